@@ -1,0 +1,77 @@
+// The root of the two database objects, Production and MasterData: the connection, one record
+// cache and the statement slots per table, and the hooks that records call (published state and
+// the change log). Used on one thread at a time; no locks.
+
+#pragma once
+
+#include "kestrin/core/record_cache.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/table_def.h"
+
+#include <sqlite3.h>
+#include <QByteArray>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace kestrin {
+
+enum class StatementSlot { Init, Insert, Delete };
+
+class DatabaseObject {
+public:
+    explicit DatabaseObject(DatabaseKind kind);
+    virtual ~DatabaseObject();
+    DatabaseObject(const DatabaseObject&) = delete;
+    DatabaseObject& operator=(const DatabaseObject&) = delete;
+
+    DatabaseKind kind() const { return m_kind; }
+    sqlite3* database() const { return m_database; }
+    void setDatabase(sqlite3* database) { m_database = database; }
+
+    bool isDirty() const { return m_isDirty; }
+    void setIsDirty(bool dirty) { m_isDirty = dirty; }
+    qint64 userCount() const { return m_userCount; }
+    void setUserCount(qint64 count) { m_userCount = count; }
+
+    // Whether writes go to the change log: the object's published date is not empty.
+    virtual bool isPublished() const = 0;
+    virtual void logTableChange(const QString& changeType, const QString& tableName,
+                                const QString& recordID, const QString& columnName,
+                                const QString& deleteGroupUUID) = 0;
+
+    // The record cache of a table of this database.
+    RecordCache& cache(const TableDef& table);
+
+    // A statement slot of a table: prepared on first use with the table's fixed text, kept until
+    // finalizeAllStatements. Gives null when preparing failed (the next use tries again); the
+    // load and delete slots log the failure as "Error: %s".
+    Statement* statementSlot(const TableDef& table, StatementSlot slot);
+    // The UPDATE of one set of dirty columns of a table, prepared once per set and kept like a
+    // slot. Null when preparing failed (logged).
+    Statement* saveStatement(const TableDef& table, const std::vector<int>& columns);
+
+    // Empties every record cache; records that callers hold stay valid but leave the caches.
+    virtual void removeAllObjects();
+    // Finalizes every statement this object prepared, so that its connection can close.
+    virtual void finalizeAllStatements();
+
+private:
+    struct TableState {
+        RecordCache cache;
+        Statement init;
+        Statement insert;
+        Statement remove;
+        std::unordered_map<std::string, Statement> saves;
+    };
+    TableState& state(const TableDef& table);
+
+    DatabaseKind m_kind;
+    sqlite3* m_database = nullptr;
+    bool m_isDirty = false;
+    qint64 m_userCount = 0;
+    std::vector<std::unique_ptr<TableState>> m_tables;  // by TableDef::catalogueIndex
+};
+
+}  // namespace kestrin

@@ -1,0 +1,334 @@
+#include "kestrin/core/production.h"
+
+#include "kestrin/catalogue_tables.h"
+#include "kestrin/core/change_log.h"
+#include "kestrin/core/logging.h"
+#include "kestrin/core/stored_text_forms.h"
+
+namespace kestrin {
+
+namespace {
+
+constexpr char kSelectColumns[] =
+    "SELECT ProductionUUID,Title,Subtitle,PublishedDate,ProductionCompanyLocationUUID,"
+    "FileCreatorRegisteredFlag,LastDataSharingBatchIDDownloaded,ScriptedSceneCount,"
+    "ScriptedEighths,ProductionType FROM tblProduction";
+constexpr char kSelectByKey[] =
+    "SELECT ProductionUUID,Title,Subtitle,PublishedDate,ProductionCompanyLocationUUID,"
+    "FileCreatorRegisteredFlag,LastDataSharingBatchIDDownloaded,ScriptedSceneCount,"
+    "ScriptedEighths,ProductionType FROM tblProduction WHERE ProductionUUID=?";
+constexpr char kInsert[] =
+    "INSERT INTO tblProduction (ProductionUUID,Title,Subtitle,PublishedDate,"
+    "ProductionCompanyLocationUUID,FileCreatorRegisteredFlag,LastDataSharingBatchIDDownloaded,"
+    "ScriptedSceneCount,ScriptedEighths,ProductionType) VALUES (?,?,?,?,?,?,?,?,?,?)";
+constexpr char kSave[] =
+    "UPDATE tblProduction SET Title=?,Subtitle=?,PublishedDate=?,ProductionCompanyLocationUUID=?,"
+    "FileCreatorRegisteredFlag=?,LastDataSharingBatchIDDownloaded=?,ScriptedSceneCount=?,"
+    "ScriptedEighths=?,ProductionType=? WHERE ProductionUUID=?";
+constexpr char kDelete[] = "DELETE FROM tblProduction WHERE ProductionUUID=?";
+
+const QString kPublishedDatePattern = QStringLiteral("MM/dd/yyyy");
+
+QString savedPublishedDate(const QString& publishedDate) {
+    return dateStringForSavingFromFormat(publishedDate, kPublishedDatePattern).value_or(kNullDate);
+}
+
+template <class T>
+bool assign(T& field, const T& value) {
+    if (field == value) {
+        return false;
+    }
+    field = value;
+    return true;
+}
+
+}  // namespace
+
+Production::Production() : DatabaseObject(DatabaseKind::Production) {}
+
+Production::~Production() {
+    finalizeAllStatements();
+}
+
+std::unique_ptr<Production> Production::openWithDatabase(sqlite3* database, bool justLooking) {
+    auto production = std::make_unique<Production>();
+    production->setDatabase(database);
+    production->loadRow(nullptr);
+    if (!justLooking) {
+        production->setupProductionForUse();
+    }
+    production->clearRowDirtyFlags();
+    return production;
+}
+
+std::unique_ptr<Production> Production::openWithProductionUUID(const QString& productionUUID,
+                                                               sqlite3* database,
+                                                               bool justLooking) {
+    auto production = std::make_unique<Production>();
+    production->setDatabase(database);
+    production->loadRow(&productionUUID);
+    if (!justLooking) {
+        production->setupProductionForUse();
+    }
+    production->clearRowDirtyFlags();
+    return production;
+}
+
+std::unique_ptr<Production> Production::placeholderWithDatabase(sqlite3* database) {
+    auto production = std::make_unique<Production>();
+    production->setDatabase(database);
+    return production;
+}
+
+bool Production::loadRow(const QString* productionUUID) {
+    if (!m_initStatement.isPrepared() &&
+        !m_initStatement.prepare(database(), productionUUID ? kSelectByKey : kSelectColumns)) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(database()));
+        return false;
+    }
+    if (productionUUID) {
+        m_initStatement.bindText(1, *productionUUID);
+    }
+    bool found = false;
+    if (m_initStatement.step() == SQLITE_ROW) {
+        const Statement& row = m_initStatement;
+        setProductionUUID(row.columnText(0));
+        setTitle(row.columnText(1));
+        m_loaded.title = m_title;
+        setSubtitle(row.columnText(2));
+        m_loaded.subtitle = m_subtitle;
+        setPublishedDate(dateStringForDisplayWithFormat(row.columnText(3), kPublishedDatePattern)
+                             .value_or(QString()));
+        m_loaded.publishedDate = m_publishedDate;
+        setProductionCompanyLocationUUID(row.columnText(4));
+        m_loaded.productionCompanyLocationUUID = m_productionCompanyLocationUUID;
+        setFileCreatorRegisteredFlag(row.columnInteger(5));
+        m_loaded.fileCreatorRegisteredFlag = m_fileCreatorRegisteredFlag;
+        setLastDataSharingBatchIDDownloaded(row.columnInteger(6));
+        setScriptedSceneCount(row.columnInteger(7));
+        m_loaded.scriptedSceneCount = m_scriptedSceneCount;
+        setScriptedEighths(row.columnInteger(8));
+        m_loaded.scriptedEighths = m_scriptedEighths;
+        setProductionType(row.columnInteger(9));
+        m_loaded.productionType = m_productionType;
+        found = true;
+    }
+    m_initStatement.reset();
+    return found;
+}
+
+void Production::setProductionUUID(const QString& value) {
+    if (assign(m_productionUUID, value)) {
+        setIsDirty(true);
+    }
+}
+
+void Production::setTitle(const QString& value) {
+    if (assign(m_title, value)) {
+        setIsDirty(true);
+        m_dirty.title = true;
+    }
+}
+
+void Production::setSubtitle(const QString& value) {
+    if (assign(m_subtitle, value)) {
+        setIsDirty(true);
+        m_dirty.subtitle = true;
+    }
+}
+
+void Production::setPublishedDate(const QString& value) {
+    if (assign(m_publishedDate, value)) {
+        setIsDirty(true);
+        m_dirty.publishedDate = true;
+    }
+}
+
+void Production::setProductionCompanyLocationUUID(const QString& value) {
+    if (assign(m_productionCompanyLocationUUID, value)) {
+        setIsDirty(true);
+        m_dirty.companyLocation = true;
+    }
+}
+
+void Production::setFileCreatorRegisteredFlag(qint64 value) {
+    if (assign(m_fileCreatorRegisteredFlag, value)) {
+        setIsDirty(true);
+        m_dirty.fileCreatorRegistered = true;
+    }
+}
+
+void Production::setLastDataSharingBatchIDDownloaded(qint64 value) {
+    m_lastDataSharingBatchIDDownloaded = value;
+    setIsDirty(true);
+}
+
+void Production::setScriptedSceneCount(qint64 value) {
+    if (assign(m_scriptedSceneCount, value)) {
+        setIsDirty(true);
+        m_dirty.scriptedSceneCount = true;
+    }
+}
+
+void Production::setScriptedEighths(qint64 value) {
+    if (assign(m_scriptedEighths, value)) {
+        setIsDirty(true);
+        m_dirty.scriptedEighths = true;
+    }
+}
+
+void Production::setProductionType(qint64 value) {
+    if (assign(m_productionType, value)) {
+        setIsDirty(true);
+        m_dirty.productionType = true;
+    }
+}
+
+void Production::clearRowDirtyFlags() {
+    m_dirty = DirtyFlags();
+    setIsDirty(false);
+}
+
+void Production::save() {
+    if (!isDirty()) {
+        return;
+    }
+    if (!m_saveStatement.isPrepared() && !m_saveStatement.prepare(database(), kSave)) {
+        return;  // nothing was written; the row stays dirty
+    }
+    Statement& statement = m_saveStatement;
+    statement.bindText(1, m_title);
+    statement.bindText(2, m_subtitle);
+    statement.bindText(3, savedPublishedDate(m_publishedDate));
+    statement.bindText(4, m_productionCompanyLocationUUID);
+    statement.bindInteger(5, m_fileCreatorRegisteredFlag);
+    statement.bindInteger(6, m_lastDataSharingBatchIDDownloaded);
+    statement.bindInteger(7, m_scriptedSceneCount);
+    statement.bindInteger(8, m_scriptedEighths);
+    statement.bindInteger(9, m_productionType);
+    statement.bindText(10, m_productionUUID);
+    const int result = statement.step();
+    statement.reset();
+    if (result == SQLITE_READONLY) {
+        setIsDirty(false);
+        return;
+    }
+    if (result != SQLITE_DONE) {
+        // A row that was not written logs no change and keeps its flags.
+        return;
+    }
+    if (isPublished()) {
+        const QString update = QStringLiteral("U");
+        const QString table = QStringLiteral("tblProduction");
+        auto logIf = [&](bool changed, bool dirty, const char* column) {
+            if (changed && dirty) {
+                logTableChange(update, table, m_productionUUID, QString::fromLatin1(column),
+                               QString());
+            }
+        };
+        logIf(m_title != m_loaded.title, m_dirty.title, "Title");
+        logIf(m_subtitle != m_loaded.subtitle, m_dirty.subtitle, "Subtitle");
+        logIf(m_productionCompanyLocationUUID != m_loaded.productionCompanyLocationUUID,
+              m_dirty.companyLocation, "ProductionCompanyLocationUUID");
+        logIf(m_fileCreatorRegisteredFlag != m_loaded.fileCreatorRegisteredFlag,
+              m_dirty.fileCreatorRegistered, "FileCreatorRegisteredFlag");
+        logIf(m_scriptedSceneCount != m_loaded.scriptedSceneCount, m_dirty.scriptedSceneCount,
+              "ScriptedSceneCount");
+        logIf(m_scriptedEighths != m_loaded.scriptedEighths, m_dirty.scriptedEighths,
+              "ScriptedEighths");
+        logIf(m_productionType != m_loaded.productionType, m_dirty.productionType,
+              "ProductionType");
+    }
+    clearRowDirtyFlags();
+}
+
+void Production::insertIntoDatabase(sqlite3* database, bool generateID) {
+    if (database != this->database()) {
+        finalizeAllStatements();
+        setDatabase(database);
+    }
+    if (!m_insertStatement.isPrepared() && !m_insertStatement.prepare(database, kInsert)) {
+        return;
+    }
+    if (generateID) {
+        setProductionUUID(stringWithUUID());
+    }
+    Statement& statement = m_insertStatement;
+    statement.bindText(1, m_productionUUID);
+    statement.bindText(2, m_title);
+    statement.bindText(3, m_subtitle);
+    statement.bindText(4, savedPublishedDate(m_publishedDate));
+    statement.bindText(5, m_productionCompanyLocationUUID);
+    statement.bindInteger(6, m_fileCreatorRegisteredFlag);
+    statement.bindInteger(7, m_lastDataSharingBatchIDDownloaded);
+    statement.bindInteger(8, m_scriptedSceneCount);
+    statement.bindInteger(9, m_scriptedEighths);
+    statement.bindInteger(10, m_productionType);
+    const int result = statement.step();
+    statement.reset();
+    if (result == SQLITE_READONLY || result != SQLITE_DONE) {
+        return;
+    }
+    if (isPublished()) {
+        logTableChange(QStringLiteral("I"), QStringLiteral("tblProduction"), m_productionUUID,
+                       QString(), QString());
+    }
+    clearRowDirtyFlags();
+}
+
+void Production::deleteFromDatabase() {
+    if (!m_deleteStatement.isPrepared() && !m_deleteStatement.prepare(database(), kDelete)) {
+        return;
+    }
+    m_deleteStatement.bindText(1, m_productionUUID);
+    const int result = m_deleteStatement.step();
+    m_deleteStatement.reset();
+    if (result == SQLITE_DONE && isPublished()) {
+        logTableChange(QStringLiteral("D"), QStringLiteral("tblProduction"), m_productionUUID,
+                       QString(), QString());
+    }
+}
+
+void Production::logTableChange(const QString& changeType, const QString& tableName,
+                                const QString& recordID, const QString& columnName,
+                                const QString& deleteGroupUUID) {
+    const ChangeLogResult result = writeChange(database(), ChangeLogKind::Production, changeType,
+                                               tableName, recordID, columnName, deleteGroupUUID);
+    if (result == ChangeLogResult::RowAdded) {
+        m_changesForUpload = true;
+    }
+}
+
+void Production::removeAllObjects() {
+    DatabaseObject::removeAllObjects();
+    m_currentUser.reset();
+    m_currentUserRoles.clear();
+}
+
+void Production::finalizeAllStatements() {
+    DatabaseObject::finalizeAllStatements();
+    m_initStatement.finalize();
+    m_insertStatement.finalize();
+    m_saveStatement.finalize();
+    m_deleteStatement.finalize();
+}
+
+int Production::closeDatabase() {
+    removeAllObjects();
+    finalizeAllStatements();
+    if (!database()) {
+        return SQLITE_OK;
+    }
+    const int result = sqlite3_close(database());
+    if (result == SQLITE_OK) {
+        setDatabase(nullptr);
+    } else {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: failed to close database with message '%1'.")
+                   .arg(sqliteMessage(database()));
+    }
+    return result;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,27 @@
+// The production's settings by key (`Production(Setting)`): read, change and make sure of the
+// key-value rows of tblSetting.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/setting.h"
+
+#include <QString>
+
+namespace kestrin {
+
+void retainSettingForKey(Production& production, RecordList<Setting>& list, const QString& key);
+// The value of the first live row of the key; the empty text when there is none.
+QString settingValueForKey(Production& production, const QString& key);
+// Changes the first live row of the key and saves it; a key without a row stays without one.
+void setSettingValueForKey(Production& production, const QString& value, const QString& key);
+// The first live row of the key, not retained for the caller.
+SettingPtr getSettingForKey(Production& production, const QString& key);
+// The first live row of the key with one use counted for the caller.
+SettingPtr retainFirstSettingForKey(Production& production, const QString& key);
+// Inserts a row (with a new key, owned by the production) for a key without a live one.
+void verifySettingKeyExists(Production& production, const QString& key,
+                            const QString& defaultValue);
+
+}  // namespace kestrin

@@ -1,0 +1,401 @@
+#include "kestrin/core/record.h"
+
+#include "kestrin/core/database_object.h"
+#include "kestrin/core/logging.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/stored_text_forms.h"
+
+namespace kestrin {
+
+namespace {
+
+// The property form of each date-like column type.
+QString propertyPattern(ColumnType type) {
+    switch (type) {
+        case ColumnType::Date:
+            return QStringLiteral("MM/dd/yyyy");
+        case ColumnType::Time:
+            return QStringLiteral("HH:mm:ss");
+        case ColumnType::DateTime:
+            return QStringLiteral("MM/dd/yyyy HH:mm:ss");
+        default:
+            return QString();
+    }
+}
+
+bool isDateLike(ColumnType type) {
+    return type == ColumnType::Date || type == ColumnType::Time || type == ColumnType::DateTime;
+}
+
+bool isTextLike(ColumnType type) {
+    return type == ColumnType::Text || isDateLike(type);
+}
+
+void logDatabaseError(sqlite3* database) {
+    qCWarning(lcKestrinDatabase).noquote()
+        << QStringLiteral("Error: %1").arg(sqliteMessage(database));
+}
+
+}  // namespace
+
+Record::Record(const TableDef& table)
+    : m_table(&table),
+      m_texts(static_cast<size_t>(std::max(table.textSlots, 1)), QStringLiteral("")),
+      m_integers(static_cast<size_t>(table.integerSlots), 0),
+      m_reals(static_cast<size_t>(table.realSlots), 0.0f),
+      m_dirtyColumns(table.classColumns.size(), false) {}
+
+Record::~Record() = default;
+
+qint64 Record::deletedFlagValue() const {
+    return integerAt(1);
+}
+
+QString Record::textAt(int column) const {
+    if (column < 0 || column >= static_cast<int>(m_table->classColumns.size())) {
+        return QString();
+    }
+    const ClassColumn& info = m_table->classColumns[column];
+    if (info.slot < 0) {
+        return QString();
+    }
+    if (isTextLike(info.type)) {
+        return m_texts[info.slot];
+    }
+    if (info.type == ColumnType::Integer) {
+        return QString::number(m_integers[info.slot]);
+    }
+    return QString::number(m_reals[info.slot], 'f', 6);
+}
+
+qint64 Record::integerAt(int column) const {
+    if (column < 0 || column >= static_cast<int>(m_table->classColumns.size())) {
+        return 0;
+    }
+    const ClassColumn& info = m_table->classColumns[column];
+    if (info.slot < 0) {
+        return 0;
+    }
+    if (info.type == ColumnType::Integer) {
+        return m_integers[info.slot];
+    }
+    if (info.type == ColumnType::Real) {
+        return static_cast<qint64>(m_reals[info.slot]);
+    }
+    return m_texts[info.slot].toLongLong();
+}
+
+double Record::realAt(int column) const {
+    if (column < 0 || column >= static_cast<int>(m_table->classColumns.size())) {
+        return 0.0;
+    }
+    const ClassColumn& info = m_table->classColumns[column];
+    if (info.slot < 0) {
+        return 0.0;
+    }
+    if (info.type == ColumnType::Real) {
+        return m_reals[info.slot];
+    }
+    if (info.type == ColumnType::Integer) {
+        return static_cast<double>(m_integers[info.slot]);
+    }
+    return m_texts[info.slot].toDouble();
+}
+
+void Record::setTextAt(int column, const QString& value) {
+    if (column < 0 || column >= static_cast<int>(m_table->classColumns.size())) {
+        return;
+    }
+    const ClassColumn& info = m_table->classColumns[column];
+    if (info.slot < 0) {
+        return;
+    }
+    if (isTextLike(info.type)) {
+        setTextSlot(column, info.slot, value);
+    } else if (info.type == ColumnType::Integer) {
+        setIntegerSlot(column, info.slot, value.toLongLong());
+    } else {
+        setRealSlot(column, info.slot, value.toFloat());
+    }
+}
+
+void Record::setIntegerAt(int column, qint64 value) {
+    if (column < 0 || column >= static_cast<int>(m_table->classColumns.size())) {
+        return;
+    }
+    const ClassColumn& info = m_table->classColumns[column];
+    if (info.slot < 0) {
+        return;
+    }
+    if (info.type == ColumnType::Integer) {
+        setIntegerSlot(column, info.slot, value);
+    } else if (info.type == ColumnType::Real) {
+        setRealSlot(column, info.slot, static_cast<float>(value));
+    } else {
+        setTextSlot(column, info.slot, QString::number(value));
+    }
+}
+
+void Record::setRealAt(int column, double value) {
+    if (column < 0 || column >= static_cast<int>(m_table->classColumns.size())) {
+        return;
+    }
+    const ClassColumn& info = m_table->classColumns[column];
+    if (info.slot < 0) {
+        return;
+    }
+    if (info.type == ColumnType::Real) {
+        setRealSlot(column, info.slot, static_cast<float>(value));
+    } else if (info.type == ColumnType::Integer) {
+        setIntegerSlot(column, info.slot, static_cast<qint64>(value));
+    } else {
+        setTextSlot(column, info.slot, QString::number(value, 'f', 6));
+    }
+}
+
+bool Record::isColumnDirty(int column) const {
+    return column >= 0 && column < static_cast<int>(m_dirtyColumns.size()) &&
+           m_dirtyColumns[column];
+}
+
+void Record::clearDirtyFlags() {
+    std::fill(m_dirtyColumns.begin(), m_dirtyColumns.end(), false);
+    m_isDirty = false;
+}
+
+void Record::markDirty(int column) {
+    m_isDirty = true;
+    m_dirtyColumns[column] = true;
+}
+
+void Record::setTextSlot(int column, int slot, const QString& value) {
+    // A text property is never absent: a null text is taken as the empty text.
+    if (m_texts[slot] == value) {
+        return;
+    }
+    markDirty(column);
+    m_texts[slot] = value.isNull() ? QStringLiteral("") : value;
+}
+
+void Record::setIntegerSlot(int column, int slot, qint64 value) {
+    if (m_integers[slot] == value) {
+        return;
+    }
+    markDirty(column);
+    m_integers[slot] = value;
+}
+
+void Record::setRealSlot(int column, int slot, float value) {
+    if (m_reals[slot] == value) {
+        return;
+    }
+    markDirty(column);
+    m_reals[slot] = value;
+}
+
+void Record::bindColumn(Statement& statement, int parameter, int column) const {
+    const ClassColumn& info = m_table->classColumns[column];
+    switch (info.type) {
+        case ColumnType::Integer:
+            statement.bindInteger(parameter, m_integers[info.slot]);
+            break;
+        case ColumnType::Real:
+            statement.bindDouble(parameter, m_reals[info.slot]);
+            break;
+        case ColumnType::Date:
+        case ColumnType::Time:
+        case ColumnType::DateTime: {
+            const auto saved =
+                dateStringForSavingFromFormat(m_texts[info.slot], propertyPattern(info.type));
+            if (saved) {
+                statement.bindText(parameter, *saved);
+            } else {
+                statement.bindNull(parameter);
+            }
+            break;
+        }
+        default:
+            statement.bindText(parameter, m_texts[info.slot]);
+            break;
+    }
+}
+
+void Record::readColumn(const Statement& statement, int resultColumn, int column) {
+    const ClassColumn& info = m_table->classColumns[column];
+    switch (info.type) {
+        case ColumnType::Integer:
+            m_integers[info.slot] = statement.columnInteger(resultColumn);
+            break;
+        case ColumnType::Real:
+            m_reals[info.slot] = static_cast<float>(statement.columnDouble(resultColumn));
+            break;
+        case ColumnType::Date:
+        case ColumnType::Time:
+        case ColumnType::DateTime: {
+            const auto shown = dateStringForDisplayWithFormat(statement.columnText(resultColumn),
+                                                              propertyPattern(info.type));
+            m_texts[info.slot] = shown ? *shown : QStringLiteral("");
+            break;
+        }
+        default:
+            m_texts[info.slot] = statement.columnText(resultColumn);
+            break;
+    }
+}
+
+bool Record::loadFromPrimaryKey(const QString& key, DatabaseObject& owner) {
+    setKey(key);
+    m_owner = &owner;
+    bool found = false;
+    if (Statement* statement = owner.statementSlot(*m_table, StatementSlot::Init)) {
+        statement->bindText(1, key);
+        const int result = statement->step();
+        if (result == SQLITE_ROW) {
+            int resultColumn = 0;
+            for (int column = 1; column < static_cast<int>(m_table->classColumns.size());
+                 ++column) {
+                if (m_table->classColumns[column].isStored()) {
+                    readColumn(*statement, resultColumn++, column);
+                }
+            }
+            found = true;
+        } else if (result != SQLITE_DONE) {
+            logDatabaseError(owner.database());
+        }
+        statement->reset();
+    }
+    clearDirtyFlags();
+    return found;
+}
+
+void Record::save() {
+    if (!m_isDirty) {
+        return;
+    }
+    std::vector<int> columns;
+    for (int column = 1; column < static_cast<int>(m_table->classColumns.size()); ++column) {
+        if (m_dirtyColumns[column] && m_table->classColumns[column].isStored()) {
+            columns.push_back(column);
+        }
+    }
+    if (columns.empty() || !m_owner) {
+        // Only the key (which is never written by a save) or nothing writable was changed.
+        clearDirtyFlags();
+        return;
+    }
+    Statement* statement = m_owner->saveStatement(*m_table, columns);
+    if (!statement) {
+        return;  // logged by the database object; the record stays dirty
+    }
+    int parameter = 1;
+    for (int column : columns) {
+        bindColumn(*statement, parameter++, column);
+    }
+    statement->bindText(parameter, key());
+    const int result = statement->step();
+    statement->reset();
+    if (result == SQLITE_READONLY) {
+        return;
+    }
+    if (result != SQLITE_DONE) {
+        // Never claim a write that did not happen: keep the change in memory, dirty.
+        logDatabaseError(m_owner->database());
+        return;
+    }
+    if (m_owner->isPublished()) {
+        const QString tableName = QString::fromLatin1(m_table->name);
+        const QString update = QStringLiteral("U");
+        for (int column : columns) {
+            m_owner->logTableChange(update, tableName, key(),
+                                    QString::fromLatin1(m_table->classColumns[column].name),
+                                    QString());
+        }
+    }
+    clearDirtyFlags();
+}
+
+void Record::insertIntoDatabase(DatabaseObject& owner, bool generateID) {
+    m_owner = &owner;
+    Statement* statement = owner.statementSlot(*m_table, StatementSlot::Insert);
+    if (generateID) {
+        setKey(stringWithUUID());
+    }
+    if (!statement) {
+        logDatabaseError(owner.database());
+        return;  // nothing was written: the record stays dirty
+    }
+    int parameter = 1;
+    for (int column = 0; column < static_cast<int>(m_table->classColumns.size()); ++column) {
+        if (m_table->classColumns[column].isStored()) {
+            bindColumn(*statement, parameter++, column);
+        }
+    }
+    const int result = statement->step();
+    statement->reset();
+    if (result == SQLITE_READONLY) {
+        return;
+    }
+    if (result != SQLITE_DONE) {
+        logDatabaseError(owner.database());
+        return;
+    }
+    if (owner.isPublished()) {
+        owner.logTableChange(QStringLiteral("I"), QString::fromLatin1(m_table->name), key(),
+                             QString(), QString());
+    }
+    clearDirtyFlags();
+}
+
+void Record::deleteFromDatabaseWithGroupUUID(const QString& deleteGroupUUID) {
+    if (!m_owner) {
+        return;
+    }
+    Statement* statement = m_owner->statementSlot(*m_table, StatementSlot::Delete);
+    if (!statement) {
+        return;  // logged by the slot
+    }
+    statement->bindText(1, key());
+    const int result = statement->step();
+    statement->reset();
+    if (result == SQLITE_READONLY) {
+        return;
+    }
+    if (result != SQLITE_DONE) {
+        logDatabaseError(m_owner->database());
+        return;
+    }
+    if (m_owner->isPublished()) {
+        m_owner->logTableChange(QStringLiteral("D"), QString::fromLatin1(m_table->name), key(),
+                                QString(), deleteGroupUUID);
+    }
+}
+
+void Record::copyFromTwin(const Record& twin) {
+    setKey(twin.key());
+    const TableDef& source = twin.table();
+    for (int column = 1; column < static_cast<int>(m_table->classColumns.size()); ++column) {
+        const ClassColumn& info = m_table->classColumns[column];
+        const std::string_view name(info.name);
+        if (info.slot < 0 || name == "DeletedFlag" || name == "ProductionUUID" ||
+            name == "TarvoSystemUserUUID") {
+            continue;
+        }
+        const qint64 sourceColumn = source.columnNumberForColumnName(name);
+        if (sourceColumn == kColumnNotFound || sourceColumn == 0) {
+            continue;
+        }
+        switch (info.type) {
+            case ColumnType::Integer:
+                setIntegerAt(column, twin.integerAt(static_cast<int>(sourceColumn)));
+                break;
+            case ColumnType::Real:
+                setRealAt(column, twin.realAt(static_cast<int>(sourceColumn)));
+                break;
+            default:
+                setTextAt(column, twin.textAt(static_cast<int>(sourceColumn)));
+                break;
+        }
+    }
+}
+
+}  // namespace kestrin

@@ -1,0 +1,91 @@
+// The record engine: one object per table row, generic over the table's column metadata. The
+// generated record classes (kestrin/records/*.h) only add typed accessors; loading, saving,
+// inserting, soft-deleting and change logging are written once here.
+//
+// A record is used on the thread of its database object and takes no locks. Its owner (the
+// Production or MasterData it was loaded from or inserted into) must outlive it: the owner's caches
+// are emptied and its statements finalized before the owner goes away.
+
+#pragma once
+
+#include "kestrin/core/table_def.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace kestrin {
+
+class DatabaseObject;
+
+class Record {
+public:
+    explicit Record(const TableDef& table);
+    virtual ~Record();
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
+    const TableDef& table() const { return *m_table; }
+
+    bool isDirty() const { return m_isDirty; }
+    void setIsDirty(bool dirty) { m_isDirty = dirty; }
+    qint64 userCount() const { return m_userCount; }
+    void setUserCount(qint64 count) { m_userCount = count; }
+
+    DatabaseObject* owner() const { return m_owner; }
+    void setOwner(DatabaseObject* owner) { m_owner = owner; }
+
+    // Column 0, the record's key.
+    const QString& key() const { return m_texts[0]; }
+    void setKey(const QString& key) { setTextSlot(0, 0, key); }
+    // Column 1 (DeletedFlag) of every record table.
+    qint64 deletedFlagValue() const;
+
+    // Values by column number, whatever the column's type; for code that works on any table.
+    QString textAt(int column) const;
+    qint64 integerAt(int column) const;
+    double realAt(int column) const;
+    void setTextAt(int column, const QString& value);
+    void setIntegerAt(int column, qint64 value);
+    void setRealAt(int column, double value);
+
+    bool isColumnDirty(int column) const;
+    void clearDirtyFlags();
+
+    // Loads the row with this key through the owner's select slot. Without a row the record
+    // keeps its defaults with the given key. Gives whether a row was read.
+    bool loadFromPrimaryKey(const QString& key, DatabaseObject& owner);
+    // Writes the dirty columns. A write that fails is logged and the record stays dirty.
+    void save();
+    void insertIntoDatabase(DatabaseObject& owner, bool generateID);
+    void deleteFromDatabaseWithGroupUUID(const QString& deleteGroupUUID);
+    // Copies the columns that both tables have from a twin record (a master record into its
+    // production counterpart), taking its key. The owner columns and DeletedFlag are not copied.
+    void copyFromTwin(const Record& twin);
+
+protected:
+    const QString& textSlot(int slot) const { return m_texts[slot]; }
+    qint64 integerSlot(int slot) const { return m_integers[slot]; }
+    float realSlot(int slot) const { return m_reals[slot]; }
+    void setTextSlot(int column, int slot, const QString& value);
+    void setIntegerSlot(int column, int slot, qint64 value);
+    void setRealSlot(int column, int slot, float value);
+
+private:
+    void markDirty(int column);
+    void bindColumn(class Statement& statement, int parameter, int column) const;
+    void readColumn(const class Statement& statement, int resultColumn, int column);
+
+    const TableDef* m_table;
+    DatabaseObject* m_owner = nullptr;
+    std::vector<QString> m_texts;
+    std::vector<qint64> m_integers;
+    std::vector<float> m_reals;
+    std::vector<bool> m_dirtyColumns;
+    bool m_isDirty = false;
+    qint64 m_userCount = 0;
+};
+
+using RecordPtr = std::shared_ptr<Record>;
+
+}  // namespace kestrin

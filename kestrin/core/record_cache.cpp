@@ -1,0 +1,53 @@
+#include "kestrin/core/record_cache.h"
+
+namespace kestrin {
+
+RecordPtr RecordCache::find(const QString& key) const {
+    const auto found = m_index.constFind(key);
+    return found == m_index.constEnd() ? RecordPtr() : *found.value();
+}
+
+bool RecordCache::append(const RecordPtr& record) {
+    if (!record || m_index.contains(record->key())) {
+        return false;
+    }
+    m_records.push_back(record);
+    m_index.insert(record->key(), std::prev(m_records.end()));
+    return true;
+}
+
+void RecordCache::remove(const RecordPtr& record) {
+    if (!record) {
+        return;
+    }
+    const auto found = m_index.find(record->key());
+    if (found == m_index.end() || *found.value() != record) {
+        return;
+    }
+    m_records.erase(found.value());
+    m_index.erase(found);
+}
+
+void RecordCache::clear() {
+    m_index.clear();
+    m_records.clear();
+}
+
+void RecordCache::flushUnretained() {
+    for (auto it = m_records.end(); it != m_records.begin();) {
+        --it;
+        if ((*it)->userCount() < 1) {
+            m_index.remove((*it)->key());
+            it = m_records.erase(it);
+        }
+    }
+}
+
+void RecordCache::sort(
+    const std::function<bool(const RecordPtr& first, const RecordPtr& second)>& before) {
+    // std::list::sort is a stable merge sort that asks only "is b before a", so a comparator that
+    // is not a strict weak order still gives some order and never undefined behaviour.
+    m_records.sort(before);
+}
+
+}  // namespace kestrin

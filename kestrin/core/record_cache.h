@@ -1,0 +1,42 @@
+// The record cache of one table on a database object: the shared record objects of that table,
+// at most one per key, in the order they were added. Lookup by key is a hash lookup; the order is
+// kept in a list so that removal anywhere is cheap and callers may sort it in place.
+
+#pragma once
+
+#include "kestrin/core/record.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <list>
+#include <memory>
+
+namespace kestrin {
+
+class RecordCache {
+public:
+    using List = std::list<RecordPtr>;
+
+    RecordPtr find(const QString& key) const;
+    bool contains(const QString& key) const { return m_index.contains(key); }
+    // Appends the record unless one with its key is cached already; gives whether it was added.
+    bool append(const RecordPtr& record);
+    // Removes this very object (not another object with the same key).
+    void remove(const RecordPtr& record);
+    void clear();
+    // Drops every record whose use count is below 1, from the last to the first.
+    void flushUnretained();
+    // Stable sort by a "b before a" style comparator: true when first belongs before second.
+    void sort(const std::function<bool(const RecordPtr& first, const RecordPtr& second)>& before);
+
+    qsizetype size() const { return m_index.size(); }
+    bool isEmpty() const { return m_index.isEmpty(); }
+    const List& records() const { return m_records; }
+
+private:
+    List m_records;
+    QHash<QString, List::iterator> m_index;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,94 @@
+#include "kestrin/core/repository.h"
+
+#include "kestrin/core/logging.h"
+#include "kestrin/core/statement.h"
+
+namespace kestrin::repository_detail {
+
+namespace {
+
+void bindQueryValues(Statement& statement, const QVariantList& values) {
+    int parameter = 1;
+    for (const QVariant& value : values) {
+        switch (value.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+            case QMetaType::Bool:
+                statement.bindInteger(parameter, value.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                statement.bindDouble(parameter, value.toDouble());
+                break;
+            default:
+                if (value.isNull() && value.typeId() != QMetaType::QString) {
+                    statement.bindNull(parameter);
+                } else {
+                    statement.bindText(parameter, value.toString());
+                }
+                break;
+        }
+        ++parameter;
+    }
+}
+
+}  // namespace
+
+void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
+                const std::function<void(const RecordPtr&)>& accept) {
+    RecordCache& cache = owner.cache(table);
+    Statement statement;
+    const QByteArray sql = query.sql.toUtf8();
+    if (!statement.prepare(owner.database(), std::string_view(sql.constData(), sql.size()))) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error retain%1s:'%2'")
+                   .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
+        cache.flushUnretained();
+        return;
+    }
+    bindQueryValues(statement, query.values);
+    int result;
+    while ((result = statement.step()) == SQLITE_ROW) {
+        const QString key = statement.columnText(0);
+        RecordPtr record = cache.find(key);
+        if (!record) {
+            record = table.create();
+            record->loadFromPrimaryKey(key, owner);
+            if (record->deletedFlagValue() == 0) {
+                cache.append(record);
+            }
+        }
+        if (record->deletedFlagValue() == 0) {
+            accept(record);
+        }
+    }
+    if (result != SQLITE_DONE) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error retain%1s:'%2'")
+                   .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
+    }
+    statement.finalize();
+    cache.flushUnretained();
+}
+
+void releaseRecord(DatabaseObject& owner, const RecordPtr& record, bool alsoDeleting) {
+    if (!record) {
+        return;
+    }
+    RecordCache& cache = owner.cache(record->table());
+    const RecordPtr cached = cache.find(record->key());
+    // A list may hold an older object of a key that left the cache and was loaded again since;
+    // its use was never counted on the new object, so only the cached object itself is released.
+    if (cached != record) {
+        return;
+    }
+    if (cached->userCount() < 2 || alsoDeleting) {
+        cache.remove(cached);
+    } else {
+        cached->setUserCount(cached->userCount() - 1);
+    }
+}
+
+}  // namespace kestrin::repository_detail

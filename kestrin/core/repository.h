@@ -1,0 +1,148 @@
+// The standard repository operations of every record class, written once over the record engine:
+// find in the cache, retain from a query into a caller list (counting one use per list), get one
+// record without keeping it, release, and flush. Domain finders build a Query and end in retain().
+//
+// A caller list is a std::vector of shared records that the caller owns; a record counts one use
+// for each caller list that holds it and leaves the cache when no list holds it any more.
+
+#pragma once
+
+#include "kestrin/core/database_object.h"
+#include "kestrin/core/record.h"
+
+#include <QSet>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kestrin {
+
+template <class R>
+using RecordList = std::vector<std::shared_ptr<R>>;
+
+// A query that selects record keys (the first result column); its values are bound in order, as
+// text or as integer by their type, never written into the text.
+struct Query {
+    QString sql;
+    QVariantList values;
+};
+
+namespace repository_detail {
+
+// Runs the query and hands each live record of its keys to `accept`, loading and caching records
+// that are not cached yet. Logs "Error retain<plural>:'%s'" when the query can't be prepared.
+void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
+                const std::function<void(const RecordPtr&)>& accept);
+
+void releaseRecord(DatabaseObject& owner, const RecordPtr& record, bool alsoDeleting);
+
+}  // namespace repository_detail
+
+// `settingForUUID:` and its like: the cached record with that key, or none.
+template <class R>
+std::shared_ptr<R> recordForUUID(DatabaseObject& owner, const QString& key) {
+    return std::static_pointer_cast<R>(owner.cache(R::tableDef()).find(key));
+}
+
+// `settings:containsUUID:` and its like.
+template <class R>
+bool listContainsUUID(const RecordList<R>& list, const QString& key) {
+    for (const auto& record : list) {
+        if (record && record->key() == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// `retainSettings:fromQuery:` and its like.
+template <class R>
+void retainRecords(DatabaseObject& owner, RecordList<R>& list, const Query& query) {
+    QSet<QString> held;
+    held.reserve(static_cast<qsizetype>(list.size()));
+    for (const auto& record : list) {
+        if (record) {
+            held.insert(record->key());
+        }
+    }
+    repository_detail::retainKeys(owner, R::tableDef(), query, [&](const RecordPtr& record) {
+        if (held.contains(record->key())) {
+            return;
+        }
+        held.insert(record->key());
+        record->setUserCount(record->userCount() + 1);
+        list.push_back(std::static_pointer_cast<R>(record));
+    });
+}
+
+// `retainSettingsAll:` and its like: every live row of the table.
+template <class R>
+void retainRecordsAll(DatabaseObject& owner, RecordList<R>& list) {
+    retainRecords(owner, list, Query{QString::fromLatin1(R::tableDef().selectKeysSql), {}});
+}
+
+inline Query queryForKey(const TableDef& table, const QString& key) {
+    return Query{
+        QStringLiteral("%1 WHERE %2=?")
+            .arg(QString::fromLatin1(table.selectKeysSql), QString::fromLatin1(table.keyColumn())),
+        {key}};
+}
+
+// `releaseSettings:alsoDeleting:` and its like. The caller empties its list itself.
+template <class R>
+void releaseRecords(DatabaseObject& owner, const RecordList<R>& list, bool alsoDeleting) {
+    for (const auto& record : list) {
+        repository_detail::releaseRecord(owner, record, alsoDeleting);
+    }
+}
+
+// `retainSettingForUUID:` and its like: the live record, one use owned by the caller.
+template <class R>
+std::shared_ptr<R> retainRecordForUUID(DatabaseObject& owner, const QString& key) {
+    RecordList<R> list;
+    retainRecords(owner, list, queryForKey(R::tableDef(), key));
+    return list.empty() ? nullptr : list.front();
+}
+
+// `getSettingForUUID:` and its like: the cached record, or the live row's record without keeping
+// it in the cache.
+template <class R>
+std::shared_ptr<R> getRecordForUUID(DatabaseObject& owner, const QString& key) {
+    if (auto cached = recordForUUID<R>(owner, key)) {
+        return cached;
+    }
+    RecordList<R> list;
+    retainRecords(owner, list, queryForKey(R::tableDef(), key));
+    auto record = list.empty() ? nullptr : list.front();
+    releaseRecords(owner, list, false);
+    return record;
+}
+
+// `flushUnretainedSettings` and its like.
+template <class R>
+void flushUnretainedRecords(DatabaseObject& owner) {
+    owner.cache(R::tableDef()).flushUnretained();
+}
+
+// Loads a record by key without the cache (`initWithPrimaryKey:production:`); without a row the
+// record has its defaults and the key.
+template <class R>
+std::shared_ptr<R> loadRecord(DatabaseObject& owner, const QString& key) {
+    auto record = std::make_shared<R>();
+    record->loadFromPrimaryKey(key, owner);
+    return record;
+}
+
+// Adds a record the caller has just inserted to its cache, holding one use for the caller, so that
+// later look-ups by key find this same object.
+template <class R>
+void addInsertedRecord(DatabaseObject& owner, const std::shared_ptr<R>& record) {
+    if (owner.cache(R::tableDef()).append(record)) {
+        record->setUserCount(record->userCount() + 1);
+    }
+}
+
+}  // namespace kestrin

@@ -1,0 +1,81 @@
+// Key-value settings, written once for both settings tables (tblSetting of a production and
+// tblMasterSetting of the master database): both classes hold the owner at column 2, the key at
+// column 3 and the value at column 4. Every look-up retains into a temporary list and releases
+// it again, so a setting stays cached only while some other caller holds it.
+
+#pragma once
+
+#include "kestrin/core/repository.h"
+
+#include <QString>
+
+namespace kestrin::settings_detail {
+
+inline constexpr int kOwnerColumn = 2;
+inline constexpr int kKeyColumn = 3;
+inline constexpr int kValueColumn = 4;
+
+// Retains every live row of the key into the list (the key is a bound parameter).
+template <class R>
+void retainSettingForKey(DatabaseObject& owner, RecordList<R>& list, const QString& key) {
+    const TableDef& table = R::tableDef();
+    retainRecords(
+        owner, list,
+        Query{QStringLiteral("SELECT %1 FROM %2 WHERE SettingKey=? AND DeletedFlag=0")
+                  .arg(QString::fromLatin1(table.keyColumn()), QString::fromLatin1(table.name)),
+              {key}});
+}
+
+template <class R>
+std::shared_ptr<R> firstSettingForKey(DatabaseObject& owner, const QString& key) {
+    RecordList<R> list;
+    retainSettingForKey(owner, list, key);
+    auto first = list.empty() ? nullptr : list.front();
+    releaseRecords(owner, list, false);
+    return first;
+}
+
+template <class R>
+QString settingValueForKey(DatabaseObject& owner, const QString& key) {
+    const auto setting = firstSettingForKey<R>(owner, key);
+    return setting ? setting->textAt(kValueColumn) : QString(QStringLiteral(""));
+}
+
+template <class R>
+void setSettingValueForKey(DatabaseObject& owner, const QString& value, const QString& key) {
+    if (const auto setting = firstSettingForKey<R>(owner, key)) {
+        setting->setTextAt(kValueColumn, value);
+        setting->save();
+    }
+}
+
+// Inserts a row for a key that has no live row; an existing row is never changed. A row with the
+// fixed key that exists soft-deleted is revived (its DeletedFlag cleared) rather than inserted
+// again, which the primary key would refuse on every open.
+template <class R>
+void verifySettingKeyExists(DatabaseObject& owner, const QString& key, const QString& defaultValue,
+                            const QString& ownerUUID, const QString& fixedUUID) {
+    if (firstSettingForKey<R>(owner, key)) {
+        return;
+    }
+    if (!fixedUUID.isEmpty()) {
+        auto existing = loadRecord<R>(owner, fixedUUID);
+        if (existing->deletedFlagValue() != 0 && existing->textAt(kKeyColumn) == key) {
+            existing->setIntegerAt(1, 0);
+            existing->save();
+            return;
+        }
+    }
+    auto setting = std::make_shared<R>();
+    setting->setTextAt(kKeyColumn, key);
+    setting->setTextAt(kValueColumn, defaultValue);
+    setting->setTextAt(kOwnerColumn, ownerUUID);
+    if (fixedUUID.isEmpty()) {
+        setting->insertIntoDatabase(owner, true);
+    } else {
+        setting->setKey(fixedUUID);
+        setting->insertIntoDatabase(owner, false);
+    }
+}
+
+}  // namespace kestrin::settings_detail

@@ -1,0 +1,131 @@
+#include "kestrin/core/statement.h"
+
+namespace kestrin {
+
+QString sqliteMessage(sqlite3* database) {
+    if (!database) {
+        return QStringLiteral("no connection");
+    }
+    return QString::fromUtf8(sqlite3_errmsg(database));
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+    if (this != &other) {
+        finalize();
+        m_handle = other.m_handle;
+        other.m_handle = nullptr;
+    }
+    return *this;
+}
+
+bool Statement::prepare(sqlite3* database, std::string_view sql) {
+    finalize();
+    if (!database) {
+        return false;
+    }
+    sqlite3_stmt* handle = nullptr;
+    const int result =
+        sqlite3_prepare_v2(database, sql.data(), static_cast<int>(sql.size()), &handle, nullptr);
+    if (result != SQLITE_OK) {
+        sqlite3_finalize(handle);
+        return false;
+    }
+    m_handle = handle;
+    return m_handle != nullptr;
+}
+
+void Statement::bindText(int parameter, const QString& value) {
+    if (!m_handle) {
+        return;
+    }
+    // An empty QString has no storage; bind it as the empty text, never as NULL.
+    const void* data = value.isNull() ? u"" : static_cast<const void*>(value.utf16());
+    sqlite3_bind_text16(m_handle, parameter, data, static_cast<int>(value.size() * 2),
+                        SQLITE_TRANSIENT);
+}
+
+void Statement::bindInteger(int parameter, qint64 value) {
+    if (m_handle) {
+        sqlite3_bind_int64(m_handle, parameter, value);
+    }
+}
+
+void Statement::bindDouble(int parameter, double value) {
+    if (m_handle) {
+        sqlite3_bind_double(m_handle, parameter, value);
+    }
+}
+
+void Statement::bindNull(int parameter) {
+    if (m_handle) {
+        sqlite3_bind_null(m_handle, parameter);
+    }
+}
+
+int Statement::step() {
+    return m_handle ? sqlite3_step(m_handle) : SQLITE_MISUSE;
+}
+
+void Statement::reset() {
+    if (m_handle) {
+        sqlite3_reset(m_handle);
+    }
+}
+
+void Statement::finalize() {
+    if (m_handle) {
+        sqlite3_finalize(m_handle);
+        m_handle = nullptr;
+    }
+}
+
+int Statement::columnCount() const {
+    return m_handle ? sqlite3_column_count(m_handle) : 0;
+}
+
+bool Statement::columnIsNull(int column) const {
+    return !m_handle || sqlite3_column_type(m_handle, column) == SQLITE_NULL;
+}
+
+QString Statement::columnText(int column) const {
+    if (!m_handle) {
+        return QString();
+    }
+    const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_handle, column));
+    if (!text) {
+        return QStringLiteral("");
+    }
+    const int bytes = sqlite3_column_bytes16(m_handle, column);
+    return QString::fromUtf16(text, bytes / 2);
+}
+
+qint64 Statement::columnInteger(int column) const {
+    return m_handle ? sqlite3_column_int64(m_handle, column) : 0;
+}
+
+double Statement::columnDouble(int column) const {
+    return m_handle ? sqlite3_column_double(m_handle, column) : 0.0;
+}
+
+QByteArray Statement::columnBlob(int column) const {
+    if (!m_handle) {
+        return QByteArray();
+    }
+    const void* data = sqlite3_column_blob(m_handle, column);
+    const int bytes = sqlite3_column_bytes(m_handle, column);
+    return data ? QByteArray(static_cast<const char*>(data), bytes) : QByteArray();
+}
+
+int executeStatement(sqlite3* database, std::string_view sql) {
+    Statement statement;
+    if (!statement.prepare(database, sql)) {
+        return database ? sqlite3_errcode(database) : SQLITE_MISUSE;
+    }
+    int result = statement.step();
+    while (result == SQLITE_ROW) {
+        result = statement.step();
+    }
+    return result;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,56 @@
+// A prepared SQLite statement owned by one object: prepare, bind, step, read, reset, finalize.
+// Every value travels as a bound parameter; texts are bound and read as UTF-16 so QString keeps
+// its contents unchanged. Not thread-safe: a statement belongs to its connection's thread.
+
+#pragma once
+
+#include <sqlite3.h>
+#include <QString>
+#include <string_view>
+
+namespace kestrin {
+
+// SQLite's last error message on a connection, or "no connection".
+QString sqliteMessage(sqlite3* database);
+
+class Statement {
+public:
+    Statement() = default;
+    Statement(sqlite3* database, std::string_view sql) { prepare(database, sql); }
+    ~Statement() { finalize(); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement(Statement&& other) noexcept : m_handle(other.m_handle) { other.m_handle = nullptr; }
+    Statement& operator=(Statement&& other) noexcept;
+
+    // Prepares the text; gives false (and keeps no statement) when SQLite refuses it.
+    bool prepare(sqlite3* database, std::string_view sql);
+    bool isPrepared() const { return m_handle != nullptr; }
+    sqlite3_stmt* handle() const { return m_handle; }
+
+    // Parameters count from 1, as SQLite's.
+    void bindText(int parameter, const QString& value);
+    void bindInteger(int parameter, qint64 value);
+    void bindDouble(int parameter, double value);
+    void bindNull(int parameter);
+
+    // Steps once; an unprepared statement gives SQLITE_MISUSE without touching SQLite.
+    int step();
+    void reset();
+    void finalize();
+
+    int columnCount() const;
+    bool columnIsNull(int column) const;
+    QString columnText(int column) const;  // NULL reads as the empty text
+    qint64 columnInteger(int column) const;
+    double columnDouble(int column) const;
+    QByteArray columnBlob(int column) const;
+
+private:
+    sqlite3_stmt* m_handle = nullptr;
+};
+
+// Runs one statement with no parameters and no result rows; gives SQLite's result code.
+int executeStatement(sqlite3* database, std::string_view sql);
+
+}  // namespace kestrin

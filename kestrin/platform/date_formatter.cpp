@@ -1,0 +1,181 @@
+// ICU-backed date formatting and strict whole-text parsing. The local zone is taken from Qt's
+// system zone id on every construction (ICU caches its own default for the whole run, which would
+// miss a change of TZ), and the calendar is made purely Gregorian so that early years such as the
+// null date's year 1 convert to and from QDateTime without a Julian shift.
+
+#include "kestrin/platform/date_formatter.h"
+
+#include <QLocale>
+#include <QTimeZone>
+#include <limits>
+
+#include <unicode/datefmt.h>
+#include <unicode/gregocal.h>
+#include <unicode/locid.h>
+#include <unicode/parsepos.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include "kestrin/core/logging.h"
+
+namespace kestrin {
+
+namespace {
+
+icu::UnicodeString toUnicode(const QString& text) {
+    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()),
+                              static_cast<int32_t>(text.size()));
+}
+
+QString fromUnicode(const icu::UnicodeString& text) {
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+// Recent locale data put a narrow no-break space before the AM/PM marker, which a strict parse then
+// demands; people type a plain space, so both the patterns and the texts use plain spaces.
+QString withPlainSpaces(QString text) {
+    text.replace(QChar(0x202F), u' ');
+    text.replace(QChar(0x00A0), u' ');
+    return text;
+}
+
+icu::Locale currentLocale() {
+    return icu::Locale(QLocale().name().toLatin1().constData());
+}
+
+icu::TimeZone* createZone(const QString& timeZoneId) {
+    if (!timeZoneId.isEmpty()) {
+        return icu::TimeZone::createTimeZone(toUnicode(timeZoneId));
+    }
+    const QByteArray systemId = QTimeZone::systemTimeZoneId();
+    if (!systemId.isEmpty()) {
+        icu::TimeZone* zone =
+            icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(systemId.constData()));
+        if (*zone != icu::TimeZone::getUnknown()) {
+            return zone;
+        }
+        delete zone;
+    }
+    return icu::TimeZone::detectHostTimeZone();
+}
+
+icu::DateFormat::EStyle toIcuStyle(DateFormatter::Style style) {
+    switch (style) {
+        case DateFormatter::Style::None:
+            return icu::DateFormat::kNone;
+        case DateFormatter::Style::Short:
+            return icu::DateFormat::kShort;
+        case DateFormatter::Style::Medium:
+            return icu::DateFormat::kMedium;
+        case DateFormatter::Style::Long:
+            return icu::DateFormat::kLong;
+        case DateFormatter::Style::Full:
+            return icu::DateFormat::kFull;
+    }
+    return icu::DateFormat::kNone;
+}
+
+}  // namespace
+
+DateFormatter::DateFormatter(const QString& pattern, const QString& timeZoneId) {
+    UErrorCode status = U_ZERO_ERROR;
+    auto format = std::make_unique<icu::SimpleDateFormat>(toUnicode(pattern), currentLocale(),
+                                                          status);
+    if (U_FAILURE(status)) {
+        qCWarning(lcKestrin) << "Date pattern refused:" << pattern << u_errorName(status);
+        return;
+    }
+    setUp(std::move(format), timeZoneId);
+}
+
+DateFormatter::DateFormatter(Style dateStyle, Style timeStyle, const QString& timeZoneId) {
+    std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateTimeInstance(
+        toIcuStyle(dateStyle), toIcuStyle(timeStyle), currentLocale()));
+    if (!format) {
+        qCWarning(lcKestrin) << "No date format for the current locale";
+        return;
+    }
+    setUp(std::move(format), timeZoneId);
+}
+
+DateFormatter::~DateFormatter() = default;
+DateFormatter::DateFormatter(DateFormatter&& other) noexcept = default;
+DateFormatter& DateFormatter::operator=(DateFormatter&& other) noexcept = default;
+
+void DateFormatter::setUp(std::unique_ptr<icu::DateFormat> format, const QString& timeZoneId) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::TimeZone* zone = createZone(timeZoneId);
+    auto calendar = std::make_unique<icu::GregorianCalendar>(zone, currentLocale(), status);
+    if (U_FAILURE(status)) {
+        qCWarning(lcKestrin) << "No Gregorian calendar:" << u_errorName(status);
+        return;
+    }
+    // Proleptic Gregorian, as QDate is.
+    calendar->setGregorianChange(-std::numeric_limits<double>::max(), status);
+    format->adoptCalendar(calendar.release());
+    format->setLenient(false);
+    if (auto* simple = dynamic_cast<icu::SimpleDateFormat*>(format.get())) {
+        icu::UnicodeString current;
+        simple->toPattern(current);
+        const QString plain = withPlainSpaces(fromUnicode(current));
+        if (plain != fromUnicode(current)) {
+            simple->applyPattern(toUnicode(plain));
+        }
+    }
+    m_utc = timeZoneId == kUtcZone;
+    m_format = std::move(format);
+}
+
+QString DateFormatter::pattern() const {
+    if (!m_format) {
+        return {};
+    }
+    icu::UnicodeString result;
+    if (auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(m_format.get())) {
+        simple->toPattern(result);
+    }
+    return fromUnicode(result);
+}
+
+std::optional<QDateTime> DateFormatter::parse(const QString& text) const {
+    if (!m_format || text.isEmpty()) {
+        return std::nullopt;
+    }
+    const icu::UnicodeString unicode = toUnicode(withPlainSpaces(text));
+    icu::ParsePosition position(0);
+    const UDate moment = m_format->parse(unicode, position);
+    if (position.getErrorIndex() >= 0 || position.getIndex() != unicode.length()) {
+        return std::nullopt;
+    }
+    const QDateTime result = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(moment),
+                                                            m_utc ? Qt::UTC : Qt::LocalTime);
+    if (!result.isValid()) {
+        return std::nullopt;
+    }
+    return result;
+}
+
+QString DateFormatter::format(const QDateTime& moment) const {
+    if (!m_format || !moment.isValid()) {
+        return {};
+    }
+    icu::UnicodeString result;
+    m_format->format(static_cast<UDate>(moment.toMSecsSinceEpoch()), result);
+    return fromUnicode(result);
+}
+
+bool DateFormatter::patternHasZoneField(const QString& pattern) {
+    bool quoted = false;
+    for (const QChar c : pattern) {
+        if (c == u'\'') {
+            quoted = !quoted;
+        } else if (!quoted && (c == u'z' || c == u'Z' || c == u'v' || c == u'V' || c == u'O' ||
+                               c == u'X' || c == u'x')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kestrin

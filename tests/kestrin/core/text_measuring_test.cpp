@@ -1,0 +1,245 @@
+// Measuring and fitting text. Fonts differ between machines, so these check relationships (more
+// text is taller, the fitted size is the largest that fits) rather than exact widths.
+
+#include "kestrin/core/text_measuring.h"
+
+#include <gtest/gtest.h>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+const QString kLongWord = QStringLiteral("Supercalifragilisticexpialidocious");
+const QString kSentence = QStringLiteral(
+    "The crew breaks for lunch after the second setup, then the unit moves to the "
+    "harbour; night exteriors start at nine. Is everyone ready? Yes!");
+
+QFont testFont(qreal size = 12.0) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(size);
+    return font;
+}
+
+float lineHeight(const QFont& font) {
+    return kestrin::heightForWidth("Xg", 1000.0f, font);
+}
+
+int truncatedWidth(const QString& text, const QFont& font) {
+    return int(std::trunc(kestrin::oneLineSize(text, font).width()));
+}
+
+TEST(TextMeasuring, HeightGrowsAsTheWidthShrinks) {
+    const QFont font = testFont();
+    const float line = lineHeight(font);
+    ASSERT_GT(line, 8.0f);
+    ASSERT_LT(line, 24.0f);  // points, not screen pixels
+
+    EXPECT_EQ(kestrin::heightForWidth("", 100.0f, font), 0.0f);
+    EXPECT_FLOAT_EQ(kestrin::heightForWidth(kSentence, FLT_MAX, font), line);
+    const float wide = kestrin::heightForWidth(kSentence, 400.0f, font);
+    const float narrow = kestrin::heightForWidth(kSentence, 100.0f, font);
+    EXPECT_GT(wide, line);
+    EXPECT_GT(narrow, wide);
+    EXPECT_FLOAT_EQ(std::fmod(narrow, line), 0.0f);
+    EXPECT_FLOAT_EQ(kestrin::heightInWidth(kSentence, 100.0f, font), narrow);
+}
+
+TEST(TextMeasuring, LineFeedsStartLines) {
+    const QFont font = testFont();
+    const float line = lineHeight(font);
+    EXPECT_FLOAT_EQ(kestrin::heightForWidth("one\ntwo\r\nthree", 500.0f, font), 3 * line);
+    EXPECT_FLOAT_EQ(kestrin::heightForWidth("one\n\nthree", 500.0f, font), 3 * line);
+    EXPECT_GT(kestrin::oneLineSize("one\ntwo", font).height(),
+              kestrin::oneLineSize("one two", font).height());
+}
+
+TEST(TextMeasuring, WordWiderThanTheLineBreaksBetweenCharacters) {
+    const QFont font = testFont();
+    const float line = lineHeight(font);
+    const float height = kestrin::heightForWidth(kLongWord, 40.0f, font);
+    EXPECT_GT(height, 2 * line);
+    EXPECT_LE(height, float(kLongWord.size()) * line);
+}
+
+TEST(TextMeasuring, DegenerateWidthsStayFinite) {
+    const QFont font = testFont();
+    for (const float width : {0.0f, -20.0f, std::nanf(""), INFINITY}) {
+        const float height = kestrin::heightForWidth(kSentence, width, font);
+        EXPECT_TRUE(std::isfinite(height)) << width;
+        EXPECT_GT(height, 0.0f) << width;
+    }
+}
+
+TEST(TextMeasuring, OneLineSizeGrowsWithTextAndFont) {
+    const QSizeF small = kestrin::oneLineSize("Scene 12", testFont(10));
+    const QSizeF large = kestrin::oneLineSize("Scene 12", testFont(20));
+    EXPECT_GT(large.width(), small.width());
+    EXPECT_GT(large.height(), small.height());
+    EXPECT_GT(kestrin::oneLineSize("Scene 12A", testFont(10)).width(), small.width());
+    EXPECT_EQ(kestrin::oneLineSize("", testFont(10)), QSizeF(0, 0));
+}
+
+TEST(FontFitting, SystemFontStartSizeWhenItFits) {
+    const int width = truncatedWidth("INT. HOUSE", kestrin::systemFont(14, false));
+    EXPECT_EQ(kestrin::fitFontSizeStartingWithFontSize("INT. HOUSE", 14, width, false), 14);
+    EXPECT_EQ(kestrin::fitFontSizeStartingWithFontSize("INT. HOUSE", 14, 5000, true), 14);
+    EXPECT_EQ(kestrin::fitFontSizeStartingWithFontSize("", 14, 0, false), 14);
+}
+
+TEST(FontFitting, SystemFontGivesTwoWhenNothingFits) {
+    EXPECT_EQ(kestrin::fitFontSizeStartingWithFontSize(kSentence, 14, 5, false), 2);
+    EXPECT_EQ(kestrin::fitFontSizeStartingWithFontSize(kLongWord, 30, -10, true), 2);
+    EXPECT_EQ(kestrin::fitFontSizeStartingWithFontSize("x", 1, 100, false), 2);
+}
+
+TEST(FontFitting, SystemFontUnlimitedWidthGivesOneMore) {
+    EXPECT_EQ(kestrin::fitFontSizeStartingWithFontSize(kSentence, 14, 10000, false), 15);
+    EXPECT_LE(kestrin::fitFontSizeStartingWithFontSize(kSentence, 14, 9999, false), 14);
+}
+
+TEST(FontFitting, SystemFontGivesTheLargestSizeThatFits) {
+    for (const bool bold : {false, true}) {
+        const int size = kestrin::fitFontSizeStartingWithFontSize(kLongWord, 40, 150, bold);
+        ASSERT_GT(size, 2);
+        ASSERT_LT(size, 40);
+        EXPECT_LE(truncatedWidth(kLongWord, kestrin::systemFont(size, bold)), 150);
+        EXPECT_GT(truncatedWidth(kLongWord, kestrin::systemFont(size + 1, bold)), 150);
+    }
+}
+
+TEST(FontFitting, NamedFontStartsAtItsSizeRoundedDown) {
+    const std::optional<QFont> fitted =
+        kestrin::fitFontSizeForTextFieldWithFont("Day 1", testFont(12.7), 9999);
+    ASSERT_TRUE(fitted.has_value());
+    EXPECT_EQ(fitted->pointSize(), 12);
+    EXPECT_EQ(fitted->family(), testFont().family());
+    EXPECT_FALSE(kestrin::fitFontSizeForTextFieldWithFont("Day 1", testFont(), 10000));
+}
+
+TEST(FontFitting, NamedFontGivesTheLargestSizeThatFits) {
+    const std::optional<QFont> fitted =
+        kestrin::fitFontSizeForTextFieldWithFont(kSentence, testFont(24), 300);
+    ASSERT_TRUE(fitted.has_value());
+    const int size = fitted->pointSize();
+    ASSERT_GT(size, 2);
+    ASSERT_LT(size, 24);
+    EXPECT_LE(truncatedWidth(kSentence, testFont(size)), 300);
+    EXPECT_GT(truncatedWidth(kSentence, testFont(size + 1)), 300);
+}
+
+TEST(FontFitting, NamedFontSingleWordWiderThanTheBoxGivesTwo) {
+    const std::optional<QFont> fitted =
+        kestrin::fitFontSizeForTextFieldWithFont(kLongWord, testFont(18), 3);
+    ASSERT_TRUE(fitted.has_value());
+    EXPECT_EQ(fitted->pointSize(), 2);
+}
+
+TEST(FontFitting, WidthAndHeightNoneOnlyWhenBothAreUnlimited) {
+    EXPECT_FALSE(kestrin::fitFontSizeForTextFieldWithFont("A", testFont(), 10000, 10000));
+    EXPECT_TRUE(kestrin::fitFontSizeForTextFieldWithFont("A", testFont(), 10000, 9999));
+    EXPECT_TRUE(kestrin::fitFontSizeForTextFieldWithFont("A", testFont(), 9999, 10000));
+
+    // A huge width still fits the height.
+    const std::optional<QFont> fitted =
+        kestrin::fitFontSizeForTextFieldWithFont("Call sheet", testFont(200), 20000, 50);
+    ASSERT_TRUE(fitted.has_value());
+    const int size = fitted->pointSize();
+    EXPECT_LT(size, 200);
+    EXPECT_LE(std::trunc(kestrin::oneLineSize("Call sheet", testFont(size)).height()), 50);
+    EXPECT_GT(std::trunc(kestrin::oneLineSize("Call sheet", testFont(size + 1)).height()), 50);
+}
+
+TEST(FontFitting, HugeStartSizesEndInTime) {
+    EXPECT_EQ(kestrin::fitFontSizeStartingWithFontSize(kSentence, INT_MAX, 10000, false), INT_MAX);
+    EXPECT_EQ(kestrin::fitFontSizeStartingWithFontSize(kSentence, INT_MAX, 1, false), 2);
+}
+
+// Height of a beginning as the splitter measures it.
+float pieceHeight(const QString& text, qsizetype length, float width, const QFont& font) {
+    return std::trunc(kestrin::heightInWidth(text.left(length), width, font));
+}
+
+TEST(SplitText, WholeTextWhenItFits) {
+    const QFont font = testFont();
+    const kestrin::TextRange range = kestrin::splitText(kSentence, 10000.0f, 200.0f, font);
+    EXPECT_EQ(range.location, 0);
+    EXPECT_EQ(range.length, kSentence.size());
+    EXPECT_EQ(kestrin::splitText("", 0.0f, 200.0f, font).length, 0);
+}
+
+TEST(SplitText, PieceEndsAtAKeptBreakAndIsTheLongestThatFits) {
+    const QFont font = testFont();
+    const float fit = 2.5f * lineHeight(font);
+    const kestrin::TextRange range = kestrin::splitText(kSentence, fit, 150.0f, font);
+    ASSERT_GT(range.length, 0);
+    ASSERT_LT(range.length, kSentence.size());
+    EXPECT_TRUE(QStringLiteral(" ;,:?.!").contains(kSentence.at(range.length - 1)));
+    EXPECT_LE(pieceHeight(kSentence, range.length, 150.0f, font), fit);
+    // The next piece ending at a space no longer fits.
+    const qsizetype next = kSentence.indexOf(u' ', range.length) + 1;
+    ASSERT_GT(next, 0);
+    EXPECT_GT(pieceHeight(kSentence, next, 150.0f, font), fit);
+}
+
+TEST(SplitText, PunctuationIsKeptWithoutSpaces) {
+    const QFont font = testFont();
+    const QString text = QStringLiteral("alpha,bravo,charlie,delta,echo,foxtrot,golf,hotel");
+    const kestrin::TextRange range = kestrin::splitText(text, lineHeight(font), 90.0f, font);
+    ASSERT_GT(range.length, 0);
+    EXPECT_EQ(text.at(range.length - 1), u',');
+}
+
+TEST(SplitText, OpeningParenthesisAndLineFeedAreLeftOut) {
+    const QFont font = testFont();
+    const float line = lineHeight(font);
+
+    const QString lines = QStringLiteral("first\nsecond\nthird\nfourth");
+    const kestrin::TextRange byLines = kestrin::splitText(lines, 2.5f * line, 500.0f, font);
+    EXPECT_EQ(lines.left(byLines.length), QStringLiteral("first\nsecond"));
+
+    const QString parens = QStringLiteral("aaaaaa(bbbbbb(cccccc(dddddd(eeeeee(ffffff(gggggg");
+    const kestrin::TextRange byParens = kestrin::splitText(parens, line, 80.0f, font);
+    ASSERT_GT(byParens.length, 0);
+    EXPECT_NE(parens.at(byParens.length - 1), u'(');
+    EXPECT_EQ(parens.at(byParens.length), u'(');
+}
+
+TEST(SplitText, SingleWordWiderThanTheBoxIsCutBetweenCharacters) {
+    const QFont font = testFont();
+    const float line = lineHeight(font);
+    const kestrin::TextRange range = kestrin::splitText(kLongWord, 1.5f * line, 40.0f, font);
+    EXPECT_GT(range.length, 0);
+    EXPECT_LT(range.length, kLongWord.size());
+    EXPECT_LE(pieceHeight(kLongWord, range.length, 40.0f, font), 1.5f * line);
+    EXPECT_GT(pieceHeight(kLongWord, range.length + 1, 40.0f, font), 1.5f * line);
+}
+
+TEST(SplitText, NothingFitsBelowOneLine) {
+    const QFont font = testFont();
+    EXPECT_EQ(kestrin::splitText(kSentence, 0.5f * lineHeight(font), 150.0f, font).length, 0);
+    EXPECT_EQ(kestrin::splitText(kSentence, -3.0f, 150.0f, font).length, 0);
+    EXPECT_EQ(kestrin::splitText(kSentence, std::nanf(""), 150.0f, font).length, 0);
+}
+
+// Pages filled one after another the way the sides do it: every page takes something, every
+// piece fits, and the text runs out.
+TEST(SplitText, RepeatedSplittingAlwaysMovesForward) {
+    const QFont font = testFont(11);
+    const float fit = 3.2f * lineHeight(font);
+    QString rest = kSentence + "\n(beat)\n" + kLongWord + kLongWord + " " + kSentence;
+    int pages = 0;
+    while (!rest.isEmpty()) {
+        ASSERT_LT(++pages, 200);
+        const kestrin::TextRange range = kestrin::splitText(rest, fit, 60.0f, font);
+        ASSERT_GT(range.length, 0) << rest.toStdString();
+        EXPECT_LE(pieceHeight(rest, range.length, 60.0f, font), fit);
+        rest = rest.mid(range.length);
+        // A left-out break opens the next page; it would take a line of its own.
+        if (rest.startsWith(u'\n')) {
+            rest = rest.mid(1);
+        }
+    }
+    EXPECT_GT(pages, 2);
+}
+
+}  // namespace

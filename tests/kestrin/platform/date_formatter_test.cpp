@@ -1,0 +1,56 @@
+// Tests of the ICU date formatter: strict whole-text parsing, local and UTC zones, locale styles
+// typed with plain spaces, early years, and a zone change taking effect.
+
+#include "kestrin/platform/date_formatter.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include <gtest/gtest.h>
+
+using namespace kestrin;
+
+TEST(DateFormatter, ParsesStrictlyAndWhole) {
+    const DateFormatter formatter("MM/dd/yyyy", DateFormatter::kUtcZone);
+    ASSERT_TRUE(formatter.isValid());
+    EXPECT_EQ(formatter.parse("03/14/2021"),
+              QDateTime(QDate(2021, 3, 14), QTime(0, 0), Qt::UTC));
+    EXPECT_FALSE(formatter.parse("02/30/2021").has_value());
+    EXPECT_FALSE(formatter.parse("13/01/2021").has_value());
+    EXPECT_FALSE(formatter.parse("03/14/2021 ").has_value());
+    EXPECT_FALSE(formatter.parse("").has_value());
+    EXPECT_EQ(formatter.format(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC)), "01/01/0001");
+    EXPECT_EQ(formatter.parse("01/01/0001"), QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(formatter.format(QDateTime()), "");
+}
+
+TEST(DateFormatter, LocalAndUtcZones) {
+    const QDateTime moment(QDate(2024, 7, 1), QTime(12, 0), Qt::UTC);
+    EXPECT_EQ(DateFormatter("HH:mm").format(moment), "15:00");  // Helsinki summer, +3
+    EXPECT_EQ(DateFormatter("HH:mm", DateFormatter::kUtcZone).format(moment), "12:00");
+    EXPECT_EQ(DateFormatter("yyyy-MM-dd HH:mm:ss.SSSZ").format(moment),
+              "2024-07-01 15:00:00.000+0300");
+    EXPECT_TRUE(DateFormatter::patternHasZoneField("HH:mm Z"));
+    EXPECT_FALSE(DateFormatter::patternHasZoneField("HH:mm 'Zulu'"));
+}
+
+TEST(DateFormatter, LocalZoneFollowsTz) {
+    const QByteArray old = qgetenv("TZ");
+    qputenv("TZ", "America/New_York");
+    tzset();
+    const QDateTime moment(QDate(2024, 1, 1), QTime(12, 0), Qt::UTC);
+    EXPECT_EQ(DateFormatter("HH:mm").format(moment), "07:00");
+    qputenv("TZ", old);
+    tzset();
+    EXPECT_EQ(DateFormatter("HH:mm").format(moment), "14:00");
+}
+
+TEST(DateFormatter, StylesUsePlainSpaces) {
+    const DateFormatter time(DateFormatter::Style::None, DateFormatter::Style::Short);
+    EXPECT_EQ(time.pattern(), "h:mm a");
+    const auto parsed = time.parse("7:30 PM");
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->time(), QTime(19, 30));
+    EXPECT_EQ(time.format(*parsed), "7:30 PM");
+    EXPECT_TRUE(time.parse(QString("7:30") + QChar(0x202F) + "PM").has_value());
+}
