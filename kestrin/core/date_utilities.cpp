@@ -1,6 +1,7 @@
 // Day arithmetic works on local calendar days (QDate) and turns a day back into a moment through
-// localDateTime, so a day whose midnight daylight saving skips is never lost. The typed-text readers
-// read wall-clock fields with UTC formatters (no gaps there) and only then place them in local time.
+// localDateTime, so a day whose midnight daylight saving skips is never lost. The typed-text
+// readers read wall-clock fields with UTC formatters (no gaps there) and only then place them in
+// local time.
 
 #include "kestrin/core/date_utilities.h"
 
@@ -28,12 +29,13 @@ std::optional<QDateTime> readLocal(const DateFormatter& formatter, const QString
 }
 
 std::optional<QDateTime> readLocal(const char* pattern, const QString& text) {
-    return readLocal(DateFormatter(QString::fromLatin1(pattern), DateFormatter::kUtcZone), text);
+    return readLocal(DateFormatter::shared(QString::fromLatin1(pattern), DateFormatter::kUtcZone),
+                     text);
 }
 
 std::optional<QDateTime> readLocal(DateFormatter::Style date, DateFormatter::Style time,
                                    const QString& text) {
-    return readLocal(DateFormatter(date, time, DateFormatter::kUtcZone), text);
+    return readLocal(DateFormatter::shared(date, time, DateFormatter::kUtcZone), text);
 }
 
 // True when the text holds "H:mm" or "HH:mm" with an hour of 0-23: any digit before a colon
@@ -41,8 +43,8 @@ std::optional<QDateTime> readLocal(DateFormatter::Style date, DateFormatter::Sty
 bool holdsHourMinute(QStringView text) {
     const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     for (qsizetype i = 1; i + 2 < text.size(); ++i) {
-        if (text[i] == u':' && digit(text[i - 1]) && text[i + 1] >= u'0' &&
-            text[i + 1] <= u'5' && digit(text[i + 2])) {
+        if (text[i] == u':' && digit(text[i - 1]) && text[i + 1] >= u'0' && text[i + 1] <= u'5' &&
+            digit(text[i + 2])) {
             return true;
         }
     }
@@ -82,7 +84,8 @@ QDateTime dateTimeFromDate(const QDateTime& date, const QString& timeString) {
         return date;
     }
     const qsizetype colon = timeString.indexOf(u':');
-    const qint64 hour = intValue(QStringView(timeString).left(colon < 0 ? timeString.size() : colon));
+    const qint64 hour =
+        intValue(QStringView(timeString).left(colon < 0 ? timeString.size() : colon));
     const qint64 minute = colon < 0 ? 0 : intValue(QStringView(timeString).mid(colon + 1));
     const qint64 total = hour * 60 + minute;  // both are 32-bit, so no overflow
     const qint64 dayShift = total >= 0 ? total / 1440 : -((-total + 1439) / 1440);

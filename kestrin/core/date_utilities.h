@@ -31,7 +31,9 @@ QDateTime dateTimeFromDate(const QDateTime& date, const QString& timeString);
 
 // Gregorian weekday number in local time, 1 (Sunday) to 7 (Saturday); 0 for an invalid date.
 int weekday(const QDateTime& date);
-inline int weekDayForDate(const QDateTime& date) { return weekday(date); }
+inline int weekDayForDate(const QDateTime& date) {
+    return weekday(date);
+}
 
 // The moment moved forward by the local zone's offset from UTC at that moment.
 QDateTime toLocalTime(const QDateTime& date);

@@ -187,8 +187,8 @@ std::optional<WallClock> readWallClock(const QString& text, const QString& patte
         }
     }
     const bool zoned = DateFormatter::patternHasZoneField(pattern);
-    const DateFormatter formatter(pattern,
-                                  zoned ? DateFormatter::kLocalZone : DateFormatter::kUtcZone);
+    const DateFormatter& formatter =
+        DateFormatter::shared(pattern, zoned ? DateFormatter::kLocalZone : DateFormatter::kUtcZone);
     const std::optional<QDateTime> moment = formatter.parse(text);
     if (!moment) {
         return std::nullopt;
@@ -209,9 +209,9 @@ std::optional<QString> writeWallClock(const WallClock& clock, const QString& pat
         if (!moment.isValid()) {
             return std::nullopt;
         }
-        return DateFormatter(pattern).format(moment);
+        return DateFormatter::shared(pattern).format(moment);
     }
-    return DateFormatter(pattern, DateFormatter::kUtcZone).format(clock.asUtc());
+    return DateFormatter::shared(pattern, DateFormatter::kUtcZone).format(clock.asUtc());
 }
 
 // The saved, long form "yyyy-MM-dd HH:mm:ss.SSS+hhmm" read by hand; other spellings of the zone
@@ -237,7 +237,7 @@ std::optional<WallClock> readSavedLong(const QString& stored) {
         return std::nullopt;
     }
     const std::optional<QDateTime> moment =
-        DateFormatter(QString::fromLatin1(kSavedLongPattern)).parse(stored);
+        DateFormatter::shared(QString::fromLatin1(kSavedLongPattern)).parse(stored);
     if (!moment) {
         return std::nullopt;
     }
@@ -266,7 +266,7 @@ QString formatMoment(const QDateTime& moment, bool utc, const char* shape) {
 
 std::optional<QDateTime> readMoment(const QString& text, const QString& pattern) {
     if (DateFormatter::patternHasZoneField(pattern)) {
-        return DateFormatter(pattern).parse(text);
+        return DateFormatter::shared(pattern).parse(text);
     }
     const std::optional<WallClock> clock = readWallClock(text, pattern);
     if (!clock) {
@@ -293,6 +293,15 @@ QDateTime localDateTime(const QDate& date, const QTime& time) {
     const int before =
         QDateTime::fromMSecsSinceEpoch(naive - kDayMs, Qt::LocalTime).offsetFromUtc();
     return QDateTime::fromMSecsSinceEpoch(naive - qint64(before) * 1000, Qt::LocalTime);
+}
+
+std::optional<QDateTime> wallClockFromString(const QString& text, const QString& pattern) {
+    const std::optional<WallClock> clock = readWallClock(text, pattern);
+    if (!clock) {
+        return std::nullopt;
+    }
+    const QDateTime reading = clock->asUtc();
+    return reading.isValid() ? std::optional<QDateTime>(reading) : std::nullopt;
 }
 
 QString stringWithUUID() {
@@ -351,8 +360,8 @@ QString timeStringForTransportingFromDate(const QDateTime& date) {
 }
 
 QString timeStringForTransportingFromShortTimeStyle(const QString& text) {
-    const DateFormatter formatter(DateFormatter::Style::None, DateFormatter::Style::Short,
-                                  DateFormatter::kUtcZone);
+    const DateFormatter& formatter = DateFormatter::shared(
+        DateFormatter::Style::None, DateFormatter::Style::Short, DateFormatter::kUtcZone);
     const std::optional<QDateTime> reading = formatter.parse(text);
     if (!reading) {
         return {};

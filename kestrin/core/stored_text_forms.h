@@ -33,6 +33,10 @@ inline constexpr int kTimeOnlyDay = 1;
 // the gap, so a day whose midnight doesn't exist keeps its date; invalid only for invalid input.
 QDateTime localDateTime(const QDate& date, const QTime& time);
 
+// The wall-clock fields of a text in `pattern` (no time zone applied), carried by a UTC QDateTime;
+// a pattern without date fields gives the time-only day. Nothing when the text doesn't match.
+std::optional<QDateTime> wallClockFromString(const QString& text, const QString& pattern);
+
 // A new random record key: 36 lower-case characters, RFC 4122 version 4.
 QString stringWithUUID();
 

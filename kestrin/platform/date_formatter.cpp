@@ -8,8 +8,10 @@
 #include <QLocale>
 #include <QTimeZone>
 #include <limits>
+#include <unordered_map>
 
 #include <unicode/datefmt.h>
+#include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/parsepos.h>
@@ -76,12 +78,53 @@ icu::DateFormat::EStyle toIcuStyle(DateFormatter::Style style) {
     return icu::DateFormat::kNone;
 }
 
+// Formatters reused on this thread. The key holds everything a formatter depends on, so a change of
+// locale or TZ simply misses; the cache is emptied when it grows past a bound.
+struct FormatterCache {
+    static constexpr qsizetype kMaxEntries = 64;
+    std::unordered_map<QString, std::unique_ptr<DateFormatter>> formatters;
+};
+
+QString cacheKey(const QString& what, const QString& timeZoneId) {
+    const QString zone =
+        timeZoneId.isEmpty() ? QString::fromLatin1(QTimeZone::systemTimeZoneId()) : timeZoneId;
+    return what + QChar(0) + zone + QChar(0) + QLocale().name();
+}
+
+template <typename Make>
+const DateFormatter& cached(const QString& key, Make make) {
+    thread_local FormatterCache cache;
+    const auto it = cache.formatters.find(key);
+    if (it != cache.formatters.end()) {
+        return *it->second;
+    }
+    if (qsizetype(cache.formatters.size()) >= FormatterCache::kMaxEntries) {
+        cache.formatters.clear();
+    }
+    auto formatter = std::make_unique<DateFormatter>(make());
+    const DateFormatter& result = *formatter;
+    cache.formatters.emplace(key, std::move(formatter));
+    return result;
+}
+
 }  // namespace
+
+const DateFormatter& DateFormatter::shared(const QString& pattern, const QString& timeZoneId) {
+    return cached(cacheKey(u'p' + pattern, timeZoneId),
+                  [&] { return DateFormatter(pattern, timeZoneId); });
+}
+
+const DateFormatter& DateFormatter::shared(Style dateStyle, Style timeStyle,
+                                           const QString& timeZoneId) {
+    const QString what = QStringLiteral("s%1/%2").arg(int(dateStyle)).arg(int(timeStyle));
+    return cached(cacheKey(what, timeZoneId),
+                  [&] { return DateFormatter(dateStyle, timeStyle, timeZoneId); });
+}
 
 DateFormatter::DateFormatter(const QString& pattern, const QString& timeZoneId) {
     UErrorCode status = U_ZERO_ERROR;
-    auto format = std::make_unique<icu::SimpleDateFormat>(toUnicode(pattern), currentLocale(),
-                                                          status);
+    auto format =
+        std::make_unique<icu::SimpleDateFormat>(toUnicode(pattern), currentLocale(), status);
     if (U_FAILURE(status)) {
         qCWarning(lcKestrin) << "Date pattern refused:" << pattern << u_errorName(status);
         return;
@@ -163,6 +206,21 @@ QString DateFormatter::format(const QDateTime& moment) const {
     icu::UnicodeString result;
     m_format->format(static_cast<UDate>(moment.toMSecsSinceEpoch()), result);
     return fromUnicode(result);
+}
+
+QString DateFormatter::patternFromTemplate(const QString& dateTemplate, bool rootLocale) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(
+            rootLocale ? icu::Locale::getRoot() : currentLocale(), status));
+    if (U_FAILURE(status) || !generator) {
+        return {};
+    }
+    const icu::UnicodeString pattern = generator->getBestPattern(toUnicode(dateTemplate), status);
+    if (U_FAILURE(status)) {
+        return {};
+    }
+    return withPlainSpaces(fromUnicode(pattern));
 }
 
 bool DateFormatter::patternHasZoneField(const QString& pattern) {

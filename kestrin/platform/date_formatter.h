@@ -36,6 +36,14 @@ public:
     DateFormatter(const DateFormatter&) = delete;
     DateFormatter& operator=(const DateFormatter&) = delete;
 
+    // A formatter kept per thread for reuse (building one costs far more than using it); keyed by
+    // pattern or styles, zone, the current locale and the current local zone. The reference holds
+    // until the next call of shared() on this thread.
+    static const DateFormatter& shared(const QString& pattern,
+                                       const QString& timeZoneId = kLocalZone);
+    static const DateFormatter& shared(Style dateStyle, Style timeStyle,
+                                       const QString& timeZoneId = kLocalZone);
+
     // False when ICU refused the pattern or locale; such a formatter parses and formats nothing.
     bool isValid() const { return m_format != nullptr; }
     // The pattern in use (for a style formatter, the one the locale derives).
@@ -47,6 +55,10 @@ public:
     std::optional<QDateTime> parse(const QString& text) const;
     // The moment in this formatter's pattern and zone; the empty text for an invalid moment.
     QString format(const QDateTime& moment) const;
+
+    // The pattern ICU derives from a template of fields ("yMMMd") for the user's locale, or for the
+    // root locale (no locale given); the empty text when ICU can't derive one.
+    static QString patternFromTemplate(const QString& dateTemplate, bool rootLocale);
 
     // True when the pattern holds a time-zone field, so that its text names an absolute moment
     // rather than a wall-clock reading.

@@ -50,8 +50,9 @@ std::optional<QHash<QString, QString>> readTable(const QString& path) {
 
 void loadFromResources(Table& t) {
     const QString name = QLocale().name();  // "fi_FI"
-    const QString candidates[] = {QStringLiteral(":/strings/%1.json").arg(name),
-                                  QStringLiteral(":/strings/%1.json").arg(name.section(u'_', 0, 0))};
+    const QString candidates[] = {
+        QStringLiteral(":/strings/%1.json").arg(name),
+        QStringLiteral(":/strings/%1.json").arg(name.section(u'_', 0, 0))};
     for (const QString& path : candidates) {
         if (QFile::exists(path)) {
             if (auto strings = readTable(path)) {

@@ -46,8 +46,9 @@ NotificationCenter::ObserverToken NotificationCenter::addObserver(const QString&
     if (context) {
         // Direct connection: the removal runs on the thread that destroys the context; the
         // connection dies with m_owner if the centre goes first.
-        QObject::connect(context, &QObject::destroyed, m_owner.get(),
-                         [this, token] { removeObserver(token); }, Qt::DirectConnection);
+        QObject::connect(
+            context, &QObject::destroyed, m_owner.get(), [this, token] { removeObserver(token); },
+            Qt::DirectConnection);
     }
     return token;
 }
@@ -67,14 +68,14 @@ void NotificationCenter::removeObserversWithContext(const QObject* context) {
         return;
     }
     QMutexLocker locker(&m_mutex);
-    const auto removed = std::remove_if(m_observers.begin(), m_observers.end(),
-                                        [context](const Observer& o) {
-                                            if (o.context == context) {
-                                                o.alive->store(false);
-                                                return true;
-                                            }
-                                            return false;
-                                        });
+    const auto removed =
+        std::remove_if(m_observers.begin(), m_observers.end(), [context](const Observer& o) {
+            if (o.context == context) {
+                o.alive->store(false);
+                return true;
+            }
+            return false;
+        });
     m_observers.erase(removed, m_observers.end());
 }
 

@@ -18,9 +18,17 @@ QString standardFolder(StandardFolder folder);
 // Replaces the folder's path; the empty path goes back to the platform's.
 void setStandardFolderOverride(StandardFolder folder, const QString& path);
 
-inline QString documentsFolder() { return standardFolder(StandardFolder::Documents); }
-inline QString dataFolder() { return standardFolder(StandardFolder::Data); }
-inline QString temporaryFolder() { return standardFolder(StandardFolder::Temporary); }
-inline QString bundleName() { return QString::fromLatin1(kBundleName); }
+inline QString documentsFolder() {
+    return standardFolder(StandardFolder::Documents);
+}
+inline QString dataFolder() {
+    return standardFolder(StandardFolder::Data);
+}
+inline QString temporaryFolder() {
+    return standardFolder(StandardFolder::Temporary);
+}
+inline QString bundleName() {
+    return QString::fromLatin1(kBundleName);
+}
 
 }  // namespace kestrin

@@ -18,7 +18,8 @@ namespace {
 // Switches the process's local zone for one test and restores it afterwards.
 class ZoneGuard {
 public:
-    explicit ZoneGuard(const char* zone) : m_old(qgetenv("TZ")), m_hadOld(qEnvironmentVariableIsSet("TZ")) {
+    explicit ZoneGuard(const char* zone)
+        : m_old(qgetenv("TZ")), m_hadOld(qEnvironmentVariableIsSet("TZ")) {
         qputenv("TZ", zone);
         tzset();
     }
@@ -232,8 +233,19 @@ TEST(StoredTextForms, FixedFormReaders) {
     ASSERT_TRUE(time.has_value());
     EXPECT_EQ(time->time(), QTime(10, 11, 12));
     EXPECT_FALSE(dateTimeFromTimeString("10:11").has_value());
-    EXPECT_EQ(dateTimeFromString("03/05/2024 10:11:12 AM"),
-              QDateTime(QDate(2024, 3, 5), QTime(10, 11, 12), Qt::LocalTime));
+    // The 24-hour field is read as written; an hour of 1-12 follows the marker.
+    const std::pair<const char*, QTime> withMarker[] = {
+        {"03/05/2024 10:11:12 AM", QTime(10, 11, 12)},
+        {"03/05/2024 10:11:12 PM", QTime(22, 11, 12)},
+        {"03/05/2024 12:00:00 AM", QTime(0, 0)},
+        {"03/05/2024 12:00:00 PM", QTime(12, 0)},
+        {"03/05/2024 15:00:00 PM", QTime(15, 0)}};
+    for (const auto& [text, expected] : withMarker) {
+        EXPECT_EQ(dateTimeFromString(text), QDateTime(QDate(2024, 3, 5), expected, Qt::LocalTime))
+            << text;
+    }
+    EXPECT_FALSE(dateTimeFromString("03/05/2024 10:11:12 XM").has_value());
+    EXPECT_FALSE(dateTimeFromString("03/05/2024 10:11:12").has_value());
     EXPECT_EQ(dateFromString("5 Mar 2024", "d MMM yyyy"),
               QDateTime(QDate(2024, 3, 5), QTime(0, 0), Qt::LocalTime));
     EXPECT_FALSE(dateFromString("5 Mar 2024 extra", "d MMM yyyy").has_value());
@@ -241,12 +253,18 @@ TEST(StoredTextForms, FixedFormReaders) {
 
 TEST(StoredTextForms, Eighths) {
     const std::pair<qint64, const char*> cases[] = {
-        {0, "0/8"},       {3, "3/8"},
-        {7, "7/8"},       {8, "1 0/8"},
-        {10, "1 2/8"},    {13, "1 5/8"},
-        {16, "2 0/8"},    {-3, "-3/8"},
-        {-7, "-7/8"},     {-8, "-1 0/8"},
-        {-13, "-1 -5/8"}, {std::numeric_limits<qint64>::max(), "1152921504606846975 7/8"},
+        {0, "0/8"},
+        {3, "3/8"},
+        {7, "7/8"},
+        {8, "1 0/8"},
+        {10, "1 2/8"},
+        {13, "1 5/8"},
+        {16, "2 0/8"},
+        {-3, "-3/8"},
+        {-7, "-7/8"},
+        {-8, "-1 0/8"},
+        {-13, "-1 -5/8"},
+        {std::numeric_limits<qint64>::max(), "1152921504606846975 7/8"},
         {std::numeric_limits<qint64>::min(), "-1152921504606846976 0/8"},
     };
     for (const auto& [eighths, text] : cases) {

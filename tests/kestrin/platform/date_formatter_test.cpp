@@ -13,8 +13,7 @@ using namespace kestrin;
 TEST(DateFormatter, ParsesStrictlyAndWhole) {
     const DateFormatter formatter("MM/dd/yyyy", DateFormatter::kUtcZone);
     ASSERT_TRUE(formatter.isValid());
-    EXPECT_EQ(formatter.parse("03/14/2021"),
-              QDateTime(QDate(2021, 3, 14), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(formatter.parse("03/14/2021"), QDateTime(QDate(2021, 3, 14), QTime(0, 0), Qt::UTC));
     EXPECT_FALSE(formatter.parse("02/30/2021").has_value());
     EXPECT_FALSE(formatter.parse("13/01/2021").has_value());
     EXPECT_FALSE(formatter.parse("03/14/2021 ").has_value());

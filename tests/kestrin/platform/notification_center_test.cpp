@@ -17,9 +17,8 @@ TEST(NotificationCenter, DeliversByNameAndSender) {
     QStringList all;
     QVariantMap received;
     const int senderA = 0, senderB = 0;
-    center.addObserver("tarvoTestNotification", nullptr, [&](const Notification& n) {
-        received = n.userInfo;
-    });
+    center.addObserver("tarvoTestNotification", nullptr,
+                       [&](const Notification& n) { received = n.userInfo; });
     center.addObserver("tarvoTestNotification", &senderA, [&](const Notification&) { ++a; });
     center.addObserver("tarvoTestNotification", &senderB, [&](const Notification&) { ++b; });
     center.addObserver(QString(), nullptr, [&](const Notification& n) { all << n.name; });
@@ -57,7 +56,8 @@ TEST(NotificationCenter, ObserverGoesWithItsContext) {
     NotificationCenter center;
     int calls = 0;
     auto context = std::make_unique<QObject>();
-    center.addObserver("n", nullptr, [&](const Notification&) { ++calls; }, context.get());
+    center.addObserver(
+        "n", nullptr, [&](const Notification&) { ++calls; }, context.get());
     center.post("n");
     context.reset();
     center.post("n");
@@ -65,7 +65,8 @@ TEST(NotificationCenter, ObserverGoesWithItsContext) {
     EXPECT_EQ(center.observerCount(), 0);
 
     QObject other;
-    center.addObserver("n", nullptr, [&](const Notification&) { ++calls; }, &other);
+    center.addObserver(
+        "n", nullptr, [&](const Notification&) { ++calls; }, &other);
     center.removeObserversWithContext(&other);
     center.post("n");
     EXPECT_EQ(calls, 1);

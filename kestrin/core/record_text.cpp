@@ -1,0 +1,221 @@
+#include "kestrin/core/record_text.h"
+
+#include "kestrin/catalogue_tables.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/core/text_scrambler.h"
+
+namespace kestrin {
+
+namespace {
+
+QString marker(char kind, const QString& token) {
+    return QStringLiteral("<") + QLatin1Char(kind) + token + QLatin1Char('>');
+}
+
+QString propertyPattern(ColumnType type) {
+    switch (type) {
+        case ColumnType::Date:
+            return QStringLiteral("MM/dd/yyyy");
+        case ColumnType::Time:
+            return QStringLiteral("HH:mm:ss");
+        default:
+            return QStringLiteral("MM/dd/yyyy HH:mm:ss");
+    }
+}
+
+// One stored value in record-text form; nothing for blobs.
+std::optional<QString> valueText(const Statement& row, int resultColumn, ColumnType type) {
+    switch (type) {
+        case ColumnType::Text:
+            return row.columnText(resultColumn);
+        case ColumnType::Integer:
+            return QString::number(row.columnInteger(resultColumn));
+        case ColumnType::Real:
+            return QString::asprintf("%f", row.columnDouble(resultColumn));
+        case ColumnType::Date:
+        case ColumnType::Time:
+        case ColumnType::DateTime:
+            return dateStringForDisplayWithFormat(row.columnText(resultColumn),
+                                                  propertyPattern(type))
+                .value_or(QString());
+        default:
+            return std::nullopt;
+    }
+}
+
+// The columns the record text carries: 1 to the last, blobs and class-only columns left out.
+std::vector<int> textColumns(const TableDef& table) {
+    std::vector<int> columns;
+    for (int column = 1; column < static_cast<int>(table.classColumns.size()); ++column) {
+        if (table.classColumns[column].isStored()) {
+            columns.push_back(column);
+        }
+    }
+    return columns;
+}
+
+// The column part of a row read with selectRowSql / selectAllSql (key first, then every stored
+// column in column order).
+QString columnPart(const TableDef& table, const Statement& row, const QString& token) {
+    const std::vector<int> columns = textColumns(table);
+    const QString valueStart = valueStartMarker(token);
+    const QString columnEnd = columnEndMarker(token);
+    QString part;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int column = columns[i];
+        part += QString::number(column) + valueStart;
+        part += valueText(row, static_cast<int>(i) + 1, table.classColumns[column].type)
+                    .value_or(QString());
+        if (i + 1 < columns.size()) {
+            part += columnEnd;
+        }
+    }
+    return part;
+}
+
+}  // namespace
+
+QString fieldEndMarker(const QString& token) { return marker('e', token); }
+QString valueStartMarker(const QString& token) { return marker('v', token); }
+QString columnEndMarker(const QString& token) { return marker('c', token); }
+QString recordEndMarker(const QString& token) { return marker('r', token); }
+
+bool containsRecordTextMarker(const QString& text, const QString& token) {
+    for (char kind : {'e', 'v', 'c', 'r'}) {
+        if (text.contains(marker(kind, token))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString chooseRecordTextToken(const QStringList& texts) {
+    // Random two-character tokens first (as every change file has used); only when a text
+    // happens to hold the markers of several tokens does the token grow.
+    for (qint64 length = 2;; ++length) {
+        for (int attempt = 0; attempt < 32; ++attempt) {
+            const QString token = randomSpecialCharactersOfLength(length);
+            bool clear = true;
+            for (const QString& text : texts) {
+                if (containsRecordTextMarker(text, token)) {
+                    clear = false;
+                    break;
+                }
+            }
+            if (clear) {
+                return token;
+            }
+        }
+    }
+}
+
+std::optional<QString> columnValueFor(DatabaseObject& owner, const TableDef& table,
+                                      const QString& columnName, const QString& key) {
+    const qint64 number = table.columnNumberForColumnName(columnName);
+    if (number == kColumnNotFound || !table.classColumns[number].isStored()) {
+        return std::nullopt;
+    }
+    // The column name is the catalogue's own text, never the caller's.
+    const QByteArray sql = QByteArrayLiteral("SELECT ") + table.classColumns[number].name +
+                           " FROM " + table.name + " WHERE " + table.keyColumn() + "=?";
+    Statement statement;
+    if (!statement.prepare(owner.database(), std::string_view(sql.constData(), sql.size()))) {
+        return std::nullopt;
+    }
+    statement.bindText(1, key);
+    if (statement.step() != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return valueText(statement, 0, table.classColumns[number].type);
+}
+
+std::optional<QString> dataSharingInsertFor(DatabaseObject& owner, const TableDef& table,
+                                            const QString& token, const QString& key) {
+    Statement statement;
+    if (!table.hasRecordClass() || !statement.prepare(owner.database(), table.selectRowSql)) {
+        return std::nullopt;
+    }
+    statement.bindText(1, key);
+    if (statement.step() != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return columnPart(table, statement, token);
+}
+
+QString initialDataSharingRecords(DatabaseObject& owner, const TableDef& table,
+                                  const QString& token) {
+    QString output;
+    Statement statement;
+    if (!table.hasRecordClass() || !statement.prepare(owner.database(), table.selectAllSql)) {
+        return output;
+    }
+    const QString fieldEnd = fieldEndMarker(token);
+    const QString recordEnd = stringWithEncryption(recordEndMarker(token));
+    while (statement.step() == SQLITE_ROW) {
+        const QString record = QString::number(table.number) + fieldEnd +
+                               statement.columnText(0) + fieldEnd +
+                               columnPart(table, statement, token);
+        output += stringWithEncryption(record);
+        output += recordEnd;
+    }
+    return output;
+}
+
+std::optional<QString> columnValueForProduction(const Production& production,
+                                                const QString& columnName) {
+    const qint64 number = tables::tblProduction.columnNumberForColumnName(columnName);
+    switch (number) {
+        case 0:
+            return production.productionUUID();
+        case 1:
+            return production.title();
+        case 2:
+            return production.subtitle();
+        case 3:
+            return production.publishedDate();
+        case 4:
+            return production.productionCompanyLocationUUID();
+        case 5:
+            return QString::number(production.fileCreatorRegisteredFlag());
+        case 6:
+            return QString::number(production.lastDataSharingBatchIDDownloaded());
+        case 7:
+            return QString::number(production.scriptedSceneCount());
+        case 8:
+            return QString::number(production.scriptedEighths());
+        case 9:
+            return QString::number(production.productionType());
+        default:
+            return std::nullopt;
+    }
+}
+
+QString initialProductionDataSharingRecords(const Production& production, const QString& token) {
+    const QString fieldEnd = fieldEndMarker(token);
+    const QString valueStart = valueStartMarker(token);
+    const QString columnEnd = columnEndMarker(token);
+    // The recipient has downloaded nothing yet, so column 6 travels as 0.
+    const QStringList values = {production.title(),
+                                production.subtitle(),
+                                production.publishedDate(),
+                                production.productionCompanyLocationUUID(),
+                                QString::number(production.fileCreatorRegisteredFlag()),
+                                QStringLiteral("0"),
+                                QString::number(production.scriptedSceneCount()),
+                                QString::number(production.scriptedEighths()),
+                                QString::number(production.productionType())};
+    QString record = QString::number(tables::tblProduction.number) + fieldEnd +
+                     production.productionUUID() + fieldEnd;
+    for (int i = 0; i < values.size(); ++i) {
+        record += QString::number(i + 1) + valueStart + values[i];
+        if (i + 1 < values.size()) {
+            record += columnEnd;
+        }
+    }
+    return stringWithEncryption(record) + stringWithEncryption(recordEndMarker(token));
+}
+
+}  // namespace kestrin

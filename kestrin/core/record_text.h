@@ -1,0 +1,54 @@
+// The data-sharing record text: the forms in which a record's values travel inside change files.
+// A full record is the table number, the key and the numbered column values between markers; an
+// insert carries the column part alone; an update carries one column's value.
+//
+//   full record:  <number><e T><key><e T>1<v T><value><c T>2<v T><value>...<n><v T><value>
+//   list:         each full record, then <r T>
+//
+// T is a token the writer chooses per change file, such that no marker occurs in any value it
+// separates (chooseRecordTextToken), so a value can never be read back as a marker.
+
+#pragma once
+
+#include "kestrin/core/database_object.h"
+#include "kestrin/core/table_def.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kestrin {
+
+class Production;
+
+QString fieldEndMarker(const QString& token);
+QString valueStartMarker(const QString& token);
+QString columnEndMarker(const QString& token);
+QString recordEndMarker(const QString& token);
+
+// Whether any of the four markers of the token occurs in the text.
+bool containsRecordTextMarker(const QString& text, const QString& token);
+// A marker token (two characters of the special set, longer when needed) whose markers occur in
+// none of the texts.
+QString chooseRecordTextToken(const QStringList& texts);
+
+// `columnValueFor...:`: the current stored value of one column of the row with that key, in
+// record-text form (deleted rows included). Nothing for a name that is not a column of the class,
+// a blob column, or a key without a row.
+std::optional<QString> columnValueFor(DatabaseObject& owner, const TableDef& table,
+                                      const QString& columnName, const QString& key);
+// `dataSharingInsertFor...:`: the column part of the row with that key, not scrambled; nothing
+// when no row has that key.
+std::optional<QString> dataSharingInsertFor(DatabaseObject& owner, const TableDef& table,
+                                            const QString& token, const QString& key);
+// `initial...DataSharingRecords:`: every row of the table as a full record, each scrambled and
+// followed by the scrambled record end.
+QString initialDataSharingRecords(DatabaseObject& owner, const TableDef& table,
+                                  const QString& token);
+
+// The production row's own forms, from the production's properties.
+std::optional<QString> columnValueForProduction(const Production& production,
+                                                const QString& columnName);
+QString initialProductionDataSharingRecords(const Production& production, const QString& token);
+
+}  // namespace kestrin

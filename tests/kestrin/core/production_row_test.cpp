@@ -1,0 +1,92 @@
+// The production row: loading, the null published date, and what its saves log.
+
+#include "kestrin/catalogue_tables.h"
+#include "kestrin/core/production.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+class ProductionRowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_file.createTables({&tables::tblProduction, &tables::tblSetting, &tables::tblDataChangeLog});
+        m_file.execute(
+            "INSERT INTO tblProduction (ProductionUUID, Title, PublishedDate, ScriptedEighths) "
+            "VALUES ('p-1', 'Night Shift', '2024-03-01 00:00:00', 40)");
+        m_production = Production::openWithDatabase(m_file.handle(), true);
+    }
+    void TearDown() override { m_production->finalizeAllStatements(); }
+
+    QStringList loggedColumns() {
+        QStringList columns;
+        Statement statement(m_file.handle(),
+                            "SELECT ColumnName FROM tblDataChangeLog WHERE ChangeType = 'U' AND "
+                            "TableName = 'tblProduction' ORDER BY DataChangeLogID");
+        while (statement.step() == SQLITE_ROW) {
+            columns << statement.columnText(0);
+        }
+        return columns;
+    }
+
+    tarvo::test::TestDatabase m_file;
+    std::unique_ptr<Production> m_production;
+};
+
+TEST_F(ProductionRowTest, LoadsTheRowClean) {
+    EXPECT_EQ(m_production->productionUUID(), QStringLiteral("p-1"));
+    EXPECT_EQ(m_production->title(), QStringLiteral("Night Shift"));
+    EXPECT_EQ(m_production->publishedDate(), QStringLiteral("03/01/2024"));
+    EXPECT_EQ(m_production->scriptedEighths(), 40);
+    EXPECT_TRUE(m_production->isPublished());
+    EXPECT_FALSE(m_production->isDirty());
+}
+
+TEST_F(ProductionRowTest, NullPublishedDateReadsEmptyAndIsWrittenBack) {
+    m_file.execute("UPDATE tblProduction SET PublishedDate = '0001-01-01 00:00:00'");
+    auto production = Production::openWithDatabase(m_file.handle(), true);
+    EXPECT_EQ(production->publishedDate(), QString());
+    EXPECT_FALSE(production->isPublished());
+    production->setTitle(QStringLiteral("Renamed"));
+    production->save();
+    EXPECT_EQ(m_file.queryText("SELECT PublishedDate FROM tblProduction"),
+              QStringLiteral("0001-01-01 00:00:00"));
+    production->finalizeAllStatements();
+}
+
+TEST_F(ProductionRowTest, SaveLogsOnlyColumnsThatDifferFromTheirLoadedValues) {
+    m_production->setTitle(QStringLiteral("Other"));
+    m_production->setTitle(QStringLiteral("Night Shift"));
+    m_production->setScriptedEighths(48);
+    m_production->save();
+    EXPECT_EQ(loggedColumns(), QStringList{QStringLiteral("ScriptedEighths")});
+    EXPECT_EQ(m_file.queryInteger("SELECT ScriptedEighths FROM tblProduction"), 48);
+}
+
+TEST_F(ProductionRowTest, SameBatchNumberMakesTheRowDirtyButLogsNothing) {
+    m_production->setLastDataSharingBatchIDDownloaded(
+        m_production->lastDataSharingBatchIDDownloaded());
+    EXPECT_TRUE(m_production->isDirty());
+    m_production->save();
+    EXPECT_FALSE(m_production->isDirty());
+    EXPECT_TRUE(loggedColumns().isEmpty());
+}
+
+TEST_F(ProductionRowTest, FailedWriteLogsNoChange) {
+    m_file.execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON tblProduction BEGIN SELECT RAISE(ABORT, 'no'); "
+        "END");
+    m_production->setTitle(QStringLiteral("Changed"));
+    m_production->save();
+    EXPECT_TRUE(loggedColumns().isEmpty());
+    EXPECT_TRUE(m_production->titleIsDirty());
+}
+
+TEST_F(ProductionRowTest, ScriptPageLayoutFactorWithoutSettingIsOne) {
+    EXPECT_FLOAT_EQ(m_production->scriptPageLayoutFactor(), 1.0f);
+}
+
+}  // namespace
+}  // namespace kestrin
