@@ -173,7 +173,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration) {
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                const std::string name = run.benchmark_name();
+                m_times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
