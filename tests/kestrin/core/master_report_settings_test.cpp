@@ -1,0 +1,153 @@
+// Tests of the report page set-up rows of the master database on a real file: default margins,
+// the print-settings blob outside the record pattern, the look-up by report name and the row
+// made on a report's first use.
+
+#include "kestrin/core/master_report_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "kestrin/core/statement.h"
+#include "settings_test_databases.h"
+#include "support/temp_folder.h"
+
+using namespace kestrin;
+using settings_test::queryColumn;
+using settings_test::queryValue;
+
+namespace {
+
+class MasterReportSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_database = settings_test::openDatabase(m_folder.filePath("master.db"));
+        ASSERT_NE(m_database, nullptr);
+        settings_test::createTables(m_database, DatabaseKind::Master);
+        m_master.setDatabase(m_database);  // closed by the master data
+    }
+    qint64 count(const QString& sql, const QVariantList& values = {}) {
+        return queryValue(m_database, sql, values).toLongLong();
+    }
+    MasterReportSettingPtr insertSetting(const QString& reportName) {
+        MasterReportSettingPtr setting = newMasterReportSetting();
+        setting->setReportName(reportName);
+        setting->insertIntoDatabase(m_master, true);
+        return setting;
+    }
+
+    tarvo::test::TempFolder m_folder;
+    sqlite3* m_database = nullptr;
+    MasterData m_master;
+};
+
+const QByteArray kPrintSettings("\x00\x01print\xff settings", 18);
+
+}  // namespace
+
+TEST_F(MasterReportSettingsTest, NewRecordHasDefaultMarginsAndNoPrintSettings) {
+    MasterReportSettingPtr setting = newMasterReportSetting();
+    EXPECT_FLOAT_EQ(setting->topMargin(), 0.5f);
+    EXPECT_FLOAT_EQ(setting->bottomMargin(), 0.25f);
+    EXPECT_FLOAT_EQ(setting->leftMargin(), 0.5f);
+    EXPECT_FLOAT_EQ(setting->rightMargin(), 0.25f);
+    EXPECT_FALSE(setting->isDirty());
+    EXPECT_EQ(getPrinterSettings(*setting), std::nullopt);
+
+    setting->setReportName(QStringLiteral("tarvoReportSchedule"));
+    setting->insertIntoDatabase(m_master, true);
+    const auto stored = getPrinterSettings(*setting);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(stored->isEmpty());
+    EXPECT_EQ(queryValue(m_database, QStringLiteral("SELECT TopMargin || ':' || BottomMargin || "
+                                                    "':' || LeftMargin || ':' || RightMargin "
+                                                    "FROM tblMasterReportSetting"))
+                  .toString(),
+              QStringLiteral("0.5:0.25:0.5:0.25"));
+}
+
+TEST_F(MasterReportSettingsTest, PrintSettingsStayOutsideTheRecord) {
+    m_master.setPublishedDate(QStringLiteral("01/09/2020"));
+    MasterReportSettingPtr setting = insertSetting(QStringLiteral("tarvoReportSchedule"));
+    const qint64 logRows = count(QStringLiteral("SELECT COUNT(*) FROM tblDataChangeLog"));
+    EXPECT_EQ(logRows, 1);  // the insert
+
+    savePrinterSettingsFromData(*setting, kPrintSettings);
+    EXPECT_EQ(getPrinterSettings(*setting), kPrintSettings);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tblDataChangeLog")), logRows);
+
+    setting->setTopMargin(0.3f);
+    setting->save();
+    EXPECT_EQ(getPrinterSettings(*setting), kPrintSettings);
+    EXPECT_EQ(queryColumn(m_database, QStringLiteral("SELECT ChangeType || ':' || ColumnName FROM "
+                                                     "tblDataChangeLog ORDER BY DataChangeLogID")),
+              QStringList({"I:", "U:TopMargin"}));
+
+    // The margin reads back as the nearest 32-bit float to 0.3.
+    auto reloaded = std::make_shared<MasterReportSetting>();
+    ASSERT_TRUE(reloaded->loadFromPrimaryKey(setting->key(), m_master));
+    EXPECT_EQ(reloaded->topMargin(), 0.3f);
+
+    savePrinterSettingsFromData(*setting, std::nullopt);
+    EXPECT_EQ(
+        queryValue(m_database,
+                   QStringLiteral("SELECT PrinterSettings IS NULL FROM tblMasterReportSetting"))
+            .toInt(),
+        1);
+    const auto cleared = getPrinterSettings(*setting);
+    ASSERT_TRUE(cleared.has_value());
+    EXPECT_TRUE(cleared->isEmpty());
+
+    savePrinterSettingsFromData(*setting, QByteArray());
+    EXPECT_EQ(queryValue(m_database, QStringLiteral("SELECT typeof(PrinterSettings) FROM "
+                                                    "tblMasterReportSetting"))
+                  .toString(),
+              QStringLiteral("blob"));
+}
+
+TEST_F(MasterReportSettingsTest, RetainByReportName) {
+    const QString name = QStringLiteral("O'Neil's \"report\"");
+    MasterReportSettingPtr kept = insertSetting(name);
+    MasterReportSettingPtr deleted = insertSetting(name);
+    deleted->deleteFromDatabaseWithGroupUUID(QString());
+    insertSetting(QStringLiteral("tarvoReportCastList"));
+
+    RecordList<MasterReportSetting> list;
+    EXPECT_TRUE(retainMasterReportSetting(m_master, list, name));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front()->key(), kept->key());
+    EXPECT_EQ(list.front()->userCount(), 1);
+    releaseRecords(m_master, list, false);
+
+    RecordList<MasterReportSetting> none;
+    EXPECT_TRUE(retainMasterReportSetting(m_master, none, QStringLiteral("tarvoReportDooD")));
+    EXPECT_TRUE(none.empty());
+}
+
+TEST_F(MasterReportSettingsTest, FirstUseCreatesTheRowAndLaterUsesReadItBack) {
+    const QString name = QStringLiteral("tarvoReportSchedule");
+    MasterReportSettingPtr first = masterReportSettingForReportName(m_master, name, kPrintSettings);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->reportName(), name);
+    EXPECT_TRUE(first->tarvoSystemUserUUID().isEmpty());
+    EXPECT_EQ(getPrinterSettings(*first), kPrintSettings);
+    first->setLeftMargin(1.0f);
+    first->save();
+    releaseRecords(m_master, RecordList<MasterReportSetting>{first}, false);
+
+    const QByteArray other("other printer");
+    MasterReportSettingPtr again = masterReportSettingForReportName(m_master, name, other);
+    EXPECT_EQ(again->key(), first->key());
+    EXPECT_FLOAT_EQ(again->leftMargin(), 1.0f);
+    EXPECT_EQ(getPrinterSettings(*again), kPrintSettings);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tblMasterReportSetting")), 1);
+    releaseRecords(m_master, RecordList<MasterReportSetting>{again}, false);
+
+    // Print settings that can't be used are replaced in the same row; a second row would never
+    // be found again, so the user's page set-up would be lost at every print.
+    const auto refuseStored = [&](const QByteArray& data) { return data != kPrintSettings; };
+    MasterReportSettingPtr repaired =
+        masterReportSettingForReportName(m_master, name, other, refuseStored);
+    EXPECT_EQ(repaired->key(), first->key());
+    EXPECT_EQ(getPrinterSettings(*repaired), other);
+    EXPECT_FLOAT_EQ(repaired->leftMargin(), 1.0f);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tblMasterReportSetting")), 1);
+}
