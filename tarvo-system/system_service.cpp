@@ -1,11 +1,306 @@
+// The stand-in service's request handling: path to service, envelope to operation, operation to
+// handler, handler result to the scrambled "|" reply. Every refusal is a reply whose first field
+// is "Failure" (which reads as FAILURE once upper-cased), then an error code and a short text.
+
 #include "tarvo-system/system_service.h"
+
+#include <QDir>
+#include <QMutexLocker>
+#include <QStringList>
+#include <QUuid>
+
+#include "kestrin/online/service_configuration.h"
+#include "kestrin/online/soap_keys.h"
+#include "kestrin/platform/standard_folders.h"
+#include "tarvo-system/account_store.h"
+#include "tarvo-system/password_hasher.h"
+#include "tarvo-system/soap_reply_writer.h"
+#include "tarvo-system/soap_request_reader.h"
+#include "tarvo-system/system_logging.h"
 
 namespace tarvo::system {
 
-QByteArray SystemService::handle(const QString& path, const QByteArray& body) {
-    Q_UNUSED(path);
-    Q_UNUSED(body);
-    return QByteArray();
+namespace {
+
+using kestrin::SoapOperationId;
+using Values = QHash<QString, QString>;
+
+constexpr char kSeparator = '|';
+
+QString success(const QStringList& fields = {}) {
+    return (QStringList{QStringLiteral("SUCCESS")} + fields).join(QLatin1Char(kSeparator));
+}
+
+QString failure(const char* code, const QString& message) {
+    return QStringLiteral("Failure|") + QLatin1String(code) + QLatin1Char(kSeparator) + message;
+}
+
+QString value(const Values& values, const char* key) {
+    return values.value(QString::fromLatin1(key));
+}
+
+std::optional<kestrin::SoapService> serviceForPath(const QString& path) {
+    for (const kestrin::SoapService service :
+         {kestrin::SoapService::Account, kestrin::SoapService::Production,
+          kestrin::SoapService::Company, kestrin::SoapService::Utilities}) {
+        if (path.endsWith(kestrin::servicePath(service))) {
+            return service;
+        }
+    }
+    return std::nullopt;
+}
+
+// The account fields that are written into "|" replies must not carry the separator.
+constexpr const char* kAccountTextKeys[] = {kestrin::TRSOAPLogin,
+                                            kestrin::TRSOAPFirstName,
+                                            kestrin::TRSOAPLastName,
+                                            kestrin::TRSOAPPhone,
+                                            kestrin::TRSOAPEmailAddress,
+                                            kestrin::TRSOAPAddress1,
+                                            kestrin::TRSOAPAddress2,
+                                            kestrin::TRSOAPAddress3,
+                                            kestrin::TRSOAPCity,
+                                            kestrin::TRSOAPState,
+                                            kestrin::TRSOAPPostalCode,
+                                            kestrin::TRSOAPMasterCountryUUID,
+                                            kestrin::TRSOAPDataMethod,
+                                            kestrin::TRSOAPSecretHint,
+                                            kestrin::TRSOAPNameForSignature,
+                                            kestrin::TRSOAPSignatureFontName,
+                                            kestrin::TRSOAPSignatureFontSize};
+
+}  // namespace
+
+SystemService::SystemService(SystemServiceOptions options) : m_options(std::move(options)) {
+    if (m_options.databasePath.isEmpty()) {
+        m_options.databasePath = defaultDatabasePath();
+    }
+    m_store = std::make_unique<AccountStore>(m_options.databasePath);
+    if (!m_store->isOpen()) {
+        qCWarning(lcTarvoSystem) << "the service's database could not be opened";
+    }
+}
+
+SystemService::~SystemService() = default;
+
+QString SystemService::defaultDatabasePath() {
+    return QDir(kestrin::dataFolder()).filePath(QStringLiteral("tarvo-system.db"));
+}
+
+bool SystemService::isReady() const {
+    return m_store->isOpen();
+}
+
+SystemReply SystemService::handle(const QString& path, const QByteArray& body) {
+    QMutexLocker locker(&m_mutex);
+    const std::optional<kestrin::SoapService> service = serviceForPath(path);
+    if (!service) {
+        qCInfo(lcTarvoSystem) << "request refused: unknown service path";
+        return {404, soapFaultReply(QStringLiteral("There is no service at this address."))};
+    }
+    const QByteArrayView key(m_options.scramblerKey);
+    const SoapRequestReading reading = readSoapRequest(*service, body, key);
+    switch (reading.status) {
+        case SoapRequestReading::Status::NotRecognised:
+            qCInfo(lcTarvoSystem) << "request refused:" << reading.problem;
+            return {400, soapFaultReply(QStringLiteral("The request could not be read: ") +
+                                        reading.problem + u'.')};
+        case SoapRequestReading::Status::BadValues:
+            qCInfo(lcTarvoSystem) << "request refused:" << reading.operation->name
+                                  << reading.problem;
+            return {200, soapResultReply(*reading.operation,
+                                         failure(kErrorMalformedRequest,
+                                                 QStringLiteral("The request is malformed.")),
+                                         key)};
+        case SoapRequestReading::Status::Read:
+            break;
+    }
+    const QString result = answer(*reading.operation, reading.values);
+    qCInfo(lcTarvoSystem) << reading.operation->name << "answered"
+                          << result.section(QLatin1Char(kSeparator), 0, 0);
+    return {200, soapResultReply(*reading.operation, result, key)};
+}
+
+bool SystemService::setSharingStatus(const QString& productionUUID, const QString& participantUUID,
+                                     qint64 status) {
+    QMutexLocker locker(&m_mutex);
+    return m_store->setSharingStatus(productionUUID, participantUUID, status);
+}
+
+QString SystemService::answer(const kestrin::SoapOperation& operation, const Values& values) {
+    if (!m_store->isOpen()) {
+        return failure(kErrorServiceFailure, QStringLiteral("The service is not available."));
+    }
+    switch (operation.id) {
+        case SoapOperationId::validateLogin:
+            return validateLogin(values);
+        case SoapOperationId::addTarvoSystemAccount:
+            return addAccount(values);
+        case SoapOperationId::getTarvoSystemAccountInfo:
+            return accountInfo(values);
+        case SoapOperationId::logout:
+            return logout(values);
+        case SoapOperationId::checkForAppUpdates:
+            return checkForAppUpdates(values);
+        case SoapOperationId::checkParticipantDataSharingStatus:
+            return sharingStatus(values);
+        default:
+            return failure(kErrorUnsupportedOperation,
+                           QStringLiteral("The local Tarvo System does not offer this operation."));
+    }
+}
+
+// SUCCESS|user UUID|device ID|login
+QString SystemService::validateLogin(const Values& values) {
+    const QString login = value(values, kestrin::TRSOAPLogin);
+    const QString password = value(values, kestrin::TRSOAPPassword);
+    const std::optional<StoredAccount> account = m_store->accountForLogin(login);
+    if (!account) {
+        PasswordHasher::verifyAgainstNothing(password);
+        return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+    }
+    if (!PasswordHasher::verify(account->passwordHash, password)) {
+        return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+    }
+    const QString deviceID =
+        m_store->registerDevice(account->userUUID, value(values, kestrin::TRSOAPDeviceID));
+    if (deviceID.isEmpty()) {
+        return failure(kErrorServiceFailure, QStringLiteral("The device could not be registered."));
+    }
+    return success({account->userUUID, deviceID, account->login});
+}
+
+// SUCCESS|user UUID|device ID
+QString SystemService::addAccount(const Values& values) {
+    for (const char* key : kAccountTextKeys) {
+        if (value(values, key).contains(QLatin1Char(kSeparator))) {
+            return failure(kErrorInvalidValue,
+                           QStringLiteral("Account details may not contain the character |."));
+        }
+    }
+    StoredAccount account;
+    account.login = value(values, kestrin::TRSOAPLogin).trimmed();
+    const QString password = value(values, kestrin::TRSOAPPassword);
+    if (account.login.size() < kMinimumLoginLength) {
+        return failure(kErrorInvalidValue,
+                       QStringLiteral("The username must be at least four characters."));
+    }
+    if (password.size() < kMinimumPasswordLength) {
+        return failure(kErrorInvalidValue,
+                       QStringLiteral("The password must be at least six characters."));
+    }
+    account.userUUID = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+    account.passwordHash = PasswordHasher::hash(password);
+    const QString answerText = value(values, kestrin::TRSOAPSecretHintResponse);
+    account.secretAnswerHash =
+        answerText.isEmpty() ? QByteArray() : PasswordHasher::hash(answerText);
+    if (account.passwordHash.isEmpty() ||
+        (!answerText.isEmpty() && account.secretAnswerHash.isEmpty())) {
+        return failure(kErrorServiceFailure, QStringLiteral("The account could not be created."));
+    }
+    account.firstName = value(values, kestrin::TRSOAPFirstName);
+    account.lastName = value(values, kestrin::TRSOAPLastName);
+    account.phone = value(values, kestrin::TRSOAPPhone);
+    account.emailAddress = value(values, kestrin::TRSOAPEmailAddress).trimmed();
+    account.address1 = value(values, kestrin::TRSOAPAddress1);
+    account.address2 = value(values, kestrin::TRSOAPAddress2);
+    account.address3 = value(values, kestrin::TRSOAPAddress3);
+    account.city = value(values, kestrin::TRSOAPCity);
+    account.state = value(values, kestrin::TRSOAPState);
+    account.postalCode = value(values, kestrin::TRSOAPPostalCode);
+    account.masterCountryUUID = value(values, kestrin::TRSOAPMasterCountryUUID);
+    account.dataMethod = value(values, kestrin::TRSOAPDataMethod);
+    account.secretHint = value(values, kestrin::TRSOAPSecretHint);
+    account.nameForSignature = value(values, kestrin::TRSOAPNameForSignature);
+    account.signatureFontName = value(values, kestrin::TRSOAPSignatureFontName);
+    account.signatureFontSize = value(values, kestrin::TRSOAPSignatureFontSize);
+
+    switch (m_store->insertAccount(account)) {
+        case AccountStore::InsertResult::Inserted:
+            break;
+        case AccountStore::InsertResult::LoginTaken:
+            return failure(kErrorLoginTaken, QStringLiteral("The username already exists."));
+        case AccountStore::InsertResult::EmailTaken:
+            return failure(kErrorEmailTaken,
+                           QStringLiteral("An account with that email address already exists."));
+        case AccountStore::InsertResult::Failed:
+            return failure(kErrorServiceFailure,
+                           QStringLiteral("The account could not be created."));
+    }
+    const QString deviceID = m_store->registerDevice(account.userUUID, QString());
+    if (deviceID.isEmpty()) {
+        return failure(kErrorServiceFailure, QStringLiteral("The device could not be registered."));
+    }
+    return success({account.userUUID, deviceID});
+}
+
+// SUCCESS|user UUID|login|(empty)|first|last|phone|e-mail|address 1|address 2|address 3|city|
+// state|postal code|country UUID|method|hint|(secret word: never sent back)|name for signature|
+// font|size
+QString SystemService::accountInfo(const Values& values) {
+    const QString password = value(values, kestrin::TRSOAPPassword);
+    const std::optional<StoredAccount> account =
+        m_store->accountForLogin(value(values, kestrin::TRSOAPLogin));
+    if (!account) {
+        PasswordHasher::verifyAgainstNothing(password);
+        return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+    }
+    const QString userUUID = value(values, kestrin::TRSOAPTarvoSystemUserUUID);
+    if (!PasswordHasher::verify(account->passwordHash, password) ||
+        (!userUUID.isEmpty() && userUUID.compare(account->userUUID, Qt::CaseInsensitive) != 0)) {
+        return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+    }
+    return success({account->userUUID,
+                    account->login,
+                    QString(),
+                    account->firstName,
+                    account->lastName,
+                    account->phone,
+                    account->emailAddress,
+                    account->address1,
+                    account->address2,
+                    account->address3,
+                    account->city,
+                    account->state,
+                    account->postalCode,
+                    account->masterCountryUUID,
+                    account->dataMethod,
+                    account->secretHint,
+                    QString(),
+                    account->nameForSignature,
+                    account->signatureFontName,
+                    account->signatureFontSize});
+}
+
+// SUCCESS
+QString SystemService::logout(const Values& values) {
+    if (!m_store->removeDevice(value(values, kestrin::TRSOAPTarvoSystemUserUUID),
+                               value(values, kestrin::TRSOAPDeviceID))) {
+        return failure(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
+    }
+    return success();
+}
+
+// SUCCESS|latest version
+QString SystemService::checkForAppUpdates(const Values& values) {
+    if (value(values, kestrin::OSKELARProduct)
+                .compare(QLatin1String("TARVO"), Qt::CaseInsensitive) != 0 ||
+        m_options.latestApplicationVersion.isEmpty()) {
+        return failure(kErrorNoVersion, QStringLiteral("No version is known for this product."));
+    }
+    return success({m_options.latestApplicationVersion});
+}
+
+// SUCCESS|data-sharing status
+QString SystemService::sharingStatus(const Values& values) {
+    const std::optional<qint64> status =
+        m_store->sharingStatus(value(values, kestrin::TRSOAPProductionUUID),
+                               value(values, kestrin::TRSOAPParticipantUUID));
+    if (!status) {
+        return failure(kErrorNoSharingRecord,
+                       QStringLiteral("This participant does not share this production."));
+    }
+    return success({QString::number(*status)});
 }
 
 }  // namespace tarvo::system

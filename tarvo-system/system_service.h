@@ -1,16 +1,87 @@
-// The online service's stand-in: answers a SOAP request body with the service's reply text.
+// The online service's stand-in: answers the Tarvo System's SOAP requests with the service's
+// "|"-separated replies, scrambled as the real service sends them, from its own SQLite file.
+// Thread-safe: calls are serialised on one internal lock.
 
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QMutex>
 #include <QString>
+#include <memory>
+
+#include "kestrin/online/soap_operation.h"
 
 namespace tarvo::system {
 
+class AccountStore;
+
+// Error codes of FAILURE replies. -60024 and -60067 are the ones the account window names.
+inline constexpr char kErrorLoginFailed[] = "-60001";
+inline constexpr char kErrorLoginTaken[] = "-60024";
+inline constexpr char kErrorUnknownDevice[] = "-60030";
+inline constexpr char kErrorNoSharingRecord[] = "-60040";
+inline constexpr char kErrorNoVersion[] = "-60050";
+inline constexpr char kErrorEmailTaken[] = "-60067";
+inline constexpr char kErrorMalformedRequest[] = "-60090";
+inline constexpr char kErrorInvalidValue[] = "-60091";
+inline constexpr char kErrorServiceFailure[] = "-60098";
+inline constexpr char kErrorUnsupportedOperation[] = "-60099";
+
+// Shortest login and password an account may have.
+inline constexpr int kMinimumLoginLength = 4;
+inline constexpr int kMinimumPasswordLength = 6;
+
+struct SystemServiceOptions {
+    // The service's SQLite file; empty: "tarvo-system.db" in the application's data folder.
+    QString databasePath;
+    // Scrambler key shared with the clients; empty: the scrambler's default key.
+    QByteArray scramblerKey;
+    // The latest application version the update check offers; empty: the check answers Failure.
+    QString latestApplicationVersion;
+};
+
+// An HTTP-like answer: 200 with a result element for every request of a known operation
+// (success or FAILURE alike); 400 with a SOAP fault for a body that is no request of the
+// service; 404 with a SOAP fault for an unknown path.
+struct SystemReply {
+    int httpStatus = 200;
+    QByteArray body;
+};
+
 class SystemService {
 public:
-    // The reply body for a POST of `body` to `path` ("/AccountService.asmx" ...).
-    QByteArray handle(const QString& path, const QByteArray& body);
+    explicit SystemService(SystemServiceOptions options = {});
+    ~SystemService();
+    SystemService(const SystemService&) = delete;
+    SystemService& operator=(const SystemService&) = delete;
+
+    // The default database path: "tarvo-system.db" in the application's data folder.
+    static QString defaultDatabasePath();
+
+    // Whether the database file could be opened; requests still get FAILURE replies otherwise.
+    bool isReady() const;
+
+    // The reply to a POST of `body` to `path` (a service path, possibly after a prefix:
+    // "/AccountService.asmx", "/base/ProductionService.asmx"...).
+    SystemReply handle(const QString& path, const QByteArray& body);
+
+    // Sets the data-sharing status the service reports for a participant of a production.
+    bool setSharingStatus(const QString& productionUUID, const QString& participantUUID,
+                          qint64 status);
+
+private:
+    QString answer(const kestrin::SoapOperation& operation, const QHash<QString, QString>& values);
+    QString validateLogin(const QHash<QString, QString>& values);
+    QString addAccount(const QHash<QString, QString>& values);
+    QString accountInfo(const QHash<QString, QString>& values);
+    QString logout(const QHash<QString, QString>& values);
+    QString checkForAppUpdates(const QHash<QString, QString>& values);
+    QString sharingStatus(const QHash<QString, QString>& values);
+
+    SystemServiceOptions m_options;
+    std::unique_ptr<AccountStore> m_store;
+    QMutex m_mutex;
 };
 
 }  // namespace tarvo::system

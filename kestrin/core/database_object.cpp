@@ -103,4 +103,21 @@ void DatabaseObject::finalizeAllStatements() {
     }
 }
 
+int DatabaseObject::closeDatabase() {
+    removeAllObjects();
+    finalizeAllStatements();
+    if (!m_database) {
+        return SQLITE_OK;
+    }
+    const int result = sqlite3_close(m_database);
+    if (result == SQLITE_OK) {
+        m_database = nullptr;
+    } else {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: failed to close database with message '%1'.")
+                   .arg(sqliteMessage(m_database));
+    }
+    return result;
+}
+
 }  // namespace kestrin

@@ -56,6 +56,10 @@ public:
     virtual void removeAllObjects();
     // Finalizes every statement this object prepared, so that its connection can close.
     virtual void finalizeAllStatements();
+    // Empties the caches, finalizes the statements and closes the connection. Gives SQLite's
+    // result: SQLITE_OK when it closed (or there was no connection); a refused close is logged
+    // and the connection stays, so a later close tries again.
+    int closeDatabase();
 
 private:
     struct TableState {

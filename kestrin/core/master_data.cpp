@@ -6,8 +6,10 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
+#include "kestrin/schema/master_setting_keys.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace kestrin {
@@ -73,11 +75,14 @@ std::unique_ptr<MasterData> MasterData::open(const QString& tarvoSystemUserUUID,
         defaults.setString(locationDefaultsKey(), location);
         QDir().mkpath(QFileInfo(location).absolutePath());
         // A file already in a chosen folder is the user's data: open it, never replace it.
-        const bool newFile = !QFileInfo::exists(location);
-        if (!masterData->openConnection(location)) {
+        if (QFileInfo::exists(location)) {
+            if (!masterData->openConnection(location)) {
+                return nullptr;
+            }
+            masterData->runOpenSequence(false);
+        } else if (!masterData->createNewFile(location)) {
             return nullptr;
         }
-        masterData->runOpenSequence(newFile);
     }
     masterData->loadMasterDataRow();
     return masterData;
@@ -96,20 +101,75 @@ bool MasterData::openConnection(const QString& path) {
     return true;
 }
 
-void MasterData::runOpenSequence(bool newFile) {
+QString MasterData::partialFileLocation(const QString& location) {
+    return location + QStringLiteral(".partial");
+}
+
+bool MasterData::createNewFile(const QString& location) {
+    // The new file is built and seeded under a name of its own and takes its real name only when
+    // complete, so a creation that stops half-way never leaves a file that opens as a master file.
+    const QString partial = partialFileLocation(location);
+    QFile::remove(partial);
+    QFile::remove(partial + QStringLiteral("-journal"));
+    if (!openConnection(partial)) {
+        QFile::remove(partial);
+        return false;
+    }
+    const bool complete = runOpenSequence(true);
+    if (closeDatabase() != SQLITE_OK) {
+        return false;  // logged; the connection stays with this object, which is discarded
+    }
+    if (!complete) {
+        QFile::remove(partial);
+        return false;
+    }
+    // A rename never replaces a file: one that appeared at the location meanwhile is the user's.
+    if (!QFile::rename(partial, location)) {
+        QFile::remove(partial);
+        if (!QFileInfo::exists(location) || !openConnection(location)) {
+            return false;
+        }
+        runOpenSequence(false);
+        return true;
+    }
+    return openConnection(location);
+}
+
+bool MasterData::runOpenSequence(bool newFile) {
+    // One transaction: the open's many small writes commit together, and an open that stops
+    // half-way leaves the file as it was.
+    if (executeStatement(database(), "BEGIN") != SQLITE_DONE) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(database()));
+        return false;
+    }
+    runOpenSteps(newFile);
+    if (executeStatement(database(), "COMMIT") != SQLITE_DONE) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(database()));
+        executeStatement(database(), "ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
+void MasterData::runOpenSteps(bool newFile) {
     verifyTablesInDatabase();
-    const qint64 version =
-        settingValueForKey(*this, QStringLiteral("tarvoMasterDatabaseVersion")).toLongLong();
+    const QString versionKey = QString::fromLatin1(TRMasterDatabaseVersion);
+    const qint64 version = settingValueForKey(*this, versionKey).toLongLong();
     const qint64 upgraded = updateMasterDataDatabaseForCurrentVersion(version);
     if (newFile) {
         createDefaultRecords();
     }
     verifySettingKeys();
-    setSettingValueForKey(*this, QString::number(upgraded),
-                          QStringLiteral("tarvoMasterDatabaseVersion"));
+    // The ladder stores each step's version as it goes; this only fills a row that the setting
+    // keys have just made. A stored version is never lowered.
+    if (settingValueForKey(*this, versionKey).toLongLong() < upgraded) {
+        setSettingValueForKey(*this, QString::number(upgraded), versionKey);
+    }
     if (newFile) {
         setSettingValueForKey(*this, QStringLiteral("Y"),
-                              QStringLiteral("tarvoKQRefreshedMasterDatabase"));
+                              QString::fromLatin1(TRKQRefreshedMasterDatabase));
     }
 }
 
@@ -152,23 +212,6 @@ void MasterData::save() {
     if (statement.step() == SQLITE_DONE) {
         m_loadedPublishedStamp = stamp;
     }
-}
-
-int MasterData::closeDatabase() {
-    removeAllObjects();
-    finalizeAllStatements();
-    if (!database()) {
-        return SQLITE_OK;
-    }
-    const int result = sqlite3_close(database());
-    if (result == SQLITE_OK) {
-        setDatabase(nullptr);
-    } else {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: failed to close database with message '%1'.")
-                   .arg(sqliteMessage(database()));
-    }
-    return result;
 }
 
 void MasterData::reopenDatabase() {

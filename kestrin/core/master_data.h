@@ -50,8 +50,6 @@ public:
 
     // Writes publishedDate and lastDataSharingBatchIDDownloaded into tblMasterData.
     void save();
-    // Empties the caches, finalizes the statements, closes the connection. Gives SQLite's result.
-    int closeDatabase();
     // Opens the file at masterDatabaseFileLocation again after closeDatabase.
     void reopenDatabase();
     // `finalizeAllClasses`.
@@ -70,8 +68,13 @@ public:
     void createDefaultRecords();
 
 private:
+    // The name under which a new file is built until it is complete.
+    static QString partialFileLocation(const QString& location);
     bool openConnection(const QString& path);
-    void runOpenSequence(bool newFile);
+    bool createNewFile(const QString& location);
+    // Runs the open's steps in one transaction; gives whether they were committed.
+    bool runOpenSequence(bool newFile);
+    void runOpenSteps(bool newFile);
     void loadMasterDataRow();
 
     QString m_currentUserTarvoSystemUUID;

@@ -314,21 +314,4 @@ void Production::finalizeAllStatements() {
     m_deleteStatement.finalize();
 }
 
-int Production::closeDatabase() {
-    removeAllObjects();
-    finalizeAllStatements();
-    if (!database()) {
-        return SQLITE_OK;
-    }
-    const int result = sqlite3_close(database());
-    if (result == SQLITE_OK) {
-        setDatabase(nullptr);
-    } else {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: failed to close database with message '%1'.")
-                   .arg(sqliteMessage(database()));
-    }
-    return result;
-}
-
 }  // namespace kestrin

@@ -99,9 +99,6 @@ public:
     void removeAllObjects() override;
     // `finalizeAllProductionStatements`: every slot, the row's own included.
     void finalizeAllStatements() override;
-    // Empties the caches, finalizes the statements and closes the connection; gives SQLite's
-    // result of the close (SQLITE_OK when it closed or there was no connection).
-    int closeDatabase();
 
 private:
     bool loadRow(const QString* productionUUID);

@@ -370,19 +370,21 @@ void Record::deleteFromDatabaseWithGroupUUID(const QString& deleteGroupUUID) {
     }
 }
 
-void Record::copyFromTwin(const Record& twin) {
+void Record::copyFromTwin(const Record& twin, std::initializer_list<const char*> columns) {
     setKey(twin.key());
     const TableDef& source = twin.table();
-    for (int column = 1; column < static_cast<int>(m_table->classColumns.size()); ++column) {
+    auto copyColumn = [&](int column) {
         const ClassColumn& info = m_table->classColumns[column];
-        const std::string_view name(info.name);
-        if (info.slot < 0 || name == "DeletedFlag" || name == "ProductionUUID" ||
-            name == "TarvoSystemUserUUID") {
-            continue;
+        if (info.slot < 0) {
+            return;
         }
-        const qint64 sourceColumn = source.columnNumberForColumnName(name);
+        qint64 sourceColumn = source.columnNumberForColumnName(std::string_view(info.name));
+        if (sourceColumn == kColumnNotFound) {
+            const std::string prefixed = std::string("Master") + info.name;
+            sourceColumn = source.columnNumberForColumnName(std::string_view(prefixed));
+        }
         if (sourceColumn == kColumnNotFound || sourceColumn == 0) {
-            continue;
+            return;
         }
         switch (info.type) {
             case ColumnType::Integer:
@@ -394,6 +396,21 @@ void Record::copyFromTwin(const Record& twin) {
             default:
                 setTextAt(column, twin.textAt(static_cast<int>(sourceColumn)));
                 break;
+        }
+    };
+    if (columns.size() > 0) {
+        for (const char* name : columns) {
+            const qint64 column = m_table->columnNumberForColumnName(std::string_view(name));
+            if (column != kColumnNotFound && column > 0) {
+                copyColumn(static_cast<int>(column));
+            }
+        }
+        return;
+    }
+    for (int column = 1; column < static_cast<int>(m_table->classColumns.size()); ++column) {
+        const std::string_view name(m_table->classColumns[column].name);
+        if (name != "DeletedFlag" && name != "ProductionUUID" && name != "TarvoSystemUserUUID") {
+            copyColumn(column);
         }
     }
 }

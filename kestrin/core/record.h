@@ -11,6 +11,7 @@
 #include "kestrin/core/table_def.h"
 
 #include <QString>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -59,9 +60,12 @@ public:
     void save();
     void insertIntoDatabase(DatabaseObject& owner, bool generateID);
     void deleteFromDatabaseWithGroupUUID(const QString& deleteGroupUUID);
-    // Copies the columns that both tables have from a twin record (a master record into its
-    // production counterpart), taking its key. The owner columns and DeletedFlag are not copied.
-    void copyFromTwin(const Record& twin);
+    // Copies from a twin record (a master record into its production counterpart), taking its
+    // key. Each column is read from the twin's column of the same name, or else of the name with
+    // "Master" in front (DepartmentUUID from MasterDepartmentUUID). Without a column list every
+    // column that the twin has is copied but the owner columns and DeletedFlag; with one, exactly
+    // the listed columns.
+    void copyFromTwin(const Record& twin, std::initializer_list<const char*> columns = {});
 
 protected:
     const QString& textSlot(int slot) const { return m_texts[slot]; }

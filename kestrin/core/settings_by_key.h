@@ -50,8 +50,9 @@ void setSettingValueForKey(DatabaseObject& owner, const QString& value, const QS
 }
 
 // Inserts a row for a key that has no live row; an existing row is never changed. A row with the
-// fixed key that exists soft-deleted is revived (its DeletedFlag cleared) rather than inserted
-// again, which the primary key would refuse on every open.
+// fixed key that exists soft-deleted is revived with the default value and owner, as the insert
+// would have written them, rather than inserted again, which the primary key would refuse on
+// every open.
 template <class R>
 void verifySettingKeyExists(DatabaseObject& owner, const QString& key, const QString& defaultValue,
                             const QString& ownerUUID, const QString& fixedUUID) {
@@ -62,6 +63,8 @@ void verifySettingKeyExists(DatabaseObject& owner, const QString& key, const QSt
         auto existing = loadRecord<R>(owner, fixedUUID);
         if (existing->deletedFlagValue() != 0 && existing->textAt(kKeyColumn) == key) {
             existing->setIntegerAt(1, 0);
+            existing->setTextAt(kValueColumn, defaultValue);
+            existing->setTextAt(kOwnerColumn, ownerUUID);
             existing->save();
             return;
         }

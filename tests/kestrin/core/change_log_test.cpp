@@ -1,7 +1,7 @@
 // The change-log merge rules of a published production and of the master database.
 
-#include "kestrin/catalogue_tables.h"
 #include "kestrin/core/change_log.h"
+#include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/setting.h"
 #include "support/test_database.h"
@@ -14,7 +14,8 @@ namespace {
 class ChangeLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_file.createTables({&tables::tblProduction, &tables::tblSetting, &tables::tblDataChangeLog});
+        m_file.createTables(
+            {&tables::tblProduction, &tables::tblSetting, &tables::tblDataChangeLog});
         m_production = Production::placeholderWithDatabase(m_file.handle());
         m_production->setPublishedDate(QStringLiteral("03/01/2024"));
         m_production->insertIntoDatabase(m_file.handle(), true);
@@ -52,9 +53,9 @@ TEST_F(ChangeLogTest, RecordInsertedChangedAndDeletedBeforePublishLeavesNothing)
     setting->save();
     EXPECT_EQ(unsentRows("TableName = 'tblSetting'"), 1);  // the insert carries the values
     setting->deleteFromDatabaseWithGroupUUID(QStringLiteral("group"));
-    EXPECT_EQ(m_file.queryInteger(
-                  "SELECT COUNT(*) FROM tblDataChangeLog WHERE TableName = 'tblSetting'"),
-              0);
+    EXPECT_EQ(
+        m_file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog WHERE TableName = 'tblSetting'"),
+        0);
     EXPECT_TRUE(m_production->changesForUpload());
 }
 
@@ -66,8 +67,9 @@ TEST_F(ChangeLogTest, ThreeUpdatesOfASentRecordLeaveOneUpdateWithTheLastTime) {
         setting->setSettingValue(QString::fromLatin1(value));
         setting->save();
         if (QLatin1String(value) == QLatin1String("1")) {
-            m_file.execute("UPDATE tblDataChangeLog SET UTFDateTime = '2000-01-01 00:00:00' "
-                           "WHERE ServerBatchID = 0");
+            m_file.execute(
+                "UPDATE tblDataChangeLog SET UTFDateTime = '2000-01-01 00:00:00' "
+                "WHERE ServerBatchID = 0");
         }
     }
     EXPECT_EQ(unsentRows(), 1);
@@ -90,8 +92,8 @@ TEST_F(ChangeLogTest, DeleteOfSentRecordCarriesItsGroupOnce) {
 
 TEST_F(ChangeLogTest, BlobChangeIsStoredAsUpdateEvenWithUnsentInsert) {
     auto setting = insertSetting();
-    m_production->logTableChange(QStringLiteral("B"), QStringLiteral("tblSetting"),
-                                 setting->key(), QStringLiteral("FileObject"), QString());
+    m_production->logTableChange(QStringLiteral("B"), QStringLiteral("tblSetting"), setting->key(),
+                                 QStringLiteral("FileObject"), QString());
     EXPECT_EQ(unsentRows("ChangeType = 'U' AND ColumnName = 'FileObject'"), 1);
     EXPECT_EQ(unsentRows("ChangeType = 'B'"), 0);
 }

@@ -65,21 +65,19 @@ TEST_F(MasterReportSettingsTest, NewRecordHasDefaultMarginsAndNoPrintSettings) {
 }
 
 TEST_F(MasterReportSettingsTest, PrintSettingsStayOutsideTheRecord) {
-    m_master.setPublishedDate(QStringLiteral("01/09/2020"));
     MasterReportSettingPtr setting = insertSetting(QStringLiteral("tarvoReportSchedule"));
-    const qint64 logRows = count(QStringLiteral("SELECT COUNT(*) FROM tblDataChangeLog"));
-    EXPECT_EQ(logRows, 1);  // the insert
+    m_master.setPublishedDate(QStringLiteral("01/09/2020"));
 
     savePrinterSettingsFromData(*setting, kPrintSettings);
     EXPECT_EQ(getPrinterSettings(*setting), kPrintSettings);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tblDataChangeLog")), logRows);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tblDataChangeLog")), 0);
 
     setting->setTopMargin(0.3f);
     setting->save();
     EXPECT_EQ(getPrinterSettings(*setting), kPrintSettings);
     EXPECT_EQ(queryColumn(m_database, QStringLiteral("SELECT ChangeType || ':' || ColumnName FROM "
                                                      "tblDataChangeLog ORDER BY DataChangeLogID")),
-              QStringList({"I:", "U:TopMargin"}));
+              QStringList({"U:TopMargin"}));
 
     // The margin reads back as the nearest 32-bit float to 0.3.
     auto reloaded = std::make_shared<MasterReportSetting>();

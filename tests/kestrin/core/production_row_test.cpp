@@ -12,7 +12,8 @@ namespace {
 class ProductionRowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_file.createTables({&tables::tblProduction, &tables::tblSetting, &tables::tblDataChangeLog});
+        m_file.createTables(
+            {&tables::tblProduction, &tables::tblSetting, &tables::tblDataChangeLog});
         m_file.execute(
             "INSERT INTO tblProduction (ProductionUUID, Title, PublishedDate, ScriptedEighths) "
             "VALUES ('p-1', 'Night Shift', '2024-03-01 00:00:00', 40)");

@@ -68,8 +68,8 @@ protected:
     }
 
     template <class R, class Value>
-    std::vector<Value> cached(Production& production, Value (R::*property)() const) {
-        std::vector<Value> values;
+    std::vector<std::decay_t<Value>> cached(Production& production, Value (R::*property)() const) {
+        std::vector<std::decay_t<Value>> values;
         for (const RecordPtr& record : production.cache(R::tableDef()).records()) {
             values.push_back((static_cast<const R&>(*record).*property)());
         }
@@ -391,4 +391,23 @@ TEST_F(ProductionSetupTest, LookupsRefuseUnknownColumns) {
                         .isEmpty())
             << column;
     }
+}
+
+// A read-only file gets nothing written and no error logged; the views still get the built-in
+// script elements in the kept list.
+TEST_F(ProductionSetupTest, ReadOnlyFileWritesNothing) {
+    const QString before = snapshot();
+    sqlite3* readOnly = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(m_folder.filePath("production.db").toUtf8().constData(), &readOnly,
+                              SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    {
+        settings_test::DatabaseErrorCapture errors;
+        auto production = Production::openWithDatabase(readOnly, false);
+        EXPECT_TRUE(errors.messages().isEmpty()) << errors.messages().join(u'\n').toStdString();
+        EXPECT_EQ(settingValueForKey(*production, TRPaperSize), QString(""));
+        EXPECT_EQ(production->cache(tables::tblScriptElement).size(), 8);
+    }
+    sqlite3_close(readOnly);
+    EXPECT_EQ(snapshot(), before);
 }

@@ -3,6 +3,9 @@
 
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/master_department.h"
+#include "kestrin/records/master_setting.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/setting.h"
 #include "support/test_database.h"
@@ -105,9 +108,8 @@ TEST_F(RecordTest, InsertGivesLowerCaseKeyOrKeepsFixedKey) {
     auto fixed = std::make_shared<Setting>();
     fixed->setSettingUUID(QStringLiteral("5f489ad8-8407-4097-a484-a4bfc4051019"));
     fixed->insertIntoDatabase(*m_production, false);
-    EXPECT_EQ(m_file.queryInteger(
-                  "SELECT COUNT(*) FROM tblSetting WHERE "
-                  "SettingUUID='5f489ad8-8407-4097-a484-a4bfc4051019'"),
+    EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSetting WHERE "
+                                  "SettingUUID='5f489ad8-8407-4097-a484-a4bfc4051019'"),
               1);
 }
 
@@ -182,12 +184,42 @@ TEST_F(RecordTest, LoadOfMissingKeyKeepsDefaults) {
     EXPECT_FALSE(setting.isDirty());
 }
 
+TEST(RecordCopy, CopiesSharedColumnsAndTheKeyButNotTheOwner) {
+    MasterSetting master;
+    master.setMasterSettingUUID(QStringLiteral("fixed-key"));
+    master.setTarvoSystemUserUUID(QStringLiteral("user"));
+    master.setSettingKey(QStringLiteral("tarvoKey"));
+    master.setSettingValue(QStringLiteral("Y"));
+    master.setDeletedFlag(1);
+
+    Setting setting;
+    setting.setProductionUUID(QStringLiteral("production"));
+    setting.copyFromTwin(master);
+    EXPECT_EQ(setting.settingUUID(), QStringLiteral("fixed-key"));
+    EXPECT_EQ(setting.settingKey(), QStringLiteral("tarvoKey"));
+    EXPECT_EQ(setting.settingValue(), QStringLiteral("Y"));
+    EXPECT_EQ(setting.productionUUID(), QStringLiteral("production"));
+    EXPECT_EQ(setting.deletedFlag(), 0);
+    EXPECT_TRUE(setting.settingKeyIsDirty());
+}
+
+TEST(RecordCopy, NamedColumnsAreReadFromTheirMasterNames) {
+    MasterDepartment master;
+    master.setMasterDepartmentUUID(QStringLiteral("dept"));
+    master.setTitle(QStringLiteral("Camera"));
+    master.setSortOrder(4);
+    Department department;
+    department.copyFromTwin(master, {"Title", "SortOrder"});
+    EXPECT_EQ(department.departmentUUID(), QStringLiteral("dept"));
+    EXPECT_EQ(department.title(), QStringLiteral("Camera"));
+    EXPECT_EQ(department.sortOrder(), 4);
+}
+
 TEST(RecordMetadata, ColumnListAndTypes) {
     const TableDef& table = Setting::tableDef();
     EXPECT_EQ(table.columnNumberForColumnName(QStringLiteral("SettingKey")), 3);
     EXPECT_EQ(table.columnNumberForColumnName(QStringLiteral("Missing")), kColumnNotFound);
-    EXPECT_EQ(table.columnNumberForColumnName(QStringLiteral("SettingKey; DROP")),
-              kColumnNotFound);
+    EXPECT_EQ(table.columnNumberForColumnName(QStringLiteral("SettingKey; DROP")), kColumnNotFound);
     EXPECT_EQ(table.columnNameForColumnNumber(4), QStringLiteral("SettingValue"));
     EXPECT_EQ(table.dataTypeForColumnNumber(1), ColumnType::Integer);
     EXPECT_EQ(table.dataTypeForColumnNumber(5), ColumnType::None);

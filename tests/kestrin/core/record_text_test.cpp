@@ -1,9 +1,9 @@
 // The data-sharing record text: exact forms of a setting and of the production row, the column
 // value look-up, and the choice of a marker token that no value contains.
 
+#include "kestrin/core/record_text.h"
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/record_text.h"
 #include "kestrin/core/text_scrambler.h"
 #include "kestrin/records/setting.h"
 #include "support/test_database.h"
@@ -16,7 +16,8 @@ namespace {
 class RecordTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_file.createTables({&tables::tblProduction, &tables::tblSetting, &tables::tblDataChangeLog});
+        m_file.createTables(
+            {&tables::tblProduction, &tables::tblSetting, &tables::tblDataChangeLog});
         m_production = Production::placeholderWithDatabase(m_file.handle());
         m_production->setProductionUUID(QStringLiteral("prod"));
         m_production->setTitle(QStringLiteral("Title"));
@@ -63,17 +64,18 @@ TEST_F(RecordTextTest, ColumnValueChecksTheColumnNameAndReadsDeletedRows) {
     EXPECT_EQ(columnValueFor(*m_production, tables::tblSetting, QStringLiteral("DeletedFlag"),
                              QStringLiteral("key-1")),
               QStringLiteral("1"));
-    EXPECT_EQ(columnValueFor(*m_production, tables::tblSetting,
-                             QStringLiteral("SettingKey FROM tblProduction --"),
-                             QStringLiteral("key-1")),
-              std::nullopt);
+    EXPECT_EQ(
+        columnValueFor(*m_production, tables::tblSetting,
+                       QStringLiteral("SettingKey FROM tblProduction --"), QStringLiteral("key-1")),
+        std::nullopt);
     EXPECT_EQ(columnValueFor(*m_production, tables::tblSetting, QStringLiteral("SettingKey"),
                              QStringLiteral("missing")),
               std::nullopt);
 }
 
 TEST_F(RecordTextTest, ProductionRowNumbersItsColumns) {
-    const QString records = initialProductionDataSharingRecords(*m_production, QStringLiteral("$%"));
+    const QString records =
+        initialProductionDataSharingRecords(*m_production, QStringLiteral("$%"));
     const QString end = stringWithEncryption(QStringLiteral("<r$%>"));
     EXPECT_EQ(stringWithDecryption(records.chopped(end.size())),
               QStringLiteral("0<e$%>prod<e$%>1<v$%>Title<c$%>2<v$%><c$%>3<v$%><c$%>4<v$%><c$%>"

@@ -1,9 +1,9 @@
 // The standard repository operations: use counts across caller lists, release, soft-deleted rows
 // and the one-object-per-row rule of the caches.
 
+#include "kestrin/core/repository.h"
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/repository.h"
 #include "kestrin/records/setting.h"
 #include "support/test_database.h"
 
@@ -15,7 +15,8 @@ namespace {
 class RepositoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_file.createTables({&tables::tblProduction, &tables::tblSetting, &tables::tblDataChangeLog});
+        m_file.createTables(
+            {&tables::tblProduction, &tables::tblSetting, &tables::tblDataChangeLog});
         m_production = Production::placeholderWithDatabase(m_file.handle());
         for (const char* key : {"a", "b", "it's"}) {
             Setting setting;

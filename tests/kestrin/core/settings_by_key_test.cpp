@@ -115,18 +115,22 @@ TEST_F(ProductionSettingsTest, RetainedSettingKeepsOneUseForTheCaller) {
     EXPECT_EQ(getSettingForKey(production, QStringLiteral("kqLastSceneTabViewed")), held);
 }
 
+// An unsent insert already carries the whole row, so the change log keeps only the "I" of a
+// row inserted while published; a row inserted before gets "U" rows for real changes only.
 TEST_F(ProductionSettingsTest, PublishedProductionLogsInsertsAndRealChangesOnly) {
     Production& production = *m_production;
+    verifySettingKeyExists(production, QStringLiteral("tarvoPaperSize"), QStringLiteral("LETTER"));
     production.setPublishedDate(QStringLiteral("01/09/2020"));
     production.save();
-    verifySettingKeyExists(production, QStringLiteral("tarvoPaperSize"), QStringLiteral("LETTER"));
     setSettingValueForKey(production, QStringLiteral("LETTER"), QStringLiteral("tarvoPaperSize"));
     setSettingValueForKey(production, QStringLiteral("A4"), QStringLiteral("tarvoPaperSize"));
+    verifySettingKeyExists(production, QStringLiteral("tarvoScriptLayout"),
+                           QStringLiteral("NORMAL"));
     EXPECT_EQ(
         queryColumn(m_database, QStringLiteral("SELECT ChangeType || ':' || ColumnName FROM "
                                                "tblDataChangeLog WHERE TableName='tblSetting' "
                                                "ORDER BY DataChangeLogID")),
-        QStringList({"I:", "U:SettingValue"}));
+        QStringList({"U:SettingValue", "I:"}));
 }
 
 TEST_F(MasterSettingsTest, FixedKeyAndOwner) {

@@ -50,6 +50,7 @@ sqlite3* openDatabase(const QString& path) {
 }
 
 void createTables(sqlite3* database, DatabaseKind kind) {
+    executeStatement(database, "BEGIN");
     for (const TableDef* table : catalogue::tablesOf(kind)) {
         if (table->creation == TableCreation::Continuity) {
             continue;
@@ -70,6 +71,7 @@ void createTables(sqlite3* database, DatabaseKind kind) {
             executeStatement(database, index.sql);
         }
     }
+    executeStatement(database, "COMMIT");
 }
 
 QVariant queryValue(sqlite3* database, const QString& sql, const QVariantList& values) {

@@ -1,0 +1,373 @@
+// Account operations over a ServiceTransport: build with the kestrin builders, send, then read
+// the result element, unscramble it and split it at "|".
+
+#include "app/online/account_client.h"
+
+#include <QMetaObject>
+
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/core/text_scrambler.h"
+#include "kestrin/online/soap_keys.h"
+#include "kestrin/online/tr_schedule_requests.h"
+
+namespace tarvo {
+
+namespace {
+
+using kestrin::SoapOperationId;
+
+// How the first field decides the outcome. Account replies name SUCCESS or FAILURE in field 0
+// (any case); the update and sharing checks treat any "Failure" in the text as a refusal and need
+// field 1.
+enum class StatusRule { AccountStatus, CheckValue };
+
+ServiceResult noReply(QString message) {
+    ServiceResult result;
+    result.outcome = ServiceOutcome::NoReply;
+    result.errorMessage = std::move(message);
+    return result;
+}
+
+ServiceResult readResult(const ServiceReply& reply, SoapOperationId id, QByteArrayView key,
+                         StatusRule rule) {
+    if (!reply.ok) {
+        return noReply(reply.errorMessage.isEmpty() ? QStringLiteral("no reply from the service")
+                                                    : reply.errorMessage);
+    }
+    const QString tag =
+        QLatin1String(kestrin::soapOperation(id).element) + QStringLiteral("Result");
+    const QString value = kestrin::valueForTag(QString::fromUtf8(reply.body), tag).trimmed();
+    if (value.isEmpty()) {
+        return noReply(QStringLiteral("the reply holds no result"));
+    }
+    bool ok = false;
+    const QString text = kestrin::stringWithDecryption(value, key, &ok);
+    if (!ok) {
+        return noReply(QStringLiteral("the reply's result cannot be read"));
+    }
+
+    ServiceResult result;
+    result.fields = text.split(QLatin1Char('|'));
+    const QString status = result.fields.value(0).toUpper();
+    const bool failed = status == QLatin1String("FAILURE") ||
+                        (rule == StatusRule::CheckValue && text.contains(QLatin1String("Failure")));
+    if (failed) {
+        result.outcome = ServiceOutcome::Failure;
+        result.errorCode = result.fields.value(1);
+        result.errorMessage = result.fields.value(2);
+        return result;
+    }
+    if (rule == StatusRule::AccountStatus && status != QLatin1String("SUCCESS")) {
+        ServiceResult unknown = noReply(QStringLiteral("the reply's status is unknown"));
+        unknown.fields = result.fields;
+        return unknown;
+    }
+    if (rule == StatusRule::CheckValue && result.fields.size() < 2) {
+        result.outcome = ServiceOutcome::Failure;
+        result.errorMessage = QStringLiteral("the reply carries no value");
+        return result;
+    }
+    result.outcome = ServiceOutcome::Success;
+    return result;
+}
+
+// A success that lacks fields the caller needs is an unreadable reply.
+template <typename Result>
+bool requireFields(Result& result, qsizetype count) {
+    if (result.outcome == ServiceOutcome::Success && result.fields.size() < count) {
+        result.outcome = ServiceOutcome::NoReply;
+        result.errorMessage = QStringLiteral("the reply is incomplete");
+        return false;
+    }
+    return result.outcome == ServiceOutcome::Success;
+}
+
+template <typename Result>
+Result withBase(const ServiceResult& base) {
+    Result result;
+    static_cast<ServiceResult&>(result) = base;
+    return result;
+}
+
+QString key(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+}  // namespace
+
+AccountClient::AccountClient(ServiceTransport& transport) : m_transport(transport) {}
+
+LoginResult AccountClient::logIn(const QString& login, const QString& password,
+                                 const QString& storedUserUUID, const QString& storedDeviceID) {
+    const kestrin::RequestDictionary values{
+        {key(kestrin::TRSOAPLogin), login},
+        {key(kestrin::TRSOAPPassword), password},
+        {key(kestrin::TRSOAPTarvoSystemUserUUID), storedUserUUID},
+        {key(kestrin::TRSOAPDeviceID), storedDeviceID},
+        {key(kestrin::TRSOAPAppNumber), QStringLiteral("1")},
+        {key(kestrin::TRSOAPDeviceType), QStringLiteral("1")},
+    };
+    const kestrin::TRScheduleRequests builder(m_transport.configuration());
+    const std::optional<kestrin::TarvSOAPRequest> request = builder.validateLogin(values);
+    if (!request) {
+        return withBase<LoginResult>(noReply(QStringLiteral("the log-in request cannot be sent")));
+    }
+    return readLoginReply(m_transport.send(*request), m_transport.configuration().scramblerKey);
+}
+
+CreateAccountResult AccountClient::createAccount(const AccountDetails& account) {
+    const kestrin::RequestDictionary values{
+        {key(kestrin::TRSOAPLogin), account.login},
+        {key(kestrin::TRSOAPPassword), account.password},
+        {key(kestrin::TRSOAPFirstName), account.firstName},
+        {key(kestrin::TRSOAPLastName), account.lastName},
+        {key(kestrin::TRSOAPPhone), account.phone},
+        {key(kestrin::TRSOAPEmailAddress), account.email},
+        {key(kestrin::TRSOAPAddress1), account.address1},
+        {key(kestrin::TRSOAPAddress2), account.address2},
+        {key(kestrin::TRSOAPAddress3), account.address3},
+        {key(kestrin::TRSOAPCity), account.city},
+        {key(kestrin::TRSOAPState), account.state},
+        {key(kestrin::TRSOAPPostalCode), account.postalCode},
+        {key(kestrin::TRSOAPMasterCountryUUID), account.masterCountryUUID},
+        {key(kestrin::TRSOAPDataMethod), account.dataMethod},
+        {key(kestrin::TRSOAPSecretHint), account.secretHint},
+        {key(kestrin::TRSOAPSecretHintResponse), account.secretAnswer},
+        {key(kestrin::TRSOAPNameForSignature), account.nameForSignature},
+        {key(kestrin::TRSOAPSignatureFontName), account.signatureFontName},
+        {key(kestrin::TRSOAPSignatureFontSize), account.signatureFontSize},
+    };
+    const kestrin::TRScheduleRequests builder(m_transport.configuration());
+    const std::optional<kestrin::TarvSOAPRequest> request = builder.addTarvoSystemAccount(values);
+    if (!request) {
+        return withBase<CreateAccountResult>(
+            noReply(QStringLiteral("the account request cannot be sent")));
+    }
+    return readCreateAccountReply(m_transport.send(*request),
+                                  m_transport.configuration().scramblerKey);
+}
+
+AccountInfoResult AccountClient::accountInformation(const QString& login, const QString& password,
+                                                    const QString& userUUID) {
+    const kestrin::RequestDictionary values{
+        {key(kestrin::TRSOAPLogin), login},
+        {key(kestrin::TRSOAPPassword), password},
+        {key(kestrin::TRSOAPTarvoSystemUserUUID), userUUID},
+    };
+    const kestrin::TRScheduleRequests builder(m_transport.configuration());
+    const std::optional<kestrin::TarvSOAPRequest> request =
+        builder.getTarvoSystemAccountInfo(values);
+    if (!request) {
+        return withBase<AccountInfoResult>(
+            noReply(QStringLiteral("the account-information request cannot be sent")));
+    }
+    return readAccountInfoReply(m_transport.send(*request),
+                                m_transport.configuration().scramblerKey);
+}
+
+ServiceResult AccountClient::logOut(const QString& userUUID, const QString& deviceID) {
+    const kestrin::RequestDictionary values{
+        {key(kestrin::TRSOAPTarvoSystemUserUUID), userUUID},
+        {key(kestrin::TRSOAPDeviceID), deviceID},
+        {key(kestrin::TRSOAPAppNumber), QStringLiteral("1")},
+        {key(kestrin::TRSOAPDeviceType), QStringLiteral("1")},
+    };
+    const kestrin::TRScheduleRequests builder(m_transport.configuration());
+    const std::optional<kestrin::TarvSOAPRequest> request = builder.logout(values);
+    if (!request) {
+        return noReply(QStringLiteral("the log-out request cannot be sent"));
+    }
+    return readLogoutReply(m_transport.send(*request), m_transport.configuration().scramblerKey);
+}
+
+namespace {
+
+std::optional<kestrin::TarvSOAPRequest> updateCheckRequest(const kestrin::ServiceConfiguration& c,
+                                                           const QString& product,
+                                                           const QString& platform) {
+    const kestrin::RequestDictionary values{{key(kestrin::OSKELARProduct), product},
+                                            {key(kestrin::OSKELARPlatform), platform}};
+    std::optional<kestrin::TarvSOAPRequest> request =
+        kestrin::TRScheduleRequests(c).checkForAppUpdates(values);
+    if (request) {
+        request->setTimeoutSeconds(AccountClient::kBackgroundTimeoutSeconds);
+    }
+    return request;
+}
+
+std::optional<kestrin::TarvSOAPRequest> sharingStatusRequest(const kestrin::ServiceConfiguration& c,
+                                                             const QString& productionUUID,
+                                                             const QString& participantUUID) {
+    const kestrin::RequestDictionary values{{key(kestrin::TRSOAPProductionUUID), productionUUID},
+                                            {key(kestrin::TRSOAPParticipantUUID), participantUUID}};
+    std::optional<kestrin::TarvSOAPRequest> request =
+        kestrin::TRScheduleRequests(c).checkParticipantDataSharingStatus(values);
+    if (request) {
+        request->setTimeoutSeconds(AccountClient::kBackgroundTimeoutSeconds);
+    }
+    return request;
+}
+
+template <typename Result>
+void deliverLater(QObject* context, std::function<void(const Result&)> completion, Result result) {
+    if (context == nullptr || !completion) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        context, [completion = std::move(completion), result] { completion(result); },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+UpdateCheckResult AccountClient::checkForUpdates(const QString& product, const QString& platform) {
+    const kestrin::ServiceConfiguration configuration = m_transport.configuration();
+    const std::optional<kestrin::TarvSOAPRequest> request =
+        updateCheckRequest(configuration, product, platform);
+    if (!request) {
+        return withBase<UpdateCheckResult>(
+            noReply(QStringLiteral("the update check cannot be sent")));
+    }
+    return readUpdateCheckReply(m_transport.send(*request), configuration.scramblerKey);
+}
+
+void AccountClient::checkForUpdatesAsync(QObject* context,
+                                         std::function<void(const UpdateCheckResult&)> completion,
+                                         const QString& product, const QString& platform) {
+    const kestrin::ServiceConfiguration configuration = m_transport.configuration();
+    const std::optional<kestrin::TarvSOAPRequest> request =
+        updateCheckRequest(configuration, product, platform);
+    if (!request) {
+        deliverLater(context, std::move(completion),
+                     withBase<UpdateCheckResult>(
+                         noReply(QStringLiteral("the update check cannot be sent"))));
+        return;
+    }
+    m_transport.sendAsync(*request, context,
+                          [key = configuration.scramblerKey,
+                           completion = std::move(completion)](const ServiceReply& reply) {
+                              if (completion) {
+                                  completion(readUpdateCheckReply(reply, key));
+                              }
+                          });
+}
+
+SharingStatusResult AccountClient::sharingStatus(const QString& productionUUID,
+                                                 const QString& participantUUID) {
+    const kestrin::ServiceConfiguration configuration = m_transport.configuration();
+    const std::optional<kestrin::TarvSOAPRequest> request =
+        sharingStatusRequest(configuration, productionUUID, participantUUID);
+    if (!request) {
+        return withBase<SharingStatusResult>(
+            noReply(QStringLiteral("the sharing-status check cannot be sent")));
+    }
+    return readSharingStatusReply(m_transport.send(*request), configuration.scramblerKey);
+}
+
+void AccountClient::sharingStatusAsync(QObject* context, const QString& productionUUID,
+                                       const QString& participantUUID,
+                                       std::function<void(const SharingStatusResult&)> completion) {
+    const kestrin::ServiceConfiguration configuration = m_transport.configuration();
+    const std::optional<kestrin::TarvSOAPRequest> request =
+        sharingStatusRequest(configuration, productionUUID, participantUUID);
+    if (!request) {
+        deliverLater(context, std::move(completion),
+                     withBase<SharingStatusResult>(
+                         noReply(QStringLiteral("the sharing-status check cannot be sent"))));
+        return;
+    }
+    m_transport.sendAsync(*request, context,
+                          [key = configuration.scramblerKey,
+                           completion = std::move(completion)](const ServiceReply& reply) {
+                              if (completion) {
+                                  completion(readSharingStatusReply(reply, key));
+                              }
+                          });
+}
+
+LoginResult AccountClient::readLoginReply(const ServiceReply& reply, QByteArrayView scramblerKey) {
+    LoginResult result = withBase<LoginResult>(
+        readResult(reply, SoapOperationId::validateLogin, scramblerKey, StatusRule::AccountStatus));
+    if (requireFields(result, 3)) {
+        result.userUUID = result.fields.at(1);
+        result.deviceID = result.fields.at(2);
+        if (result.userUUID.isEmpty()) {
+            result.outcome = ServiceOutcome::NoReply;
+            result.errorMessage = QStringLiteral("the reply names no user");
+        }
+    }
+    return result;
+}
+
+CreateAccountResult AccountClient::readCreateAccountReply(const ServiceReply& reply,
+                                                          QByteArrayView scramblerKey) {
+    CreateAccountResult result = withBase<CreateAccountResult>(readResult(
+        reply, SoapOperationId::addTarvoSystemAccount, scramblerKey, StatusRule::AccountStatus));
+    if (requireFields(result, 3)) {
+        result.userUUID = result.fields.at(1);
+        result.deviceID = result.fields.at(2);
+        if (result.userUUID.isEmpty()) {
+            result.outcome = ServiceOutcome::NoReply;
+            result.errorMessage = QStringLiteral("the reply names no user");
+        }
+    }
+    return result;
+}
+
+AccountInfoResult AccountClient::readAccountInfoReply(const ServiceReply& reply,
+                                                      QByteArrayView scramblerKey) {
+    AccountInfoResult result =
+        withBase<AccountInfoResult>(readResult(reply, SoapOperationId::getTarvoSystemAccountInfo,
+                                               scramblerKey, StatusRule::AccountStatus));
+    if (requireFields(result, 16)) {
+        const QStringList& f = result.fields;
+        result.userUUID = f.value(1);
+        AccountDetails& d = result.details;
+        d.firstName = f.value(4);
+        d.lastName = f.value(5);
+        d.phone = f.value(6);
+        d.email = f.value(7);
+        d.address1 = f.value(8);
+        d.address2 = f.value(9);
+        d.address3 = f.value(10);
+        d.city = f.value(11);
+        d.state = f.value(12);
+        d.postalCode = f.value(13);
+        d.masterCountryUUID = f.value(14);
+        d.dataMethod = f.value(15);
+        d.secretHint = f.value(16);
+        d.secretAnswer = f.value(17);
+        d.nameForSignature = f.value(18);
+        d.signatureFontName = f.value(19);
+        d.signatureFontSize = f.value(20);
+    }
+    return result;
+}
+
+ServiceResult AccountClient::readLogoutReply(const ServiceReply& reply,
+                                             QByteArrayView scramblerKey) {
+    return readResult(reply, SoapOperationId::logout, scramblerKey, StatusRule::AccountStatus);
+}
+
+UpdateCheckResult AccountClient::readUpdateCheckReply(const ServiceReply& reply,
+                                                      QByteArrayView scramblerKey) {
+    UpdateCheckResult result = withBase<UpdateCheckResult>(readResult(
+        reply, SoapOperationId::checkForAppUpdates, scramblerKey, StatusRule::CheckValue));
+    if (result.succeeded()) {
+        result.latestVersion = result.fields.at(1);
+    }
+    return result;
+}
+
+SharingStatusResult AccountClient::readSharingStatusReply(const ServiceReply& reply,
+                                                          QByteArrayView scramblerKey) {
+    SharingStatusResult result = withBase<SharingStatusResult>(
+        readResult(reply, SoapOperationId::checkParticipantDataSharingStatus, scramblerKey,
+                   StatusRule::CheckValue));
+    if (result.succeeded()) {
+        result.status = result.fields.at(1);
+    }
+    return result;
+}
+
+}  // namespace tarvo

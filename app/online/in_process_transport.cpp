@@ -1,0 +1,50 @@
+// Requests to the in-process stand-in service: the request's path and body go straight to it.
+
+#include "app/online/in_process_transport.h"
+
+#include <QMetaObject>
+#include <QPointer>
+
+namespace tarvo {
+
+InProcessTransport::InProcessTransport(system::SystemServiceOptions options)
+    : m_scramblerKey(options.scramblerKey),
+      m_service(std::make_unique<system::SystemService>(std::move(options))) {}
+
+InProcessTransport::~InProcessTransport() = default;
+
+kestrin::ServiceConfiguration InProcessTransport::configuration() const {
+    kestrin::ServiceConfiguration configuration;
+    configuration.serviceURL = QUrl(QString::fromLatin1(kLocalServiceURL));
+    configuration.utilitiesURL = configuration.serviceURL;
+    configuration.scramblerKey = m_scramblerKey;
+    return configuration;
+}
+
+ServiceReply InProcessTransport::send(const kestrin::TarvSOAPRequest& request) {
+    if (request.method() != QLatin1String("POST")) {
+        return ServiceReply::failure(QStringLiteral("the local service only answers POST"));
+    }
+    const system::SystemReply reply = m_service->handle(request.url().path(), request.body());
+    if (reply.httpStatus != 200) {
+        return ServiceReply::failure(
+            QStringLiteral("the local service refused the request (status %1)")
+                .arg(reply.httpStatus),
+            reply.httpStatus, reply.body);
+    }
+    return ServiceReply::success(reply.body, reply.httpStatus);
+}
+
+void InProcessTransport::sendAsync(const kestrin::TarvSOAPRequest& request, QObject* context,
+                                   Completion completion) {
+    if (context == nullptr || !completion) {
+        return;
+    }
+    // Answered now, delivered later through the context's event loop, as a network reply would be.
+    const ServiceReply reply = send(request);
+    QMetaObject::invokeMethod(
+        context, [reply, completion = std::move(completion)] { completion(reply); },
+        Qt::QueuedConnection);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,36 @@
+// The transport of the service host setting "local": every request is answered by the
+// tarvo-system stand-in linked into the application, with its own SQLite file in the user's data
+// folder. Used on the thread that made it.
+
+#pragma once
+
+#include <memory>
+
+#include "app/online/service_transport.h"
+#include "tarvo-system/system_service.h"
+
+namespace tarvo {
+
+class InProcessTransport : public ServiceTransport {
+public:
+    // The local service's base URL: a loopback address, so the builders accept credentials for it.
+    static constexpr char kLocalServiceURL[] = "http://localhost";
+
+    // A service with `options`; the empty database path means the default file.
+    explicit InProcessTransport(system::SystemServiceOptions options = {});
+    ~InProcessTransport() override;
+
+    kestrin::ServiceConfiguration configuration() const override;
+    ServiceReply send(const kestrin::TarvSOAPRequest& request) override;
+    void sendAsync(const kestrin::TarvSOAPRequest& request, QObject* context,
+                   Completion completion) override;
+
+    // The service itself (tests, and the data-sharing code once it records sharing).
+    system::SystemService& service() { return *m_service; }
+
+private:
+    QByteArray m_scramblerKey;
+    std::unique_ptr<system::SystemService> m_service;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,74 @@
+// How the application reaches the Tarvo System: one transport interface that sends a built
+// request and hands back the reply body, and the factory that picks the in-process service or
+// HTTPS from the service host setting. Transports are used from the thread that made them.
+
+#pragma once
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "kestrin/online/service_configuration.h"
+#include "kestrin/online/tarv_soap_request.h"
+
+class QObject;
+
+namespace kestrin {
+class UserDefaults;
+}
+
+namespace tarvo {
+
+// User-defaults key of the service host: "local" (the default) answers every request with the
+// in-process service; anything else is a host name ("service.example.com") or a base URL
+// ("https://service.example.com:8443") reached over HTTPS.
+inline constexpr char TRServiceHostSetting[] = "tarvoServiceHost";
+// User-defaults key of the utility service's host, in the same forms; empty (the default) means
+// the service host.
+inline constexpr char TRUtilitiesHostSetting[] = "tarvoUtilitiesHost";
+// The service host value that selects the in-process service.
+inline constexpr char kLocalServiceHost[] = "local";
+
+// What came back for one request.
+struct ServiceReply {
+    bool ok = false;       // a reply body arrived with a success status
+    QByteArray body;       // the reply body (also kept for a SOAP fault, when there is one)
+    int httpStatus = 0;    // the HTTP status, 0 when none was received
+    QString errorMessage;  // why `ok` is false; never holds request values
+
+    static ServiceReply success(QByteArray replyBody, int status = 200);
+    static ServiceReply failure(QString message, int status = 0, QByteArray replyBody = {});
+};
+
+class ServiceTransport {
+public:
+    // Runs on the thread of the `context` object given to sendAsync, unless `context` is gone.
+    using Completion = std::function<void(const ServiceReply&)>;
+
+    virtual ~ServiceTransport() = default;
+
+    // The hosts and scrambler key that the request builders must use with this transport.
+    virtual kestrin::ServiceConfiguration configuration() const = 0;
+
+    // Sends `request` and waits for the reply or the request's time-out. Blocks the calling
+    // thread; a network transport keeps processing that thread's events meanwhile.
+    virtual ServiceReply send(const kestrin::TarvSOAPRequest& request) = 0;
+
+    // Sends `request` without waiting; `completion` runs later on `context`'s thread (never
+    // inside this call), or not at all when `context` is destroyed first.
+    virtual void sendAsync(const kestrin::TarvSOAPRequest& request, QObject* context,
+                           Completion completion) = 0;
+};
+
+// Registers the defaults of the keys above (service host "local", utilities host empty).
+void registerServiceTransportDefaults(kestrin::UserDefaults& defaults);
+
+// The transport that the service host setting asks for: the in-process service for "local" (or an
+// empty value), HTTPS otherwise. A host value that names no usable address still gives the HTTPS
+// transport: its configuration is then invalid, so no request can be built for it (never a silent
+// fall-back to the local service).
+std::unique_ptr<ServiceTransport> makeServiceTransport(const kestrin::UserDefaults& defaults);
+
+}  // namespace tarvo

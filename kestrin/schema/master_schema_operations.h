@@ -1,0 +1,42 @@
+// Schema operations of the master database that the open's steps share: the catalogue's master
+// tables by name, creating a table with its indexes, the continuity tables, the repairs of the
+// lists that must never be empty, and storing a built-in row under its fixed key.
+
+#pragma once
+
+#include "kestrin/core/master_data.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/table_def.h"
+
+#include <QString>
+#include <memory>
+
+namespace kestrin::master_schema {
+
+// A master table of the catalogue by name; every name the schema code uses is declared, so a
+// missing one is a programming error and aborts.
+const TableDef& masterTable(const char* name);
+
+// Creates the table ("if not exists") with its indexes. A refused statement is logged as
+// "Error: %s".
+void createTable(sqlite3* database, const TableDef& table);
+// `createMasterTablesForOskelar`: the eighteen continuity tables with their key indexes.
+void createMasterTablesForOskelar(sqlite3* database);
+
+// `checkDefaultRecordsInMasterCostType` and its two companions: refill the list when its table
+// holds no row at all (soft-deleted rows count).
+void checkDefaultRecordsInMasterCostType(MasterData& masterData);
+void checkDefaultRecordsInMasterDispositionType(MasterData& masterData);
+void checkDefaultRecordsInMasterNoteColorCode(MasterData& masterData);
+
+// Stores a built-in row with its fixed key. When a row with that key exists, it is not inserted
+// again (the key would refuse it): a soft-deleted one is revived, and either way the stored row
+// is given back. Null when the insert failed (logged by the record).
+RecordPtr storeBuiltInRecord(MasterData& masterData, const RecordPtr& record);
+
+template <class R>
+std::shared_ptr<R> storeBuiltIn(MasterData& masterData, const std::shared_ptr<R>& record) {
+    return std::static_pointer_cast<R>(storeBuiltInRecord(masterData, record));
+}
+
+}  // namespace kestrin::master_schema

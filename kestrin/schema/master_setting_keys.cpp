@@ -1,0 +1,152 @@
+// The setting-key verification of every master open: each key gets its row with its default and
+// fixed key when it has none, the department-group keys name their groups (making a missing group),
+// the default attachment and note holders of type 1 exist, and the built-in shot looks are seeded
+// while the list has no live row. A value a row already holds is never changed, but for an empty
+// department-group key, which is filled.
+
+#include "kestrin/schema/master_setting_keys.h"
+#include "kestrin/core/master_data.h"
+#include "kestrin/core/master_settings.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/platform/localized_strings.h"
+#include "kestrin/records/master_default_attachment.h"
+#include "kestrin/records/master_default_note.h"
+#include "kestrin/records/master_department_group.h"
+#include "kestrin/records/master_shot_look.h"
+#include "kestrin/schema/master_default_records_data.h"
+#include "kestrin/schema/master_schema_operations.h"
+
+namespace kestrin {
+
+namespace {
+
+QString text(const char* value) {
+    return QString::fromUtf8(value);
+}
+
+// The key of the last row that the query gives for the bound value; empty when none.
+QString lastKey(sqlite3* database, std::string_view sql, const QVariant& value) {
+    Statement query;
+    if (!query.prepare(database, sql)) {
+        return QString();
+    }
+    if (value.typeId() == QMetaType::QString) {
+        query.bindText(1, value.toString());
+    } else {
+        query.bindInteger(1, value.toLongLong());
+    }
+    QString key;
+    while (query.step() == SQLITE_ROW) {
+        key = query.columnText(0);
+    }
+    return key;
+}
+
+// `getMasterDepartmentGroupForTitle:`: the last group whose title equals the given one ignoring
+// case, soft-deleted rows included.
+QString departmentGroupUUIDForTitle(MasterData& masterData, const QString& title) {
+    Statement query;
+    if (!query.prepare(masterData.database(),
+                       "SELECT MasterDepartmentGroupUUID,Title FROM tblMasterDepartmentGroup")) {
+        return QString();
+    }
+    const QString wanted = title.toUpper();
+    QString found;
+    while (query.step() == SQLITE_ROW) {
+        if (query.columnText(1).toUpper() == wanted) {
+            found = query.columnText(0);
+        }
+    }
+    return found;
+}
+
+void verifyGroupSettingKey(MasterData& masterData, const MasterGroupSettingDefault& row) {
+    const QString key = text(row.key);
+    if (!settingValueForKey(masterData, key).isEmpty()) {
+        return;
+    }
+    QString groupUUID = departmentGroupUUIDForTitle(masterData, text(row.groupTitle));
+    if (groupUUID.isEmpty()) {
+        auto group = std::make_shared<MasterDepartmentGroup>();
+        group->setMasterDepartmentGroupUUID(text(row.groupUUID));
+        group->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
+        group->setTitle(text(row.groupTitle));
+        // A row under the fixed key (renamed since) is the group to use.
+        if (!master_schema::storeBuiltIn(masterData, group)) {
+            return;
+        }
+        groupUUID = text(row.groupUUID);
+    }
+    verifySettingKeyExists(masterData, key, groupUUID, masterData.currentUserTarvoSystemUUID(),
+                           text(row.uuid));
+    setSettingValueForKey(masterData, groupUUID, key);
+}
+
+void verifyHolders(MasterData& masterData) {
+    sqlite3* database = masterData.database();
+    if (lastKey(database,
+                "SELECT MasterDefaultAttachmentUUID FROM tblMasterDefaultAttachment WHERE "
+                "AttachmentType=?",
+                qint64(1))
+            .isEmpty()) {
+        auto attachment = std::make_shared<MasterDefaultAttachment>();
+        attachment->setMasterDefaultAttachmentUUID(
+            text(master_data::kVerifiedDefaultAttachmentUUID));
+        attachment->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
+        attachment->setAttachmentType(1);
+        master_schema::storeBuiltIn(masterData, attachment);
+    }
+    if (lastKey(database, "SELECT MasterDefaultNoteUUID FROM tblMasterDefaultNote WHERE NoteType=?",
+                qint64(1))
+            .isEmpty()) {
+        auto note = std::make_shared<MasterDefaultNote>();
+        note->setMasterDefaultNoteUUID(text(master_data::kVerifiedDefaultNoteUUID));
+        note->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
+        note->setNoteType(1);
+        master_schema::storeBuiltIn(masterData, note);
+    }
+}
+
+// `anyMasterShotLooks`.
+bool anyMasterShotLooks(MasterData& masterData) {
+    Statement count;
+    return count.prepare(masterData.database(),
+                         "SELECT COUNT(MasterShotLookUUID) FROM tblMasterShotLook WHERE "
+                         "DeletedFlag=0") &&
+           count.step() == SQLITE_ROW && count.columnInteger(0) > 0;
+}
+
+// Seeds the shot looks while the list has no live row. Built-in rows that exist soft-deleted are
+// revived: inserting them again would be refused on their keys at every open.
+void verifyShotLooks(MasterData& masterData) {
+    if (anyMasterShotLooks(masterData)) {
+        return;
+    }
+    for (const master_data::BuiltInListRow& row : master_data::shotLooks()) {
+        auto shotLook = std::make_shared<MasterShotLook>();
+        shotLook->setMasterShotLookUUID(text(row.uuid));
+        shotLook->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
+        shotLook->setTitle(localizedString(text(row.title)));
+        shotLook->setSortOrder(row.sortOrder);
+        master_schema::storeBuiltIn(masterData, shotLook);
+    }
+}
+
+}  // namespace
+
+void MasterData::verifySettingKeys() {
+    const QString& owner = currentUserTarvoSystemUUID();
+    for (const MasterSettingDefault& row : masterPlainSettingKeys()) {
+        verifySettingKeyExists(*this, text(row.key), text(row.defaultValue), owner, text(row.uuid));
+    }
+    for (const MasterGroupSettingDefault& row : masterGroupSettingKeys()) {
+        verifyGroupSettingKey(*this, row);
+    }
+    verifyHolders(*this);
+    for (const MasterSettingDefault& row : masterColorSettingKeys()) {
+        verifySettingKeyExists(*this, text(row.key), text(row.defaultValue), owner, text(row.uuid));
+    }
+    verifyShotLooks(*this);
+}
+
+}  // namespace kestrin

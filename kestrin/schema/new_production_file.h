@@ -1,0 +1,41 @@
+// Creating a production file and opening an existing one, as the application and the tests do it:
+// the schema steps, the production row, the default records and the set-up for use, in order.
+
+#pragma once
+
+#include "kestrin/schema/scheduling_database_tables.h"
+
+#include <QString>
+#include <memory>
+
+namespace kestrin {
+
+class MasterData;
+class Production;
+
+struct NewProductionOptions {
+    QString title;  // usually the file name without its extension
+    qint64 productionType = 1;
+    CreatorIdentity creator;
+    MasterData* masterData = nullptr;  // null: the built-in lists are written instead
+    // The caller's decision (after asking the user): an existing file is removed first. Without
+    // it, an existing file is refused.
+    bool replaceExistingFile = false;
+};
+
+// Creates, verifies, upgrades and seeds a new production file. All of it runs in one
+// transaction, so a file cut off half-way holds no production row and never opens as complete.
+// Gives the open production (which owns the connection: close it with closeDatabase()), or null
+// with a message in `error`.
+std::unique_ptr<Production> createNewProductionFile(const QString& path,
+                                                    const NewProductionOptions& options,
+                                                    QString* error = nullptr);
+
+// Opens an existing file: verification (which only adds what is missing), the version ladder,
+// then the production row and, unless justLooking, the set-up for use. Null with a message in
+// `error` when the file can't be opened or holds no production row.
+std::unique_ptr<Production> openProductionFile(const QString& path, bool justLooking,
+                                               SchemaUpdateResult* schemaResult = nullptr,
+                                               QString* error = nullptr);
+
+}  // namespace kestrin

@@ -1,0 +1,269 @@
+// The records a new production starts with: its creator as the owning participant, the phases, a
+// main unit with the creator in it, the first episode, and the user's master lists copied with
+// their master keys (or, without a master database, the built-in lists with the same keys).
+
+#include "kestrin/schema/scheduling_database_tables.h"
+
+#include "kestrin/core/catalogue.h"
+#include "kestrin/core/master_data.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/platform/localized_strings.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/attachment.h"
+#include "kestrin/records/episode.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/phase.h"
+#include "kestrin/records/setting.h"
+#include "kestrin/records/unit.h"
+#include "kestrin/records/unit_participant.h"
+#include "kestrin/schema/production_defaults_data.h"
+#include "kestrin/schema/schema_records.h"
+
+namespace kestrin {
+
+namespace {
+
+constexpr const char* kContactInfoSettingKey = "tarvoLastParticipantContactInfoUTCUpdate";
+constexpr const char* kContactInfoStartTime = "1959-01-09 03:40:00";
+constexpr const char* kTempUserDefaultsKey = "TRTempTarvoSystemUserUUID";
+
+// A master list and the production table its rows are copied into, with the child table copied
+// right after each parent row (found by the parent's key in `childOwnerColumn`).
+struct MasterListCopy {
+    const char* table;
+    const char* masterTable;
+    const char* childTable = nullptr;
+    const char* childMasterTable = nullptr;
+    const char* childOwnerColumn = nullptr;
+};
+
+constexpr MasterListCopy kListsBeforeContactSetting[] = {
+    {"tblDepartment", "tblMasterDepartment"},
+    {"tblDepartmentParticipantTitle", "tblMasterDepartmentParticipantTitle"},
+    {"tblDepartmentGroup", "tblMasterDepartmentGroup"},
+    {"tblDepartmentGroupDepartment", "tblMasterDepartmentGroupDepartment"},
+    {"tblDepartmentGroupRole", "tblMasterDepartmentGroupRole"},
+    {"tblSetting", "tblMasterSetting"},
+};
+
+constexpr MasterListCopy kListsAfterContactSetting[] = {
+    {"tblIntExt", "tblMasterIntExt"},
+    {"tblDayNight", "tblMasterDayNight"},
+    {"tblCharacterType", "tblMasterCharacterType"},
+    {"tblDefaultAttachment", "tblMasterDefaultAttachment", "tblAttachment", "tblMasterAttachment",
+     "EntityUUID"},
+    {"tblDefaultNote", "tblMasterDefaultNote", "tblNote", "tblMasterNote", "EntityUUID"},
+    {"tblShotLook", "tblMasterShotLook"},
+    {"tblStripStripColor", "tblMasterStripStripColor"},
+    {"tblStripBorderColor", "tblMasterStripBorderColor"},
+    {"tblStripTextColor", "tblMasterStripTextColor"},
+    {"tblCostType", "tblMasterCostType"},
+    {"tblDispositionType", "tblMasterDispositionType"},
+    {"tblReportPickup", "tblMasterReportPickup"},
+    {"tblOnSiteItem", "tblMasterOnSiteItem"},
+    {"tblBump", "tblMasterBump"},
+    {"tblStripType", "tblMasterStripType"},
+    {"tblNoteColorCode", "tblMasterNoteColorCode"},
+    {"tblBanner", "tblMasterBanner"},
+    {"tblStripStyle", "tblMasterStripStyle", "tblStripStyleField", "tblMasterStripStyleField",
+     "MasterStripStyleUUID"},
+};
+
+const TableDef* table(DatabaseKind kind, const char* name) {
+    return catalogue::tableNamed(kind, QString::fromLatin1(name));
+}
+
+void setProductionUUIDIfAny(Record& record, const QString& productionUUID) {
+    if (schema::hasColumn(record.table(), "ProductionUUID")) {
+        schema::setColumnValue(record, "ProductionUUID", productionUUID);
+    }
+}
+
+// One master row into the production under its master key.
+RecordPtr copyMasterRow(Production& production, const TableDef& target, const Record& master,
+                        bool setProductionUUID) {
+    RecordPtr copy = target.create();
+    schema::copyFromMasterRecord(*copy, master);
+    if (setProductionUUID) {
+        setProductionUUIDIfAny(*copy, production.productionUUID());
+    }
+    schema::insertKeepingKey(production, *copy);
+    return copy;
+}
+
+void copyMasterList(Production& production, MasterData& master, const MasterListCopy& list) {
+    const TableDef* target = table(DatabaseKind::Production, list.table);
+    const TableDef* source = table(DatabaseKind::Master, list.masterTable);
+    if (!target || !source) {
+        return;
+    }
+    const TableDef* childTarget =
+        list.childTable ? table(DatabaseKind::Production, list.childTable) : nullptr;
+    const TableDef* childSource =
+        list.childMasterTable ? table(DatabaseKind::Master, list.childMasterTable) : nullptr;
+    const auto rows = schema::retainAllGeneric(master, *source);
+    for (const RecordPtr& row : rows) {
+        copyMasterRow(production, *target, *row, true);
+        if (!childTarget || !childSource) {
+            continue;
+        }
+        const auto children =
+            schema::retainWhere(master, *childSource, list.childOwnerColumn, row->key());
+        for (const RecordPtr& child : children) {
+            RecordPtr copy = copyMasterRow(production, *childTarget, *child, false);
+            if (childTarget->name == std::string_view("tblAttachment")) {
+                schema::copyBlobs(master, *childSource, child->key(), production, *childTarget,
+                                  copy->key());
+            }
+        }
+        schema::releaseGeneric(master, children);
+    }
+    schema::releaseGeneric(master, rows);
+}
+
+void insertBuiltInLists(Production& production) {
+    for (const defaults::BuiltInRow& row : defaults::builtInListRows()) {
+        const TableDef* target = table(DatabaseKind::Production, row.table);
+        if (!target) {
+            continue;
+        }
+        RecordPtr record = target->create();
+        record->setKey(QString::fromLatin1(row.key));
+        setProductionUUIDIfAny(*record, production.productionUUID());
+        for (int at = 0; at + 1 < static_cast<int>(std::size(row.values)) && row.values[at];
+             at += 2) {
+            QString value = QString::fromUtf8(row.values[at + 1]);
+            if (row.localized && std::string_view(row.values[at]) == "Title") {
+                value = localizedString(value);
+            }
+            schema::setColumnValue(*record, row.values[at], value);
+        }
+        schema::insertKeepingKey(production, *record);
+    }
+}
+
+std::shared_ptr<Participant> insertCreator(Production& production, const CreatorIdentity& creator,
+                                           MasterData* master) {
+    auto participant = std::make_shared<Participant>();
+    const bool online = !creator.tarvoSystemUserUUID.isEmpty();
+    RecordPtr masterParticipant;
+    if (online && master) {
+        const TableDef* masterTable = table(DatabaseKind::Master, "tblMasterParticipant");
+        auto found = schema::retainWhere(*master, *masterTable, "TarvoSystemUserUUID",
+                                         creator.tarvoSystemUserUUID);
+        if (!found.empty()) {
+            masterParticipant = found.front();
+            schema::copyFromMasterRecord(*participant, *masterParticipant);
+        }
+        schema::releaseGeneric(*master, found);
+    }
+    if (!masterParticipant) {
+        participant->setFirstName(creator.firstName);
+        participant->setLastName(creator.lastName);
+        participant->setEmailAddress(creator.emailAddress);
+    }
+    // The creator is bound to this row by their user UUID, so it is set in every branch.
+    if (online) {
+        participant->setTarvoSystemUserUUID(creator.tarvoSystemUserUUID);
+    } else {
+        participant->setTarvoSystemUserUUID(
+            UserDefaults::standard().stringForKey(QString::fromLatin1(kTempUserDefaultsKey)));
+        participant->setDataMethod(3);
+    }
+    participant->setProductionUUID(production.productionUUID());
+    participant->setFileOwnerFlag(1);
+    participant->setFileCreatorFlag(1);
+    participant->setScriptManagerFlag(1);
+    const QDateTime now = QDateTime::currentDateTime();
+    participant->setHireDate(now.toString(QStringLiteral("MM/dd/yyyy")));
+    participant->setInvitationSentDate(stringWithUTCDateFromDate(now));
+    participant->setInvitationAcceptedDate(stringWithUTCDateFromDate(now));
+    participant->setDataSharingStatus(3);
+    participant->insertIntoDatabase(production, true);
+
+    if (!online || participant->headShotAttachmentUUID().isEmpty()) {
+        return participant;
+    }
+    bool copied = false;
+    if (master) {
+        const TableDef* masterAttachments = table(DatabaseKind::Master, "tblMasterAttachment");
+        auto found = schema::retainGeneric(
+            *master, *masterAttachments,
+            queryForKey(*masterAttachments, participant->headShotAttachmentUUID()));
+        if (!found.empty()) {
+            Attachment attachment;
+            schema::copyFromMasterRecord(attachment, *found.front());
+            if (schema::insertKeepingKey(production, attachment)) {
+                schema::copyBlobs(*master, *masterAttachments, found.front()->key(), production,
+                                  Attachment::tableDef(), attachment.key());
+            }
+            copied = true;
+        }
+        schema::releaseGeneric(*master, found);
+    }
+    if (!copied) {
+        participant->setHeadShotAttachmentUUID(QString());
+        participant->save();
+    }
+    return participant;
+}
+
+}  // namespace
+
+void SchedulingDatabaseTables::addDefaultRecordsForNewProduction(Production& production,
+                                                                 const CreatorIdentity& creator,
+                                                                 MasterData* masterData) {
+    const QString productionUUID = production.productionUUID();
+    const auto participant = insertCreator(production, creator, masterData);
+
+    for (const defaults::PhaseRow& row : defaults::defaultPhases()) {
+        Phase phase;
+        phase.setTitle(localizedString(QString::fromLatin1(row.title)));
+        phase.setSortOrder(row.sortOrder);
+        phase.setProductionPhaseFlag(row.productionPhaseFlag);
+        phase.insertIntoDatabase(production, true);
+    }
+
+    Unit unit;
+    unit.setTitle(localizedString(QStringLiteral("Main Unit")));
+    unit.setProductionUUID(productionUUID);
+    unit.setMainUnitFlag(1);
+    unit.setSortOrder(1);
+    unit.setRecurringFlag(0);
+    unit.insertIntoDatabase(production, true);
+
+    UnitParticipant membership;
+    membership.setUnitUUID(unit.key());
+    membership.setParticipantUUID(participant->key());
+    membership.setRecurringFlag(1);
+    membership.insertIntoDatabase(production, true);
+
+    Episode episode;
+    episode.setProductionUUID(productionUUID);
+    episode.setEpisodeNumber(QStringLiteral("101"));
+    episode.setUnitUUID(unit.key());
+    episode.setSortOrder(1);
+    episode.setScriptManagerParticipantUUID(participant->key());
+    episode.insertIntoDatabase(production, true);
+
+    if (masterData) {
+        for (const MasterListCopy& list : kListsBeforeContactSetting) {
+            copyMasterList(production, *masterData, list);
+        }
+    }
+    Setting contactInfo;
+    contactInfo.setProductionUUID(productionUUID);
+    contactInfo.setSettingKey(QString::fromLatin1(kContactInfoSettingKey));
+    contactInfo.setSettingValue(QString::fromLatin1(kContactInfoStartTime));
+    contactInfo.insertIntoDatabase(production, true);
+    if (masterData) {
+        for (const MasterListCopy& list : kListsAfterContactSetting) {
+            copyMasterList(production, *masterData, list);
+        }
+    } else {
+        insertBuiltInLists(production);
+    }
+}
+
+}  // namespace kestrin

@@ -1,0 +1,146 @@
+// The refresh of an open production from the user's master lists: master rows whose title (in
+// upper case) no live production row has are copied in with their master keys. Nothing of the
+// production is changed or deleted, and the master database is only read.
+
+#include "kestrin/schema/scheduling_database_tables.h"
+
+#include "kestrin/core/catalogue.h"
+#include "kestrin/core/master_data.h"
+#include "kestrin/core/production.h"
+#include "kestrin/schema/schema_records.h"
+
+namespace kestrin {
+
+namespace {
+
+struct SimpleList {
+    const char* table;
+    const char* masterTable;
+    bool sortCache;
+};
+
+// In the order the refresh handles them; the departments follow.
+constexpr SimpleList kSimpleLists[] = {
+    {"tblIntExt", "tblMasterIntExt", true},     {"tblBump", "tblMasterBump", true},
+    {"tblDayNight", "tblMasterDayNight", true}, {"tblStripType", "tblMasterStripType", true},
+    {"tblBanner", "tblMasterBanner", false},
+};
+
+const TableDef* table(DatabaseKind kind, const char* name) {
+    return catalogue::tableNamed(kind, QString::fromLatin1(name));
+}
+
+QString upperTitle(const Record& record) {
+    return schema::textOfColumn(record, "Title").toUpper();
+}
+
+bool matchesByTitle(const Record& master, const std::vector<RecordPtr>& rows) {
+    const QString title = upperTitle(master);
+    for (const RecordPtr& row : rows) {
+        if (upperTitle(*row) == title) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A master row as a new production row with the master key and the production's key. A
+// soft-deleted production row of that key is revived rather than failing on the key.
+RecordPtr copyIn(Production& production, const TableDef& target, const Record& master) {
+    RecordPtr copy = target.create();
+    schema::copyFromMasterRecord(*copy, master);
+    if (schema::hasColumn(target, "ProductionUUID")) {
+        schema::setColumnValue(*copy, "ProductionUUID", production.productionUUID());
+    }
+    if (!schema::insertKeepingKey(production, *copy)) {
+        return nullptr;
+    }
+    // The row may have been revived into another object; the cached one must read the file.
+    RecordPtr stored = target.create();
+    stored->loadFromPrimaryKey(copy->key(), production);
+    return stored;
+}
+
+void refreshSimpleList(Production& production, MasterData& master, const SimpleList& list) {
+    const TableDef* target = table(DatabaseKind::Production, list.table);
+    const TableDef* source = table(DatabaseKind::Master, list.masterTable);
+    if (!target || !source) {
+        return;
+    }
+    const auto masterRows = schema::retainAllGeneric(master, *source);
+    const auto productionRows = schema::retainAllGeneric(production, *target);
+    bool added = false;
+    for (const RecordPtr& row : masterRows) {
+        if (matchesByTitle(*row, productionRows)) {
+            continue;
+        }
+        RecordPtr copy = copyIn(production, *target, *row);
+        if (copy && production.cache(*target).append(copy)) {
+            copy->setUserCount(copy->userCount() + 1);
+            added = true;
+        }
+    }
+    if (added && list.sortCache) {
+        production.cache(*target).sort([](const RecordPtr& first, const RecordPtr& second) {
+            return schema::integerOfColumn(*first, "SortOrder") <
+                   schema::integerOfColumn(*second, "SortOrder");
+        });
+    }
+    schema::releaseGeneric(master, masterRows);
+    schema::releaseGeneric(production, productionRows);
+}
+
+void refreshDepartments(Production& production, MasterData& master) {
+    const TableDef* departments = table(DatabaseKind::Production, "tblDepartment");
+    const TableDef* titles = table(DatabaseKind::Production, "tblDepartmentParticipantTitle");
+    const TableDef* masterDepartments = table(DatabaseKind::Master, "tblMasterDepartment");
+    const TableDef* masterTitles =
+        table(DatabaseKind::Master, "tblMasterDepartmentParticipantTitle");
+    if (!departments || !titles || !masterDepartments || !masterTitles) {
+        return;
+    }
+    const auto masterRows = schema::retainAllGeneric(master, *masterDepartments);
+    const auto productionRows = schema::retainAllGeneric(production, *departments);
+    for (const RecordPtr& masterDepartment : masterRows) {
+        const QString title = upperTitle(*masterDepartment);
+        RecordPtr matched;
+        for (const RecordPtr& row : productionRows) {
+            if (upperTitle(*row) == title) {
+                matched = row;
+                break;
+            }
+        }
+        const auto masterDepartmentTitles = schema::retainWhere(
+            master, *masterTitles, "MasterDepartmentUUID", masterDepartment->key());
+        if (matched) {
+            const auto ownTitles =
+                schema::retainWhere(production, *titles, "DepartmentUUID", matched->key());
+            for (const RecordPtr& masterTitle : masterDepartmentTitles) {
+                if (!matchesByTitle(*masterTitle, ownTitles)) {
+                    copyIn(production, *titles, *masterTitle);
+                }
+            }
+            schema::releaseGeneric(production, ownTitles);
+        } else {
+            copyIn(production, *departments, *masterDepartment);
+            for (const RecordPtr& masterTitle : masterDepartmentTitles) {
+                copyIn(production, *titles, *masterTitle);
+            }
+        }
+        schema::releaseGeneric(master, masterDepartmentTitles);
+    }
+    schema::releaseGeneric(master, masterRows);
+    schema::releaseGeneric(production, productionRows);
+}
+
+}  // namespace
+
+void SchedulingDatabaseTables::updateRecordsFromMasterDatabaseForProduction(
+    Production& production, MasterData& masterData) {
+    for (const SimpleList& list : kSimpleLists) {
+        refreshSimpleList(production, masterData, list);
+    }
+    refreshDepartments(production, masterData);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,104 @@
+// The production file's schema operations: creating the tables of a new file, the version ladder
+// that brings older files up to date, the table and column numbers of data sharing, the records a
+// new production starts with, the refresh from the master database and the copies between two
+// production files. A class without instances; every operation takes the connection or the
+// database objects it works on and runs on the caller's thread.
+
+#pragma once
+
+#include "kestrin/core/table_def.h"
+
+#include <sqlite3.h>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace kestrin {
+
+class MasterData;
+class Production;
+class StripBoardDay;
+
+// What the version ladder did to a file.
+enum class SchemaUpdateResult {
+    Current,          // the file was at the current version already
+    Updated,          // every step ran; the file is now current
+    StepFailed,       // a step failed and was undone; the version stays below it (logged)
+    NewerThanProgram  // the file is newer than this program: left as it is (logged)
+};
+
+// The creator of a new production file, as the Tarvo System knows them.
+struct CreatorIdentity {
+    QString tarvoSystemUserUUID;  // empty: no online user
+    QString firstName;
+    QString lastName;
+    QString emailAddress;
+};
+
+class SchedulingDatabaseTables {
+public:
+    SchedulingDatabaseTables() = delete;
+
+    static constexpr qint64 kCurrentDatabaseVersion = 99;
+    static constexpr const char* kVersionSettingKey = "tarvoProductionDatabaseVersion";
+
+    // --- Tables of a production file ---------------------------------------------------------
+
+    // Creates every table, column and index of the verification that the file lacks, with the
+    // one-time data of each newly added column, and the two call-sheet note tables that no other
+    // statement creates. Idempotent; runs on new files and on every open of an existing one.
+    static void verifyTablesInDatabase(sqlite3* database);
+    // The continuity tables with their key indexes (`createInitialOskelarTables:`).
+    static void createInitialOskelarTables(sqlite3* database);
+
+    // `updateProductionTablesInDatabase:`: runs the ladder from the stored version. Each step
+    // runs in its own savepoint together with the version it leads to, so a step's data
+    // statements run once; a failed step is undone, stops the ladder and is retried at the next
+    // open. A file newer than this program keeps its version. Once current, columns and tables
+    // of the catalogue that the file still lacks are added.
+    static SchemaUpdateResult updateDatabaseForCurrentVersion(sqlite3* database);
+    // The stored version (the last version row's leading digits); -1 when there is no row.
+    static qint64 storedDatabaseVersion(sqlite3* database);
+    // The opening of an existing file: verification, then the ladder.
+    static SchemaUpdateResult prepareDatabaseForOpen(sqlite3* database);
+
+    // --- Table and column numbers of data sharing ----------------------------------------------
+
+    static const QStringList& tablesList();
+    // The first position of the name; kColumnNotFound (logged) for a name not in the list.
+    static qint64 tableNumberForTable(const QString& tableName);
+    // The name at that position; the empty text (logged) outside 0..155.
+    static QString tableNameForTableNumber(qint64 tableNumber);
+    // The catalogue table of a received number: null (logged) for a number outside the list or a
+    // listed name without a table (tblLensType, tblFilterType).
+    static const TableDef* tableDefForTableNumber(qint64 tableNumber);
+    // The column's number in the row class of a listed table; kColumnNotFound (logged) for a table
+    // that is not listed or has no row class, and for a column the class doesn't list.
+    static qint64 columnNumberForTable(const QString& tableName, const QString& columnName);
+    // The column name of a received number; the empty text (logged) when either is unknown.
+    static QString columnNameForTable(qint64 tableNumber, qint64 columnNumber);
+
+    // --- Records ----------------------------------------------------------------------------
+
+    // `addDefaultRecordsForNewProduction:tarvoSystemUserUUID:masterData:`. With no master
+    // database, the built-in lists whose rows are fixed (character types, INT/EXT, DAY/NIGHT,
+    // pick-up points, on-site items, strip types, cost and disposition types, note colours and
+    // the default holders) are written with their master keys.
+    static void addDefaultRecordsForNewProduction(Production& production,
+                                                  const CreatorIdentity& creator,
+                                                  MasterData* masterData);
+    // `updateRecordsFromMasterDatabaseForProduction:masterData:`.
+    static void updateRecordsFromMasterDatabaseForProduction(Production& production,
+                                                             MasterData& masterData);
+    // `copyItemsForEntityUUID:fromProduction:toProduction:`.
+    static void copyItemsForEntityUUID(const QString& entityUUID, Production& source,
+                                       Production& target);
+    // `setupNewEpisode:fromProduction:`.
+    static void setupNewEpisode(Production& target, Production& source);
+    // `lastReportGroupInShootDays:`.
+    static qint64 lastReportGroupInShootDays(
+        const std::vector<std::shared_ptr<StripBoardDay>>& shootDays);
+};
+
+}  // namespace kestrin

@@ -1,0 +1,159 @@
+// Helpers of the schema code: catalogue look-ups by name, existence questions answered through
+// sqlite_master and pragma_table_info with bound names, and the savepoint guard.
+
+#include "kestrin/schema/schema_statements.h"
+
+#include "kestrin/core/catalogue.h"
+#include "kestrin/core/logging.h"
+#include "kestrin/core/statement.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace kestrin::schema {
+
+namespace {
+
+bool rowExists(sqlite3* database, std::string_view sql, const char* first, const char* second) {
+    Statement statement;
+    if (!statement.prepare(database, sql)) {
+        return false;
+    }
+    statement.bindText(1, QString::fromLatin1(first));
+    if (second) {
+        statement.bindText(2, QString::fromLatin1(second));
+    }
+    return statement.step() == SQLITE_ROW;
+}
+
+}  // namespace
+
+bool tableExists(sqlite3* database, const char* table) {
+    return rowExists(database, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?", table,
+                     nullptr);
+}
+
+bool columnExists(sqlite3* database, const char* table, const char* column) {
+    return rowExists(database, "SELECT 1 FROM pragma_table_info(?) WHERE name=?", table, column);
+}
+
+bool indexExists(sqlite3* database, const char* index) {
+    return rowExists(database, "SELECT 1 FROM sqlite_master WHERE type='index' AND name=?", index,
+                     nullptr);
+}
+
+bool run(sqlite3* database, std::string_view sql, bool logFailure) {
+    const int result = executeStatement(database, sql);
+    if (result == SQLITE_DONE || result == SQLITE_OK) {
+        return true;
+    }
+    if (logFailure) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(database));
+    }
+    return false;
+}
+
+const TableDef& productionTable(const char* name) {
+    const TableDef* table =
+        catalogue::tableNamed(DatabaseKind::Production, QString::fromLatin1(name));
+    if (!table) {
+        qCCritical(lcKestrin) << "Undeclared production table" << name;
+        std::abort();
+    }
+    return *table;
+}
+
+const IndexDef* productionIndex(const char* name) {
+    const std::string_view wanted(name);
+    for (const TableDef* table : catalogue::tablesOf(DatabaseKind::Production)) {
+        for (const IndexDef& index : table->indexes) {
+            if (wanted == index.name) {
+                return &index;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool addColumnIfMissing(sqlite3* database, const char* table, const char* column,
+                        std::string_view declaration, bool* added) {
+    if (added) {
+        *added = false;
+    }
+    if (columnExists(database, table, column)) {
+        return true;
+    }
+    std::string sql = "ALTER TABLE ";
+    sql += table;
+    sql += " ADD COLUMN ";
+    sql += column;
+    if (!declaration.empty()) {
+        sql += ' ';
+        sql += declaration;
+    }
+    if (!run(database, sql)) {
+        return false;
+    }
+    if (added) {
+        *added = true;
+    }
+    return true;
+}
+
+bool createTableInCurrentLayout(sqlite3* database, const TableDef& table) {
+    if (tableExists(database, table.name)) {
+        return true;
+    }
+    std::string sql = std::string("CREATE TABLE IF NOT EXISTS ") + table.name + " (";
+    bool first = true;
+    for (const ColumnDef& column : table.fileColumns) {
+        if (column.origin == ColumnOrigin::ClassOnly) {
+            continue;
+        }
+        if (!first) {
+            sql += ", ";
+        }
+        first = false;
+        sql += column.name;
+        if (column.declaration[0] != '\0') {
+            sql += ' ';
+            sql += column.declaration;
+        }
+    }
+    sql += ')';
+    return run(database, sql);
+}
+
+Savepoint::Savepoint(sqlite3* database, const char* name) : m_database(database), m_name(name) {
+    m_open = run(m_database, ("SAVEPOINT " + m_name).toStdString());
+}
+
+Savepoint::~Savepoint() {
+    if (m_open) {
+        run(m_database, ("ROLLBACK TO " + m_name).toStdString());
+        run(m_database, ("RELEASE " + m_name).toStdString());
+    }
+}
+
+bool Savepoint::release() {
+    if (!m_open) {
+        return false;
+    }
+    m_open = false;
+    return run(m_database, ("RELEASE " + m_name).toStdString());
+}
+
+OuterTransaction::OuterTransaction(sqlite3* database) : m_database(database) {
+    if (m_database && sqlite3_get_autocommit(m_database)) {
+        m_begun = run(m_database, "BEGIN IMMEDIATE", false);
+    }
+}
+
+OuterTransaction::~OuterTransaction() {
+    if (m_begun && !run(m_database, "COMMIT")) {
+        run(m_database, "ROLLBACK", false);
+    }
+}
+
+}  // namespace kestrin::schema

@@ -1,0 +1,72 @@
+// Small helpers of the schema code: questions about what a file holds (tables, columns, indexes),
+// running one schema statement with its result, and a savepoint that undoes its work unless it is
+// released. Names asked about are always bound, never written into the text.
+
+#pragma once
+
+#include "kestrin/core/table_def.h"
+
+#include <sqlite3.h>
+#include <QString>
+#include <string_view>
+
+namespace kestrin::schema {
+
+bool tableExists(sqlite3* database, const char* table);
+bool columnExists(sqlite3* database, const char* table, const char* column);
+bool indexExists(sqlite3* database, const char* index);
+
+// Runs one statement; gives whether it finished. A failure is logged as "Error: %s" when asked.
+bool run(sqlite3* database, std::string_view sql, bool logFailure = true);
+
+// A production table of the catalogue by name; every name the schema code uses is declared, so
+// a missing one is a programming error and aborts.
+const TableDef& productionTable(const char* name);
+// The index of that name declared with any production table; null when none.
+const IndexDef* productionIndex(const char* name);
+
+// "ALTER TABLE <table> ADD COLUMN <column> <declaration>" for a column the file lacks. Gives
+// whether the column is there afterwards; `added` tells whether this call added it.
+bool addColumnIfMissing(sqlite3* database, const char* table, const char* column,
+                        std::string_view declaration, bool* added = nullptr);
+
+// Creates a missing table in its current layout: every column of the catalogue in file order, so
+// that the columns later steps would add to a new, empty table are there from the start (the file
+// ends the same, without a schema rewrite per added column). Gives whether the table exists.
+bool createTableInCurrentLayout(sqlite3* database, const TableDef& table);
+
+// A named savepoint: rolled back and released on destruction unless release() was called. Nests
+// inside a caller's transaction.
+class Savepoint {
+public:
+    Savepoint(sqlite3* database, const char* name);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    bool isOpen() const { return m_open; }
+    // Keeps the work; gives whether it was kept.
+    bool release();
+
+private:
+    sqlite3* m_database;
+    QByteArray m_name;
+    bool m_open = false;
+};
+
+// A transaction around schema work, begun only when the connection has none open (a caller's
+// transaction then holds the work instead). The work is committed on destruction; a crash before
+// that leaves the file as it was.
+class OuterTransaction {
+public:
+    explicit OuterTransaction(sqlite3* database);
+    ~OuterTransaction();
+    OuterTransaction(const OuterTransaction&) = delete;
+    OuterTransaction& operator=(const OuterTransaction&) = delete;
+
+private:
+    sqlite3* m_database;
+    bool m_begun = false;
+};
+
+}  // namespace kestrin::schema

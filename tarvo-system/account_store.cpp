@@ -1,0 +1,288 @@
+// SQLite storage of the stand-in service. Logins and e-mail addresses are kept a second time in
+// case-folded form, which carries the uniqueness rules.
+
+#include "tarvo-system/account_store.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include "kestrin/core/statement.h"
+#include "tarvo-system/system_logging.h"
+
+namespace tarvo::system {
+
+namespace {
+
+constexpr int kBusyTimeoutMilliseconds = 5000;
+
+constexpr const char* kCreateStatements[] = {
+    "CREATE TABLE IF NOT EXISTS tblAccount ("
+    "UserUUID TEXT PRIMARY KEY NOT NULL, Login TEXT NOT NULL, LoginKey TEXT NOT NULL UNIQUE, "
+    "PasswordHash TEXT NOT NULL, FirstName TEXT, LastName TEXT, Phone TEXT, EmailAddress TEXT, "
+    "EmailKey TEXT UNIQUE, Address1 TEXT, Address2 TEXT, Address3 TEXT, City TEXT, State TEXT, "
+    "PostalCode TEXT, MasterCountryUUID TEXT, DataMethod TEXT, SecretHint TEXT, "
+    "SecretAnswerHash TEXT, NameForSignature TEXT, SignatureFontName TEXT, "
+    "SignatureFontSize TEXT, CreatedUTC TEXT NOT NULL DEFAULT (datetime('now')))",
+    "CREATE TABLE IF NOT EXISTS tblDevice ("
+    "DeviceID TEXT PRIMARY KEY NOT NULL, UserUUID TEXT NOT NULL, "
+    "LoggedInUTC TEXT NOT NULL DEFAULT (datetime('now')))",
+    "CREATE INDEX IF NOT EXISTS idxDeviceUser ON tblDevice (UserUUID)",
+    "CREATE TABLE IF NOT EXISTS tblSharingParticipant ("
+    "ProductionUUID TEXT NOT NULL, ParticipantUUID TEXT NOT NULL, "
+    "DataSharingStatus INTEGER NOT NULL, PRIMARY KEY (ProductionUUID, ParticipantUUID))",
+    "PRAGMA user_version = 1",
+};
+
+constexpr char kAccountColumns[] =
+    "UserUUID, Login, PasswordHash, FirstName, LastName, Phone, EmailAddress, Address1, Address2, "
+    "Address3, City, State, PostalCode, MasterCountryUUID, DataMethod, SecretHint, "
+    "SecretAnswerHash, NameForSignature, SignatureFontName, SignatureFontSize";
+
+QString newUUID() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+}
+
+QString folded(const QString& text) {
+    return text.toCaseFolded();
+}
+
+}  // namespace
+
+AccountStore::AccountStore(const QString& path) {
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath())) {
+        qCWarning(lcTarvoSystem) << "Error: cannot create the service's data folder";
+        return;
+    }
+    const QByteArray utf8 = info.absoluteFilePath().toUtf8();
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(utf8.constData(), &database,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result != SQLITE_OK) {
+        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(database)));
+        sqlite3_close(database);
+        return;
+    }
+    m_database = database;
+    sqlite3_busy_timeout(m_database, kBusyTimeoutMilliseconds);
+    QFile::setPermissions(info.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+    if (!createTables()) {
+        sqlite3_close(m_database);
+        m_database = nullptr;
+    }
+}
+
+AccountStore::~AccountStore() {
+    if (m_database != nullptr) {
+        sqlite3_close(m_database);
+    }
+}
+
+bool AccountStore::execute(const char* sql) {
+    if (kestrin::executeStatement(m_database, sql) != SQLITE_DONE) {
+        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(m_database)));
+        return false;
+    }
+    return true;
+}
+
+bool AccountStore::createTables() {
+    for (const char* sql : kCreateStatements) {
+        if (!execute(sql)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+AccountStore::InsertResult AccountStore::insertAccount(const StoredAccount& account) {
+    if (!isOpen() || !execute("BEGIN IMMEDIATE")) {
+        return InsertResult::Failed;
+    }
+    const auto finish = [this](InsertResult result) {
+        execute(result == InsertResult::Inserted ? "COMMIT" : "ROLLBACK");
+        return result;
+    };
+
+    kestrin::Statement loginCheck(m_database, "SELECT 1 FROM tblAccount WHERE LoginKey = ?");
+    loginCheck.bindText(1, folded(account.login));
+    const int loginStep = loginCheck.step();
+    if (loginStep == SQLITE_ROW) {
+        return finish(InsertResult::LoginTaken);
+    }
+    if (loginStep != SQLITE_DONE) {
+        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(m_database)));
+        return finish(InsertResult::Failed);
+    }
+    const QString emailKey = folded(account.emailAddress.trimmed());
+    if (!emailKey.isEmpty()) {
+        kestrin::Statement emailCheck(m_database, "SELECT 1 FROM tblAccount WHERE EmailKey = ?");
+        emailCheck.bindText(1, emailKey);
+        if (emailCheck.step() == SQLITE_ROW) {
+            return finish(InsertResult::EmailTaken);
+        }
+    }
+
+    kestrin::Statement insert(
+        m_database,
+        "INSERT INTO tblAccount (UserUUID, Login, LoginKey, PasswordHash, FirstName, LastName, "
+        "Phone, EmailAddress, EmailKey, Address1, Address2, Address3, City, State, PostalCode, "
+        "MasterCountryUUID, DataMethod, SecretHint, SecretAnswerHash, NameForSignature, "
+        "SignatureFontName, SignatureFontSize) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    int n = 1;
+    insert.bindText(n++, account.userUUID);
+    insert.bindText(n++, account.login);
+    insert.bindText(n++, folded(account.login));
+    insert.bindText(n++, QString::fromLatin1(account.passwordHash));
+    insert.bindText(n++, account.firstName);
+    insert.bindText(n++, account.lastName);
+    insert.bindText(n++, account.phone);
+    insert.bindText(n++, account.emailAddress);
+    if (emailKey.isEmpty()) {
+        insert.bindNull(n++);
+    } else {
+        insert.bindText(n++, emailKey);
+    }
+    insert.bindText(n++, account.address1);
+    insert.bindText(n++, account.address2);
+    insert.bindText(n++, account.address3);
+    insert.bindText(n++, account.city);
+    insert.bindText(n++, account.state);
+    insert.bindText(n++, account.postalCode);
+    insert.bindText(n++, account.masterCountryUUID);
+    insert.bindText(n++, account.dataMethod);
+    insert.bindText(n++, account.secretHint);
+    insert.bindText(n++, QString::fromLatin1(account.secretAnswerHash));
+    insert.bindText(n++, account.nameForSignature);
+    insert.bindText(n++, account.signatureFontName);
+    insert.bindText(n++, account.signatureFontSize);
+    if (insert.step() != SQLITE_DONE) {
+        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(m_database)));
+        return finish(InsertResult::Failed);
+    }
+    return finish(InsertResult::Inserted);
+}
+
+std::optional<StoredAccount> AccountStore::accountForLogin(const QString& login) {
+    if (!isOpen()) {
+        return std::nullopt;
+    }
+    const std::string sql =
+        std::string("SELECT ") + kAccountColumns + " FROM tblAccount WHERE LoginKey = ?";
+    kestrin::Statement select(m_database, sql);
+    select.bindText(1, folded(login));
+    const int step = select.step();
+    if (step != SQLITE_ROW) {
+        if (step != SQLITE_DONE) {
+            qCWarning(lcTarvoSystem, "Error: %s",
+                      qUtf8Printable(kestrin::sqliteMessage(m_database)));
+        }
+        return std::nullopt;
+    }
+    int c = 0;
+    StoredAccount account;
+    account.userUUID = select.columnText(c++);
+    account.login = select.columnText(c++);
+    account.passwordHash = select.columnText(c++).toLatin1();
+    account.firstName = select.columnText(c++);
+    account.lastName = select.columnText(c++);
+    account.phone = select.columnText(c++);
+    account.emailAddress = select.columnText(c++);
+    account.address1 = select.columnText(c++);
+    account.address2 = select.columnText(c++);
+    account.address3 = select.columnText(c++);
+    account.city = select.columnText(c++);
+    account.state = select.columnText(c++);
+    account.postalCode = select.columnText(c++);
+    account.masterCountryUUID = select.columnText(c++);
+    account.dataMethod = select.columnText(c++);
+    account.secretHint = select.columnText(c++);
+    account.secretAnswerHash = select.columnText(c++).toLatin1();
+    account.nameForSignature = select.columnText(c++);
+    account.signatureFontName = select.columnText(c++);
+    account.signatureFontSize = select.columnText(c++);
+    return account;
+}
+
+QString AccountStore::registerDevice(const QString& userUUID, const QString& requestedDeviceID) {
+    if (!isOpen()) {
+        return {};
+    }
+    if (!requestedDeviceID.isEmpty()) {
+        kestrin::Statement known(m_database,
+                                 "SELECT 1 FROM tblDevice WHERE DeviceID = ? AND UserUUID = ?");
+        known.bindText(1, requestedDeviceID);
+        known.bindText(2, userUUID.toLower());
+        if (known.step() == SQLITE_ROW) {
+            return requestedDeviceID;
+        }
+    }
+    const QString deviceID = newUUID();
+    kestrin::Statement insert(m_database,
+                              "INSERT INTO tblDevice (DeviceID, UserUUID) VALUES (?, ?)");
+    insert.bindText(1, deviceID);
+    insert.bindText(2, userUUID.toLower());
+    if (insert.step() != SQLITE_DONE) {
+        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(m_database)));
+        return {};
+    }
+    return deviceID;
+}
+
+bool AccountStore::removeDevice(const QString& userUUID, const QString& deviceID) {
+    if (!isOpen() || deviceID.isEmpty()) {
+        return false;
+    }
+    kestrin::Statement remove(m_database,
+                              "DELETE FROM tblDevice WHERE DeviceID = ? AND UserUUID = ?");
+    remove.bindText(1, deviceID);
+    remove.bindText(2, userUUID.toLower());
+    if (remove.step() != SQLITE_DONE) {
+        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(m_database)));
+        return false;
+    }
+    return sqlite3_changes(m_database) > 0;
+}
+
+std::optional<qint64> AccountStore::sharingStatus(const QString& productionUUID,
+                                                  const QString& participantUUID) {
+    if (!isOpen()) {
+        return std::nullopt;
+    }
+    kestrin::Statement select(m_database,
+                              "SELECT DataSharingStatus FROM tblSharingParticipant "
+                              "WHERE ProductionUUID = ? AND ParticipantUUID = ?");
+    select.bindText(1, productionUUID.toLower());
+    select.bindText(2, participantUUID.toLower());
+    if (select.step() != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return select.columnInteger(0);
+}
+
+bool AccountStore::setSharingStatus(const QString& productionUUID, const QString& participantUUID,
+                                    qint64 status) {
+    if (!isOpen()) {
+        return false;
+    }
+    kestrin::Statement upsert(
+        m_database,
+        "INSERT INTO tblSharingParticipant (ProductionUUID, ParticipantUUID, DataSharingStatus) "
+        "VALUES (?, ?, ?) ON CONFLICT (ProductionUUID, ParticipantUUID) "
+        "DO UPDATE SET DataSharingStatus = excluded.DataSharingStatus");
+    upsert.bindText(1, productionUUID.toLower());
+    upsert.bindText(2, participantUUID.toLower());
+    upsert.bindInteger(3, status);
+    if (upsert.step() != SQLITE_DONE) {
+        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(m_database)));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tarvo::system

@@ -1,0 +1,74 @@
+// The stand-in service's own SQLite file: accounts (secrets only as slow hashes), the devices that
+// are logged in, and the data-sharing status of production participants. One connection, used by
+// one thread at a time (SystemService serialises its calls). Every value is bound.
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+struct sqlite3;
+
+namespace tarvo::system {
+
+struct StoredAccount {
+    QString userUUID;  // lower case
+    QString login;     // as the user typed it at creation
+    QByteArray passwordHash;
+    QString firstName;
+    QString lastName;
+    QString phone;
+    QString emailAddress;
+    QString address1;
+    QString address2;
+    QString address3;
+    QString city;
+    QString state;
+    QString postalCode;
+    QString masterCountryUUID;
+    QString dataMethod;
+    QString secretHint;
+    QByteArray secretAnswerHash;
+    QString nameForSignature;
+    QString signatureFontName;
+    QString signatureFontSize;
+};
+
+class AccountStore {
+public:
+    enum class InsertResult { Inserted, LoginTaken, EmailTaken, Failed };
+
+    // Opens (creating when needed) the file at `path`, readable by its owner only.
+    explicit AccountStore(const QString& path);
+    ~AccountStore();
+    AccountStore(const AccountStore&) = delete;
+    AccountStore& operator=(const AccountStore&) = delete;
+
+    bool isOpen() const { return m_database != nullptr; }
+
+    // Logins and e-mail addresses are unique without regard to case.
+    InsertResult insertAccount(const StoredAccount& account);
+    // The account with this login (any case); nothing when there is none or the read failed.
+    std::optional<StoredAccount> accountForLogin(const QString& login);
+
+    // Records a logged-in device of the user and gives its identifier: `requestedDeviceID` when
+    // that device is already the user's, else a new one. Empty when the write failed.
+    QString registerDevice(const QString& userUUID, const QString& requestedDeviceID);
+    // Forgets a logged-in device; false when the user had no such device.
+    bool removeDevice(const QString& userUUID, const QString& deviceID);
+
+    // The data-sharing status of a participant of a production; nothing when unknown.
+    std::optional<qint64> sharingStatus(const QString& productionUUID,
+                                        const QString& participantUUID);
+    bool setSharingStatus(const QString& productionUUID, const QString& participantUUID,
+                          qint64 status);
+
+private:
+    bool createTables();
+    bool execute(const char* sql);
+
+    sqlite3* m_database = nullptr;
+};
+
+}  // namespace tarvo::system

@@ -1,0 +1,72 @@
+// Writing the stand-in's reply envelopes. The result element carries no attributes, so a client
+// that looks for the literal "<elementResult>" tag finds it.
+
+#include "tarvo-system/soap_reply_writer.h"
+
+#include "kestrin/core/text_scrambler.h"
+#include "kestrin/online/service_configuration.h"
+#include "kestrin/online/soap_envelope.h"
+#include "kestrin/online/soap_operation.h"
+
+namespace tarvo::system {
+
+namespace {
+
+QString envelopeOpening() {
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+               "<soap:Envelope xmlns:soap=\"%1\" xmlns:xsi=\"%2\" xmlns:xsd=\"%3\">"
+               "<soap:Body>")
+        .arg(QLatin1String(kestrin::kSoap12EnvelopeNamespace),
+             QLatin1String(kestrin::kXmlSchemaInstanceNamespace),
+             QLatin1String(kestrin::kXmlSchemaNamespace));
+}
+
+const QString kEnvelopeClosing = QStringLiteral("</soap:Body></soap:Envelope>");
+
+// Escaped text, with characters XML cannot carry dropped (replies are built from stored values).
+QString escapedForXml(const QString& text) {
+    if (const std::optional<QString> escaped = kestrin::xmlEscaped(text)) {
+        return *escaped;
+    }
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r') {
+            if (!c.isSurrogate()) {
+                kept += c;
+            }
+        }
+    }
+    return kestrin::xmlEscaped(kept).value_or(QString());
+}
+
+}  // namespace
+
+QByteArray soapResultReply(const kestrin::SoapOperation& operation, const QString& resultText,
+                           QByteArrayView scramblerKey) {
+    const QString element = QLatin1String(operation.element);
+    const QString value = operation.scrambled
+                              ? kestrin::stringWithEncryption(resultText, scramblerKey)
+                              : escapedForXml(resultText);
+    const QString body = envelopeOpening() + u'<' + element + QStringLiteral("Response xmlns=\"") +
+                         kestrin::serviceNamespace(operation.service) + QStringLiteral("\"><") +
+                         element + QStringLiteral("Result>") + value + QStringLiteral("</") +
+                         element + QStringLiteral("Result></") + element +
+                         QStringLiteral("Response>") + kEnvelopeClosing;
+    return body.toUtf8();
+}
+
+QByteArray soapFaultReply(const QString& reason) {
+    const QString body = envelopeOpening() +
+                         QStringLiteral(
+                             "<soap:Fault><soap:Code><soap:Value>soap:Sender"
+                             "</soap:Value></soap:Code><soap:Reason>"
+                             "<soap:Text xml:lang=\"en\">") +
+                         escapedForXml(reason) +
+                         QStringLiteral("</soap:Text></soap:Reason></soap:Fault>") +
+                         kEnvelopeClosing;
+    return body.toUtf8();
+}
+
+}  // namespace tarvo::system

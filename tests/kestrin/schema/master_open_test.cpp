@@ -1,0 +1,109 @@
+// Opening the master file: the publication stamp keeps its UTC time through a save, a file that
+// is there already is never replaced, the folder question can be cancelled, and a creation that
+// stopped half-way leaves nothing that opens as a master file.
+
+#include "kestrin/core/master_data.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/schema/master_setting_keys.h"
+#include "master_test_support.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+using namespace tarvo::test::master;
+
+TEST(MasterOpenTest, PublishedStampStaysUtcThroughASave) {
+    MasterHome home;
+    home.openAndClose();
+    {
+        RawFile db(home.location());
+        exec(db, "UPDATE tblMasterData SET PublishedUTCDateTime='2024-03-05 23:30:00'");
+    }
+    auto masterData = home.open();
+    ASSERT_TRUE(masterData);
+    EXPECT_EQ(masterData->publishedDate(), QStringLiteral("03/05/2024"));
+    masterData->setLastDataSharingBatchIDDownloaded(5);
+    masterData->save();
+    {
+        RawFile db(home.location());
+        EXPECT_EQ(scalar(db,
+                         "SELECT PublishedUTCDateTime||'|'||LastDataSharingBatchIDDownloaded "
+                         "FROM tblMasterData"),
+                  QStringLiteral("2024-03-05 23:30:00|5"));
+    }
+    masterData->setPublishedDate(QStringLiteral("04/01/2024"));
+    masterData->save();
+    RawFile db(home.location());
+    EXPECT_EQ(scalar(db, "SELECT PublishedUTCDateTime FROM tblMasterData"),
+              QStringLiteral("2024-04-01 00:00:00"));
+}
+
+TEST(MasterOpenTest, AFileInTheChosenFolderIsOpenedNotReplaced) {
+    MasterHome home;
+    const QString chosen = home.path(QStringLiteral("Local"));
+    QDir().mkpath(chosen);
+    // A master file made earlier in the folder the user will choose.
+    kestrin::UserDefaults::standard().setString(
+        kestrin::MasterData::locationDefaultsKey(),
+        chosen + QStringLiteral("/Tarvo MasterPreferences.db"));
+    home.openAndClose();
+    {
+        RawFile db(home.location());
+        exec(db, "UPDATE tblMasterSetting SET SettingValue='A4' WHERE SettingKey='tarvoPaperSize'");
+    }
+    kestrin::UserDefaults::standard().setString(kestrin::MasterData::locationDefaultsKey(),
+                                                QString());
+
+    int questions = 0;
+    auto masterData = kestrin::MasterData::open(
+        kUser,
+        [&]() -> std::optional<QString> {
+            ++questions;
+            return questions == 1 ? home.path(QStringLiteral("Cloud")) : chosen;
+        },
+        [](const QString& folder) {
+            return folder.contains(QStringLiteral("Cloud")) ||
+                   folder.endsWith(QStringLiteral("Tarvo Data"));
+        });
+    ASSERT_TRUE(masterData);
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(kestrin::MasterData::masterDatabaseFileLocation(),
+              chosen + QStringLiteral("/Tarvo MasterPreferences.db"));
+    ASSERT_EQ(masterData->closeDatabase(), SQLITE_OK);
+    RawFile db(chosen + QStringLiteral("/Tarvo MasterPreferences.db"));
+    EXPECT_EQ(setting(db, kestrin::TRPaperSize), QStringLiteral("A4"));
+}
+
+TEST(MasterOpenTest, CancellingTheFolderQuestionGivesNoFile) {
+    MasterHome home;
+    auto masterData = kestrin::MasterData::open(
+        kUser, []() -> std::optional<QString> { return std::nullopt; },
+        [](const QString&) { return true; });
+    EXPECT_FALSE(masterData);
+    EXPECT_FALSE(QFileInfo::exists(home.location()));
+}
+
+// What an interrupted creation leaves is a file under the partial name only; the next open
+// discards it and makes the file whole.
+TEST(MasterOpenTest, AnInterruptedCreationIsMadeAgainWhole) {
+    MasterHome home;
+    const QString partial = home.location() + QStringLiteral(".partial");
+    QDir().mkpath(QFileInfo(partial).absolutePath());
+    {
+        RawFile db(partial);
+        exec(db,
+             "CREATE TABLE tblMasterData (MasterDataUUID varchar(36) primary key);"
+             "CREATE TABLE tblMasterSetting (MasterSettingUUID varchar(36) primary key);");
+    }
+    home.openAndClose();
+    EXPECT_FALSE(QFileInfo::exists(partial));
+    RawFile db(home.location());
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 122);
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterDepartment"), 39);
+    EXPECT_EQ(setting(db, kestrin::TRKQRefreshedMasterDatabase), QStringLiteral("Y"));
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// A new production file on disk: its tables and columns, its version, its seeded records, and
+// what reopening it changes (nothing).
+
+#include "kestrin/schema/new_production_file.h"
+#include "kestrin/core/production.h"
+#include "schema_test_support.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kestrin::createNewProductionFile;
+using kestrin::NewProductionOptions;
+using kestrin::openProductionFile;
+using kestrin::Production;
+using tarvo::test::Connection;
+using tarvo::test::count;
+using tarvo::test::scalar;
+
+NewProductionOptions options() {
+    NewProductionOptions result;
+    result.title = QStringLiteral("Night Train");
+    result.productionType = 2;
+    result.creator = {QStringLiteral("5d0c2b8e-8a2f-4e55-9d3c-0f1b2a3c4d5e"),
+                      QStringLiteral("Aino"), QStringLiteral("Laine"),
+                      QStringLiteral("aino@example.com")};
+    return result;
+}
+
+class NewProductionFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        path = folder.filePath(QStringLiteral("Night Train.tarvo"));
+        auto production = createNewProductionFile(path, options());
+        ASSERT_TRUE(production);
+        productionUUID = production->productionUUID();
+        ASSERT_EQ(production->closeDatabase(), SQLITE_OK);
+    }
+
+    tarvo::test::TempFolder folder;
+    QString path;
+    QString productionUUID;
+};
+
+TEST_F(NewProductionFileTest, HasTheTablesOfTheFormatAndNoContinuityTable) {
+    Connection db(path);
+    const QStringList tables = tarvo::test::tableNames(db);
+    // 101 of the verification, 7 of the upgrade and the two call-sheet note tables, besides
+    // SQLite's sequence table of the change log's autoincrement key.
+    EXPECT_EQ(tables.size(), 110);
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM sqlite_master WHERE name='sqlite_sequence'"), 1);
+    for (const char* name :
+         {"tblCharacterType", "tblCallSheetProductionNote", "tblCallSheetSceneNote",
+          "tblDepartmentGroupRole", "tblCallSheetCastNote", "tblCallSheetHeaderNote",
+          "tblCallSheetFooterNote", "tblCallSheetOnSiteNote", "tblCallSheetTransportationNote"}) {
+        EXPECT_TRUE(tables.contains(QLatin1String(name))) << name;
+    }
+    for (const char* name : {"tblShot", "tblTake", "tblShotLookType", "tblClip",
+                             "tblLensHeightType", "tblOskelarReport"}) {
+        EXPECT_FALSE(tables.contains(QLatin1String(name))) << name;
+    }
+}
+
+TEST_F(NewProductionFileTest, ProductionAndScheduledActorColumns) {
+    Connection db(path);
+    EXPECT_EQ(tarvo::test::columnNames(db, QStringLiteral("tblProduction")),
+              (QStringList{"ProductionUUID", "Title", "Subtitle", "PublishedDate",
+                           "ProductionCompanyLocationUUID", "FileCreatorRegisteredFlag",
+                           "LastDataSharingBatchIDDownloaded", "ScriptedSceneCount",
+                           "ScriptedEighths", "ProductionType"}));
+    EXPECT_EQ(tarvo::test::columnNames(db, QStringLiteral("tblScheduledActor")).size(), 49);
+    EXPECT_EQ(tarvo::test::columnNames(db, QStringLiteral("tblDataChangeLog")).size(), 9);
+}
+
+TEST_F(NewProductionFileTest, IndexesFollowTheRebuildAndTheNoteTables) {
+    Connection db(path);
+    const QStringList indexes = tarvo::test::indexNames(db);
+    EXPECT_TRUE(indexes.contains(QStringLiteral("idxScheduledActorID")));
+    EXPECT_FALSE(indexes.contains(QStringLiteral("idxScheduledActor")));
+    EXPECT_TRUE(indexes.contains(QStringLiteral("idxCallSheetTransporationNote")));
+    EXPECT_TRUE(indexes.contains(QStringLiteral("idxCallSheetOnSiteNote")));
+    EXPECT_TRUE(indexes.contains(QStringLiteral("idxStripCharacters")));
+    EXPECT_TRUE(indexes.contains(QStringLiteral("idxDeDup")));
+}
+
+TEST_F(NewProductionFileTest, VersionAndProductionRow) {
+    Connection db(path);
+    EXPECT_EQ(scalar(db,
+                     "SELECT SettingValue FROM tblSetting WHERE SettingKey = "
+                     "'tarvoProductionDatabaseVersion'"),
+              QStringLiteral("99"));
+    EXPECT_EQ(count(db,
+                    "SELECT COUNT(*) FROM tblSetting WHERE SettingKey = "
+                    "'tarvoProductionDatabaseVersion'"),
+              1);
+    EXPECT_EQ(scalar(db, "SELECT Title || '|' || ProductionType FROM tblProduction"),
+              QStringLiteral("Night Train|2"));
+    EXPECT_EQ(scalar(db,
+                     "SELECT SettingValue FROM tblSetting WHERE SettingKey = "
+                     "'tarvoReportDepartmentsOnly'"),
+              QStringLiteral("N"));
+}
+
+TEST_F(NewProductionFileTest, SeededRecords) {
+    Connection db(path);
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblPhase"), 5);
+    EXPECT_EQ(scalar(db,
+                     "SELECT group_concat(Title || ':' || SortOrder) FROM tblPhase WHERE "
+                     "ProductionPhaseFlag = 1"),
+              QStringLiteral("Production:3"));
+    EXPECT_EQ(scalar(db, "SELECT group_concat(Title) FROM tblUnit WHERE MainUnitFlag = 1"),
+              QStringLiteral("Main Unit"));
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblUnit"), 1);
+    EXPECT_EQ(scalar(db,
+                     "SELECT EpisodeNumber FROM tblEpisode e JOIN tblUnit u ON "
+                     "e.UnitUUID = u.UnitUUID"),
+              QStringLiteral("101"));
+    const std::string creator =
+        "SELECT ParticipantUUID FROM tblParticipant WHERE FileOwnerFlag = 1 AND FileCreatorFlag "
+        "= 1 AND ScriptManagerFlag = 1 AND DataSharingStatus = 3 AND TarvoSystemUserUUID = "
+        "'5d0c2b8e-8a2f-4e55-9d3c-0f1b2a3c4d5e' AND FirstName = 'Aino' AND ProductionUUID = '" +
+        productionUUID.toStdString() + "'";
+    const QString participant = scalar(db, creator);
+    ASSERT_FALSE(participant.isEmpty());
+    EXPECT_EQ(count(db,
+                    "SELECT COUNT(*) FROM tblUnitParticipant WHERE RecurringFlag = 1 AND "
+                    "ParticipantUUID = '" +
+                        participant.toStdString() + "'"),
+              1);
+    EXPECT_EQ(scalar(db, "SELECT ScriptManagerParticipantUUID FROM tblEpisode"), participant);
+    EXPECT_EQ(scalar(db,
+                     "SELECT group_concat(CharacterTypeUUID || ':' || Title) FROM (SELECT * "
+                     "FROM tblCharacterType ORDER BY SortOrder)"),
+              QStringLiteral("0426f055-4d76-40fc-8810-a4bea2d54fb1:Scripted Characters,"
+                             "c1705a7f-8fd6-49f1-89a2-e209d38e234f:Stunts,"
+                             "93965d53-d0f9-49a8-a9a2-63fb059afb72:Kids,"
+                             "014f3b06-784d-435c-83d2-585f68f67782:Minor,"
+                             "691ac2dc-c21a-41ba-a328-e41ef1360834:Double,"
+                             "937abfd6-4fa4-4411-bd0c-7028ea096f92:Photo Double"));
+    EXPECT_EQ(scalar(db,
+                     "SELECT SettingValue FROM tblSetting WHERE SettingKey = "
+                     "'tarvoLastParticipantContactInfoUTCUpdate'"),
+              QStringLiteral("1959-01-09 03:40:00"));
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblCharacterType WHERE ProductionUUID = '" +
+                            productionUUID.toStdString() + "'"),
+              6);
+}
+
+TEST_F(NewProductionFileTest, ReopeningChangesNoRowCountAndNoSchema) {
+    std::map<QString, qint64> before;
+    QString schemaBefore;
+    {
+        Connection db(path);
+        before = tarvo::test::rowCounts(db);
+        schemaBefore = tarvo::test::schemaText(db);
+    }
+    for (int round = 0; round < 2; ++round) {
+        kestrin::SchemaUpdateResult result;
+        auto production = openProductionFile(path, false, &result);
+        ASSERT_TRUE(production);
+        EXPECT_EQ(result, kestrin::SchemaUpdateResult::Current);
+        EXPECT_EQ(production->productionUUID(), productionUUID);
+        EXPECT_EQ(production->closeDatabase(), SQLITE_OK);
+    }
+    Connection db(path);
+    EXPECT_EQ(tarvo::test::rowCounts(db), before);
+    EXPECT_EQ(tarvo::test::schemaText(db), schemaBefore);
+}
+
+TEST_F(NewProductionFileTest, AnExistingFileIsOnlyReplacedWhenAsked) {
+    QString error;
+    EXPECT_FALSE(createNewProductionFile(path, options(), &error));
+    EXPECT_FALSE(error.isEmpty());
+    {
+        Connection db(path);
+        EXPECT_EQ(scalar(db, "SELECT ProductionUUID FROM tblProduction"), productionUUID);
+    }
+    NewProductionOptions replacing = options();
+    replacing.replaceExistingFile = true;
+    auto production = createNewProductionFile(path, replacing);
+    ASSERT_TRUE(production);
+    EXPECT_NE(production->productionUUID(), productionUUID);
+    EXPECT_EQ(production->closeDatabase(), SQLITE_OK);
+}
+
+TEST(NewProductionFileCrash, AFileCutOffBeforeCommitHoldsNoProduction) {
+    tarvo::test::TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("cut.tarvo"));
+    {
+        // What a crash inside the creating transaction leaves: SQLite rolls the journal back.
+        Connection db(path);
+        tarvo::test::exec(db, "BEGIN IMMEDIATE");
+        kestrin::SchedulingDatabaseTables::verifyTablesInDatabase(db);
+        kestrin::SchedulingDatabaseTables::updateDatabaseForCurrentVersion(db);
+        tarvo::test::exec(db, "ROLLBACK");
+    }
+    QString error;
+    EXPECT_FALSE(openProductionFile(path, true, nullptr, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace

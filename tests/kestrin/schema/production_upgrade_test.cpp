@@ -1,0 +1,172 @@
+// The version ladder on old files built from SQL fixtures: what each start version receives, that
+// a failed step stays retryable and never runs its data twice, that table rebuilds keep their
+// rows, and that a newer file is left alone.
+
+#include "kestrin/core/production.h"
+#include "kestrin/schema/new_production_file.h"
+#include "kestrin/schema/scheduling_database_tables.h"
+#include "schema_test_support.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kestrin::SchedulingDatabaseTables;
+using kestrin::SchemaUpdateResult;
+using tarvo::test::Connection;
+using tarvo::test::count;
+using tarvo::test::exec;
+using tarvo::test::scalar;
+
+std::string fixture(const char* name) {
+    QFile file(QStringLiteral(TARVO_TEST_DATA_DIR "/schema/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll().toStdString();
+}
+
+QString version(sqlite3* db) {
+    return scalar(db,
+                  "SELECT SettingValue FROM tblSetting WHERE SettingKey = "
+                  "'tarvoProductionDatabaseVersion'");
+}
+
+class UpgradeTest : public testing::Test {
+protected:
+    QString path(const char* name) { return folder.filePath(QLatin1String(name)); }
+    tarvo::test::TempFolder folder;
+};
+
+TEST_F(UpgradeTest, Version20FileRunsStep20AndLater) {
+    Connection db(path("v20.tarvo"));
+    exec(db, fixture("production_v20.sql"));
+    EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
+    EXPECT_EQ(version(db), QStringLiteral("99"));
+    // Steps 20 and 21: unit calendars take their phase's dates and become main-unit calendars.
+    EXPECT_EQ(scalar(db,
+                     "SELECT group_concat(FromDate || '|' || ToDate || '|' || "
+                     "MainUnitCalendarFlag, ';') FROM tblUnitCalendar"),
+              QStringLiteral("2024-03-01 00:00:00|2024-03-10 00:00:00|1;"
+                             "2024-03-01 00:00:00|2024-03-10 00:00:00|1"));
+    // Steps 23, 43 and 52: built-in titles by key.
+    EXPECT_EQ(scalar(db,
+                     "SELECT group_concat(Title || ':' || AboveTheLineFlag || PrintSidesFlag "
+                     "|| ':' || CallSheetTimeType) FROM (SELECT * FROM "
+                     "tblDepartmentParticipantTitle ORDER BY Title)"),
+              QStringLiteral("Director:01:10,Producer:10:1,Runner:00:10"));
+    // Steps 32, 47, 58 and 65.
+    EXPECT_EQ(scalar(db, "SELECT ActorType || CallSheetNameType || SidesSize FROM tblActor"),
+              QStringLiteral("122"));
+    EXPECT_EQ(scalar(db, "SELECT ProductionType FROM tblProduction"), QStringLiteral("1"));
+    EXPECT_EQ(scalar(db,
+                     "SELECT SettingValue FROM tblSetting WHERE SettingKey = "
+                     "'tarvoReportDepartmentsOnly'"),
+              QStringLiteral("N"));
+    // Steps 33 and 92 rebuild their tables and keep every row.
+    EXPECT_EQ(scalar(db,
+                     "SELECT ActorUUID || '|' || Notes || '|' || StripBoardDayUUID FROM "
+                     "tblScheduledActor WHERE ScheduledActorUUID = 'sa-1'"),
+              QStringLiteral("a-1|bring an umbrella|d-1"));
+    EXPECT_EQ(tarvo::test::columnNames(db, QStringLiteral("tblScheduledActor")).size(), 49);
+    EXPECT_EQ(scalar(db,
+                     "SELECT Quantity || '|' || DeletedFlag || '|' || "
+                     "DepartmentParticipantTitleUUID FROM tblStripDepartmentAdditionalCrew"),
+              QStringLiteral("3|0|"));
+    EXPECT_FALSE(tarvo::test::indexNames(db).contains(QStringLiteral("idxScheduledActor")));
+    EXPECT_FALSE(
+        tarvo::test::tableNames(db).contains(QStringLiteral("tblScheduledActor_previous")));
+    // Opened, the production reads its row.
+    auto production = kestrin::Production::openWithDatabase(db, true);
+    EXPECT_EQ(production->title(), QStringLiteral("Old Show"));
+    EXPECT_EQ(production->productionType(), 1);
+    production->finalizeAllStatements();
+}
+
+TEST_F(UpgradeTest, Version76FileGetsLinesBeforeTextOnlyWhenTheColumnWasMissing) {
+    Connection db(path("v76.tarvo"));
+    exec(db, fixture("production_v76.sql"));
+    SchedulingDatabaseTables::prepareDatabaseForOpen(db);
+    EXPECT_EQ(version(db), QStringLiteral("99"));
+    EXPECT_EQ(scalar(db,
+                     "SELECT group_concat(ElementType || ':' || LinesBeforeText) FROM (SELECT "
+                     "* FROM tblScriptElement ORDER BY ScriptElementUUID)"),
+              QStringLiteral("Scene Heading:2,Dialogue:0,Transition:1,Shot:0"));
+    EXPECT_EQ(scalar(db, "SELECT ReportGroup FROM tblStripBoardDay"), QStringLiteral("0"));
+    EXPECT_EQ(scalar(db,
+                     "SELECT SettingValue FROM tblSetting WHERE SettingKey = "
+                     "'tarvoReportDepartmentsOnly'"),
+              QStringLiteral("Y"));
+
+    Connection other(path("v76-with-column.tarvo"));
+    exec(other, fixture("production_v76.sql"));
+    exec(other,
+         "ALTER TABLE tblScriptElement ADD COLUMN LinesBeforeText integer NOT NULL "
+         "DEFAULT 0; UPDATE tblScriptElement SET LinesBeforeText = 5");
+    SchedulingDatabaseTables::prepareDatabaseForOpen(other);
+    EXPECT_EQ(count(other, "SELECT COUNT(*) FROM tblScriptElement WHERE LinesBeforeText = 5"), 4);
+}
+
+TEST_F(UpgradeTest, AFileWithoutVersionRowRunsEveryStep) {
+    Connection db(path("empty.tarvo"));
+    EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
+    EXPECT_EQ(version(db), QStringLiteral("99"));
+    EXPECT_EQ(count(db,
+                    "SELECT COUNT(*) FROM tblSetting WHERE SettingKey = "
+                    "'tarvoProductionDatabaseVersion'"),
+              1);
+    EXPECT_EQ(SchedulingDatabaseTables::updateDatabaseForCurrentVersion(db),
+              SchemaUpdateResult::Current);
+}
+
+TEST_F(UpgradeTest, ANewerFileKeepsItsVersion) {
+    Connection db(path("newer.tarvo"));
+    SchedulingDatabaseTables::prepareDatabaseForOpen(db);
+    exec(db,
+         "UPDATE tblSetting SET SettingValue = '150' WHERE SettingKey = "
+         "'tarvoProductionDatabaseVersion'");
+    const QString schemaBefore = tarvo::test::schemaText(db);
+    EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db),
+              SchemaUpdateResult::NewerThanProgram);
+    EXPECT_EQ(version(db), QStringLiteral("150"));
+    EXPECT_EQ(tarvo::test::schemaText(db), schemaBefore);
+}
+
+TEST_F(UpgradeTest, AFailedStepIsUndoneRetriedAndItsDataRunsOnce) {
+    Connection db(path("failing.tarvo"));
+    exec(db, fixture("production_v20.sql"));
+    exec(db,
+         "CREATE TRIGGER lockActors BEFORE UPDATE ON tblActor BEGIN SELECT RAISE(ABORT, "
+         "'locked'); END;");
+    EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::StepFailed);
+    // Steps 20 to 31 went through; step 32 was undone and the version stays at it.
+    EXPECT_EQ(version(db), QStringLiteral("32"));
+    EXPECT_EQ(scalar(db, "SELECT ActorType FROM tblActor"), QStringLiteral("0"));
+    EXPECT_FALSE(tarvo::test::columnNames(db, QStringLiteral("tblActor"))
+                     .contains(QStringLiteral("CallSheetNameType")));
+
+    exec(db, "DROP TRIGGER lockActors");
+    EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
+    EXPECT_EQ(version(db), QStringLiteral("99"));
+    EXPECT_EQ(scalar(db, "SELECT ActorType FROM tblActor"), QStringLiteral("1"));
+
+    // A user's value after the upgrade is never overwritten by a later open.
+    exec(db, "UPDATE tblActor SET ActorType = 4, SidesSize = 1");
+    SchedulingDatabaseTables::prepareDatabaseForOpen(db);
+    EXPECT_EQ(scalar(db, "SELECT ActorType || SidesSize FROM tblActor"), QStringLiteral("41"));
+}
+
+TEST_F(UpgradeTest, AnOpenFillsColumnsTheFileLacks) {
+    Connection db(path("missing.tarvo"));
+    SchedulingDatabaseTables::prepareDatabaseForOpen(db);
+    // A file of the current version whose table lost columns (written by a faulty program).
+    exec(db,
+         "DROP TABLE tblBump; CREATE TABLE tblBump (BumpUUID varchar(50) PRIMARY KEY, "
+         "DeletedFlag integer NOT NULL DEFAULT 0); INSERT INTO tblBump VALUES ('b-1', 0);");
+    SchedulingDatabaseTables::prepareDatabaseForOpen(db);
+    EXPECT_EQ(tarvo::test::columnNames(db, QStringLiteral("tblBump")).size(), 8);
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblBump WHERE Abbreviation = '' AND Title = ''"), 1);
+}
+
+}  // namespace
