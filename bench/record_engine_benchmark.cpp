@@ -8,12 +8,11 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/setting.h"
+#include "ratio_reporter.h"
 
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 
 namespace {
 
@@ -168,35 +167,6 @@ void BareSelectRows(benchmark::State& state) {
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                const std::string name = run.benchmark_name();
-                m_times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios() const {
-        auto ratio = [&](const char* engine, const char* bare) {
-            const auto e = m_times.find(engine);
-            const auto b = m_times.find(bare);
-            return e == m_times.end() || b == m_times.end() || b->second == 0.0
-                       ? 0.0
-                       : e->second / b->second;
-        };
-        std::printf("engine/bare insert+load+save of %d settings: %.2fx (goal <= 1.3x)\n",
-                    kRecordCount, ratio("EngineInsertLoadSave", "BareInsertLoadSave"));
-        std::printf("retain %d cached settings / bare SELECT: %.2fx (goal <= 2x)\n", kRetainCount,
-                    ratio("EngineRetainCached", "BareSelectRows"));
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -211,9 +181,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("EngineRetainCached", EngineRetainCached)
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    tarvo::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    reporter.printRatio("engine / bare insert+load+save of 100,000 settings",
+                        "EngineInsertLoadSave", "BareInsertLoadSave", 1.3);
+    reporter.printRatio("retain 10,000 cached settings / bare SELECT", "EngineRetainCached",
+                        "BareSelectRows", 2.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -116,6 +116,12 @@ int DatabaseObject::closeDatabase() {
         qCWarning(lcKestrinDatabase).noquote()
             << QStringLiteral("Error: failed to close database with message '%1'.")
                    .arg(sqliteMessage(m_database));
+        for (sqlite3_stmt* open = sqlite3_next_stmt(m_database, nullptr); open;
+             open = sqlite3_next_stmt(m_database, open)) {
+            qCWarning(lcKestrinDatabase).noquote()
+                << QStringLiteral("Statement still prepared: %1")
+                       .arg(QString::fromUtf8(sqlite3_sql(open)));
+        }
     }
     return result;
 }

@@ -10,6 +10,7 @@
 
 #include "kestrin/core/database_object.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/scenes/current_scenes_statistics.h"
 
 #include <QString>
 #include <QStringList>
@@ -86,6 +87,14 @@ public:
     void setupProductionForUse();
     // 1.0 for "NORMAL", 0.85 for "TIGHT", 0.71 for "VERY TIGHT", else 1.0.
     float scriptPageLayoutFactor();
+    // The unit of the current user's first role, else the production's main unit.
+    QString defaultUnitForCurrentUser();
+    // "<title> * <full name>[ * <phone>][ * <e-mail>]" of the current user.
+    QString scriptSupervisorInfo();
+    // Fills statistics() with the totals of the episode's current scenes (of every episode while
+    // the user default `OSKELARSceneTotalsSelectedTab` is not 0) and eighths changes.
+    void calcStatisticsForEpisodeUUID(const QString& episodeUUID);
+    const CurrentScenesStatistics& statistics() const { return m_statistics; }
 
     std::shared_ptr<Participant> currentUser() const { return m_currentUser; }
     void setCurrentUser(const std::shared_ptr<Participant>& user) { m_currentUser = user; }
@@ -147,6 +156,7 @@ private:
     std::shared_ptr<Participant> m_currentUser;
     RecordList<UnitParticipantRole> m_currentUserRoles;
     QStringList m_acts;
+    CurrentScenesStatistics m_statistics;
     bool m_changesForUpload = false;
 };
 

@@ -7,6 +7,7 @@
 #include "kestrin/core/production_setting_keys.h"
 #include "kestrin/core/production_settings.h"
 #include "kestrin/core/production_setup_lookups.h"
+#include "kestrin/scenes/scene_repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/records/character_type.h"
@@ -248,7 +249,7 @@ void fillKeptLists(Production& production) {
     lookups::sortCache<SceneLocation>(production, lookups::sceneLocationTitleBefore);
     keepAll<DayNight>(production);
     lookups::sortCache<DayNight>(production, sortOrderBefore<DayNight>);
-    lookups::loadActs(production, production.acts());
+    loadActs(production, production.acts());
     keepAll<Episode>(production);
     lookups::sortCache<Episode>(production, lookups::episodeNumberBefore);
     keepAll<ScriptElement>(production);

@@ -20,10 +20,6 @@ namespace kestrin::setup_lookups {
 
 namespace {
 
-constexpr char kCurrentScenes[] =
-    "SELECT SceneUUID FROM tblScene WHERE CurrentVersionFlag=1 AND DeletedFlag=0 "
-    "ORDER BY SortOrder";
-
 void logError(DatabaseObject& owner) {
     qCWarning(lcKestrinDatabase).noquote()
         << QStringLiteral("Error: %1").arg(sqliteMessage(owner.database()));
@@ -159,21 +155,6 @@ qint64 maxDepartmentSortOrder(Production& production) {
     }
     releaseRecords(production, departments, false);
     return largest;
-}
-
-void loadActs(Production& production, QStringList& acts) {
-    RecordList<Scene> scenes;
-    retainRecords(production, scenes, Query{QString::fromLatin1(kCurrentScenes), {}});
-    std::stable_sort(scenes.begin(), scenes.end(),
-                     [](const ScenePtr& first, const ScenePtr& second) {
-                         return first->sortOrder() < second->sortOrder();
-                     });
-    for (const auto& scene : scenes) {
-        if (!scene->act().isEmpty() && !acts.contains(scene->act())) {
-            acts.append(scene->act());
-        }
-    }
-    releaseRecords(production, scenes, false);
 }
 
 bool elementTypeExists(Production& production, const QString& elementType) {

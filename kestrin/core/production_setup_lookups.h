@@ -40,9 +40,6 @@ qint64 totalDispositionTypeRecords(Production& production);
 // The largest SortOrder of the live departments; 0 when there is none.
 qint64 maxDepartmentSortOrder(Production& production);
 
-// `loadActs:`: appends the non-empty act texts of the current scenes, in scene order, that the
-// list doesn't hold yet.
-void loadActs(Production& production, QStringList& acts);
 // Whether a script element of the cache has exactly that element type; reads only the cache.
 bool elementTypeExists(Production& production, const QString& elementType);
 // The key of the first phase of the cache whose ProductionPhaseFlag is 1; the empty text when

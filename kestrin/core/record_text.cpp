@@ -78,10 +78,18 @@ QString columnPart(const TableDef& table, const Statement& row, const QString& t
 
 }  // namespace
 
-QString fieldEndMarker(const QString& token) { return marker('e', token); }
-QString valueStartMarker(const QString& token) { return marker('v', token); }
-QString columnEndMarker(const QString& token) { return marker('c', token); }
-QString recordEndMarker(const QString& token) { return marker('r', token); }
+QString fieldEndMarker(const QString& token) {
+    return marker('e', token);
+}
+QString valueStartMarker(const QString& token) {
+    return marker('v', token);
+}
+QString columnEndMarker(const QString& token) {
+    return marker('c', token);
+}
+QString recordEndMarker(const QString& token) {
+    return marker('r', token);
+}
 
 bool containsRecordTextMarker(const QString& text, const QString& token) {
     for (char kind : {'e', 'v', 'c', 'r'}) {
@@ -155,9 +163,8 @@ QString initialDataSharingRecords(DatabaseObject& owner, const TableDef& table,
     const QString fieldEnd = fieldEndMarker(token);
     const QString recordEnd = stringWithEncryption(recordEndMarker(token));
     while (statement.step() == SQLITE_ROW) {
-        const QString record = QString::number(table.number) + fieldEnd +
-                               statement.columnText(0) + fieldEnd +
-                               columnPart(table, statement, token);
+        const QString record = QString::number(table.number) + fieldEnd + statement.columnText(0) +
+                               fieldEnd + columnPart(table, statement, token);
         output += stringWithEncryption(record);
         output += recordEnd;
     }

@@ -98,7 +98,9 @@ void copyColumn(Record& target, int targetColumn, const Record& source, int sour
 
 }  // namespace
 
-void copyFromMasterRecord(Record& target, const Record& master) { target.copyFromTwin(master); }
+void copyFromMasterRecord(Record& target, const Record& master) {
+    target.copyFromTwin(master);
+}
 
 void copyAllColumns(Record& target, const Record& source) {
     target.setKey(source.key());

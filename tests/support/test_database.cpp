@@ -13,7 +13,9 @@ TestDatabase::TestDatabase(const QString& fileName) : m_path(m_folder.filePath(f
     }
 }
 
-TestDatabase::~TestDatabase() { close(); }
+TestDatabase::~TestDatabase() {
+    close();
+}
 
 void TestDatabase::createTables(std::initializer_list<const kestrin::TableDef*> tables) {
     for (const kestrin::TableDef* table : tables) {
@@ -38,8 +40,8 @@ void TestDatabase::createTable(const kestrin::TableDef& table) {
 void TestDatabase::execute(const QString& sql) {
     const QByteArray text = sql.toUtf8();
     const int result = kestrin::executeStatement(m_database, text.toStdString());
-    EXPECT_EQ(result, SQLITE_DONE) << text.constData() << ": "
-                                   << kestrin::sqliteMessage(m_database).toStdString();
+    EXPECT_EQ(result, SQLITE_DONE)
+        << text.constData() << ": " << kestrin::sqliteMessage(m_database).toStdString();
 }
 
 QString TestDatabase::queryText(const QString& sql) {
@@ -53,7 +55,9 @@ QString TestDatabase::queryText(const QString& sql) {
     return statement.step() == SQLITE_ROW ? statement.columnText(0) : QString();
 }
 
-qint64 TestDatabase::queryInteger(const QString& sql) { return queryText(sql).toLongLong(); }
+qint64 TestDatabase::queryInteger(const QString& sql) {
+    return queryText(sql).toLongLong();
+}
 
 int TestDatabase::close() {
     if (!m_database) {

@@ -6,9 +6,9 @@
 #include "kestrin/core/table_def.h"
 #include "support/temp_folder.h"
 
+#include <sqlite3.h>
 #include <QString>
 #include <initializer_list>
-#include <sqlite3.h>
 
 namespace tarvo::test {
 
