@@ -8,7 +8,12 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarvo"));
     QApplication::setApplicationName(QStringLiteral("Tarvo"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    // Closing the last window does not end the run while a modal start-up step replaces it.
+    QApplication::setQuitOnLastWindowClosed(false);
     tarvo::AppController controller;
+    QObject::connect(&controller, &tarvo::AppController::startupFinished, &application,
+                     [] { QApplication::setQuitOnLastWindowClosed(true); });
     controller.applicationDidFinishLaunching(QApplication::arguments());
     return QApplication::exec();
 }

@@ -1,0 +1,242 @@
+// Layout and behaviour of the log-in window. The request is synchronous: with the in-process
+// service it answers at once; over the network the transport keeps the interface painting.
+
+#include "app/online/login_window.h"
+
+#include "app/online/account_client.h"
+#include "app/shell/app_controller.h"
+#include "app/shell/application_defaults.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/dialogs/popover.h"
+#include "kestrin/platform/user_defaults.h"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+QLabel* makeNote(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: #666;"));
+    return label;
+}
+
+}  // namespace
+
+TarvoSystemLoginWindow::TarvoSystemLoginWindow(AppController& app, QWidget* parent)
+    : QDialog(parent), m_app(app) {
+    setObjectName(QStringLiteral("tarvoSystemLoginWindow"));
+    setWindowTitle(tr("Log In to the Tarvo System"));
+    setModal(true);
+    setMinimumWidth(440);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(28, 24, 28, 20);
+    layout->setSpacing(12);
+    auto* heading = new QLabel(tr("Tarvo System"), this);
+    QFont headingFont = heading->font();
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.6);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    heading->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
+    auto* intro = makeNote(tr("Log in with your Tarvo System account. Your login keeps the "
+                              "productions you create yours."),
+                           this);
+    intro->setWordWrap(true);
+    layout->addWidget(heading);
+    layout->addWidget(intro);
+
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight);
+    form->setHorizontalSpacing(12);
+    form->setVerticalSpacing(10);
+    m_tfLogin = new QLineEdit(this);
+    m_tfLogin->setObjectName(QStringLiteral("tfLogin"));
+    m_tfLogin->setPlaceholderText(tr("user name"));
+    m_tfPassword = new QLineEdit(this);
+    m_tfPassword->setObjectName(QStringLiteral("tfPassword"));
+    m_tfPassword->setEchoMode(QLineEdit::Password);
+    m_tfPassword->setPlaceholderText(tr("password"));
+    form->addRow(tr("Login:"), m_tfLogin);
+    form->addRow(tr("Password:"), m_tfPassword);
+    layout->addSpacing(4);
+    layout->addLayout(form);
+
+    auto* links = new QHBoxLayout;
+    m_lblForgotPassword = makeNote(tr("Forgot your password?"), this);
+    m_cmdForgotPassword = new QPushButton(tr("Reset…"), this);
+    m_cmdForgotPassword->setObjectName(QStringLiteral("cmdForgotPassword"));
+    m_cmdForgotPassword->setAutoDefault(false);
+    links->addStretch(1);
+    links->addWidget(m_lblForgotPassword);
+    links->addWidget(m_cmdForgotPassword);
+    layout->addLayout(links);
+
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setStyleSheet(QStringLiteral("color: #ddd;"));
+    layout->addWidget(rule);
+
+    auto* account = new QHBoxLayout;
+    m_lblCreateNewAccount = makeNote(tr("New to the Tarvo System?"), this);
+    m_cmdCreateNewAccount = new QPushButton(tr("Create an Account…"), this);
+    m_cmdCreateNewAccount->setObjectName(QStringLiteral("cmdCreateNewAccount"));
+    m_cmdCreateNewAccount->setAutoDefault(false);
+    account->addWidget(m_lblCreateNewAccount);
+    account->addWidget(m_cmdCreateNewAccount);
+    account->addStretch(1);
+    layout->addLayout(account);
+
+    auto* buttons = new QHBoxLayout;
+    auto* cmdHelp = new QPushButton(tr("Help"), this);
+    cmdHelp->setAutoDefault(false);
+    m_cmdCancel = new QPushButton(tr("Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdCancel->setAutoDefault(false);
+    m_cmdLogin = new QPushButton(tr("Log In"), this);
+    m_cmdLogin->setObjectName(QStringLiteral("cmdLogin"));
+    m_cmdLogin->setDefault(true);
+    m_cmdLogin->setEnabled(false);
+    buttons->addWidget(cmdHelp);
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdCancel);
+    buttons->addWidget(m_cmdLogin);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+
+    connect(m_tfLogin, &QLineEdit::textChanged, this, [this] { controlTextDidChange(); });
+    connect(m_tfPassword, &QLineEdit::textChanged, this, [this] { controlTextDidChange(); });
+    connect(m_cmdLogin, &QPushButton::clicked, this, [this] { login(); });
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(m_cmdCreateNewAccount, &QPushButton::clicked, this, [this] { createNewAccount(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { help(); });
+    connect(m_cmdForgotPassword, &QPushButton::clicked, this, [this] { forgotPassword(); });
+
+    m_tfLogin->setText(
+        kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(TRTarvoSystemUserName)));
+}
+
+TarvoSystemLoginWindow::~TarvoSystemLoginWindow() {
+    if (m_popover) {
+        m_popover->close();
+    }
+}
+
+void TarvoSystemLoginWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_tfLogin->text().isEmpty()) {
+        m_tfPassword->setFocus();
+    } else {
+        m_tfLogin->setFocus();
+    }
+}
+
+void TarvoSystemLoginWindow::setVerifyOnly(bool verifyOnly) {
+    m_verifyOnly = verifyOnly;
+    if (verifyOnly) {
+        m_cmdCreateNewAccount->hide();
+        m_lblCreateNewAccount->hide();
+        m_tfLogin->setEnabled(false);
+    }
+}
+
+void TarvoSystemLoginWindow::controlTextDidChange() {
+    m_cmdLogin->setEnabled(!m_tfLogin->text().isEmpty() && !m_tfPassword->text().isEmpty());
+}
+
+void TarvoSystemLoginWindow::login() {
+    kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
+    const LoginResult result = m_app.accountClient().logIn(
+        m_tfLogin->text(), m_tfPassword->text(),
+        defaults.stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)),
+        defaults.stringForKey(QString::fromLatin1(TRTarvoSystemDeviceID)));
+    if (result.outcome == ServiceOutcome::Failure) {
+        showAlert(AlertViewController::kMessageOnly, tr("Tarvo System Connection"),
+                  QStringLiteral("Log in failed."), m_cmdLogin);
+        return;
+    }
+    if (result.outcome != ServiceOutcome::Success) {
+        return;  // no reply: the user may try again or cancel
+    }
+    if (result.userUUID.isEmpty()) {
+        // A success without the user's UUID can't complete a log-in.
+        showAlert(AlertViewController::kMessageOnly, tr("Tarvo System Connection"),
+                  QStringLiteral("Log in failed."), m_cmdLogin);
+        return;
+    }
+    if (!m_verifyOnly) {
+        defaults.setString(QString::fromLatin1(TRTarvoSystemUserUUID), result.userUUID.toLower());
+        defaults.setString(QString::fromLatin1(TRTarvoSystemDeviceID), result.deviceID);
+        defaults.setString(QString::fromLatin1(TRTarvoSystemUserName), m_tfLogin->text());
+        defaults.synchronize();
+        m_app.setCurrentUserTarvoSystemUserUUID(result.userUUID);
+    }
+    // The opener closes the window at once, so the confirmation is the window's closing.
+    done(kResultLoggedIn);
+}
+
+void TarvoSystemLoginWindow::cancel() {
+    done(kResultCancelled);
+}
+
+void TarvoSystemLoginWindow::createNewAccount() {
+    done(kResultCreateAccount);
+}
+
+void TarvoSystemLoginWindow::help() {
+    showAlert(AlertViewController::kMessageOnly, tr("Tarvo System Connection"),
+              QStringLiteral("Creating an Tarvo System login will allow you to maintain the "
+                             "security of the project files you create.\n\nYou can then add users "
+                             "to your project and assign their permissions.\n\nWhen you want to "
+                             "share a file with another user, their login will allow them to open "
+                             "the file and perform the functionality for which they have "
+                             "permission.\n\nYou can send them the file in which case there will "
+                             "be no data syncing to the original file."),
+              m_cmdLogin);
+}
+
+void TarvoSystemLoginWindow::forgotPassword() {
+    if (m_tfLogin->text().isEmpty()) {
+        showAlert(QStringLiteral("blankLogin"), tr("Forgot Password"),
+                  QStringLiteral("Please enter your login."), m_cmdForgotPassword);
+        return;
+    }
+    showAlert(AlertViewController::kMessageOnly, tr("Forgot Password"),
+              tr("Resetting a password is not part of this version of Tarvo yet."),
+              m_cmdForgotPassword);
+}
+
+void TarvoSystemLoginWindow::showAlert(const QString& name, const QString& title,
+                                       const QString& message, QWidget* anchor) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    m_alert = AlertViewController::showMessageInPopover(name, title, message, this, anchor);
+    m_popover = m_alert->parentPopover();
+}
+
+AlertViewController* TarvoSystemLoginWindow::currentAlert() const {
+    return m_alert;
+}
+
+void TarvoSystemLoginWindow::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                               qint64 button) {
+    Q_UNUSED(button);
+    if (m_popover) {
+        m_popover->close();
+    }
+    if (alert->alertName() == QLatin1String("successfulLogin") && isVisible()) {
+        done(kResultLoggedIn);
+    }
+}
+
+}  // namespace tarvo

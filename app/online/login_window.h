@@ -1,0 +1,77 @@
+// The Tarvo System log-in window: the login and password, checked with the service. A full
+// log-in stores who the user is; verify-only mode only checks the password of the known user.
+// The window ends with 1 (accepted), 0 (cancelled or closed) or 100 (create an account).
+
+#pragma once
+
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/dialogs/popover.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tarvo {
+
+class AppController;
+
+// Main thread only; made for each use by its opener, which reads tfLogin()/tfPassword() after
+// code 1 and then deletes the window.
+class TarvoSystemLoginWindow : public QDialog, public AlertViewControllerDelegate {
+    Q_OBJECT
+
+public:
+    static constexpr int kResultCancelled = 0;
+    static constexpr int kResultLoggedIn = 1;
+    static constexpr int kResultCreateAccount = 100;
+
+    explicit TarvoSystemLoginWindow(AppController& app, QWidget* parent = nullptr);
+    ~TarvoSystemLoginWindow() override;
+
+    QLineEdit* tfLogin() const { return m_tfLogin; }
+    QLineEdit* tfPassword() const { return m_tfPassword; }
+    QPushButton* cmdLogin() const { return m_cmdLogin; }
+    QPushButton* cmdCreateNewAccount() const { return m_cmdCreateNewAccount; }
+
+    bool verifyOnly() const { return m_verifyOnly; }
+    // True hides the account creation and locks the login field.
+    void setVerifyOnly(bool verifyOnly);
+
+    // The actions of the window's buttons.
+    void login();
+    void cancel();
+    void createNewAccount();
+    void help();
+    void forgotPassword();
+
+    // The alert currently shown beside the Log In button, or null.
+    AlertViewController* currentAlert() const;
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void controlTextDidChange();
+    void showAlert(const QString& name, const QString& title, const QString& message,
+                   QWidget* anchor);
+
+    AppController& m_app;
+    bool m_verifyOnly = false;
+    QLineEdit* m_tfLogin = nullptr;
+    QLineEdit* m_tfPassword = nullptr;
+    QPushButton* m_cmdLogin = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+    QPushButton* m_cmdCreateNewAccount = nullptr;
+    QLabel* m_lblCreateNewAccount = nullptr;
+    QPushButton* m_cmdForgotPassword = nullptr;
+    QLabel* m_lblForgotPassword = nullptr;
+    QPointer<Popover> m_popover;
+    QPointer<AlertViewController> m_alert;
+};
+
+}  // namespace tarvo

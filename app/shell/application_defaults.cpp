@@ -1,0 +1,46 @@
+// Registration of the application's user defaults.
+
+#include "app/shell/application_defaults.h"
+
+#include "app/online/service_transport.h"
+#include "kestrin/platform/user_defaults.h"
+
+#include <QVariantMap>
+
+Q_LOGGING_CATEGORY(lcTarvo, "tarvo.app")
+
+namespace tarvo {
+
+void registerApplicationDefaults(kestrin::UserDefaults& defaults) {
+    qCInfo(lcTarvo) << "initialize";
+    const QString empty;
+    QVariantMap values{
+        {QString::fromLatin1(TRTarvoSystemUserUUID), empty},
+        {QString::fromLatin1(TRTarvoSystemDeviceID), empty},
+        {QString::fromLatin1(TRTarvoSystemUserName), empty},
+        {QString::fromLatin1(TRPickListsFileLocation), empty},
+        {QString::fromLatin1(TRTempTarvoSystemUserUUID), empty},
+        {QString::fromLatin1(TRPPHReadyToImportScript), QStringLiteral("N")},
+        {QString::fromLatin1(TRPPHAddScriptRevision), QStringLiteral("N")},
+        {QString::fromLatin1(TRPPHSelectAndImportScript), QStringLiteral("N")},
+        {QString::fromLatin1(TRLastScriptSelectionPath), empty},
+        {QString::fromLatin1(kSetTarvoSystemUUIDsToLowerCase), QStringLiteral("N")},
+        {QString::fromLatin1(TRLastSavePath), empty},
+        {QString::fromLatin1(TRSidesLogLastMethod), 0},
+        {QString::fromLatin1(TRSidesLogLastSortOrder), 0},
+        {QString::fromLatin1(TRLastSelectedEpisode), empty},
+        {QString::fromLatin1(TRShowHideStripScriptSection), QStringLiteral("S")},
+        {QString::fromLatin1(TRLastAcceptedInvitationsUTCUpdate),
+         QStringLiteral("1959-01-09 03:40:00")},
+        {QString::fromLatin1(kInternetProbeFirstURLKey), QStringLiteral("https://www.qt.io/")},
+        {QString::fromLatin1(kInternetProbeSecondURLKey),
+         QStringLiteral("https://www.wikipedia.org/")},
+        {QString::fromLatin1(kProductVersionPageURLKey),
+         QStringLiteral("https://tarvo.app/ProductVersion?Product=TARVO")},
+    };
+    defaults.registerDefaults(values);
+    registerServiceTransportDefaults(defaults);
+    defaults.synchronize();
+}
+
+}  // namespace tarvo

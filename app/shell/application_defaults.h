@@ -1,0 +1,61 @@
+// The user-defaults vocabulary of the application: the keys that start-up registers with their
+// defaults, the keys of the shell's own settings (service addresses, recent files), and the
+// logging category of the application.
+
+#pragma once
+
+#include <QLoggingCategory>
+#include <QString>
+
+#include "kestrin/online/soap_keys.h"
+
+namespace kestrin {
+class UserDefaults;
+}
+
+Q_DECLARE_LOGGING_CATEGORY(lcTarvo)
+
+namespace tarvo {
+
+// The logged-in user's UUID and log-in name share their texts with the request keys.
+using kestrin::TRTarvoSystemUserName;
+using kestrin::TRTarvoSystemUserUUID;
+
+inline constexpr char TRTarvoSystemDeviceID[] = "tarvoSystemDeviceID";
+inline constexpr char TRPickListsFileLocation[] = "tarvoPickListsFileLocation";
+inline constexpr char TRTempTarvoSystemUserUUID[] = "tarvoTempTarvoSystemUserUUID";
+inline constexpr char TRPPHReadyToImportScript[] = "trPPHReadyToImportScript";
+inline constexpr char TRPPHAddScriptRevision[] = "trPPHAddScriptRevision";
+inline constexpr char TRPPHSelectAndImportScript[] = "trPPHSelectAndImportScript";
+inline constexpr char TRLastScriptSelectionPath[] = "tarvoLastScriptSelectionPath";
+inline constexpr char kSetTarvoSystemUUIDsToLowerCase[] = "SetTarvoSystemUUIDsToLowerCase";
+inline constexpr char TRLastSavePath[] = "TRLastSavePath";
+inline constexpr char TRSidesLogLastMethod[] = "TRSidesLogLastMethod";
+inline constexpr char TRSidesLogLastSortOrder[] = "TRSidesLogLastSortOrder";
+inline constexpr char TRLastSelectedEpisode[] = "TRLastSelectedEpisode";
+inline constexpr char TRShowHideStripScriptSection[] = "TRShowHideStripScriptSection";
+inline constexpr char TRLastAcceptedInvitationsUTCUpdate[] =
+    "tarvoLastAcceptedInvitationsUTCUpdate";
+
+// The name of the secret-store entry that holds the password handed over by the account window.
+inline constexpr char TRTarvoSystemPassword[] = "tarvoSystemPassword";
+
+// Production setting that ticks the report menu's "departments only" item.
+inline constexpr char TRScheduleReportDepartmentsOnly[] = "tarvoReportDepartmentsOnly";
+
+// The shell's own settings. The two probe pages of the start-up network test, the page that
+// offers a newer version (its query carries "Product=TARVO"), and the recent production files.
+inline constexpr char kInternetProbeFirstURLKey[] = "tarvoInternetProbeFirstURL";
+inline constexpr char kInternetProbeSecondURLKey[] = "tarvoInternetProbeSecondURL";
+inline constexpr char kProductVersionPageURLKey[] = "tarvoProductVersionPageURL";
+inline constexpr char kRecentDocumentsKey[] = "tarvoRecentDocuments";
+inline constexpr int kMaximumRecentDocuments = 10;
+
+// The application's version as the update check compares it.
+inline constexpr char kApplicationVersion[] = "1.0.0";
+
+// Registers every key above that has a default (registration domain only) and the service
+// transport's keys; values the user stored win.
+void registerApplicationDefaults(kestrin::UserDefaults& defaults);
+
+}  // namespace tarvo

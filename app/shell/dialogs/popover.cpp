@@ -1,0 +1,121 @@
+// A frameless popup anchored beside a control: the transient popover of the shared dialogs.
+
+#include "app/shell/dialogs/popover.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kGap = 6;  // space between the anchor and the popover
+constexpr int kCornerRadius = 8;
+constexpr int kContentMargin = 10;
+
+}  // namespace
+
+Popover::Popover(QWidget* parent) : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kContentMargin, kContentMargin, kContentMargin, kContentMargin);
+}
+
+Popover::~Popover() = default;
+
+void Popover::setContentWidget(QWidget* content) {
+    if (m_content == content) {
+        return;
+    }
+    if (m_content) {
+        delete m_content;
+    }
+    m_content = content;
+    if (content) {
+        content->setParent(this);
+        layout()->addWidget(content);
+        content->show();
+    }
+    adjustSize();
+}
+
+QPoint Popover::positionBeside(const QRect& anchor, const QSize& size, Edge edge) {
+    // Centred along the edge, exactly (QRect::center() rounds its odd sizes down).
+    const int centredY = anchor.top() + (anchor.height() - size.height()) / 2;
+    const int centredX = anchor.left() + (anchor.width() - size.width()) / 2;
+    switch (edge) {
+        case Edge::MaxX:
+            return {anchor.right() + 1 + kGap, centredY};
+        case Edge::MinX:
+            return {anchor.left() - kGap - size.width(), centredY};
+        case Edge::MaxY:
+            return {centredX, anchor.bottom() + 1 + kGap};
+        case Edge::MinY:
+            return {centredX, anchor.top() - kGap - size.height()};
+    }
+    return anchor.topLeft();
+}
+
+void Popover::showRelativeToRect(const QRect& rect, QWidget* ofView, Edge preferredEdge) {
+    adjustSize();
+    const QRect anchor = ofView ? QRect(ofView->mapToGlobal(rect.topLeft()), rect.size()) : rect;
+    QScreen* screen = ofView ? ofView->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+
+    QPoint position = positionBeside(anchor, size(), preferredEdge);
+    if (available.isValid() && !available.contains(QRect(position, size()))) {
+        // Flip to the opposite side when the preferred one runs off the screen.
+        static constexpr Edge kOpposite[] = {Edge::MaxX, Edge::MinX, Edge::MaxY, Edge::MinY};
+        const Edge opposite = kOpposite[static_cast<int>(preferredEdge)];
+        const QPoint flipped = positionBeside(anchor, size(), opposite);
+        if (available.contains(QRect(flipped, size()))) {
+            position = flipped;
+        }
+        position.setX(std::clamp(position.x(), available.left(),
+                                 std::max(available.left(), available.right() - width())));
+        position.setY(std::clamp(position.y(), available.top(),
+                                 std::max(available.top(), available.bottom() - height())));
+    }
+    move(position);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Popover::showRelativeToWidget(QWidget* anchor, Edge preferredEdge) {
+    if (!anchor) {
+        return;
+    }
+    QWidget* superview = anchor->parentWidget();
+    if (superview) {
+        showRelativeToRect(anchor->geometry(), superview, preferredEdge);
+    } else {
+        showRelativeToRect(anchor->rect(), anchor, preferredEdge);
+    }
+}
+
+void Popover::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && !m_closedEmitted) {
+        m_closedEmitted = true;
+        Q_EMIT closed();
+    }
+}
+
+void Popover::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius,
+                        kCornerRadius);
+    painter.fillPath(path, palette().color(QPalette::Window));
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1.0));
+    painter.drawPath(path);
+}
+
+}  // namespace tarvo

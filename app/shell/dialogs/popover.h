@@ -1,0 +1,51 @@
+// A frameless popup anchored beside a control, the desktop form of a transient popover: it holds
+// one content widget, closes when the user clicks outside it, and says so through closed().
+
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace tarvo {
+
+// Main thread only. The popover owns its content widget and deletes itself (later, so handlers
+// of closed() may still read the content) once it has closed.
+class Popover : public QWidget {
+    Q_OBJECT
+
+public:
+    // The side of the anchor the popover shows on; MaxX (the right-hand side) is the usual one.
+    enum class Edge { MinX, MaxX, MinY, MaxY };
+
+    // `parent` only ties the popover's lifetime to a window; it still shows as its own popup.
+    explicit Popover(QWidget* parent = nullptr);
+    ~Popover() override;
+
+    // Takes the content (reparents it into the popover); a previous content is deleted.
+    void setContentWidget(QWidget* content);
+    QWidget* contentWidget() const { return m_content; }
+
+    // Shows the popover beside `rect`, given in the coordinates of `ofView`, on the preferred
+    // edge when it fits on the screen, on the opposite edge otherwise.
+    void showRelativeToRect(const QRect& rect, QWidget* ofView, Edge preferredEdge = Edge::MaxX);
+    // Shows the popover beside the control's frame (in its parent's coordinates).
+    void showRelativeToWidget(QWidget* anchor, Edge preferredEdge = Edge::MaxX);
+
+    // Top-left position of a popover of `size` beside `anchor` (global coordinates) on `edge`,
+    // centred along that edge; no screen clamping. Exposed for tests.
+    static QPoint positionBeside(const QRect& anchor, const QSize& size, Edge edge);
+
+Q_SIGNALS:
+    // Emitted once, when the popover has closed for any reason (code, click outside, Escape).
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPointer<QWidget> m_content;
+    bool m_closedEmitted = false;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,102 @@
+// Report page settings: the master record per report name, the shared printer set to write a
+// PDF file, and QPageSetupDialog with the report margins pane added below its own controls.
+
+#include "app/shell/dialogs/report_page_settings.h"
+
+#include "app/shell/dialogs/page_margins_view_controller.h"
+#include "app/shell/dialogs/print_settings_archive.h"
+
+#include <QBoxLayout>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <memory>
+
+namespace tarvo {
+
+namespace {
+
+ReportPageSettings::PageLayoutRunner& runnerSlot() {
+    static ReportPageSettings::PageLayoutRunner runner;
+    return runner;
+}
+
+}  // namespace
+
+QPrinter& ReportPageSettings::sharedPrintInfo() {
+    // Made on first use, after the application object exists; lives for the run.
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
+}
+
+QByteArray ReportPageSettings::saveSharedPrintInfo() {
+    return PrintSettingsArchive::archive(sharedPrintInfo());
+}
+
+void ReportPageSettings::restoreSharedPrintInfo(const QByteArray& saved) {
+    PrintSettingsArchive::unarchive(saved, sharedPrintInfo());
+}
+
+void ReportPageSettings::setPageLayoutRunner(PageLayoutRunner runner) {
+    runnerSlot() = std::move(runner);
+}
+
+kestrin::MasterReportSettingPtr ReportPageSettings::masterReportSettingForReport(
+    kestrin::MasterData& masterData, const QString& reportName, const QString& fileName,
+    QWidget* parent) {
+    QPrinter& printer = sharedPrintInfo();
+
+    // The first row of the name with print settings this program can read; a new row (carrying
+    // the shared printer's settings) when there is none, and the shared settings in place of an
+    // unreadable archive.
+    kestrin::MasterReportSettingPtr setting = kestrin::masterReportSettingForReportName(
+        masterData, reportName, PrintSettingsArchive::archive(printer),
+        &PrintSettingsArchive::isReadable);
+    if (!setting) {
+        return nullptr;
+    }
+    const std::optional<QByteArray> stored = kestrin::getPrinterSettings(*setting);
+    if (stored) {
+        PrintSettingsArchive::unarchive(*stored, printer);
+    }
+
+    // The job writes the report to the chosen file.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+
+    PageMarginsViewController margins;
+    margins.setMargins(setting->topMargin(), setting->bottomMargin(), setting->leftMargin(),
+                       setting->rightMargin());
+    const PageLayoutRunner& runner = runnerSlot();
+    const bool confirmed =
+        runner ? runner(printer, margins, parent) : runPageSetupDialog(printer, margins, parent);
+    if (!confirmed) {
+        return nullptr;
+    }
+
+    kestrin::savePrinterSettingsFromData(*setting, PrintSettingsArchive::archive(printer));
+    setting->setTopMargin(static_cast<float>(margins.topMargin()));
+    setting->setBottomMargin(static_cast<float>(margins.bottomMargin()));
+    setting->setLeftMargin(static_cast<float>(margins.leftMargin()));
+    setting->setRightMargin(static_cast<float>(margins.rightMargin()));
+    setting->save();
+    return setting;
+}
+
+bool ReportPageSettings::runPageSetupDialog(QPrinter& printer, PageMarginsViewController& margins,
+                                            QWidget* parent) {
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QObject::tr("Page Setup"));
+    // The margins pane goes between the panel's own controls and its buttons; a panel laid out
+    // otherwise gets it appended.
+    if (auto* box = qobject_cast<QBoxLayout*>(dialog.layout())) {
+        box->insertWidget(std::max(0, box->count() - 1), &margins);
+    } else if (dialog.layout()) {
+        dialog.layout()->addWidget(&margins);
+    }
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    // The pane belongs to the caller: take it back before the panel goes away.
+    margins.setParent(nullptr);
+    return confirmed;
+}
+
+}  // namespace tarvo

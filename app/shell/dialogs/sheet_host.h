@@ -1,0 +1,23 @@
+// Shows a view as a sheet: a window-modal dialog over the caller's window that holds the view,
+// opened with QDialog::open() so the caller's code goes on at once.
+
+#pragma once
+
+class QDialog;
+class QWidget;
+
+namespace tarvo {
+
+// Main thread only.
+class SheetHost {
+public:
+    // Puts `content` into a new window-modal dialog over `window`'s top-level window and opens
+    // it. The dialog takes the content over and deletes both (later) once closed.
+    static QDialog* presentAsSheet(QWidget* content, QWidget* window);
+    // Closes the sheet that holds `content`; no effect when it is in none.
+    static void dismissSheet(QWidget* content);
+    // The sheet that holds `content`, or null.
+    static QDialog* sheetOf(const QWidget* content);
+};
+
+}  // namespace tarvo

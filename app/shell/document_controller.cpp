@@ -1,0 +1,154 @@
+// Documents by path, the open panel and the recent list (kept in the user defaults).
+
+#include "app/shell/document_controller.h"
+
+#include "app/shell/app_controller.h"
+#include "app/shell/application_defaults.h"
+#include "app/shell/document.h"
+#include "app/shell/main_menu.h"
+#include "kestrin/platform/standard_folders.h"
+#include "kestrin/platform/user_defaults.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace tarvo {
+
+DocumentController::DocumentController(AppController& app, QObject* parent)
+    : QObject(parent), m_app(app) {}
+
+DocumentController::~DocumentController() {
+    const QList<Document*> documents = m_documents;
+    m_documents.clear();
+    qDeleteAll(documents);
+}
+
+Document* DocumentController::documentForPath(const QString& path) const {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (Document* document : m_documents) {
+        if (!document->isClosed() && document->filePath() == absolute) {
+            return document;
+        }
+    }
+    return nullptr;
+}
+
+Document* DocumentController::currentDocument() const {
+    if (QWidget* active = QApplication::activeWindow()) {
+        if (auto* document =
+                qobject_cast<Document*>(active->property("tarvoDocument").value<QObject*>())) {
+            if (m_documents.contains(document)) {
+                return document;
+            }
+        }
+    }
+    return m_documents.isEmpty() ? nullptr : m_documents.last();
+}
+
+Document* DocumentController::adopt(Document* document) {
+    m_documents.append(document);
+    connect(document, &Document::closed, this, [this](Document* closed) { forget(closed); });
+    Q_EMIT documentOpened(document);
+    return document;
+}
+
+void DocumentController::forget(Document* document) {
+    if (m_documents.removeAll(document) > 0) {
+        Q_EMIT documentClosed(document);
+        document->deleteLater();
+    }
+}
+
+Document* DocumentController::openDocumentWithPath(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (Document* open = documentForPath(absolute)) {
+        if (QWidget* window = open->mainWindow()) {
+            window->raise();
+            window->activateWindow();
+        }
+        return open;
+    }
+    auto* document = new Document(m_app, false);
+    const Document::ReadResult result =
+        document->readFromPath(absolute, Document::typeForPath(absolute));
+    if (result != Document::ReadResult::Opened) {
+        if (result == Document::ReadResult::WrongType) {
+            m_app.showMessage(
+                tr("Open File"),
+                tr("“%1” is not a Tarvo production.").arg(QFileInfo(path).fileName()));
+        }
+        delete document;
+        return nullptr;
+    }
+    adopt(document);
+    if (!document->makeWindowControllers()) {
+        return nullptr;
+    }
+    noteNewRecentDocumentPath(absolute);
+    return document;
+}
+
+void DocumentController::openDocument() {
+    auto* panel = new QFileDialog(QApplication::activeWindow(), tr("Open Production"));
+    panel->setObjectName(QStringLiteral("openProductionPanel"));
+    panel->setAcceptMode(QFileDialog::AcceptOpen);
+    panel->setFileMode(QFileDialog::ExistingFile);
+    panel->setNameFilter(tr("Tarvo Productions (*.tarvo)"));
+    panel->setDirectory(kestrin::documentsFolder());
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    connect(panel, &QFileDialog::fileSelected, this,
+            [this](const QString& file) { openDocumentWithPath(file); });
+    panel->open();
+}
+
+Document* DocumentController::newDocument() {
+    auto* document = adopt(new Document(m_app, true));
+    if (!document->makeWindowControllers()) {
+        return nullptr;
+    }
+    document->getFileNameForNewFile();
+    return document;
+}
+
+Document* DocumentController::newDocumentAtPath(const QString& path, bool replaceConfirmed) {
+    auto* document = adopt(new Document(m_app, true));
+    if (!document->makeWindowControllers()) {
+        return nullptr;
+    }
+    if (!document->createNewProductionFile(path, replaceConfirmed)) {
+        document->close();
+        return nullptr;
+    }
+    return document;
+}
+
+QStringList DocumentController::recentDocumentPaths() const {
+    return kestrin::UserDefaults::standard().stringListForKey(
+        QString::fromLatin1(kRecentDocumentsKey));
+}
+
+void DocumentController::noteNewRecentDocumentPath(const QString& path) {
+    QStringList paths = recentDocumentPaths();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    paths.removeAll(absolute);
+    paths.prepend(absolute);
+    while (paths.size() > kMaximumRecentDocuments) {
+        paths.removeLast();
+    }
+    kestrin::UserDefaults::standard().setStringList(QString::fromLatin1(kRecentDocumentsKey),
+                                                    paths);
+    publishRecentDocuments();
+}
+
+void DocumentController::clearRecentDocuments() {
+    kestrin::UserDefaults::standard().removeObjectForKey(QString::fromLatin1(kRecentDocumentsKey));
+    publishRecentDocuments();
+}
+
+void DocumentController::publishRecentDocuments() {
+    m_app.mainMenu().setRecentDocuments(recentDocumentPaths());
+}
+
+}  // namespace tarvo

@@ -1,0 +1,71 @@
+// The main window of an open production until the scenes window takes its place: the
+// production's title and kind, who is working in it, and its counts of scenes, strips and
+// stripboards, with the application's menu bar. Closing it asks before the production closes.
+
+#pragma once
+
+#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/production_window.h"
+
+#include <QMainWindow>
+
+class QLabel;
+
+namespace tarvo {
+
+class Document;
+class MainMenu;
+
+// The counts shown in the window, read from the production file.
+struct ProductionCounts {
+    qint64 scenes = 0;
+    qint64 strips = 0;
+    qint64 stripBoards = 0;
+
+    static ProductionCounts of(kestrin::Production& production);
+};
+
+// Main thread only; owned by its Document (registered as "Document"/"scenesWindowController").
+class ProductionMainWindow : public QMainWindow,
+                             public ProductionWindow,
+                             public AlertViewControllerDelegate {
+    Q_OBJECT
+
+public:
+    ProductionMainWindow(Document* document, MainMenu& menu, QWidget* parent = nullptr);
+    ~ProductionMainWindow() override;
+
+    void setProduction(kestrin::Production* production) override;
+    void clearDataSharingIndicators() override;
+    void setWindowShouldClose(bool value) override { m_windowShouldClose = value; }
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+
+    // The window's title for a base file name: "%@ - Script".
+    static QString titleForBaseFileName(const QString& baseFileName);
+    const ProductionCounts& counts() const { return m_counts; }
+
+public Q_SLOTS:
+    void refreshView();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* makeCountTile(const QString& caption, QLabel** valueLabel);
+
+    Document* m_document = nullptr;
+    kestrin::Production* m_production = nullptr;
+    bool m_windowShouldClose = false;
+    ProductionCounts m_counts;
+    QLabel* m_lblTitle = nullptr;
+    QLabel* m_lblSubtitle = nullptr;
+    QLabel* m_lblKind = nullptr;
+    QLabel* m_lblUser = nullptr;
+    QLabel* m_lblSharing = nullptr;
+    QLabel* m_lblScenes = nullptr;
+    QLabel* m_lblStrips = nullptr;
+    QLabel* m_lblStripBoards = nullptr;
+    QLabel* m_lblPath = nullptr;
+};
+
+}  // namespace tarvo

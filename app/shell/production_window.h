@@ -1,0 +1,23 @@
+// The interface of a production's main window: the document hands it the open production (or
+// null) and asks it to drop its data-sharing indicators.
+
+#pragma once
+
+namespace kestrin {
+class Production;
+}
+
+namespace tarvo {
+
+class ProductionWindow {
+public:
+    virtual ~ProductionWindow() = default;
+    // `setProduction:`; null drops the production.
+    virtual void setProduction(kestrin::Production* production) = 0;
+    // `clearDataSharingIndicators`.
+    virtual void clearDataSharingIndicators() = 0;
+    // Lets the next close through without the "Close Project" question.
+    virtual void setWindowShouldClose(bool value) = 0;
+};
+
+}  // namespace tarvo

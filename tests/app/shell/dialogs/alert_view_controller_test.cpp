@@ -1,0 +1,247 @@
+// Tests of the alert dialog: button numbering and captions, the default button and Return, the
+// modal run, the popover and sheet forms and their ownership.
+
+#include "app/shell/dialogs/alert_view_controller.h"
+
+#include "app/shell/dialogs/popover.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <vector>
+
+namespace tarvo {
+namespace {
+
+struct Click {
+    AlertViewController* alert;
+    qint64 button;
+    QString alertName;
+};
+
+class RecordingDelegate : public AlertViewControllerDelegate {
+public:
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override {
+        clicks.push_back({alert, button, alert->alertName()});
+        if (dismissOnClick) {
+            alert->dismiss();
+        }
+    }
+    std::vector<Click> clicks;
+    bool dismissOnClick = false;
+};
+
+void pressKey(QWidget* widget, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+TEST(AlertViewControllerTest, ButtonsAreNumberedByPositionWhateverTheirCaptions) {
+    AlertViewController alert(QStringLiteral("CloseProject"), QStringLiteral("Close Project"),
+                              QStringLiteral("Are you sure you want to close this project?"),
+                              QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
+    RecordingDelegate delegate;
+    alert.setDelegate(&delegate);
+
+    EXPECT_EQ(alert.title(), QStringLiteral("Close Project"));
+    EXPECT_EQ(alert.message(), QStringLiteral("Are you sure you want to close this project?"));
+    EXPECT_EQ(alert.buttonCaption(1), QStringLiteral("No"));
+    EXPECT_EQ(alert.buttonCaption(2), QStringLiteral("Yes"));
+    EXPECT_FALSE(alert.isButtonShown(3));
+
+    alert.button(2)->click();
+    alert.button(1)->click();
+    ASSERT_EQ(delegate.clicks.size(), 2u);
+    EXPECT_EQ(delegate.clicks[0].button, 2);
+    EXPECT_EQ(delegate.clicks[0].alertName, QStringLiteral("CloseProject"));
+    EXPECT_EQ(delegate.clicks[0].alert, &alert);
+    EXPECT_EQ(delegate.clicks[1].button, 1);
+}
+
+TEST(AlertViewControllerTest, AClickResetsTheNoClickAction) {
+    AlertViewController alert(AlertViewController::kMessageOnly, QStringLiteral("Time"),
+                              QStringLiteral("You have entered an invalid time."),
+                              QStringLiteral("OK"), QString(), QString(), 1, 1);
+    EXPECT_EQ(alert.noButtonClickedAction(), 1);
+    alert.button(1)->click();
+    EXPECT_EQ(alert.noButtonClickedAction(), 0);
+}
+
+TEST(AlertViewControllerTest, OnlyADefaultButtonOfOneToThreeIsHighlightedAndAnswersReturn) {
+    struct Case {
+        qint64 defaultButton;
+        qint64 expectedClick;  // 0: Return does nothing
+    };
+    for (const Case& c :
+         {Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{0, 0}, Case{4, 0}, Case{-1, 0}}) {
+        SCOPED_TRACE(c.defaultButton);
+        AlertViewController alert(QStringLiteral("question"), QStringLiteral("Title"),
+                                  QStringLiteral("Message"), QStringLiteral("One"),
+                                  QStringLiteral("Two"), QStringLiteral("Three"), c.defaultButton,
+                                  0);
+        RecordingDelegate delegate;
+        alert.setDelegate(&delegate);
+        for (qint64 button = 1; button <= 3; ++button) {
+            EXPECT_EQ(alert.isButtonHighlighted(button), button == c.defaultButton);
+        }
+        pressKey(&alert, Qt::Key_Return);
+        if (c.expectedClick == 0) {
+            EXPECT_TRUE(delegate.clicks.empty());
+        } else {
+            ASSERT_EQ(delegate.clicks.size(), 1u);
+            EXPECT_EQ(delegate.clicks[0].button, c.expectedClick);
+        }
+    }
+}
+
+TEST(AlertViewControllerTest, KeysOtherThanReturnHaveNoEffect) {
+    AlertViewController alert(QStringLiteral("question"), QStringLiteral("Title"),
+                              QStringLiteral("Message"), QStringLiteral("OK"), QString(), QString(),
+                              1, 0);
+    RecordingDelegate delegate;
+    alert.setDelegate(&delegate);
+    for (int key : {Qt::Key_Escape, Qt::Key_Left, Qt::Key_A, Qt::Key_Space, Qt::Key_Tab}) {
+        pressKey(&alert, key);
+    }
+    EXPECT_TRUE(delegate.clicks.empty());
+    pressKey(&alert, Qt::Key_Enter);
+    EXPECT_EQ(delegate.clicks.size(), 1u);
+}
+
+TEST(AlertViewControllerTest, AnAlertWithoutCaptionsShowsNoButtonAndTakesMessageUpdates) {
+    AlertViewController alert(QStringLiteral("status"), QStringLiteral("Inviting"),
+                              QStringLiteral("Starting"), QString(), QString(), QString(), 0, 0);
+    RecordingDelegate delegate;
+    alert.setDelegate(&delegate);
+    for (qint64 button = 1; button <= 3; ++button) {
+        EXPECT_FALSE(alert.isButtonShown(button));
+    }
+    pressKey(&alert, Qt::Key_Return);
+    EXPECT_TRUE(delegate.clicks.empty());
+
+    alert.updateMessage(QStringLiteral("Inviting participant 2 of 3"));
+    EXPECT_EQ(alert.message(), QStringLiteral("Inviting participant 2 of 3"));
+}
+
+TEST(AlertViewControllerTest, TheModalRunAnswersTheClickedNumberAndNeverCallsTheDelegate) {
+    AlertViewController alert(QStringLiteral("loginFirst"), QStringLiteral("Open File"),
+                              QStringLiteral("Please log in first."), QStringLiteral("Cancel"),
+                              QStringLiteral("Log In"), QString(), 2, 0);
+    RecordingDelegate delegate;
+    alert.setDelegate(&delegate);
+    QTimer::singleShot(0, &alert, [&] {
+        EXPECT_TRUE(alert.isVisible());
+        alert.button(2)->click();
+    });
+    EXPECT_EQ(alert.runModal(), 2);
+    EXPECT_TRUE(alert.isModal());
+    EXPECT_TRUE(delegate.clicks.empty());
+    // The alert is the caller's again, and can run a second time.
+    EXPECT_EQ(alert.parentWidget(), nullptr);
+    QTimer::singleShot(0, &alert, [&] { pressKey(&alert, Qt::Key_Return); });
+    EXPECT_EQ(alert.runModal(), 2);
+}
+
+TEST(AlertViewControllerTest, AModalWindowClosedWithoutAClickAnswersZero) {
+    AlertViewController alert(AlertViewController::kMessageOnly, QStringLiteral("Title"),
+                              QStringLiteral("Message"), QStringLiteral("OK"), QString(), QString(),
+                              1, 1);
+    QTimer::singleShot(0, &alert, [&] { alert.window()->close(); });
+    EXPECT_EQ(alert.runModal(), 0);
+}
+
+TEST(AlertViewControllerTest, APopoverShowsBesideItsControlAndGoesAwayWithTheAlert) {
+    QMainWindow window;
+    auto* control = new QPushButton(QStringLiteral("Field"), &window);
+    window.setCentralWidget(control);
+    window.show();
+
+    auto* alert =
+        new AlertViewController(AlertViewController::kMessageOnly, QStringLiteral("Episode Number"),
+                                QStringLiteral("Please enter the episode number."),
+                                QStringLiteral("OK"), QString(), QString(), 1, 0);
+    QPointer<AlertViewController> watched(alert);
+    RecordingDelegate delegate;
+    delegate.dismissOnClick = true;
+    alert->setDelegate(&delegate);
+    Popover* popover = alert->showInPopover(control);
+    QPointer<Popover> watchedPopover(popover);
+    bool closed = false;
+    QObject::connect(popover, &Popover::closed, [&] { closed = true; });
+
+    EXPECT_EQ(alert->parentPopover(), popover);
+    EXPECT_TRUE(popover->isVisible());
+    const QRect anchor(control->mapToGlobal(QPoint(0, 0)), control->size());
+    EXPECT_GT(popover->x(), anchor.left());
+
+    alert->button(1)->click();
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(delegate.clicks.size(), 1u);
+    flushDeletes();
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(watchedPopover.isNull());
+}
+
+TEST(AlertViewControllerTest, APopoverClosedWithoutAClickLeavesTheNoClickActionToItsOwner) {
+    QWidget window;
+    window.show();
+    auto* alert = new AlertViewController(QStringLiteral("question"), QStringLiteral("Title"),
+                                          QStringLiteral("Message"), QStringLiteral("No"),
+                                          QStringLiteral("Yes"), QString(), 1, 2);
+    Popover* popover = alert->showInPopover(&window);
+    qint64 actOn = -1;
+    QObject::connect(popover, &Popover::closed, [&] {
+        actOn =
+            qobject_cast<AlertViewController*>(popover->contentWidget())->noButtonClickedAction();
+    });
+    popover->close();
+    EXPECT_EQ(actOn, 2);
+    flushDeletes();
+}
+
+TEST(AlertViewControllerTest, ASheetIsWindowModalAndDismissedByItsOwner) {
+    QMainWindow window;
+    window.show();
+    auto* alert =
+        new AlertViewController(QStringLiteral("CloseProject"), QStringLiteral("Close Project"),
+                                QStringLiteral("Are you sure?"), QStringLiteral("No"),
+                                QStringLiteral("Yes"), QString(), 1, 1);
+    QPointer<AlertViewController> watched(alert);
+    RecordingDelegate delegate;
+    delegate.dismissOnClick = true;
+    alert->setDelegate(&delegate);
+    QDialog* sheet = alert->presentAsSheet(&window);
+    QPointer<QDialog> watchedSheet(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(sheet->parentWidget(), &window);
+
+    alert->button(2)->click();
+    EXPECT_FALSE(sheet->isVisible());
+    ASSERT_EQ(delegate.clicks.size(), 1u);
+    EXPECT_EQ(delegate.clicks[0].button, 2);
+    flushDeletes();
+    EXPECT_TRUE(watchedSheet.isNull());
+    EXPECT_TRUE(watched.isNull());
+}
+
+TEST(PopoverTest, PlacesItselfOnTheChosenSideOfItsAnchor) {
+    const QRect anchor(100, 100, 50, 20);
+    const QSize size(80, 40);
+    EXPECT_EQ(Popover::positionBeside(anchor, size, Popover::Edge::MaxX), QPoint(156, 90));
+    EXPECT_EQ(Popover::positionBeside(anchor, size, Popover::Edge::MinX), QPoint(14, 90));
+    EXPECT_EQ(Popover::positionBeside(anchor, size, Popover::Edge::MaxY), QPoint(85, 126));
+    EXPECT_EQ(Popover::positionBeside(anchor, size, Popover::Edge::MinY), QPoint(85, 54));
+}
+
+}  // namespace
+}  // namespace tarvo

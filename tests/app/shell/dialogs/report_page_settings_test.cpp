@@ -1,0 +1,240 @@
+// Tests of the report page settings on a real master preferences file: the row made on a
+// report's first use, what a confirmed or cancelled panel leaves behind, the save-to-file job, and
+// the print-settings archive.
+
+#include "app/shell/dialogs/report_page_settings.h"
+
+#include "app/shell/dialogs/named_colors.h"
+#include "app/shell/dialogs/page_margins_view_controller.h"
+#include "app/shell/dialogs/print_settings_archive.h"
+#include "app/shell/dialogs/report_names.h"
+#include "dialogs_test_files.h"
+#include "kestrin/catalogue_tables.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QTimer>
+
+namespace tarvo {
+namespace {
+
+using kestrin::MasterReportSettingPtr;
+
+class ReportPageSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = ReportPageSettings::saveSharedPrintInfo();
+        // A known page to start from: US Letter, portrait.
+        QPrinter& printer = ReportPageSettings::sharedPrintInfo();
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                          QMarginsF(10, 10, 10, 10)));
+    }
+    void TearDown() override {
+        ReportPageSettings::setPageLayoutRunner({});
+        ReportPageSettings::restoreSharedPrintInfo(m_saved);
+    }
+
+    // Answers the panel: confirms after `change` ran, or cancels without one.
+    void answerPanel(std::function<void(QPrinter&, PageMarginsViewController&)> change) {
+        ReportPageSettings::setPageLayoutRunner(
+            [this, change](QPrinter& printer, PageMarginsViewController& margins, QWidget*) {
+                ++m_panelRuns;
+                m_fileSeenByPanel = printer.outputFileName();
+                m_marginsShown = {margins.topMargin(), margins.bottomMargin(), margins.leftMargin(),
+                                  margins.rightMargin()};
+                if (!change) {
+                    return false;
+                }
+                change(printer, margins);
+                return true;
+            });
+    }
+    qint64 rowCount() {
+        return m_file.file().queryInteger(
+            QStringLiteral("SELECT COUNT(*) FROM tblMasterReportSetting"));
+    }
+
+    test::MasterTestFile m_file{{&kestrin::tables::tblMasterReportSetting}};
+    QByteArray m_saved;
+    int m_panelRuns = 0;
+    QString m_fileSeenByPanel;
+    std::vector<double> m_marginsShown;
+};
+
+QByteArray archiveOf(const MasterReportSettingPtr& setting) {
+    return kestrin::getPrinterSettings(*setting).value_or(QByteArray());
+}
+
+TEST_F(ReportPageSettingsTest, TheFirstUseMakesOneRowWithDefaultMarginsEvenWhenCancelled) {
+    answerPanel({});
+    const MasterReportSettingPtr setting = ReportPageSettings::masterReportSettingForReport(
+        m_file.masterData(), QString::fromLatin1(TRReportSchedule), QStringLiteral("/tmp/a.pdf"));
+    EXPECT_EQ(setting, nullptr);
+    EXPECT_EQ(m_panelRuns, 1);
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_EQ(m_file.file().queryText(QStringLiteral(
+                  "SELECT ReportName || '|' || TopMargin || '|' || BottomMargin || '|' || "
+                  "LeftMargin || '|' || RightMargin FROM tblMasterReportSetting")),
+              QStringLiteral("tarvoReportSchedule|0.5|0.25|0.5|0.25"));
+    EXPECT_EQ(m_marginsShown, (std::vector<double>{0.5, 0.25, 0.5, 0.25}));
+
+    // The stored archive is the shared printer's, and readable.
+    kestrin::RecordList<kestrin::MasterReportSetting> stored;
+    kestrin::retainMasterReportSetting(m_file.masterData(), stored,
+                                       QString::fromLatin1(TRReportSchedule));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_TRUE(PrintSettingsArchive::isReadable(archiveOf(stored.front())));
+
+    // The shared printer keeps the save-to-file job after a cancel.
+    EXPECT_EQ(ReportPageSettings::sharedPrintInfo().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(ReportPageSettings::sharedPrintInfo().outputFileName(), QStringLiteral("/tmp/a.pdf"));
+}
+
+TEST_F(ReportPageSettingsTest, AConfirmedPanelSavesTheTypedMarginsAndThePaper) {
+    answerPanel([](QPrinter& printer, PageMarginsViewController& margins) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        margins.setMargins(1.0, 0.75, 0.3, 0.4);
+        // The typed text counts, also before the field committed it.
+        margins.tfLeft()->findChild<QLineEdit*>()->setText(QStringLiteral("0.35"));
+    });
+    const MasterReportSettingPtr setting = ReportPageSettings::masterReportSettingForReport(
+        m_file.masterData(), QString::fromLatin1(TRReportCastList),
+        QStringLiteral("/tmp/cast.pdf"));
+    ASSERT_NE(setting, nullptr);
+    EXPECT_FLOAT_EQ(setting->topMargin(), 1.0f);
+    EXPECT_FLOAT_EQ(setting->bottomMargin(), 0.75f);
+    EXPECT_FLOAT_EQ(setting->leftMargin(), 0.35f);
+    EXPECT_FLOAT_EQ(setting->rightMargin(), 0.4f);
+    EXPECT_FALSE(setting->isDirty());
+    EXPECT_EQ(m_file.file().queryText(QStringLiteral(
+                  "SELECT TopMargin || '|' || LeftMargin FROM tblMasterReportSetting")),
+              QStringLiteral("1.0|0.349999994039536"));
+
+    QPrinter reread;
+    ASSERT_TRUE(PrintSettingsArchive::unarchive(archiveOf(setting), reread));
+    EXPECT_EQ(reread.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(reread.outputFileName(), QStringLiteral("/tmp/cast.pdf"));
+}
+
+TEST_F(ReportPageSettingsTest, TheNextUseShowsTheStoredSettingsWithTheNewFile) {
+    answerPanel([](QPrinter& printer, PageMarginsViewController& margins) {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        margins.setMargins(0.6, 0.6, 0.6, 0.6);
+    });
+    ASSERT_NE(ReportPageSettings::masterReportSettingForReport(m_file.masterData(),
+                                                               QString::fromLatin1(TRReportDooD),
+                                                               QStringLiteral("/tmp/first.pdf")),
+              nullptr);
+    // Another report's page meanwhile changes the shared printer.
+    ReportPageSettings::sharedPrintInfo().setPageSize(QPageSize(QPageSize::Legal));
+
+    QPageSize::PageSizeId paperShown = QPageSize::Custom;
+    ReportPageSettings::setPageLayoutRunner(
+        [&](QPrinter& printer, PageMarginsViewController& margins, QWidget*) {
+            paperShown = printer.pageLayout().pageSize().id();
+            m_fileSeenByPanel = printer.outputFileName();
+            m_marginsShown = {margins.topMargin(), margins.bottomMargin(), margins.leftMargin(),
+                              margins.rightMargin()};
+            return true;
+        });
+    const MasterReportSettingPtr setting = ReportPageSettings::masterReportSettingForReport(
+        m_file.masterData(), QString::fromLatin1(TRReportDooD), QStringLiteral("/tmp/second.pdf"));
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(paperShown, QPageSize::A4);
+    EXPECT_EQ(m_fileSeenByPanel, QStringLiteral("/tmp/second.pdf"));
+    EXPECT_EQ(m_marginsShown, (std::vector<double>{0.6, 0.6, 0.6, 0.6}));
+    EXPECT_EQ(rowCount(), 1);
+    QPrinter reread;
+    ASSERT_TRUE(PrintSettingsArchive::unarchive(archiveOf(setting), reread));
+    EXPECT_EQ(reread.outputFileName(), QStringLiteral("/tmp/second.pdf"));
+}
+
+TEST_F(ReportPageSettingsTest, AnUnreadableArchiveGivesWayToTheSharedSettingsInTheSameRow) {
+    answerPanel({});
+    ReportPageSettings::masterReportSettingForReport(
+        m_file.masterData(), QString::fromLatin1(TRReportCallSheet), QStringLiteral("/tmp/c.pdf"));
+    m_file.file().execute(
+        QStringLiteral("UPDATE tblMasterReportSetting SET PrinterSettings=X'62706c6973743030'"));
+
+    answerPanel([](QPrinter&, PageMarginsViewController&) {});
+    const MasterReportSettingPtr setting = ReportPageSettings::masterReportSettingForReport(
+        m_file.masterData(), QString::fromLatin1(TRReportCallSheet), QStringLiteral("/tmp/d.pdf"));
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_TRUE(PrintSettingsArchive::isReadable(archiveOf(setting)));
+}
+
+TEST_F(ReportPageSettingsTest, ThePageSetupPanelCarriesTheMarginsPane) {
+    bool paneShown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* panel = qobject_cast<QPageSetupDialog*>(window);
+            if (panel && panel->isVisible()) {
+                auto* pane = panel->findChild<PageMarginsViewController*>();
+                paneShown = pane && pane->isVisible() && pane->topMargin() == 0.5;
+                panel->reject();
+            }
+        }
+    });
+    EXPECT_EQ(ReportPageSettings::masterReportSettingForReport(
+                  m_file.masterData(), QString::fromLatin1(TRReportShotList),
+                  QStringLiteral("/tmp/shots.pdf")),
+              nullptr);
+    EXPECT_TRUE(paneShown);
+    EXPECT_EQ(rowCount(), 1);
+}
+
+TEST(PrintSettingsArchiveTest, RoundTripsThePageAndTheJob) {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/tmp/report.pdf"));
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(200, 300), QPageSize::Point, QStringLiteral("Sides")),
+                    QPageLayout::Landscape, QMarginsF(1, 2, 3, 4), QPageLayout::Point));
+    printer.setCopyCount(2);
+    const QByteArray data = PrintSettingsArchive::archive(printer);
+
+    QPrinter reread;
+    ASSERT_TRUE(PrintSettingsArchive::unarchive(data, reread));
+    EXPECT_EQ(reread.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(reread.outputFileName(), QStringLiteral("/tmp/report.pdf"));
+    EXPECT_EQ(reread.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(reread.pageLayout().pageSize().size(QPageSize::Point), QSizeF(200, 300));
+    EXPECT_EQ(reread.copyCount(), 2);
+}
+
+TEST(PrintSettingsArchiveTest, RefusesWhatItDidNotWrite) {
+    QPrinter printer;
+    const QByteArray good = PrintSettingsArchive::archive(printer);
+    QByteArray badVersion = good;
+    badVersion[5] = 9;
+    for (const QByteArray& data :
+         {QByteArray(), QByteArray("bplist00\x01\x02", 10), good.left(good.size() / 2),
+          good + QByteArray("x"), badVersion}) {
+        QPrinter target;
+        target.setOutputFileName(QStringLiteral("/tmp/kept.pdf"));
+        EXPECT_FALSE(PrintSettingsArchive::isReadable(data));
+        EXPECT_FALSE(PrintSettingsArchive::unarchive(data, target));
+        EXPECT_EQ(target.outputFileName(), QStringLiteral("/tmp/kept.pdf"));
+    }
+}
+
+TEST(NamedColorsTest, ComponentsAreFractionsOf255) {
+    const QColor green = NamedColors::greenColor();
+    EXPECT_NEAR(green.redF(), 131 / 255.0, 1e-6);
+    EXPECT_NEAR(green.greenF(), 246 / 255.0, 1e-6);
+    EXPECT_EQ(green.blueF(), 0.0f);
+    EXPECT_EQ(green.alphaF(), 1.0f);
+    EXPECT_EQ(NamedColors::redColor().toRgb(), QColor(255, 34, 67));
+    EXPECT_EQ(NamedColors::cyanColor().toRgb(), QColor(190, 255, 255));
+    EXPECT_EQ(NamedColors::orangeColor().toRgb(), QColor(255, 161, 62));
+    EXPECT_EQ(NamedColors::yellowColor().toRgb(), QColor(255, 255, 105));
+}
+
+}  // namespace
+}  // namespace tarvo
