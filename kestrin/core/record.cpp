@@ -278,9 +278,14 @@ void Record::save() {
             columns.push_back(column);
         }
     }
-    if (columns.empty() || !m_owner) {
+    if (columns.empty()) {
         // Only the key (which is never written by a save) or nothing writable was changed.
         clearDirtyFlags();
+        return;
+    }
+    if (!m_owner) {
+        qCWarning(lcKestrinDatabase, "Error: %s record saved without a database; left unsaved",
+                  m_table->className);
         return;
     }
     Statement* statement = m_owner->saveStatement(*m_table, columns);

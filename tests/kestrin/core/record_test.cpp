@@ -160,6 +160,13 @@ TEST_F(RecordTest, FailedSaveIsLoggedAndLeavesTheRecordDirty) {
     EXPECT_EQ(m_file.queryText("SELECT SettingValue FROM tblSetting"), QStringLiteral("Lost?"));
 }
 
+TEST(RecordWithoutDatabase, SaveKeepsTheChangeDirty) {
+    Setting setting;
+    setting.setSettingValue(QStringLiteral("Unsaved"));
+    setting.save();
+    EXPECT_TRUE(setting.settingValueIsDirty());
+}
+
 TEST_F(RecordTest, InsertIntoReadOnlyFileKeepsFlagsAndLogsNothing) {
     publish();
     sqlite3* readOnly = nullptr;
