@@ -203,8 +203,25 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
 
 bool Document::openProduction(const QString& path) {
     QString error;
-    m_production = kestrin::openProductionFile(path, false, nullptr, &error);
-    return m_production != nullptr;
+    kestrin::SchemaUpdateResult schema = kestrin::SchemaUpdateResult::Current;
+    m_production = kestrin::openProductionFile(path, false, &schema, &error);
+    if (!m_production) {
+        return false;
+    }
+    const QString fileName = QFileInfo(path).fileName();
+    if (schema == kestrin::SchemaUpdateResult::NewerThanProgram) {
+        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Project"),
+                          tr("“%1” was saved by a newer version of Tarvo. It is opened without "
+                             "changing its format; data that this version does not know is not "
+                             "shown.")
+                              .arg(fileName));
+    } else if (schema == kestrin::SchemaUpdateResult::StepFailed) {
+        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Project"),
+                          tr("“%1” could not be fully brought up to date. It is opened as it is, "
+                             "and the update is tried again the next time it opens.")
+                              .arg(fileName));
+    }
+    return true;
 }
 
 void Document::copyMasterShotLooks() {

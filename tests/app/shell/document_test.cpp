@@ -135,6 +135,30 @@ TEST_F(DocumentTest, FileWithoutTheUserIsRefusedAndLeftByteIdentical) {
     EXPECT_EQ(fileHash(path), before);
 }
 
+TEST_F(DocumentTest, FileOfANewerVersionOpensWithAWarningAndKeepsItsVersion) {
+    const QString path = pathFor(QStringLiteral("Newer.tarvo"));
+    {
+        kestrin::NewProductionOptions options;
+        options.title = QStringLiteral("Newer");
+        options.creator.tarvoSystemUserUUID = QString::fromLatin1(kUser);
+        auto production = kestrin::createNewProductionFile(path, options);
+        ASSERT_NE(production, nullptr);
+        ASSERT_EQ(kestrin::executeStatement(production->database(),
+                                            "UPDATE tblSetting SET SettingValue='150' WHERE "
+                                            "SettingKey='tarvoProductionDatabaseVersion'"),
+                  SQLITE_DONE);
+        production->closeDatabase();
+    }
+    test::ModalAlertDriver driver;
+    Document* document = m_app->documentController().openDocumentWithPath(path);
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(driver.messages().size(), 1);
+    EXPECT_TRUE(driver.messages().front().contains(QStringLiteral("newer version")));
+    EXPECT_EQ(kestrin::SchedulingDatabaseTables::storedDatabaseVersion(
+                  document->currentProduction()->database()),
+              150);
+}
+
 TEST_F(DocumentTest, UnreadableFileIsReportedAsUnreadableAndLeftAlone) {
     const QString path = pathFor(QStringLiteral("Broken.tarvo"));
     QFile file(path);
