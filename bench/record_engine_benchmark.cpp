@@ -167,6 +167,42 @@ void BareSelectRows(benchmark::State& state) {
     }
 }
 
+// One keyed retain per record, every one found in the cache, against one reused keyed SELECT.
+void EngineRetainEachByKey(benchmark::State& state) {
+    RetainFixture fixture;
+    for (auto _ : state) {
+        RecordList<Setting> list;
+        list.reserve(fixture.holder.size());
+        for (const auto& cached : fixture.holder) {
+            list.push_back(retainRecordForUUID<Setting>(*fixture.production, cached->key()));
+        }
+        benchmark::DoNotOptimize(list.data());
+        state.PauseTiming();
+        releaseRecords(*fixture.production, list, false);
+        state.ResumeTiming();
+    }
+}
+
+void BareSelectEachByKey(benchmark::State& state) {
+    RetainFixture fixture;
+    Statement select(fixture.file.database,
+                     "SELECT SettingUUID,DeletedFlag,ProductionUUID,SettingKey,SettingValue "
+                     "FROM tblSetting WHERE SettingUUID=?");
+    for (auto _ : state) {
+        for (const auto& cached : fixture.holder) {
+            select.bindText(1, cached->key());
+            while (select.step() == SQLITE_ROW) {
+                benchmark::DoNotOptimize(select.columnText(0));
+                benchmark::DoNotOptimize(select.columnInteger(1));
+                benchmark::DoNotOptimize(select.columnText(2));
+                benchmark::DoNotOptimize(select.columnText(3));
+                benchmark::DoNotOptimize(select.columnText(4));
+            }
+            select.reset();
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,6 +216,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BareSelectRows", BareSelectRows)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("EngineRetainCached", EngineRetainCached)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BareSelectEachByKey", BareSelectEachByKey)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EngineRetainEachByKey", EngineRetainEachByKey)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     tarvo::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -187,6 +227,8 @@ int main(int argc, char** argv) {
                         "EngineInsertLoadSave", "BareInsertLoadSave", 1.3);
     reporter.printRatio("retain 10,000 cached settings / bare SELECT", "EngineRetainCached",
                         "BareSelectRows", 2.0);
+    reporter.printRatio("retain 10,000 cached settings one key at a time / bare keyed SELECT",
+                        "EngineRetainEachByKey", "BareSelectEachByKey", 2.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -13,6 +13,7 @@ bool RecordCache::append(const RecordPtr& record) {
     }
     m_records.push_back(record);
     m_index.insert(record->key(), std::prev(m_records.end()));
+    m_addedSinceFlush.push_back(record);
     return true;
 }
 
@@ -31,16 +32,16 @@ void RecordCache::remove(const RecordPtr& record) {
 void RecordCache::clear() {
     m_index.clear();
     m_records.clear();
+    m_addedSinceFlush.clear();
 }
 
 void RecordCache::flushUnretained() {
-    for (auto it = m_records.end(); it != m_records.begin();) {
-        --it;
+    for (auto it = m_addedSinceFlush.rbegin(); it != m_addedSinceFlush.rend(); ++it) {
         if ((*it)->userCount() < 1) {
-            m_index.remove((*it)->key());
-            it = m_records.erase(it);
+            remove(*it);  // no effect when the record already left the cache
         }
     }
+    m_addedSinceFlush.clear();
 }
 
 void RecordCache::sort(

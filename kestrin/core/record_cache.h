@@ -11,6 +11,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <vector>
 
 namespace kestrin {
 
@@ -25,7 +26,9 @@ public:
     // Removes this very object (not another object with the same key).
     void remove(const RecordPtr& record);
     void clear();
-    // Drops every record whose use count is below 1, from the last to the first.
+    // Drops every record whose use count is below 1. Counts only fall below 1 on records added
+    // since the last flush (a release removes a record before its count would reach 0), so only
+    // those are looked at: a flush costs nothing when no record was added.
     void flushUnretained();
     // Stable sort by a "b before a" style comparator: true when first belongs before second.
     void sort(const std::function<bool(const RecordPtr& first, const RecordPtr& second)>& before);
@@ -37,6 +40,7 @@ public:
 private:
     List m_records;
     QHash<QString, List::iterator> m_index;
+    std::vector<RecordPtr> m_addedSinceFlush;
 };
 
 }  // namespace kestrin

@@ -33,6 +33,34 @@ protected:
     std::unique_ptr<Production> m_production;
 };
 
+TEST(RecordCacheFlush, DropsOnlyRecordsWithoutAUseWhereverTheyStand) {
+    RecordCache cache;
+    auto settingWithKey = [](const char* key, qint64 uses) {
+        auto setting = std::make_shared<Setting>();
+        setting->setSettingUUID(QString::fromLatin1(key));
+        setting->setUserCount(uses);
+        return setting;
+    };
+    const auto held = settingWithKey("held", 1);
+    cache.append(settingWithKey("first", 0));
+    cache.append(held);
+    cache.append(settingWithKey("last", 0));
+    cache.flushUnretained();
+    ASSERT_EQ(cache.size(), 1);
+    EXPECT_EQ(cache.find(QStringLiteral("held")), held);
+
+    // A record that left the cache before the flush, and a newer object of its key, are told
+    // apart.
+    const auto gone = settingWithKey("again", 0);
+    cache.append(gone);
+    cache.remove(gone);
+    const auto again = settingWithKey("again", 1);
+    cache.append(again);
+    cache.flushUnretained();
+    EXPECT_EQ(cache.size(), 2);
+    EXPECT_EQ(cache.find(QStringLiteral("again")), again);
+}
+
 TEST_F(RepositoryTest, RetainingTheSameQueryTwiceCountsEachRecordOnce) {
     RecordList<Setting> list;
     retainRecordsAll(*m_production, list);
