@@ -151,19 +151,24 @@ void EngineRetainCached(benchmark::State& state) {
     }
 }
 
+// Reads every column of each row the statement gives, as the engine's load does.
+void readSettingRows(Statement& select) {
+    while (select.step() == SQLITE_ROW) {
+        benchmark::DoNotOptimize(select.columnText(0));
+        benchmark::DoNotOptimize(select.columnInteger(1));
+        benchmark::DoNotOptimize(select.columnText(2));
+        benchmark::DoNotOptimize(select.columnText(3));
+        benchmark::DoNotOptimize(select.columnText(4));
+    }
+}
+
 void BareSelectRows(benchmark::State& state) {
     RetainFixture fixture;
     for (auto _ : state) {
         Statement select(fixture.file.database,
                          "SELECT SettingUUID,DeletedFlag,ProductionUUID,SettingKey,SettingValue "
                          "FROM tblSetting");
-        while (select.step() == SQLITE_ROW) {
-            benchmark::DoNotOptimize(select.columnText(0));
-            benchmark::DoNotOptimize(select.columnInteger(1));
-            benchmark::DoNotOptimize(select.columnText(2));
-            benchmark::DoNotOptimize(select.columnText(3));
-            benchmark::DoNotOptimize(select.columnText(4));
-        }
+        readSettingRows(select);
     }
 }
 
@@ -191,13 +196,7 @@ void BareSelectEachByKey(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& cached : fixture.holder) {
             select.bindText(1, cached->key());
-            while (select.step() == SQLITE_ROW) {
-                benchmark::DoNotOptimize(select.columnText(0));
-                benchmark::DoNotOptimize(select.columnInteger(1));
-                benchmark::DoNotOptimize(select.columnText(2));
-                benchmark::DoNotOptimize(select.columnText(3));
-                benchmark::DoNotOptimize(select.columnText(4));
-            }
+            readSettingRows(select);
             select.reset();
         }
     }
