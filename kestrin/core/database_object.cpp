@@ -84,6 +84,27 @@ Statement* DatabaseObject::saveStatement(const TableDef& table, const std::vecto
     return &tableState.saves.emplace(std::move(setKey), std::move(statement)).first->second;
 }
 
+Statement* DatabaseObject::keptQuery(const TableDef& table, std::string_view sql) {
+    TableState& tableState = state(table);
+    const std::string text(sql);
+    auto found = tableState.queries.find(text);
+    if (found != tableState.queries.end()) {
+        if (sqlite3_stmt_busy(found->second.handle())) {
+            return nullptr;  // still stepped by a retain further up the stack
+        }
+        found->second.reset();
+        return &found->second;
+    }
+    if (tableState.queries.size() >= kMaxKeptQueries) {
+        return nullptr;
+    }
+    Statement statement;
+    if (!statement.prepare(m_database, sql)) {
+        return nullptr;
+    }
+    return &tableState.queries.emplace(text, std::move(statement)).first->second;
+}
+
 void DatabaseObject::removeAllObjects() {
     for (auto& tableState : m_tables) {
         if (tableState) {
@@ -99,6 +120,7 @@ void DatabaseObject::finalizeAllStatements() {
             tableState->insert.finalize();
             tableState->remove.finalize();
             tableState->saves.clear();
+            tableState->queries.clear();
         }
     }
 }

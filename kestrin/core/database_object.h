@@ -52,6 +52,11 @@ public:
     // slot. Null when preparing failed (logged).
     Statement* saveStatement(const TableDef& table, const std::vector<int>& columns);
 
+    // A retain query of a table, prepared once per text and kept like a slot, reset and ready
+    // to bind. Null when preparing failed, when that statement is being stepped already, or when
+    // the table keeps kMaxKeptQueries texts; the caller then prepares its own.
+    Statement* keptQuery(const TableDef& table, std::string_view sql);
+    static constexpr size_t kMaxKeptQueries = 64;
     // Empties every record cache; records that callers hold stay valid but leave the caches.
     virtual void removeAllObjects();
     // Finalizes every statement this object prepared, so that its connection can close.
@@ -68,6 +73,7 @@ private:
         Statement insert;
         Statement remove;
         std::unordered_map<std::string, Statement> saves;
+        std::unordered_map<std::string, Statement> queries;
     };
     TableState& state(const TableDef& table);
 

@@ -39,15 +39,18 @@ void bindQueryValues(Statement& statement, const QVariantList& values) {
 void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
                 const std::function<void(const RecordPtr&)>& accept) {
     RecordCache& cache = owner.cache(table);
-    Statement statement;
     const QByteArray sql = query.sql.toUtf8();
-    if (!statement.prepare(owner.database(), std::string_view(sql.constData(), sql.size()))) {
+    const std::string_view text(sql.constData(), static_cast<size_t>(sql.size()));
+    Statement* kept = owner.keptQuery(table, text);
+    Statement own;
+    if (!kept && !own.prepare(owner.database(), text)) {
         qCWarning(lcKestrinDatabase).noquote()
             << QStringLiteral("Error retain%1s:'%2'")
                    .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
         cache.flushUnretained();
         return;
     }
+    Statement& statement = kept ? *kept : own;
     bindQueryValues(statement, query.values);
     int result;
     while ((result = statement.step()) == SQLITE_ROW) {
@@ -69,7 +72,7 @@ void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query
             << QStringLiteral("Error retain%1s:'%2'")
                    .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
     }
-    statement.finalize();
+    statement.reset();
     cache.flushUnretained();
 }
 

@@ -34,7 +34,11 @@ bool tableExists(sqlite3* database, const char* table) {
 }
 
 bool columnExists(sqlite3* database, const char* table, const char* column) {
-    return rowExists(database, "SELECT 1 FROM pragma_table_info(?) WHERE name=?", table, column);
+    // Reads the loaded schema directly: no statement to prepare, and names compare as SQLite
+    // compares them, without regard to ASCII case.
+    return column != nullptr &&
+           sqlite3_table_column_metadata(database, nullptr, table, column, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool indexExists(sqlite3* database, const char* index) {

@@ -139,6 +139,15 @@ TEST_F(RepositoryTest, QueryThatFailsToPrepareRetainsNothing) {
     EXPECT_TRUE(list.empty());
 }
 
+TEST_F(RepositoryTest, KeptQueriesOutliveSchemaChangesAndLetTheFileClose) {
+    EXPECT_NE(getRecordForUUID<Setting>(*m_production, QStringLiteral("a")), nullptr);
+    m_file.execute("ALTER TABLE tblSetting ADD COLUMN Later integer");
+    m_file.execute("CREATE INDEX idxLater ON tblSetting (Later)");
+    EXPECT_NE(getRecordForUUID<Setting>(*m_production, QStringLiteral("b")), nullptr);
+    m_file.execute("DROP INDEX idxLater");
+    EXPECT_EQ(m_production->closeDatabase(), SQLITE_OK);
+}
+
 TEST_F(RepositoryTest, InsertedRecordAddedToTheCacheIsTheOneLookupsReturn) {
     auto setting = std::make_shared<Setting>();
     setting->insertIntoDatabase(*m_production, true);
