@@ -1,14 +1,17 @@
 // The process entry: hands control to the application's controller and the Qt event loop.
 
 #include "app/shell/app_controller.h"
+#include "app/shell/application_defaults.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarvo"));
     QApplication::setApplicationName(QStringLiteral("Tarvo"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(tarvo::kApplicationIconPath)));
     // Closing the last window does not end the run while a modal start-up step replaces it.
     QApplication::setQuitOnLastWindowClosed(false);
     tarvo::AppController controller;

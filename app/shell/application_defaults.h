@@ -51,6 +51,9 @@ inline constexpr char kProductVersionPageURLKey[] = "tarvoProductVersionPageURL"
 inline constexpr char kRecentDocumentsKey[] = "tarvoRecentDocuments";
 inline constexpr int kMaximumRecentDocuments = 10;
 
+// The application's icon, built into the program's resources.
+inline constexpr char kApplicationIconPath[] = ":/resources/tarvo-icon.svg";
+
 // The application's version as the update check compares it.
 inline constexpr char kApplicationVersion[] = "1.0.0";
 

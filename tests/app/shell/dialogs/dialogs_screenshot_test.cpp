@@ -14,6 +14,7 @@
 #include "kestrin/catalogue_tables.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 
@@ -31,6 +32,9 @@ void save(QWidget& widget, const QString& name) {
 }
 
 TEST(DialogsScreenshotTest, RendersEveryDialog) {
+    // Alerts show the application's icon, which comes from the program's resources.
+    ASSERT_FALSE(QApplication::windowIcon().pixmap(64, 64).isNull());
+
     AlertViewController alert(QStringLiteral("CloseProject"), QStringLiteral("Close Project"),
                               QStringLiteral("Are you sure you want to close this project?"),
                               QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
