@@ -5,7 +5,6 @@
 #include "kestrin/core/master_data.h"
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
-#include "ratio_reporter.h"
 #include "schema_baselines.h"
 
 #include <benchmark/benchmark.h>
@@ -26,26 +25,6 @@ QString createMasterFile(const QString& folder) {
     return kestrin::MasterData::masterDatabaseFileLocation();
 }
 
-void BarePreparedInserts(benchmark::State& state) {
-    QTemporaryDir folder;
-    int round = 0;
-    for (auto _ : state) {
-        tarvo::bench::bareFile(folder.filePath(QStringLiteral("bare%1.db").arg(round++)), g_rows,
-                               nullptr);
-    }
-    state.counters["rows"] = static_cast<double>(g_rows);
-}
-
-void BareSchemaAndInserts(benchmark::State& state) {
-    QTemporaryDir folder;
-    const kestrin::DatabaseKind kind = kestrin::DatabaseKind::Master;
-    int round = 0;
-    for (auto _ : state) {
-        tarvo::bench::bareFile(folder.filePath(QStringLiteral("schema%1.db").arg(round++)), g_rows,
-                               &kind);
-    }
-}
-
 void CreateAndSeedMasterFile(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -63,19 +42,7 @@ int main(int argc, char** argv) {
         QTemporaryDir folder;
         g_rows = tarvo::bench::rowsInFile(createMasterFile(folder.path()));
     }
-    benchmark::RegisterBenchmark("BarePreparedInserts", BarePreparedInserts)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BareSchemaAndInserts", BareSchemaAndInserts)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CreateAndSeedMasterFile", CreateAndSeedMasterFile)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("new master file / bare inserts", "CreateAndSeedMasterFile",
-                        "BarePreparedInserts", 2.0);
-    reporter.printRatio("new master file / bare schema and inserts", "CreateAndSeedMasterFile",
-                        "BareSchemaAndInserts", 2.0);
-    benchmark::Shutdown();
-    return 0;
+    return tarvo::bench::runAgainstBaselines(argc, argv, kestrin::DatabaseKind::Master, g_rows,
+                                             "CreateAndSeedMasterFile", "new master file",
+                                             CreateAndSeedMasterFile);
 }

@@ -4,7 +4,6 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/schema/new_production_file.h"
-#include "ratio_reporter.h"
 #include "schema_baselines.h"
 
 #include <benchmark/benchmark.h>
@@ -22,26 +21,6 @@ void createProduction(const QString& path) {
     options.replaceExistingFile = true;
     auto production = kestrin::createNewProductionFile(path, options);
     production->closeDatabase();
-}
-
-void BarePreparedInserts(benchmark::State& state) {
-    QTemporaryDir folder;
-    int round = 0;
-    for (auto _ : state) {
-        tarvo::bench::bareFile(folder.filePath(QStringLiteral("bare%1.db").arg(round++)), g_rows,
-                               nullptr);
-    }
-    state.counters["rows"] = static_cast<double>(g_rows);
-}
-
-void BareSchemaAndInserts(benchmark::State& state) {
-    QTemporaryDir folder;
-    const kestrin::DatabaseKind kind = kestrin::DatabaseKind::Production;
-    int round = 0;
-    for (auto _ : state) {
-        tarvo::bench::bareFile(folder.filePath(QStringLiteral("schema%1.db").arg(round++)), g_rows,
-                               &kind);
-    }
 }
 
 void CreateNewProductionFile(benchmark::State& state) {
@@ -62,19 +41,7 @@ int main(int argc, char** argv) {
         createProduction(probe);
         g_rows = tarvo::bench::rowsInFile(probe);
     }
-    benchmark::RegisterBenchmark("BarePreparedInserts", BarePreparedInserts)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BareSchemaAndInserts", BareSchemaAndInserts)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CreateNewProductionFile", CreateNewProductionFile)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("new production file / bare inserts", "CreateNewProductionFile",
-                        "BarePreparedInserts", 2.0);
-    reporter.printRatio("new production file / bare schema and inserts", "CreateNewProductionFile",
-                        "BareSchemaAndInserts", 2.0);
-    benchmark::Shutdown();
-    return 0;
+    return tarvo::bench::runAgainstBaselines(argc, argv, kestrin::DatabaseKind::Production, g_rows,
+                                             "CreateNewProductionFile", "new production file",
+                                             CreateNewProductionFile);
 }

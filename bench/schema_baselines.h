@@ -5,6 +5,10 @@
 #pragma once
 
 #include "kestrin/core/catalogue.h"
+#include "ratio_reporter.h"
+
+#include <benchmark/benchmark.h>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 #include <QByteArray>
@@ -84,6 +88,38 @@ inline void bareFile(const QString& path, qint64 rows, const kestrin::DatabaseKi
     sqlite3_finalize(insert);
     sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(database);
+}
+
+// Runs `measured` (the creation of a new `kind` file, registered as `name`) against the two
+// baselines for a file of `rows` rows, and prints both ratios under `label` (goal: at most 2x).
+inline int runAgainstBaselines(int argc, char** argv, kestrin::DatabaseKind kind, qint64 rows,
+                               const char* name, const char* label,
+                               void (*measured)(benchmark::State&)) {
+    auto baseline = [rows, kind](bool withSchema, const char* prefix) {
+        return [rows, kind, withSchema, prefix](benchmark::State& state) {
+            QTemporaryDir folder;
+            int round = 0;
+            for (auto _ : state) {
+                bareFile(folder.filePath(QStringLiteral("%1%2.db").arg(prefix).arg(round++)), rows,
+                         withSchema ? &kind : nullptr);
+            }
+            state.counters["rows"] = static_cast<double>(rows);
+        };
+    };
+    benchmark::RegisterBenchmark("BarePreparedInserts", baseline(false, "bare"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BareSchemaAndInserts", baseline(true, "schema"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name, measured)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string prefix(label);
+    reporter.printRatio((prefix + " / bare inserts").c_str(), name, "BarePreparedInserts", 2.0);
+    reporter.printRatio((prefix + " / bare schema and inserts").c_str(), name,
+                        "BareSchemaAndInserts", 2.0);
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace tarvo::bench

@@ -93,6 +93,49 @@ QString key(const char* name) {
     return QString::fromLatin1(name);
 }
 
+template <typename Result>
+void deliverLater(QObject* context, std::function<void(const Result&)> completion, Result result) {
+    if (context == nullptr || !completion) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        context, [completion = std::move(completion), result] { completion(result); },
+        Qt::QueuedConnection);
+}
+
+template <typename Result>
+using ReplyReader = Result (*)(const ServiceReply& reply, QByteArrayView scramblerKey);
+
+// Sends `request` and reads its reply; without a request, the failure `unsent`.
+template <typename Result>
+Result exchange(ServiceTransport& transport, const std::optional<kestrin::TarvSOAPRequest>& request,
+                const char* unsent, ReplyReader<Result> read) {
+    if (!request) {
+        return withBase<Result>(noReply(QString::fromLatin1(unsent)));
+    }
+    return read(transport.send(*request), transport.configuration().scramblerKey);
+}
+
+// The same without blocking: the result reaches `completion` later, on `context`'s thread.
+template <typename Result>
+void exchangeLater(ServiceTransport& transport,
+                   const std::optional<kestrin::TarvSOAPRequest>& request, const char* unsent,
+                   ReplyReader<Result> read, QObject* context,
+                   std::function<void(const Result&)> completion) {
+    if (!request) {
+        deliverLater(context, std::move(completion),
+                     withBase<Result>(noReply(QString::fromLatin1(unsent))));
+        return;
+    }
+    transport.sendAsync(*request, context,
+                        [key = transport.configuration().scramblerKey, read,
+                         completion = std::move(completion)](const ServiceReply& reply) {
+                            if (completion) {
+                                completion(read(reply, key));
+                            }
+                        });
+}
+
 }  // namespace
 
 AccountClient::AccountClient(ServiceTransport& transport) : m_transport(transport) {}
@@ -108,11 +151,8 @@ LoginResult AccountClient::logIn(const QString& login, const QString& password,
         {key(kestrin::TRSOAPDeviceType), QStringLiteral("1")},
     };
     const kestrin::TRScheduleRequests builder(m_transport.configuration());
-    const std::optional<kestrin::TarvSOAPRequest> request = builder.validateLogin(values);
-    if (!request) {
-        return withBase<LoginResult>(noReply(QStringLiteral("the log-in request cannot be sent")));
-    }
-    return readLoginReply(m_transport.send(*request), m_transport.configuration().scramblerKey);
+    return exchange<LoginResult>(m_transport, builder.validateLogin(values),
+                                 "the log-in request cannot be sent", &readLoginReply);
 }
 
 CreateAccountResult AccountClient::createAccount(const AccountDetails& account) {
@@ -138,13 +178,9 @@ CreateAccountResult AccountClient::createAccount(const AccountDetails& account) 
         {key(kestrin::TRSOAPSignatureFontSize), account.signatureFontSize},
     };
     const kestrin::TRScheduleRequests builder(m_transport.configuration());
-    const std::optional<kestrin::TarvSOAPRequest> request = builder.addTarvoSystemAccount(values);
-    if (!request) {
-        return withBase<CreateAccountResult>(
-            noReply(QStringLiteral("the account request cannot be sent")));
-    }
-    return readCreateAccountReply(m_transport.send(*request),
-                                  m_transport.configuration().scramblerKey);
+    return exchange<CreateAccountResult>(m_transport, builder.addTarvoSystemAccount(values),
+                                         "the account request cannot be sent",
+                                         &readCreateAccountReply);
 }
 
 AccountInfoResult AccountClient::accountInformation(const QString& login, const QString& password,
@@ -155,14 +191,9 @@ AccountInfoResult AccountClient::accountInformation(const QString& login, const 
         {key(kestrin::TRSOAPTarvoSystemUserUUID), userUUID},
     };
     const kestrin::TRScheduleRequests builder(m_transport.configuration());
-    const std::optional<kestrin::TarvSOAPRequest> request =
-        builder.getTarvoSystemAccountInfo(values);
-    if (!request) {
-        return withBase<AccountInfoResult>(
-            noReply(QStringLiteral("the account-information request cannot be sent")));
-    }
-    return readAccountInfoReply(m_transport.send(*request),
-                                m_transport.configuration().scramblerKey);
+    return exchange<AccountInfoResult>(m_transport, builder.getTarvoSystemAccountInfo(values),
+                                       "the account-information request cannot be sent",
+                                       &readAccountInfoReply);
 }
 
 ServiceResult AccountClient::logOut(const QString& userUUID, const QString& deviceID) {
@@ -173,11 +204,8 @@ ServiceResult AccountClient::logOut(const QString& userUUID, const QString& devi
         {key(kestrin::TRSOAPDeviceType), QStringLiteral("1")},
     };
     const kestrin::TRScheduleRequests builder(m_transport.configuration());
-    const std::optional<kestrin::TarvSOAPRequest> request = builder.logout(values);
-    if (!request) {
-        return noReply(QStringLiteral("the log-out request cannot be sent"));
-    }
-    return readLogoutReply(m_transport.send(*request), m_transport.configuration().scramblerKey);
+    return exchange<ServiceResult>(m_transport, builder.logout(values),
+                                   "the log-out request cannot be sent", &readLogoutReply);
 }
 
 namespace {
@@ -208,81 +236,38 @@ std::optional<kestrin::TarvSOAPRequest> sharingStatusRequest(const kestrin::Serv
     return request;
 }
 
-template <typename Result>
-void deliverLater(QObject* context, std::function<void(const Result&)> completion, Result result) {
-    if (context == nullptr || !completion) {
-        return;
-    }
-    QMetaObject::invokeMethod(
-        context, [completion = std::move(completion), result] { completion(result); },
-        Qt::QueuedConnection);
-}
-
 }  // namespace
 
 UpdateCheckResult AccountClient::checkForUpdates(const QString& product, const QString& platform) {
-    const kestrin::ServiceConfiguration configuration = m_transport.configuration();
-    const std::optional<kestrin::TarvSOAPRequest> request =
-        updateCheckRequest(configuration, product, platform);
-    if (!request) {
-        return withBase<UpdateCheckResult>(
-            noReply(QStringLiteral("the update check cannot be sent")));
-    }
-    return readUpdateCheckReply(m_transport.send(*request), configuration.scramblerKey);
+    return exchange<UpdateCheckResult>(
+        m_transport, updateCheckRequest(m_transport.configuration(), product, platform),
+        "the update check cannot be sent", &readUpdateCheckReply);
 }
 
 void AccountClient::checkForUpdatesAsync(QObject* context,
                                          std::function<void(const UpdateCheckResult&)> completion,
                                          const QString& product, const QString& platform) {
-    const kestrin::ServiceConfiguration configuration = m_transport.configuration();
-    const std::optional<kestrin::TarvSOAPRequest> request =
-        updateCheckRequest(configuration, product, platform);
-    if (!request) {
-        deliverLater(context, std::move(completion),
-                     withBase<UpdateCheckResult>(
-                         noReply(QStringLiteral("the update check cannot be sent"))));
-        return;
-    }
-    m_transport.sendAsync(*request, context,
-                          [key = configuration.scramblerKey,
-                           completion = std::move(completion)](const ServiceReply& reply) {
-                              if (completion) {
-                                  completion(readUpdateCheckReply(reply, key));
-                              }
-                          });
+    exchangeLater<UpdateCheckResult>(
+        m_transport, updateCheckRequest(m_transport.configuration(), product, platform),
+        "the update check cannot be sent", &readUpdateCheckReply, context, std::move(completion));
 }
 
 SharingStatusResult AccountClient::sharingStatus(const QString& productionUUID,
                                                  const QString& participantUUID) {
-    const kestrin::ServiceConfiguration configuration = m_transport.configuration();
-    const std::optional<kestrin::TarvSOAPRequest> request =
-        sharingStatusRequest(configuration, productionUUID, participantUUID);
-    if (!request) {
-        return withBase<SharingStatusResult>(
-            noReply(QStringLiteral("the sharing-status check cannot be sent")));
-    }
-    return readSharingStatusReply(m_transport.send(*request), configuration.scramblerKey);
+    return exchange<SharingStatusResult>(
+        m_transport,
+        sharingStatusRequest(m_transport.configuration(), productionUUID, participantUUID),
+        "the sharing-status check cannot be sent", &readSharingStatusReply);
 }
 
 void AccountClient::sharingStatusAsync(QObject* context, const QString& productionUUID,
                                        const QString& participantUUID,
                                        std::function<void(const SharingStatusResult&)> completion) {
-    const kestrin::ServiceConfiguration configuration = m_transport.configuration();
-    const std::optional<kestrin::TarvSOAPRequest> request =
-        sharingStatusRequest(configuration, productionUUID, participantUUID);
-    if (!request) {
-        deliverLater(context, std::move(completion),
-                     withBase<SharingStatusResult>(
-                         noReply(QStringLiteral("the sharing-status check cannot be sent"))));
-        return;
-    }
-    m_transport.sendAsync(*request, context,
-                          [key = configuration.scramblerKey,
-                           completion = std::move(completion)](const ServiceReply& reply) {
-                              if (completion) {
-                                  completion(readSharingStatusReply(reply, key));
-                              }
-                          });
+    exchangeLater<SharingStatusResult>(
+        m_transport,
+        sharingStatusRequest(m_transport.configuration(), productionUUID, participantUUID),
+        "the sharing-status check cannot be sent", &readSharingStatusReply, context,
+        std::move(completion));
 }
 
 LoginResult AccountClient::readLoginReply(const ServiceReply& reply, QByteArrayView scramblerKey) {

@@ -9,20 +9,6 @@ namespace kestrin {
 
 namespace {
 
-// The property form of each date-like column type.
-QString propertyPattern(ColumnType type) {
-    switch (type) {
-        case ColumnType::Date:
-            return QStringLiteral("MM/dd/yyyy");
-        case ColumnType::Time:
-            return QStringLiteral("HH:mm:ss");
-        case ColumnType::DateTime:
-            return QStringLiteral("MM/dd/yyyy HH:mm:ss");
-        default:
-            return QString();
-    }
-}
-
 bool isDateLike(ColumnType type) {
     return type == ColumnType::Date || type == ColumnType::Time || type == ColumnType::DateTime;
 }
@@ -37,6 +23,19 @@ void logDatabaseError(sqlite3* database) {
 }
 
 }  // namespace
+
+QString propertyPatternForColumnType(ColumnType type) {
+    switch (type) {
+        case ColumnType::Date:
+            return QString::fromLatin1(kDatePattern);
+        case ColumnType::Time:
+            return QString::fromLatin1(kTimePattern);
+        case ColumnType::DateTime:
+            return QString::fromLatin1(kDateTimePattern);
+        default:
+            return QString();
+    }
+}
 
 Record::Record(const TableDef& table)
     : m_table(&table),
@@ -205,8 +204,8 @@ void Record::bindColumn(Statement& statement, int parameter, int column) const {
         case ColumnType::Date:
         case ColumnType::Time:
         case ColumnType::DateTime: {
-            const auto saved =
-                dateStringForSavingFromFormat(m_texts[info.slot], propertyPattern(info.type));
+            const auto saved = dateStringForSavingFromFormat(
+                m_texts[info.slot], propertyPatternForColumnType(info.type));
             if (saved) {
                 statement.bindText(parameter, *saved);
             } else {
@@ -232,8 +231,8 @@ void Record::readColumn(const Statement& statement, int resultColumn, int column
         case ColumnType::Date:
         case ColumnType::Time:
         case ColumnType::DateTime: {
-            const auto shown = dateStringForDisplayWithFormat(statement.columnText(resultColumn),
-                                                              propertyPattern(info.type));
+            const auto shown = dateStringForDisplayWithFormat(
+                statement.columnText(resultColumn), propertyPatternForColumnType(info.type));
             m_texts[info.slot] = shown ? *shown : QStringLiteral("");
             break;
         }

@@ -92,4 +92,7 @@ private:
 
 using RecordPtr = std::shared_ptr<Record>;
 
+// The property form (pattern) of a date-like column type; empty for the other types.
+QString propertyPatternForColumnType(ColumnType type);
+
 }  // namespace kestrin

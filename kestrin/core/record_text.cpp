@@ -2,6 +2,7 @@
 
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/record.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
@@ -13,17 +14,6 @@ namespace {
 
 QString marker(char kind, const QString& token) {
     return QStringLiteral("<") + QLatin1Char(kind) + token + QLatin1Char('>');
-}
-
-QString propertyPattern(ColumnType type) {
-    switch (type) {
-        case ColumnType::Date:
-            return QStringLiteral("MM/dd/yyyy");
-        case ColumnType::Time:
-            return QStringLiteral("HH:mm:ss");
-        default:
-            return QStringLiteral("MM/dd/yyyy HH:mm:ss");
-    }
 }
 
 // One stored value in record-text form; nothing for blobs.
@@ -39,7 +29,7 @@ std::optional<QString> valueText(const Statement& row, int resultColumn, ColumnT
         case ColumnType::Time:
         case ColumnType::DateTime:
             return dateStringForDisplayWithFormat(row.columnText(resultColumn),
-                                                  propertyPattern(type))
+                                                  propertyPatternForColumnType(type))
                 .value_or(QString());
         default:
             return std::nullopt;

@@ -36,11 +36,8 @@ sqlite3* openConnection(const QString& path, int flags, QString* error) {
 }
 
 bool hasProductionRow(sqlite3* database) {
-    Statement query;
-    return query.prepare(database, "SELECT 1 FROM tblProduction LIMIT 1") &&
-           query.step() == SQLITE_ROW;
+    return schema::tableHasRows(database, "tblProduction").value_or(false);
 }
-
 }  // namespace
 
 std::unique_ptr<Production> createNewProductionFile(const QString& path,

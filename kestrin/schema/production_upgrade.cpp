@@ -62,13 +62,6 @@ std::string notNullDefault(std::string_view declaration) {
     return std::string(declaration.substr(at + 8));
 }
 
-bool tableHasRows(sqlite3* database, const char* tableName) {
-    Statement probe;
-    // An unreadable table counts as holding rows, so the copying rebuild runs and reports it.
-    return !probe.prepare(database, std::string("SELECT 1 FROM ") + tableName + " LIMIT 1") ||
-           probe.step() != SQLITE_DONE;
-}
-
 }  // namespace
 
 namespace upgrade {
@@ -82,7 +75,8 @@ bool rebuildTable(sqlite3* database, const char* tableName,
     const TableDef& table = schema::productionTable(tableName);
     const std::string previous = std::string(tableName) + "_previous";
     bool hadTable = schema::tableExists(database, tableName);
-    if (hadTable && !tableHasRows(database, tableName)) {
+    // An unreadable table counts as holding rows, so the copying rebuild runs and reports it.
+    if (hadTable && !schema::tableHasRows(database, tableName).value_or(true)) {
         // Nothing to carry over: a new table in the current layout replaces the empty one.
         if (!schema::run(database, std::string("DROP TABLE ") + tableName)) {
             return false;

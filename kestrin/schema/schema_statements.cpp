@@ -46,6 +46,18 @@ bool indexExists(sqlite3* database, const char* index) {
                      nullptr);
 }
 
+std::optional<bool> tableHasRows(sqlite3* database, const char* table) {
+    Statement probe;
+    if (!probe.prepare(database, std::string("SELECT 1 FROM ") + table + " LIMIT 1")) {
+        return std::nullopt;
+    }
+    const int result = probe.step();
+    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+        return std::nullopt;
+    }
+    return result == SQLITE_ROW;
+}
+
 bool run(sqlite3* database, std::string_view sql, bool logFailure) {
     const int result = executeStatement(database, sql);
     if (result == SQLITE_DONE || result == SQLITE_OK) {

@@ -1,6 +1,6 @@
 // Small helpers of the schema code: questions about what a file holds (tables, columns, indexes),
 // running one schema statement with its result, and a savepoint that undoes its work unless it is
-// released. Names asked about are always bound, never written into the text.
+// released. Names asked about are bound, or are the catalogue's own names, never outside text.
 
 #pragma once
 
@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 #include <QString>
+#include <optional>
 #include <string_view>
 
 namespace kestrin::schema {
@@ -15,6 +16,8 @@ namespace kestrin::schema {
 bool tableExists(sqlite3* database, const char* table);
 bool columnExists(sqlite3* database, const char* table, const char* column);
 bool indexExists(sqlite3* database, const char* index);
+// Whether the table (a catalogue name) holds any row; nothing when it can't be read.
+std::optional<bool> tableHasRows(sqlite3* database, const char* table);
 
 // Runs one statement; gives whether it finished. A failure is logged as "Error: %s" when asked.
 bool run(sqlite3* database, std::string_view sql, bool logFailure = true);

@@ -5,14 +5,13 @@
 #pragma once
 
 #include "kestrin/core/master_data.h"
+#include "schema_test_support.h"
 #include "support/temp_folder.h"
 
 #include <sqlite3.h>
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <memory>
-#include <string>
 
 namespace tarvo::test::master {
 
@@ -38,29 +37,16 @@ private:
     TempFolder m_folder;
 };
 
-// A plain connection to a file.
-class RawFile {
-public:
-    explicit RawFile(const QString& path);
-    ~RawFile();
-    RawFile(const RawFile&) = delete;
-    RawFile& operator=(const RawFile&) = delete;
-    operator sqlite3*() const { return m_database; }
-    int close();
+// The plain SQL helpers of the schema tests, under the names the master tests use.
+using RawFile = Connection;
+using tarvo::test::columnNames;
+using tarvo::test::count;
+using tarvo::test::exec;
+using tarvo::test::rowCounts;
+using tarvo::test::scalar;
+using tarvo::test::tableNames;
 
-private:
-    sqlite3* m_database = nullptr;
-};
-
-// Runs statements; fails the test on an error.
-void exec(sqlite3* database, const std::string& sql);
-QString scalar(sqlite3* database, const std::string& sql);
-qint64 count(sqlite3* database, const std::string& sql);
 // The value of a live master setting ("" without a row).
 QString setting(sqlite3* database, const char* key);
-// Tables of the file, SQLite's own left out.
-QStringList tableNames(sqlite3* database);
-QStringList columnNames(sqlite3* database, const QString& table);
-std::map<QString, qint64> rowCounts(sqlite3* database);
 
 }  // namespace tarvo::test::master

@@ -21,7 +21,9 @@ Connection::~Connection() {
 
 int Connection::close() {
     const int result = sqlite3_close(m_database);
-    m_database = nullptr;
+    if (result == SQLITE_OK) {
+        m_database = nullptr;  // a refused close is tried again by the destructor
+    }
     return result;
 }
 
