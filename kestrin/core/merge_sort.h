@@ -1,0 +1,54 @@
+// The one sort for comparators that are not strict weak orderings (some of the system's never
+// answer "equal", or disagree with themselves on some pairs). std::sort and std::stable_sort may
+// read out of bounds on such a comparator; this bottom-up merge sort only ever asks whether the
+// later of two elements belongs before the earlier one, so any answers give some permutation of
+// the input, the same one on every run, and a consistent comparator gives the stable order.
+
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace kestrin {
+
+// Sorts `items` stably: `before(b, a)` is true when b belongs before a. An element moves ahead of
+// another only when asked and answered so.
+template <class T, class Before>
+void mergeSort(std::vector<T>& items, Before before) {
+    const std::size_t count = items.size();
+    if (count < 2) {
+        return;
+    }
+    std::vector<T> buffer(count);
+    std::vector<T>* from = &items;
+    std::vector<T>* to = &buffer;
+    for (std::size_t width = 1; width < count; width *= 2) {
+        for (std::size_t start = 0; start < count; start += 2 * width) {
+            const std::size_t middle = std::min(start + width, count);
+            const std::size_t end = std::min(start + 2 * width, count);
+            std::size_t left = start;
+            std::size_t right = middle;
+            std::size_t out = start;
+            while (left < middle && right < end) {
+                if (before((*from)[right], (*from)[left])) {
+                    (*to)[out++] = std::move((*from)[right++]);
+                } else {
+                    (*to)[out++] = std::move((*from)[left++]);
+                }
+            }
+            while (left < middle) {
+                (*to)[out++] = std::move((*from)[left++]);
+            }
+            while (right < end) {
+                (*to)[out++] = std::move((*from)[right++]);
+            }
+        }
+        std::swap(from, to);
+    }
+    if (from != &items) {
+        items = std::move(*from);
+    }
+}
+
+}  // namespace kestrin
