@@ -1,0 +1,96 @@
+// Trimming works on UTF-16 code units, as the parsers count lengths.
+
+#include "brannock/parsers/parser_text.h"
+
+#include <limits>
+
+#include "kestrin/core/string_utilities.h"
+
+namespace brannock {
+
+bool isLineBreak(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u'\n' || u == u'\r' || u == 0x0B || u == 0x0C || u == 0x85 || u == 0x2028 ||
+           u == 0x2029;
+}
+
+bool isWhiteSpace(QChar c) {
+    return c == u' ' || c == u'\t' || (c.category() == QChar::Separator_Space);
+}
+
+namespace {
+
+template <class Predicate>
+QString trimWith(QStringView text, Predicate drop) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && drop(text.at(start))) {
+        ++start;
+    }
+    while (end > start && drop(text.at(end - 1))) {
+        --end;
+    }
+    return text.mid(start, end - start).toString();
+}
+
+}  // namespace
+
+QString trimWhiteSpace(QStringView text) {
+    return trimWith(text, isWhiteSpace);
+}
+
+QString trimLineBreaks(QStringView text) {
+    return trimWith(text, isLineBreak);
+}
+
+QString trimWhiteSpaceAndLineBreaks(QStringView text) {
+    return trimWith(text, [](QChar c) { return isWhiteSpace(c) || isLineBreak(c); });
+}
+
+QString trimSpacesAndTabs(QStringView text) {
+    return trimWith(text, [](QChar c) { return c == u' ' || c == u'\t'; });
+}
+
+bool isBlank(QStringView text) {
+    for (const QChar c : text) {
+        if (!isWhiteSpace(c) && !isLineBreak(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+qint64 leadingInteger(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && (isWhiteSpace(text.at(i)) || isLineBreak(text.at(i)))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    qint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u < u'0' || u > u'9') {
+            break;
+        }
+        if (value > (std::numeric_limits<qint64>::max() - 9) / 10) {
+            return negative ? std::numeric_limits<qint64>::min()
+                            : std::numeric_limits<qint64>::max();
+        }
+        value = value * 10 + (u - u'0');
+    }
+    return negative ? -value : value;
+}
+
+bool isPlainNumber(const QString& text) {
+    return text == QString::number(leadingInteger(text));
+}
+
+QString straightenApostrophes(const QString& text) {
+    return kestrin::stringByReplacingHTMLCharacter(text, 8217, 39);
+}
+
+}  // namespace brannock

@@ -1,0 +1,39 @@
+// The screenplay fixtures of the parser tests (tests/data/brannock/scripts) and a delegate that
+// records what the XML operations report.
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "brannock/parsers/mmxml_parsed_script_delegate.h"
+#include "brannock/parsers/xml_parsed_script_delegate.h"
+
+namespace brannock::test {
+
+QString scriptFixturePath(const QString& name);
+QByteArray scriptFixtureData(const QString& name);
+
+class RecordingXMLDelegate : public XMLParsedScriptDelegate, public MMXMLParsedScriptDelegate {
+public:
+    void xmlParsedScriptIsReadingTheFile(XMLParsedScript&) override { ++readingReports; }
+    void xmlParsedScriptWillParseScene(XMLParsedScript&, const QString& number) override {
+        sceneReports.append(number);
+    }
+    void xmlParsedScriptDidFinish(XMLParsedScript&, qint64 code) override { codes.push_back(code); }
+    void mmxmlParsedScriptIsReadingTheFile(MMXMLParsedScript&) override { ++readingReports; }
+    void mmxmlParsedScriptWillParseScene(MMXMLParsedScript&, const QString& number) override {
+        sceneReports.append(number);
+    }
+    void mmxmlParsedScriptDidFinish(MMXMLParsedScript&, qint64 code) override {
+        codes.push_back(code);
+    }
+
+    int readingReports = 0;
+    QStringList sceneReports;
+    std::vector<qint64> codes;
+};
+
+}  // namespace brannock::test

@@ -1,0 +1,244 @@
+// Tests of the Final Draft import: the real fixtures (two writers of one script, a scrambled
+// feature with dual dialogue), locked pages, and small documents for the page-break and speech
+// rules and for broken input.
+
+#include "brannock/parsers/xml_parsed_script.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include "script_fixtures.h"
+
+namespace brannock {
+namespace {
+
+using test::RecordingXMLDelegate;
+using test::scriptFixtureData;
+
+struct XMLRun {
+    std::shared_ptr<XMLParsedScript> operation;
+    std::shared_ptr<RecordingXMLDelegate> delegate;
+    qint64 code() const { return delegate->codes.size() == 1 ? delegate->codes.front() : 0; }
+};
+
+XMLRun run(const QByteArray& data, bool okayWithoutSceneNumbers = false) {
+    XMLRun result;
+    result.operation = okayWithoutSceneNumbers
+                           ? XMLParsedScript::withScriptDataOkayWithoutSceneNumbers(data)
+                           : std::make_shared<XMLParsedScript>(data);
+    result.delegate = std::make_shared<RecordingXMLDelegate>();
+    result.operation->setDelegate(result.delegate);
+    result.operation->main();
+    return result;
+}
+
+QByteArray withLockedPages(QByteArray data, const QByteArray& pages) {
+    data.replace("</FinalDraft>", "<LockedPages>" + pages + "</LockedPages></FinalDraft>");
+    return data;
+}
+
+// A script of the given paragraphs, each "Type|Number|Text".
+QByteArray document(const QStringList& paragraphs, const QByteArray& extra = {}) {
+    QByteArray xml =
+        "<?xml version=\"1.0\"?><FinalDraft DocumentType=\"Script\" Version=\"5\">"
+        "<Content>";
+    for (const QString& paragraph : paragraphs) {
+        const QStringList fields = paragraph.split(u'|');
+        xml += "<Paragraph Type=\"" + fields.at(0).toUtf8() + "\"";
+        if (!fields.at(1).isEmpty()) {
+            xml += " Number=\"" + fields.at(1).toUtf8() + "\"";
+        }
+        xml += "><Text>" + fields.at(2).toUtf8() + "</Text></Paragraph>";
+    }
+    return xml + "</Content>" + extra + "</FinalDraft>";
+}
+
+TEST(XMLParsedScript, RadioStudioWritersReadAlikeAndNeedLockedPages) {
+    const XMLRun finalDraft = run(scriptFixtureData("fdx_radio-studio_finaldraft-v5.fdx"));
+    const XMLRun fadeIn = run(scriptFixtureData("fdx_radio-studio_fadein.fdx"));
+    for (const XMLRun* r : {&finalDraft, &fadeIn}) {
+        EXPECT_EQ(r->code(), kXMLPagesNotLocked);
+        EXPECT_EQ(r->delegate->readingReports, 1);
+        EXPECT_TRUE(r->operation->isFinalDraft());
+        EXPECT_TRUE(r->operation->isScript());
+        EXPECT_TRUE(r->operation->scenes().empty());
+    }
+    const auto& a = finalDraft.operation->paragraphs();
+    const auto& b = fadeIn.operation->paragraphs();
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_EQ(a.size(), 16u);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].paragraphType, b[i].paragraphType) << i;
+        EXPECT_EQ(a[i].sceneNumber, b[i].sceneNumber) << i;
+        EXPECT_EQ(a[i].text, b[i].text) << i;
+        EXPECT_EQ(a[i].sceneStartingPageNumber, b[i].sceneStartingPageNumber) << i;
+    }
+}
+
+TEST(XMLParsedScript, RadioStudioWithALockedPageBuildsBothScenes) {
+    for (const char* name : {"fdx_radio-studio_finaldraft-v5.fdx", "fdx_radio-studio_fadein.fdx"}) {
+        SCOPED_TRACE(name);
+        const XMLRun r = run(withLockedPages(scriptFixtureData(name),
+                                             "<LockedPage PageNumber=\"1\" Position=\"0\"/>"));
+        ASSERT_EQ(r.code(), kXMLFinishedOK);
+        const auto& scenes = r.operation->scenes();
+        ASSERT_EQ(scenes.size(), 2u);
+        EXPECT_EQ(scenes[0].sceneNumber, "1");
+        EXPECT_EQ(scenes[1].sceneNumber, "2");
+        EXPECT_EQ(r.delegate->sceneReports, QStringList({"1", "2"}));
+        for (const ScriptImportScene& scene : scenes) {
+            EXPECT_EQ(scene.scriptPageNumber, "1");
+            EXPECT_EQ(scene.hasHeading, 1);
+            EXPECT_EQ(scene.includedFlag, 1);
+        }
+        const auto& parts = r.operation->scriptParts();
+        ASSERT_EQ(parts.size(), 11u);
+        EXPECT_EQ(parts[0].partType, kPartSceneHeading);
+        EXPECT_EQ(parts[0].scriptText, "INT. RADIO STUDIO");
+        EXPECT_EQ(parts[7].scriptText, "EXT. OUTSIDE THE FOOD STORE");
+        EXPECT_EQ(parts[7].sceneID, scenes[1].sceneID);
+        QStringList cues;
+        for (const ScriptImportScriptPart& part : parts) {
+            EXPECT_EQ(part.pageNumber, "1");
+            EXPECT_NE(part.scriptText, ".");  // the page header is not script text
+            if (part.partType == kPartDialogue) {
+                cues.append(part.character);
+            }
+        }
+        EXPECT_EQ(cues, QStringList({"DJ", "DAVE", "JIM (O.S.)", "KAY"}));
+        EXPECT_EQ(parts[2].scriptText,
+                  "    (bored)\nHey everyone, this is some music that sounds kinda terrible.");
+        EXPECT_EQ(r.operation->pageCount(), 1);
+        EXPECT_EQ(r.operation->originalPagesCount(), 1);
+    }
+}
+
+TEST(XMLParsedScript, ScrambledFeatureBuildsWithoutSceneNumbers) {
+    const QByteArray data = scriptFixtureData("fdx_vikings-scrambled_v4_dual-dialogue.fdx");
+    const XMLRun strict = run(data);
+    EXPECT_EQ(strict.code(), kXMLNoSceneNumbers);
+    EXPECT_TRUE(strict.operation->scenes().empty());
+    EXPECT_TRUE(strict.operation->scriptParts().empty());
+
+    const XMLRun r = run(data, true);
+    ASSERT_EQ(r.code(), kXMLFinishedOK);
+    const auto& scenes = r.operation->scenes();
+    ASSERT_EQ(scenes.size(), 115u);
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        EXPECT_EQ(scenes[i].sceneNumber, "");
+        EXPECT_EQ(scenes[i].sortOrder, static_cast<qint64>(i + 1));
+    }
+    QStringList headings;
+    QSet<QString> cues;
+    std::vector<const ScriptImportScriptPart*> dual;
+    for (const ScriptImportScriptPart& part : r.operation->scriptParts()) {
+        EXPECT_FALSE(part.scriptText.contains(QChar(0x2019))) << part.scriptText.toStdString();
+        EXPECT_FALSE(part.character.contains(QChar(0x2019)));
+        if (part.partType == kPartSceneHeading) {
+            headings.append(part.scriptText);
+        }
+        if (part.partType == kPartDialogue || part.partType == kPartDualDialogue) {
+            cues.insert(part.character);
+        }
+        if (part.partType == kPartDualDialogue) {
+            dual.push_back(&part);
+        }
+    }
+    ASSERT_EQ(headings.size(), 115);
+    EXPECT_EQ(headings.front(), "EQOQ RUQUR:");
+    EXPECT_EQ(headings.back(), "INT. QUZEQ'U UJAZOPODA - GADYZ");
+    EXPECT_EQ(cues.size(), 48);
+    ASSERT_EQ(dual.size(), 2u);
+    EXPECT_EQ(dual[0]->character, "ZYWAK");
+    EXPECT_EQ(dual[0]->scriptText, "...oser.");
+    EXPECT_EQ(dual[1]->character, "QUZEQ");
+    EXPECT_EQ(dual[1]->scriptText, "Oxys zabuqu oxuxawugaw yvy uqog.");
+    EXPECT_EQ(dual[1]->pageOrder, dual[0]->pageOrder + 1);
+}
+
+TEST(XMLParsedScript, SpeechCutByALockedPageKeepsEveryWord) {
+    // "Hello there." starts at 21, after the heading (15 + break) and DAVE (4 + break).
+    const QByteArray xml = document({"Scene Heading|1|INT. ROOM - DAY", "Character||DAVE",
+                                     "Dialogue||Hello there.", "Transition||CUT TO:"},
+                                    "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/>"
+                                    "<LockedPage PageNumber=\"2\" Position=\"27\"/></LockedPages>");
+    const XMLRun r = run(xml);
+    ASSERT_EQ(r.code(), kXMLFinishedOK);
+    const auto& parts = r.operation->scriptParts();
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_EQ(parts[1].partType, kPartDialogue);
+    EXPECT_EQ(parts[1].scriptText, "Hello ");
+    EXPECT_EQ(parts[1].pageNumber, "1");
+    EXPECT_EQ(parts[2].character, "DAVE");
+    EXPECT_EQ(parts[2].scriptText, "there.");
+    EXPECT_EQ(parts[2].pageNumber, "2");
+    EXPECT_EQ(parts[3].scriptText, "CUT TO:");
+    EXPECT_EQ(r.operation->pageCount(), 2);
+}
+
+TEST(XMLParsedScript, TransitionCutByALockedPageKeepsItsWholeText) {
+    const QByteArray xml =
+        document({"Scene Heading|1|INT. ROOM - DAY", "Transition||SLOW FADE TO:"},
+                 "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/>"
+                 "<LockedPage PageNumber=\"2\" Position=\"21\"/></LockedPages>");
+    const XMLRun r = run(xml);
+    ASSERT_EQ(r.code(), kXMLFinishedOK);
+    ASSERT_EQ(r.operation->scriptParts().size(), 2u);
+    EXPECT_EQ(r.operation->scriptParts()[1].scriptText, "SLOW FADE TO:");
+}
+
+TEST(XMLParsedScript, SpeechParagraphsStandOnLinesOfTheirOwnInBothBuilders) {
+    const QStringList paragraphs = {"Scene Heading||INT. ROOM - DAY", "Character||ANN",
+                                    "Parenthetical||(beat)", "Dialogue||Yes.", "Dialogue||No."};
+    const XMLRun unnumbered = run(document(paragraphs), true);
+    ASSERT_EQ(unnumbered.code(), kXMLFinishedOK);
+    ASSERT_EQ(unnumbered.operation->scriptParts().size(), 2u);
+    EXPECT_EQ(unnumbered.operation->scriptParts()[1].scriptText, "    (beat)\nYes.\nNo.");
+
+    QStringList numbered = paragraphs;
+    numbered[0] = "Scene Heading|1|INT. ROOM - DAY";
+    const XMLRun withNumbers =
+        run(document(numbered,
+                     "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/>"
+                     "</LockedPages>"));
+    ASSERT_EQ(withNumbers.code(), kXMLFinishedOK);
+    EXPECT_EQ(withNumbers.operation->scriptParts()[1].scriptText, "    (beat)\nYes.\nNo.");
+}
+
+TEST(XMLParsedScript, BrokenDocumentsEndWithOneNotReadableCode) {
+    const QByteArray vikings = scriptFixtureData("fdx_vikings-scrambled_v4_dual-dialogue.fdx");
+    const QByteArray entityBomb =
+        "<?xml version=\"1.0\"?><!DOCTYPE FinalDraft [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaa\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+        "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
+        "<FinalDraft DocumentType=\"Script\"><Content><Paragraph Type=\"Action\" Number=\"1\">"
+        "<Text>&e;</Text></Paragraph></Content></FinalDraft>";
+    const QByteArray externalEntity =
+        "<?xml version=\"1.0\"?><!DOCTYPE FinalDraft [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+        "<FinalDraft DocumentType=\"Script\"><Content><Paragraph Type=\"Action\" Number=\"1\">"
+        "<Text>&x;</Text></Paragraph></Content></FinalDraft>";
+    for (const QByteArray& data : {vikings.left(vikings.size() / 2), QByteArray(), entityBomb}) {
+        const XMLRun r = run(data, true);
+        EXPECT_EQ(r.delegate->codes, std::vector<qint64>{kXMLNotReadable});
+        EXPECT_TRUE(r.delegate->sceneReports.isEmpty());
+    }
+    // An external entity is never fetched: its text does not reach the script.
+    const XMLRun external = run(externalEntity, true);
+    ASSERT_EQ(external.delegate->codes.size(), 1u);
+    for (const ScriptImportScriptPart& part : external.operation->scriptParts()) {
+        EXPECT_FALSE(part.scriptText.contains("root:"));
+    }
+}
+
+TEST(XMLParsedScript, ForeignDocumentIsNotAScript) {
+    const XMLRun r = run("<?xml version=\"1.0\"?><FinalDraft DocumentType=\"Template\"/>", true);
+    EXPECT_EQ(r.code(), kXMLNotAScript);
+    EXPECT_TRUE(r.operation->isFinalDraft());
+    EXPECT_FALSE(r.operation->isScript());
+}
+
+}  // namespace
+}  // namespace brannock
