@@ -1,0 +1,95 @@
+// The report margins pane: a titled group of four spin boxes laid out around a page outline.
+
+#include "brannock/views/page_margins_view_controller.h"
+
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace brannock {
+
+namespace {
+
+constexpr double kMaximumMargin = 5.0;  // inches
+constexpr double kStep = 0.05;
+
+QDoubleSpinBox* makeField(QWidget* parent, const QString& name) {
+    auto* field = new QDoubleSpinBox(parent);
+    field->setObjectName(name);
+    field->setRange(0.0, kMaximumMargin);
+    field->setDecimals(2);
+    field->setSingleStep(kStep);
+    field->setSuffix(QStringLiteral(" in"));
+    field->setKeyboardTracking(true);
+    field->setAlignment(Qt::AlignRight);
+    field->setMinimumWidth(90);
+    return field;
+}
+
+}  // namespace
+
+PageMarginsViewController::PageMarginsViewController(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("PageMarginsViewController"));
+    auto* box = new QGroupBox(tr("Report Margins"), this);
+    m_tfTop = makeField(box, QStringLiteral("tfTop"));
+    m_tfBottom = makeField(box, QStringLiteral("tfBottom"));
+    m_tfLeft = makeField(box, QStringLiteral("tfLeft"));
+    m_tfRight = makeField(box, QStringLiteral("tfRight"));
+
+    auto* page = new QLabel(box);
+    page->setFixedSize(56, 72);
+    page->setFrameShape(QFrame::Box);
+    page->setStyleSheet(QStringLiteral("background: white;"));
+
+    auto* grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(10);
+    grid->addWidget(new QLabel(tr("Top"), box), 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    grid->addWidget(m_tfTop, 1, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(tr("Left"), box), 2, 0, Qt::AlignRight | Qt::AlignBottom);
+    grid->addWidget(m_tfLeft, 3, 0);
+    grid->addWidget(page, 2, 1, 2, 1, Qt::AlignCenter);
+    grid->addWidget(new QLabel(tr("Right"), box), 2, 2, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(m_tfRight, 3, 2);
+    grid->addWidget(m_tfBottom, 4, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(tr("Bottom"), box), 5, 1, Qt::AlignHCenter | Qt::AlignTop);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box);
+}
+
+void PageMarginsViewController::setMargins(double top, double bottom, double left, double right) {
+    m_tfTop->setValue(top);
+    m_tfBottom->setValue(bottom);
+    m_tfLeft->setValue(left);
+    m_tfRight->setValue(right);
+}
+
+double PageMarginsViewController::valueOfText(const QDoubleSpinBox* field) {
+    // The text counts, also while it is being typed and not yet committed to the value.
+    QString text = field->cleanText();
+    bool ok = false;
+    const double value = field->locale().toDouble(text, &ok);
+    return ok ? value : 0.0;
+}
+
+double PageMarginsViewController::topMargin() const {
+    return valueOfText(m_tfTop);
+}
+
+double PageMarginsViewController::bottomMargin() const {
+    return valueOfText(m_tfBottom);
+}
+
+double PageMarginsViewController::leftMargin() const {
+    return valueOfText(m_tfLeft);
+}
+
+double PageMarginsViewController::rightMargin() const {
+    return valueOfText(m_tfRight);
+}
+
+}  // namespace brannock

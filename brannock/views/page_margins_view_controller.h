@@ -1,0 +1,42 @@
+// The margins pane shown with the page-layout panel of a report: the four page margins in inches,
+// each a text field with a stepper (one spin box), the text being the value that counts.
+
+#pragma once
+
+#include <QWidget>
+
+class QDoubleSpinBox;
+
+namespace brannock {
+
+// Main thread only.
+class PageMarginsViewController : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PageMarginsViewController(QWidget* parent = nullptr);
+
+    // Puts the four margins (inches) into the fields.
+    void setMargins(double top, double bottom, double left, double right);
+
+    // The margins as the fields' texts read (inches); a text that doesn't read gives 0.
+    double topMargin() const;
+    double bottomMargin() const;
+    double leftMargin() const;
+    double rightMargin() const;
+
+    QDoubleSpinBox* tfTop() const { return m_tfTop; }
+    QDoubleSpinBox* tfBottom() const { return m_tfBottom; }
+    QDoubleSpinBox* tfLeft() const { return m_tfLeft; }
+    QDoubleSpinBox* tfRight() const { return m_tfRight; }
+
+private:
+    static double valueOfText(const QDoubleSpinBox* field);
+
+    QDoubleSpinBox* m_tfTop = nullptr;
+    QDoubleSpinBox* m_tfBottom = nullptr;
+    QDoubleSpinBox* m_tfLeft = nullptr;
+    QDoubleSpinBox* m_tfRight = nullptr;
+};
+
+}  // namespace brannock

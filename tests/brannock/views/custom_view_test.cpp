@@ -1,0 +1,149 @@
+// Tests of the custom drawn views and controls: the bordered view's colours and painting, the
+// hover button's messages, the button title colour, and the plain containers.
+
+#include "brannock/views/custom_view.h"
+
+#include "brannock/views/button_text_color.h"
+#include "brannock/views/custom_button.h"
+#include "brannock/views/flipped_view.h"
+#include "brannock/views/view_with_line_at_bottom.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEnterEvent>
+#include <QPainter>
+
+namespace brannock {
+namespace {
+
+// The view painted on its own, without any window background, so unpainted pixels stay clear.
+QImage painted(CustomView& view) {
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// A 100 x 60 view with a 2-point red border around a blue inside.
+void giveRedBorderOnBlue(CustomView& view) {
+    view.resize(100, 60);
+    view.setBorderWidth(2);
+    view.setBorderColor(Qt::red);
+    view.setBackgroundColor(Qt::blue);
+}
+
+TEST(CustomViewTest, ColoursAreNoneUntilTheFirstPainting) {
+    CustomView view;
+    view.resize(40, 30);
+    EXPECT_FALSE(view.backgroundColor().isValid());
+    EXPECT_FALSE(view.borderColor().isValid());
+    const QImage image = painted(view);
+    EXPECT_EQ(view.backgroundColor(), QColor(Qt::white));
+    EXPECT_EQ(view.borderColor(), QColor(Qt::lightGray));
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
+}
+
+TEST(CustomViewTest, WithoutABorderTheWholeViewIsFilled) {
+    for (const qint64 width : {qint64(0), qint64(-3)}) {
+        CustomView view;
+        view.resize(40, 30);
+        view.setBorderWidth(width);
+        view.setBackgroundColor(Qt::blue);
+        const QImage image = painted(view);
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::blue));
+        EXPECT_EQ(image.pixelColor(39, 29), QColor(Qt::blue));
+    }
+}
+
+TEST(CustomViewTest, TheFillCoversTheInnerHalfOfTheBorder) {
+    CustomView view;
+    giveRedBorderOnBlue(view);
+    const QImage image = painted(view);
+    // The path is inset by 2: a 2-wide line shows 1 point outside it, and the edge stays clear.
+    EXPECT_EQ(image.pixelColor(0, 30).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(1, 30), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(2, 30), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(50, 1), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(50, 30), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(98, 30), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(99, 59).alpha(), 0);
+}
+
+TEST(CustomViewTest, ARectangleShorterThanTheViewDrawsNoBorder) {
+    CustomView view;
+    giveRedBorderOnBlue(view);
+    QImage image(100, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    view.drawBorder(painter, QRectF(0, 0, 100, 30));
+    painter.end();
+    EXPECT_EQ(image.pixelColor(50, 15).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(1, 15).alpha(), 0);
+}
+
+class HoverDelegate : public QObject, public CustomButtonDelegate {
+public:
+    void customButtonMouseEntered(CustomButton*) override { ++entries; }
+    void customButtonMouseExited(CustomButton*) override { ++exits; }
+    int entries = 0;
+    int exits = 0;
+};
+
+void enterAndLeave(QWidget& widget) {
+    QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), widget.mapToGlobal(QPointF(3, 3)));
+    QApplication::sendEvent(&widget, &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&widget, &leave);
+}
+
+TEST(CustomButtonTest, EachEntryAndExitGivesOneMessage) {
+    CustomButton button(QStringLiteral("Print"));
+    enterAndLeave(button);  // no delegate: nothing to tell
+    HoverDelegate delegate;
+    button.setDelegate(&delegate);
+    enterAndLeave(button);
+    enterAndLeave(button);
+    EXPECT_EQ(delegate.entries, 2);
+    EXPECT_EQ(delegate.exits, 2);
+}
+
+TEST(ButtonTextColorTest, ColoursTheTitleAndKeepsTheFont) {
+    QWidget parent;
+    auto* button = new CustomButton(QStringLiteral("Save"), &parent);
+    auto* check = new QCheckBox(QStringLiteral("Erase"), &parent);
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+    const QColor inherited = parent.palette().color(QPalette::Active, QPalette::ButtonText);
+
+    setButtonTextColor(*button, Qt::red);
+    setButtonTextColor(*check, Qt::darkGreen);
+    EXPECT_EQ(button->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::red));
+    EXPECT_EQ(button->palette().color(QPalette::Inactive, QPalette::ButtonText), QColor(Qt::red));
+    EXPECT_EQ(check->palette().color(QPalette::Active, QPalette::WindowText),
+              QColor(Qt::darkGreen));
+    EXPECT_TRUE(button->font().bold());
+
+    setButtonTextColor(*button, QColor());
+    EXPECT_EQ(button->palette().color(QPalette::Active, QPalette::ButtonText), inherited);
+}
+
+TEST(PlainContainersTest, StoreWhatTheyAreGiven) {
+    ViewWithLineAtBottom line;
+    EXPECT_FALSE(line.underlineColor().isValid());
+    line.setUnderlineColor(Qt::black);
+    line.setBackgroundColor(Qt::yellow);
+    line.setTextColor(Qt::darkBlue);
+    EXPECT_EQ(line.underlineColor(), QColor(Qt::black));
+    EXPECT_EQ(line.backgroundColor(), QColor(Qt::yellow));
+    EXPECT_EQ(line.textColor(), QColor(Qt::darkBlue));
+
+    // A flipped view can stand as a box's delegate without acting on any message.
+    FlippedView flipped;
+    ViewResponderDelegate* delegate = &flipped;
+    delegate->viewResponderMouseDown(nullptr, nullptr);
+}
+
+}  // namespace
+}  // namespace brannock
