@@ -5,6 +5,7 @@
 #include "kestrin/core/master_data.h"
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
+#include "kestrin/schema/master_open.h"
 #include "schema_baselines.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,7 @@ qint64 g_rows = 0;
 QString createMasterFile(const QString& folder) {
     kestrin::UserDefaults::setPathOverride(folder + QStringLiteral("/defaults.ini"));
     kestrin::setStandardFolderOverride(kestrin::StandardFolder::Documents, folder);
-    auto masterData = kestrin::MasterData::open(kUser);
+    auto masterData = kestrin::openMasterData(kUser);
     masterData->closeDatabase();
     return kestrin::MasterData::masterDatabaseFileLocation();
 }

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "kestrin/core/catalogue.h"
+#include "kestrin/schema/catalogue.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>

@@ -105,8 +105,26 @@ class Column:
         return f"{self.decl_type} NOT NULL DEFAULT ''"
 
 
+# Kinds of the per-record fields that are not columns: C++ type and default value.
+FIELD_KINDS = {"text": ("QString", "QString()"), "integer": ("qint64", "0"),
+               "real": ("double", "0.0"), "flag": ("bool", "false"),
+               "texts": ("QStringList", "QStringList()")}
+
+
+class Field:
+    def __init__(self, name, kind, where):
+        if kind not in FIELD_KINDS:
+            raise CatalogueError(f"{where}: unknown field kind '{kind}' "
+                                 f"(one of {', '.join(sorted(FIELD_KINDS))})")
+        if not re.fullmatch(r"[a-z][A-Za-z0-9]*", name):
+            raise CatalogueError(f"{where}: field name '{name}' must start with a lower-case letter")
+        self.name = name
+        self.kind = kind
+
+
 class Table:
     def __init__(self, name, class_name, number, database, options, where):
+        self.fields = []
         self.name = name
         self.class_name = "" if class_name == "-" else class_name
         self.number = -1 if number == "-" else int(number)
@@ -168,7 +186,7 @@ def parse(paths):
                     table = Table(words[1], words[2], words[3], database, words[4:], where)
                     tables.append(table)
                     group = None
-                elif head in ("columns", "verification", "classonly"):
+                elif head in ("columns", "verification", "classonly", "fields"):
                     group, step = head, 0
                 elif head == "upgrade":
                     if len(words) != 2 or not words[1].isdigit():
@@ -195,6 +213,11 @@ def parse(paths):
                 else:
                     if table is None or group is None:
                         raise CatalogueError(f"{where}: column outside a table's group")
+                    if group == "fields":
+                        if len(words) != 2:
+                            raise CatalogueError(f"{where}: field NAME KIND")
+                        table.fields.append(Field(words[0], words[1], where))
+                        continue
                     if len(words) < 2:
                         raise CatalogueError(f"{where}: NAME TYPE [marks]")
                     marks = words[2:]
@@ -302,7 +325,8 @@ def statement_texts(table):
     texts["create"] = "CREATE TABLE IF NOT EXISTS {} ({})".format(
         table.name, ", ".join(f"{c.name} {c.declaration()}" for c in create_columns))
     if not table.class_name:
-        for name in ("selectByKey", "selectRow", "selectAll", "selectKeys", "insert", "delete"):
+        for name in ("selectByKey", "selectRow", "selectAll", "selectKeys", "selectKeyByKey",
+                     "insert", "delete"):
             texts[name] = ""
         return texts
     stored = [c for c in table.class_columns
@@ -314,6 +338,7 @@ def statement_texts(table):
     texts["selectRow"] = "SELECT {} FROM {} WHERE {}=?".format(",".join(names), table.name, key)
     texts["selectAll"] = "SELECT {} FROM {}".format(",".join(names), table.name)
     texts["selectKeys"] = "SELECT {} FROM {}".format(key, table.name)
+    texts["selectKeyByKey"] = "SELECT {0} FROM {1} WHERE {0}=?".format(key, table.name)
     texts["insert"] = "INSERT INTO {} ({}) VALUES ({})".format(
         table.name, ",".join(names), ",".join("?" * len(names)))
     texts["delete"] = ("UPDATE {} SET DeletedFlag = 1 WHERE {}=?".format(table.name, key)
@@ -321,11 +346,11 @@ def statement_texts(table):
     return texts
 
 
-def generate_catalogue_data(tables):
+def generate_catalogue_data(tables, prefix):
     out = ["// Generated from the record catalogue by tools/generate_catalogue.py: do not edit.",
            "",
-           '#include "kestrin/catalogue_tables.h"',
-           '#include "kestrin/records/all.h"',
+           f'#include "{prefix}/catalogue_tables.h"',
+           f'#include "{prefix}/records/all.h"',
            "",
            "namespace kestrin::tables {",
            "namespace {"]
@@ -373,8 +398,8 @@ def generate_catalogue_data(tables):
         out.append(f"    k{ident}ClassColumns," if table.class_name else "    {},")
         out.append(f"    k{ident}Indexes," if table.indexes else "    {},")
         out.append(f"    {counts['text']}, {counts['integer']}, {counts['real']},")
-        for name in ("create", "selectByKey", "selectRow", "selectAll", "selectKeys", "insert",
-                     "delete"):
+        for name in ("create", "selectByKey", "selectRow", "selectAll", "selectKeys",
+                     "selectKeyByKey", "insert", "delete"):
             out.append(f"    {cstr(texts[name])},")
         out.append(f"    {creator},")
         out.append("};")
@@ -412,7 +437,7 @@ def generate_tables_header(tables):
     return "\n".join(out) + "\n"
 
 
-def generate_record_header(table):
+def generate_record_header(table, prefix):
     base = "MasterRecord" if table.database == "master" else "ProductionRecord"
     base_header = "master_record.h" if table.database == "master" else "production_record.h"
     slots, _ = slots_of(table)
@@ -424,8 +449,10 @@ def generate_record_header(table):
            "#pragma once",
            "",
            f'#include "kestrin/core/{base_header}"',
-           '#include "kestrin/catalogue_tables.h"',
+           f'#include "{prefix}/catalogue_tables.h"',
            "",
+           "#include <QString>",
+           "#include <QStringList>",
            "#include <memory>",
            "",
            "namespace kestrin {",
@@ -446,19 +473,37 @@ def generate_record_header(table):
         setter = "set" + c.name
         if kind == "text":
             out.append(f"    const QString& {prop}() const {{ return textSlot({slot}); }}")
-            out.append(f"    void {setter}(const QString& value) "
-                       f"{{ setTextSlot({c.number}, {slot}, value); }}")
+            out.append(f"    bool {setter}(const QString& value) "
+                       f"{{ return setTextSlot({c.number}, {slot}, value); }}")
         elif kind == "integer":
             out.append(f"    qint64 {prop}() const {{ return integerSlot({slot}); }}")
-            out.append(f"    void {setter}(qint64 value) "
-                       f"{{ setIntegerSlot({c.number}, {slot}, value); }}")
+            out.append(f"    bool {setter}(qint64 value) "
+                       f"{{ return setIntegerSlot({c.number}, {slot}, value); }}")
         elif kind == "real":
             out.append(f"    float {prop}() const {{ return realSlot({slot}); }}")
-            out.append(f"    void {setter}(float value) "
-                       f"{{ setRealSlot({c.number}, {slot}, value); }}")
+            out.append(f"    bool {setter}(float value) "
+                       f"{{ return setRealSlot({c.number}, {slot}, value); }}")
         else:
             continue
         out.append(f"    bool {prop}IsDirty() const {{ return isColumnDirty({c.number}); }}")
+    if table.fields:
+        out.append("")
+        out.append("    // Working state of the record object; never stored, never dirty.")
+        for field in table.fields:
+            cpp_type, _ = FIELD_KINDS[field.kind]
+            upper = field.name[0].upper() + field.name[1:]
+            if field.kind in ("text", "texts"):
+                out.append(f"    const {cpp_type}& {field.name}() const {{ return m_{field.name}; }}")
+                out.append(f"    void set{upper}(const {cpp_type}& value) "
+                           f"{{ m_{field.name} = value; }}")
+            else:
+                out.append(f"    {cpp_type} {field.name}() const {{ return m_{field.name}; }}")
+                out.append(f"    void set{upper}({cpp_type} value) {{ m_{field.name} = value; }}")
+        out.append("")
+        out.append("private:")
+        for field in table.fields:
+            cpp_type, default = FIELD_KINDS[field.kind]
+            out.append(f"    {cpp_type} m_{field.name} = {default};")
     out.append("};")
     out.append("")
     out.append(f"using {cls}Ptr = std::shared_ptr<{cls}>;")
@@ -483,6 +528,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--out")
     parser.add_argument("--check", action="store_true")
+    parser.add_argument("--prefix", default="kestrin",
+                        help="include folder of the generated files (a test catalogue uses its own)")
     parser.add_argument("files", nargs="+")
     args = parser.parse_args()
     try:
@@ -500,13 +547,15 @@ def main():
     if not args.out:
         parser.error("--out or --check")
     records = [t for t in tables if t.class_name and t.class_name not in HANDWRITTEN_CLASSES]
+    prefix = args.prefix
     write_if_changed(os.path.join(args.out, "catalogue_tables.h"), generate_tables_header(tables))
-    write_if_changed(os.path.join(args.out, "catalogue_data.cpp"), generate_catalogue_data(tables))
+    write_if_changed(os.path.join(args.out, "catalogue_data.cpp"),
+                     generate_catalogue_data(tables, prefix))
     for table in records:
         write_if_changed(os.path.join(args.out, "records", snake(table.class_name) + ".h"),
-                         generate_record_header(table))
+                         generate_record_header(table, prefix))
     all_header = ["// Generated: every record class.", "", "#pragma once", ""]
-    all_header += [f'#include "kestrin/records/{snake(t.class_name)}.h"' for t in records]
+    all_header += [f'#include "{prefix}/records/{snake(t.class_name)}.h"' for t in records]
     write_if_changed(os.path.join(args.out, "records", "all.h"), "\n".join(all_header) + "\n")
     return 0
 

@@ -6,15 +6,14 @@
 namespace kestrin {
 
 QString mainUnitUUID(Production& production) {
-    RecordList<Unit> units;
-    retainRecordsAll(production, units);
+    RetainedRecords<Unit> units(production);
+    units.retainAll();
     QString mainUnit;
     for (const auto& unit : units) {
         if (unit->mainUnitFlag() == 1) {
             mainUnit = unit->unitUUID();
         }
     }
-    releaseRecords(production, units, false);
     return mainUnit;
 }
 

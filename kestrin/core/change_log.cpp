@@ -1,7 +1,7 @@
 #include "kestrin/core/change_log.h"
 
-#include "kestrin/core/logging.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/platform/logging.h"
 
 #include <QDateTime>
 

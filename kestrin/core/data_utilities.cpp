@@ -6,7 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-#include "kestrin/core/logging.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 

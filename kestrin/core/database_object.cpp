@@ -1,6 +1,7 @@
 #include "kestrin/core/database_object.h"
 
-#include "kestrin/core/logging.h"
+#include "kestrin/core/connection.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 
@@ -84,10 +85,9 @@ Statement* DatabaseObject::saveStatement(const TableDef& table, const std::vecto
     return &tableState.saves.emplace(std::move(setKey), std::move(statement)).first->second;
 }
 
-Statement* DatabaseObject::keptQuery(const TableDef& table, std::string_view sql) {
+Statement* DatabaseObject::keptQuery(const TableDef& table, const char* constantSql) {
     TableState& tableState = state(table);
-    const std::string text(sql);
-    auto found = tableState.queries.find(text);
+    auto found = tableState.queries.find(constantSql);
     if (found != tableState.queries.end()) {
         if (sqlite3_stmt_busy(found->second.handle())) {
             return nullptr;  // still stepped by a retain further up the stack
@@ -99,10 +99,10 @@ Statement* DatabaseObject::keptQuery(const TableDef& table, std::string_view sql
         return nullptr;
     }
     Statement statement;
-    if (!statement.prepare(m_database, sql)) {
+    if (!statement.prepare(m_database, constantSql)) {
         return nullptr;
     }
-    return &tableState.queries.emplace(text, std::move(statement)).first->second;
+    return &tableState.queries.emplace(constantSql, std::move(statement)).first->second;
 }
 
 void DatabaseObject::removeAllObjects() {
@@ -128,22 +128,9 @@ void DatabaseObject::finalizeAllStatements() {
 int DatabaseObject::closeDatabase() {
     removeAllObjects();
     finalizeAllStatements();
-    if (!m_database) {
-        return SQLITE_OK;
-    }
-    const int result = sqlite3_close(m_database);
+    const int result = Connection::closeHandle(m_database);
     if (result == SQLITE_OK) {
         m_database = nullptr;
-    } else {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: failed to close database with message '%1'.")
-                   .arg(sqliteMessage(m_database));
-        for (sqlite3_stmt* open = sqlite3_next_stmt(m_database, nullptr); open;
-             open = sqlite3_next_stmt(m_database, open)) {
-            qCWarning(lcKestrinDatabase).noquote()
-                << QStringLiteral("Statement still prepared: %1")
-                       .arg(QString::fromUtf8(sqlite3_sql(open)));
-        }
     }
     return result;
 }

@@ -52,11 +52,12 @@ public:
     // slot. Null when preparing failed (logged).
     Statement* saveStatement(const TableDef& table, const std::vector<int>& columns);
 
-    // A retain query of a table, prepared once per text and kept like a slot, reset and ready
-    // to bind. Null when preparing failed, when that statement is being stepped already, or when
-    // the table keeps kMaxKeptQueries texts; the caller then prepares its own.
-    Statement* keptQuery(const TableDef& table, std::string_view sql);
-    static constexpr size_t kMaxKeptQueries = 64;
+    // A retain query of a table with a constant text (a finder text or a catalogue statement
+    // text, kept by address), prepared once and kept like a slot, reset and ready to bind. Null
+    // when preparing failed, when that statement is being stepped already (a retain further up
+    // the stack), or when the table keeps kMaxKeptQueries texts; the caller then prepares its own.
+    Statement* keptQuery(const TableDef& table, const char* constantSql);
+    static constexpr size_t kMaxKeptQueries = 256;
     // Empties every record cache; records that callers hold stay valid but leave the caches.
     virtual void removeAllObjects();
     // Finalizes every statement this object prepared, so that its connection can close.
@@ -73,7 +74,7 @@ private:
         Statement insert;
         Statement remove;
         std::unordered_map<std::string, Statement> saves;
-        std::unordered_map<std::string, Statement> queries;
+        std::unordered_map<const char*, Statement> queries;
     };
     TableState& state(const TableDef& table);
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kestrin/core/logging.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 

@@ -13,8 +13,8 @@
 #include <array>
 
 #include "kestrin/core/image_scaler.h"
-#include "kestrin/core/logging.h"
 #include "kestrin/core/tiff_writer.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 

@@ -7,29 +7,14 @@
 #include "kestrin/core/database_object.h"
 
 #include <QString>
-#include <functional>
-#include <memory>
-#include <optional>
 
 namespace kestrin {
 
-// How the open asks the user for a local folder when the default one lies in cloud storage.
-// Gives the chosen folder, or nothing when the user cancelled (the open then gives up).
-using LocalFolderQuestion = std::function<std::optional<QString>()>;
-// Whether a folder lies in cloud-synchronised storage; this platform has none by default.
-using CloudFolderTest = std::function<bool(const QString& folder)>;
-
 class MasterData final : public DatabaseObject {
 public:
-    MasterData();
+    // An object without a file; the schema's openMasterData finds, creates and opens the file.
+    explicit MasterData(const QString& tarvoSystemUserUUID = QString());
     ~MasterData() override;
-
-    // `initWithTarvoSystemUserUUID:`: finds the file (creating and seeding it when missing),
-    // opens it, brings schema and settings up to date and loads tblMasterData. Null when the file
-    // can't be opened or created, or the user cancelled the folder question.
-    static std::unique_ptr<MasterData> open(const QString& tarvoSystemUserUUID,
-                                            const LocalFolderQuestion& askForFolder = {},
-                                            const CloudFolderTest& isCloudFolder = {});
 
     // The stored location ("TRPickListsFileLocation%@" in the user defaults), else
     // "<Documents>/%@ Data/%@ MasterPreferences.db".
@@ -48,11 +33,17 @@ public:
     qint64 sortOrder() const { return m_sortOrder; }
     void setSortOrder(qint64 value) { m_sortOrder = value; }
 
-    // Writes publishedDate and lastDataSharingBatchIDDownloaded into tblMasterData.
-    void save();
+    // Opens the file (read and write, made when `create`) with the shared busy timeout; gives
+    // false, logged, when it can't be opened. An open connection is closed first.
+    bool openConnection(const QString& path, bool create = false);
+    const QString& path() const { return m_path; }
+    // Reads the published stamp and the last batch of tblMasterData.
+    void loadMasterDataRow();
+    // Writes publishedDate and lastDataSharingBatchIDDownloaded into tblMasterData; gives whether
+    // the row holds them now.
+    bool save();
     // Opens the file at masterDatabaseFileLocation again after closeDatabase.
     void reopenDatabase();
-    // `finalizeAllClasses`.
     void finalizeAllClasses() { finalizeAllStatements(); }
 
     bool isPublished() const override { return !m_publishedDate.isEmpty(); }
@@ -60,23 +51,7 @@ public:
                         const QString& recordID, const QString& columnName,
                         const QString& deleteGroupUUID) override;
 
-    // The steps of the open, each implemented by the schema code (the master schema, its
-    // upgrade ladder, the setting keys and the built-in records).
-    void verifyTablesInDatabase();
-    qint64 updateMasterDataDatabaseForCurrentVersion(qint64 version);
-    void verifySettingKeys();
-    void createDefaultRecords();
-
 private:
-    // The name under which a new file is built until it is complete.
-    static QString partialFileLocation(const QString& location);
-    bool openConnection(const QString& path);
-    bool createNewFile(const QString& location);
-    // Runs the open's steps in one transaction; gives whether they were committed.
-    bool runOpenSequence(bool newFile);
-    void runOpenSteps(bool newFile);
-    void loadMasterDataRow();
-
     QString m_currentUserTarvoSystemUUID;
     QString m_publishedDate;
     QString m_loadedPublishedStamp;  // the stored stamp as read, so a save keeps its UTC time

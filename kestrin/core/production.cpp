@@ -1,9 +1,8 @@
 #include "kestrin/core/production.h"
 
-#include "kestrin/catalogue_tables.h"
 #include "kestrin/core/change_log.h"
-#include "kestrin/core/logging.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 
@@ -50,26 +49,19 @@ Production::~Production() {
     finalizeAllStatements();
 }
 
-std::unique_ptr<Production> Production::openWithDatabase(sqlite3* database, bool justLooking) {
+std::unique_ptr<Production> Production::openWithDatabase(sqlite3* database) {
     auto production = std::make_unique<Production>();
     production->setDatabase(database);
     production->loadRow(nullptr);
-    if (!justLooking) {
-        production->setupProductionForUse();
-    }
     production->clearRowDirtyFlags();
     return production;
 }
 
 std::unique_ptr<Production> Production::openWithProductionUUID(const QString& productionUUID,
-                                                               sqlite3* database,
-                                                               bool justLooking) {
+                                                               sqlite3* database) {
     auto production = std::make_unique<Production>();
     production->setDatabase(database);
     production->loadRow(&productionUUID);
-    if (!justLooking) {
-        production->setupProductionForUse();
-    }
     production->clearRowDirtyFlags();
     return production;
 }
@@ -95,23 +87,16 @@ bool Production::loadRow(const QString* productionUUID) {
         const Statement& row = m_initStatement;
         setProductionUUID(row.columnText(0));
         setTitle(row.columnText(1));
-        m_loaded.title = m_title;
         setSubtitle(row.columnText(2));
-        m_loaded.subtitle = m_subtitle;
         setPublishedDate(dateStringForDisplayWithFormat(row.columnText(3), kPublishedDatePattern)
                              .value_or(QString()));
-        m_loaded.publishedDate = m_publishedDate;
         setProductionCompanyLocationUUID(row.columnText(4));
-        m_loaded.productionCompanyLocationUUID = m_productionCompanyLocationUUID;
         setFileCreatorRegisteredFlag(row.columnInteger(5));
-        m_loaded.fileCreatorRegisteredFlag = m_fileCreatorRegisteredFlag;
         setLastDataSharingBatchIDDownloaded(row.columnInteger(6));
         setScriptedSceneCount(row.columnInteger(7));
-        m_loaded.scriptedSceneCount = m_scriptedSceneCount;
         setScriptedEighths(row.columnInteger(8));
-        m_loaded.scriptedEighths = m_scriptedEighths;
         setProductionType(row.columnInteger(9));
-        m_loaded.productionType = m_productionType;
+        rememberStoredValues();
         found = true;
     }
     m_initStatement.reset();
@@ -138,11 +123,21 @@ void Production::setSubtitle(const QString& value) {
     }
 }
 
-void Production::setPublishedDate(const QString& value) {
+bool Production::setPublishedDate(const QString& value) {
+    if (!value.isEmpty() && value != m_publishedDate &&
+        !dateStringForSavingFromFormat(value, kPublishedDatePattern)) {
+        qCWarning(lcKestrin).noquote()
+            << QStringLiteral(
+                   "Error: \"%1\" is not a value of tblProduction.PublishedDate; the "
+                   "old value is kept")
+                   .arg(value);
+        return false;
+    }
     if (assign(m_publishedDate, value)) {
         setIsDirty(true);
         m_dirty.publishedDate = true;
     }
+    return true;
 }
 
 void Production::setProductionCompanyLocationUUID(const QString& value) {
@@ -185,17 +180,29 @@ void Production::setProductionType(qint64 value) {
     }
 }
 
+void Production::rememberStoredValues() {
+    m_loaded = {m_title,
+                m_subtitle,
+                m_publishedDate,
+                m_productionCompanyLocationUUID,
+                m_fileCreatorRegisteredFlag,
+                m_scriptedSceneCount,
+                m_scriptedEighths,
+                m_productionType};
+}
+
 void Production::clearRowDirtyFlags() {
     m_dirty = DirtyFlags();
     setIsDirty(false);
 }
 
-void Production::save() {
+bool Production::save() {
     if (!isDirty()) {
-        return;
+        return true;
     }
     if (!m_saveStatement.isPrepared() && !m_saveStatement.prepare(database(), kSave)) {
-        return;  // nothing was written; the row stays dirty
+        unpreparedWriteOutcome(database());
+        return false;
     }
     Statement& statement = m_saveStatement;
     statement.bindText(1, m_title);
@@ -210,13 +217,8 @@ void Production::save() {
     statement.bindText(10, m_productionUUID);
     const int result = statement.step();
     statement.reset();
-    if (result == SQLITE_READONLY) {
-        setIsDirty(false);
-        return;
-    }
-    if (result != SQLITE_DONE) {
-        // A row that was not written logs no change and keeps its flags.
-        return;
+    if (writeOutcome(database(), result) != WriteOutcome::Written) {
+        return false;  // no change logged; the flags stay
     }
     if (isPublished()) {
         const QString update = QStringLiteral("U");
@@ -240,17 +242,21 @@ void Production::save() {
         logIf(m_productionType != m_loaded.productionType, m_dirty.productionType,
               "ProductionType");
     }
+    rememberStoredValues();
     clearRowDirtyFlags();
+    return true;
 }
 
-void Production::insertIntoDatabase(sqlite3* database, bool generateID) {
+bool Production::insertIntoDatabase(sqlite3* database, bool generateID) {
     if (database != this->database()) {
         finalizeAllStatements();
         setDatabase(database);
     }
     if (!m_insertStatement.isPrepared() && !m_insertStatement.prepare(database, kInsert)) {
-        return;
+        unpreparedWriteOutcome(database);
+        return false;
     }
+    const QString previousKey = m_productionUUID;
     if (generateID) {
         setProductionUUID(stringWithUUID());
     }
@@ -267,27 +273,37 @@ void Production::insertIntoDatabase(sqlite3* database, bool generateID) {
     statement.bindInteger(10, m_productionType);
     const int result = statement.step();
     statement.reset();
-    if (result == SQLITE_READONLY || result != SQLITE_DONE) {
-        return;
+    if (writeOutcome(database, result) != WriteOutcome::Written) {
+        if (generateID) {
+            m_productionUUID = previousKey;
+        }
+        return false;
     }
     if (isPublished()) {
         logTableChange(QStringLiteral("I"), QStringLiteral("tblProduction"), m_productionUUID,
                        QString(), QString());
     }
+    rememberStoredValues();
     clearRowDirtyFlags();
+    return true;
 }
 
-void Production::deleteFromDatabase() {
+bool Production::deleteFromDatabase() {
     if (!m_deleteStatement.isPrepared() && !m_deleteStatement.prepare(database(), kDelete)) {
-        return;
+        unpreparedWriteOutcome(database());
+        return false;
     }
     m_deleteStatement.bindText(1, m_productionUUID);
     const int result = m_deleteStatement.step();
     m_deleteStatement.reset();
-    if (result == SQLITE_DONE && isPublished()) {
+    if (writeOutcome(database(), result) != WriteOutcome::Written) {
+        return false;
+    }
+    if (isPublished()) {
         logTableChange(QStringLiteral("D"), QStringLiteral("tblProduction"), m_productionUUID,
                        QString(), QString());
     }
+    return true;
 }
 
 void Production::logTableChange(const QString& changeType, const QString& tableName,

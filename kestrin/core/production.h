@@ -10,10 +10,8 @@
 
 #include "kestrin/core/database_object.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/scenes/current_scenes_statistics.h"
 
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 namespace kestrin {
@@ -26,13 +24,13 @@ public:
     Production();
     ~Production() override;
 
-    // `initWithDatabase:justLooking:`: reads the file's production row, then sets the production
-    // up for use unless justLooking.
-    static std::unique_ptr<Production> openWithDatabase(sqlite3* database, bool justLooking);
-    // `initWithProductionUUID:database:justLooking:`: the same, reading the row with that key.
+    // Reads the file's production row (the first one). The set-up for use that an open
+    // production also needs is the schema's (setupProductionForUse), run by the file's opener.
+    static std::unique_ptr<Production> openWithDatabase(sqlite3* database);
+    // The same, reading the row with that key.
     static std::unique_ptr<Production> openWithProductionUUID(const QString& productionUUID,
-                                                              sqlite3* database, bool justLooking);
-    // `initAsPlaceholderWithDatabase:`: no row read, no set-up.
+                                                              sqlite3* database);
+    // No row read: for a file whose row is about to be inserted.
     static std::unique_ptr<Production> placeholderWithDatabase(sqlite3* database);
 
     // The production row.
@@ -50,7 +48,8 @@ public:
     void setProductionUUID(const QString& value);
     void setTitle(const QString& value);
     void setSubtitle(const QString& value);
-    void setPublishedDate(const QString& value);
+    // Takes "MM/dd/yyyy" or the empty text; refuses anything else (logged, old value kept).
+    bool setPublishedDate(const QString& value);
     void setProductionCompanyLocationUUID(const QString& value);
     void setFileCreatorRegisteredFlag(qint64 value);
     // Marks the row dirty on every call, also with the same value.
@@ -69,11 +68,14 @@ public:
     bool scriptedEighthsIsDirty() const { return m_dirty.scriptedEighths; }
     bool productionTypeIsDirty() const { return m_dirty.productionType; }
 
+    // The row's writes follow the records' rule (writeOutcome): each gives whether the row now
+    // holds the change; one that did not happen keeps the change in memory, dirty.
     // Writes every column of the row; logs "U" for the columns that differ from their loaded
     // values when the production is published and the write was done.
-    void save();
-    void insertIntoDatabase(sqlite3* database, bool generateID);
-    void deleteFromDatabase();
+    bool save();
+    // A failed insert takes a generated key back.
+    bool insertIntoDatabase(sqlite3* database, bool generateID);
+    bool deleteFromDatabase();
 
     bool isPublished() const override { return !m_publishedDate.isEmpty(); }
     // The change-log writer of the production file, with its merge rules.
@@ -83,30 +85,16 @@ public:
     bool changesForUpload() const { return m_changesForUpload; }
     void setChangesForUpload(bool value) { m_changesForUpload = value; }
 
-    // Settings, built-in records and kept lists (`setupProductionForUse`).
-    void setupProductionForUse();
-    // 1.0 for "NORMAL", 0.85 for "TIGHT", 0.71 for "VERY TIGHT", else 1.0.
-    float scriptPageLayoutFactor();
-    // The unit of the current user's first role, else the production's main unit.
-    QString defaultUnitForCurrentUser();
-    // "<title> * <full name>[ * <phone>][ * <e-mail>]" of the current user.
-    QString scriptSupervisorInfo();
-    // Fills statistics() with the totals of the episode's current scenes (of every episode while
-    // the user default `OSKELARSceneTotalsSelectedTab` is not 0) and eighths changes.
-    void calcStatisticsForEpisodeUUID(const QString& episodeUUID);
-    const CurrentScenesStatistics& statistics() const { return m_statistics; }
-
     std::shared_ptr<Participant> currentUser() const { return m_currentUser; }
     void setCurrentUser(const std::shared_ptr<Participant>& user) { m_currentUser = user; }
     const RecordList<UnitParticipantRole>& currentUserRoles() const { return m_currentUserRoles; }
     void setCurrentUserRoles(const RecordList<UnitParticipantRole>& roles) {
         m_currentUserRoles = roles;
     }
-    QStringList& acts() { return m_acts; }
 
     // Empties the caches and clears the current user and its roles.
     void removeAllObjects() override;
-    // `finalizeAllProductionStatements`: every slot, the row's own included.
+    // Every slot, the row's own included.
     void finalizeAllStatements() override;
 
 private:
@@ -134,6 +122,8 @@ private:
         qint64 productionType = 0;
     };
     void clearRowDirtyFlags();
+    // The values the row holds now: a save logs the columns that differ from them.
+    void rememberStoredValues();
 
     QString m_productionUUID;
     QString m_title;
@@ -155,8 +145,6 @@ private:
 
     std::shared_ptr<Participant> m_currentUser;
     RecordList<UnitParticipantRole> m_currentUserRoles;
-    QStringList m_acts;
-    CurrentScenesStatistics m_statistics;
     bool m_changesForUpload = false;
 };
 

@@ -1,9 +1,9 @@
 #include "kestrin/core/record.h"
 
 #include "kestrin/core/database_object.h"
-#include "kestrin/core/logging.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 
@@ -15,11 +15,6 @@ bool isDateLike(ColumnType type) {
 
 bool isTextLike(ColumnType type) {
     return type == ColumnType::Text || isDateLike(type);
-}
-
-void logDatabaseError(sqlite3* database) {
-    qCWarning(lcKestrinDatabase).noquote()
-        << QStringLiteral("Error: %1").arg(sqliteMessage(database));
 }
 
 }  // namespace
@@ -101,55 +96,55 @@ double Record::realAt(int column) const {
     return m_texts[info.slot].toDouble();
 }
 
-void Record::setTextAt(int column, const QString& value) {
+bool Record::setTextAt(int column, const QString& value) {
     if (column < 0 || column >= static_cast<int>(m_table->classColumns.size())) {
-        return;
+        return false;
     }
     const ClassColumn& info = m_table->classColumns[column];
     if (info.slot < 0) {
-        return;
+        return false;
     }
     if (isTextLike(info.type)) {
-        setTextSlot(column, info.slot, value);
-    } else if (info.type == ColumnType::Integer) {
-        setIntegerSlot(column, info.slot, value.toLongLong());
-    } else {
-        setRealSlot(column, info.slot, value.toFloat());
-    }
-}
-
-void Record::setIntegerAt(int column, qint64 value) {
-    if (column < 0 || column >= static_cast<int>(m_table->classColumns.size())) {
-        return;
-    }
-    const ClassColumn& info = m_table->classColumns[column];
-    if (info.slot < 0) {
-        return;
+        return setTextSlot(column, info.slot, value);
     }
     if (info.type == ColumnType::Integer) {
-        setIntegerSlot(column, info.slot, value);
-    } else if (info.type == ColumnType::Real) {
-        setRealSlot(column, info.slot, static_cast<float>(value));
-    } else {
-        setTextSlot(column, info.slot, QString::number(value));
+        return setIntegerSlot(column, info.slot, value.toLongLong());
     }
+    return setRealSlot(column, info.slot, value.toFloat());
 }
 
-void Record::setRealAt(int column, double value) {
+bool Record::setIntegerAt(int column, qint64 value) {
     if (column < 0 || column >= static_cast<int>(m_table->classColumns.size())) {
-        return;
+        return false;
     }
     const ClassColumn& info = m_table->classColumns[column];
     if (info.slot < 0) {
-        return;
+        return false;
+    }
+    if (info.type == ColumnType::Integer) {
+        return setIntegerSlot(column, info.slot, value);
     }
     if (info.type == ColumnType::Real) {
-        setRealSlot(column, info.slot, static_cast<float>(value));
-    } else if (info.type == ColumnType::Integer) {
-        setIntegerSlot(column, info.slot, static_cast<qint64>(value));
-    } else {
-        setTextSlot(column, info.slot, QString::number(value, 'f', 6));
+        return setRealSlot(column, info.slot, static_cast<float>(value));
     }
+    return setTextSlot(column, info.slot, QString::number(value));
+}
+
+bool Record::setRealAt(int column, double value) {
+    if (column < 0 || column >= static_cast<int>(m_table->classColumns.size())) {
+        return false;
+    }
+    const ClassColumn& info = m_table->classColumns[column];
+    if (info.slot < 0) {
+        return false;
+    }
+    if (info.type == ColumnType::Real) {
+        return setRealSlot(column, info.slot, static_cast<float>(value));
+    }
+    if (info.type == ColumnType::Integer) {
+        return setIntegerSlot(column, info.slot, static_cast<qint64>(value));
+    }
+    return setTextSlot(column, info.slot, QString::number(value, 'f', 6));
 }
 
 bool Record::isColumnDirty(int column) const {
@@ -167,29 +162,39 @@ void Record::markDirty(int column) {
     m_dirtyColumns[column] = true;
 }
 
-void Record::setTextSlot(int column, int slot, const QString& value) {
+bool Record::setTextSlot(int column, int slot, const QString& value) {
     // A text property is never absent: a null text is taken as the empty text.
     if (m_texts[slot] == value) {
-        return;
+        return true;
+    }
+    const ColumnType type = m_table->classColumns[column].type;
+    if (isDateLike(type) && !value.isEmpty() &&
+        !dateStringForSavingFromFormat(value, propertyPatternForColumnType(type))) {
+        qCWarning(lcKestrin).noquote()
+            << QStringLiteral("Error: \"%1\" is not a value of %2.%3; the old value is kept")
+                   .arg(value, QString::fromLatin1(m_table->name),
+                        QString::fromLatin1(m_table->classColumns[column].name));
+        return false;
     }
     markDirty(column);
     m_texts[slot] = value.isNull() ? QStringLiteral("") : value;
+    return true;
 }
 
-void Record::setIntegerSlot(int column, int slot, qint64 value) {
-    if (m_integers[slot] == value) {
-        return;
+bool Record::setIntegerSlot(int column, int slot, qint64 value) {
+    if (m_integers[slot] != value) {
+        markDirty(column);
+        m_integers[slot] = value;
     }
-    markDirty(column);
-    m_integers[slot] = value;
+    return true;
 }
 
-void Record::setRealSlot(int column, int slot, float value) {
-    if (m_reals[slot] == value) {
-        return;
+bool Record::setRealSlot(int column, int slot, float value) {
+    if (m_reals[slot] != value) {
+        markDirty(column);
+        m_reals[slot] = value;
     }
-    markDirty(column);
-    m_reals[slot] = value;
+    return true;
 }
 
 void Record::bindColumn(Statement& statement, int parameter, int column) const {
@@ -259,7 +264,8 @@ bool Record::loadFromPrimaryKey(const QString& key, DatabaseObject& owner) {
             }
             found = true;
         } else if (result != SQLITE_DONE) {
-            logDatabaseError(owner.database());
+            qCWarning(lcKestrinDatabase).noquote()
+                << QStringLiteral("Error: %1").arg(sqliteMessage(owner.database()));
         }
         statement->reset();
     }
@@ -267,9 +273,9 @@ bool Record::loadFromPrimaryKey(const QString& key, DatabaseObject& owner) {
     return found;
 }
 
-void Record::save() {
+bool Record::save() {
     if (!m_isDirty) {
-        return;
+        return true;
     }
     std::vector<int> columns;
     for (int column = 1; column < static_cast<int>(m_table->classColumns.size()); ++column) {
@@ -280,16 +286,16 @@ void Record::save() {
     if (columns.empty()) {
         // Only the key (which is never written by a save) or nothing writable was changed.
         clearDirtyFlags();
-        return;
+        return true;
     }
     if (!m_owner) {
         qCWarning(lcKestrinDatabase, "Error: %s record saved without a database; left unsaved",
                   m_table->className);
-        return;
+        return false;
     }
     Statement* statement = m_owner->saveStatement(*m_table, columns);
     if (!statement) {
-        return;  // logged by the database object; the record stays dirty
+        return false;  // logged by the database object
     }
     int parameter = 1;
     for (int column : columns) {
@@ -298,13 +304,8 @@ void Record::save() {
     statement->bindText(parameter, key());
     const int result = statement->step();
     statement->reset();
-    if (result == SQLITE_READONLY) {
-        return;
-    }
-    if (result != SQLITE_DONE) {
-        // Never claim a write that did not happen: keep the change in memory, dirty.
-        logDatabaseError(m_owner->database());
-        return;
+    if (writeOutcome(m_owner->database(), result) != WriteOutcome::Written) {
+        return false;
     }
     if (m_owner->isPublished()) {
         const QString tableName = QString::fromLatin1(m_table->name);
@@ -316,17 +317,27 @@ void Record::save() {
         }
     }
     clearDirtyFlags();
+    return true;
 }
 
-void Record::insertIntoDatabase(DatabaseObject& owner, bool generateID) {
+bool Record::insertIntoDatabase(DatabaseObject& owner, bool generateID) {
     m_owner = &owner;
-    Statement* statement = owner.statementSlot(*m_table, StatementSlot::Insert);
+    const QString previousKey = key();
+    const bool keyWasDirty = isColumnDirty(0);
     if (generateID) {
         setKey(stringWithUUID());
     }
+    auto takeBackKey = [&] {
+        if (generateID) {
+            m_texts[0] = previousKey;
+            m_dirtyColumns[0] = keyWasDirty;
+        }
+        return false;
+    };
+    Statement* statement = owner.statementSlot(*m_table, StatementSlot::Insert);
     if (!statement) {
-        logDatabaseError(owner.database());
-        return;  // nothing was written: the record stays dirty
+        unpreparedWriteOutcome(owner.database());
+        return takeBackKey();
     }
     int parameter = 1;
     for (int column = 0; column < static_cast<int>(m_table->classColumns.size()); ++column) {
@@ -336,42 +347,41 @@ void Record::insertIntoDatabase(DatabaseObject& owner, bool generateID) {
     }
     const int result = statement->step();
     statement->reset();
-    if (result == SQLITE_READONLY) {
-        return;
-    }
-    if (result != SQLITE_DONE) {
-        logDatabaseError(owner.database());
-        return;
+    if (writeOutcome(owner.database(), result) != WriteOutcome::Written) {
+        return takeBackKey();
     }
     if (owner.isPublished()) {
         owner.logTableChange(QStringLiteral("I"), QString::fromLatin1(m_table->name), key(),
                              QString(), QString());
     }
     clearDirtyFlags();
+    return true;
 }
 
-void Record::deleteFromDatabaseWithGroupUUID(const QString& deleteGroupUUID) {
+bool Record::deleteFromDatabaseWithGroupUUID(const QString& deleteGroupUUID) {
     if (!m_owner) {
-        return;
+        return false;
     }
     Statement* statement = m_owner->statementSlot(*m_table, StatementSlot::Delete);
     if (!statement) {
-        return;  // logged by the slot
+        return false;  // logged by the slot
     }
     statement->bindText(1, key());
     const int result = statement->step();
     statement->reset();
-    if (result == SQLITE_READONLY) {
-        return;
+    if (writeOutcome(m_owner->database(), result) != WriteOutcome::Written) {
+        return false;
     }
-    if (result != SQLITE_DONE) {
-        logDatabaseError(m_owner->database());
-        return;
+    // The row says deleted now; so does the object, without a change of its own to save.
+    if (m_table->classColumns.size() > 1 &&
+        std::string_view(m_table->classColumns[1].name) == "DeletedFlag") {
+        m_integers[m_table->classColumns[1].slot] = 1;
     }
     if (m_owner->isPublished()) {
         m_owner->logTableChange(QStringLiteral("D"), QString::fromLatin1(m_table->name), key(),
                                 QString(), deleteGroupUUID);
     }
+    return true;
 }
 
 void Record::copyFromTwin(const Record& twin, std::initializer_list<const char*> columns) {

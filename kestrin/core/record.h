@@ -43,12 +43,13 @@ public:
     qint64 deletedFlagValue() const;
 
     // Values by column number, whatever the column's type; for code that works on any table.
+    // A setter gives whether the value was taken (see setTextSlot for dates and times).
     QString textAt(int column) const;
     qint64 integerAt(int column) const;
     double realAt(int column) const;
-    void setTextAt(int column, const QString& value);
-    void setIntegerAt(int column, qint64 value);
-    void setRealAt(int column, double value);
+    bool setTextAt(int column, const QString& value);
+    bool setIntegerAt(int column, qint64 value);
+    bool setRealAt(int column, double value);
 
     bool isColumnDirty(int column) const;
     void clearDirtyFlags();
@@ -56,10 +57,16 @@ public:
     // Loads the row with this key through the owner's select slot. Without a row the record
     // keeps its defaults with the given key. Gives whether a row was read.
     bool loadFromPrimaryKey(const QString& key, DatabaseObject& owner);
-    // Writes the dirty columns. A write that fails is logged and the record stays dirty.
-    void save();
-    void insertIntoDatabase(DatabaseObject& owner, bool generateID);
-    void deleteFromDatabaseWithGroupUUID(const QString& deleteGroupUUID);
+    // The three writes give whether the row now holds the record's change. A write that does not
+    // happen (failed: logged; read-only file: not logged) leaves the change in memory, dirty.
+    // Writes the dirty columns; a record with nothing to write is saved already.
+    bool save();
+    // Inserts the whole record, with a new key when generateID. A failed insert takes the new key
+    // back, so nothing can link children to a row that does not exist.
+    bool insertIntoDatabase(DatabaseObject& owner, bool generateID);
+    // Soft delete (DeletedFlag 1); once written, the object reads as deleted too, so a finder
+    // that does not filter the flag never hands it out again.
+    bool deleteFromDatabaseWithGroupUUID(const QString& deleteGroupUUID);
     // Copies from a twin record (a master record into its production counterpart), taking its
     // key. Each column is read from the twin's column of the same name, or else of the name with
     // "Master" in front (DepartmentUUID from MasterDepartmentUUID). Without a column list every
@@ -71,9 +78,12 @@ protected:
     const QString& textSlot(int slot) const { return m_texts[slot]; }
     qint64 integerSlot(int slot) const { return m_integers[slot]; }
     float realSlot(int slot) const { return m_reals[slot]; }
-    void setTextSlot(int column, int slot, const QString& value);
-    void setIntegerSlot(int column, int slot, qint64 value);
-    void setRealSlot(int column, int slot, float value);
+    // A date, time or date-time column takes the empty text (none) or a text of its property
+    // form ("MM/dd/yyyy", "HH:mm:ss", "MM/dd/yyyy HH:mm:ss"); any other text is refused (logged,
+    // the old value kept), so no value is ever turned into NULL by accident.
+    bool setTextSlot(int column, int slot, const QString& value);
+    bool setIntegerSlot(int column, int slot, qint64 value);
+    bool setRealSlot(int column, int slot, float value);
 
 private:
     void markDirty(int column);

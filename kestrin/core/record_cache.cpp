@@ -1,5 +1,7 @@
 #include "kestrin/core/record_cache.h"
 
+#include "kestrin/core/merge_sort.h"
+
 namespace kestrin {
 
 RecordPtr RecordCache::find(const QString& key) const {
@@ -46,9 +48,19 @@ void RecordCache::flushUnretained() {
 
 void RecordCache::sort(
     const std::function<bool(const RecordPtr& first, const RecordPtr& second)>& before) {
-    // std::list::sort is a stable merge sort that asks only "is b before a", so a comparator that
-    // is not a strict weak order still gives some order and never undefined behaviour.
-    m_records.sort(before);
+    // The shared merge sort orders the nodes; splicing them to the end in that order keeps every
+    // iterator of the index valid.
+    std::vector<List::iterator> nodes;
+    nodes.reserve(m_records.size());
+    for (auto it = m_records.begin(); it != m_records.end(); ++it) {
+        nodes.push_back(it);
+    }
+    mergeSort(nodes, [&before](List::iterator later, List::iterator earlier) {
+        return before(*later, *earlier);
+    });
+    for (List::iterator node : nodes) {
+        m_records.splice(m_records.end(), m_records, node);
+    }
 }
 
 }  // namespace kestrin

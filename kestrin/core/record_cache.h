@@ -30,7 +30,8 @@ public:
     // since the last flush (a release removes a record before its count would reach 0), so only
     // those are looked at: a flush costs nothing when no record was added.
     void flushUnretained();
-    // Stable sort by a "b before a" style comparator: true when first belongs before second.
+    // Stable sort by the shared merge sort: `before(first, second)` is true when first belongs
+    // before second; it need not be a strict weak ordering.
     void sort(const std::function<bool(const RecordPtr& first, const RecordPtr& second)>& before);
 
     qsizetype size() const { return m_index.size(); }

@@ -19,8 +19,6 @@
 
 namespace kestrin {
 
-class Production;
-
 QString fieldEndMarker(const QString& token);
 QString valueStartMarker(const QString& token);
 QString columnEndMarker(const QString& token);
@@ -45,10 +43,5 @@ std::optional<QString> dataSharingInsertFor(DatabaseObject& owner, const TableDe
 // followed by the scrambled record end.
 QString initialDataSharingRecords(DatabaseObject& owner, const TableDef& table,
                                   const QString& token);
-
-// The production row's own forms, from the production's properties.
-std::optional<QString> columnValueForProduction(const Production& production,
-                                                const QString& columnName);
-QString initialProductionDataSharingRecords(const Production& production, const QString& token);
 
 }  // namespace kestrin

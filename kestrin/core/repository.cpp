@@ -1,7 +1,7 @@
 #include "kestrin/core/repository.h"
 
-#include "kestrin/core/logging.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin::repository_detail {
 
@@ -39,10 +39,12 @@ void bindQueryValues(Statement& statement, const QVariantList& values) {
 void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
                 const std::function<void(const RecordPtr&)>& accept) {
     RecordCache& cache = owner.cache(table);
-    const QByteArray sql = query.sql.toUtf8();
-    const std::string_view text(sql.constData(), static_cast<size_t>(sql.size()));
-    Statement* kept = owner.keptQuery(table, text);
+    Statement* kept = query.constantSql() ? owner.keptQuery(table, query.constantSql()) : nullptr;
     Statement own;
+    const QByteArray built = kept ? QByteArray() : query.builtSql().toUtf8();
+    const std::string_view text = query.constantSql()
+                                      ? std::string_view(query.constantSql())
+                                      : std::string_view(built.constData(), built.size());
     if (!kept && !own.prepare(owner.database(), text)) {
         qCWarning(lcKestrinDatabase).noquote()
             << QStringLiteral("Error retain%1s:'%2'")
@@ -51,7 +53,7 @@ void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query
         return;
     }
     Statement& statement = kept ? *kept : own;
-    bindQueryValues(statement, query.values);
+    bindQueryValues(statement, query.values());
     int result;
     while ((result = statement.step()) == SQLITE_ROW) {
         const QString key = statement.columnText(0);

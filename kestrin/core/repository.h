@@ -8,6 +8,7 @@
 #pragma once
 
 #include "kestrin/core/database_object.h"
+#include "kestrin/core/finder_text.h"
 #include "kestrin/core/record.h"
 
 #include <QSet>
@@ -24,10 +25,36 @@ template <class R>
 using RecordList = std::vector<std::shared_ptr<R>>;
 
 // A query that selects record keys (the first result column); its values are bound in order, as
-// text or as integer by their type, never written into the text.
-struct Query {
-    QString sql;
-    QVariantList values;
+// text or as integer by their type, never written into the text. A constant text (a finder text or
+// a statement text of the catalogue) stays prepared on its database object; a text built for one
+// call is prepared for that call alone.
+class Query {
+public:
+    Query(const FinderText& finder, QVariantList values = {})
+        : m_constantSql(finder.sql()), m_values(std::move(values)) {}
+    static Query built(QString sql, QVariantList values = {}) {
+        Query query;
+        query.m_builtSql = std::move(sql);
+        query.m_values = std::move(values);
+        return query;
+    }
+    // A statement text of the catalogue (TableDef): constant like a finder text.
+    static Query catalogueText(const char* sql, QVariantList values = {}) {
+        Query query;
+        query.m_constantSql = sql;
+        query.m_values = std::move(values);
+        return query;
+    }
+
+    const char* constantSql() const { return m_constantSql; }
+    const QString& builtSql() const { return m_builtSql; }
+    const QVariantList& values() const { return m_values; }
+
+private:
+    Query() = default;
+    const char* m_constantSql = nullptr;
+    QString m_builtSql;
+    QVariantList m_values;
 };
 
 namespace repository_detail {
@@ -81,14 +108,11 @@ void retainRecords(DatabaseObject& owner, RecordList<R>& list, const Query& quer
 // `retainSettingsAll:` and its like: every live row of the table.
 template <class R>
 void retainRecordsAll(DatabaseObject& owner, RecordList<R>& list) {
-    retainRecords(owner, list, Query{QString::fromLatin1(R::tableDef().selectKeysSql), {}});
+    retainRecords(owner, list, Query::catalogueText(R::tableDef().selectKeysSql));
 }
 
 inline Query queryForKey(const TableDef& table, const QString& key) {
-    return Query{
-        QStringLiteral("%1 WHERE %2=?")
-            .arg(QString::fromLatin1(table.selectKeysSql), QString::fromLatin1(table.keyColumn())),
-        {key}};
+    return Query::catalogueText(table.selectKeyByKeySql, {key});
 }
 
 // `releaseSettings:alsoDeleting:` and its like. The caller empties its list itself.
@@ -117,7 +141,7 @@ std::shared_ptr<R> getRecordForUUID(DatabaseObject& owner, const QString& key) {
     RecordList<R> list;
     retainRecords(owner, list, queryForKey(R::tableDef(), key));
     auto record = list.empty() ? nullptr : list.front();
-    releaseRecords(owner, list, false);
+    releaseRecords(owner, list, false);  // the caller keeps the object, not a use of it
     return record;
 }
 
@@ -144,5 +168,53 @@ void addInsertedRecord(DatabaseObject& owner, const std::shared_ptr<R>& record) 
         record->setUserCount(record->userCount() + 1);
     }
 }
+
+// A caller list that gives its uses back when it goes out of scope: the scoped form of a retain
+// paired with its release. Finders that fill a RecordList take list(); the records stay valid
+// (and cached while another list holds them) after the release.
+template <class R>
+class RetainedRecords {
+public:
+    explicit RetainedRecords(DatabaseObject& owner) : m_owner(&owner) {}
+    RetainedRecords(DatabaseObject& owner, const Query& query) : m_owner(&owner) { retain(query); }
+    ~RetainedRecords() { release(); }
+    RetainedRecords(const RetainedRecords&) = delete;
+    RetainedRecords& operator=(const RetainedRecords&) = delete;
+    RetainedRecords(RetainedRecords&& other) noexcept
+        : m_owner(other.m_owner), m_records(std::move(other.m_records)) {
+        other.m_records.clear();
+    }
+    RetainedRecords& operator=(RetainedRecords&& other) noexcept {
+        if (this != &other) {
+            release();
+            m_owner = other.m_owner;
+            m_records = std::move(other.m_records);
+            other.m_records.clear();
+        }
+        return *this;
+    }
+
+    void retain(const Query& query) { retainRecords(*m_owner, m_records, query); }
+    void retainAll() { retainRecordsAll(*m_owner, m_records); }
+    // Gives the uses back now (dropping the records from the cache when alsoDeleting) and
+    // empties the list.
+    void release(bool alsoDeleting = false) {
+        releaseRecords(*m_owner, m_records, alsoDeleting);
+        m_records.clear();
+    }
+
+    RecordList<R>& list() { return m_records; }
+    const RecordList<R>& list() const { return m_records; }
+    auto begin() const { return m_records.begin(); }
+    auto end() const { return m_records.end(); }
+    size_t size() const { return m_records.size(); }
+    bool empty() const { return m_records.empty(); }
+    const std::shared_ptr<R>& operator[](size_t index) const { return m_records[index]; }
+    const std::shared_ptr<R>& front() const { return m_records.front(); }
+
+private:
+    DatabaseObject* m_owner;
+    RecordList<R> m_records;
+};
 
 }  // namespace kestrin

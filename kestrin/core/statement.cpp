@@ -1,5 +1,7 @@
 #include "kestrin/core/statement.h"
 
+#include "kestrin/platform/logging.h"
+
 namespace kestrin {
 
 QString sqliteMessage(sqlite3* database) {
@@ -126,6 +128,27 @@ int executeStatement(sqlite3* database, std::string_view sql) {
         result = statement.step();
     }
     return result;
+}
+
+namespace {
+
+WriteOutcome failure(sqlite3* database, int code) {
+    if (code == SQLITE_READONLY || (database && sqlite3_db_readonly(database, "main") == 1)) {
+        return WriteOutcome::ReadOnly;
+    }
+    qCWarning(lcKestrinDatabase).noquote()
+        << QStringLiteral("Error: %1").arg(sqliteMessage(database));
+    return WriteOutcome::Failed;
+}
+
+}  // namespace
+
+WriteOutcome writeOutcome(sqlite3* database, int stepResult) {
+    return stepResult == SQLITE_DONE ? WriteOutcome::Written : failure(database, stepResult);
+}
+
+WriteOutcome unpreparedWriteOutcome(sqlite3* database) {
+    return failure(database, database ? sqlite3_errcode(database) : SQLITE_MISUSE);
 }
 
 }  // namespace kestrin

@@ -9,9 +9,9 @@
 #include <climits>
 #include <cmath>
 
-#include "kestrin/core/logging.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/localized_strings.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/platform/number_formatter.h"
 #include "kestrin/platform/standard_folders.h"
 

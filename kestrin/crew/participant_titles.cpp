@@ -10,17 +10,22 @@
 
 namespace kestrin {
 
+namespace {
+
+const FinderText kMembershipsOfParticipant(
+    "SELECT UnitParticipantUUID FROM tblUnitParticipant WHERE ParticipantUUID = ? AND "
+    "DeletedFlag = 0");
+
+}  // namespace
+
 QString fullName(const Participant& participant) {
     return QStringLiteral("%1 %2").arg(participant.firstName(), participant.lastName());
 }
 
 std::optional<QString> titleInFirstUnitFound(Production& production,
                                              const Participant& participant) {
-    RecordList<UnitParticipant> memberships;
-    retainRecords(production, memberships,
-                  Query{QStringLiteral("SELECT UnitParticipantUUID FROM tblUnitParticipant WHERE "
-                                       "ParticipantUUID = ? AND DeletedFlag = 0"),
-                        {participant.participantUUID()}});
+    RetainedRecords<UnitParticipant> memberships(
+        production, Query(kMembershipsOfParticipant, {participant.participantUUID()}));
     const QString mainUnit = mainUnitUUID(production);
     auto unitOrder = [&](const UnitParticipantPtr& membership) -> qint64 {
         if (membership->unitUUID() == mainUnit) {
@@ -29,7 +34,7 @@ std::optional<QString> titleInFirstUnitFound(Production& production,
         const auto unit = getRecordForUUID<Unit>(production, membership->unitUUID());
         return unit ? unit->sortOrder() : 0;
     };
-    std::stable_sort(memberships.begin(), memberships.end(),
+    std::stable_sort(memberships.list().begin(), memberships.list().end(),
                      [&](const UnitParticipantPtr& first, const UnitParticipantPtr& second) {
                          return unitOrder(first) < unitOrder(second);
                      });
@@ -39,7 +44,6 @@ std::optional<QString> titleInFirstUnitFound(Production& production,
             production, memberships.front()->departmentParticipantTitleUUID());
         title = titleRecord ? std::optional<QString>(titleRecord->title()) : std::nullopt;
     }
-    releaseRecords(production, memberships, false);
     return title;
 }
 

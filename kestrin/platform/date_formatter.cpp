@@ -19,7 +19,7 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
-#include "kestrin/core/logging.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 

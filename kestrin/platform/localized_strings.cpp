@@ -10,7 +10,7 @@
 #include <QReadWriteLock>
 #include <optional>
 
-#include "kestrin/core/logging.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 

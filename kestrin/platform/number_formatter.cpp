@@ -12,7 +12,7 @@
 #include <unicode/parsepos.h>
 #include <unicode/unistr.h>
 
-#include "kestrin/core/logging.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 

@@ -5,12 +5,16 @@
 
 namespace kestrin {
 
+namespace {
+
+const FinderText kCreditsOfScene(
+    "SELECT SceneCreditedUUID FROM tblSceneCredited WHERE SceneUUID = ? AND DeletedFlag = 0");
+
+}  // namespace
+
 SceneCreditTotals sceneCreditTotals(Production& production, const Scene& scene) {
-    RecordList<SceneCredited> credits;
-    retainRecords(production, credits,
-                  Query{QStringLiteral("SELECT SceneCreditedUUID FROM tblSceneCredited WHERE "
-                                       "SceneUUID = ? AND DeletedFlag = 0"),
-                        {scene.sceneUUID()}});
+    const RetainedRecords<SceneCredited> credits(production,
+                                                 Query(kCreditsOfScene, {scene.sceneUUID()}));
     SceneCreditTotals totals;
     for (const auto& credit : credits) {
         totals.totalSecondsCredited += static_cast<float>(credit->secondsCredited());
@@ -19,7 +23,6 @@ SceneCreditTotals sceneCreditTotals(Production& production, const Scene& scene) 
             totals.stripBoardDayCreditedUUID = credit->stripBoardDayUUID();
         }
     }
-    releaseRecords(production, credits, false);
     return totals;
 }
 

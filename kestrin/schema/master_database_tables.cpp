@@ -3,8 +3,8 @@
 
 #include "kestrin/schema/master_database_tables.h"
 
-#include "kestrin/core/catalogue.h"
-#include "kestrin/core/logging.h"
+#include "kestrin/platform/logging.h"
+#include "kestrin/schema/catalogue.h"
 
 namespace kestrin {
 

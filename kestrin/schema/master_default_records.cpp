@@ -3,12 +3,11 @@
 // repairs that refill the cost types, disposition types and note colour codes whenever their table
 // is empty. Each insert stands alone; a refused one is logged by the record and the next follows.
 
-#include "kestrin/core/logging.h"
 #include "kestrin/core/master_data.h"
-#include "kestrin/core/master_settings.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/localized_strings.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/records/master_day_night.h"
 #include "kestrin/records/master_default_attachment.h"
 #include "kestrin/records/master_default_note.h"
@@ -25,6 +24,7 @@
 #include "kestrin/schema/master_departments_data.h"
 #include "kestrin/schema/master_schema_operations.h"
 #include "kestrin/schema/master_setting_keys.h"
+#include "kestrin/settings/master_settings.h"
 
 #include <QHash>
 #include <algorithm>
@@ -288,20 +288,21 @@ RecordPtr storeBuiltInRecord(MasterData& masterData, const RecordPtr& record) {
 
 }  // namespace master_schema
 
-void MasterData::createDefaultRecords() {
-    insertHolders(*this);
-    addDepartmentsAndTitles(*this);
-    addDepartmentGroups(*this);
-    insertListRows(*this, MasterIntExt::tableDef(), master_data::intExts(), TitleForm::AsWritten);
-    insertListRows(*this, MasterDayNight::tableDef(), master_data::dayNights(),
+void master_schema::createDefaultRecords(MasterData& masterData) {
+    insertHolders(masterData);
+    addDepartmentsAndTitles(masterData);
+    addDepartmentGroups(masterData);
+    insertListRows(masterData, MasterIntExt::tableDef(), master_data::intExts(),
                    TitleForm::AsWritten);
-    insertListRows(*this, MasterReportPickup::tableDef(), master_data::reportPickups(),
+    insertListRows(masterData, MasterDayNight::tableDef(), master_data::dayNights(),
                    TitleForm::AsWritten);
-    insertListRows(*this, MasterOnSiteItem::tableDef(), master_data::onSiteItems(),
+    insertListRows(masterData, MasterReportPickup::tableDef(), master_data::reportPickups(),
                    TitleForm::AsWritten);
-    insertListRows(*this, MasterStripType::tableDef(), master_data::stripTypes(),
+    insertListRows(masterData, MasterOnSiteItem::tableDef(), master_data::onSiteItems(),
                    TitleForm::AsWritten);
-    renumberStripTypes(*this);
+    insertListRows(masterData, MasterStripType::tableDef(), master_data::stripTypes(),
+                   TitleForm::AsWritten);
+    renumberStripTypes(masterData);
 }
 
 }  // namespace kestrin

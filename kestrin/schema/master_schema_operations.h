@@ -13,6 +13,16 @@
 
 namespace kestrin::master_schema {
 
+// The steps of opening a master file, in the order the open runs them.
+// Creates the missing tables and adds the missing columns (additive only).
+void verifyTablesInDatabase(MasterData& masterData);
+// The upgrade ladder from `version`; gives the version reached (never lower than a newer file's).
+qint64 updateMasterDataDatabaseForCurrentVersion(MasterData& masterData, qint64 version);
+// The built-in records of a new file.
+void createDefaultRecords(MasterData& masterData);
+// The setting keys, their built-in holders and shot looks, each made when missing.
+void verifySettingKeys(MasterData& masterData);
+
 // A master table of the catalogue by name; every name the schema code uses is declared, so a
 // missing one is a programming error and aborts.
 const TableDef& masterTable(const char* name);

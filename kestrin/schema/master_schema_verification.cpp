@@ -3,11 +3,12 @@
 // keeps its rows and columns; nothing is dropped or changed but for the additions and the one-time
 // print-sides fix of the built-in titles.
 
-#include "kestrin/core/catalogue.h"
-#include "kestrin/core/logging.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/platform/logging.h"
+#include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/master_departments_data.h"
 #include "kestrin/schema/master_schema_operations.h"
 #include "kestrin/schema/schema_statements.h"
@@ -178,7 +179,7 @@ void createTableForMasterData(sqlite3* database) {
     if (schema::tableExists(database, table.name)) {
         return;
     }
-    schema::Savepoint savepoint(database, "master_data_row");
+    Transaction transaction(database);
     if (!schema::run(database, table.createSql)) {
         return;
     }
@@ -197,11 +198,11 @@ void createTableForMasterData(sqlite3* database) {
         return;
     }
     insert.finalize();
-    savepoint.release();
+    transaction.commit();
 }
 
 // Sets the print-sides flag of the built-in titles that print sides (but "Key 2nd AD"), in the
-// same savepoint as the addition of the column, so it happens exactly once per file.
+// same transaction as the addition of the column, so it happens exactly once per file.
 bool fixPrintSidesFlags(sqlite3* database) {
     Statement update;
     if (!update.prepare(database,
@@ -249,11 +250,11 @@ void addColumns(sqlite3* database, const char* tableName) {
                 continue;
             }
             if (std::string_view(columnName) == "PrintSidesFlag") {
-                schema::Savepoint savepoint(database, "print_sides_fix");
+                Transaction transaction(database);
                 if (schema::addColumnIfMissing(database, tableName, columnName,
                                                column->declaration) &&
                     fixPrintSidesFlags(database)) {
-                    savepoint.release();
+                    transaction.commit();
                 }
                 continue;
             }
@@ -264,8 +265,8 @@ void addColumns(sqlite3* database, const char* tableName) {
 
 }  // namespace
 
-void MasterData::verifyTablesInDatabase() {
-    sqlite3* connection = database();
+void master_schema::verifyTablesInDatabase(MasterData& masterData) {
+    sqlite3* connection = masterData.database();
     createTableForMasterData(connection);
     for (const VerificationStep& step : kSteps) {
         switch (step.operation) {
@@ -276,13 +277,13 @@ void MasterData::verifyTablesInDatabase() {
                 addColumns(connection, step.table);
                 break;
             case Operation::RepairCostTypes:
-                master_schema::checkDefaultRecordsInMasterCostType(*this);
+                master_schema::checkDefaultRecordsInMasterCostType(masterData);
                 break;
             case Operation::RepairDispositionTypes:
-                master_schema::checkDefaultRecordsInMasterDispositionType(*this);
+                master_schema::checkDefaultRecordsInMasterDispositionType(masterData);
                 break;
             case Operation::RepairNoteColorCodes:
-                master_schema::checkDefaultRecordsInMasterNoteColorCode(*this);
+                master_schema::checkDefaultRecordsInMasterNoteColorCode(masterData);
                 break;
             case Operation::CreateContinuityTables:
                 master_schema::createMasterTablesForOskelar(connection);

@@ -6,7 +6,6 @@
 
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/core/master_data.h"
-#include "kestrin/core/master_settings.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/records/master_default_attachment.h"
@@ -15,6 +14,7 @@
 #include "kestrin/records/master_shot_look.h"
 #include "kestrin/schema/master_default_records_data.h"
 #include "kestrin/schema/master_schema_operations.h"
+#include "kestrin/settings/master_settings.h"
 
 namespace kestrin {
 
@@ -134,19 +134,21 @@ void verifyShotLooks(MasterData& masterData) {
 
 }  // namespace
 
-void MasterData::verifySettingKeys() {
-    const QString& owner = currentUserTarvoSystemUUID();
+void master_schema::verifySettingKeys(MasterData& masterData) {
+    const QString& owner = masterData.currentUserTarvoSystemUUID();
     for (const MasterSettingDefault& row : masterPlainSettingKeys()) {
-        verifySettingKeyExists(*this, text(row.key), text(row.defaultValue), owner, text(row.uuid));
+        verifySettingKeyExists(masterData, text(row.key), text(row.defaultValue), owner,
+                               text(row.uuid));
     }
     for (const MasterGroupSettingDefault& row : masterGroupSettingKeys()) {
-        verifyGroupSettingKey(*this, row);
+        verifyGroupSettingKey(masterData, row);
     }
-    verifyHolders(*this);
+    verifyHolders(masterData);
     for (const MasterSettingDefault& row : masterColorSettingKeys()) {
-        verifySettingKeyExists(*this, text(row.key), text(row.defaultValue), owner, text(row.uuid));
+        verifySettingKeyExists(masterData, text(row.key), text(row.defaultValue), owner,
+                               text(row.uuid));
     }
-    verifyShotLooks(*this);
+    verifyShotLooks(masterData);
 }
 
 }  // namespace kestrin

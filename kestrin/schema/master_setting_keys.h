@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "kestrin/core/production_setting_keys.h"
+#include "kestrin/settings/production_setting_keys.h"
 
 #include <QtGlobal>
 #include <span>

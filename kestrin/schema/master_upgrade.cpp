@@ -19,14 +19,15 @@
 // | Q    | 19 | drops the lens-height and character-distance tables                        |
 // | R    | 20 | tblMasterTransportationType                                                |
 
-#include "kestrin/core/logging.h"
 #include "kestrin/core/master_data.h"
-#include "kestrin/core/master_settings.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/schema/master_default_records_data.h"
 #include "kestrin/schema/master_schema_operations.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/schema/schema_statements.h"
+#include "kestrin/settings/master_settings.h"
 
 #include <string>
 
@@ -386,7 +387,8 @@ bool storeVersion(MasterData& masterData, qint64 version) {
 
 }  // namespace
 
-qint64 MasterData::updateMasterDataDatabaseForCurrentVersion(qint64 version) {
+qint64 master_schema::updateMasterDataDatabaseForCurrentVersion(MasterData& masterData,
+                                                                qint64 version) {
     if (version > kCurrentMasterDatabaseVersion) {
         qCWarning(lcKestrin).noquote()
             << QStringLiteral(
@@ -400,9 +402,10 @@ qint64 MasterData::updateMasterDataDatabaseForCurrentVersion(qint64 version) {
         return version;
     }
     // The ladder records each step's version as it goes, so the row must exist first.
-    verifySettingKeyExists(*this, QString::fromLatin1(TRMasterDatabaseVersion), QStringLiteral("0"),
-                           currentUserTarvoSystemUUID(), QString::fromLatin1(kVersionSettingUUID));
-    sqlite3* connection = database();
+    verifySettingKeyExists(masterData, QString::fromLatin1(TRMasterDatabaseVersion),
+                           QStringLiteral("0"), masterData.currentUserTarvoSystemUUID(),
+                           QString::fromLatin1(kVersionSettingUUID));
+    sqlite3* connection = masterData.database();
     Statement probe(connection, "SELECT 1 FROM pragma_table_info(?) WHERE name=?");
     t_columnProbe = &probe;
     qint64 reached = version;
@@ -410,9 +413,9 @@ qint64 MasterData::updateMasterDataDatabaseForCurrentVersion(qint64 version) {
         if (version > step.lastVersion) {
             continue;
         }
-        schema::Savepoint savepoint(connection, "master_upgrade_step");
-        if (!savepoint.isOpen() || !step.run(*this) || !storeVersion(*this, step.lastVersion + 1) ||
-            !savepoint.release()) {
+        Transaction stepTransaction(connection);
+        if (!stepTransaction.isOpen() || !step.run(masterData) ||
+            !storeVersion(masterData, step.lastVersion + 1) || !stepTransaction.commit()) {
             qCWarning(lcKestrin).noquote()
                 << QStringLiteral(
                        "The master preferences file could not be brought past "

@@ -2,9 +2,12 @@
 
 #include "kestrin/schema/new_production_file.h"
 
-#include "kestrin/core/logging.h"
+#include "kestrin/core/connection.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/platform/logging.h"
+#include "kestrin/schema/production_setup.h"
 #include "kestrin/schema/schema_statements.h"
 
 #include <QFile>
@@ -13,8 +16,6 @@ namespace kestrin {
 
 namespace {
 
-constexpr int kBusyTimeoutMilliseconds = 5000;
-
 void setError(QString* error, const QString& message) {
     qCWarning(lcKestrin).noquote() << message;
     if (error) {
@@ -22,17 +23,16 @@ void setError(QString* error, const QString& message) {
     }
 }
 
-sqlite3* openConnection(const QString& path, int flags, QString* error) {
-    sqlite3* database = nullptr;
-    const QByteArray name = QFile::encodeName(path);
-    if (sqlite3_open_v2(name.constData(), &database, flags, nullptr) != SQLITE_OK) {
-        setError(error, QStringLiteral("The production file \"%1\" can't be opened: %2")
-                            .arg(path, sqliteMessage(database)));
-        sqlite3_close(database);
+sqlite3* openConnection(const QString& path, Connection::Mode mode, QString* error) {
+    Connection connection;
+    QString message;
+    if (!connection.open(path, mode, &message)) {
+        setError(
+            error,
+            QStringLiteral("The production file \"%1\" can't be opened: %2").arg(path, message));
         return nullptr;
     }
-    sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds);
-    return database;
+    return connection.release();
 }
 
 bool hasProductionRow(sqlite3* database) {
@@ -53,14 +53,16 @@ std::unique_ptr<Production> createNewProductionFile(const QString& path,
             return nullptr;
         }
     }
-    sqlite3* database = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+    sqlite3* database = openConnection(path, Connection::Mode::ReadWriteCreate, error);
     if (!database) {
         return nullptr;
     }
     auto production = Production::placeholderWithDatabase(database);
-    if (!schema::run(database, "BEGIN IMMEDIATE")) {
+    auto transaction = std::make_unique<Transaction>(database);
+    if (!transaction->isOpen()) {
         setError(error, QStringLiteral("The production file \"%1\" can't be written: %2")
                             .arg(path, sqliteMessage(database)));
+        transaction.reset();
         production->closeDatabase();
         return nullptr;
     }
@@ -71,19 +73,18 @@ std::unique_ptr<Production> createNewProductionFile(const QString& path,
     if (ok) {
         production->setTitle(options.title);
         production->setProductionType(options.productionType);
-        production->insertIntoDatabase(database, true);
-        ok = hasProductionRow(database);
+        ok = production->insertIntoDatabase(database, true);
     }
     if (ok) {
         SchedulingDatabaseTables::addDefaultRecordsForNewProduction(*production, options.creator,
                                                                     options.masterData);
-        production->setupProductionForUse();
-        ok = schema::run(database, "COMMIT");
+        setupProductionForUse(*production);
+        ok = transaction->commit();
     }
     if (!ok) {
         setError(error, QStringLiteral("The production file \"%1\" could not be created: %2")
                             .arg(path, sqliteMessage(database)));
-        schema::run(database, "ROLLBACK", false);
+        transaction.reset();  // rolls back what is left
         production->closeDatabase();
         QFile::remove(path);
         return nullptr;
@@ -97,7 +98,7 @@ std::unique_ptr<Production> openProductionFile(const QString& path, bool justLoo
         setError(error, QStringLiteral("The production file \"%1\" doesn't exist").arg(path));
         return nullptr;
     }
-    sqlite3* database = openConnection(path, SQLITE_OPEN_READWRITE, error);
+    sqlite3* database = openConnection(path, Connection::Mode::ReadWrite, error);
     if (!database) {
         return nullptr;
     }
@@ -107,10 +108,14 @@ std::unique_ptr<Production> openProductionFile(const QString& path, bool justLoo
     }
     if (!hasProductionRow(database)) {
         setError(error, QStringLiteral("The file \"%1\" holds no production").arg(path));
-        sqlite3_close(database);
+        Connection::closeHandle(database);
         return nullptr;
     }
-    return Production::openWithDatabase(database, justLooking);
+    auto production = Production::openWithDatabase(database);
+    if (!justLooking) {
+        setupProductionForUse(*production);
+    }
+    return production;
 }
 
 }  // namespace kestrin

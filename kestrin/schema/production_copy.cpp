@@ -4,10 +4,10 @@
 
 #include "kestrin/schema/scheduling_database_tables.h"
 
-#include "kestrin/core/catalogue.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/strip_board_day.h"
+#include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/schema_records.h"
 
 #include <functional>

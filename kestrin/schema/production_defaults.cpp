@@ -4,7 +4,6 @@
 
 #include "kestrin/schema/scheduling_database_tables.h"
 
-#include "kestrin/core/catalogue.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -17,6 +16,7 @@
 #include "kestrin/records/setting.h"
 #include "kestrin/records/unit.h"
 #include "kestrin/records/unit_participant.h"
+#include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/production_defaults_data.h"
 #include "kestrin/schema/schema_records.h"
 

@@ -4,9 +4,9 @@
 
 #include "kestrin/schema/scheduling_database_tables.h"
 
-#include "kestrin/core/catalogue.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
+#include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/schema_records.h"
 
 namespace kestrin {

@@ -6,11 +6,12 @@
 
 #include "kestrin/schema/scheduling_database_tables.h"
 
-#include "kestrin/core/catalogue.h"
 #include "kestrin/core/date_utilities.h"
-#include "kestrin/core/logging.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/platform/logging.h"
+#include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/production_upgrade_data.h"
 #include "kestrin/schema/schema_statements.h"
 
@@ -383,25 +384,24 @@ qint64 SchedulingDatabaseTables::storedDatabaseVersion(sqlite3* database) {
     return version;
 }
 
-SchemaUpdateResult SchedulingDatabaseTables::updateDatabaseForCurrentVersion(sqlite3* database) {
-    // One commit for the whole run: a step that fails is undone by its savepoint alone, and the
-    // steps before it are kept.
-    const schema::OuterTransaction transaction(database);
-    qint64 version = storedDatabaseVersion(database);
+namespace {
+
+SchemaUpdateResult runUpgradeLadder(sqlite3* database) {
+    qint64 version = SchedulingDatabaseTables::storedDatabaseVersion(database);
     if (version < 0) {
         version = 0;
         insertVersionRow(database);
     }
-    if (version > kCurrentDatabaseVersion) {
+    if (version > SchedulingDatabaseTables::kCurrentDatabaseVersion) {
         qCWarning(lcKestrin).noquote()
             << QStringLiteral(
                    "The production file's schema version %1 is newer than this program's (%2); "
                    "it is opened without changing its schema.")
                    .arg(version)
-                   .arg(kCurrentDatabaseVersion);
+                   .arg(SchedulingDatabaseTables::kCurrentDatabaseVersion);
         return SchemaUpdateResult::NewerThanProgram;
     }
-    if (version == kCurrentDatabaseVersion) {
+    if (version == SchedulingDatabaseTables::kCurrentDatabaseVersion) {
         addMissingCatalogueColumns(database);
         return SchemaUpdateResult::Current;
     }
@@ -414,15 +414,16 @@ SchemaUpdateResult SchedulingDatabaseTables::updateDatabaseForCurrentVersion(sql
         if (!startsHereOrLater) {
             continue;
         }
-        const qint64 nextVersion =
-            index + 1 < steps.size() ? steps[index + 1].step : kCurrentDatabaseVersion;
-        schema::Savepoint savepoint(database, "upgrade_step");
-        bool succeeded = savepoint.isOpen();
+        const qint64 nextVersion = index + 1 < steps.size()
+                                       ? steps[index + 1].step
+                                       : SchedulingDatabaseTables::kCurrentDatabaseVersion;
+        Transaction stepTransaction(database);
+        bool succeeded = stepTransaction.isOpen();
         bool lastAdded = false;
         for (size_t op = step.first; succeeded && op < step.end; ++op) {
             succeeded = runOp(database, ops[op], lastAdded);
         }
-        succeeded = succeeded && writeVersion(database, nextVersion) && savepoint.release();
+        succeeded = succeeded && writeVersion(database, nextVersion) && stepTransaction.commit();
         if (!succeeded) {
             qCWarning(lcKestrin).noquote()
                 << QStringLiteral(
@@ -437,10 +438,22 @@ SchemaUpdateResult SchedulingDatabaseTables::updateDatabaseForCurrentVersion(sql
     return SchemaUpdateResult::Updated;
 }
 
+}  // namespace
+
+SchemaUpdateResult SchedulingDatabaseTables::updateDatabaseForCurrentVersion(sqlite3* database) {
+    // One commit for the whole run: a step that fails is undone by its own transaction alone,
+    // and the steps before it are kept.
+    Transaction transaction(database);
+    const SchemaUpdateResult result = runUpgradeLadder(database);
+    transaction.commit();
+    return result;
+}
+
 SchemaUpdateResult SchedulingDatabaseTables::prepareDatabaseForOpen(sqlite3* database) {
     {
-        const schema::OuterTransaction transaction(database);
+        Transaction transaction(database);
         verifyTablesInDatabase(database);
+        transaction.commit();
     }
     return updateDatabaseForCurrentVersion(database);
 }

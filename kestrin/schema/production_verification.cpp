@@ -5,7 +5,7 @@
 
 #include "kestrin/schema/scheduling_database_tables.h"
 
-#include "kestrin/core/catalogue.h"
+#include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/schema_statements.h"
 
 #include <string>

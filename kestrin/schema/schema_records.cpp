@@ -3,8 +3,8 @@
 
 #include "kestrin/schema/schema_records.h"
 
-#include "kestrin/core/logging.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/platform/logging.h"
 
 #include <string>
 
@@ -26,7 +26,7 @@ std::vector<RecordPtr> retainGeneric(DatabaseObject& owner, const TableDef& tabl
 }
 
 std::vector<RecordPtr> retainAllGeneric(DatabaseObject& owner, const TableDef& table) {
-    return retainGeneric(owner, table, Query{QString::fromLatin1(table.selectKeysSql), {}});
+    return retainGeneric(owner, table, Query::catalogueText(table.selectKeysSql));
 }
 
 std::vector<RecordPtr> retainWhere(DatabaseObject& owner, const TableDef& table, const char* column,
@@ -34,11 +34,11 @@ std::vector<RecordPtr> retainWhere(DatabaseObject& owner, const TableDef& table,
     if (!hasColumn(table, column)) {
         return {};
     }
-    return retainGeneric(
-        owner, table,
-        Query{QStringLiteral("%1 WHERE %2=?")
-                  .arg(QString::fromLatin1(table.selectKeysSql), QString::fromLatin1(column)),
-              {value}});
+    return retainGeneric(owner, table,
+                         Query::built(QStringLiteral("%1 WHERE %2=?")
+                                          .arg(QString::fromLatin1(table.selectKeysSql),
+                                               QString::fromLatin1(column)),
+                                      {value}));
 }
 
 void releaseGeneric(DatabaseObject& owner, const std::vector<RecordPtr>& list) {

@@ -3,9 +3,9 @@
 
 #include "kestrin/schema/schema_statements.h"
 
-#include "kestrin/core/catalogue.h"
-#include "kestrin/core/logging.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/platform/logging.h"
+#include "kestrin/schema/catalogue.h"
 
 #include <cstdlib>
 #include <string>
@@ -139,37 +139,6 @@ bool createTableInCurrentLayout(sqlite3* database, const TableDef& table) {
     }
     sql += ')';
     return run(database, sql);
-}
-
-Savepoint::Savepoint(sqlite3* database, const char* name) : m_database(database), m_name(name) {
-    m_open = run(m_database, ("SAVEPOINT " + m_name).toStdString());
-}
-
-Savepoint::~Savepoint() {
-    if (m_open) {
-        run(m_database, ("ROLLBACK TO " + m_name).toStdString());
-        run(m_database, ("RELEASE " + m_name).toStdString());
-    }
-}
-
-bool Savepoint::release() {
-    if (!m_open) {
-        return false;
-    }
-    m_open = false;
-    return run(m_database, ("RELEASE " + m_name).toStdString());
-}
-
-OuterTransaction::OuterTransaction(sqlite3* database) : m_database(database) {
-    if (m_database && sqlite3_get_autocommit(m_database)) {
-        m_begun = run(m_database, "BEGIN IMMEDIATE", false);
-    }
-}
-
-OuterTransaction::~OuterTransaction() {
-    if (m_begun && !run(m_database, "COMMIT")) {
-        run(m_database, "ROLLBACK", false);
-    }
 }
 
 }  // namespace kestrin::schema

@@ -1,6 +1,6 @@
 // Small helpers of the schema code: questions about what a file holds (tables, columns, indexes),
-// running one schema statement with its result, and a savepoint that undoes its work unless it is
-// released. Names asked about are bound, or are the catalogue's own names, never outside text.
+// running one schema statement with its result. Names asked about are bound, or are the catalogue's
+// own names, never outside text.
 
 #pragma once
 
@@ -37,39 +37,5 @@ bool addColumnIfMissing(sqlite3* database, const char* table, const char* column
 // that the columns later steps would add to a new, empty table are there from the start (the file
 // ends the same, without a schema rewrite per added column). Gives whether the table exists.
 bool createTableInCurrentLayout(sqlite3* database, const TableDef& table);
-
-// A named savepoint: rolled back and released on destruction unless release() was called. Nests
-// inside a caller's transaction.
-class Savepoint {
-public:
-    Savepoint(sqlite3* database, const char* name);
-    ~Savepoint();
-    Savepoint(const Savepoint&) = delete;
-    Savepoint& operator=(const Savepoint&) = delete;
-
-    bool isOpen() const { return m_open; }
-    // Keeps the work; gives whether it was kept.
-    bool release();
-
-private:
-    sqlite3* m_database;
-    QByteArray m_name;
-    bool m_open = false;
-};
-
-// A transaction around schema work, begun only when the connection has none open (a caller's
-// transaction then holds the work instead). The work is committed on destruction; a crash before
-// that leaves the file as it was.
-class OuterTransaction {
-public:
-    explicit OuterTransaction(sqlite3* database);
-    ~OuterTransaction();
-    OuterTransaction(const OuterTransaction&) = delete;
-    OuterTransaction& operator=(const OuterTransaction&) = delete;
-
-private:
-    sqlite3* m_database;
-    bool m_begun = false;
-};
 
 }  // namespace kestrin::schema

@@ -1,9 +1,9 @@
 // The change-log merge rules of a published production and of the master database.
 
 #include "kestrin/core/change_log.h"
-#include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
-#include "kestrin/records/setting.h"
+#include "kestrin_test/catalogue_tables.h"
+#include "kestrin_test/records/sample.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +15,18 @@ class ChangeLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_file.createTables(
-            {&tables::tblProduction, &tables::tblSetting, &tables::tblDataChangeLog});
+            {&tables::tblProduction, &tables::tblSample, &tables::tblDataChangeLog});
         m_production = Production::placeholderWithDatabase(m_file.handle());
         m_production->setPublishedDate(QStringLiteral("03/01/2024"));
         m_production->insertIntoDatabase(m_file.handle(), true);
     }
     void TearDown() override { m_production->finalizeAllStatements(); }
 
-    SettingPtr insertSetting() {
-        auto setting = std::make_shared<Setting>();
-        setting->setSettingKey(QStringLiteral("Key"));
-        setting->insertIntoDatabase(*m_production, true);
-        return setting;
+    SamplePtr insertSample() {
+        auto sample = std::make_shared<Sample>();
+        sample->setSampleKey(QStringLiteral("Key"));
+        sample->insertIntoDatabase(*m_production, true);
+        return sample;
     }
     void markAllSent() {
         ++m_batch;
@@ -46,26 +46,26 @@ protected:
 };
 
 TEST_F(ChangeLogTest, RecordInsertedChangedAndDeletedBeforePublishLeavesNothing) {
-    auto setting = insertSetting();
-    setting->setSettingValue(QStringLiteral("a"));
-    setting->save();
-    setting->setSettingKey(QStringLiteral("b"));
-    setting->save();
-    EXPECT_EQ(unsentRows("TableName = 'tblSetting'"), 1);  // the insert carries the values
-    setting->deleteFromDatabaseWithGroupUUID(QStringLiteral("group"));
+    auto sample = insertSample();
+    sample->setSampleValue(QStringLiteral("a"));
+    sample->save();
+    sample->setSampleKey(QStringLiteral("b"));
+    sample->save();
+    EXPECT_EQ(unsentRows("TableName = 'tblSample'"), 1);  // the insert carries the values
+    sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group"));
     EXPECT_EQ(
-        m_file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog WHERE TableName = 'tblSetting'"),
+        m_file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog WHERE TableName = 'tblSample'"),
         0);
     EXPECT_TRUE(m_production->changesForUpload());
 }
 
 TEST_F(ChangeLogTest, ThreeUpdatesOfASentRecordLeaveOneUpdateWithTheLastTime) {
-    auto setting = insertSetting();
+    auto sample = insertSample();
     markAllSent();
     m_production->setChangesForUpload(false);
     for (const char* value : {"1", "2", "3"}) {
-        setting->setSettingValue(QString::fromLatin1(value));
-        setting->save();
+        sample->setSampleValue(QString::fromLatin1(value));
+        sample->save();
         if (QLatin1String(value) == QLatin1String("1")) {
             m_file.execute(
                 "UPDATE tblDataChangeLog SET UTFDateTime = '2000-01-01 00:00:00' "
@@ -73,7 +73,7 @@ TEST_F(ChangeLogTest, ThreeUpdatesOfASentRecordLeaveOneUpdateWithTheLastTime) {
         }
     }
     EXPECT_EQ(unsentRows(), 1);
-    EXPECT_EQ(unsentRows("ChangeType = 'U' AND ColumnName = 'SettingValue'"), 1);
+    EXPECT_EQ(unsentRows("ChangeType = 'U' AND ColumnName = 'SampleValue'"), 1);
     EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID > 0 "
                                   "AND ChangeType = 'U'"),
               0);
@@ -83,39 +83,39 @@ TEST_F(ChangeLogTest, ThreeUpdatesOfASentRecordLeaveOneUpdateWithTheLastTime) {
 }
 
 TEST_F(ChangeLogTest, DeleteOfSentRecordCarriesItsGroupOnce) {
-    auto setting = insertSetting();
+    auto sample = insertSample();
     markAllSent();
-    setting->deleteFromDatabaseWithGroupUUID(QStringLiteral("group-7"));
-    setting->deleteFromDatabaseWithGroupUUID(QStringLiteral("group-7"));
+    sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group-7"));
+    sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group-7"));
     EXPECT_EQ(unsentRows("ChangeType = 'D' AND DeleteGroupUUID = 'group-7'"), 1);
 }
 
 TEST_F(ChangeLogTest, BlobChangeIsStoredAsUpdateEvenWithUnsentInsert) {
-    auto setting = insertSetting();
-    m_production->logTableChange(QStringLiteral("B"), QStringLiteral("tblSetting"), setting->key(),
+    auto sample = insertSample();
+    m_production->logTableChange(QStringLiteral("B"), QStringLiteral("tblSample"), sample->key(),
                                  QStringLiteral("FileObject"), QString());
     EXPECT_EQ(unsentRows("ChangeType = 'U' AND ColumnName = 'FileObject'"), 1);
     EXPECT_EQ(unsentRows("ChangeType = 'B'"), 0);
 }
 
 TEST_F(ChangeLogTest, RandomOperationsKeepAtMostOneUnsentUpdatePerColumn) {
-    std::vector<SettingPtr> settings;
+    std::vector<SamplePtr> samples;
     for (int i = 0; i < 4; ++i) {
-        settings.push_back(insertSetting());
+        samples.push_back(insertSample());
     }
     markAllSent();
     srand(11);
     for (int step = 0; step < 300; ++step) {
-        auto& setting = settings[static_cast<size_t>(rand() % 4)];
+        auto& sample = samples[static_cast<size_t>(rand() % 4)];
         switch (rand() % 4) {
             case 0:
-                setting->setSettingValue(QString::number(rand()));
+                sample->setSampleValue(QString::number(rand()));
                 break;
             case 1:
-                setting->setSettingKey(QString::number(rand()));
+                sample->setSampleKey(QString::number(rand()));
                 break;
             case 2:
-                setting->setProductionUUID(QString::number(rand()));
+                sample->setProductionUUID(QString::number(rand()));
                 break;
             default:
                 if (rand() % 10 == 0) {
@@ -123,7 +123,7 @@ TEST_F(ChangeLogTest, RandomOperationsKeepAtMostOneUnsentUpdatePerColumn) {
                 }
                 break;
         }
-        setting->save();
+        sample->save();
         ASSERT_EQ(m_file.queryInteger(
                       "SELECT COUNT(*) FROM (SELECT 1 FROM tblDataChangeLog WHERE ServerBatchID = "
                       "0 GROUP BY RecordUUID, ColumnName, ChangeType HAVING COUNT(*) > 1)"),
@@ -136,11 +136,11 @@ TEST(MasterChangeLog, KeepsNoDeleteGroupAndMergesUpdates) {
     file.createTable(tables::master_tblDataChangeLog);
     for (int i = 0; i < 3; ++i) {
         writeChange(file.handle(), ChangeLogKind::Master, QStringLiteral("U"),
-                    QStringLiteral("tblMasterSetting"), QStringLiteral("k"),
-                    QStringLiteral("SettingValue"), QString());
+                    QStringLiteral("tblMasterSample"), QStringLiteral("k"),
+                    QStringLiteral("SampleValue"), QString());
     }
     writeChange(file.handle(), ChangeLogKind::Master, QStringLiteral("D"),
-                QStringLiteral("tblMasterSetting"), QStringLiteral("k"), QString(),
+                QStringLiteral("tblMasterSample"), QStringLiteral("k"), QString(),
                 QStringLiteral("group"));
     EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog"), 2);
     EXPECT_EQ(file.queryText("SELECT DeleteGroupUUID FROM tblDataChangeLog WHERE ChangeType='D'"),

@@ -1,7 +1,7 @@
 // The production row: loading, the null published date, and what its saves log.
 
-#include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
+#include "kestrin_test/catalogue_tables.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +13,11 @@ class ProductionRowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_file.createTables(
-            {&tables::tblProduction, &tables::tblSetting, &tables::tblDataChangeLog});
+            {&tables::tblProduction, &tables::tblSample, &tables::tblDataChangeLog});
         m_file.execute(
             "INSERT INTO tblProduction (ProductionUUID, Title, PublishedDate, ScriptedEighths) "
             "VALUES ('p-1', 'Night Shift', '2024-03-01 00:00:00', 40)");
-        m_production = Production::openWithDatabase(m_file.handle(), true);
+        m_production = Production::openWithDatabase(m_file.handle());
     }
     void TearDown() override { m_production->finalizeAllStatements(); }
 
@@ -47,7 +47,7 @@ TEST_F(ProductionRowTest, LoadsTheRowClean) {
 
 TEST_F(ProductionRowTest, NullPublishedDateReadsEmptyAndIsWrittenBack) {
     m_file.execute("UPDATE tblProduction SET PublishedDate = '0001-01-01 00:00:00'");
-    auto production = Production::openWithDatabase(m_file.handle(), true);
+    auto production = Production::openWithDatabase(m_file.handle());
     EXPECT_EQ(production->publishedDate(), QString());
     EXPECT_FALSE(production->isPublished());
     production->setTitle(QStringLiteral("Renamed"));
@@ -83,10 +83,6 @@ TEST_F(ProductionRowTest, FailedWriteLogsNoChange) {
     m_production->save();
     EXPECT_TRUE(loggedColumns().isEmpty());
     EXPECT_TRUE(m_production->titleIsDirty());
-}
-
-TEST_F(ProductionRowTest, ScriptPageLayoutFactorWithoutSettingIsOne) {
-    EXPECT_FLOAT_EQ(m_production->scriptPageLayoutFactor(), 1.0f);
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
 // The record pattern on real files: dirty flags, save, insert, soft delete, change logging of
 // published productions, stored date forms and failed writes.
 
-#include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
-#include "kestrin/records/department.h"
-#include "kestrin/records/master_department.h"
-#include "kestrin/records/master_setting.h"
-#include "kestrin/records/participant.h"
-#include "kestrin/records/setting.h"
+#include "kestrin/core/repository.h"
+#include "kestrin_test/catalogue_tables.h"
+#include "kestrin_test/records/master_sample.h"
+#include "kestrin_test/records/sample.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +16,8 @@ namespace {
 class RecordTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_file.createTables({&tables::tblProduction, &tables::tblSetting, &tables::tblDataChangeLog,
-                             &tables::tblParticipant});
+        m_file.createTables(
+            {&tables::tblProduction, &tables::tblSample, &tables::tblDataChangeLog});
         m_production = Production::placeholderWithDatabase(m_file.handle());
         m_production->setTitle(QStringLiteral("Test"));
         m_production->insertIntoDatabase(m_file.handle(), true);
@@ -30,13 +28,13 @@ protected:
         m_production->setPublishedDate(QStringLiteral("03/01/2024"));
         m_production->save();
     }
-    SettingPtr insertedSetting(const QString& key, const QString& value) {
-        auto setting = std::make_shared<Setting>();
-        setting->setSettingKey(key);
-        setting->setSettingValue(value);
-        setting->setProductionUUID(m_production->productionUUID());
-        setting->insertIntoDatabase(*m_production, true);
-        return setting;
+    SamplePtr insertedSample(const QString& key, const QString& value) {
+        auto sample = std::make_shared<Sample>();
+        sample->setSampleKey(key);
+        sample->setSampleValue(value);
+        sample->setProductionUUID(m_production->productionUUID());
+        sample->insertIntoDatabase(*m_production, true);
+        return sample;
     }
     QStringList changeLog() {
         QStringList rows;
@@ -57,114 +55,204 @@ protected:
 };
 
 TEST_F(RecordTest, EqualValueStaysCleanAndChangedBackStaysDirty) {
-    auto setting = insertedSetting("Key", "Value");
-    ASSERT_FALSE(setting->isDirty());
-    setting->setSettingValue(QStringLiteral("Value"));
-    setting->setDeletedFlag(0);
-    EXPECT_FALSE(setting->isDirty());
+    auto sample = insertedSample("Key", "Value");
+    ASSERT_FALSE(sample->isDirty());
+    sample->setSampleValue(QStringLiteral("Value"));
+    sample->setDeletedFlag(0);
+    EXPECT_FALSE(sample->isDirty());
 
-    setting->setSettingValue(QStringLiteral("Other"));
-    setting->setSettingValue(QStringLiteral("Value"));
-    EXPECT_TRUE(setting->isDirty());
-    EXPECT_TRUE(setting->settingValueIsDirty());
-    EXPECT_FALSE(setting->settingKeyIsDirty());
+    sample->setSampleValue(QStringLiteral("Other"));
+    sample->setSampleValue(QStringLiteral("Value"));
+    EXPECT_TRUE(sample->isDirty());
+    EXPECT_TRUE(sample->sampleValueIsDirty());
+    EXPECT_FALSE(sample->sampleKeyIsDirty());
 }
 
 TEST_F(RecordTest, CleanSaveAndKeyOnlySaveWriteNothing) {
-    auto setting = insertedSetting("Key", "Value");
+    auto sample = insertedSample("Key", "Value");
     const int changesBefore = sqlite3_total_changes(m_file.handle());
-    setting->save();
+    sample->save();
     EXPECT_EQ(sqlite3_total_changes(m_file.handle()), changesBefore);
 
-    setting->setSettingUUID(QStringLiteral("another-key"));
-    setting->save();
+    sample->setSampleUUID(QStringLiteral("another-key"));
+    sample->save();
     EXPECT_EQ(sqlite3_total_changes(m_file.handle()), changesBefore);
-    EXPECT_FALSE(setting->isDirty());
+    EXPECT_FALSE(sample->isDirty());
 }
 
 TEST_F(RecordTest, UnpublishedSavesLogNothingPublishedLogOneUpdatePerColumnInOrder) {
-    auto setting = insertedSetting("Key", "Value");
-    setting->setSettingValue(QStringLiteral("Changed"));
-    setting->save();
+    auto sample = insertedSample("Key", "Value");
+    sample->setSampleValue(QStringLiteral("Changed"));
+    sample->save();
     EXPECT_TRUE(changeLog().isEmpty());
 
     publish();
-    setting->setSettingValue(QStringLiteral("Again"));
-    setting->setSettingKey(QStringLiteral("Renamed"));
-    setting->save();
-    EXPECT_EQ(changeLog(), QStringList({"U tblSetting SettingKey", "U tblSetting SettingValue"}));
+    sample->setSampleValue(QStringLiteral("Again"));
+    sample->setSampleKey(QStringLiteral("Renamed"));
+    sample->save();
+    EXPECT_EQ(changeLog(), QStringList({"U tblSample SampleKey", "U tblSample SampleValue"}));
 
-    auto reloaded = loadRecord<Setting>(*m_production, setting->key());
-    EXPECT_EQ(reloaded->settingKey(), QStringLiteral("Renamed"));
-    EXPECT_EQ(reloaded->settingValue(), QStringLiteral("Again"));
+    auto reloaded = loadRecord<Sample>(*m_production, sample->key());
+    EXPECT_EQ(reloaded->sampleKey(), QStringLiteral("Renamed"));
+    EXPECT_EQ(reloaded->sampleValue(), QStringLiteral("Again"));
     EXPECT_FALSE(reloaded->isDirty());
 }
 
 TEST_F(RecordTest, InsertGivesLowerCaseKeyOrKeepsFixedKey) {
-    auto generated = insertedSetting("A", "1");
+    auto generated = insertedSample("A", "1");
     EXPECT_EQ(generated->key().size(), 36);
     EXPECT_EQ(generated->key(), generated->key().toLower());
 
-    auto fixed = std::make_shared<Setting>();
-    fixed->setSettingUUID(QStringLiteral("5f489ad8-8407-4097-a484-a4bfc4051019"));
+    auto fixed = std::make_shared<Sample>();
+    fixed->setSampleUUID(QStringLiteral("5f489ad8-8407-4097-a484-a4bfc4051019"));
     fixed->insertIntoDatabase(*m_production, false);
-    EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSetting WHERE "
-                                  "SettingUUID='5f489ad8-8407-4097-a484-a4bfc4051019'"),
+    EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSample WHERE "
+                                  "SampleUUID='5f489ad8-8407-4097-a484-a4bfc4051019'"),
               1);
 }
 
 TEST_F(RecordTest, SoftDeleteMarksRowAndLogsDeleteGroupWhenPublished) {
     publish();
-    auto setting = insertedSetting("Key", "Value");
+    auto sample = insertedSample("Key", "Value");
     // The insert is sent: from here on the record's changes are logged on their own.
     m_file.execute("UPDATE tblDataChangeLog SET ServerBatchID = 7, BatchUUID = 'batch'");
-    setting->deleteFromDatabaseWithGroupUUID(QStringLiteral("group-1"));
-    EXPECT_EQ(setting->deletedFlag(), 0);
-    EXPECT_EQ(m_file.queryInteger("SELECT DeletedFlag FROM tblSetting"), 1);
-    EXPECT_EQ(changeLog().last(), QStringLiteral("D tblSetting  group-1"));
+    EXPECT_TRUE(sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group-1")));
+    // The object says what the row says, without a change of its own to save.
+    EXPECT_EQ(sample->deletedFlag(), 1);
+    EXPECT_FALSE(sample->isDirty());
+    EXPECT_EQ(m_file.queryInteger("SELECT DeletedFlag FROM tblSample"), 1);
+    EXPECT_EQ(changeLog().last(), QStringLiteral("D tblSample  group-1"));
 
-    setting->deleteFromDatabaseWithGroupUUID(QStringLiteral("group-1"));
-    EXPECT_EQ(changeLog().count(QStringLiteral("D tblSetting  group-1")), 1);
+    sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group-1"));
+    EXPECT_EQ(changeLog().count(QStringLiteral("D tblSample  group-1")), 1);
 }
 
 TEST_F(RecordTest, DatesAreStoredInSavedFormAndReadBack) {
-    auto participant = std::make_shared<Participant>();
-    participant->setHireDate(QStringLiteral("03/14/2021"));
-    participant->insertIntoDatabase(*m_production, true);
-    EXPECT_EQ(m_file.queryText("SELECT HireDate FROM tblParticipant"),
+    auto sample = std::make_shared<Sample>();
+    EXPECT_TRUE(sample->setStartDate(QStringLiteral("03/14/2021")));
+    EXPECT_TRUE(sample->setCallTime(QStringLiteral("07:30:00")));
+    ASSERT_TRUE(sample->insertIntoDatabase(*m_production, true));
+    EXPECT_EQ(m_file.queryText("SELECT StartDate FROM tblSample"),
               QStringLiteral("2021-03-14 00:00:00"));
-    EXPECT_EQ(m_file.queryText("SELECT TerminationDate FROM tblParticipant"),
+    EXPECT_EQ(m_file.queryText("SELECT ArrivedAt FROM tblSample"),
               QStringLiteral("0001-01-01 00:00:00"));
 
-    auto reloaded = loadRecord<Participant>(*m_production, participant->key());
-    EXPECT_EQ(reloaded->hireDate(), QStringLiteral("03/14/2021"));
-    EXPECT_EQ(reloaded->terminationDate(), QString());
+    auto reloaded = loadRecord<Sample>(*m_production, sample->key());
+    EXPECT_EQ(reloaded->startDate(), QStringLiteral("03/14/2021"));
+    EXPECT_EQ(reloaded->callTime(), QStringLiteral("07:30:00"));
+    EXPECT_EQ(reloaded->arrivedAt(), QString());
+}
+
+// A text that is not a value of its date or time column is refused and the old value stays,
+// so nothing is ever stored as NULL by accident.
+TEST_F(RecordTest, UnreadableDatesAndTimesAreRefusedAndTheOldValueStays) {
+    auto sample = std::make_shared<Sample>();
+    ASSERT_TRUE(sample->setCallTime(QStringLiteral("07:30:00")));
+    ASSERT_TRUE(sample->setStartDate(QStringLiteral("03/14/2021")));
+    ASSERT_TRUE(sample->insertIntoDatabase(*m_production, true));
+
+    struct Case {
+        bool (Sample::*setter)(const QString&);
+        const QString& (Sample::*getter)() const;
+        const char* text;
+    };
+    const Case refused[] = {
+        {&Sample::setCallTime, &Sample::callTime, "25:30:00"},
+        {&Sample::setCallTime, &Sample::callTime, "7:30"},
+        {&Sample::setCallTime, &Sample::callTime, "noon"},
+        {&Sample::setStartDate, &Sample::startDate, "13/45/2026"},
+        {&Sample::setStartDate, &Sample::startDate, "2026-03-01"},
+        {&Sample::setArrivedAt, &Sample::arrivedAt, "03/14/2021"},
+    };
+    for (const Case& entry : refused) {
+        const QString before = (sample.get()->*entry.getter)();
+        EXPECT_FALSE((sample.get()->*entry.setter)(QString::fromLatin1(entry.text))) << entry.text;
+        EXPECT_EQ((sample.get()->*entry.getter)(), before) << entry.text;
+    }
+    EXPECT_FALSE(sample->isDirty());
+    EXPECT_TRUE(sample->save());
+    EXPECT_EQ(loadRecord<Sample>(*m_production, sample->key())->callTime(),
+              QStringLiteral("07:30:00"));
+    EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSample WHERE CallTime IS NULL OR "
+                                  "StartDate IS NULL"),
+              0);
+
+    // The empty text is "none", and a proper value is taken.
+    EXPECT_TRUE(sample->setCallTime(QString()));
+    EXPECT_TRUE(sample->setStartDate(QStringLiteral("12/31/2026")));
+    EXPECT_TRUE(sample->save());
+    EXPECT_EQ(m_file.queryText("SELECT StartDate FROM tblSample"),
+              QStringLiteral("2026-12-31 00:00:00"));
+}
+
+// A soft delete through the record object marks it deleted in memory too, so a finder whose query
+// does not filter the flag does not hand the cached object out again.
+TEST_F(RecordTest, SoftDeletedRecordIsNotHandedOutByAFinderThatDoesNotFilterTheFlag) {
+    auto sample = insertedSample("Key", "Value");
+    addInsertedRecord(*m_production, sample);
+    ASSERT_TRUE(sample->deleteFromDatabaseWithGroupUUID(QString()));
+    RecordList<Sample> found;
+    retainRecords(*m_production, found,
+                  Query::built(QStringLiteral("SELECT SampleUUID FROM tblSample")));
+    EXPECT_TRUE(found.empty());
+    releaseRecords(*m_production, found, false);
+}
+
+// A failed insert reports it and takes back the key it made, so nothing links children to a row
+// that does not exist.
+TEST_F(RecordTest, FailedInsertReportsItAndLeavesNoKeyForChildren) {
+    m_file.execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON tblSample BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END");
+    auto sample = std::make_shared<Sample>();
+    sample->setSampleKey(QStringLiteral("Key"));
+    EXPECT_FALSE(sample->insertIntoDatabase(*m_production, true));
+    EXPECT_TRUE(sample->sampleUUID().isEmpty());
+    EXPECT_TRUE(sample->isDirty());
+
+    m_file.execute("DROP TRIGGER refuse");
+    EXPECT_TRUE(sample->insertIntoDatabase(*m_production, true));
+    EXPECT_EQ(sample->sampleUUID().size(), 36);
+    EXPECT_FALSE(sample->isDirty());
+}
+
+// Fields that are not columns: working state of the object, never written nor dirty.
+TEST_F(RecordTest, FieldsThatAreNotColumnsAreNeverStoredNorDirty) {
+    auto sample = insertedSample("Key", "Value");
+    sample->setIsSelected(true);
+    sample->setCodesOfDay({QStringLiteral("W"), QStringLiteral("H")});
+    EXPECT_FALSE(sample->isDirty());
+    EXPECT_TRUE(sample->save());
+    auto reloaded = loadRecord<Sample>(*m_production, sample->key());
+    EXPECT_FALSE(reloaded->isSelected());
+    EXPECT_TRUE(reloaded->codesOfDay().isEmpty());
+    EXPECT_EQ(sample->codesOfDay(), QStringList({QStringLiteral("W"), QStringLiteral("H")}));
 }
 
 TEST_F(RecordTest, FailedSaveIsLoggedAndLeavesTheRecordDirty) {
     publish();
-    auto setting = insertedSetting("Key", "Value");
+    auto sample = insertedSample("Key", "Value");
     const qsizetype loggedBefore = changeLog().size();
     m_file.execute(
-        "CREATE TRIGGER refuse BEFORE UPDATE ON tblSetting BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "CREATE TRIGGER refuse BEFORE UPDATE ON tblSample BEGIN SELECT RAISE(ABORT, 'refused'); "
         "END");
-    setting->setSettingValue(QStringLiteral("Lost?"));
-    setting->save();
-    EXPECT_TRUE(setting->isDirty());
-    EXPECT_TRUE(setting->settingValueIsDirty());
+    sample->setSampleValue(QStringLiteral("Lost?"));
+    EXPECT_FALSE(sample->save());
+    EXPECT_TRUE(sample->isDirty());
+    EXPECT_TRUE(sample->sampleValueIsDirty());
     EXPECT_EQ(changeLog().size(), loggedBefore);
 
     m_file.execute("DROP TRIGGER refuse");
-    setting->save();
-    EXPECT_FALSE(setting->isDirty());
-    EXPECT_EQ(m_file.queryText("SELECT SettingValue FROM tblSetting"), QStringLiteral("Lost?"));
+    EXPECT_TRUE(sample->save());
+    EXPECT_FALSE(sample->isDirty());
+    EXPECT_EQ(m_file.queryText("SELECT SampleValue FROM tblSample"), QStringLiteral("Lost?"));
 }
 
 TEST(RecordWithoutDatabase, SaveKeepsTheChangeDirty) {
-    Setting setting;
-    setting.setSettingValue(QStringLiteral("Unsaved"));
-    setting.save();
-    EXPECT_TRUE(setting.settingValueIsDirty());
+    Sample sample;
+    sample.setSampleValue(QStringLiteral("Unsaved"));
+    EXPECT_FALSE(sample.save());
+    EXPECT_TRUE(sample.sampleValueIsDirty());
 }
 
 TEST_F(RecordTest, InsertIntoReadOnlyFileKeepsFlagsAndLogsNothing) {
@@ -173,69 +261,75 @@ TEST_F(RecordTest, InsertIntoReadOnlyFileKeepsFlagsAndLogsNothing) {
     const QByteArray path = m_file.path().toUtf8();
     ASSERT_EQ(sqlite3_open_v2(path.constData(), &readOnly, SQLITE_OPEN_READONLY, nullptr),
               SQLITE_OK);
-    auto production = Production::openWithDatabase(readOnly, true);
+    auto production = Production::openWithDatabase(readOnly);
     ASSERT_TRUE(production->isPublished());
-    auto setting = std::make_shared<Setting>();
-    setting->setSettingKey(QStringLiteral("Key"));
-    setting->insertIntoDatabase(*production, true);
-    EXPECT_TRUE(setting->isDirty());
-    EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSetting"), 0);
+    auto sample = std::make_shared<Sample>();
+    sample->setSampleKey(QStringLiteral("Key"));
+    EXPECT_FALSE(sample->insertIntoDatabase(*production, true));
+    EXPECT_TRUE(sample->isDirty());
+    EXPECT_TRUE(sample->sampleUUID().isEmpty());
+    EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSample"), 0);
     EXPECT_EQ(production->closeDatabase(), SQLITE_OK);
 }
 
 TEST_F(RecordTest, LoadOfMissingKeyKeepsDefaults) {
-    Setting setting;
-    EXPECT_FALSE(setting.loadFromPrimaryKey(QStringLiteral("missing"), *m_production));
-    EXPECT_EQ(setting.settingUUID(), QStringLiteral("missing"));
-    EXPECT_EQ(setting.settingValue(), QString());
-    EXPECT_FALSE(setting.isDirty());
+    Sample sample;
+    EXPECT_FALSE(sample.loadFromPrimaryKey(QStringLiteral("missing"), *m_production));
+    EXPECT_EQ(sample.sampleUUID(), QStringLiteral("missing"));
+    EXPECT_EQ(sample.sampleValue(), QString());
+    EXPECT_FALSE(sample.isDirty());
 }
 
 TEST(RecordCopy, CopiesSharedColumnsAndTheKeyButNotTheOwner) {
-    MasterSetting master;
-    master.setMasterSettingUUID(QStringLiteral("fixed-key"));
+    MasterSample master;
+    master.setMasterSampleUUID(QStringLiteral("fixed-key"));
     master.setTarvoSystemUserUUID(QStringLiteral("user"));
-    master.setSettingKey(QStringLiteral("tarvoKey"));
-    master.setSettingValue(QStringLiteral("Y"));
+    master.setSampleKey(QStringLiteral("tarvoKey"));
+    master.setSampleValue(QStringLiteral("Y"));
     master.setDeletedFlag(1);
 
-    Setting setting;
-    setting.setProductionUUID(QStringLiteral("production"));
-    setting.copyFromTwin(master);
-    EXPECT_EQ(setting.settingUUID(), QStringLiteral("fixed-key"));
-    EXPECT_EQ(setting.settingKey(), QStringLiteral("tarvoKey"));
-    EXPECT_EQ(setting.settingValue(), QStringLiteral("Y"));
-    EXPECT_EQ(setting.productionUUID(), QStringLiteral("production"));
-    EXPECT_EQ(setting.deletedFlag(), 0);
-    EXPECT_TRUE(setting.settingKeyIsDirty());
+    Sample sample;
+    sample.setProductionUUID(QStringLiteral("production"));
+    sample.copyFromTwin(master);
+    EXPECT_EQ(sample.sampleUUID(), QStringLiteral("fixed-key"));
+    EXPECT_EQ(sample.sampleKey(), QStringLiteral("tarvoKey"));
+    EXPECT_EQ(sample.sampleValue(), QStringLiteral("Y"));
+    EXPECT_EQ(sample.productionUUID(), QStringLiteral("production"));
+    EXPECT_EQ(sample.deletedFlag(), 0);
+    EXPECT_TRUE(sample.sampleKeyIsDirty());
 }
 
 TEST(RecordCopy, NamedColumnsAreReadFromTheirMasterNames) {
-    MasterDepartment master;
-    master.setMasterDepartmentUUID(QStringLiteral("dept"));
-    master.setTitle(QStringLiteral("Camera"));
-    master.setSortOrder(4);
-    Department department;
-    department.copyFromTwin(master, {"Title", "SortOrder"});
-    EXPECT_EQ(department.departmentUUID(), QStringLiteral("dept"));
-    EXPECT_EQ(department.title(), QStringLiteral("Camera"));
-    EXPECT_EQ(department.sortOrder(), 4);
+    MasterSample master;
+    master.setMasterSampleUUID(QStringLiteral("fixed"));
+    master.setSampleKey(QStringLiteral("Camera"));
+    master.setSampleValue(QStringLiteral("not copied"));
+    master.setMasterAmount(4);
+    Sample sample;
+    sample.copyFromTwin(master, {"SampleKey", "Amount"});
+    EXPECT_EQ(sample.sampleUUID(), QStringLiteral("fixed"));
+    EXPECT_EQ(sample.sampleKey(), QStringLiteral("Camera"));
+    EXPECT_EQ(sample.amount(), 4);
+    EXPECT_EQ(sample.sampleValue(), QString());
 }
 
 TEST(RecordMetadata, ColumnListAndTypes) {
-    const TableDef& table = Setting::tableDef();
-    EXPECT_EQ(table.columnNumberForColumnName(QStringLiteral("SettingKey")), 3);
+    const TableDef& table = Sample::tableDef();
+    EXPECT_EQ(table.columnNumberForColumnName(QStringLiteral("SampleKey")), 3);
     EXPECT_EQ(table.columnNumberForColumnName(QStringLiteral("Missing")), kColumnNotFound);
-    EXPECT_EQ(table.columnNumberForColumnName(QStringLiteral("SettingKey; DROP")), kColumnNotFound);
-    EXPECT_EQ(table.columnNameForColumnNumber(4), QStringLiteral("SettingValue"));
+    EXPECT_EQ(table.columnNumberForColumnName(QStringLiteral("SampleKey; DROP")), kColumnNotFound);
+    EXPECT_EQ(table.columnNameForColumnNumber(4), QStringLiteral("SampleValue"));
     EXPECT_EQ(table.dataTypeForColumnNumber(1), ColumnType::Integer);
-    EXPECT_EQ(table.dataTypeForColumnNumber(5), ColumnType::None);
+    EXPECT_EQ(table.dataTypeForColumnNumber(8), ColumnType::Time);
+    EXPECT_EQ(table.dataTypeForColumnNumber(10), ColumnType::FileBlob);
+    EXPECT_EQ(table.dataTypeForColumnNumber(11), ColumnType::None);
     EXPECT_STREQ(table.selectByKeySql,
-                 "SELECT DeletedFlag,ProductionUUID,SettingKey,SettingValue FROM tblSetting WHERE "
-                 "SettingUUID=?");
+                 "SELECT DeletedFlag,ProductionUUID,SampleKey,SampleValue,Amount,Weight,StartDate,"
+                 "CallTime,ArrivedAt FROM tblSample WHERE SampleUUID=?");
     EXPECT_STREQ(table.insertSql,
-                 "INSERT INTO tblSetting (SettingUUID,DeletedFlag,ProductionUUID,SettingKey,"
-                 "SettingValue) VALUES (?,?,?,?,?)");
+                 "INSERT INTO tblSample (SampleUUID,DeletedFlag,ProductionUUID,SampleKey,"
+                 "SampleValue,Amount,Weight,StartDate,CallTime,ArrivedAt) VALUES "
+                 "(?,?,?,?,?,?,?,?,?,?)");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-// The data-sharing record text: exact forms of a setting and of the production row, the column
-// value look-up, and the choice of a marker token that no value contains.
+// The data-sharing record text: exact forms of a record, the column value look-up, and the choice
+// of a marker token that no value contains.
 
 #include "kestrin/core/record_text.h"
-#include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/text_scrambler.h"
-#include "kestrin/records/setting.h"
+#include "kestrin_test/catalogue_tables.h"
+#include "kestrin_test/records/sample.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +17,22 @@ class RecordTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_file.createTables(
-            {&tables::tblProduction, &tables::tblSetting, &tables::tblDataChangeLog});
+            {&tables::tblProduction, &tables::tblSample, &tables::tblDataChangeLog});
         m_production = Production::placeholderWithDatabase(m_file.handle());
         m_production->setProductionUUID(QStringLiteral("prod"));
         m_production->setTitle(QStringLiteral("Title"));
         m_production->setScriptedSceneCount(12);
         m_production->setProductionType(2);
         m_production->insertIntoDatabase(m_file.handle(), false);
-        Setting setting;
-        setting.setSettingUUID(QStringLiteral("key-1"));
-        setting.setProductionUUID(QStringLiteral("prod"));
-        setting.setSettingKey(QStringLiteral("Quote's"));
-        setting.setSettingValue(QStringLiteral("a \"value\""));
-        setting.insertIntoDatabase(*m_production, false);
+        Sample sample;
+        sample.setSampleUUID(QStringLiteral("key-1"));
+        sample.setProductionUUID(QStringLiteral("prod"));
+        sample.setSampleKey(QStringLiteral("Quote's"));
+        sample.setSampleValue(QStringLiteral("a \"value\""));
+        sample.setAmount(3);
+        sample.setWeight(1.5f);
+        sample.setStartDate(QStringLiteral("03/14/2021"));
+        sample.insertIntoDatabase(*m_production, false);
     }
     void TearDown() override { m_production->finalizeAllStatements(); }
 
@@ -37,51 +40,43 @@ protected:
     std::unique_ptr<Production> m_production;
 };
 
-TEST_F(RecordTextTest, InsertColumnPartOfASetting) {
-    EXPECT_EQ(dataSharingInsertFor(*m_production, tables::tblSetting, QStringLiteral("~!"),
+TEST_F(RecordTextTest, InsertColumnPartOfARecord) {
+    EXPECT_EQ(dataSharingInsertFor(*m_production, tables::tblSample, QStringLiteral("~!"),
                                    QStringLiteral("key-1")),
-              QStringLiteral("1<v~!>0<c~!>2<v~!>prod<c~!>3<v~!>Quote's<c~!>4<v~!>a \"value\""));
-    EXPECT_EQ(dataSharingInsertFor(*m_production, tables::tblSetting, QStringLiteral("~!"),
+              QStringLiteral("1<v~!>0<c~!>2<v~!>prod<c~!>3<v~!>Quote's<c~!>4<v~!>a \"value\"<c~!>"
+                             "5<v~!>3<c~!>6<v~!>1.500000<c~!>7<v~!>03/14/2021<c~!>8<v~!><c~!>"
+                             "9<v~!>"));
+    EXPECT_EQ(dataSharingInsertFor(*m_production, tables::tblSample, QStringLiteral("~!"),
                                    QStringLiteral("missing")),
               std::nullopt);
 }
 
 TEST_F(RecordTextTest, FullRecordsAreScrambledOneByOne) {
     const QString records =
-        initialDataSharingRecords(*m_production, tables::tblSetting, QStringLiteral("@#"));
+        initialDataSharingRecords(*m_production, tables::tblSample, QStringLiteral("@#"));
     const QString end = stringWithEncryption(QStringLiteral("<r@#>"));
     ASSERT_TRUE(records.endsWith(end));
     EXPECT_EQ(stringWithDecryption(records.chopped(end.size())),
-              QStringLiteral("3<e@#>key-1<e@#>1<v@#>0<c@#>2<v@#>prod<c@#>3<v@#>Quote's<c@#>4<v@#>"
-                             "a \"value\""));
+              QStringLiteral("1<e@#>key-1<e@#>1<v@#>0<c@#>2<v@#>prod<c@#>3<v@#>Quote's<c@#>4<v@#>"
+                             "a \"value\"<c@#>5<v@#>3<c@#>6<v@#>1.500000<c@#>7<v@#>03/14/2021<c@#>"
+                             "8<v@#><c@#>9<v@#>"));
 }
 
 TEST_F(RecordTextTest, ColumnValueChecksTheColumnNameAndReadsDeletedRows) {
-    m_file.execute("UPDATE tblSetting SET DeletedFlag = 1");
-    EXPECT_EQ(columnValueFor(*m_production, tables::tblSetting, QStringLiteral("SettingKey"),
+    m_file.execute("UPDATE tblSample SET DeletedFlag = 1");
+    EXPECT_EQ(columnValueFor(*m_production, tables::tblSample, QStringLiteral("SampleKey"),
                              QStringLiteral("key-1")),
               QStringLiteral("Quote's"));
-    EXPECT_EQ(columnValueFor(*m_production, tables::tblSetting, QStringLiteral("DeletedFlag"),
+    EXPECT_EQ(columnValueFor(*m_production, tables::tblSample, QStringLiteral("DeletedFlag"),
                              QStringLiteral("key-1")),
               QStringLiteral("1"));
     EXPECT_EQ(
-        columnValueFor(*m_production, tables::tblSetting,
-                       QStringLiteral("SettingKey FROM tblProduction --"), QStringLiteral("key-1")),
+        columnValueFor(*m_production, tables::tblSample,
+                       QStringLiteral("SampleKey FROM tblProduction --"), QStringLiteral("key-1")),
         std::nullopt);
-    EXPECT_EQ(columnValueFor(*m_production, tables::tblSetting, QStringLiteral("SettingKey"),
+    EXPECT_EQ(columnValueFor(*m_production, tables::tblSample, QStringLiteral("SampleKey"),
                              QStringLiteral("missing")),
               std::nullopt);
-}
-
-TEST_F(RecordTextTest, ProductionRowNumbersItsColumns) {
-    const QString records =
-        initialProductionDataSharingRecords(*m_production, QStringLiteral("$%"));
-    const QString end = stringWithEncryption(QStringLiteral("<r$%>"));
-    EXPECT_EQ(stringWithDecryption(records.chopped(end.size())),
-              QStringLiteral("0<e$%>prod<e$%>1<v$%>Title<c$%>2<v$%><c$%>3<v$%><c$%>4<v$%><c$%>"
-                             "5<v$%>0<c$%>6<v$%>0<c$%>7<v$%>12<c$%>8<v$%>0<c$%>9<v$%>2"));
-    EXPECT_EQ(columnValueForProduction(*m_production, QStringLiteral("ScriptedSceneCount")),
-              QStringLiteral("12"));
 }
 
 TEST(RecordTextToken, AvoidsEveryTokenThatAValueContains) {

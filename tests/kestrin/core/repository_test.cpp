@@ -2,9 +2,9 @@
 // and the one-object-per-row rule of the caches.
 
 #include "kestrin/core/repository.h"
-#include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
-#include "kestrin/records/setting.h"
+#include "kestrin_test/catalogue_tables.h"
+#include "kestrin_test/records/sample.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +16,18 @@ class RepositoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_file.createTables(
-            {&tables::tblProduction, &tables::tblSetting, &tables::tblDataChangeLog});
+            {&tables::tblProduction, &tables::tblSample, &tables::tblDataChangeLog});
         m_production = Production::placeholderWithDatabase(m_file.handle());
         for (const char* key : {"a", "b", "it's"}) {
-            Setting setting;
-            setting.setSettingUUID(QString::fromLatin1(key));
-            setting.setSettingKey(QString::fromLatin1(key));
-            setting.insertIntoDatabase(*m_production, false);
+            Sample sample;
+            sample.setSampleUUID(QString::fromLatin1(key));
+            sample.setSampleKey(QString::fromLatin1(key));
+            sample.insertIntoDatabase(*m_production, false);
         }
     }
     void TearDown() override { m_production->finalizeAllStatements(); }
 
-    RecordCache& cache() { return m_production->cache(Setting::tableDef()); }
+    RecordCache& cache() { return m_production->cache(Sample::tableDef()); }
 
     tarvo::test::TestDatabase m_file;
     std::unique_ptr<Production> m_production;
@@ -36,10 +36,10 @@ protected:
 TEST(RecordCacheFlush, DropsOnlyRecordsWithoutAUseWhereverTheyStand) {
     RecordCache cache;
     auto settingWithKey = [](const char* key, qint64 uses) {
-        auto setting = std::make_shared<Setting>();
-        setting->setSettingUUID(QString::fromLatin1(key));
-        setting->setUserCount(uses);
-        return setting;
+        auto sample = std::make_shared<Sample>();
+        sample->setSampleUUID(QString::fromLatin1(key));
+        sample->setUserCount(uses);
+        return sample;
     };
     const auto held = settingWithKey("held", 1);
     cache.append(settingWithKey("first", 0));
@@ -62,19 +62,19 @@ TEST(RecordCacheFlush, DropsOnlyRecordsWithoutAUseWhereverTheyStand) {
 }
 
 TEST_F(RepositoryTest, RetainingTheSameQueryTwiceCountsEachRecordOnce) {
-    RecordList<Setting> list;
+    RecordList<Sample> list;
     retainRecordsAll(*m_production, list);
     retainRecordsAll(*m_production, list);
     ASSERT_EQ(list.size(), 3u);
-    for (const auto& setting : list) {
-        EXPECT_EQ(setting->userCount(), 1);
+    for (const auto& sample : list) {
+        EXPECT_EQ(sample->userCount(), 1);
     }
     EXPECT_EQ(cache().size(), 3);
 }
 
 TEST_F(RepositoryTest, TwoListsShareOneObjectAndTheLastReleaseDropsIt) {
-    RecordList<Setting> first;
-    RecordList<Setting> second;
+    RecordList<Sample> first;
+    RecordList<Sample> second;
     retainRecordsAll(*m_production, first);
     retainRecordsAll(*m_production, second);
     EXPECT_EQ(first.front(), second.front());
@@ -88,14 +88,14 @@ TEST_F(RepositoryTest, TwoListsShareOneObjectAndTheLastReleaseDropsIt) {
 }
 
 TEST_F(RepositoryTest, ReleaseAlsoDeletingDropsAHeldRecordAndTheNextRetainLoadsAnew) {
-    RecordList<Setting> viewer;
-    RecordList<Setting> deleter;
+    RecordList<Sample> viewer;
+    RecordList<Sample> deleter;
     retainRecordsAll(*m_production, viewer);
     retainRecordsAll(*m_production, deleter);
     releaseRecords(*m_production, deleter, true);
     EXPECT_TRUE(cache().isEmpty());
 
-    RecordList<Setting> again;
+    RecordList<Sample> again;
     retainRecordsAll(*m_production, again);
     EXPECT_NE(again.front(), viewer.front());
     // The stale list's release must not take a use from the new objects.
@@ -104,67 +104,116 @@ TEST_F(RepositoryTest, ReleaseAlsoDeletingDropsAHeldRecordAndTheNextRetainLoadsA
     EXPECT_EQ(again.front()->userCount(), 1);
 }
 
+TEST_F(RepositoryTest, ScopedRetainGivesItsUsesBackWhenItGoes) {
+    RecordList<Sample> held;
+    retainRecordsAll(*m_production, held);
+    {
+        RetainedRecords<Sample> scoped(*m_production);
+        scoped.retainAll();
+        ASSERT_EQ(scoped.size(), 3u);
+        EXPECT_EQ(held.front()->userCount(), 2);
+        RetainedRecords<Sample> moved = std::move(scoped);
+        EXPECT_EQ(moved.size(), 3u);
+    }
+    EXPECT_EQ(held.front()->userCount(), 1);
+    releaseRecords(*m_production, held, false);
+    {
+        const RetainedRecords<Sample> only(*m_production,
+                                           queryForKey(Sample::tableDef(), QStringLiteral("a")));
+        EXPECT_EQ(cache().size(), 1);
+    }
+    EXPECT_TRUE(cache().isEmpty());
+}
+
+// Only constant texts stay prepared: a text built per call (a search) is finalized after it.
+TEST_F(RepositoryTest, BuiltQueriesAreNotKeptPrepared) {
+    auto preparedStatements = [&] {
+        int count = 0;
+        for (sqlite3_stmt* statement = sqlite3_next_stmt(m_file.handle(), nullptr); statement;
+             statement = sqlite3_next_stmt(m_file.handle(), statement)) {
+            ++count;
+        }
+        return count;
+    };
+    const FinderText constant("SELECT SampleUUID FROM tblSample WHERE SampleKey = ?");
+    const int before = preparedStatements();
+    for (const char* key : {"a", "b", "it's"}) {
+        RetainedRecords<Sample> found(
+            *m_production,
+            Query::built(QStringLiteral("SELECT SampleUUID FROM tblSample WHERE SampleKey = '%1'")
+                             .arg(QString::fromLatin1(key).replace(u'\'', QStringLiteral("''")))));
+        EXPECT_EQ(found.size(), 1u) << key;
+    }
+    EXPECT_EQ(preparedStatements(), before + 1);  // the record loads' own slot
+    for (const char* key : {"a", "b"}) {
+        RetainedRecords<Sample> found(*m_production, Query(constant, {QString::fromLatin1(key)}));
+        EXPECT_EQ(found.size(), 1u) << key;
+    }
+    EXPECT_EQ(preparedStatements(), before + 2);  // and one kept statement for the finder text
+}
+
 TEST_F(RepositoryTest, SoftDeletedRowsAreNeitherRetainedNorCached) {
-    m_file.execute("UPDATE tblSetting SET DeletedFlag = 1 WHERE SettingUUID = 'b'");
-    RecordList<Setting> list;
+    m_file.execute("UPDATE tblSample SET DeletedFlag = 1 WHERE SampleUUID = 'b'");
+    RecordList<Sample> list;
     retainRecordsAll(*m_production, list);
     EXPECT_EQ(list.size(), 2u);
     EXPECT_FALSE(cache().contains(QStringLiteral("b")));
-    EXPECT_EQ(retainRecordForUUID<Setting>(*m_production, QStringLiteral("b")), nullptr);
+    EXPECT_EQ(retainRecordForUUID<Sample>(*m_production, QStringLiteral("b")), nullptr);
 }
 
 TEST_F(RepositoryTest, GetReturnsUncachedRecordsAsFreshObjects) {
-    auto first = getRecordForUUID<Setting>(*m_production, QStringLiteral("a"));
-    auto second = getRecordForUUID<Setting>(*m_production, QStringLiteral("a"));
+    auto first = getRecordForUUID<Sample>(*m_production, QStringLiteral("a"));
+    auto second = getRecordForUUID<Sample>(*m_production, QStringLiteral("a"));
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_TRUE(cache().isEmpty());
 
-    auto retained = retainRecordForUUID<Setting>(*m_production, QStringLiteral("a"));
-    EXPECT_EQ(getRecordForUUID<Setting>(*m_production, QStringLiteral("a")), retained);
+    auto retained = retainRecordForUUID<Sample>(*m_production, QStringLiteral("a"));
+    EXPECT_EQ(getRecordForUUID<Sample>(*m_production, QStringLiteral("a")), retained);
     EXPECT_EQ(retained->userCount(), 1);
 }
 
 TEST_F(RepositoryTest, MissingKeyGivesNothingAndQuotedKeyIsFound) {
-    EXPECT_EQ(retainRecordForUUID<Setting>(*m_production, QStringLiteral("zzz")), nullptr);
+    EXPECT_EQ(retainRecordForUUID<Sample>(*m_production, QStringLiteral("zzz")), nullptr);
     EXPECT_TRUE(cache().isEmpty());
-    auto quoted = retainRecordForUUID<Setting>(*m_production, QStringLiteral("it's"));
+    auto quoted = retainRecordForUUID<Sample>(*m_production, QStringLiteral("it's"));
     ASSERT_TRUE(quoted);
-    EXPECT_EQ(quoted->settingKey(), QStringLiteral("it's"));
+    EXPECT_EQ(quoted->sampleKey(), QStringLiteral("it's"));
 }
 
 TEST_F(RepositoryTest, QueryThatFailsToPrepareRetainsNothing) {
-    RecordList<Setting> list;
-    retainRecords(*m_production, list, Query{QStringLiteral("SELECT nonsense FROM nowhere"), {}});
+    RecordList<Sample> list;
+    retainRecords(*m_production, list,
+                  Query::built(QStringLiteral("SELECT nonsense FROM nowhere")));
     EXPECT_TRUE(list.empty());
 }
 
 TEST_F(RepositoryTest, KeptQueriesOutliveSchemaChangesAndLetTheFileClose) {
-    EXPECT_NE(getRecordForUUID<Setting>(*m_production, QStringLiteral("a")), nullptr);
-    m_file.execute("ALTER TABLE tblSetting ADD COLUMN Later integer");
-    m_file.execute("CREATE INDEX idxLater ON tblSetting (Later)");
-    EXPECT_NE(getRecordForUUID<Setting>(*m_production, QStringLiteral("b")), nullptr);
+    EXPECT_NE(getRecordForUUID<Sample>(*m_production, QStringLiteral("a")), nullptr);
+    m_file.execute("ALTER TABLE tblSample ADD COLUMN Later integer");
+    m_file.execute("CREATE INDEX idxLater ON tblSample (Later)");
+    EXPECT_NE(getRecordForUUID<Sample>(*m_production, QStringLiteral("b")), nullptr);
     m_file.execute("DROP INDEX idxLater");
     EXPECT_EQ(m_production->closeDatabase(), SQLITE_OK);
 }
 
 TEST_F(RepositoryTest, InsertedRecordAddedToTheCacheIsTheOneLookupsReturn) {
-    auto setting = std::make_shared<Setting>();
-    setting->insertIntoDatabase(*m_production, true);
-    addInsertedRecord(*m_production, setting);
-    EXPECT_EQ(recordForUUID<Setting>(*m_production, setting->key()), setting);
-    RecordList<Setting> list;
+    auto sample = std::make_shared<Sample>();
+    sample->insertIntoDatabase(*m_production, true);
+    addInsertedRecord(*m_production, sample);
+    EXPECT_EQ(recordForUUID<Sample>(*m_production, sample->key()), sample);
+    RecordList<Sample> list;
     retainRecordsAll(*m_production, list);
-    EXPECT_TRUE(std::find(list.begin(), list.end(), setting) != list.end());
+    EXPECT_TRUE(std::find(list.begin(), list.end(), sample) != list.end());
 }
 
 TEST_F(RepositoryTest, CloseSucceedsAfterEveryKindOfStatementWasUsed) {
-    RecordList<Setting> list;
+    RecordList<Sample> list;
     retainRecordsAll(*m_production, list);
-    list.front()->setSettingValue(QStringLiteral("x"));
+    list.front()->setSampleValue(QStringLiteral("x"));
     list.front()->save();
     list.front()->deleteFromDatabaseWithGroupUUID(QString());
-    Setting inserted;
+    Sample inserted;
     inserted.insertIntoDatabase(*m_production, true);
     m_production->setTitle(QStringLiteral("t"));
     m_production->save();

@@ -2,10 +2,11 @@
 // catalogue's, in file order, and one insert and one load per class leave nothing open, so the
 // connection closes with SQLITE_OK.
 
-#include "kestrin/core/catalogue.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/record.h"
+#include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/new_production_file.h"
+#include "kestrin/schema/production_setup.h"
 #include "schema_test_support.h"
 #include "support/temp_folder.h"
 
@@ -61,7 +62,8 @@ TEST_F(CatalogueFileTest, EveryClassColumnListMatchesTheFile) {
 TEST_F(CatalogueFileTest, OneInsertAndOneLoadPerClassThenTheFileCloses) {
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &database), SQLITE_OK);
-    auto production = kestrin::Production::openWithDatabase(database, false);
+    auto production = kestrin::Production::openWithDatabase(database);
+    kestrin::setupProductionForUse(*production);
     for (const TableDef* table : kestrin::catalogue::tablesOf(DatabaseKind::Production)) {
         if (!table->hasRecordClass() || !table->create) {
             continue;

@@ -1,9 +1,9 @@
 // Closing the master file after every master record class has inserted, loaded and retained a row:
 // every statement is finalized, so SQLite closes the connection, and a second close does nothing.
 
-#include "kestrin/core/catalogue.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/schema/catalogue.h"
 #include "master_test_support.h"
 
 #include <gtest/gtest.h>

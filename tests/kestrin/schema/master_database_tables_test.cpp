@@ -3,7 +3,7 @@
 // logged message.
 
 #include "kestrin/schema/master_database_tables.h"
-#include "kestrin/core/catalogue.h"
+#include "kestrin/schema/catalogue.h"
 
 #include <gtest/gtest.h>
 #include <QtGlobal>

@@ -2,7 +2,7 @@
 // the built-in departments, titles, groups, links, settings and lists with their fixed keys, the
 // table count of the first and second open, and reopening that changes no row.
 
-#include "kestrin/core/catalogue.h"
+#include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "master_test_support.h"
 

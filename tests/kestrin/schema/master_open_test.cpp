@@ -2,6 +2,7 @@
 // is there already is never replaced, the folder question can be cancelled, and a creation that
 // stopped half-way leaves nothing that opens as a master file.
 
+#include "kestrin/schema/master_open.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/schema/master_setting_keys.h"
@@ -58,7 +59,7 @@ TEST(MasterOpenTest, AFileInTheChosenFolderIsOpenedNotReplaced) {
                                                 QString());
 
     int questions = 0;
-    auto masterData = kestrin::MasterData::open(
+    auto masterData = kestrin::openMasterData(
         kUser,
         [&]() -> std::optional<QString> {
             ++questions;
@@ -79,7 +80,7 @@ TEST(MasterOpenTest, AFileInTheChosenFolderIsOpenedNotReplaced) {
 
 TEST(MasterOpenTest, CancellingTheFolderQuestionGivesNoFile) {
     MasterHome home;
-    auto masterData = kestrin::MasterData::open(
+    auto masterData = kestrin::openMasterData(
         kUser, []() -> std::optional<QString> { return std::nullopt; },
         [](const QString&) { return true; });
     EXPECT_FALSE(masterData);

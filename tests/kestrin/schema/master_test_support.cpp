@@ -4,6 +4,7 @@
 
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
+#include "kestrin/schema/master_open.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -30,7 +31,7 @@ QString MasterHome::location() const {
 }
 
 std::unique_ptr<kestrin::MasterData> MasterHome::open() const {
-    return kestrin::MasterData::open(kUser);
+    return kestrin::openMasterData(kUser);
 }
 
 void MasterHome::openAndClose() const {

@@ -1,9 +1,9 @@
 // Records of production files: seeding from a master database, the refresh from it, and the set-up
 // of a new episode file from its series, all on real files.
 
-#include "kestrin/core/catalogue.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
+#include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/new_production_file.h"
 #include "schema_test_support.h"
 #include "support/temp_folder.h"

@@ -78,7 +78,7 @@ TEST_F(UpgradeTest, Version20FileRunsStep20AndLater) {
     EXPECT_FALSE(
         tarvo::test::tableNames(db).contains(QStringLiteral("tblScheduledActor_previous")));
     // Opened, the production reads its row.
-    auto production = kestrin::Production::openWithDatabase(db, true);
+    auto production = kestrin::Production::openWithDatabase(db);
     EXPECT_EQ(production->title(), QStringLiteral("Old Show"));
     EXPECT_EQ(production->productionType(), 1);
     production->finalizeAllStatements();

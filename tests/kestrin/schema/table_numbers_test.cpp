@@ -1,7 +1,7 @@
 // Table and column numbers of data sharing: the fixed list, its agreement with the catalogue, and
 // the refusal of names and numbers that aren't in it.
 
-#include "kestrin/core/catalogue.h"
+#include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 
 #include <gtest/gtest.h>

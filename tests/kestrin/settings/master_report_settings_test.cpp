@@ -2,26 +2,27 @@
 // the print-settings blob outside the record pattern, the look-up by report name and the row
 // made on a report's first use.
 
-#include "kestrin/core/master_report_settings.h"
+#include "kestrin/settings/master_report_settings.h"
 
 #include <gtest/gtest.h>
 
 #include "kestrin/core/statement.h"
-#include "settings_test_databases.h"
+#include "support/files/catalogue_files.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 using namespace kestrin;
-using settings_test::queryColumn;
-using settings_test::queryValue;
+using tarvo::test::queryColumn;
+using tarvo::test::queryValue;
 
 namespace {
 
 class MasterReportSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_database = settings_test::openDatabase(m_folder.filePath("master.db"));
+        m_database = tarvo::test::openDatabase(m_folder.filePath("master.db"));
         ASSERT_NE(m_database, nullptr);
-        settings_test::createTables(m_database, DatabaseKind::Master);
+        tarvo::test::createTables(m_database, DatabaseKind::Master);
         m_master.setDatabase(m_database);  // closed by the master data
     }
     qint64 count(const QString& sql, const QVariantList& values = {}) {

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "kestrin/core/production.h"
+
+#include <QString>
 #include <QtGlobal>
 
 namespace kestrin {
@@ -22,5 +25,10 @@ struct CurrentScenesStatistics {
     qint64 totalRemainingEstimatedTime = 0;
     float creditedScenes = 0.0f;
 };
+
+// The totals of the episode's current scenes (of every episode when totalsSelectedTab, the tab
+// the scenes window shows its totals on, is not 0) and of its eighths changes.
+CurrentScenesStatistics currentScenesStatistics(Production& production, const QString& episodeUUID,
+                                                int totalsSelectedTab);
 
 }  // namespace kestrin

@@ -1,11 +1,11 @@
 // Set-up's look-ups over the generic repository: every table and column name comes from the
 // catalogue, every value is bound.
 
-#include "kestrin/core/production_setup_lookups.h"
+#include "kestrin/schema/production_setup_lookups.h"
 
 #include "kestrin/catalogue_tables.h"
-#include "kestrin/core/logging.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/records/character_type.h"
 #include "kestrin/records/cost_type.h"
 #include "kestrin/records/department.h"

@@ -1,10 +1,10 @@
 // Report page set-up rows of the master database: default margins, the print-settings blob read
 // and written with statements of their own, and the look-up by report name.
 
-#include "kestrin/core/master_report_settings.h"
+#include "kestrin/settings/master_report_settings.h"
 
-#include "kestrin/core/logging.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 
@@ -14,9 +14,10 @@ constexpr char kSelectPrinterSettings[] =
     "SELECT PrinterSettings FROM tblMasterReportSetting WHERE MasterReportSettingUUID=?";
 constexpr char kUpdatePrinterSettings[] =
     "UPDATE tblMasterReportSetting SET PrinterSettings=? WHERE MasterReportSettingUUID=?";
-constexpr char kSelectForReportName[] =
+const FinderText kSelectForReportName(
     "SELECT MasterReportSettingUUID FROM tblMasterReportSetting WHERE ReportName=? AND "
-    "DeletedFlag=0";
+    "DeletedFlag=0",
+    DatabaseKind::Master);
 
 void logError(sqlite3* database) {
     qCWarning(lcKestrinDatabase).noquote()
@@ -80,7 +81,7 @@ void savePrinterSettingsFromData(const MasterReportSetting& setting,
 
 bool retainMasterReportSetting(MasterData& masterData, RecordList<MasterReportSetting>& list,
                                const QString& reportName) {
-    retainRecords(masterData, list, Query{QString::fromLatin1(kSelectForReportName), {reportName}});
+    retainRecords(masterData, list, Query(kSelectForReportName, {reportName}));
     return true;
 }
 

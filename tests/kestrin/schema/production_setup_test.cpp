@@ -2,14 +2,13 @@
 // built-in records made only when missing (fixed-key rows revived, not inserted twice), the kept
 // lists in the caches, and a second set-up that changes nothing.
 
+#include "kestrin/schema/production_setup.h"
 #include "kestrin/core/production.h"
+#include "kestrin/scenes/scene_repository.h"
 
 #include <gtest/gtest.h>
 
 #include "kestrin/catalogue_tables.h"
-#include "kestrin/core/production_setting_keys.h"
-#include "kestrin/core/production_settings.h"
-#include "kestrin/core/production_setup_lookups.h"
 #include "kestrin/records/character_type.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/episode.h"
@@ -17,24 +16,28 @@
 #include "kestrin/records/phase.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_element.h"
-#include "settings_test_databases.h"
+#include "kestrin/schema/production_setup_lookups.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "support/files/catalogue_files.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
 #include <QTextStream>
 
 using namespace kestrin;
-using settings_test::queryColumn;
-using settings_test::queryValue;
+using tarvo::test::queryColumn;
+using tarvo::test::queryValue;
 
 namespace {
 
 class ProductionSetupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_database = settings_test::openDatabase(m_folder.filePath("production.db"));
+        m_database = tarvo::test::openDatabase(m_folder.filePath("production.db"));
         ASSERT_NE(m_database, nullptr);
-        settings_test::createTables(m_database, DatabaseKind::Production);
+        tarvo::test::createTables(m_database, DatabaseKind::Production);
         auto production = Production::placeholderWithDatabase(m_database);
         production->setTitle(QStringLiteral("Test"));
         production->insertIntoDatabase(m_database, true);
@@ -46,18 +49,21 @@ protected:
     }
 
     Production& open(bool justLooking = false) {
-        m_productions.push_back(Production::openWithDatabase(m_database, justLooking));
+        m_productions.push_back(Production::openWithDatabase(m_database));
+        if (!justLooking) {
+            setupProductionForUse(*m_productions.back());
+        }
         return *m_productions.back();
     }
     // A production that has not been set up, for writing the rows a test starts from.
     Production& placeholder() {
-        m_productions.push_back(Production::openWithDatabase(m_database, true));
+        m_productions.push_back(Production::openWithDatabase(m_database));
         return *m_productions.back();
     }
     qint64 count(const QString& sql, const QVariantList& values = {}) {
         return queryValue(m_database, sql, values).toLongLong();
     }
-    QString snapshot() { return settings_test::snapshot(m_database, DatabaseKind::Production); }
+    QString snapshot() { return tarvo::test::snapshot(m_database, DatabaseKind::Production); }
 
     template <class R>
     std::shared_ptr<R> insert(Production& production, const std::function<void(R&)>& fill) {
@@ -210,7 +216,7 @@ TEST_F(ProductionSetupTest, SetupTwiceChangesNothing) {
     Production& second = open();
     ASSERT_TRUE(second.isPublished());
     EXPECT_EQ(snapshot(), afterFirst);
-    second.setupProductionForUse();
+    setupProductionForUse(second);
     EXPECT_EQ(snapshot(), afterFirst);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tblDataChangeLog")), logRows);
     EXPECT_EQ(second.cache(tables::tblScriptElement).size(), 8);
@@ -288,9 +294,10 @@ TEST_F(ProductionSetupTest, SoftDeletedRowsComeBack) {
                      "DepartmentUUID='fa94e722-0002-4543-9fbb-fc25f070516d'");
     executeStatement(m_database, "UPDATE tblDepartmentGroupDepartment SET DeletedFlag=1");
 
-    settings_test::DatabaseErrorCapture errors;
+    tarvo::test::LogCapture errors;
     Production& production = open();
-    EXPECT_TRUE(errors.messages().isEmpty()) << errors.messages().join(u'\n').toStdString();
+    EXPECT_EQ(errors.count(QStringLiteral("tarvo.kestrin.database:")), 0)
+        << errors.lines().join(u'\n').toStdString();
 
     EXPECT_EQ(settingValueForKey(production, TRPaperSize), QStringLiteral("LETTER"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tblSetting WHERE SettingKey=?"),
@@ -355,7 +362,9 @@ TEST_F(ProductionSetupTest, KeptListsAreSortedAndHeldOnce) {
     EXPECT_EQ(cached(production, &Episode::episodeNumber),
               (std::vector<QString>{"Pilot", "2B", "9", "10"}));
     EXPECT_EQ(cached(production, &Phase::title), (std::vector<QString>{"Prep", "Shoot", "Wrap"}));
-    EXPECT_EQ(production.acts(), QStringList({"ACT ONE", "ACT TWO"}));
+    QStringList acts;
+    loadActs(production, acts);
+    EXPECT_EQ(acts, QStringList({"ACT ONE", "ACT TWO"}));
     EXPECT_EQ(settingValueForKey(production, KQLastProductionPhaseViewed), productionPhase);
     EXPECT_EQ(settingValueForKey(production, KQLastProductionPhaseStripsViewed), productionPhase);
     for (const TableDef* table :
@@ -374,7 +383,7 @@ TEST_F(ProductionSetupTest, ScriptPageLayoutFactorFollowsTheSetting) {
         {"NORMAL", 1.0f}, {"TIGHT", 0.85f}, {"VERY TIGHT", 0.71f}, {"tight", 1.0f}, {"", 1.0f}};
     for (const auto& [layout, factor] : cases) {
         setSettingValueForKey(production, layout, TRScriptLayout);
-        EXPECT_FLOAT_EQ(production.scriptPageLayoutFactor(), factor) << layout;
+        EXPECT_FLOAT_EQ(scriptPageLayoutFactor(production), factor) << layout;
     }
 }
 
@@ -402,9 +411,11 @@ TEST_F(ProductionSetupTest, ReadOnlyFileWritesNothing) {
                               SQLITE_OPEN_READONLY, nullptr),
               SQLITE_OK);
     {
-        settings_test::DatabaseErrorCapture errors;
-        auto production = Production::openWithDatabase(readOnly, false);
-        EXPECT_TRUE(errors.messages().isEmpty()) << errors.messages().join(u'\n').toStdString();
+        tarvo::test::LogCapture errors;
+        auto production = Production::openWithDatabase(readOnly);
+        setupProductionForUse(*production);
+        EXPECT_EQ(errors.count(QStringLiteral("tarvo.kestrin.database:")), 0)
+            << errors.lines().join(u'\n').toStdString();
         EXPECT_EQ(settingValueForKey(*production, TRPaperSize), QString(""));
         EXPECT_EQ(production->cache(tables::tblScriptElement).size(), 8);
     }

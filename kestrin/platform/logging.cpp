@@ -1,4 +1,4 @@
-#include "kestrin/core/logging.h"
+#include "kestrin/platform/logging.h"
 
 Q_LOGGING_CATEGORY(lcKestrin, "tarvo.kestrin")
 Q_LOGGING_CATEGORY(lcKestrinDatabase, "tarvo.kestrin.database")

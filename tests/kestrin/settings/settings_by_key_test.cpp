@@ -4,15 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "kestrin/core/master_settings.h"
-#include "kestrin/core/production_settings.h"
 #include "kestrin/core/statement.h"
-#include "settings_test_databases.h"
+#include "kestrin/settings/master_settings.h"
+#include "kestrin/settings/production_settings.h"
+#include "support/files/catalogue_files.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 using namespace kestrin;
-using settings_test::queryColumn;
-using settings_test::queryValue;
+using tarvo::test::queryColumn;
+using tarvo::test::queryValue;
 
 namespace {
 
@@ -23,12 +24,12 @@ const QStringList kQuotedTexts = {QStringLiteral("O'Brien's \"key\""), QStringLi
 class ProductionSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_database = settings_test::openDatabase(m_folder.filePath("production.db"));
+        m_database = tarvo::test::openDatabase(m_folder.filePath("production.db"));
         ASSERT_NE(m_database, nullptr);
-        settings_test::createTables(m_database, DatabaseKind::Production);
+        tarvo::test::createTables(m_database, DatabaseKind::Production);
         auto row = Production::placeholderWithDatabase(m_database);
         row->insertIntoDatabase(m_database, true);
-        m_production = Production::openWithDatabase(m_database, true);
+        m_production = Production::openWithDatabase(m_database);
     }
     void TearDown() override {
         m_production.reset();
@@ -46,9 +47,9 @@ protected:
 class MasterSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_database = settings_test::openDatabase(m_folder.filePath("master.db"));
+        m_database = tarvo::test::openDatabase(m_folder.filePath("master.db"));
         ASSERT_NE(m_database, nullptr);
-        settings_test::createTables(m_database, DatabaseKind::Master);
+        tarvo::test::createTables(m_database, DatabaseKind::Master);
         m_master.setDatabase(m_database);  // closed by the master data
         m_master.setCurrentUserTarvoSystemUUID(QStringLiteral("user-1"));
     }
@@ -170,10 +171,11 @@ TEST_F(MasterSettingsTest, SoftDeletedFixedKeyRowIsRevived) {
     executeStatement(m_database, "UPDATE tblMasterSetting SET DeletedFlag=1");
     EXPECT_TRUE(settingValueForKey(m_master, QStringLiteral("tarvoPublishFrequency")).isEmpty());
 
-    settings_test::DatabaseErrorCapture errors;
+    tarvo::test::LogCapture errors;
     verifySettingKeyExists(m_master, QStringLiteral("tarvoPublishFrequency"), QStringLiteral("10"),
                            QStringLiteral("user-2"), QStringLiteral("fixed-uuid-1"));
-    EXPECT_TRUE(errors.messages().isEmpty()) << errors.messages().join(u'\n').toStdString();
+    EXPECT_EQ(errors.count(QStringLiteral("tarvo.kestrin.database:")), 0)
+        << errors.lines().join(u'\n').toStdString();
     EXPECT_EQ(settingValueForKey(m_master, QStringLiteral("tarvoPublishFrequency")), "10");
     EXPECT_EQ(queryColumn(m_database, QStringLiteral("SELECT MasterSettingUUID || ':' || "
                                                      "DeletedFlag || ':' || TarvoSystemUserUUID "

@@ -1,4 +1,4 @@
-// The production's settings by key (`Production(Setting)`): read, change and make sure of the
+// The production's settings by key: read, change and make sure of the
 // key-value rows of tblSetting.
 
 #pragma once
@@ -23,5 +23,9 @@ SettingPtr retainFirstSettingForKey(Production& production, const QString& key);
 // Inserts a row (with a new key, owned by the production) for a key without a live one.
 void verifySettingKeyExists(Production& production, const QString& key,
                             const QString& defaultValue);
+
+// The factor by which the script page layout setting scales script text: 1.0 for "NORMAL", 0.85
+// for "TIGHT", 0.71 for "VERY TIGHT", else 1.0.
+float scriptPageLayoutFactor(Production& production);
 
 }  // namespace kestrin

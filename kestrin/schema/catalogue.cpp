@@ -1,4 +1,4 @@
-#include "kestrin/core/catalogue.h"
+#include "kestrin/schema/catalogue.h"
 
 #include <QHash>
 

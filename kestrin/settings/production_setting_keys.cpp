@@ -1,6 +1,6 @@
 // The production setting keys as data: the groups that set-up verifies, with their defaults.
 
-#include "kestrin/core/production_setting_keys.h"
+#include "kestrin/settings/production_setting_keys.h"
 
 namespace kestrin {
 

@@ -1,14 +1,6 @@
-// The production's derived values: the current user's default unit, the script supervisor line
-// and the scene statistics of an episode.
+#include "kestrin/scenes/scene_statistics.h"
 
-#include "kestrin/calendar/unit_repository.h"
-#include "kestrin/core/logging.h"
-#include "kestrin/core/production.h"
-#include "kestrin/crew/participant_titles.h"
-#include "kestrin/platform/user_defaults.h"
-#include "kestrin/records/participant.h"
-#include "kestrin/records/unit_participant.h"
-#include "kestrin/records/unit_participant_role.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/scenes/scene_credits.h"
 #include "kestrin/scenes/scene_repository.h"
 
@@ -16,47 +8,17 @@
 
 namespace kestrin {
 
-QString Production::defaultUnitForCurrentUser() {
-    if (!m_currentUserRoles.empty() && m_currentUserRoles.front()) {
-        // A role's unit is the unit of the membership it belongs to.
-        const auto membership = getRecordForUUID<UnitParticipant>(
-            *this, m_currentUserRoles.front()->unitParticipantUUID());
-        if (membership) {
-            return membership->unitUUID();
-        }
-    }
-    return mainUnitUUID(*this);
-}
-
-QString Production::scriptSupervisorInfo() {
-    if (!m_currentUser) {
-        return QString();
-    }
-    const Participant& user = *m_currentUser;
-    QString info = titleInFirstUnitFound(*this, user).value_or(QString());
-    info += QStringLiteral(" * ") + fullName(user);
-    if (!user.phone().isEmpty()) {
-        info += QStringLiteral(" * ") + user.phone();
-    }
-    if (!user.emailAddress().isEmpty()) {
-        info += QStringLiteral(" * ") + user.emailAddress();
-    }
-    return info;
-}
-
-void Production::calcStatisticsForEpisodeUUID(const QString& episodeUUID) {
-    m_statistics = CurrentScenesStatistics();
-    CurrentScenesStatistics& totals = m_statistics;
-
-    RecordList<Scene> scenes;
-    if (UserDefaults::standard().integerForKey(QStringLiteral("OSKELARSceneTotalsSelectedTab")) !=
-        0) {
-        retainScenesCurrent(*this, scenes);
+CurrentScenesStatistics currentScenesStatistics(Production& production, const QString& episodeUUID,
+                                                int totalsSelectedTab) {
+    CurrentScenesStatistics totals;
+    RetainedRecords<Scene> scenes(production);
+    if (totalsSelectedTab != 0) {
+        retainScenesCurrent(production, scenes.list());
     } else {
-        retainScenesCurrentForEpisodeUUID(*this, scenes, episodeUUID);
+        retainScenesCurrentForEpisodeUUID(production, scenes.list(), episodeUUID);
     }
-    RecordList<EighthsChanged> changes;
-    retainEighthsChangedsForEpisodeUUID(*this, changes, episodeUUID);
+    RetainedRecords<EighthsChanged> changes(production);
+    retainEighthsChangedsForEpisodeUUID(production, changes.list(), episodeUUID);
 
     for (const auto& change : changes) {
         const qint64 eighths = change->eighths();
@@ -101,14 +63,14 @@ void Production::calcStatisticsForEpisodeUUID(const QString& episodeUUID) {
         }
     }
 
-    sortScenesBySortOrder(scenes);
+    sortScenesBySortOrder(scenes.list());
     for (const auto& scene : scenes) {
         if (scene->includedFlag() != 1 || scene->placeholderSceneFlag() != 0) {
             qCInfo(lcKestrin).noquote()
                 << QStringLiteral("%1 not counted").arg(scene->sceneNumber());
             continue;
         }
-        const SceneCreditTotals credits = sceneCreditTotals(*this, *scene);
+        const SceneCreditTotals credits = sceneCreditTotals(production, *scene);
         totals.totalScenes += 1;
         if (!credits.stripBoardDayCreditedUUID.isEmpty()) {
             totals.creditedScenes += 1.0f;
@@ -124,8 +86,7 @@ void Production::calcStatisticsForEpisodeUUID(const QString& episodeUUID) {
         totals.totalEighths += scene->scriptedEighths();
         totals.estimatedTime += scene->estimatedRunningTime();
     }
-    releaseRecords(*this, scenes, false);
-    releaseRecords(*this, changes, false);
+    return totals;
 }
 
 }  // namespace kestrin

@@ -1,5 +1,5 @@
-// Test support for the settings and set-up tests: real SQLite files with the tables of the record
-// catalogue, a whole-file snapshot to compare two states, and a capture of database error logs.
+// Real SQLite files with the tables of the record catalogue, made straight from the catalogue (no
+// schema code), and a whole-file snapshot to compare two states.
 
 #pragma once
 
@@ -10,7 +10,9 @@
 #include <QStringList>
 #include <QVariantList>
 
-namespace kestrin::settings_test {
+namespace tarvo::test {
+
+using kestrin::DatabaseKind;
 
 // Opens (creating) the file; null when SQLite refuses it.
 sqlite3* openDatabase(const QString& path);
@@ -26,14 +28,4 @@ QStringList queryColumn(sqlite3* database, const QString& sql, const QVariantLis
 // unchanged file.
 QString snapshot(sqlite3* database, DatabaseKind kind);
 
-// Collects the messages of the "tarvo.kestrin.database" category while it lives.
-class DatabaseErrorCapture {
-public:
-    DatabaseErrorCapture();
-    ~DatabaseErrorCapture();
-    DatabaseErrorCapture(const DatabaseErrorCapture&) = delete;
-    DatabaseErrorCapture& operator=(const DatabaseErrorCapture&) = delete;
-    QStringList messages() const;
-};
-
-}  // namespace kestrin::settings_test
+}  // namespace tarvo::test

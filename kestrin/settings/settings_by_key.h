@@ -1,7 +1,8 @@
 // Key-value settings, written once for both settings tables (tblSetting of a production and
 // tblMasterSetting of the master database): both classes hold the owner at column 2, the key at
 // column 3 and the value at column 4. Every look-up retains into a temporary list and releases
-// it again, so a setting stays cached only while some other caller holds it.
+// it again, so a setting stays cached only while some other caller holds it. `forKey` is the
+// table's finder text of the live rows of one key.
 
 #pragma once
 
@@ -17,33 +18,28 @@ inline constexpr int kValueColumn = 4;
 
 // Retains every live row of the key into the list (the key is a bound parameter).
 template <class R>
-void retainSettingForKey(DatabaseObject& owner, RecordList<R>& list, const QString& key) {
-    const TableDef& table = R::tableDef();
-    retainRecords(
-        owner, list,
-        Query{QStringLiteral("SELECT %1 FROM %2 WHERE SettingKey=? AND DeletedFlag=0")
-                  .arg(QString::fromLatin1(table.keyColumn()), QString::fromLatin1(table.name)),
-              {key}});
+void retainSettingForKey(DatabaseObject& owner, const FinderText& forKey, RecordList<R>& list,
+                         const QString& key) {
+    retainRecords(owner, list, Query(forKey, {key}));
 }
 
 template <class R>
-std::shared_ptr<R> firstSettingForKey(DatabaseObject& owner, const QString& key) {
-    RecordList<R> list;
-    retainSettingForKey(owner, list, key);
-    auto first = list.empty() ? nullptr : list.front();
-    releaseRecords(owner, list, false);
-    return first;
+std::shared_ptr<R> firstSettingForKey(DatabaseObject& owner, const FinderText& forKey,
+                                      const QString& key) {
+    const RetainedRecords<R> list(owner, Query(forKey, {key}));
+    return list.empty() ? nullptr : list.front();
 }
 
 template <class R>
-QString settingValueForKey(DatabaseObject& owner, const QString& key) {
-    const auto setting = firstSettingForKey<R>(owner, key);
+QString settingValueForKey(DatabaseObject& owner, const FinderText& forKey, const QString& key) {
+    const auto setting = firstSettingForKey<R>(owner, forKey, key);
     return setting ? setting->textAt(kValueColumn) : QString(QStringLiteral(""));
 }
 
 template <class R>
-void setSettingValueForKey(DatabaseObject& owner, const QString& value, const QString& key) {
-    if (const auto setting = firstSettingForKey<R>(owner, key)) {
+void setSettingValueForKey(DatabaseObject& owner, const FinderText& forKey, const QString& value,
+                           const QString& key) {
+    if (const auto setting = firstSettingForKey<R>(owner, forKey, key)) {
         setting->setTextAt(kValueColumn, value);
         setting->save();
     }
@@ -54,9 +50,10 @@ void setSettingValueForKey(DatabaseObject& owner, const QString& value, const QS
 // would have written them, rather than inserted again, which the primary key would refuse on
 // every open.
 template <class R>
-void verifySettingKeyExists(DatabaseObject& owner, const QString& key, const QString& defaultValue,
-                            const QString& ownerUUID, const QString& fixedUUID) {
-    if (firstSettingForKey<R>(owner, key)) {
+void verifySettingKeyExists(DatabaseObject& owner, const FinderText& forKey, const QString& key,
+                            const QString& defaultValue, const QString& ownerUUID,
+                            const QString& fixedUUID) {
+    if (firstSettingForKey<R>(owner, forKey, key)) {
         return;
     }
     if (!fixedUUID.isEmpty()) {

@@ -1,31 +1,15 @@
-// Test files built straight from the record catalogue, so the settings tests need no schema code.
+#include "support/files/catalogue_files.h"
 
-#include "settings_test_databases.h"
-
-#include "kestrin/core/catalogue.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/schema/catalogue.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QtGlobal>
 
-namespace kestrin::settings_test {
+namespace tarvo::test {
+
+using namespace kestrin;
 
 namespace {
-
-QMutex gMutex;
-QStringList gMessages;
-QtMessageHandler gPrevious = nullptr;
-
-void capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (context.category && QByteArray(context.category) == "tarvo.kestrin.database") {
-        QMutexLocker locker(&gMutex);
-        gMessages.append(message);
-    }
-    if (gPrevious) {
-        gPrevious(type, context, message);
-    }
-}
 
 void bindValues(Statement& statement, const QVariantList& values) {
     int parameter = 1;
@@ -111,20 +95,4 @@ QString snapshot(sqlite3* database, DatabaseKind kind) {
     return result;
 }
 
-DatabaseErrorCapture::DatabaseErrorCapture() {
-    QMutexLocker locker(&gMutex);
-    gMessages.clear();
-    gPrevious = qInstallMessageHandler(capture);
-}
-
-DatabaseErrorCapture::~DatabaseErrorCapture() {
-    qInstallMessageHandler(gPrevious);
-    gPrevious = nullptr;
-}
-
-QStringList DatabaseErrorCapture::messages() const {
-    QMutexLocker locker(&gMutex);
-    return gMessages;
-}
-
-}  // namespace kestrin::settings_test
+}  // namespace tarvo::test

@@ -2,13 +2,13 @@
 // they are missing and the small lists kept in the record caches while the production is open.
 // Every step only adds what is missing, so a second run on the same file writes nothing.
 
+#include "kestrin/schema/production_setup.h"
+
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/production_setting_keys.h"
-#include "kestrin/core/production_settings.h"
-#include "kestrin/core/production_setup_lookups.h"
-#include "kestrin/scenes/scene_repository.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/transaction.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/records/character_type.h"
 #include "kestrin/records/cost_type.h"
@@ -19,6 +19,9 @@
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/script_element.h"
+#include "kestrin/schema/production_setup_lookups.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 
 #include <array>
 #include <functional>
@@ -114,27 +117,6 @@ constexpr GroupLinks kSpecialDepartmentLinks[] = {
 QString text(const char* latin1) {
     return QString::fromLatin1(latin1);
 }
-
-// Set-up's writes commit together: one savepoint (which nests inside a caller's transaction)
-// in place of a commit per inserted row. A failed statement inside it is logged by the record
-// and the rest goes on, as it would without it.
-class SetupSavepoint {
-public:
-    explicit SetupSavepoint(sqlite3* database) : m_database(database) {
-        m_open = executeStatement(m_database, "SAVEPOINT setupProductionForUse") == SQLITE_DONE;
-    }
-    ~SetupSavepoint() {
-        if (m_open) {
-            executeStatement(m_database, "RELEASE setupProductionForUse");
-        }
-    }
-    SetupSavepoint(const SetupSavepoint&) = delete;
-    SetupSavepoint& operator=(const SetupSavepoint&) = delete;
-
-private:
-    sqlite3* m_database;
-    bool m_open = false;
-};
 
 void verifySettingKeys(Production& production, std::span<const ProductionSettingKey> keys) {
     for (const ProductionSettingKey& entry : keys) {
@@ -249,7 +231,6 @@ void fillKeptLists(Production& production) {
     lookups::sortCache<SceneLocation>(production, lookups::sceneLocationTitleBefore);
     keepAll<DayNight>(production);
     lookups::sortCache<DayNight>(production, sortOrderBefore<DayNight>);
-    loadActs(production, production.acts());
     keepAll<Episode>(production);
     lookups::sortCache<Episode>(production, lookups::episodeNumberBefore);
     keepAll<ScriptElement>(production);
@@ -268,7 +249,10 @@ void addBuiltInScriptElements(Production& production) {
         element->setRightIndent(entry.rightIndent);
         element->setAlignment(text(entry.alignment));
         element->setLinesBeforeText(entry.linesBeforeText);
-        element->insertIntoDatabase(production, true);
+        // Kept with its key even where the file can't take it (read-only): the views still
+        // need the built-in elements.
+        element->setKey(stringWithUUID());
+        element->insertIntoDatabase(production, false);
         addInsertedRecord(production, element);
     }
 }
@@ -301,9 +285,10 @@ void addSpecialDepartments(Production& production) {
 
 }  // namespace
 
-void Production::setupProductionForUse() {
-    Production& production = *this;
-    const SetupSavepoint savepoint(database());
+void setupProductionForUse(Production& production) {
+    // Set-up's writes commit together, in place of a commit per inserted row. A failed statement
+    // inside is logged by its record and the rest goes on, as it would without the transaction.
+    Transaction transaction(production.database());
 
     verifySettingKeys(production, generalSettingKeys());
     verifySettingKeys(production, callSheetSettingKeys());
@@ -329,17 +314,7 @@ void Production::setupProductionForUse() {
     verifySettingKeyExists(production, text(KQLastProductionPhaseStripsViewed), productionPhase);
 
     addSpecialDepartments(production);
-}
-
-float Production::scriptPageLayoutFactor() {
-    const QString layout = settingValueForKey(*this, text(TRScriptLayout));
-    if (layout == QLatin1String("TIGHT")) {
-        return 0.85f;
-    }
-    if (layout == QLatin1String("VERY TIGHT")) {
-        return 0.71f;
-    }
-    return 1.0f;
+    transaction.commit();
 }
 
 }  // namespace kestrin

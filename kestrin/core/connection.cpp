@@ -1,0 +1,96 @@
+#include "kestrin/core/connection.h"
+
+#include "kestrin/core/statement.h"
+#include "kestrin/platform/logging.h"
+
+#include <QFile>
+#include <QThread>
+
+namespace kestrin {
+
+Connection::~Connection() {
+    close();
+}
+
+Connection::Connection(Connection&& other) noexcept
+    : m_handle(other.m_handle), m_ownerThread(other.m_ownerThread) {
+    other.m_handle = nullptr;
+}
+
+Connection& Connection::operator=(Connection&& other) noexcept {
+    if (this != &other) {
+        close();
+        m_handle = other.m_handle;
+        m_ownerThread = other.m_ownerThread;
+        other.m_handle = nullptr;
+    }
+    return *this;
+}
+
+bool Connection::open(const QString& path, Mode mode, QString* error) {
+    close();
+    int flags = SQLITE_OPEN_READONLY;
+    if (mode == Mode::ReadWrite) {
+        flags = SQLITE_OPEN_READWRITE;
+    } else if (mode == Mode::ReadWriteCreate) {
+        flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    }
+    sqlite3* handle = nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    if (sqlite3_open_v2(name.constData(), &handle, flags, nullptr) != SQLITE_OK) {
+        if (error) {
+            *error = sqliteMessage(handle);
+        }
+        sqlite3_close(handle);
+        return false;
+    }
+    sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds);
+    m_handle = handle;
+    m_ownerThread = QThread::currentThread();
+    return true;
+}
+
+int Connection::close() {
+    const int result = closeHandle(m_handle);
+    if (result == SQLITE_OK) {
+        m_handle = nullptr;
+    }
+    return result;
+}
+
+int Connection::closeHandle(sqlite3* handle) {
+    if (!handle) {
+        return SQLITE_OK;
+    }
+    const int result = sqlite3_close(handle);
+    if (result == SQLITE_OK) {
+        return result;
+    }
+    qCWarning(lcKestrinDatabase).noquote()
+        << QStringLiteral("Error: failed to close database with message '%1'.")
+               .arg(sqliteMessage(handle));
+    for (sqlite3_stmt* open = sqlite3_next_stmt(handle, nullptr); open;
+         open = sqlite3_next_stmt(handle, open)) {
+        qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("Statement still prepared: %1")
+                                                      .arg(QString::fromUtf8(sqlite3_sql(open)));
+    }
+    return result;
+}
+
+sqlite3* Connection::handle() const {
+    Q_ASSERT_X(!m_handle || m_ownerThread == QThread::currentThread(), "Connection::handle",
+               "a connection is used only on the thread that opened it");
+    return m_handle;
+}
+
+bool Connection::isReadOnly() const {
+    return m_handle && sqlite3_db_readonly(m_handle, "main") == 1;
+}
+
+sqlite3* Connection::release() {
+    sqlite3* handle = m_handle;
+    m_handle = nullptr;
+    return handle;
+}
+
+}  // namespace kestrin

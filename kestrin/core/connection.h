@@ -1,0 +1,50 @@
+// A SQLite connection owned by one object: opened with the busy timeout every connection of the
+// system uses, closed in the destructor. A connection belongs to the thread that opened it (a
+// background job opens its own); debug builds check that no other thread uses it.
+
+#pragma once
+
+#include <sqlite3.h>
+#include <QString>
+
+class QThread;
+
+namespace kestrin {
+
+class Connection {
+public:
+    enum class Mode { ReadOnly, ReadWrite, ReadWriteCreate };
+    // How long a statement waits for another connection's lock before it gives SQLITE_BUSY.
+    static constexpr int kBusyTimeoutMilliseconds = 5000;
+
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    Connection(Connection&& other) noexcept;
+    Connection& operator=(Connection&& other) noexcept;
+
+    // Opens the file; gives false with SQLite's message in `error` (when given) and keeps no
+    // connection when it can't be opened. An open connection is closed first.
+    bool open(const QString& path, Mode mode, QString* error = nullptr);
+    // Closes the connection. Gives SQLITE_OK when it closed (or none was open); a refused close
+    // (statements still prepared) is logged with the statements and the connection stays open.
+    int close();
+
+    bool isOpen() const { return m_handle != nullptr; }
+    sqlite3* handle() const;
+    // Whether the file was opened (or had to be opened) without write access.
+    bool isReadOnly() const;
+    // Hands the connection over to a caller that closes it itself (a database object, through
+    // closeHandle).
+    sqlite3* release();
+
+    // Closes a handle as close() does; gives SQLITE_OK, or the refusal (logged, still open).
+    static int closeHandle(sqlite3* handle);
+
+private:
+    sqlite3* m_handle = nullptr;
+    QThread* m_ownerThread = nullptr;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,85 @@
+#include "kestrin/core/transaction.h"
+
+#include "kestrin/core/statement.h"
+#include "kestrin/platform/logging.h"
+
+namespace kestrin {
+
+namespace {
+
+// One name for every savepoint: nested ones are released and rolled back innermost first, which
+// is the order in which scoped objects go away.
+constexpr char kSavepointName[] = "kestrin_transaction";
+
+bool run(sqlite3* database, const char* sql, bool logFailure = true) {
+    const int result = executeStatement(database, sql);
+    if (result == SQLITE_DONE) {
+        return true;
+    }
+    if (logFailure && result != SQLITE_READONLY) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(database));
+    }
+    return false;
+}
+
+std::string savepointStatement(const char* verb) {
+    return std::string(verb) + kSavepointName;
+}
+
+}  // namespace
+
+Transaction::Transaction(sqlite3* database) : m_database(database) {
+    if (!m_database) {
+        return;
+    }
+    if (sqlite3_db_readonly(m_database, "main") == 1) {
+        return;  // nothing can be written; the writes inside are skipped one by one
+    }
+    if (sqlite3_get_autocommit(m_database)) {
+        if (run(m_database, "BEGIN IMMEDIATE")) {
+            m_state = State::Outermost;
+        }
+    } else if (run(m_database, savepointStatement("SAVEPOINT ").c_str())) {
+        m_state = State::Savepoint;
+    }
+}
+
+Transaction::~Transaction() {
+    rollback();
+}
+
+bool Transaction::commit() {
+    switch (m_state) {
+        case State::Closed:
+            return false;
+        case State::Outermost:
+            m_state = State::Closed;
+            if (run(m_database, "COMMIT")) {
+                return true;
+            }
+            run(m_database, "ROLLBACK", false);
+            return false;
+        case State::Savepoint:
+            m_state = State::Closed;
+            return run(m_database, savepointStatement("RELEASE ").c_str());
+    }
+    return false;
+}
+
+void Transaction::rollback() {
+    switch (m_state) {
+        case State::Closed:
+            return;
+        case State::Outermost:
+            run(m_database, "ROLLBACK");
+            break;
+        case State::Savepoint:
+            run(m_database, savepointStatement("ROLLBACK TO ").c_str());
+            run(m_database, savepointStatement("RELEASE ").c_str());
+            break;
+    }
+    m_state = State::Closed;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,41 @@
+// Opening the user's master preferences database: finding its file (asking for a local folder
+// when the default one lies in cloud storage), creating and seeding a new one, and bringing an
+// existing one up to date, all of the open's writes in one transaction.
+
+#pragma once
+
+#include "kestrin/core/master_data.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kestrin {
+
+// How the open asks the user for a local folder when the default one lies in cloud storage.
+// Gives the chosen folder, or nothing when the user cancelled (the open then gives up).
+using LocalFolderQuestion = std::function<std::optional<QString>()>;
+// Whether a folder lies in cloud-synchronised storage; this platform has none by default.
+using CloudFolderTest = std::function<bool(const QString& folder)>;
+
+// What the open found that the user must be told.
+struct MasterOpenReport {
+    // The path a damaged file was moved to before a new file was made in its place; empty when
+    // the file was sound (or new).
+    QString damagedFileKeptAs;
+    // SQLite's words for the damage.
+    QString damage;
+};
+
+// Finds the file at MasterData::masterDatabaseFileLocation (creating and seeding it when missing),
+// opens it, brings schema and settings up to date and loads tblMasterData. A file that fails the
+// quick check is never written to: it is renamed beside itself and a new file is made (told in
+// `report`). Null when the file can't be opened or created, a damaged file can't be moved aside,
+// or the user cancelled the folder question.
+std::unique_ptr<MasterData> openMasterData(const QString& tarvoSystemUserUUID,
+                                           const LocalFolderQuestion& askForFolder = {},
+                                           const CloudFolderTest& isCloudFolder = {},
+                                           MasterOpenReport* report = nullptr);
+
+}  // namespace kestrin

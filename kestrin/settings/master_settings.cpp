@@ -1,0 +1,41 @@
+#include "kestrin/settings/master_settings.h"
+
+#include "kestrin/settings/settings_by_key.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kMasterSettingForKey(
+    "SELECT MasterSettingUUID FROM tblMasterSetting WHERE SettingKey=? AND DeletedFlag=0",
+    DatabaseKind::Master);
+
+}  // namespace
+
+void retainSettingForKey(MasterData& masterData, RecordList<MasterSetting>& list,
+                         const QString& key) {
+    settings_detail::retainSettingForKey(masterData, kMasterSettingForKey, list, key);
+}
+
+QString settingValueForKey(MasterData& masterData, const QString& key) {
+    return settings_detail::settingValueForKey<MasterSetting>(masterData, kMasterSettingForKey,
+                                                              key);
+}
+
+void setSettingValueForKey(MasterData& masterData, const QString& value, const QString& key) {
+    settings_detail::setSettingValueForKey<MasterSetting>(masterData, kMasterSettingForKey, value,
+                                                          key);
+}
+
+MasterSettingPtr getMasterSettingForKey(MasterData& masterData, const QString& key) {
+    return settings_detail::firstSettingForKey<MasterSetting>(masterData, kMasterSettingForKey,
+                                                              key);
+}
+
+void verifySettingKeyExists(MasterData& masterData, const QString& key, const QString& defaultValue,
+                            const QString& tarvoSystemUserUUID, const QString& defaultUUID) {
+    settings_detail::verifySettingKeyExists<MasterSetting>(
+        masterData, kMasterSettingForKey, key, defaultValue, tarvoSystemUserUUID, defaultUUID);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,73 @@
+// Connections: open modes, errors in words, the busy timeout, and a close that a statement still
+// prepared refuses.
+
+#include "kestrin/core/connection.h"
+
+#include "kestrin/core/statement.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+TEST(Connection, OpensByModeAndSaysWhyNot) {
+    tarvo::test::TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("file.db"));
+    Connection connection;
+    QString error;
+    EXPECT_FALSE(connection.open(path, Connection::Mode::ReadWrite, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+
+    ASSERT_TRUE(connection.open(path, Connection::Mode::ReadWriteCreate));
+    EXPECT_EQ(executeStatement(connection.handle(), "CREATE TABLE t (v)"), SQLITE_DONE);
+    EXPECT_FALSE(connection.isReadOnly());
+    EXPECT_EQ(connection.close(), SQLITE_OK);
+
+    ASSERT_TRUE(connection.open(path, Connection::Mode::ReadOnly));
+    EXPECT_TRUE(connection.isReadOnly());
+    EXPECT_EQ(executeStatement(connection.handle(), "INSERT INTO t VALUES (1)"), SQLITE_READONLY);
+}
+
+TEST(Connection, WaitsOutAnotherWritersLockInsteadOfFailingAtOnce) {
+    tarvo::test::TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("file.db"));
+    Connection first;
+    Connection second;
+    ASSERT_TRUE(first.open(path, Connection::Mode::ReadWriteCreate));
+    ASSERT_TRUE(second.open(path, Connection::Mode::ReadWrite));
+    EXPECT_EQ(executeStatement(first.handle(), "CREATE TABLE t (v)"), SQLITE_DONE);
+    Statement timeout(second.handle(), "PRAGMA busy_timeout");
+    ASSERT_EQ(timeout.step(), SQLITE_ROW);
+    EXPECT_EQ(timeout.columnInteger(0), Connection::kBusyTimeoutMilliseconds);
+    timeout.finalize();
+    sqlite3_busy_timeout(second.handle(), 50);  // keeps the refusal below short
+    EXPECT_EQ(executeStatement(first.handle(), "BEGIN IMMEDIATE"), SQLITE_DONE);
+    EXPECT_EQ(executeStatement(second.handle(), "BEGIN IMMEDIATE"), SQLITE_BUSY);
+    EXPECT_EQ(executeStatement(first.handle(), "COMMIT"), SQLITE_DONE);
+    EXPECT_EQ(executeStatement(second.handle(), "BEGIN IMMEDIATE"), SQLITE_DONE);
+    EXPECT_EQ(executeStatement(second.handle(), "COMMIT"), SQLITE_DONE);
+}
+
+TEST(Connection, ACloseWithAPreparedStatementIsRefusedAndTriedAgain) {
+    tarvo::test::TempFolder folder;
+    Connection connection;
+    ASSERT_TRUE(connection.open(folder.filePath(QStringLiteral("file.db")),
+                                Connection::Mode::ReadWriteCreate));
+    tarvo::test::LogCapture log;
+    {
+        Statement statement(connection.handle(), "SELECT 1");
+        EXPECT_EQ(connection.close(), SQLITE_BUSY);
+        EXPECT_TRUE(connection.isOpen());
+        EXPECT_TRUE(log.contains(QStringLiteral("Statement still prepared: SELECT 1")));
+    }
+    EXPECT_EQ(connection.close(), SQLITE_OK);
+    EXPECT_FALSE(connection.isOpen());
+}
+
+}  // namespace
+}  // namespace kestrin
