@@ -2,6 +2,8 @@
 
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
+#include "brannock/views/image_thumbnail.h"
+#include "kestrin/core/image_scaler.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tarvo"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(tarvo::kApplicationIconPath)));
+    // Thumbnails and scaled photos are drawn by Brannock's scaler from here on.
+    kestrin::setImageScaler(&brannock::thumbnailImageWithSize);
     // Closing the last window does not end the run while a modal start-up step replaces it.
     QApplication::setQuitOnLastWindowClosed(false);
     tarvo::AppController controller;

@@ -3,8 +3,8 @@
 
 #include "app/shell/dialogs/report_page_settings.h"
 
-#include "app/shell/dialogs/page_margins_view_controller.h"
 #include "app/shell/dialogs/print_settings_archive.h"
+#include "brannock/views/page_margins_view_controller.h"
 
 #include <QBoxLayout>
 #include <QPageSetupDialog>

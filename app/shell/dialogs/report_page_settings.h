@@ -12,9 +12,13 @@
 class QPrinter;
 class QWidget;
 
+namespace brannock {
+class PageMarginsViewController;
+}  // namespace brannock
+
 namespace tarvo {
 
-class PageMarginsViewController;
+using brannock::PageMarginsViewController;
 
 // Main thread only (the master database's thread).
 class ReportPageSettings {

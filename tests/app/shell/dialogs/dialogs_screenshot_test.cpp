@@ -5,10 +5,10 @@
 #include "app/shell/dialogs/add_episode_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/availability_date_view_controller.h"
-#include "app/shell/dialogs/page_margins_view_controller.h"
 #include "app/shell/dialogs/progress_view_controller.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "app/shell/dialogs/sort_scenes_view_controller.h"
+#include "brannock/views/page_margins_view_controller.h"
 
 #include "dialogs_test_files.h"
 #include "kestrin/catalogue_tables.h"
@@ -57,7 +57,7 @@ TEST(DialogsScreenshotTest, RendersEveryDialog) {
     SortScenesViewController sort;
     save(sort, QStringLiteral("sort_scenes"));
 
-    PageMarginsViewController margins;
+    brannock::PageMarginsViewController margins;
     margins.setMargins(0.5, 0.25, 0.5, 0.25);
     save(margins, QStringLiteral("page_margins"));
 

@@ -5,9 +5,9 @@
 #include "app/shell/dialogs/report_page_settings.h"
 
 #include "app/shell/dialogs/named_colors.h"
-#include "app/shell/dialogs/page_margins_view_controller.h"
 #include "app/shell/dialogs/print_settings_archive.h"
 #include "app/shell/dialogs/report_names.h"
+#include "brannock/views/page_margins_view_controller.h"
 #include "dialogs_test_files.h"
 #include "kestrin/catalogue_tables.h"
 
