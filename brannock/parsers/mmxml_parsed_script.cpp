@@ -363,21 +363,16 @@ void MMXMLParsedScript::endElement(QStringView name) {
 }
 
 void MMXMLParsedScript::applyOmissionTest(XMLScriptParagraph& paragraph) const {
-    static const char16_t* const kKeys[] = {u"OMIT",  u"OMIT2", u"OMIT3",
-                                            u"OMIT4", u"OMIT5", u"OMIT6"};
-    for (const char16_t* key : kKeys) {
-        const QString marker = m_words.text(QString::fromUtf16(key));
-        if (paragraph.text.size() >= marker.size() &&
-            paragraph.text.left(marker.size()) == marker.toUpper()) {
-            paragraph.omitted = true;
-            const qsizetype colon = paragraph.text.lastIndexOf(u':');
-            if (colon >= 0 && colon + 1 < paragraph.text.size()) {
-                paragraph.sceneNumber = QStringLiteral("%1-%2").arg(
-                    paragraph.sceneNumber.isNull() ? QStringLiteral("") : paragraph.sceneNumber,
-                    paragraph.text.mid(colon + 1));
-            }
-            return;
-        }
+    if (!m_words.beginsWithOmissionMarker(paragraph.text)) {
+        return;
+    }
+    paragraph.omitted = true;
+    // "OMIT: 12" extends the scene number with what follows the last colon.
+    const qsizetype colon = paragraph.text.lastIndexOf(u':');
+    if (colon >= 0 && colon + 1 < paragraph.text.size()) {
+        paragraph.sceneNumber = QStringLiteral("%1-%2").arg(
+            paragraph.sceneNumber.isNull() ? QStringLiteral("") : paragraph.sceneNumber,
+            paragraph.text.mid(colon + 1));
     }
 }
 

@@ -39,4 +39,15 @@ QString ScriptWords::text(const QString& key) const {
     return it == m_table.constEnd() ? key : it.value();
 }
 
+bool ScriptWords::beginsWithOmissionMarker(const QString& text) const {
+    static const char* const kKeys[] = {"OMIT", "OMIT2", "OMIT3", "OMIT4", "OMIT5", "OMIT6"};
+    for (const char* key : kKeys) {
+        const QString marker = this->text(QString::fromLatin1(key)).toUpper();
+        if (text.size() >= marker.size() && text.startsWith(marker)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace brannock

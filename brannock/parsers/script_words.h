@@ -20,6 +20,9 @@ public:
 
     // The text for `key`, or the key itself.
     QString text(const QString& key) const;
+    // True when the text begins with one of the omission markers ("OMIT" ... "OMIT6") in upper
+    // case.
+    bool beginsWithOmissionMarker(const QString& text) const;
 
 private:
     QHash<QString, QString> m_table;

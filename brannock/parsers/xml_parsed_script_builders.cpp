@@ -17,9 +17,6 @@ namespace {
 
 enum class SpeechState { None, ActionCut, SpeechOpen };
 
-const QStringList kOmitKeys = {QStringLiteral("OMIT"),  QStringLiteral("OMIT2"),
-                               QStringLiteral("OMIT3"), QStringLiteral("OMIT4"),
-                               QStringLiteral("OMIT5"), QStringLiteral("OMIT6")};
 const QStringList kActKeys = {QStringLiteral("Teaser"),  QStringLiteral("Teaser/Act One"),
                               QStringLiteral("New Act"), QStringLiteral("Teaser Act One"),
                               QStringLiteral("Act"),     QStringLiteral("Act Break"),
@@ -87,17 +84,7 @@ private:
     }
 
     bool isOmitted(const XMLScriptParagraph& paragraph) const {
-        if (paragraph.omitted) {
-            return true;
-        }
-        for (const QString& key : kOmitKeys) {
-            const QString marker = m_words.text(key);
-            if (paragraph.text.size() >= marker.size() &&
-                paragraph.text.left(marker.size()) == marker.toUpper()) {
-                return true;
-            }
-        }
-        return false;
+        return paragraph.omitted || m_words.beginsWithOmissionMarker(paragraph.text);
     }
 
     void startScene(const XMLScriptParagraph& paragraph) {

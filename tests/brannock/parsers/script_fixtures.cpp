@@ -3,6 +3,12 @@
 #include "script_fixtures.h"
 
 #include <QFile>
+#include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Buffer.hh>
+#include <qpdf/Pl_Flate.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 namespace brannock::test {
 
@@ -16,6 +22,51 @@ QByteArray scriptFixtureData(const QString& name) {
         return {};
     }
     return file.readAll();
+}
+
+bool writeEncryptedCopy(const QString& source, const QString& target, const char* userPassword) {
+    try {
+        QPDF pdf;
+        pdf.processFile(QFile::encodeName(source).constData());
+        QPDFWriter writer(pdf, QFile::encodeName(target).constData());
+        writer.setR6EncryptionParameters(userPassword, "owner secret", true, true, true, true, true,
+                                         true, qpdf_r3p_full, true);
+        writer.write();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool writeOnePagePDF(const QString& target, const std::string& content, bool compress) {
+    try {
+        QPDF pdf;
+        pdf.emptyPDF();
+        std::string data = content;
+        if (compress) {
+            Pl_Buffer buffer("compressed");
+            Pl_Flate deflate("deflate", &buffer, Pl_Flate::a_deflate);
+            deflate.write(reinterpret_cast<const unsigned char*>(content.data()), content.size());
+            deflate.finish();
+            auto bytes = buffer.getBufferSharedPointer();
+            data.assign(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize());
+        }
+        QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf, data);
+        if (compress) {
+            stream.getDict().replaceKey("/Filter", QPDFObjectHandle::newName("/FlateDecode"));
+        }
+        QPDFObjectHandle page = pdf.makeIndirectObject(QPDFObjectHandle::parse(
+            "<< /Type /Page /MediaBox [0 0 612 792] /Resources << /Font << /F1 << /Type /Font "
+            "/Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >> >> >> >>"));
+        page.replaceKey("/Contents", stream);
+        QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(page), false);
+        QPDFWriter writer(pdf, QFile::encodeName(target).constData());
+        writer.setStreamDataMode(qpdf_s_preserve);
+        writer.write();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace brannock::test

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 #include "brannock/parsers/mmxml_parsed_script_delegate.h"
@@ -15,6 +16,12 @@ namespace brannock::test {
 
 QString scriptFixturePath(const QString& name);
 QByteArray scriptFixtureData(const QString& name);
+
+// A copy of a PDF encrypted with a user password.
+bool writeEncryptedCopy(const QString& source, const QString& target, const char* userPassword);
+// A one-page letter-size PDF whose content stream is `content`, Flate-compressed when asked,
+// with one font "F1" (Courier, WinAnsi).
+bool writeOnePagePDF(const QString& target, const std::string& content, bool compress);
 
 class RecordingXMLDelegate : public XMLParsedScriptDelegate, public MMXMLParsedScriptDelegate {
 public:

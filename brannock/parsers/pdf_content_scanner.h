@@ -1,0 +1,39 @@
+// Tokenizes a page's decoded content with QPDFTokenizer into our own operand stack and hands
+// each operator with its operands to a handler. Inline image data is skipped whole. The stack,
+// arrays and the number of operators are bounded, so a hostile page costs bounded time and memory.
+
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brannock {
+
+struct PDFOperand {
+    enum class Kind { Number, String, Name, Array, Other };
+    Kind kind = Kind::Other;
+    double number = 0;
+    std::string bytes;                 // a string's bytes, or a name without its "/"
+    std::vector<PDFOperand> elements;  // an array's numbers and strings (nested arrays: Other)
+};
+
+class PDFOperatorHandler {
+public:
+    virtual ~PDFOperatorHandler() = default;
+    // `operands` are in stream order (the top of the stack last); the handler may consume them.
+    virtual void handleOperator(std::string_view name, std::vector<PDFOperand>& operands) = 0;
+};
+
+class PDFContentScanner {
+public:
+    static constexpr std::size_t kMaxOperands = 1 << 12;
+    static constexpr std::size_t kMaxArrayElements = 1 << 16;
+    static constexpr std::size_t kMaxTokenBytes = 1 << 20;
+
+    // False when the content holds more than `maxOperators` operators (the rest is not read).
+    static bool scan(const std::string& content, std::size_t maxOperators,
+                     PDFOperatorHandler& handler);
+};
+
+}  // namespace brannock

@@ -1,0 +1,423 @@
+// The row and paragraph reading of a page. Estimates stand in for font metrics: a run is 7 points
+// a character wide (its right end capped at 540), the gap before a run is its rounded x less the
+// earlier run's rounded x and 7.052 points a character, and a gap of 5 points or more is a space.
+// The width of a run in Courier 12 point is its fixed advance, 7.2 points a character.
+
+#include "brannock/parsers/pdf_line_loop.h"
+
+#include <cmath>
+
+#include "brannock/parsers/parser_text.h"
+#include "kestrin/core/string_utilities.h"
+
+namespace brannock {
+
+namespace {
+
+constexpr float kRightMargin = 540;
+constexpr double kCourierAdvance = 7.2;
+
+double rounded(double value) {
+    return std::round(value);
+}
+
+float estimatedRight(float x, const QString& text) {
+    return std::min(kRightMargin, x + 7.0f * static_cast<float>(text.size()));
+}
+
+double gapBefore(float x, const QString& earlierText, float earlierX) {
+    return rounded(x) - (static_cast<double>(earlierText.size()) * 7.052 + rounded(earlierX));
+}
+
+// A parenthetical ends on the line whose first ")" is its last character.
+bool closesParenthetical(const QString& text) {
+    const qsizetype close = text.indexOf(u')');
+    return close >= 0 && close == text.size() - 1;
+}
+
+}  // namespace
+
+PDFLineLoop::PDFLineLoop(PDFParsedScriptResults& results, const ScriptWords& words)
+    : m_results(results), m_words(words) {}
+
+float PDFLineLoop::blankColumn() const {
+    return numbered() ? m_page.sceneNumberColumn : m_page.actionColumn;
+}
+
+void PDFLineLoop::resetEdges() {
+    m_rightEdge = 0;
+    m_leftEdge = kUnmeasuredColumn;
+}
+
+void PDFLineLoop::appendWithGap(QString& target, const Run& run) const {
+    if (gapBefore(run.x, m_previousText, m_previousX) >= 5) {
+        target += u' ';
+    }
+    target += run.text;
+}
+
+void PDFLineLoop::appendToCue(QString& cue, const Run& run) const {
+    // A name never starts with a space.
+    if (!cue.isEmpty() && gapBefore(run.x, m_previousText, m_previousX) >= 5) {
+        cue += u' ';
+    }
+    cue += run.text;
+}
+
+void PDFLineLoop::readPage(const Page& page) {
+    m_page = page;
+    m_header = page.headerFlag;
+    m_pageParts.clear();
+    const std::vector<PDFImportLine>& runs = *page.runs;
+    if (!runs.empty()) {
+        m_previousX = runs.front().x;
+        m_previousY = runs.front().y;
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        handleRun(Run{runs[i].text, runs[i].x, runs[i].y}, i, false);
+    }
+    handleRun(Run{QString(), 0, m_previousY - 30}, runs.size(), true);
+}
+
+void PDFLineLoop::handleRun(const Run& run, std::size_t index, bool sentinel) {
+    if (run.y == 0) {
+        return;
+    }
+    const std::vector<PDFImportLine>& runs = *m_page.runs;
+    if (!m_header && numbered() && index == 0 && !sentinel &&
+        rounded(run.x) == rounded(m_page.sceneNumberColumn)) {
+        m_heading = true;
+    }
+    if (m_header && m_previousY - run.y >= 9 && m_previousY - run.y <= 13) {
+        m_previousY += 24;  // the row right under the header opens a paragraph
+    }
+    if (m_repeatedHeading && m_previousY - run.y >= 9 && m_previousY - run.y <= 13) {
+        // The continued heading's row is dropped; the line under it opens a paragraph.
+        m_previousY += 24;
+        m_paragraph.clear();
+        m_heading = false;
+        m_repeatedHeading = false;
+    }
+    const double drop = static_cast<double>(m_previousY) - run.y;
+    const bool blank = isBlank(run.text);
+    bool skipped = false;
+    if (drop > 5 && blank && !sentinel) {
+        const bool last = index + 1 == runs.size();
+        skipped = last || run.y - runs[index + 1].y >= 5;
+    }
+    if (!skipped) {
+        if (drop <= 5) {
+            sameRow(run, index);
+        } else if (drop <= 13) {
+            nextLine(run);
+        } else {
+            newParagraph(run, sentinel);
+        }
+    }
+    if (!(blank && rounded(run.x) < rounded(blankColumn()))) {
+        m_previousText = run.text;
+        m_previousX = run.x;
+        m_previousY = run.y;
+    }
+}
+
+void PDFLineLoop::endParenthetical(bool widen) {
+    if (widen && !m_dual) {
+        m_results.updateElementType(kElementParenthetical, m_leftEdge, m_rightEdge);
+    }
+    m_paragraph += u'\n';
+    resetEdges();
+}
+
+void PDFLineLoop::sameRow(const Run& run, std::size_t index) {
+    if (m_skippingHeaderBlock) {
+        return;
+    }
+    if (m_header) {
+        appendWithGap(m_paragraph, run);
+        return;
+    }
+    if (m_heading && run.text == m_currentSceneNumber) {
+        return;  // the right-hand scene number of the heading
+    }
+    const float inches = run.x / 72.0f;
+    if (m_dual) {
+        if (m_cueJustRead) {
+            appendToCue(inches > 5 ? m_rightCue : m_cue, run);
+            return;
+        }
+        if (inches > 4) {
+            appendWithGap(m_rightColumn, run);
+            if (closesParenthetical(run.text)) {
+                m_rightColumn += u'\n';
+                resetEdges();
+            }
+        } else {
+            appendWithGap(m_paragraph, run);
+        }
+        m_cueJustRead = false;
+        return;
+    }
+    if (m_cueJustRead) {
+        appendToCue(m_cue, run);
+        m_rightEdge = std::max(m_rightEdge, estimatedRight(run.x, run.text));
+        return;
+    }
+    if (index == 0) {
+        // The page's first run opens its first paragraph.
+        const bool free = !m_inDialogue && m_cue.isEmpty() && m_paragraph.isEmpty();
+        if (free && isUpperCaseForm(run.text) && inches >= 3.0f && inches <= 4.5f) {
+            m_cue = run.text;
+            m_leftEdge = std::min(m_leftEdge, run.x);
+            m_rightEdge = std::max(m_rightEdge, estimatedRight(run.x, run.text));
+            m_inDialogue = true;
+            m_cueJustRead = true;
+        } else if (free && isUpperCaseForm(run.text) && inches >= 2.0f && inches <= 2.75f) {
+            m_cue = run.text;
+            m_dual = true;
+            m_inDialogue = true;
+            m_cueJustRead = true;
+        } else if (free && inches >= 5.0f && inches <= 7.0f) {
+            m_paragraph += run.text;
+            m_transition = true;
+            m_heading = false;
+            m_inDialogue = false;
+            m_dual = false;
+            m_cueJustRead = false;
+        } else {
+            m_paragraph += run.text;
+            m_leftEdge = std::min(m_leftEdge, run.x);
+            m_rightEdge = std::max(m_rightEdge, estimatedRight(run.x, run.text));
+            m_headingEdge = std::min(m_headingEdge, run.x);
+            m_dual = false;
+            m_cueJustRead = false;
+        }
+        return;
+    }
+    if (!m_paragraph.isEmpty()) {
+        const PDFImportLine& before = (*m_page.runs)[index - 1];
+        if (gapBefore(run.x, before.text, before.x) >= 5) {
+            m_paragraph += u' ';
+            const double width = kCourierAdvance * static_cast<double>(before.text.size());
+            const float right = std::min(kRightMargin, static_cast<float>(before.x + width + 7.0));
+            m_rightEdge = std::max(m_rightEdge, right);
+        }
+    }
+    if (m_heading && isBlank(m_paragraph)) {
+        m_paragraph = run.text;
+    } else {
+        m_paragraph += run.text;
+    }
+    m_rightEdge = std::max(m_rightEdge, estimatedRight(run.x, run.text));
+    m_headingEdge = std::min(m_headingEdge, run.x);
+    if (m_inDialogue && closesParenthetical(run.text)) {
+        endParenthetical(true);
+    }
+    m_cueJustRead = false;
+}
+
+void PDFLineLoop::nextLine(const Run& run) {
+    m_multiLine = true;
+    if (m_header) {
+        if (m_page.firstScriptPage) {
+            m_paragraph.clear();
+            m_skippingHeaderBlock = true;
+        } else {
+            readPageNumber();
+        }
+        m_header = false;
+        return;
+    }
+    if (m_skippingHeaderBlock) {
+        return;
+    }
+    float carriedRight = m_rightEdge;
+    if (m_cueJustRead && !m_dual) {
+        carriedRight = 0;
+        if (m_leftEdge >= 250) {
+            m_results.updateElementType(kElementCharacter, m_leftEdge, m_rightEdge);
+        }
+        m_leftEdge = kUnmeasuredColumn;
+    }
+    const float estimated = estimatedRight(run.x, run.text);
+    if (m_inDialogue && run.text.startsWith(u'(')) {
+        // A parenthetical starts on a line of its own.
+        if (!m_paragraph.isEmpty()) {
+            if (!m_dual && m_leftEdge < 170) {
+                m_results.updateElementType(kElementDialogue, m_leftEdge, carriedRight);
+            }
+            m_paragraph += u'\n';
+            carriedRight = 0;
+            m_leftEdge = kUnmeasuredColumn;
+        }
+        m_paragraph += QStringLiteral("    ") + run.text;
+        m_leftEdge = std::min(m_leftEdge, run.x);
+        m_rightEdge = std::max(carriedRight, estimated);
+    } else if (!m_dual) {
+        if (m_inDialogue && m_paragraph.startsWith(u'(')) {
+            m_results.updateElementType(kElementParenthetical, m_leftEdge, carriedRight);
+            carriedRight = 0;
+            m_leftEdge = kUnmeasuredColumn;
+        }
+        if (trimWhiteSpaceAndLineBreaks(m_paragraph).endsWith(u'*')) {
+            // A revision mark at the end of the line before.
+            m_paragraph = trimWhiteSpace(m_paragraph);
+            while (m_paragraph.endsWith(u'*')) {
+                m_paragraph.chop(1);
+            }
+            while (m_paragraph.startsWith(u'*')) {
+                m_paragraph.remove(0, 1);
+            }
+            m_paragraph = trimWhiteSpace(m_paragraph);
+        }
+        if (!m_paragraph.isEmpty() && !m_paragraph.endsWith(u' ') && !m_paragraph.endsWith(u'\n') &&
+            !run.text.startsWith(u' ')) {
+            m_paragraph += u' ';
+        }
+        m_paragraph += run.text;
+        if (!isBlank(run.text)) {
+            m_leftEdge = std::min(m_leftEdge, run.x);
+        }
+        m_rightEdge = std::max(carriedRight, estimated);
+    } else {
+        const float inches = run.x / 72.0f;
+        if (inches > 4) {
+            m_rightColumn += u'\n' + run.text;
+        } else if (inches < 4) {
+            m_paragraph += u'\n' + run.text;
+        }
+        m_rightEdge = carriedRight;
+    }
+    if (m_inDialogue && closesParenthetical(run.text)) {
+        m_rightEdge = std::max(m_rightEdge, estimated);
+        endParenthetical(true);
+    }
+    m_cueJustRead = false;
+    m_skippingHeaderBlock = false;
+}
+
+void PDFLineLoop::newParagraph(const Run& run, bool sentinel) {
+    if (!m_header) {
+        if (!numbered()) {
+            // A heading is one row in capitals at the action column; a paragraph with no text
+            // of its own (a cue without speech) never is one.
+            const bool atColumn = m_headingEdge == kUnmeasuredColumn ||
+                                  rounded(m_headingEdge) == rounded(m_page.actionColumn);
+            if (!m_multiLine && atColumn && !m_paragraph.isEmpty() &&
+                isUpperCaseForm(m_paragraph) && !m_transition) {
+                m_heading = true;
+            }
+        }
+        flush();
+    } else {
+        if (m_page.firstScriptPage) {
+            m_paragraph.clear();
+            m_cue.clear();
+            resetEdges();
+            m_inDialogue = false;
+            m_transition = false;
+            m_headingEdge = kUnmeasuredColumn;
+        } else {
+            readPageNumber();
+        }
+        m_header = false;
+    }
+    openParagraph(run, sentinel);
+}
+
+void PDFLineLoop::openParagraph(const Run& run, bool sentinel) {
+    m_multiLine = false;
+    if (isBlank(run.text) && rounded(run.x) < rounded(blankColumn())) {
+        return;
+    }
+    if (sentinel) {
+        m_skippingHeaderBlock = false;
+        return;
+    }
+    if (numbered() && !run.text.isEmpty()) {
+        // A run at the scene-number column, or left of it in steps of the character width,
+        // opens a scene heading.
+        const double column = rounded(m_page.sceneNumberColumn);
+        double x = rounded(run.x);
+        if (std::isfinite(x) && x < column) {
+            x += 7.0 * std::ceil((column - x) / 7.0);
+        }
+        if (x >= column && x <= column + 10) {
+            m_heading = true;
+            const QString text = kestrin::stringByRemovingLeadingSpaces(run.text);
+            const qsizetype space = text.indexOf(u' ');
+            const QString number = space < 0 ? text : text.left(space);
+            if (trimWhiteSpaceAndLineBreaks(number) == m_currentSceneNumber) {
+                m_repeatedHeading = true;
+            } else {
+                m_paragraph = text;
+            }
+            m_skippingHeaderBlock = false;
+            return;
+        }
+    }
+    const QString trimmed = trimWhiteSpaceAndLineBreaks(run.text);
+    const float xs = run.x + 7.0f * static_cast<float>(run.text.size() - trimmed.size());
+    const float inches = xs / 72.0f;
+    const bool free = !m_inDialogue && m_cue.isEmpty() && m_paragraph.isEmpty();
+    const bool dualLeft =
+        numbered() ? inches >= 2.0f && inches < 2.75f : inches >= 2.0f && inches <= 2.75f;
+    if (free && isUpperCaseForm(trimmed) && inches >= 3.0f && inches <= 4.5f) {
+        m_cue = trimmed;
+        m_inDialogue = true;
+        m_cueJustRead = true;
+        m_leftEdge = std::min(m_leftEdge, xs);
+        m_rightEdge = std::max(m_rightEdge, estimatedRight(xs, trimmed));
+    } else if (free && isUpperCaseForm(trimmed) && dualLeft) {
+        m_cue = trimmed;
+        m_dual = true;
+        m_inDialogue = true;
+        m_cueJustRead = true;
+    } else if (free && run.x / 72.0f >= 5.0f && run.x / 72.0f <= 7.0f) {
+        m_paragraph += run.text;
+        m_transition = true;
+        m_inDialogue = false;
+    } else if (m_cueJustRead) {
+        m_cue += run.text;
+        m_rightEdge = std::max(m_rightEdge, estimatedRight(run.x, run.text));
+    } else {
+        m_paragraph += run.text;
+        m_leftEdge = std::min(m_leftEdge, run.x);
+        if (numbered()) {
+            if (rounded(run.x) == rounded(m_page.sceneNumberColumn)) {
+                m_heading = true;
+            }
+        } else {
+            m_headingEdge = std::min(m_headingEdge, run.x);
+        }
+        m_rightEdge = std::max(m_rightEdge, estimatedRight(run.x, run.text));
+        m_cueJustRead = false;
+    }
+    m_skippingHeaderBlock = false;
+}
+
+void PDFLineLoop::readPageNumber() {
+    QString text = trimWhiteSpaceAndLineBreaks(m_paragraph);
+    while (text.startsWith(u'.')) {
+        text.remove(0, 1);
+    }
+    while (text.endsWith(u'.')) {
+        text.chop(1);
+    }
+    text = trimWhiteSpaceAndLineBreaks(text);
+    qsizetype separator = -1;
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        if (text.at(i) == u' ' || text.at(i) == u'.') {
+            separator = i;
+            break;
+        }
+    }
+    const QString number = separator < 0 ? text : trimWhiteSpace(text.mid(separator + 1));
+    if (separator < 0 || number.isEmpty() || isPlainNumber(number)) {
+        ++m_results.pageCount;
+    }
+    m_currentPage = number;
+    m_paragraph.clear();
+}
+
+}  // namespace brannock

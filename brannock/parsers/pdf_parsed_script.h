@@ -1,0 +1,106 @@
+// The PDF import operation and the one parsed-script result the application's importer takes.
+// Run on a queue, it reads a PDF (or the maker's exchange file) into scenes, script parts and
+// element layouts; made with withResults it only wraps an XML parser's lists and is never run.
+//
+// Thread and ownership: configured on the owner thread, run once on a queue's worker thread,
+// read after its finish report. The delegate is held weakly and called on the worker thread.
+
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "brannock/parsers/pdf_parsed_script_delegate.h"
+#include "brannock/parsers/pdf_parsed_script_results.h"
+#include "brannock/parsers/script_words.h"
+#include "kestrin/platform/operation_queue.h"
+
+namespace brannock {
+
+// Finish codes of the PDF passes.
+inline constexpr qint64 kPDFFinishedOK = 101;
+inline constexpr qint64 kPDFNotAPDF = -10001;
+inline constexpr qint64 kPDFLocked = -10002;
+inline constexpr qint64 kPDFNoPages = -10003;
+inline constexpr qint64 kPDFWrongPassword = -10005;
+// A page whose text cannot be held: its decoded content, operators or runs pass their caps.
+inline constexpr qint64 kPDFNoRoomForText = -10006;
+
+// How an exchange file read; the reader itself reports no finish code.
+enum class ExchangeFileOutcome { NotRead, Read, NoScenes, Damaged };
+
+class PDFParsedScript : public kestrin::Operation {
+public:
+    // Nothing to read: running it does nothing.
+    PDFParsedScript();
+    // A PDF read from `startingPageNumber` (from 1); `password` may be null or empty.
+    PDFParsedScript(QString pdfScriptFile, qint64 startingPageNumber, QString password);
+    // The whole text of an exchange file; running it reads that instead of a PDF.
+    static std::shared_ptr<PDFParsedScript> withExchangeFile(QString contents);
+    // An XML parser's results in this shape, for the importer.
+    static std::shared_ptr<PDFParsedScript> withResults(std::vector<ScriptImportScene> scenes,
+                                                        std::vector<ScriptImportScriptPart> parts,
+                                                        std::vector<PDFElement> elements,
+                                                        qint64 fullPagesCount,
+                                                        QStringList endOfActPages);
+
+    void setFirstScriptPageHasHeader(bool value) { m_firstScriptPageHasHeader = value; }
+    // Chooses the pass for scripts without scene numbers when `hasSceneNumbers` is false; page
+    // headers mean the first script page has one too.
+    void setSceneNumbersAndPageHeaders(bool hasSceneNumbers, bool hasPageHeaders);
+    void setDelegate(std::weak_ptr<PDFParsedScriptDelegate> delegate) {
+        m_delegate = std::move(delegate);
+    }
+    void setScriptWords(ScriptWords words) { m_words = std::move(words); }
+
+    const QString& pdfScriptFile() const { return m_pdfScriptFile; }
+    qint64 startingPageNumber() const { return m_startingPageNumber; }
+    bool hasSceneNumbers() const { return m_hasSceneNumbers; }
+    bool firstScriptPageHasHeader() const { return m_firstScriptPageHasHeader; }
+    bool hasPageHeaders() const { return m_hasPageHeaders; }
+
+    void main() override;
+
+    const std::vector<ScriptImportScene>& scenes() const { return m_results.scenes; }
+    const std::vector<ScriptImportScriptPart>& scriptParts() const { return m_results.scriptParts; }
+    const std::vector<PDFElement>& elements() const { return m_results.elements; }
+    const QStringList& endOfActPages() const { return m_results.endOfActPages; }
+    const QString& waterMark() const { return m_results.waterMark; }
+    qint64 pageCount() const { return m_results.pageCount; }
+    QSizeF paperSize() const { return m_results.paperSize; }
+    const PDFElement* pdfElementForType(qint64 type) const {
+        return m_results.pdfElementForType(type);
+    }
+    qint64 nextSceneID() const { return m_results.nextSceneID(); }
+    qint64 nextScriptPartID() const { return m_results.nextScriptPartID(); }
+    void updateElementType(qint64 type, float leftX, float maxX) {
+        m_results.updateElementType(type, leftX, maxX);
+    }
+    ExchangeFileOutcome exchangeFileOutcome() const { return m_exchangeFileOutcome; }
+
+private:
+    // The PDF pass: with scene numbers when the first script page shows a scene-number column,
+    // else (or when asked) the pass for scripts without them.
+    void parsePDFFile();
+    void parseOskelarEncryptedFileContents();
+    void reportFinished(qint64 code);
+
+    QString m_pdfScriptFile;
+    qint64 m_startingPageNumber = 0;
+    QString m_password;
+    bool m_firstScriptPageHasHeader = false;
+    bool m_hasSceneNumbers = true;
+    bool m_hasPageHeaders = false;
+    QString m_oskelarEncryptedFileContents;  // null: not an exchange-file read
+    std::weak_ptr<PDFParsedScriptDelegate> m_delegate;
+    ScriptWords m_words;
+
+    PDFParsedScriptResults m_results;
+    ExchangeFileOutcome m_exchangeFileOutcome = ExchangeFileOutcome::NotRead;
+    bool m_reported = false;
+};
+
+}  // namespace brannock

@@ -1,0 +1,136 @@
+// Operands are taken from the top of the stack; an operator whose operands are missing or of the
+// wrong kind records nothing. A TJ array records one entry per string; a number after a string
+// sets that string's advance estimate: 7 points a character less the kerning in thousandths.
+
+#include "brannock/parsers/pdf_text_recorder.h"
+
+namespace brannock {
+
+namespace {
+
+// The top `count` operands as numbers, first operand first; false unless all are numbers.
+bool takeNumbers(const std::vector<PDFOperand>& operands, std::size_t count, double* numbers) {
+    if (operands.size() < count) {
+        return false;
+    }
+    const std::size_t first = operands.size() - count;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (operands[first + i].kind != PDFOperand::Kind::Number) {
+            return false;
+        }
+        numbers[i] = operands[first + i].number;
+    }
+    return true;
+}
+
+const PDFOperand* top(const std::vector<PDFOperand>& operands, PDFOperand::Kind kind) {
+    return !operands.empty() && operands.back().kind == kind ? &operands.back() : nullptr;
+}
+
+PDFCodeObject record(PDFTextCode code) {
+    PDFCodeObject object;
+    object.code = code;
+    return object;
+}
+
+}  // namespace
+
+void PDFTextRecorder::clearPage() {
+    m_codeObjects.clear();
+    m_overflowed = false;
+}
+
+void PDFTextRecorder::append(PDFCodeObject object) {
+    if (m_codeObjects.size() >= kMaxCodeObjects) {
+        m_overflowed = true;
+        return;
+    }
+    m_codeObjects.push_back(std::move(object));
+}
+
+QString PDFTextRecorder::decode(const std::string& bytes) const {
+    return m_lastFont ? m_lastFont->textOfString(bytes) : QString();
+}
+
+void PDFTextRecorder::handleOperator(std::string_view name, std::vector<PDFOperand>& operands) {
+    double n[6];
+    if (name == "Tj" || name == "'" || name == "\"") {
+        if (const PDFOperand* string = top(operands, PDFOperand::Kind::String)) {
+            PDFCodeObject object = record(name == "Tj"  ? PDFTextCode::Tj
+                                          : name == "'" ? PDFTextCode::TQuote
+                                                        : PDFTextCode::TDoubleQuote);
+            object.text = decode(string->bytes);
+            append(std::move(object));
+        }
+    } else if (name == "TJ") {
+        const PDFOperand* array = top(operands, PDFOperand::Kind::Array);
+        if (!array) {
+            return;
+        }
+        // Numbers before the first string set a holding record that is never kept.
+        PDFCodeObject holding;
+        PDFCodeObject* current = &holding;
+        qsizetype latestLength = 0;
+        for (const PDFOperand& element : array->elements) {
+            if (element.kind == PDFOperand::Kind::String) {
+                PDFCodeObject object = record(PDFTextCode::TJ);
+                object.text = decode(element.bytes);
+                latestLength = object.text.size();
+                append(std::move(object));
+                current = m_codeObjects.empty() || m_overflowed ? &holding : &m_codeObjects.back();
+            } else if (element.kind == PDFOperand::Kind::Number) {
+                current->value = static_cast<float>(7.0 * static_cast<double>(latestLength) -
+                                                    0.0138889 * element.number);
+            }
+        }
+    } else if (name == "Tm" || name == "cm") {
+        if (takeNumbers(operands, 6, n)) {
+            PDFCodeObject object = record(name == "Tm" ? PDFTextCode::Tm : PDFTextCode::cm);
+            object.a = static_cast<float>(n[0]);
+            object.b = static_cast<float>(n[1]);
+            object.c = static_cast<float>(n[2]);
+            object.d = static_cast<float>(n[3]);
+            object.x = static_cast<float>(n[4]);
+            object.y = static_cast<float>(n[5]);
+            append(std::move(object));
+        }
+    } else if (name == "TD" || name == "Td") {
+        if (takeNumbers(operands, 2, n)) {
+            PDFCodeObject object = record(name == "TD" ? PDFTextCode::TD : PDFTextCode::Td);
+            object.x = static_cast<float>(n[0]);
+            object.y = static_cast<float>(n[1]);
+            append(std::move(object));
+        }
+    } else if (name == "T*") {
+        PDFCodeObject object = record(PDFTextCode::TStar);
+        object.y = -1;
+        append(std::move(object));
+    } else if (name == "TL") {
+        if (takeNumbers(operands, 1, n)) {
+            PDFCodeObject object = record(PDFTextCode::TL);
+            object.y = static_cast<float>(n[0]);
+            append(std::move(object));
+        }
+    } else if (name == "Tf") {
+        if (operands.size() >= 2 && operands.back().kind == PDFOperand::Kind::Number &&
+            operands[operands.size() - 2].kind == PDFOperand::Kind::Name) {
+            const std::string& font = operands[operands.size() - 2].bytes;
+            m_lastFont = m_fonts ? m_fonts->fontNamed(font) : nullptr;
+        }
+    } else if (name == "BT" || name == "ET" || name == "q" || name == "Q") {
+        append(record(name == "BT"   ? PDFTextCode::BT
+                      : name == "ET" ? PDFTextCode::ET
+                      : name == "q"  ? PDFTextCode::q
+                                     : PDFTextCode::Q));
+    } else if (name == "Tw" || name == "Tc" || name == "Tl") {
+        if (takeNumbers(operands, 1, n)) {
+            PDFCodeObject object = record(name == "Tw"   ? PDFTextCode::Tw
+                                          : name == "Tc" ? PDFTextCode::Tc
+                                                         : PDFTextCode::Tl);
+            object.value = static_cast<float>(n[0]);
+            append(std::move(object));
+        }
+    }
+}
+
+}  // namespace brannock

@@ -1,0 +1,49 @@
+// A CMap program of a PDF font read for text: the codespace ranges (how many bytes a code takes)
+// and the bfchar and bfrange mappings of codes to Unicode. Hostile CMaps are bounded: entries and
+// ranges beyond the caps are left out, and codes are at most four bytes.
+
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace brannock {
+
+class PDFToUnicodeMap {
+public:
+    static constexpr int kMaxEntries = 1 << 16;
+    static constexpr int kMaxRanges = 1 << 16;
+
+    static PDFToUnicodeMap fromCMapData(const std::string& data);
+
+    bool isEmpty() const { return m_chars.isEmpty() && m_ranges.empty(); }
+    bool hasCodespaceRanges() const { return !m_codespaces.empty(); }
+
+    // The text of a code; a null QString when the map has none.
+    QString textForCode(quint32 code) const;
+    // The byte length of the code that starts at `bytes` by the codespace ranges; 0 when none
+    // matches.
+    int codeLength(const unsigned char* bytes, std::size_t available) const;
+
+private:
+    struct Range {
+        quint32 low = 0;
+        quint32 high = 0;
+        QString base;  // the text of `low`; later codes raise its last UTF-16 unit
+    };
+    struct Codespace {
+        quint32 low = 0;
+        quint32 high = 0;
+        int length = 0;
+    };
+
+    void finish();
+
+    QHash<quint32, QString> m_chars;
+    std::vector<Range> m_ranges;  // sorted by low
+    std::vector<Codespace> m_codespaces;
+};
+
+}  // namespace brannock
