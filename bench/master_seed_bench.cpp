@@ -1,6 +1,7 @@
 // Creating and seeding a new master preferences file against two plain baselines in the same run:
 // as many bare prepared inserts as the new file holds rows, and the same inserts after creating
-// the same tables and indexes with bare statements. Prints both ratios (goal: at most 2x).
+// the same tables and indexes with bare statements. Every file, the user defaults among them,
+// lives in one temporary folder that goes when the program ends.
 
 #include "kestrin/core/master_data.h"
 #include "kestrin/platform/standard_folders.h"
@@ -16,11 +17,15 @@ namespace {
 
 const QString kUser = QStringLiteral("7c4a1e52-3b9d-4f61-8a0e-2d5c6b7e8f90");
 qint64 g_rows = 0;
+QTemporaryDir* g_home = nullptr;
+int g_round = 0;
 
-// Opens a new master file in a fresh folder; gives the file's path.
-QString createMasterFile(const QString& folder) {
-    kestrin::UserDefaults::setPathOverride(folder + QStringLiteral("/defaults.ini"));
-    kestrin::setStandardFolderOverride(kestrin::StandardFolder::Documents, folder);
+// Opens a new master file in a documents folder of its own; gives the file's path.
+QString createMasterFile() {
+    const QString documents = g_home->filePath(QStringLiteral("documents%1").arg(g_round++));
+    kestrin::setStandardFolderOverride(kestrin::StandardFolder::Documents, documents);
+    kestrin::UserDefaults::standard().removeObjectForKey(
+        kestrin::MasterData::locationDefaultsKey());
     auto masterData = kestrin::openMasterData(kUser);
     masterData->closeDatabase();
     return kestrin::MasterData::masterDatabaseFileLocation();
@@ -28,10 +33,7 @@ QString createMasterFile(const QString& folder) {
 
 void CreateAndSeedMasterFile(benchmark::State& state) {
     for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir folder;
-        state.ResumeTiming();
-        createMasterFile(folder.path());
+        createMasterFile();
     }
 }
 
@@ -39,11 +41,16 @@ void CreateAndSeedMasterFile(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    {
-        QTemporaryDir folder;
-        g_rows = tarvo::bench::rowsInFile(createMasterFile(folder.path()));
-    }
-    return tarvo::bench::runAgainstBaselines(argc, argv, kestrin::DatabaseKind::Master, g_rows,
-                                             "CreateAndSeedMasterFile", "new master file",
-                                             CreateAndSeedMasterFile);
+    QTemporaryDir home;
+    g_home = &home;
+    kestrin::UserDefaults::setPathOverride(home.filePath(QStringLiteral("defaults.ini")));
+    g_rows = tarvo::bench::rowsInFile(createMasterFile());
+    const int result = tarvo::bench::runAgainstBaselines(
+        argc, argv, kestrin::DatabaseKind::Master, g_rows, "CreateAndSeedMasterFile",
+        "new master file", CreateAndSeedMasterFile);
+    // Written now, the defaults have nothing left to write when the process ends, so nothing
+    // brings the folder back once it is removed.
+    kestrin::UserDefaults::standard().synchronize();
+    home.remove();
+    return result;
 }

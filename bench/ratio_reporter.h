@@ -4,14 +4,19 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace tarvo::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colour codes only on a terminal: a log or a pipe gets plain text.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration) {
@@ -22,15 +27,23 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // Prints "<label>: <case / baseline>x (goal <= <goal>x)".
+    // Prints one line, "<label> (<measured> against <baseline>): <ratio>x", followed by
+    // "(goal <= <goal>x)" only for a ratio that has a goal.
     void printRatio(const char* label, const char* measured, const char* baseline,
-                    double goal) const {
+                    std::optional<double> goal = std::nullopt) const {
         const auto m = m_times.find(measured);
         const auto b = m_times.find(baseline);
-        const double ratio = m == m_times.end() || b == m_times.end() || b->second == 0.0
-                                 ? 0.0
-                                 : m->second / b->second;
-        std::printf("%s: %.2fx (goal <= %.1fx)\n", label, ratio, goal);
+        if (m == m_times.end() || b == m_times.end() || b->second == 0.0) {
+            std::printf("%s (%s against %s): not measured\n", label, measured, baseline);
+            return;
+        }
+        const double ratio = m->second / b->second;
+        if (goal) {
+            std::printf("%s (%s against %s): %.2fx (goal <= %.1fx)\n", label, measured, baseline,
+                        ratio, *goal);
+        } else {
+            std::printf("%s (%s against %s): %.2fx\n", label, measured, baseline, ratio);
+        }
     }
 
 private:

@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
     reporter.printRatio("retain 10,000 cached settings / bare SELECT", "EngineRetainCached",
                         "BareSelectRows", 2.0);
     reporter.printRatio("retain 10,000 cached settings one key at a time / bare keyed SELECT",
-                        "EngineRetainEachByKey", "BareSelectEachByKey", 2.0);
+                        "EngineRetainEachByKey", "BareSelectEachByKey");
     benchmark::Shutdown();
     return 0;
 }

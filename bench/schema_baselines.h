@@ -91,7 +91,8 @@ inline void bareFile(const QString& path, qint64 rows, const kestrin::DatabaseKi
 }
 
 // Runs `measured` (the creation of a new `kind` file, registered as `name`) against the two
-// baselines for a file of `rows` rows, and prints both ratios under `label` (goal: at most 2x).
+// baselines for a file of `rows` rows, and prints both ratios under `label`. The goal (at most 2x)
+// is against the bare schema and inserts; the bare inserts alone show what the schema costs.
 inline int runAgainstBaselines(int argc, char** argv, kestrin::DatabaseKind kind, qint64 rows,
                                const char* name, const char* label,
                                void (*measured)(benchmark::State&)) {
@@ -115,9 +116,9 @@ inline int runAgainstBaselines(int argc, char** argv, kestrin::DatabaseKind kind
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::string prefix(label);
-    reporter.printRatio((prefix + " / bare inserts").c_str(), name, "BarePreparedInserts", 2.0);
     reporter.printRatio((prefix + " / bare schema and inserts").c_str(), name,
                         "BareSchemaAndInserts", 2.0);
+    reporter.printRatio((prefix + " / bare inserts alone").c_str(), name, "BarePreparedInserts");
     benchmark::Shutdown();
     return 0;
 }

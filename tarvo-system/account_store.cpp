@@ -11,13 +11,12 @@
 #include <QUuid>
 
 #include "kestrin/core/statement.h"
+#include "kestrin/core/transaction.h"
 #include "tarvo-system/system_logging.h"
 
 namespace tarvo::system {
 
 namespace {
-
-constexpr int kBusyTimeoutMilliseconds = 5000;
 
 constexpr const char* kCreateStatements[] = {
     "CREATE TABLE IF NOT EXISTS tblAccount ("
@@ -58,33 +57,24 @@ AccountStore::AccountStore(const QString& path) {
         qCWarning(lcTarvoSystem) << "Error: cannot create the service's data folder";
         return;
     }
-    const QByteArray utf8 = info.absoluteFilePath().toUtf8();
-    sqlite3* database = nullptr;
-    const int result = sqlite3_open_v2(utf8.constData(), &database,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (result != SQLITE_OK) {
-        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(database)));
-        sqlite3_close(database);
+    QString error;
+    if (!m_connection.open(info.absoluteFilePath(), kestrin::Connection::Mode::ReadWriteCreate,
+                           &error)) {
+        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(error));
         return;
     }
-    m_database = database;
-    sqlite3_busy_timeout(m_database, kBusyTimeoutMilliseconds);
     QFile::setPermissions(info.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner);
     if (!createTables()) {
-        sqlite3_close(m_database);
-        m_database = nullptr;
+        m_connection.close();
     }
 }
 
-AccountStore::~AccountStore() {
-    if (m_database != nullptr) {
-        sqlite3_close(m_database);
-    }
-}
+AccountStore::~AccountStore() = default;
 
 bool AccountStore::execute(const char* sql) {
-    if (kestrin::executeStatement(m_database, sql) != SQLITE_DONE) {
-        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(m_database)));
+    if (kestrin::executeStatement(m_connection.handle(), sql) != SQLITE_DONE) {
+        qCWarning(lcTarvoSystem, "Error: %s",
+                  qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
         return false;
     }
     return true;
@@ -100,27 +90,37 @@ bool AccountStore::createTables() {
 }
 
 AccountStore::InsertResult AccountStore::insertAccount(const StoredAccount& account) {
-    if (!isOpen() || !execute("BEGIN IMMEDIATE")) {
+    if (!isOpen()) {
         return InsertResult::Failed;
     }
-    const auto finish = [this](InsertResult result) {
-        execute(result == InsertResult::Inserted ? "COMMIT" : "ROLLBACK");
-        return result;
+    // The checks and the insert are one transaction: two creations of one login can't both pass.
+    kestrin::Transaction transaction(m_connection.handle());
+    if (!transaction.isOpen()) {
+        return InsertResult::Failed;
+    }
+    const auto finish = [&transaction](InsertResult result) {
+        if (result == InsertResult::Inserted && !transaction.commit()) {
+            return InsertResult::Failed;
+        }
+        return result;  // anything else is rolled back with the transaction
     };
 
-    kestrin::Statement loginCheck(m_database, "SELECT 1 FROM tblAccount WHERE LoginKey = ?");
+    kestrin::Statement loginCheck(m_connection.handle(),
+                                  "SELECT 1 FROM tblAccount WHERE LoginKey = ?");
     loginCheck.bindText(1, folded(account.login));
     const int loginStep = loginCheck.step();
     if (loginStep == SQLITE_ROW) {
         return finish(InsertResult::LoginTaken);
     }
     if (loginStep != SQLITE_DONE) {
-        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(m_database)));
+        qCWarning(lcTarvoSystem, "Error: %s",
+                  qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
         return finish(InsertResult::Failed);
     }
     const QString emailKey = folded(account.emailAddress.trimmed());
     if (!emailKey.isEmpty()) {
-        kestrin::Statement emailCheck(m_database, "SELECT 1 FROM tblAccount WHERE EmailKey = ?");
+        kestrin::Statement emailCheck(m_connection.handle(),
+                                      "SELECT 1 FROM tblAccount WHERE EmailKey = ?");
         emailCheck.bindText(1, emailKey);
         if (emailCheck.step() == SQLITE_ROW) {
             return finish(InsertResult::EmailTaken);
@@ -128,7 +128,7 @@ AccountStore::InsertResult AccountStore::insertAccount(const StoredAccount& acco
     }
 
     kestrin::Statement insert(
-        m_database,
+        m_connection.handle(),
         "INSERT INTO tblAccount (UserUUID, Login, LoginKey, PasswordHash, FirstName, LastName, "
         "Phone, EmailAddress, EmailKey, Address1, Address2, Address3, City, State, PostalCode, "
         "MasterCountryUUID, DataMethod, SecretHint, SecretAnswerHash, NameForSignature, "
@@ -162,7 +162,8 @@ AccountStore::InsertResult AccountStore::insertAccount(const StoredAccount& acco
     insert.bindText(n++, account.signatureFontName);
     insert.bindText(n++, account.signatureFontSize);
     if (insert.step() != SQLITE_DONE) {
-        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(m_database)));
+        qCWarning(lcTarvoSystem, "Error: %s",
+                  qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
         return finish(InsertResult::Failed);
     }
     return finish(InsertResult::Inserted);
@@ -174,13 +175,13 @@ std::optional<StoredAccount> AccountStore::accountForLogin(const QString& login)
     }
     const std::string sql =
         std::string("SELECT ") + kAccountColumns + " FROM tblAccount WHERE LoginKey = ?";
-    kestrin::Statement select(m_database, sql);
+    kestrin::Statement select(m_connection.handle(), sql);
     select.bindText(1, folded(login));
     const int step = select.step();
     if (step != SQLITE_ROW) {
         if (step != SQLITE_DONE) {
             qCWarning(lcTarvoSystem, "Error: %s",
-                      qUtf8Printable(kestrin::sqliteMessage(m_database)));
+                      qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
         }
         return std::nullopt;
     }
@@ -214,7 +215,7 @@ QString AccountStore::registerDevice(const QString& userUUID, const QString& req
         return {};
     }
     if (!requestedDeviceID.isEmpty()) {
-        kestrin::Statement known(m_database,
+        kestrin::Statement known(m_connection.handle(),
                                  "SELECT 1 FROM tblDevice WHERE DeviceID = ? AND UserUUID = ?");
         known.bindText(1, requestedDeviceID);
         known.bindText(2, userUUID.toLower());
@@ -223,12 +224,13 @@ QString AccountStore::registerDevice(const QString& userUUID, const QString& req
         }
     }
     const QString deviceID = newUUID();
-    kestrin::Statement insert(m_database,
+    kestrin::Statement insert(m_connection.handle(),
                               "INSERT INTO tblDevice (DeviceID, UserUUID) VALUES (?, ?)");
     insert.bindText(1, deviceID);
     insert.bindText(2, userUUID.toLower());
     if (insert.step() != SQLITE_DONE) {
-        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(m_database)));
+        qCWarning(lcTarvoSystem, "Error: %s",
+                  qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
         return {};
     }
     return deviceID;
@@ -238,15 +240,16 @@ bool AccountStore::removeDevice(const QString& userUUID, const QString& deviceID
     if (!isOpen() || deviceID.isEmpty()) {
         return false;
     }
-    kestrin::Statement remove(m_database,
+    kestrin::Statement remove(m_connection.handle(),
                               "DELETE FROM tblDevice WHERE DeviceID = ? AND UserUUID = ?");
     remove.bindText(1, deviceID);
     remove.bindText(2, userUUID.toLower());
     if (remove.step() != SQLITE_DONE) {
-        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(m_database)));
+        qCWarning(lcTarvoSystem, "Error: %s",
+                  qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
         return false;
     }
-    return sqlite3_changes(m_database) > 0;
+    return sqlite3_changes(m_connection.handle()) > 0;
 }
 
 std::optional<qint64> AccountStore::sharingStatus(const QString& productionUUID,
@@ -254,7 +257,7 @@ std::optional<qint64> AccountStore::sharingStatus(const QString& productionUUID,
     if (!isOpen()) {
         return std::nullopt;
     }
-    kestrin::Statement select(m_database,
+    kestrin::Statement select(m_connection.handle(),
                               "SELECT DataSharingStatus FROM tblSharingParticipant "
                               "WHERE ProductionUUID = ? AND ParticipantUUID = ?");
     select.bindText(1, productionUUID.toLower());
@@ -271,7 +274,7 @@ bool AccountStore::setSharingStatus(const QString& productionUUID, const QString
         return false;
     }
     kestrin::Statement upsert(
-        m_database,
+        m_connection.handle(),
         "INSERT INTO tblSharingParticipant (ProductionUUID, ParticipantUUID, DataSharingStatus) "
         "VALUES (?, ?, ?) ON CONFLICT (ProductionUUID, ParticipantUUID) "
         "DO UPDATE SET DataSharingStatus = excluded.DataSharingStatus");
@@ -279,7 +282,8 @@ bool AccountStore::setSharingStatus(const QString& productionUUID, const QString
     upsert.bindText(2, participantUUID.toLower());
     upsert.bindInteger(3, status);
     if (upsert.step() != SQLITE_DONE) {
-        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(m_database)));
+        qCWarning(lcTarvoSystem, "Error: %s",
+                  qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
         return false;
     }
     return true;

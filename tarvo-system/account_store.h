@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "kestrin/core/connection.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -45,7 +47,7 @@ public:
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
 
-    bool isOpen() const { return m_database != nullptr; }
+    bool isOpen() const { return m_connection.isOpen(); }
 
     // Logins and e-mail addresses are unique without regard to case.
     InsertResult insertAccount(const StoredAccount& account);
@@ -68,7 +70,7 @@ private:
     bool createTables();
     bool execute(const char* sql);
 
-    sqlite3* m_database = nullptr;
+    kestrin::Connection m_connection;
 };
 
 }  // namespace tarvo::system

@@ -16,8 +16,8 @@ public:
     explicit MasterData(const QString& tarvoSystemUserUUID = QString());
     ~MasterData() override;
 
-    // The stored location ("TRPickListsFileLocation%@" in the user defaults), else
-    // "<Documents>/%@ Data/%@ MasterPreferences.db".
+    // The stored location (the user default "TRPickListsFileLocation" + bundle name), else
+    // "<Documents>/<bundle> Data/<bundle> MasterPreferences.db".
     static QString masterDatabaseFileLocation();
     static QString masterDatabaseFileName();
     static QString locationDefaultsKey();

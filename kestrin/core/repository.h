@@ -68,13 +68,13 @@ void releaseRecord(DatabaseObject& owner, const RecordPtr& record, bool alsoDele
 
 }  // namespace repository_detail
 
-// `settingForUUID:` and its like: the cached record with that key, or none.
+// The cached record with that key, or none.
 template <class R>
 std::shared_ptr<R> recordForUUID(DatabaseObject& owner, const QString& key) {
     return std::static_pointer_cast<R>(owner.cache(R::tableDef()).find(key));
 }
 
-// `settings:containsUUID:` and its like.
+// Whether the list holds a record with that key.
 template <class R>
 bool listContainsUUID(const RecordList<R>& list, const QString& key) {
     for (const auto& record : list) {
@@ -85,7 +85,8 @@ bool listContainsUUID(const RecordList<R>& list, const QString& key) {
     return false;
 }
 
-// `retainSettings:fromQuery:` and its like.
+// Retains the live records of the query's keys into the list, one use each; a record the list
+// holds already is not counted again.
 template <class R>
 void retainRecords(DatabaseObject& owner, RecordList<R>& list, const Query& query) {
     QSet<QString> held;
@@ -105,7 +106,7 @@ void retainRecords(DatabaseObject& owner, RecordList<R>& list, const Query& quer
     });
 }
 
-// `retainSettingsAll:` and its like: every live row of the table.
+// Retains every live row of the table.
 template <class R>
 void retainRecordsAll(DatabaseObject& owner, RecordList<R>& list) {
     retainRecords(owner, list, Query::catalogueText(R::tableDef().selectKeysSql));
@@ -115,7 +116,8 @@ inline Query queryForKey(const TableDef& table, const QString& key) {
     return Query::catalogueText(table.selectKeyByKeySql, {key});
 }
 
-// `releaseSettings:alsoDeleting:` and its like. The caller empties its list itself.
+// Gives back the uses of the list's records (dropping them from the cache when alsoDeleting).
+// The caller empties its list itself.
 template <class R>
 void releaseRecords(DatabaseObject& owner, const RecordList<R>& list, bool alsoDeleting) {
     for (const auto& record : list) {
@@ -123,7 +125,7 @@ void releaseRecords(DatabaseObject& owner, const RecordList<R>& list, bool alsoD
     }
 }
 
-// `retainSettingForUUID:` and its like: the live record, one use owned by the caller.
+// The live record of the key, one use owned by the caller.
 template <class R>
 std::shared_ptr<R> retainRecordForUUID(DatabaseObject& owner, const QString& key) {
     RecordList<R> list;
@@ -131,7 +133,7 @@ std::shared_ptr<R> retainRecordForUUID(DatabaseObject& owner, const QString& key
     return list.empty() ? nullptr : list.front();
 }
 
-// `getSettingForUUID:` and its like: the cached record, or the live row's record without keeping
+// The cached record, or the live row's record without keeping
 // it in the cache.
 template <class R>
 std::shared_ptr<R> getRecordForUUID(DatabaseObject& owner, const QString& key) {
@@ -151,7 +153,7 @@ void flushUnretainedRecords(DatabaseObject& owner) {
     owner.cache(R::tableDef()).flushUnretained();
 }
 
-// Loads a record by key without the cache (`initWithPrimaryKey:production:`); without a row the
+// Loads a record by key without the cache; without a row the
 // record has its defaults and the key.
 template <class R>
 std::shared_ptr<R> loadRecord(DatabaseObject& owner, const QString& key) {
@@ -177,6 +179,9 @@ class RetainedRecords {
 public:
     explicit RetainedRecords(DatabaseObject& owner) : m_owner(&owner) {}
     RetainedRecords(DatabaseObject& owner, const Query& query) : m_owner(&owner) { retain(query); }
+    // Takes over a list whose uses were counted already.
+    RetainedRecords(DatabaseObject& owner, RecordList<R> retained)
+        : m_owner(&owner), m_records(std::move(retained)) {}
     ~RetainedRecords() { release(); }
     RetainedRecords(const RetainedRecords&) = delete;
     RetainedRecords& operator=(const RetainedRecords&) = delete;

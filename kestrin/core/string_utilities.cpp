@@ -35,7 +35,7 @@ QString twoDigits(qint64 value) {
     return QString::asprintf("%02lld", static_cast<long long>(value));
 }
 
-// "0%@" before a single digit, as the minute-second texts write it.
+// A "0" before a single digit, as the minute-second texts write it.
 QString padded(quint64 value) {
     return value < 10 ? QStringLiteral("0%1").arg(value) : QString::number(value);
 }

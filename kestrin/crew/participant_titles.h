@@ -10,7 +10,7 @@
 
 namespace kestrin {
 
-// "%@ %@" of the first and last name.
+// The first and last name, joined by a space.
 QString fullName(const Participant& participant);
 // `titleInFirstUnitFound`: the Title of the title of the participant's first live unit membership
 // (memberships of the main unit after all others, the rest by their unit's SortOrder); empty when

@@ -8,7 +8,7 @@
 
 namespace kestrin {
 
-// The application's bundle name, used in file and folder names ("%@ Data").
+// The application's bundle name, used in file and folder names ("<bundle> Data").
 inline constexpr char kBundleName[] = "Tarvo";
 
 enum class StandardFolder { Documents, Data, Temporary };

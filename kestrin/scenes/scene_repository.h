@@ -10,19 +10,19 @@
 
 namespace kestrin {
 
-// `retainScenesCurrent:`: every live current scene version (CurrentVersionFlag 1), by SortOrder.
+// Every live current scene version (CurrentVersionFlag 1), by SortOrder.
 void retainScenesCurrent(Production& production, RecordList<Scene>& list);
-// `retainScenesCurrent:forEpisodeUUID:`: the live current scene versions whose live script
+// The live current scene versions whose live script
 // revision belongs to the episode, by SortOrder.
 void retainScenesCurrentForEpisodeUUID(Production& production, RecordList<Scene>& list,
                                        const QString& episodeUUID);
-// `retainEighthsChangeds:forEpisodeUUID:`: the live changes whose live script revision belongs to
+// The live eighths changes whose live script revision belongs to
 // the episode.
 void retainEighthsChangedsForEpisodeUUID(Production& production, RecordList<EighthsChanged>& list,
                                          const QString& episodeUUID);
-// `sortBySortOrder:`: a stable sort of scenes by SortOrder.
+// A stable sort of scenes by SortOrder.
 void sortScenesBySortOrder(RecordList<Scene>& scenes);
-// `loadActs:`: appends the non-empty act texts of the current scenes, in scene order, that the
+// Appends the non-empty act texts of the current scenes, in scene order, that the
 // list does not hold yet.
 void loadActs(Production& production, QStringList& acts);
 

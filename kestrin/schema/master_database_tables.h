@@ -25,7 +25,7 @@ public:
     // The catalogue table of a received number: null (logged) for a number outside the list and
     // for an entry that names no table of the file (24, 35). Only what this gives reaches SQL.
     static const TableDef* tableDefForTableNumber(qint64 tableNumber);
-    // `columnNumberForTable:columnName:`: the column's number in the record class of a listed
+    // The column's number in the record class of a listed
     // table; kColumnNotFound for a table without a class or a column the class doesn't list.
     static qint64 columnNumberForTable(const QString& tableName, const QString& columnName);
     // The column name of a received table and column number; the empty text (logged) when either

@@ -167,7 +167,7 @@ void addDepartmentsAndTitles(MasterData& masterData) {
     }
 }
 
-// `masterDepartmentUUIDForTitle:` for every title at once: upper-cased titles of all departments,
+// The department key of every title at once: upper-cased titles of all departments,
 // soft-deleted ones included, to their keys; where titles repeat, the last row read wins.
 QHash<QString, QString> masterDepartmentUUIDsByTitle(MasterData& masterData) {
     QHash<QString, QString> uuids;
@@ -182,7 +182,7 @@ QHash<QString, QString> masterDepartmentUUIDsByTitle(MasterData& masterData) {
     return uuids;
 }
 
-// `addMasterDepartmentGroupDepartment:forTitle:withUUID:`: one link at the next sort order of
+// One link of a group to the department of a title: at the next sort order of
 // the group, its department found by title ignoring case. A title without a department still
 // gives a link, with an empty department.
 void addMasterDepartmentGroupDepartment(MasterData& masterData,
@@ -242,9 +242,9 @@ void insertHolders(MasterData& masterData) {
 
 // Gives the live strip types sort orders 1, 2, 3 ... by title, ignoring case.
 void renumberStripTypes(MasterData& masterData) {
-    RecordList<MasterStripType> stripTypes;
-    retainRecordsAll(masterData, stripTypes);
-    std::stable_sort(stripTypes.begin(), stripTypes.end(),
+    RetainedRecords<MasterStripType> stripTypes(masterData);
+    stripTypes.retainAll();
+    std::stable_sort(stripTypes.list().begin(), stripTypes.list().end(),
                      [](const MasterStripTypePtr& first, const MasterStripTypePtr& second) {
                          return first->title().compare(second->title(), Qt::CaseInsensitive) < 0;
                      });
@@ -253,7 +253,6 @@ void renumberStripTypes(MasterData& masterData) {
         stripType->setSortOrder(++sortOrder);
         stripType->save();
     }
-    releaseRecords(masterData, stripTypes, false);
 }
 
 }  // namespace

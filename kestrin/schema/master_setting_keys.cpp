@@ -42,7 +42,7 @@ QString lastKey(sqlite3* database, std::string_view sql, const QVariant& value) 
     return key;
 }
 
-// `getMasterDepartmentGroupForTitle:`: the last group whose title equals the given one ignoring
+// The last group whose title equals the given one ignoring
 // case, soft-deleted rows included.
 QString departmentGroupUUIDForTitle(MasterData& masterData, const QString& title) {
     Statement query;

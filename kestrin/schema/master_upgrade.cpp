@@ -60,7 +60,7 @@ bool columnPresent(sqlite3* database, const char* table, const char* column) {
 }
 
 // How a refused addition is reported.
-enum class Report { Silent, Error, Here };
+enum class Report { Silent, Error };
 
 // Adds a column the table lacks; gives whether the table has it afterwards. A column that is
 // there already is no failure and is not reported.
@@ -76,8 +76,6 @@ bool addColumn(sqlite3* database, const char* table, const char* column, const c
     }
     if (report == Report::Error) {
         logError(database);
-    } else if (report == Report::Here) {
-        qCWarning(lcKestrinDatabase) << "here";
     }
     return false;
 }
@@ -211,7 +209,7 @@ bool stepF(MasterData& masterData) {
 bool stepG(MasterData& masterData) {
     sqlite3* database = masterData.database();
     if (!addColumn(database, "tblMasterDepartment", "SpecialDepartmentType", kInteger,
-                   Report::Here)) {
+                   Report::Error)) {
         return false;
     }
     Statement department;

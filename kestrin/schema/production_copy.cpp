@@ -55,7 +55,7 @@ bool isAfterToday(const QString& text) {
     return date && date->isValid() && *date > QDateTime::currentDateTime();
 }
 
-void copyList(Production& source, Production& target, const std::vector<RecordPtr>& rows,
+void copyList(Production& source, Production& target, const schema::RetainedGeneric& rows,
               const Adjust& adjust, const std::function<void(const RecordPtr&)>& after = {}) {
     for (const RecordPtr& row : rows) {
         copyRow(source, target, row->table(), row->key(), adjust);
@@ -65,11 +65,11 @@ void copyList(Production& source, Production& target, const std::vector<RecordPt
     }
 }
 
-std::vector<RecordPtr> retainAll(Production& production, const char* table) {
+schema::RetainedGeneric retainAll(Production& production, const char* table) {
     return schema::retainAllGeneric(production, productionTable(table));
 }
 
-std::vector<RecordPtr> retainRecurring(Production& production, const char* table) {
+schema::RetainedGeneric retainRecurring(Production& production, const char* table) {
     return schema::retainWhere(production, productionTable(table), "RecurringFlag", 1);
 }
 
@@ -85,10 +85,8 @@ void copyElementIfMissing(Production& source, Production& target, const QString&
             const auto departments = schema::retainWhere(
                 source, productionTable("tblElementDepartment"), "ElementUUID", elementUUID);
             copyList(source, target, departments, {});
-            schema::releaseGeneric(source, departments);
         }
     }
-    schema::releaseGeneric(source, found);
 }
 
 void copyRecurringElements(Production& source, Production& target) {
@@ -98,7 +96,6 @@ void copyRecurringElements(Production& source, Production& target) {
         const auto departments = schema::retainWhere(
             source, productionTable("tblElementDepartment"), "ElementUUID", element->key());
         copyList(source, target, departments, {});
-        schema::releaseGeneric(source, departments);
         const auto links = schema::retainWhere(source, productionTable("tblElementLink"),
                                                "LinkedFromElementUUID", element->key());
         for (const RecordPtr& link : links) {
@@ -106,9 +103,7 @@ void copyRecurringElements(Production& source, Production& target) {
             copyElementIfMissing(source, target, schema::textOfColumn(*link, "LinkedElementUUID"),
                                  true);
         }
-        schema::releaseGeneric(source, links);
     }
-    schema::releaseGeneric(source, elements);
 }
 
 void copyRecurringCharacters(Production& source, Production& target) {
@@ -123,9 +118,7 @@ void copyRecurringCharacters(Production& source, Production& target) {
             copyRow(source, target, link->table(), link->key());
             copyElementIfMissing(source, target, schema::textOfColumn(*link, "ElementUUID"), false);
         }
-        schema::releaseGeneric(source, links);
     }
-    schema::releaseGeneric(source, characters);
 }
 
 void copyFileCreator(Production& source, Production& target) {
@@ -139,7 +132,6 @@ void copyFileCreator(Production& source, Production& target) {
                     schema::setColumnValue(record, "ScriptManagerFlag", QStringLiteral("1"));
                 });
     }
-    schema::releaseGeneric(source, creators);
 }
 
 void copyRecurringMemberships(Production& source, Production& target) {
@@ -172,9 +164,7 @@ void copyRecurringMemberships(Production& source, Production& target) {
         const auto roles = schema::retainWhere(source, productionTable("tblUnitParticipantRole"),
                                                "UnitParticipantUUID", membership->key());
         copyList(source, target, roles, {});
-        schema::releaseGeneric(source, roles);
     }
-    schema::releaseGeneric(source, rows);
 }
 
 void copyWithItems(Production& source, Production& target, const char* table, bool recurringOnly,
@@ -196,10 +186,8 @@ void copyWithItems(Production& source, Production& target, const char* table, bo
                                       child->key());
                 }
             }
-            schema::releaseGeneric(source, childRows);
         }
     });
-    schema::releaseGeneric(source, rows);
 }
 
 }  // namespace
@@ -218,7 +206,6 @@ void SchedulingDatabaseTables::copyItemsForEntityUUID(const QString& entityUUID,
             copyRow(source, target, date->table(), date->key());
         }
     }
-    schema::releaseGeneric(source, dates);
 
     const TableDef& attachments = productionTable("tblAttachment");
     const auto files = schema::retainWhere(source, attachments, "EntityUUID", entityUUID);
@@ -226,12 +213,10 @@ void SchedulingDatabaseTables::copyItemsForEntityUUID(const QString& entityUUID,
         copyRow(source, target, attachments, file->key());
         schema::copyBlobs(source, attachments, file->key(), target, attachments, file->key());
     }
-    schema::releaseGeneric(source, files);
 
     const auto notes =
         schema::retainWhere(source, productionTable("tblNote"), "EntityUUID", entityUUID);
     copyList(source, target, notes, {});
-    schema::releaseGeneric(source, notes);
 }
 
 void SchedulingDatabaseTables::setupNewEpisode(Production& target, Production& source) {
@@ -245,7 +230,6 @@ void SchedulingDatabaseTables::setupNewEpisode(Production& target, Production& s
                 copyRow(source, target, row->table(), row->key());
             }
         }
-        schema::releaseGeneric(source, blocked);
     }
     copyWithItems(source, target, "tblBump", false);
     copyWithItems(source, target, "tblOnSiteItem", false);
@@ -288,9 +272,7 @@ void SchedulingDatabaseTables::setupNewEpisode(Production& target, Production& s
                 schema::integerOfColumn(*element.front(), "RecurringFlag") == 1) {
                 copyRow(source, target, row->table(), row->key());
             }
-            schema::releaseGeneric(source, element);
         }
-        schema::releaseGeneric(source, rows);
     }
     copyWithItems(source, target, "tblScriptElement", false);
     copyRecurringElements(source, target);

@@ -117,9 +117,7 @@ void copyMasterList(Production& production, MasterData& master, const MasterList
                                   copy->key());
             }
         }
-        schema::releaseGeneric(master, children);
     }
-    schema::releaseGeneric(master, rows);
 }
 
 void insertBuiltInLists(Production& production) {
@@ -156,7 +154,6 @@ std::shared_ptr<Participant> insertCreator(Production& production, const Creator
             masterParticipant = found.front();
             schema::copyFromMasterRecord(*participant, *masterParticipant);
         }
-        schema::releaseGeneric(*master, found);
     }
     if (!masterParticipant) {
         participant->setFirstName(creator.firstName);
@@ -200,7 +197,6 @@ std::shared_ptr<Participant> insertCreator(Production& production, const Creator
             }
             copied = true;
         }
-        schema::releaseGeneric(*master, found);
     }
     if (!copied) {
         participant->setHeadShotAttachmentUUID(QString());

@@ -34,7 +34,7 @@ QString upperTitle(const Record& record) {
     return schema::textOfColumn(record, "Title").toUpper();
 }
 
-bool matchesByTitle(const Record& master, const std::vector<RecordPtr>& rows) {
+bool matchesByTitle(const Record& master, const schema::RetainedGeneric& rows) {
     const QString title = upperTitle(master);
     for (const RecordPtr& row : rows) {
         if (upperTitle(*row) == title) {
@@ -86,8 +86,6 @@ void refreshSimpleList(Production& production, MasterData& master, const SimpleL
                    schema::integerOfColumn(*second, "SortOrder");
         });
     }
-    schema::releaseGeneric(master, masterRows);
-    schema::releaseGeneric(production, productionRows);
 }
 
 void refreshDepartments(Production& production, MasterData& master) {
@@ -120,17 +118,13 @@ void refreshDepartments(Production& production, MasterData& master) {
                     copyIn(production, *titles, *masterTitle);
                 }
             }
-            schema::releaseGeneric(production, ownTitles);
         } else {
             copyIn(production, *departments, *masterDepartment);
             for (const RecordPtr& masterTitle : masterDepartmentTitles) {
                 copyIn(production, *titles, *masterTitle);
             }
         }
-        schema::releaseGeneric(master, masterDepartmentTitles);
     }
-    schema::releaseGeneric(master, masterRows);
-    schema::releaseGeneric(production, productionRows);
 }
 
 }  // namespace

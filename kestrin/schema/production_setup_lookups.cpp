@@ -43,8 +43,8 @@ std::shared_ptr<R> lastLiveRecordWhere(Production& production, const char* colum
     return keys.isEmpty() ? nullptr : loadRecord<R>(production, keys.last());
 }
 
-// NSString's intValue: leading blanks, an optional sign and the digits that follow; clamped to
-// the 32-bit range.
+// The leading integer of a text: leading blanks, an optional sign and the digits that follow;
+// clamped to the 32-bit range.
 qint64 leadingIntegerValue(const QString& text) {
     qsizetype index = 0;
     while (index < text.size() && text.at(index).isSpace()) {
@@ -147,13 +147,12 @@ qint64 totalDispositionTypeRecords(Production& production) {
 }
 
 qint64 maxDepartmentSortOrder(Production& production) {
-    RecordList<Department> departments;
-    retainRecordsAll(production, departments);
+    RetainedRecords<Department> departments(production);
+    departments.retainAll();
     qint64 largest = 0;
     for (const auto& department : departments) {
         largest = std::max(largest, department->sortOrder());
     }
-    releaseRecords(production, departments, false);
     return largest;
 }
 

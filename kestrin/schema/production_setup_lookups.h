@@ -27,10 +27,10 @@ QStringList liveKeysWhere(DatabaseObject& owner, const TableDef& table, const ch
 // The number of live rows of a table; 0 when the count fails (logged).
 qint64 totalLiveRecords(DatabaseObject& owner, const TableDef& table);
 
-// `getDepartmentGroupForTitle:`: a newly loaded record of the last live group with exactly that
+// A newly loaded record of the last live group with exactly that
 // title, or none; the cache is neither read nor filled.
 DepartmentGroupPtr getDepartmentGroupForTitle(Production& production, const QString& title);
-// `getDefaultAttachmentForType:` and `getDefaultNoteForType:`, found the same way.
+// The default attachment and the default note of a type, found the same way.
 DefaultAttachmentPtr getDefaultAttachmentForType(Production& production, qint64 attachmentType);
 DefaultNotePtr getDefaultNoteForType(Production& production, qint64 noteType);
 
@@ -47,7 +47,7 @@ bool elementTypeExists(Production& production, const QString& elementType);
 QString phaseUUIDForProductionPhase(Production& production);
 
 // Cache orders ("first belongs before second"; never both ways, so a stable sort keeps ties).
-// `sortByEpisodeNumber:`: by the numbers' leading integer values; two numbers without one by
+// Episodes by their numbers' leading integer values; two numbers without one by
 // their texts ignoring case. "Pilot", "2B", "9", "10" is sorted.
 bool episodeNumberBefore(const Episode& first, const Episode& second);
 // Scene locations by title, ignoring case.

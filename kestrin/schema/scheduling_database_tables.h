@@ -49,10 +49,10 @@ public:
     // one-time data of each newly added column, and the two call-sheet note tables that no other
     // statement creates. Idempotent; runs on new files and on every open of an existing one.
     static void verifyTablesInDatabase(sqlite3* database);
-    // The continuity tables with their key indexes (`createInitialOskelarTables:`).
+    // The continuity tables with their key indexes.
     static void createInitialOskelarTables(sqlite3* database);
 
-    // `updateProductionTablesInDatabase:`: runs the ladder from the stored version. Each step
+    // Runs the ladder from the stored version. Each step
     // runs in its own savepoint together with the version it leads to, so a step's data
     // statements run once; a failed step is undone, stops the ladder and is retried at the next
     // open. A file newer than this program keeps its version. Once current, columns and tables
@@ -81,22 +81,22 @@ public:
 
     // --- Records ----------------------------------------------------------------------------
 
-    // `addDefaultRecordsForNewProduction:tarvoSystemUserUUID:masterData:`. With no master
+    // The default records of a new production. With no master
     // database, the built-in lists whose rows are fixed (character types, INT/EXT, DAY/NIGHT,
     // pick-up points, on-site items, strip types, cost and disposition types, note colours and
     // the default holders) are written with their master keys.
     static void addDefaultRecordsForNewProduction(Production& production,
                                                   const CreatorIdentity& creator,
                                                   MasterData* masterData);
-    // `updateRecordsFromMasterDatabaseForProduction:masterData:`.
+    // Refreshes the production's lists from the master database.
     static void updateRecordsFromMasterDatabaseForProduction(Production& production,
                                                              MasterData& masterData);
-    // `copyItemsForEntityUUID:fromProduction:toProduction:`.
+    // Copies the records of one entity from one production into another.
     static void copyItemsForEntityUUID(const QString& entityUUID, Production& source,
                                        Production& target);
-    // `setupNewEpisode:fromProduction:`.
+    // Sets up a new episode file from the production it belongs to.
     static void setupNewEpisode(Production& target, Production& source);
-    // `lastReportGroupInShootDays:`.
+    // The greatest report group above 0 of the shoot days.
     static qint64 lastReportGroupInShootDays(
         const std::vector<std::shared_ptr<StripBoardDay>>& shootDays);
 };

@@ -10,9 +10,8 @@
 
 namespace kestrin::schema {
 
-std::vector<RecordPtr> retainGeneric(DatabaseObject& owner, const TableDef& table,
-                                     const Query& query) {
-    std::vector<RecordPtr> list;
+RetainedGeneric retainGeneric(DatabaseObject& owner, const TableDef& table, const Query& query) {
+    RecordList<Record> list;
     repository_detail::retainKeys(owner, table, query, [&](const RecordPtr& record) {
         for (const RecordPtr& held : list) {
             if (held->key() == record->key()) {
@@ -22,29 +21,23 @@ std::vector<RecordPtr> retainGeneric(DatabaseObject& owner, const TableDef& tabl
         record->setUserCount(record->userCount() + 1);
         list.push_back(record);
     });
-    return list;
+    return RetainedGeneric(owner, std::move(list));
 }
 
-std::vector<RecordPtr> retainAllGeneric(DatabaseObject& owner, const TableDef& table) {
+RetainedGeneric retainAllGeneric(DatabaseObject& owner, const TableDef& table) {
     return retainGeneric(owner, table, Query::catalogueText(table.selectKeysSql));
 }
 
-std::vector<RecordPtr> retainWhere(DatabaseObject& owner, const TableDef& table, const char* column,
-                                   const QVariant& value) {
+RetainedGeneric retainWhere(DatabaseObject& owner, const TableDef& table, const char* column,
+                            const QVariant& value) {
     if (!hasColumn(table, column)) {
-        return {};
+        return RetainedGeneric(owner);
     }
     return retainGeneric(owner, table,
                          Query::built(QStringLiteral("%1 WHERE %2=?")
                                           .arg(QString::fromLatin1(table.selectKeysSql),
                                                QString::fromLatin1(column)),
                                       {value}));
-}
-
-void releaseGeneric(DatabaseObject& owner, const std::vector<RecordPtr>& list) {
-    for (const RecordPtr& record : list) {
-        repository_detail::releaseRecord(owner, record, false);
-    }
 }
 
 bool hasColumn(const TableDef& table, const char* column) {

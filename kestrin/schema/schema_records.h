@@ -1,5 +1,5 @@
-// Record helpers shared by the seeding and copying operations of the schema code: generic retain
-// and release over any catalogue table, the copy of a master row into its production twin, the
+// Record helpers shared by the seeding and copying operations of the schema code: scoped retains
+// over any catalogue table, the copy of a master row into its production twin, the
 // insert of a row that keeps its key (reviving a soft-deleted row of that key), and the copy of an
 // attachment's file and thumbnail blobs between two files.
 
@@ -14,15 +14,16 @@
 
 namespace kestrin::schema {
 
-// The live records of the query's keys, one use each for the caller.
-std::vector<RecordPtr> retainGeneric(DatabaseObject& owner, const TableDef& table,
-                                     const Query& query);
+// Records of any table, retained for as long as the list lives.
+using RetainedGeneric = RetainedRecords<Record>;
+
+// The live records of the query's keys.
+RetainedGeneric retainGeneric(DatabaseObject& owner, const TableDef& table, const Query& query);
 // Every live record of the table, in table order.
-std::vector<RecordPtr> retainAllGeneric(DatabaseObject& owner, const TableDef& table);
+RetainedGeneric retainAllGeneric(DatabaseObject& owner, const TableDef& table);
 // The live records whose `column` equals the value.
-std::vector<RecordPtr> retainWhere(DatabaseObject& owner, const TableDef& table, const char* column,
-                                   const QVariant& value);
-void releaseGeneric(DatabaseObject& owner, const std::vector<RecordPtr>& list);
+RetainedGeneric retainWhere(DatabaseObject& owner, const TableDef& table, const char* column,
+                            const QVariant& value);
 
 // Sets a column by name from text, converted to the column's type; an unknown column is ignored.
 void setColumnValue(Record& record, const char* column, const QString& value);

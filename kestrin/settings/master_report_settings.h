@@ -27,7 +27,7 @@ std::optional<QByteArray> getPrinterSettings(const MasterReportSetting& setting)
 void savePrinterSettingsFromData(const MasterReportSetting& setting,
                                  const std::optional<QByteArray>& data);
 
-// `retainMasterReportSetting:forReportName:`: retains every live row of the report name (bound)
+// Retains every live row of the report name (bound)
 // into the list. Always true.
 bool retainMasterReportSetting(MasterData& masterData, RecordList<MasterReportSetting>& list,
                                const QString& reportName);

@@ -48,7 +48,7 @@ TEST(UserDefaults, TypedValuesSurviveTheFile) {
         defaults.setStringList("None", {});
         defaults.setStringList("One", {"only"});
         defaults.setStringList("Two", {"x", "y, z"});
-        defaults.setString("TRPickListsFileLocation/odd key%@", "/tmp/x");
+        defaults.setString("TRPickListsFileLocation/odd key%s", "/tmp/x");
         defaults.synchronize();
     }
     UserDefaults defaults(path);
@@ -61,7 +61,7 @@ TEST(UserDefaults, TypedValuesSurviveTheFile) {
     EXPECT_EQ(defaults.stringListForKey("None"), QStringList());
     EXPECT_EQ(defaults.stringListForKey("One"), QStringList({"only"}));
     EXPECT_EQ(defaults.stringListForKey("Two"), QStringList({"x", "y, z"}));
-    EXPECT_EQ(defaults.stringForKey("TRPickListsFileLocation/odd key%@"), "/tmp/x");
+    EXPECT_EQ(defaults.stringForKey("TRPickListsFileLocation/odd key%s"), "/tmp/x");
 }
 
 TEST(UserDefaults, MissingAndMismatchedValuesGiveEmptyOnes) {

@@ -1,6 +1,7 @@
 // Opening the master file: the publication stamp keeps its UTC time through a save, a file that
-// is there already is never replaced, the folder question can be cancelled, and a creation that
-// stopped half-way leaves nothing that opens as a master file.
+// is there already is never replaced, the folder question can be cancelled, a creation that
+// stopped half-way leaves nothing that opens as a master file, and a damaged file is kept aside,
+// never written, before a new one is made.
 
 #include "kestrin/schema/master_open.h"
 #include "kestrin/core/master_data.h"
@@ -9,7 +10,9 @@
 #include "master_test_support.h"
 
 #include <gtest/gtest.h>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -105,6 +108,54 @@ TEST(MasterOpenTest, AnInterruptedCreationIsMadeAgainWhole) {
     EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 122);
     EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterDepartment"), 39);
     EXPECT_EQ(setting(db, kestrin::TRKQRefreshedMasterDatabase), QStringLiteral("Y"));
+}
+
+QByteArray hashOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly)
+               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+               : QByteArray();
+}
+
+TEST(MasterOpenTest, ADamagedFileIsKeptAsideUnwrittenAndANewOneIsMade) {
+    MasterHome home;
+    home.openAndClose();
+    {
+        RawFile db(home.location());
+        exec(db, "UPDATE tblMasterSetting SET SettingValue='A4' WHERE SettingKey='tarvoPaperSize'");
+    }
+    // Cut inside its last page, as an interrupted copy leaves a file.
+    QFile file(home.location());
+    ASSERT_TRUE(file.resize(file.size() - 1500));
+    const QByteArray damaged = hashOf(home.location());
+
+    kestrin::MasterOpenReport report;
+    auto masterData = kestrin::openMasterData(kUser, {}, {}, &report);
+    ASSERT_TRUE(masterData);
+    ASSERT_FALSE(report.damagedFileKeptAs.isEmpty());
+    EXPECT_FALSE(report.damage.isEmpty());
+    EXPECT_TRUE(report.damagedFileKeptAs.startsWith(home.location() + QStringLiteral(".damaged-")));
+    EXPECT_EQ(hashOf(report.damagedFileKeptAs), damaged);
+    ASSERT_EQ(masterData->closeDatabase(), SQLITE_OK);
+    EXPECT_EQ(hashOf(report.damagedFileKeptAs), damaged);
+
+    RawFile db(home.location());
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 122);
+    EXPECT_EQ(setting(db, kestrin::TRPaperSize), QStringLiteral("LETTER"));
+}
+
+TEST(MasterOpenTest, ASoundFileReportsNothing) {
+    MasterHome home;
+    home.openAndClose();
+    kestrin::MasterOpenReport report;
+    auto masterData = kestrin::openMasterData(kUser, {}, {}, &report);
+    ASSERT_TRUE(masterData);
+    EXPECT_TRUE(report.damagedFileKeptAs.isEmpty());
+    EXPECT_EQ(masterData->closeDatabase(), SQLITE_OK);
+    EXPECT_EQ(QDir(QFileInfo(home.location()).absolutePath())
+                  .entryList({QStringLiteral("*.damaged-*")}, QDir::Files)
+                  .size(),
+              0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
+#include "kestrin/records/strip_board_day.h"
 #include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/new_production_file.h"
 #include "schema_test_support.h"
@@ -211,6 +212,20 @@ TEST_F(ProductionRecordsTest, NewEpisodeCopiesWhatCarriesOverWithTheSameKeys) {
 
 TEST(LastReportGroup, GreatestAboveZero) {
     EXPECT_EQ(SchedulingDatabaseTables::lastReportGroupInShootDays({}), 0);
+    auto dayOfGroup = [](qint64 group) {
+        auto day = std::make_shared<kestrin::StripBoardDay>();
+        day->setReportGroup(group);
+        return day;
+    };
+    const std::pair<std::vector<qint64>, qint64> cases[] = {
+        {{3, 9, 4}, 9}, {{-5, 0}, 0}, {{0, -2, 7}, 7}, {{12}, 12}};
+    for (const auto& [groups, expected] : cases) {
+        std::vector<std::shared_ptr<kestrin::StripBoardDay>> days{nullptr};
+        for (qint64 group : groups) {
+            days.push_back(dayOfGroup(group));
+        }
+        EXPECT_EQ(SchedulingDatabaseTables::lastReportGroupInShootDays(days), expected);
+    }
 }
 
 }  // namespace
