@@ -1,0 +1,87 @@
+// Tests of the pending-operations holder: one job per name, names forgotten when a job ends
+// (also one cancelled before it ran), and a finished job cancelling what waits behind it.
+
+#include "brannock/operations/pending_operations.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace brannock {
+namespace {
+
+class Job : public kestrin::Operation {
+public:
+    explicit Job(QString name, bool block = false) : Operation(std::move(name)), m_block(block) {}
+    void main() override {
+        started = true;
+        while (m_block && !release && !isCancelled()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ran = true;
+    }
+    std::atomic<bool> started{false};
+    std::atomic<bool> ran{false};
+    std::atomic<bool> release{false};
+
+private:
+    bool m_block;
+};
+
+template <class Condition>
+bool processEventsUntil(Condition condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return condition();
+}
+
+TEST(PendingOperations, QueueIsMadeOnceAndSerial) {
+    PendingOperations holder;
+    kestrin::OperationQueue& queue = holder.operationQueue();
+    EXPECT_EQ(queue.name(), "Operation Queue");
+    EXPECT_EQ(queue.maxConcurrentOperationCount(), 1);
+    EXPECT_EQ(&holder.operationQueue(), &queue);
+}
+
+TEST(PendingOperations, SameJobIsNotStartedTwiceAndItsNameGoesWhenItEnds) {
+    PendingOperations holder;
+    auto first = std::make_shared<Job>("ParsePDF", true);
+    auto second = std::make_shared<Job>("ParsePDF");
+    EXPECT_TRUE(holder.startOperation(first));
+    EXPECT_FALSE(holder.startOperation(second));
+    EXPECT_TRUE(holder.isInProgress("ParsePDF"));
+    first->release = true;
+    ASSERT_TRUE(processEventsUntil([&] { return !holder.isInProgress("ParsePDF"); }));
+    EXPECT_TRUE(first->ran);
+    EXPECT_FALSE(second->started);
+    EXPECT_TRUE(holder.startOperation(second));
+    ASSERT_TRUE(processEventsUntil([&] { return !holder.isInProgress("ParsePDF"); }));
+    EXPECT_TRUE(second->ran);
+}
+
+TEST(PendingOperations, FinishedJobCancelsWaitingJobWhoseNameThenGoes) {
+    PendingOperations holder;
+    auto parse = std::make_shared<Job>("ParseFinalDraftXML", true);
+    auto import = std::make_shared<Job>("ImportParsedScript");
+    bool importRan = true;
+    ASSERT_TRUE(holder.startOperation(parse));
+    ASSERT_TRUE(holder.startOperation(import, [&](bool ran) { importRan = ran; }));
+    ASSERT_TRUE(processEventsUntil([&] { return parse->started.load(); }));
+
+    holder.finishOperation("ParseFinalDraftXML");
+    EXPECT_FALSE(holder.isInProgress("ParseFinalDraftXML"));
+    ASSERT_TRUE(processEventsUntil([&] { return holder.operationsInProgress().isEmpty(); }));
+    EXPECT_FALSE(import->started);
+    EXPECT_FALSE(importRan);
+    EXPECT_EQ(holder.operationQueue().operationCount(), 0);
+}
+
+}  // namespace
+}  // namespace brannock
