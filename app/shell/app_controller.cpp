@@ -18,8 +18,8 @@
 #include "app/shell/network_probe.h"
 #include "app/shell/production_main_window.h"
 #include "app/shell/start_window.h"
-#include "app/shell/version_comparison.h"
 #include "app/shell/window_registry.h"
+#include "brannock/toolkit/toolkit.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/master_settings.h"
 #include "kestrin/core/repository.h"
@@ -441,7 +441,7 @@ void AppController::checkForUpdates(UpdateCheckSender sender) {
 
 void AppController::updateCheckArrived(UpdateCheckSender sender, const UpdateCheckResult& result) {
     const bool fromMenu = sender == UpdateCheckSender::MenuItem;
-    if (!result.succeeded() || !isUsableVersion(result.latestVersion)) {
+    if (!result.succeeded() || !brannock::Toolkit::isUsableVersion(result.latestVersion)) {
         qCInfo(lcTarvo) << "update check:" << result.errorMessage;
         QString message;
         if (fromMenu) {
@@ -452,7 +452,8 @@ void AppController::updateCheckArrived(UpdateCheckSender sender, const UpdateChe
         Q_EMIT updateCheckFinished(message);
         return;
     }
-    if (compareVersion(result.latestVersion, QString::fromLatin1(kApplicationVersion)) == 1) {
+    if (brannock::Toolkit::compareVersion(result.latestVersion,
+                                          QString::fromLatin1(kApplicationVersion)) == 1) {
         QDesktopServices::openUrl(QUrl(storedDefault(kProductVersionPageURLKey)));
         Q_EMIT updateCheckFinished(tr("Version %1 is available.").arg(result.latestVersion));
         return;

@@ -11,7 +11,6 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/main_menu.h"
 #include "app/shell/start_window.h"
-#include "app/shell/version_comparison.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/user_defaults.h"
 
@@ -179,28 +178,6 @@ TEST(AppControllerTest, CancelledAccountWindowShowsTheLoginWindowAgain) {
     EXPECT_FALSE(kestrin::UserDefaults::standard()
                      .stringForKey(QString::fromLatin1(TRTempTarvoSystemUserUUID))
                      .isEmpty());
-}
-
-TEST(VersionComparisonTest, ComparesPartsAndNeverFailsOnMalformedText) {
-    struct Case {
-        const char* first;
-        const char* second;
-        int expected;
-    };
-    const Case cases[] = {
-        {"1.0.0", "1.0.0", 0}, {"1.0.1", "1.0.0", 1},
-        {"1.2", "1.10", -1},   {"2", "1.9.9", 1},
-        {"1.0", "1.0.0", 0},   {"", "1.0.0", -1},
-        {"abc", "0.0.0", 0},   {"1..2", "1.0.2", 0},
-        {"3b.1", "3.1", 0},    {"99999999999999999999.1", "1.0", 1},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(compareVersion(QString::fromLatin1(c.first), QString::fromLatin1(c.second)),
-                  c.expected)
-            << c.first << " vs " << c.second;
-    }
-    EXPECT_FALSE(isUsableVersion(QStringLiteral("Failure")));
-    EXPECT_TRUE(isUsableVersion(QStringLiteral("1.2.3")));
 }
 
 }  // namespace
