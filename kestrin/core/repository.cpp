@@ -78,6 +78,23 @@ void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query
     cache.flushUnretained();
 }
 
+void queryKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
+               const std::function<void(const QString&)>& accept) {
+    Statement statement;
+    const QByteArray text =
+        query.constantSql() ? QByteArray(query.constantSql()) : query.builtSql().toUtf8();
+    if (!statement.prepare(owner.database(), std::string_view(text.constData(), text.size()))) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error retain%1s:'%2'")
+                   .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
+        return;
+    }
+    bindQueryValues(statement, query.values());
+    while (statement.step() == SQLITE_ROW) {
+        accept(statement.columnText(0));
+    }
+}
+
 void releaseRecord(DatabaseObject& owner, const RecordPtr& record, bool alsoDeleting) {
     if (!record) {
         return;

@@ -66,6 +66,11 @@ void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query
 
 void releaseRecord(DatabaseObject& owner, const RecordPtr& record, bool alsoDeleting);
 
+// Runs the query and hands each of its keys to `accept`, without the cache. Logs
+// "Error retain<plural>:'%s'" when the query can't be prepared.
+void queryKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
+               const std::function<void(const QString&)>& accept);
+
 }  // namespace repository_detail
 
 // The cached record with that key, or none.
@@ -160,6 +165,18 @@ std::shared_ptr<R> loadRecord(DatabaseObject& owner, const QString& key) {
     auto record = std::make_shared<R>();
     record->loadFromPrimaryKey(key, owner);
     return record;
+}
+
+// The `retainDeleted...` finders: a fresh record for each key of the query (soft-deleted rows),
+// read past the cache and never put into it, each counted as one use and appended without a
+// duplicate test. Giving them back through releaseRecords changes no cache.
+template <class R>
+void retainDeletedRecords(DatabaseObject& owner, RecordList<R>& list, const Query& query) {
+    repository_detail::queryKeys(owner, R::tableDef(), query, [&](const QString& key) {
+        auto record = loadRecord<R>(owner, key);
+        record->setUserCount(1);
+        list.push_back(std::move(record));
+    });
 }
 
 // Adds a record the caller has just inserted to its cache, holding one use for the caller, so that
