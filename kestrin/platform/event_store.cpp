@@ -4,10 +4,25 @@
 #include "kestrin/platform/event_store.h"
 
 #include <QMetaObject>
+#include <atomic>
 
 namespace kestrin {
 
+namespace {
+
+std::atomic<EventStore*> g_defaultStore{nullptr};
+
+}  // namespace
+
 EventStore::~EventStore() = default;
+
+EventStore* EventStore::defaultStore() {
+    return g_defaultStore.load();
+}
+
+void EventStore::setDefaultStore(EventStore* store) {
+    g_defaultStore.store(store);
+}
 
 void EventStore::requestAccess(QObject* context, AccessCompletion completion) {
     const bool granted = grantAccess();

@@ -65,6 +65,13 @@ public:
 
     std::optional<EventCalendar> calendarWithIdentifier(const QString& identifier) const;
 
+    // The store that work deep inside the data framework (the delete of a placed strip, reached
+    // from strip, day and board deletes) writes through: set by the application at start-up and
+    // by tests; none until then, and then that work leaves the calendar alone. The caller that
+    // sets it keeps it alive and thread-safe for as long as it is set.
+    static EventStore* defaultStore();
+    static void setDefaultStore(EventStore* store);
+
 protected:
     // Decides a request for access (asking the user where that applies); called on the thread
     // that requested it.
