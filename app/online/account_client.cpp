@@ -28,25 +28,37 @@ ServiceResult noReply(QString message) {
     return result;
 }
 
+// The service answered, but not with anything the caller can use.
+ServiceResult answeredUnreadably(QString message) {
+    ServiceResult result = noReply(std::move(message));
+    result.reachedService = true;
+    return result;
+}
+
 ServiceResult readResult(const ServiceReply& reply, SoapOperationId id, QByteArrayView key,
                          StatusRule rule) {
     if (!reply.ok) {
-        return noReply(reply.errorMessage.isEmpty() ? QStringLiteral("no reply from the service")
-                                                    : reply.errorMessage);
+        ServiceResult result =
+            noReply(reply.errorMessage.isEmpty() ? QStringLiteral("no reply from the service")
+                                                 : reply.errorMessage);
+        // An HTTP status means the service was there and answered with an error.
+        result.reachedService = reply.httpStatus != 0;
+        return result;
     }
     const QString tag =
         QLatin1String(kestrin::soapOperation(id).element) + QStringLiteral("Result");
     const QString value = kestrin::valueForTag(QString::fromUtf8(reply.body), tag).trimmed();
     if (value.isEmpty()) {
-        return noReply(QStringLiteral("the reply holds no result"));
+        return answeredUnreadably(QStringLiteral("the reply holds no result"));
     }
     bool ok = false;
     const QString text = kestrin::stringWithDecryption(value, key, &ok);
     if (!ok) {
-        return noReply(QStringLiteral("the reply's result cannot be read"));
+        return answeredUnreadably(QStringLiteral("the reply's result cannot be read"));
     }
 
     ServiceResult result;
+    result.reachedService = true;
     result.fields = text.split(QLatin1Char('|'));
     const QString status = result.fields.value(0).toUpper();
     const bool failed = status == QLatin1String("FAILURE") ||
@@ -54,11 +66,12 @@ ServiceResult readResult(const ServiceReply& reply, SoapOperationId id, QByteArr
     if (failed) {
         result.outcome = ServiceOutcome::Failure;
         result.errorCode = result.fields.value(1);
-        result.errorMessage = result.fields.value(2);
+        // The rest is the service's words, which may hold the separator themselves.
+        result.errorMessage = result.fields.mid(2).join(QLatin1Char('|'));
         return result;
     }
     if (rule == StatusRule::AccountStatus && status != QLatin1String("SUCCESS")) {
-        ServiceResult unknown = noReply(QStringLiteral("the reply's status is unknown"));
+        ServiceResult unknown = answeredUnreadably(QStringLiteral("the reply's status is unknown"));
         unknown.fields = result.fields;
         return unknown;
     }

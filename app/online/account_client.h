@@ -53,7 +53,10 @@ struct ServiceResult {
     ServiceOutcome outcome = ServiceOutcome::NoReply;
     QStringList fields;    // the unscrambled reply split at "|" (empty for NoReply)
     QString errorCode;     // Failure: field 1 when present (e.g. "-60024"), else empty
-    QString errorMessage;  // Failure/NoReply: a text for the log or an "Error: %@" alert
+    QString errorMessage;  // Failure: the service's own words (field 2); NoReply: for the log
+    // Whether the service answered at all: false when nothing came back (no connection, nobody
+    // listening, a time-out), true when an answer came that could not be used.
+    bool reachedService = false;
 
     bool succeeded() const { return outcome == ServiceOutcome::Success; }
 };

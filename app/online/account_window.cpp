@@ -2,19 +2,18 @@
 
 #include "app/online/account_window.h"
 
-#include "app/shell/app_controller.h"
+#include "app/online/service_problem.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/application_services.h"
 #include "app/shell/credential_store.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
-#include "app/shell/dialogs/popover.h"
-#include "kestrin/core/master_data.h"
-#include "kestrin/core/statement.h"
 #include "kestrin/platform/user_defaults.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFile>
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,7 +28,27 @@ namespace tarvo {
 
 namespace {
 
-constexpr char kSupportEmailAddress[] = "support@tarvo.app";
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::TarvoSystemUserAccountWindow", text);
+}
+
+// A font or family name as the two are compared: no spaces, no case.
+QString comparable(QString name) {
+    return name.remove(QLatin1Char(' ')).toLower();
+}
+
+// The family of `families` that draws a signature font; empty when none does.
+QString familyOfFont(const QString& font, const QStringList& families) {
+    const QString whole = comparable(font);
+    const QString base = comparable(font.section(QLatin1Char('-'), 0, 0));
+    for (const QString& family : families) {
+        const QString name = comparable(family);
+        if (name == whole || name == base) {
+            return family;
+        }
+    }
+    return {};
+}
 
 QGroupBox* makeGroup(const QString& title, QWidget* parent) {
     auto* box = new QGroupBox(title, parent);
@@ -64,21 +83,49 @@ const QStringList& TarvoSystemUserAccountWindow::fonts() {
     return names;
 }
 
+QStringList TarvoSystemUserAccountWindow::installedFonts(const QStringList& installedFamilies) {
+    QStringList installed;
+    for (const QString& font : fonts()) {
+        if (!familyOfFont(font, installedFamilies).isEmpty()) {
+            installed.append(font);
+        }
+    }
+    return installed;
+}
+
 std::optional<TarvoSystemUserAccountWindow::ValidationFailure>
 TarvoSystemUserAccountWindow::validate(int mode, const Form& form) {
-    if (form.userName.size() < 4) {
+    // The service ignores the spaces around a user name, so they don't count here either.
+    if (form.userName.trimmed().size() < 4) {
         return ValidationFailure{
-            "selectUserName", "Create Account",
-            "The Username cannot be blank and must be at least four characters.", "tfUsername"};
+            "selectUserName", translate("Create Account"),
+            translate("The Username cannot be blank and must be at least four characters."),
+            "tfUsername"};
+    }
+    const QString title =
+        mode == kModeCreate ? translate("Create Account") : translate("Edit Account");
+    // "|" separates the fields of the service's replies, so a text that comes back in one can't
+    // hold it.
+    const auto separatorIn = [&](const QString& text, const char* field) {
+        return text.contains(QLatin1Char('|'))
+                   ? std::optional<ValidationFailure>(ValidationFailure{
+                         "invalidCharacter", title,
+                         translate("The character | can't be used in an account's details."),
+                         field})
+                   : std::nullopt;
+    };
+    if (auto refused = separatorIn(form.userName, "tfUsername")) {
+        return refused;
     }
     if (form.password.size() < 6) {
         return ValidationFailure{
-            "selectPassword", "Create Account",
-            "The Password cannot be blank and must be at least six characters.", "tfPassword"};
+            "selectPassword", translate("Create Account"),
+            translate("The Password cannot be blank and must be at least six characters."),
+            "tfPassword"};
     }
-    const ValidationFailure mismatch{"selectConfirmPassword", "Create Account",
-                                     "The Confirmation password doesn't match the password.",
-                                     "tfConfirmPassword"};
+    const ValidationFailure mismatch{
+        "selectConfirmPassword", translate("Create Account"),
+        translate("The Confirmation password doesn't match the password."), "tfConfirmPassword"};
     if (mode == kModeCreate && form.password != form.confirmPassword) {
         return mismatch;
     }
@@ -90,24 +137,45 @@ TarvoSystemUserAccountWindow::validate(int mode, const Form& form) {
         return std::nullopt;
     }
     if (form.secretHint.isEmpty()) {
-        return ValidationFailure{"selectSecretHint", "Add/Edit Account",
-                                 "The secret word hint/question cannot be blank.", "tfSecretHint"};
+        return ValidationFailure{"selectSecretHint", translate("Add/Edit Account"),
+                                 translate("The secret word hint/question cannot be blank."),
+                                 "tfSecretHint"};
     }
     if (form.secretWord.isEmpty()) {
-        return ValidationFailure{"selectSecretWord", "Add/Edit Account",
-                                 "The secret word cannot be blank.", "tfSecretWord"};
+        return ValidationFailure{"selectSecretWord", translate("Add/Edit Account"),
+                                 translate("The secret word cannot be blank."), "tfSecretWord"};
     }
     if (form.firstName.isEmpty() || form.lastName.isEmpty()) {
-        return ValidationFailure{"selectFirstName", "Edit Account",
-                                 "Both the first and last names cannot be blank.", "tfFirstName"};
+        return ValidationFailure{"selectFirstName", translate("Edit Account"),
+                                 translate("Both the first and last names cannot be blank."),
+                                 "tfFirstName"};
     }
     if (form.email.isEmpty()) {
-        return ValidationFailure{"selectEmail", "Edit Account",
-                                 "The email address cannot be blank.", "tfEmail"};
+        return ValidationFailure{"selectEmail", translate("Edit Account"),
+                                 translate("The email address cannot be blank."), "tfEmail"};
     }
     if (form.phone.isEmpty()) {
-        return ValidationFailure{"selectPhone", "Edit Account", "The phone number cannot be blank.",
-                                 "tfPhone"};
+        return ValidationFailure{"selectPhone", translate("Edit Account"),
+                                 translate("The phone number cannot be blank."), "tfPhone"};
+    }
+    const std::pair<const QString*, const char*> returned[] = {
+        {&form.secretHint, "tfSecretHint"},
+        {&form.firstName, "tfFirstName"},
+        {&form.lastName, "tfLastName"},
+        {&form.phone, "tfPhone"},
+        {&form.email, "tfEmail"},
+        {&form.address1, "tfAddress1"},
+        {&form.address2, "tfAddress2"},
+        {&form.address3, "tfAddress3"},
+        {&form.city, "tfCity"},
+        {&form.state, "tfState"},
+        {&form.postalCode, "tfPostalCode"},
+        {&form.nameForSignature, "tfNameForSignature"},
+    };
+    for (const auto& [text, field] : returned) {
+        if (auto refused = separatorIn(*text, field)) {
+            return refused;
+        }
     }
     return std::nullopt;
 }
@@ -121,8 +189,9 @@ QLineEdit* TarvoSystemUserAccountWindow::addField(const QString& objectName, boo
     return field;
 }
 
-TarvoSystemUserAccountWindow::TarvoSystemUserAccountWindow(AppController& app, QWidget* parent)
-    : QDialog(parent), m_app(app) {
+TarvoSystemUserAccountWindow::TarvoSystemUserAccountWindow(ApplicationServices& services,
+                                                           QWidget* parent)
+    : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("tarvoSystemUserAccountWindow"));
     setWindowTitle(tr("Tarvo System Account"));
     setModal(true);
@@ -197,8 +266,7 @@ TarvoSystemUserAccountWindow::TarvoSystemUserAccountWindow(AppController& app, Q
     auto* signatureForm = new QFormLayout(signature);
     m_tfNameForSignature = addField(QStringLiteral("tfNameForSignature"));
     m_cmbFont = new QComboBox(signature);
-    m_cmbFont->addItems(fonts());
-    m_cmbFont->setCurrentIndex(-1);
+    m_cmbFont->setObjectName(QStringLiteral("cmbFont"));
     m_cmbSize = new QComboBox(signature);
     for (const int size : {12, 14, 18, 24, 28, 36, 48}) {
         m_cmbSize->addItem(QString::number(size));
@@ -252,7 +320,7 @@ TarvoSystemUserAccountWindow::TarvoSystemUserAccountWindow(AppController& app, Q
     buttons->addWidget(m_cmdSave);
     layout->addLayout(buttons);
 
-    connect(m_cmdSave, &QPushButton::clicked, this, [this] { update(); });
+    connect(m_cmdSave, &QPushButton::clicked, this, [this] { save(); });
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { cancel(); });
     connect(m_tfNameForSignature, &QLineEdit::textChanged, m_lblSignature, &QLabel::setText);
     connect(m_cmbFont, &QComboBox::currentIndexChanged, this, [this] { updateSignaturePreview(); });
@@ -261,6 +329,7 @@ TarvoSystemUserAccountWindow::TarvoSystemUserAccountWindow(AppController& app, Q
     m_tfUsername->setText(
         kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(TRTarvoSystemUserName)));
     loadCountries();
+    loadFonts();
     m_lblShield->hide();
 }
 
@@ -271,23 +340,39 @@ TarvoSystemUserAccountWindow::~TarvoSystemUserAccountWindow() {
 }
 
 void TarvoSystemUserAccountWindow::loadCountries() {
-    // The country list lives in an existing master database; a first run has none yet.
     m_cmbCountry->clear();
     m_countries.clear();
-    if (!QFile::exists(kestrin::MasterData::masterDatabaseFileLocation())) {
-        return;
-    }
-    kestrin::MasterData* master = m_app.masterData();
-    kestrin::Statement query;
-    if (master && query.prepare(master->database(),
-                                "SELECT CountryName, MasterCountryUUID FROM tblMasterCountry "
-                                "WHERE IFNULL(DeletedFlag,0)=0 ORDER BY CountryName")) {
-        while (query.step() == SQLITE_ROW) {
-            m_countries.append({query.columnText(0), query.columnText(1)});
-            m_cmbCountry->addItem(query.columnText(0));
-        }
+    for (const Country& country : m_services.countries()) {
+        m_countries.append({country.name, country.masterCountryUUID});
+        m_cmbCountry->addItem(country.name);
     }
     m_cmbCountry->setCurrentIndex(-1);
+}
+
+void TarvoSystemUserAccountWindow::loadFonts() {
+    // Only fonts this machine can draw are offered; the item's data is the name that is sent.
+    m_cmbFont->clear();
+    for (const QString& font : installedFonts(QFontDatabase::families())) {
+        m_cmbFont->addItem(font, font);
+    }
+    m_cmbFont->setCurrentIndex(-1);
+    m_cmbFont->setEnabled(m_cmbFont->count() > 0);
+    m_cmbFont->setPlaceholderText(m_cmbFont->count() == 0 ? tr("No signature font is installed")
+                                                          : QString());
+}
+
+void TarvoSystemUserAccountWindow::selectSignatureFont(const QString& name) {
+    if (name.isEmpty()) {
+        return;
+    }
+    int index = m_cmbFont->findData(name);
+    if (index < 0) {
+        // Kept as it is, so an update sends back the account's own choice.
+        m_cmbFont->addItem(tr("%1 (not installed)").arg(name), name);
+        m_cmbFont->setEnabled(true);
+        index = m_cmbFont->count() - 1;
+    }
+    m_cmbFont->setCurrentIndex(index);
 }
 
 void TarvoSystemUserAccountWindow::showEvent(QShowEvent* event) {
@@ -323,11 +408,15 @@ QLineEdit* TarvoSystemUserAccountWindow::field(const QString& objectName) const 
 }
 
 TarvoSystemUserAccountWindow::Form TarvoSystemUserAccountWindow::form() const {
-    return Form{m_tfUsername->text(),    m_tfPassword->text(),
-                m_tfNewPassword->text(), m_tfConfirmPassword->text(),
-                m_tfSecretHint->text(),  m_tfSecretWord->text(),
-                m_tfFirstName->text(),   m_tfLastName->text(),
-                m_tfEmail->text(),       m_tfPhone->text()};
+    return Form{m_tfUsername->text(),        m_tfPassword->text(),
+                m_tfNewPassword->text(),     m_tfConfirmPassword->text(),
+                m_tfSecretHint->text(),      m_tfSecretWord->text(),
+                m_tfFirstName->text(),       m_tfLastName->text(),
+                m_tfEmail->text(),           m_tfPhone->text(),
+                m_tfAddress1->text(),        m_tfAddress2->text(),
+                m_tfAddress3->text(),        m_tfCity->text(),
+                m_tfState->text(),           m_tfPostalCode->text(),
+                m_tfNameForSignature->text()};
 }
 
 AccountDetails TarvoSystemUserAccountWindow::accountDetails() const {
@@ -356,19 +445,21 @@ AccountDetails TarvoSystemUserAccountWindow::accountDetails() const {
     details.secretAnswer = m_tfSecretWord->text();
     details.nameForSignature = m_tfNameForSignature->text();
     details.signatureFontName =
-        m_cmbFont->currentIndex() >= 0 ? m_cmbFont->currentText() : QString();
+        m_cmbFont->currentIndex() >= 0 ? m_cmbFont->currentData().toString() : QString();
     details.signatureFontSize =
         m_cmbSize->currentIndex() >= 0 ? m_cmbSize->currentText() : QStringLiteral("0");
     return details;
 }
 
-void TarvoSystemUserAccountWindow::update() {
+void TarvoSystemUserAccountWindow::save() {
     if (m_mode != kModeCreate && m_mode != kModeLogIn && m_mode != kModeUpdate) {
         return;
     }
     if (const auto failure = validate(m_mode, form())) {
         QWidget* anchor = field(failure->field);
         showAlert(failure->name, failure->title, failure->message, anchor ? anchor : m_cmdSave);
+        // The alert's button puts the keyboard focus back into the field it is about.
+        m_alert->setObject(failure->field);
         return;
     }
     if (m_mode == kModeCreate) {
@@ -382,56 +473,67 @@ void TarvoSystemUserAccountWindow::update() {
 
 void TarvoSystemUserAccountWindow::create() {
     const AccountDetails details = accountDetails();
-    const CreateAccountResult result = m_app.accountClient().createAccount(details);
+    const CreateAccountResult result = m_services.accountClient().createAccount(details);
+    if (!result.succeeded()) {
+        logServiceProblem("account creation", result);
+    }
     if (result.outcome == ServiceOutcome::Failure) {
-        const QString title = QStringLiteral("Add Tarvo System Account");
-        if (result.errorCode == QLatin1String("-60024")) {
-            showAlert(AlertViewController::kMessageOnly, title,
-                      QStringLiteral("The username you have entered already exists. Please "
-                                     "select a different username."),
-                      m_tfUsername);
-        } else if (result.errorCode == QLatin1String("-60067")) {
-            showAlert(AlertViewController::kMessageOnly, title,
-                      QStringLiteral("An account with that email address already exists. If "
-                                     "you've forgotten your username, please contact %1.")
-                          .arg(QString::fromLatin1(kSupportEmailAddress)),
-                      m_tfUsername);
-        } else {
-            showAlert(AlertViewController::kMessageOnly,
-                      QStringLiteral("Add Tarvo System Account Error"),
-                      QStringLiteral("Error: %1")
-                          .arg(result.errorCode.isEmpty() ? result.errorMessage : result.errorCode),
-                      m_tfUsername);
-        }
+        const bool known = result.errorCode == QLatin1String("-60024") ||
+                           result.errorCode == QLatin1String("-60067");
+        showAlert(AlertViewController::kMessageOnly,
+                  known ? tr("Add Tarvo System Account") : tr("Add Tarvo System Account Error"),
+                  refusalText(result, kestrin::UserDefaults::standard().stringForKey(
+                                          QString::fromLatin1(kSupportEmailAddressKey))),
+                  m_tfUsername);
         return;
     }
-    if (result.outcome != ServiceOutcome::Success || result.userUUID.isEmpty()) {
+    if (!result.succeeded()) {
+        showAlert(AlertViewController::kMessageOnly, tr("Add Tarvo System Account"),
+                  serviceProblemText(result), m_cmdSave);
         return;
     }
-    kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
-    defaults.setString(QString::fromLatin1(TRTarvoSystemUserUUID), result.userUUID);
-    defaults.setString(QString::fromLatin1(TRTarvoSystemDeviceID), result.deviceID);
-    defaults.setString(QString::fromLatin1(TRTarvoSystemUserName), details.login);
-    defaults.synchronize();
+    m_services.setLoggedInUser(result.userUUID, result.deviceID, details.login);
     // The password goes to the secret store and to the application in memory, never to a file.
     CredentialStore::storePassword(QString::fromLatin1(TRTarvoSystemPassword), details.password);
-    m_app.setPassword(details.password);
-    m_app.setCurrentUserTarvoSystemUserUUID(result.userUUID);
-    showAlert(QStringLiteral("accountCreated"), QStringLiteral("Add Tarvo System Account"),
-              QStringLiteral("Your account has been successfully created. Return here if you need "
-                             "to update your contact information."),
+    m_services.setPassword(details.password);
+    showAlert(QStringLiteral("accountCreated"), tr("Add Tarvo System Account"),
+              tr("Your account has been successfully created. Return here if you need to update "
+                 "your contact information."),
               m_tfUsername);
 }
 
-void TarvoSystemUserAccountWindow::logInToUpdate() {
-    const AccountInfoResult result = m_app.accountClient().accountInformation(
-        m_tfUsername->text(), m_tfPassword->text(), QString());
-    if (result.outcome == ServiceOutcome::Failure) {
-        showAlert(AlertViewController::kMessageOnly, QStringLiteral("Tarvo System Connection"),
-                  QStringLiteral("Log in failed."), m_cmdSave);
-        return;
+QString TarvoSystemUserAccountWindow::refusalText(const CreateAccountResult& result,
+                                                  const QString& supportAddress) {
+    if (result.errorCode == QLatin1String("-60024")) {
+        return tr(
+            "The username you have entered already exists. Please select a different "
+            "username.");
     }
-    if (result.outcome != ServiceOutcome::Success) {
+    if (result.errorCode == QLatin1String("-60067")) {
+        return supportAddress.isEmpty()
+                   ? tr("An account with that email address already exists. If you've forgotten "
+                        "your username, please ask whoever runs your Tarvo System.")
+                   : tr("An account with that email address already exists. If you've forgotten "
+                        "your username, please contact %1.")
+                         .arg(supportAddress);
+    }
+    // The service's own words where it gives them; a bare code tells the user nothing.
+    if (!result.errorMessage.isEmpty()) {
+        return tr("The Tarvo System refused to create the account: %1").arg(result.errorMessage);
+    }
+    return result.errorCode.isEmpty()
+               ? tr("The Tarvo System refused to create the account without saying why.")
+               : tr("The Tarvo System refused to create the account (its code %1).")
+                     .arg(result.errorCode);
+}
+
+void TarvoSystemUserAccountWindow::logInToUpdate() {
+    const AccountInfoResult result = m_services.accountClient().accountInformation(
+        m_tfUsername->text(), m_tfPassword->text(), QString());
+    if (!result.succeeded()) {
+        logServiceProblem("account log-in", result);
+        showAlert(AlertViewController::kMessageOnly, tr("Tarvo System Connection"),
+                  logInProblemText(result), m_cmdSave);
         return;
     }
     fillFromAccount(result);
@@ -475,9 +577,8 @@ void TarvoSystemUserAccountWindow::fillFromAccount(const AccountInfoResult& info
     m_tfSecretHint->setText(details.secretHint);
     m_tfSecretWord->setText(details.secretAnswer);
     m_tfNameForSignature->setText(details.nameForSignature);
-    const int font = fonts().indexOf(details.signatureFontName);
-    if (!details.signatureFontName.isEmpty() && font >= 0) {
-        m_cmbFont->setCurrentIndex(font);
+    if (fonts().contains(details.signatureFontName)) {
+        selectSignatureFont(details.signatureFontName);
     }
     const int size = details.signatureFontSize.toInt();
     if (size > 0) {
@@ -488,8 +589,8 @@ void TarvoSystemUserAccountWindow::fillFromAccount(const AccountInfoResult& info
 void TarvoSystemUserAccountWindow::sendUpdate() {
     // The update request of the account service is answered by a later part of the system;
     // until then the window says that nothing was sent.
-    showAlert(QStringLiteral("failedUpdate"), QStringLiteral("Update Tarvo System Account"),
-              QStringLiteral("Unable to update your account at this time."), m_cmdSave);
+    showAlert(QStringLiteral("failedUpdate"), tr("Update Tarvo System Account"),
+              tr("Unable to update your account at this time."), m_cmdSave);
 }
 
 void TarvoSystemUserAccountWindow::cancel() {
@@ -502,7 +603,10 @@ void TarvoSystemUserAccountWindow::updateSignaturePreview() {
     if (!hasFont && !hasSize) {
         return;
     }
-    QFont font = hasFont ? QFont(m_cmbFont->currentText()) : this->font();
+    QFont font =
+        hasFont
+            ? QFont(familyOfFont(m_cmbFont->currentData().toString(), QFontDatabase::families()))
+            : this->font();
     font.setPointSize(hasSize ? m_cmbSize->currentText().toInt() : 12);
     m_lblSignature->setFont(font);
     m_cmdSave->setEnabled(true);
@@ -528,15 +632,9 @@ void TarvoSystemUserAccountWindow::alertViewControllerDidClickButton(AlertViewCo
         done(1);
         return;
     }
-    static const QHash<QString, QString> focusFields{{"selectUserName", "tfUsername"},
-                                                     {"selectPassword", "tfPassword"},
-                                                     {"selectConfirmPassword", "tfConfirmPassword"},
-                                                     {"selectSecretHint", "tfSecretHint"},
-                                                     {"selectSecretWord", "tfSecretWord"},
-                                                     {"selectFirstName", "tfFirstName"},
-                                                     {"selectEmail", "tfEmail"},
-                                                     {"selectPhone", "tfPhone"}};
-    if (QLineEdit* target = field(focusFields.value(name))) {
+    // A refused form names the field it is about.
+    const QString fieldName = alert->object().toString();
+    if (QLineEdit* target = fieldName.isEmpty() ? nullptr : field(fieldName)) {
         target->setFocus();
     }
 }

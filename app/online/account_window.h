@@ -1,10 +1,13 @@
 // The Tarvo System account window: creates an account (mode 1), or logs in (mode 3) and then
 // updates the account's contact information, password, secret question and signature (mode 4).
-// The window ends with 1 after a created or updated account, 0 when cancelled or closed.
+// The window ends with 1 after a created or updated account, 0 when cancelled or closed. What the
+// service can't store is refused in the form, before anything is sent; every answer but a
+// success is told in words.
 
 #pragma once
 
 #include "app/online/account_client.h"
+#include "app/shell/account_window_interface.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
@@ -23,38 +26,49 @@ class QRadioButton;
 
 namespace tarvo {
 
-class AppController;
+class ApplicationServices;
 
-// Main thread only; made for each use by its opener, deleted when it has ended.
-class TarvoSystemUserAccountWindow : public QDialog, public AlertViewControllerDelegate {
+// Main thread only; made for each use by its opener (through the window registry), deleted when
+// it has ended.
+class TarvoSystemUserAccountWindow : public QDialog,
+                                     public AccountWindowInterface,
+                                     public AlertViewControllerDelegate {
     Q_OBJECT
 
 public:
-    enum Mode { kModeCreate = 1, kModeLogIn = 3, kModeUpdate = 4 };
-
     // The form's texts as the checks see them.
     struct Form {
         QString userName, password, newPassword, confirmPassword, secretHint, secretWord, firstName,
-            lastName, email, phone;
+            lastName, email, phone, address1, address2, address3, city, state, postalCode,
+            nameForSignature;
     };
     // A refused form: the alert's name, title and message, and the field it is about.
     struct ValidationFailure {
         QString name, title, message, field;
     };
-    // The checks of `update:` in their order; nothing when the form may be sent.
+    // The checks of the Save button in their order; nothing when the form may be sent. A user
+    // name counts without its surrounding spaces, and no text that the service sends back may
+    // hold "|", its reply separator.
     static std::optional<ValidationFailure> validate(int mode, const Form& form);
-    // The 17 signature fonts.
+    // The 17 signature fonts the account may name.
     static const QStringList& fonts();
+    // Those of fonts() that one of `installedFamilies` provides, in fonts() order; a font's
+    // name matches a family when both read the same without spaces and case ("BrushScriptMT"
+    // and "Brush Script MT"), its style suffix after "-" left out ("SnellRoundhand-Bold").
+    static QStringList installedFonts(const QStringList& installedFamilies);
+    // What the user reads when the service refused to create the account: the two refusals the
+    // window knows in its own words, any other in the service's words (or, without them, the
+    // code within a sentence). `supportAddress` is named for a taken e-mail address when set.
+    static QString refusalText(const CreateAccountResult& result, const QString& supportAddress);
 
-    explicit TarvoSystemUserAccountWindow(AppController& app, QWidget* parent = nullptr);
+    explicit TarvoSystemUserAccountWindow(ApplicationServices& services, QWidget* parent = nullptr);
     ~TarvoSystemUserAccountWindow() override;
 
     int mode() const { return m_mode; }
-    // 1 create or 3 log in to update arrange the window; any other value is only stored.
-    void setMode(int mode);
+    void setMode(int mode) override;
 
-    // The Save button's action and Cancel.
-    void update();
+    // The Save button's action (create, log in to update, or update, by mode) and Cancel.
+    void save();
     void cancel();
 
     Form form() const;
@@ -62,6 +76,7 @@ public:
     AccountDetails accountDetails() const;
     QLineEdit* field(const QString& objectName) const;
     QPushButton* cmdSave() const { return m_cmdSave; }
+    QComboBox* cmbFont() const { return m_cmbFont; }
     AlertViewController* currentAlert() const { return m_alert; }
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
@@ -78,8 +93,11 @@ private:
     void fillFromAccount(const AccountInfoResult& info);
     void updateSignaturePreview();
     void loadCountries();
+    void loadFonts();
+    // Selects the stored signature font; one that is not installed is kept as an extra item.
+    void selectSignatureFont(const QString& name);
 
-    AppController& m_app;
+    ApplicationServices& m_services;
     int m_mode = 0;
     QString m_editingTarvoSystemUserUUID;
     QList<QPair<QString, QString>> m_countries;  // name, masterCountryUUID

@@ -4,11 +4,11 @@
 #include "app/online/login_window.h"
 
 #include "app/online/account_client.h"
-#include "app/shell/app_controller.h"
+#include "app/online/service_problem.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
-#include "app/shell/dialogs/popover.h"
 #include "kestrin/platform/user_defaults.h"
 
 #include <QFormLayout>
@@ -32,8 +32,8 @@ QLabel* makeNote(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-TarvoSystemLoginWindow::TarvoSystemLoginWindow(AppController& app, QWidget* parent)
-    : QDialog(parent), m_app(app) {
+TarvoSystemLoginWindow::TarvoSystemLoginWindow(ApplicationServices& services, QWidget* parent)
+    : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("tarvoSystemLoginWindow"));
     setWindowTitle(tr("Log In to the Tarvo System"));
     setModal(true);
@@ -149,36 +149,33 @@ void TarvoSystemLoginWindow::setVerifyOnly(bool verifyOnly) {
     }
 }
 
+QString TarvoSystemLoginWindow::enteredLogin() const {
+    return m_tfLogin->text();
+}
+
+QString TarvoSystemLoginWindow::enteredPassword() const {
+    return m_tfPassword->text();
+}
+
 void TarvoSystemLoginWindow::controlTextDidChange() {
     m_cmdLogin->setEnabled(!m_tfLogin->text().isEmpty() && !m_tfPassword->text().isEmpty());
 }
 
 void TarvoSystemLoginWindow::login() {
-    kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
-    const LoginResult result = m_app.accountClient().logIn(
+    const kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
+    const LoginResult result = m_services.accountClient().logIn(
         m_tfLogin->text(), m_tfPassword->text(),
         defaults.stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)),
         defaults.stringForKey(QString::fromLatin1(TRTarvoSystemDeviceID)));
-    if (result.outcome == ServiceOutcome::Failure) {
+    if (!result.succeeded()) {
+        // Every other answer is told; the window stays open for another try.
+        logServiceProblem("log-in", result);
         showAlert(AlertViewController::kMessageOnly, tr("Tarvo System Connection"),
-                  QStringLiteral("Log in failed."), m_cmdLogin);
-        return;
-    }
-    if (result.outcome != ServiceOutcome::Success) {
-        return;  // no reply: the user may try again or cancel
-    }
-    if (result.userUUID.isEmpty()) {
-        // A success without the user's UUID can't complete a log-in.
-        showAlert(AlertViewController::kMessageOnly, tr("Tarvo System Connection"),
-                  QStringLiteral("Log in failed."), m_cmdLogin);
+                  logInProblemText(result), m_cmdLogin);
         return;
     }
     if (!m_verifyOnly) {
-        defaults.setString(QString::fromLatin1(TRTarvoSystemUserUUID), result.userUUID.toLower());
-        defaults.setString(QString::fromLatin1(TRTarvoSystemDeviceID), result.deviceID);
-        defaults.setString(QString::fromLatin1(TRTarvoSystemUserName), m_tfLogin->text());
-        defaults.synchronize();
-        m_app.setCurrentUserTarvoSystemUserUUID(result.userUUID);
+        m_services.setLoggedInUser(result.userUUID, result.deviceID, m_tfLogin->text());
     }
     // The opener closes the window at once, so the confirmation is the window's closing.
     done(kResultLoggedIn);
@@ -194,20 +191,19 @@ void TarvoSystemLoginWindow::createNewAccount() {
 
 void TarvoSystemLoginWindow::help() {
     showAlert(AlertViewController::kMessageOnly, tr("Tarvo System Connection"),
-              QStringLiteral("Creating an Tarvo System login will allow you to maintain the "
-                             "security of the project files you create.\n\nYou can then add users "
-                             "to your project and assign their permissions.\n\nWhen you want to "
-                             "share a file with another user, their login will allow them to open "
-                             "the file and perform the functionality for which they have "
-                             "permission.\n\nYou can send them the file in which case there will "
-                             "be no data syncing to the original file."),
+              tr("Creating a Tarvo System login will allow you to maintain the security of the "
+                 "production files you create.\n\nYou can then add users to your production and "
+                 "assign their permissions.\n\nWhen you want to share a file with another user, "
+                 "their login will allow them to open the file and perform the functionality for "
+                 "which they have permission.\n\nYou can send them the file in which case there "
+                 "will be no data syncing to the original file."),
               m_cmdLogin);
 }
 
 void TarvoSystemLoginWindow::forgotPassword() {
     if (m_tfLogin->text().isEmpty()) {
         showAlert(QStringLiteral("blankLogin"), tr("Forgot Password"),
-                  QStringLiteral("Please enter your login."), m_cmdForgotPassword);
+                  tr("Please enter your login."), m_cmdForgotPassword);
         return;
     }
     showAlert(AlertViewController::kMessageOnly, tr("Forgot Password"),

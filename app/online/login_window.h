@@ -1,12 +1,14 @@
 // The Tarvo System log-in window: the login and password, checked with the service. A full
 // log-in stores who the user is; verify-only mode only checks the password of the known user.
-// The window ends with 1 (accepted), 0 (cancelled or closed) or 100 (create an account).
+// The window ends with 1 (accepted), 0 (cancelled or closed) or 100 (create an account). Every
+// answer but an accepted log-in is told in an alert beside the Log In button.
 
 #pragma once
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
+#include "app/shell/login_window_interface.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -17,19 +19,17 @@ class QPushButton;
 
 namespace tarvo {
 
-class AppController;
+class ApplicationServices;
 
-// Main thread only; made for each use by its opener, which reads tfLogin()/tfPassword() after
-// code 1 and then deletes the window.
-class TarvoSystemLoginWindow : public QDialog, public AlertViewControllerDelegate {
+// Main thread only; made for each use by its opener (through the window registry), which reads
+// the entered login and password after code 1 and then deletes the window.
+class TarvoSystemLoginWindow : public QDialog,
+                               public LoginWindowInterface,
+                               public AlertViewControllerDelegate {
     Q_OBJECT
 
 public:
-    static constexpr int kResultCancelled = 0;
-    static constexpr int kResultLoggedIn = 1;
-    static constexpr int kResultCreateAccount = 100;
-
-    explicit TarvoSystemLoginWindow(AppController& app, QWidget* parent = nullptr);
+    explicit TarvoSystemLoginWindow(ApplicationServices& services, QWidget* parent = nullptr);
     ~TarvoSystemLoginWindow() override;
 
     QLineEdit* tfLogin() const { return m_tfLogin; }
@@ -38,8 +38,9 @@ public:
     QPushButton* cmdCreateNewAccount() const { return m_cmdCreateNewAccount; }
 
     bool verifyOnly() const { return m_verifyOnly; }
-    // True hides the account creation and locks the login field.
-    void setVerifyOnly(bool verifyOnly);
+    void setVerifyOnly(bool verifyOnly) override;
+    QString enteredLogin() const override;
+    QString enteredPassword() const override;
 
     // The actions of the window's buttons.
     void login();
@@ -60,7 +61,7 @@ private:
     void showAlert(const QString& name, const QString& title, const QString& message,
                    QWidget* anchor);
 
-    AppController& m_app;
+    ApplicationServices& m_services;
     bool m_verifyOnly = false;
     QLineEdit* m_tfLogin = nullptr;
     QLineEdit* m_tfPassword = nullptr;

@@ -1,10 +1,9 @@
-// Start-up, the run's master preferences database and the update check.
+// Start-up, the run's master preferences database, the services of the application and the
+// update check.
 
 #include "app/shell/app_controller.h"
 
 #include "app/online/account_client.h"
-#include "app/online/account_window.h"
-#include "app/online/login_window.h"
 #include "app/online/service_transport.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -14,18 +13,21 @@
 #include "app/shell/dialogs/report_page_settings.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/shell/login_window_interface.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/network_probe.h"
-#include "app/shell/production_main_window.h"
 #include "app/shell/start_window.h"
-#include "app/shell/window_registry.h"
+#include "app/shell/subsystems.h"
 #include "brannock/toolkit/toolkit.h"
 #include "kestrin/core/master_data.h"
-#include "kestrin/core/master_settings.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/crew/participant_lookups.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/master_participant.h"
+#include "kestrin/schema/master_open.h"
 #include "kestrin/schema/master_setting_keys.h"
+#include "kestrin/settings/master_settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,15 +35,13 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 #include <QUrl>
 
 namespace tarvo {
 
 namespace {
-
-AppController* g_shared = nullptr;
 
 kestrin::UserDefaults& defaults() {
     return kestrin::UserDefaults::standard();
@@ -63,19 +63,17 @@ AppController::AppController(QObject* parent)
       m_mainMenu(std::make_unique<MainMenu>()),
       m_documentController(std::make_unique<DocumentController>(*this)),
       m_probe(std::make_unique<NetworkProbe>()) {
-    g_shared = this;
     registerApplicationDefaults(defaults());
-    qCInfo(lcTarvo) << "awakeFromNib";
+    registerShellCommands();
+    ShellRegistrar registrar{*this, m_windows, m_commands, *m_mainMenu};
+    Subsystems::registerAll(registrar);
+    qCInfo(lcTarvo).noquote() << "window subsystems registered:"
+                              << Subsystems::names().join(QLatin1Char(','));
     // Nothing can be opened before start-up has finished.
     setFileItemsEnabled(false);
     connect(m_mainMenu.get(), &MainMenu::commandTriggered, this, &AppController::dispatchCommand);
     connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this, &AppController::validateMenu);
     m_mainMenu->setRecentDocuments(m_documentController->recentDocumentPaths());
-    WindowRegistry::shared().registerFactory(
-        QStringLiteral("Document"), QStringLiteral("scenesWindowController"),
-        [this](Document* document) -> QWidget* {
-            return new ProductionMainWindow(document, *m_mainMenu);
-        });
     connect(m_documentController.get(), &DocumentController::documentClosed, this, [this] {
         if (m_state == StartupState::Ready && !m_documentController->hasOpenDocuments()) {
             showStartWindow();
@@ -104,17 +102,10 @@ AppController::~AppController() {
     if (m_masterData) {
         m_masterData->closeDatabase();
     }
-    if (g_shared == this) {
-        g_shared = nullptr;
-    }
-}
-
-AppController* AppController::shared() {
-    return g_shared;
 }
 
 bool AppController::applicationShouldOpenUntitledFile() const {
-    qCInfo(lcTarvo) << "applicationShouldOpenUntitledFile";
+    qCInfo(lcTarvo) << "no untitled production is opened at launch";
     return false;
 }
 
@@ -140,7 +131,7 @@ void AppController::setTransport(std::unique_ptr<ServiceTransport> transport) {
 // --- start-up --------------------------------------------------------------------------------
 
 void AppController::applicationDidFinishLaunching(const QStringList& arguments) {
-    qCInfo(lcTarvo) << "applicationDidFinishLaunching";
+    qCInfo(lcTarvo) << "start-up begins";
     for (const QString& argument : arguments.mid(1)) {
         if (!Document::typeForPath(argument).isEmpty()) {
             m_launchPaths.append(QFileInfo(argument).absoluteFilePath());
@@ -165,14 +156,30 @@ void AppController::testForInternetConnection() {
         m_hasInternetConnection = true;
         return;
     }
-    m_probe->start(QUrl(storedDefault(kInternetProbeFirstURLKey)),
-                   QUrl(storedDefault(kInternetProbeSecondURLKey)),
-                   [this](bool connected) { m_hasInternetConnection = connected; });
+    // Without probe pages of its own the test asks the configured service itself.
+    QUrl first(storedDefault(kInternetProbeFirstURLKey));
+    QUrl second(storedDefault(kInternetProbeSecondURLKey));
+    if (first.isEmpty() && second.isEmpty()) {
+        first = transport().configuration().serviceURL;
+    }
+    m_probe->start(first, second, [this](bool connected) { m_hasInternetConnection = connected; });
 }
 
 void AppController::showLoginWindow(bool startupLoop) {
     m_state = startupLoop ? StartupState::LoggingIn : m_state;
-    auto* window = new TarvoSystemLoginWindow(*this);
+    QWidget* made = m_windows.instantiate(QString::fromLatin1(kLoginStoryboard),
+                                          QString::fromLatin1(kLoginWindowIdentifier), nullptr);
+    auto* window = qobject_cast<QDialog*>(made);
+    if (!window || !dynamic_cast<LoginWindowInterface*>(window)) {
+        // Every build links the online subsystem; without it nobody can log in.
+        delete made;
+        qCCritical(lcTarvo) << "Error: no log-in window is registered";
+        showMessage(tr("Tarvo Account"), tr("Tarvo can't show its log-in window."));
+        if (startupLoop) {
+            terminate();
+        }
+        return;
+    }
     m_loginWindow = window;
     window->setWindowModality(Qt::ApplicationModal);
     connect(window, &QDialog::finished, this,
@@ -181,49 +188,48 @@ void AppController::showLoginWindow(bool startupLoop) {
 }
 
 void AppController::loginWindowFinished(int code, bool startupLoop) {
-    TarvoSystemLoginWindow* window = m_loginWindow;
-    if (window) {
-        m_username = window->tfLogin()->text();
-        m_password = window->tfPassword()->text();
+    if (QDialog* window = m_loginWindow) {
+        if (const auto* login = dynamic_cast<LoginWindowInterface*>(window)) {
+            m_username = login->enteredLogin();
+            m_password = login->enteredPassword();
+        }
         window->hide();
         window->deleteLater();
     }
     m_loginWindow = nullptr;
     if (!startupLoop) {
-        if (code == TarvoSystemLoginWindow::kResultCancelled) {
+        if (code == LoginWindowInterface::kResultCancelled) {
             storeDefault(TRTarvoSystemUserName, QString());
-            storeDefault(TRTarvoSystemDeviceID, QString());
-            storeDefault(TRTarvoSystemUserUUID, QString());
-        } else if (code == TarvoSystemLoginWindow::kResultLoggedIn) {
+            clearLoggedInUser();
+        } else if (code == LoginWindowInterface::kResultLoggedIn) {
             m_justLoggedIn = true;
             if (m_startWindow) {
                 m_startWindow->setUserName(storedDefault(TRTarvoSystemUserName));
             }
-        } else if (code == TarvoSystemLoginWindow::kResultCreateAccount) {
+        } else if (code == LoginWindowInterface::kResultCreateAccount) {
             addTarvoSystemUserAccount([](bool) {});
         }
         return;
     }
     switch (code) {
-        case TarvoSystemLoginWindow::kResultCreateAccount:
+        case LoginWindowInterface::kResultCreateAccount:
             m_state = StartupState::CreatingAccount;
             addTarvoSystemUserAccount([this](bool created) { startupAccountFinished(created); });
             return;
-        case TarvoSystemLoginWindow::kResultLoggedIn:
+        case LoginWindowInterface::kResultLoggedIn:
             m_justLoggedIn = true;
             proceedToMasterDatabase();
             return;
-        case TarvoSystemLoginWindow::kResultCancelled: {
+        case LoginWindowInterface::kResultCancelled: {
             storeDefault(TRTarvoSystemDeviceID, QString());
             m_state = StartupState::Terminated;
             QTimer::singleShot(0, this, [this] {
                 AlertViewController alert(
                     QStringLiteral("tempUUID"), tr("Tarvo Account"),
-                    QStringLiteral("No one is allowed to open Tarvo project files that you create "
-                                   "unless you add them as a participant and give them "
-                                   "permission. In order to maintain the security of your "
-                                   "files, you must log in to your account."),
-                    QStringLiteral("OK"), QString(), QString(), 1, 1);
+                    tr("No one is allowed to open Tarvo production files that you create unless "
+                       "you add them as a participant and give them permission. In order to "
+                       "maintain the security of your files, you must log in to your account."),
+                    tr("OK"), QString(), QString(), 1, 1);
                 showModalAlert(&alert);
                 terminate();
             });
@@ -252,9 +258,8 @@ void AppController::proceedToMasterDatabase() {
     }
     m_state = StartupState::ConfiguringMaster;
     m_progress = new ProgressViewController(
-        AlertViewController::kMessageOnly, QStringLiteral("Configure Master Preferences"),
-        QStringLiteral("Configuring Master Preferences.\nThis process could take several "
-                       "minutes."));
+        AlertViewController::kMessageOnly, tr("Configure Master Preferences"),
+        tr("Configuring Master Preferences.\nThis process could take several minutes."));
     m_progressWindow = new ProgressWindowController;
     m_progressWindow->setWindowTitle(tr("Tarvo"));
     m_progressWindow->showProgressView(m_progress);
@@ -318,9 +323,27 @@ void AppController::showStartWindow() {
 
 kestrin::MasterData* AppController::masterData() {
     if (!m_masterData) {
-        m_masterData = kestrin::MasterData::open(m_currentUser);
+        m_masterData = kestrin::openMasterData(m_currentUser);
     }
     return m_masterData.get();
+}
+
+void AppController::setLoggedInUser(const QString& userUUID, const QString& deviceID,
+                                    const QString& userName) {
+    // One store for every log-in: the key in lower case, as start-up and the files compare it.
+    const QString user = userUUID.toLower();
+    defaults().setString(QString::fromLatin1(TRTarvoSystemUserUUID), user);
+    defaults().setString(QString::fromLatin1(TRTarvoSystemDeviceID), deviceID);
+    defaults().setString(QString::fromLatin1(TRTarvoSystemUserName), userName);
+    defaults().synchronize();
+    m_currentUser = user;
+}
+
+void AppController::clearLoggedInUser() {
+    defaults().setString(QString::fromLatin1(TRTarvoSystemDeviceID), QString());
+    defaults().setString(QString::fromLatin1(TRTarvoSystemUserUUID), QString());
+    defaults().synchronize();
+    m_currentUser.clear();
 }
 
 QString AppController::ensureMasterParticipant() {
@@ -328,26 +351,9 @@ QString AppController::ensureMasterParticipant() {
     if (!master || m_currentUser.isEmpty()) {
         return {};
     }
-    const QString user = m_currentUser.toLower();
-    kestrin::RecordList<kestrin::MasterParticipant> found;
-    kestrin::retainRecords(*master, found,
-                           kestrin::Query{QStringLiteral("SELECT MasterParticipantUUID FROM "
-                                                         "tblMasterParticipant WHERE "
-                                                         "lower(TarvoSystemUserUUID)=? AND "
-                                                         "IFNULL(DeletedFlag,0)=0"),
-                                          {user}});
-    QString uuid;
-    if (!found.empty()) {
-        uuid = found.front()->masterParticipantUUID();
-    } else {
-        kestrin::MasterParticipant participant;
-        participant.setTarvoSystemUserUUID(user);
-        participant.setTarvoSystemUUID(user);
-        participant.insertIntoDatabase(*master, true);
-        uuid = participant.masterParticipantUUID();
-    }
-    kestrin::releaseRecords(*master, found, false);
-    return uuid;
+    const auto participant =
+        kestrin::ensureMasterParticipantForTarvoSystemUserUUID(*master, m_currentUser);
+    return participant ? participant->masterParticipantUUID() : QString();
 }
 
 void AppController::getUserContactInfoFromServer() {
@@ -360,21 +366,10 @@ void AppController::getUserContactInfoFromServer() {
     if (!master) {
         return;
     }
-    kestrin::RecordList<kestrin::MasterParticipant> found;
-    kestrin::retainRecords(*master, found,
-                           kestrin::Query{QStringLiteral("SELECT MasterParticipantUUID FROM "
-                                                         "tblMasterParticipant WHERE "
-                                                         "TarvoSystemUserUUID=? AND "
-                                                         "IFNULL(DeletedFlag,0)=0"),
-                                          {m_currentUser.toLower()}});
-    std::shared_ptr<kestrin::MasterParticipant> participant;
-    if (!found.empty()) {
-        participant = found.front();
-    } else {
-        participant = std::make_shared<kestrin::MasterParticipant>();
-        participant->setTarvoSystemUserUUID(result.fields.at(1).toLower());
-        participant->setTarvoSystemUUID(result.fields.at(1).toLower());
-        participant->insertIntoDatabase(*master, true);
+    const auto participant =
+        kestrin::ensureMasterParticipantForTarvoSystemUserUUID(*master, m_currentUser);
+    if (!participant) {
+        return;
     }
     const AccountDetails& details = result.details;
     participant->setFirstName(details.firstName);
@@ -390,7 +385,6 @@ void AppController::getUserContactInfoFromServer() {
     participant->setMasterCountryUUID(details.masterCountryUUID);
     participant->setDataMethod(details.dataMethod.toLongLong());
     participant->save();
-    kestrin::releaseRecords(*master, found, false);
 }
 
 void AppController::setMenusFromMasterSettings() {
@@ -429,7 +423,7 @@ void AppController::checkForUpdates(UpdateCheckSender sender) {
     if (!m_hasInternetConnection) {
         if (sender == UpdateCheckSender::MenuItem) {
             const QString message = tr("Tarvo can't reach the Tarvo System to check for updates.");
-            showMessage(QStringLiteral("Tarvo Updates"), message);
+            showMessage(tr("Tarvo Updates"), message);
             Q_EMIT updateCheckFinished(message);
         }
         return;
@@ -447,21 +441,37 @@ void AppController::updateCheckArrived(UpdateCheckSender sender, const UpdateChe
         if (fromMenu) {
             // A check the user asked for says why it found nothing.
             message = tr("The check for updates failed. Please try again later.");
-            showMessage(QStringLiteral("Tarvo Updates"), message);
+            showMessage(tr("Tarvo Updates"), message);
         }
         Q_EMIT updateCheckFinished(message);
         return;
     }
     if (brannock::Toolkit::compareVersion(result.latestVersion,
                                           QString::fromLatin1(kApplicationVersion)) == 1) {
-        QDesktopServices::openUrl(QUrl(storedDefault(kProductVersionPageURLKey)));
-        Q_EMIT updateCheckFinished(tr("Version %1 is available.").arg(result.latestVersion));
+        const QUrl page(storedDefault(kProductVersionPageURLKey));
+        if (page.isValid() && !page.isEmpty()) {
+            QDesktopServices::openUrl(page);
+            Q_EMIT updateCheckFinished(tr("Version %1 is available.").arg(result.latestVersion));
+            return;
+        }
+        // No product page is set up: there is nothing to open, and a check the user asked for
+        // says so.
+        qCInfo(lcTarvo) << "update check: version" << result.latestVersion
+                        << "is offered; no product page is set up";
+        QString message;
+        if (fromMenu) {
+            message = tr("Tarvo %1 is available. This installation has no download page set up, "
+                         "so ask whoever runs your Tarvo System for the new version.")
+                          .arg(result.latestVersion);
+            showMessage(tr("Tarvo Updates"), message);
+        }
+        Q_EMIT updateCheckFinished(message);
         return;
     }
     QString message;
     if (fromMenu) {
-        message = QStringLiteral("You are up to date!");
-        showMessage(QStringLiteral("Tarvo Updates"), message);
+        message = tr("You are up to date!");
+        showMessage(tr("Tarvo Updates"), message);
     }
     Q_EMIT updateCheckFinished(message);
 }
@@ -474,8 +484,8 @@ qint64 AppController::showModalAlert(AlertViewController* alert) {
 }
 
 void AppController::showMessage(const QString& title, const QString& message) {
-    AlertViewController alert(AlertViewController::kMessageOnly, title, message,
-                              QStringLiteral("OK"), QString(), QString(), 1, 1);
+    AlertViewController alert(AlertViewController::kMessageOnly, title, message, tr("OK"),
+                              QString(), QString(), 1, 1);
     showModalAlert(&alert);
 }
 
@@ -487,6 +497,29 @@ kestrin::MasterReportSettingPtr AppController::masterReportSettingForReport(
     }
     return ReportPageSettings::masterReportSettingForReport(*master, reportName, fileName,
                                                             QApplication::activeWindow());
+}
+
+QColor AppController::namedColor(NamedColor color) const {
+    return NamedColors::color(color);
+}
+
+QList<Country> AppController::countries() {
+    // The list lives in the master database; asking for it never creates that file (a first run
+    // has none until its set-up ran).
+    QList<Country> countries;
+    if (!m_masterData && !QFile::exists(kestrin::MasterData::masterDatabaseFileLocation())) {
+        return countries;
+    }
+    kestrin::MasterData* master = masterData();
+    kestrin::Statement query;
+    if (master && query.prepare(master->database(),
+                                "SELECT CountryName, MasterCountryUUID FROM tblMasterCountry "
+                                "WHERE IFNULL(DeletedFlag,0)=0 ORDER BY CountryName")) {
+        while (query.step() == SQLITE_ROW) {
+            countries.append(Country{query.columnText(0), query.columnText(1)});
+        }
+    }
+    return countries;
 }
 
 void AppController::setTerminateHandler(std::function<void()> handler) {

@@ -1,18 +1,21 @@
 // The application's controller: start-up (defaults, network test, the log-in loop, the run's
 // master preferences database with its first-run progress window, menus from master settings,
-// the update check), the application-wide services every view reaches through it, the main
-// menu's commands and the Tarvo System account commands.
+// the update check), the application's services that every window reaches through the
+// ApplicationServices interface, the registries the window subsystems fill, and the dispatch and
+// validation of the menus' commands.
 
 #pragma once
 
-#include "app/online/account_window.h"
-#include "app/online/login_window.h"
+#include "app/shell/application_services.h"
+#include "app/shell/command_registry.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/progress_view_controller.h"  // before the window: its header needs it
 #include "app/shell/dialogs/progress_window_controller.h"
 #include "app/shell/start_window.h"
-#include "kestrin/core/master_report_settings.h"
+#include "app/shell/window_registry.h"
+#include "kestrin/settings/master_report_settings.h"
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -39,17 +42,19 @@ class ProgressViewController;
 class ProgressWindowController;
 class ServiceTransport;
 class StartWindow;
-class TarvoSystemLoginWindow;
-class TarvoSystemUserAccountWindow;
 
-// Main thread only; one instance lives for the whole run (shared()). Start-up is a state machine
+// Main thread only; one instance lives for the whole run. Constructed, it runs every window
+// subsystem's registration and offers its services; applicationDidFinishLaunching() then runs the
+// start-up (tests use the services without it). Start-up is a state machine
 // driven by the windows' finished signals, so no step runs a nested event loop of its own:
 //
 //   NotStarted -> LoggingIn <-> CreatingAccount          (no stored user)
 //              -> ConfiguringMaster (first run: progress window, 0.1 s later the set-up)
 //              -> Ready (file items enabled, menus set, update check started, start window shown)
 //   LoggingIn  -> Terminated (log-in cancelled: "tempUUID" alert, then the run ends)
-class AppController : public QObject, public AlertViewControllerDelegate {
+class AppController : public QObject,
+                      public ApplicationServices,
+                      public AlertViewControllerDelegate {
     Q_OBJECT
 
 public:
@@ -67,9 +72,6 @@ public:
     explicit AppController(QObject* parent = nullptr);
     ~AppController() override;
 
-    // The application's controller (`appDelegate`); null before one exists.
-    static AppController* shared();
-
     // --- start-up ------------------------------------------------------------------------
     // Runs the start-up sequence; `arguments` are the process arguments, of which every path
     // ending in ".tarvo" is opened once start-up is ready.
@@ -80,46 +82,45 @@ public:
 
     // Starts the network test; local service: the connection counts as up at once.
     void testForInternetConnection();
-    bool hasInternetConnection() const { return m_hasInternetConnection; }
+    bool hasInternetConnection() const override { return m_hasInternetConnection; }
     void setHasInternetConnection(bool value) { m_hasInternetConnection = value; }
 
     // Asks the service for the latest version without blocking. A newer one opens the product
     // page; the menu item's check also reports "up to date" and every failure.
     void checkForUpdates(UpdateCheckSender sender);
 
-    // --- services ------------------------------------------------------------------------
-    // The run's master preferences database, opened on first use; null when it can't be opened
-    // (the next call tries again).
-    kestrin::MasterData* masterData();
-    const QString& currentUserTarvoSystemUserUUID() const { return m_currentUser; }
-    void setCurrentUserTarvoSystemUserUUID(const QString& uuid) { m_currentUser = uuid; }
+    // --- services (ApplicationServices) ---------------------------------------------------
+    kestrin::MasterData* masterData() override;
+    QString currentUserTarvoSystemUserUUID() const override { return m_currentUser; }
+    // Sets the current user without storing it (start-up from the stored user; tests).
+    void setCurrentUserTarvoSystemUserUUID(const QString& uuid) { m_currentUser = uuid.toLower(); }
+    void setLoggedInUser(const QString& userUUID, const QString& deviceID,
+                         const QString& userName) override;
+    void clearLoggedInUser() override;
     bool justLoggedIn() const { return m_justLoggedIn; }
-    // The account window hands the entered password over in memory (and to the secret store).
-    void setPassword(const QString& password) { m_password = password; }
-    qint64 startingNewProjectOfType() const { return m_startingNewProjectOfType; }
+    void setPassword(const QString& password) override { m_password = password; }
+    qint64 startingNewProjectOfType() const override { return m_startingNewProjectOfType; }
 
     ServiceTransport& transport();
-    AccountClient& accountClient();
+    AccountClient& accountClient() override;
     // Replaces the service transport (tests; a server of their own).
     void setTransport(std::unique_ptr<ServiceTransport> transport);
-    MainMenu& mainMenu() { return *m_mainMenu; }
-    DocumentController& documentController() { return *m_documentController; }
+    MainMenu& mainMenu() override { return *m_mainMenu; }
+    WindowRegistry& windows() override { return m_windows; }
+    CommandRegistry& commands() override { return m_commands; }
+    DocumentController& documentController() override { return *m_documentController; }
 
-    // Runs `alert` application-modally (sets isModal) and answers the clicked button.
-    qint64 showModalAlert(AlertViewController* alert);
-    // The same for a message: an alert named "messageOnly" with one "OK" button.
-    void showMessage(const QString& title, const QString& message);
-    // A report's page settings, after the user confirmed the page layout for printing to
-    // `fileName`; null when cancelled or without a master database.
+    qint64 showModalAlert(AlertViewController* alert) override;
+    void showMessage(const QString& title, const QString& message) override;
     kestrin::MasterReportSettingPtr masterReportSettingForReport(const QString& reportName,
-                                                                 const QString& fileName);
+                                                                 const QString& fileName) override;
+    QColor namedColor(NamedColor color) const override;
+    QList<Country> countries() override;
 
     // --- master database -----------------------------------------------------------------
     void initializeMasterDatabase();
     void closeProgressWindow();
-    // Makes sure the logged-in user has a master participant; answers its UUID ("" without a
-    // master database or user).
-    QString ensureMasterParticipant();
+    QString ensureMasterParticipant() override;
     // Fetches the account's details and writes them into the user's master participant.
     void getUserContactInfoFromServer();
     // Ticks the File menu's update check box and publish frequency from the master settings.
@@ -131,13 +132,12 @@ public:
     void validateMenu(QMenu* menu);
     // Enables or disables New, New Series, Open, Open Recent, Close and Save As.
     void setFileItemsEnabled(bool enabled);
-    // `newDocument:` with the kind of production (1 stand-alone, 2 series).
+    // New with the kind of production (1 stand-alone, 2 series).
     void newDocument(qint64 productionType);
-    void menuLoginLogOutClicked();
-    void menuUpdateAccountClicked();
-    void menuTarvoSystemProjectsClicked();
-    // Runs the log-in window once (for a production that needs a logged-in user).
-    void loginToTarvoSystem();
+    // Runs a menu or start-window command through the command registry; a command nobody
+    // registered is answered as not part of this version yet.
+    void dispatchCommand(const QString& command, const QString& argument);
+    void loginToTarvoSystem() override;
     // Runs the account window in its create mode; `done` gets true when an account was made.
     void addTarvoSystemUserAccount(std::function<void(bool)> done);
     // A hook for the master-list editors; does nothing.
@@ -146,11 +146,11 @@ public:
 
     // How the run ends (QCoreApplication::quit by default); tests replace it.
     void setTerminateHandler(std::function<void()> handler);
-    void terminate();
+    void terminate() override;
 
     // Windows of the start-up, for the views' owners and tests.
-    TarvoSystemLoginWindow* loginWindow() const { return m_loginWindow; }
-    TarvoSystemUserAccountWindow* accountWindow() const { return m_accountWindow; }
+    QDialog* loginWindow() const { return m_loginWindow; }
+    QDialog* accountWindow() const { return m_accountWindow; }
     StartWindow* startWindow() const { return m_startWindow; }
     ProgressWindowController* progressWindow() const { return m_progressWindow; }
 
@@ -161,7 +161,8 @@ Q_SIGNALS:
     void updateCheckFinished(const QString& message);
 
 private:
-    void dispatchCommand(const QString& command, const QString& argument);
+    // The shell's own commands and its main window, registered before the window subsystems.
+    void registerShellCommands();
     void showLoginWindow(bool startupLoop);
     void loginWindowFinished(int code, bool startupLoop);
     void startupAccountFinished(bool created);
@@ -170,8 +171,6 @@ private:
     void showStartWindow();
     void openArgumentsOfLaunch();
     void updateCheckArrived(UpdateCheckSender sender, const struct UpdateCheckResult& result);
-    QString loginTitle() const;
-    bool isLoggedIn() const;
 
     StartupState m_state = StartupState::NotStarted;
     bool m_hasInternetConnection = false;
@@ -186,12 +185,14 @@ private:
     std::unique_ptr<ServiceTransport> m_transport;
     std::unique_ptr<AccountClient> m_accountClient;
     std::unique_ptr<MainMenu> m_mainMenu;
+    WindowRegistry m_windows;
+    CommandRegistry m_commands;
     std::unique_ptr<DocumentController> m_documentController;
     std::unique_ptr<NetworkProbe> m_probe;
     std::function<void()> m_terminateHandler;
 
-    QPointer<TarvoSystemLoginWindow> m_loginWindow;
-    QPointer<TarvoSystemUserAccountWindow> m_accountWindow;
+    QPointer<QDialog> m_loginWindow;
+    QPointer<QDialog> m_accountWindow;
     QPointer<StartWindow> m_startWindow;
     ProgressViewController* m_progress = nullptr;
     QPointer<ProgressWindowController> m_progressWindow;

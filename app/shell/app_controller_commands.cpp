@@ -1,17 +1,17 @@
-// The main menu's commands: dispatch to the application or to the production of the active
-// window, the enabling rule, New, and the Tarvo System account commands.
+// The shell's own commands (New, Open, Close, the update check, About, the main window), the
+// dispatch of every command through the command registry, the enabling rule, and the account
+// creation that start-up and the log-in window lead to.
 
 #include "app/shell/app_controller.h"
 
-#include "app/online/account_client.h"
-#include "app/online/account_window.h"
-#include "app/online/login_window.h"
+#include "app/shell/account_window_interface.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
+#include "app/shell/production_main_window.h"
 #include "app/shell/start_window.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/user_defaults.h"
@@ -40,58 +40,72 @@ void storeDefault(const char* key, const QString& value) {
     kestrin::UserDefaults::standard().synchronize();
 }
 
+// Brings the production's main window forward.
+void showMainWindow(Document& document) {
+    if (QWidget* window = document.mainWindow()) {
+        window->raise();
+        window->activateWindow();
+    }
+}
+
 }  // namespace
 
-void AppController::dispatchCommand(const QString& command, const QString& argument) {
-    if (command == QLatin1String("newDocument")) {
-        newDocument(1);
-    } else if (command == QLatin1String("newSeriesDocument")) {
-        newDocument(2);
-    } else if (command == QLatin1String("openDocument")) {
+void AppController::registerShellCommands() {
+    m_commands.addApplicationCommand(QStringLiteral("newDocument"),
+                                     [this](const QString&) { newDocument(1); });
+    m_commands.addApplicationCommand(QStringLiteral("newSeriesDocument"),
+                                     [this](const QString&) { newDocument(2); });
+    m_commands.addApplicationCommand(QStringLiteral("openDocument"), [this](const QString&) {
         m_documentController->openDocument();
-    } else if (command == QLatin1String("openRecent")) {
-        if (!argument.isEmpty()) {
-            m_documentController->openDocumentWithPath(argument);
+    });
+    m_commands.addApplicationCommand(QStringLiteral("openRecent"), [this](const QString& path) {
+        if (!path.isEmpty()) {
+            m_documentController->openDocumentWithPath(path);
         }
-    } else if (command == QLatin1String("performClose")) {
+    });
+    m_commands.addApplicationCommand(QStringLiteral("performClose"), [](const QString&) {
         if (QWidget* window = QApplication::activeWindow()) {
             window->close();
         }
-    } else if (command == QLatin1String("fileSaveAs")) {
-        // A production file is always current; it is never saved under another name.
-    } else if (command == QLatin1String("terminate")) {
-        terminate();
-    } else if (command == QLatin1String("menuLoginLogOutClicked")) {
-        menuLoginLogOutClicked();
-    } else if (command == QLatin1String("menuUpdateAccountClicked")) {
-        menuUpdateAccountClicked();
-    } else if (command == QLatin1String("menuTarvoSystemProjectsClicked")) {
-        menuTarvoSystemProjectsClicked();
-    } else if (command == QLatin1String("checkForUpdates")) {
+    });
+    // A production file is always current; it is never saved under another name.
+    m_commands.addApplicationCommand(QStringLiteral("fileSaveAs"), [](const QString&) {});
+    m_commands.addApplicationCommand(QStringLiteral("terminate"),
+                                     [this](const QString&) { terminate(); });
+    m_commands.addApplicationCommand(QStringLiteral("checkForUpdates"), [this](const QString&) {
         checkForUpdates(UpdateCheckSender::MenuItem);
-    } else if (command == QLatin1String("showAbout")) {
+    });
+    m_commands.addApplicationCommand(QStringLiteral("showAbout"), [this](const QString&) {
         showMessage(tr("About Tarvo"),
                     tr("Tarvo %1\nPlans and runs the shooting of a film, television series or "
                        "commercial.")
                         .arg(QString::fromLatin1(kApplicationVersion)));
-    } else if (Document* document = m_documentController->currentDocument()) {
-        if (!document->performCommand(command)) {
-            showMessage(tr("Not Available Yet"),
-                        tr("This command is not part of this version of Tarvo yet."));
-        }
-    } else if (command.startsWith(QLatin1String("menu"))) {
-        showMessage(tr("Not Available Yet"),
-                    tr("The master lists are not part of this version of Tarvo yet."));
+    });
+    m_commands.addProductionCommand(QStringLiteral("showScenesList"), showMainWindow);
+    m_commands.addProductionCommand(QStringLiteral("scriptsMenuClicked"), showMainWindow);
+
+    // The production's main window until the scenes subsystem registers its own in its place.
+    m_windows.registerFactory(QStringLiteral("Document"), QStringLiteral("scenesWindowController"),
+                              [this](Document* document) -> QWidget* {
+                                  return new ProductionMainWindow(document, *m_mainMenu);
+                              });
+}
+
+void AppController::dispatchCommand(const QString& name, const QString& argument) {
+    const Command* command = m_commands.find(name);
+    if (command && command->scope == Command::Scope::Application && command->run) {
+        command->run(argument);
+        return;
     }
-}
-
-bool AppController::isLoggedIn() const {
-    return !storedDefault(TRTarvoSystemUserUUID).isEmpty();
-}
-
-QString AppController::loginTitle() const {
-    return isLoggedIn() ? QStringLiteral("Log Out: %1").arg(storedDefault(TRTarvoSystemUserName))
-                        : QStringLiteral("Log In");
+    if (command && command->scope == Command::Scope::Production) {
+        // The item is disabled without a production; a shortcut may still arrive.
+        if (Document* document = m_documentController->currentDocument()) {
+            document->performCommand(name);
+        }
+        return;
+    }
+    showMessage(tr("Not Available Yet"),
+                tr("This command is not part of this version of Tarvo yet."));
 }
 
 void AppController::setFileItemsEnabled(bool enabled) {
@@ -110,14 +124,6 @@ bool AppController::validateMenuItem(QAction* item) {
         return false;
     }
     const QString outlet = item->objectName();
-    if (outlet == QLatin1String("menuTSLogInLogOut")) {
-        item->setText(loginTitle());
-        return true;
-    }
-    if (outlet == QLatin1String("menuTSUpdateAccount") ||
-        outlet == QLatin1String("menuTSProjects")) {
-        return isLoggedIn();
-    }
     if (fileItems().contains(outlet)) {
         // Nothing opens before start-up has finished.
         if (m_state != StartupState::Ready) {
@@ -128,22 +134,24 @@ bool AppController::validateMenuItem(QAction* item) {
         }
         return true;
     }
-    const QString command = MainMenu::commandOf(item);
-    Document* document = m_documentController->currentDocument();
-    // Items of a production need one; the master lists and the rest belong to the application.
-    static const QStringList applicationCommands{"checkForUpdates",
-                                                 "showAbout",
-                                                 "terminate",
-                                                 "checkForUpdatesWhenOpeningFile",
-                                                 "publishManually",
-                                                 "publishEvery10Minutes",
-                                                 "publishEvery30Minutes"};
-    if (applicationCommands.contains(command) ||
-        (command.startsWith(QLatin1String("menu")) && command.endsWith(QLatin1String("Clicked")) &&
-         !command.endsWith(QLatin1String("MenuClicked")))) {
+    const Command* command = m_commands.find(MainMenu::commandOf(item));
+    if (command && command->validate) {
+        return command->validate(item);
+    }
+    // A command nobody registered yet belongs to the production when its menu does.
+    const bool ofProduction =
+        command ? command->scope == Command::Scope::Production : m_mainMenu->isProductionItem(item);
+    if (!ofProduction) {
         return true;
     }
-    return document ? document->validateMenuItem(item) : false;
+    Document* document = m_documentController->currentDocument();
+    if (!document) {
+        return false;
+    }
+    if (command && command->writesProduction && document->isReadOnly()) {
+        return false;
+    }
+    return document->validateMenuItem(item);
 }
 
 void AppController::validateMenu(QMenu* menu) {
@@ -159,65 +167,8 @@ void AppController::validateMenu(QMenu* menu) {
 }
 
 void AppController::newDocument(qint64 productionType) {
-    qCInfo(lcTarvo) << "here";
     m_startingNewProjectOfType = productionType;
     m_documentController->newDocument();
-}
-
-void AppController::menuLoginLogOutClicked() {
-    if (!isLoggedIn()) {
-        terminate();
-        return;
-    }
-    if (m_documentController->hasOpenDocuments()) {
-        AlertViewController alert(QStringLiteral("closeDocuments"), QStringLiteral("Log Out"),
-                                  QStringLiteral("You must close your open production files "
-                                                 "first."),
-                                  QStringLiteral("OK"), QString(), QString(), 1, 1);
-        showModalAlert(&alert);
-        return;
-    }
-    AlertViewController question(QStringLiteral("logOut"), QStringLiteral("Log Out"),
-                                 QStringLiteral("Are you sure you want to log out of the Tarvo "
-                                                "System on this device?"),
-                                 QStringLiteral("Yes"), QStringLiteral("No"), QString(), 1, 2);
-    if (showModalAlert(&question) != 1) {
-        return;
-    }
-    accountClient().logOut(storedDefault(TRTarvoSystemUserUUID),
-                           storedDefault(TRTarvoSystemDeviceID));
-    storeDefault(TRTarvoSystemDeviceID, QString());
-    storeDefault(TRTarvoSystemUserUUID, QString());
-    m_currentUser.clear();
-    AlertViewController done(QStringLiteral("logOut"), QStringLiteral("Log Out"),
-                             QStringLiteral("You have been logged out of the Tarvo System."),
-                             QStringLiteral("OK"), QString(), QString(), 1, 1);
-    showModalAlert(&done);
-    terminate();
-}
-
-void AppController::menuUpdateAccountClicked() {
-    if (!m_hasInternetConnection) {
-        showMessage(QStringLiteral("Update Account"),
-                    tr("There is no connection to the Tarvo System."));
-        return;
-    }
-    auto* window = new TarvoSystemUserAccountWindow(*this);
-    m_accountWindow = window;
-    window->setMode(TarvoSystemUserAccountWindow::kModeLogIn);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->open();
-}
-
-void AppController::menuTarvoSystemProjectsClicked() {
-    if (!m_hasInternetConnection) {
-        showMessage(QStringLiteral("My Projects"),
-                    tr("There is no connection to the Tarvo System."));
-        return;
-    }
-    showMessage(QStringLiteral("My Projects"),
-                tr("The projects window is not part of this version of Tarvo yet."));
 }
 
 void AppController::loginToTarvoSystem() {
@@ -226,18 +177,27 @@ void AppController::loginToTarvoSystem() {
 
 void AppController::addTarvoSystemUserAccount(std::function<void(bool)> done) {
     if (m_documentController->hasOpenDocuments()) {
-        AlertViewController alert(QStringLiteral("closeDocuments"),
-                                  QStringLiteral("Create Account"),
-                                  QStringLiteral("You must close your open production files "
-                                                 "first."),
-                                  QStringLiteral("OK"), QString(), QString(), 1, 1);
+        AlertViewController alert(QStringLiteral("closeDocuments"), tr("Create Account"),
+                                  tr("You must close your open production files first."), tr("OK"),
+                                  QString(), QString(), 1, 1);
         showModalAlert(&alert);
         done(false);
         return;
     }
-    auto* window = new TarvoSystemUserAccountWindow(*this);
+    QWidget* made = m_windows.instantiate(QString::fromLatin1(kAccountStoryboard),
+                                          QString::fromLatin1(kAccountWindowIdentifier), nullptr);
+    auto* window = qobject_cast<QDialog*>(made);
+    auto* account = dynamic_cast<AccountWindowInterface*>(made);
+    if (!window || !account) {
+        // Every build links the online subsystem; without it no account can be made.
+        delete made;
+        qCCritical(lcTarvo) << "Error: no account window is registered";
+        showMessage(tr("Create Account"), tr("Tarvo can't show its account window."));
+        done(false);
+        return;
+    }
     m_accountWindow = window;
-    window->setMode(TarvoSystemUserAccountWindow::kModeCreate);
+    account->setMode(AccountWindowInterface::kModeCreate);
     window->setWindowModality(Qt::ApplicationModal);
     connect(window, &QDialog::finished, this, [this, window, done](int code) {
         window->hide();

@@ -12,7 +12,7 @@ Q_LOGGING_CATEGORY(lcTarvo, "tarvo.app")
 namespace tarvo {
 
 void registerApplicationDefaults(kestrin::UserDefaults& defaults) {
-    qCInfo(lcTarvo) << "initialize";
+    qCInfo(lcTarvo) << "registering the user defaults";
     const QString empty;
     QVariantMap values{
         {QString::fromLatin1(TRTarvoSystemUserUUID), empty},
@@ -32,11 +32,10 @@ void registerApplicationDefaults(kestrin::UserDefaults& defaults) {
         {QString::fromLatin1(TRShowHideStripScriptSection), QStringLiteral("S")},
         {QString::fromLatin1(TRLastAcceptedInvitationsUTCUpdate),
          QStringLiteral("1959-01-09 03:40:00")},
-        {QString::fromLatin1(kInternetProbeFirstURLKey), QStringLiteral("https://www.qt.io/")},
-        {QString::fromLatin1(kInternetProbeSecondURLKey),
-         QStringLiteral("https://www.wikipedia.org/")},
-        {QString::fromLatin1(kProductVersionPageURLKey),
-         QStringLiteral("https://tarvo.app/ProductVersion?Product=TARVO")},
+        {QString::fromLatin1(kInternetProbeFirstURLKey), empty},
+        {QString::fromLatin1(kInternetProbeSecondURLKey), empty},
+        {QString::fromLatin1(kProductVersionPageURLKey), empty},
+        {QString::fromLatin1(kSupportEmailAddressKey), empty},
     };
     defaults.registerDefaults(values);
     registerServiceTransportDefaults(defaults);

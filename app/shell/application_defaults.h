@@ -43,11 +43,15 @@ inline constexpr char TRTarvoSystemPassword[] = "tarvoSystemPassword";
 // Production setting that ticks the report menu's "departments only" item.
 inline constexpr char TRScheduleReportDepartmentsOnly[] = "tarvoReportDepartmentsOnly";
 
-// The shell's own settings. The two probe pages of the start-up network test, the page that
-// offers a newer version (its query carries "Product=TARVO"), and the recent production files.
+// The shell's own settings. The two probe pages of the start-up network test (empty, the default:
+// the test asks the configured service itself), the page that offers a newer version (its query
+// carries "Product=TARVO"; empty, the default: no page is opened and a check the user asked for
+// says so), the address users write to about their account (empty: none is named), and the
+// recent production files. No default names a host outside the configured service.
 inline constexpr char kInternetProbeFirstURLKey[] = "tarvoInternetProbeFirstURL";
 inline constexpr char kInternetProbeSecondURLKey[] = "tarvoInternetProbeSecondURL";
 inline constexpr char kProductVersionPageURLKey[] = "tarvoProductVersionPageURL";
+inline constexpr char kSupportEmailAddressKey[] = "tarvoSupportEmailAddress";
 inline constexpr char kRecentDocumentsKey[] = "tarvoRecentDocuments";
 inline constexpr int kMaximumRecentDocuments = 10;
 

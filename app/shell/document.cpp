@@ -4,19 +4,20 @@
 #include "app/shell/document.h"
 
 #include "app/online/account_client.h"
-#include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/production_window.h"
 #include "app/shell/window_registry.h"
+#include "kestrin/core/connection.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/production_settings.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/crew/participant_lookups.h"
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/character.h"
@@ -28,8 +29,10 @@
 #include "kestrin/records/shot_look.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/schema/new_production_file.h"
+#include "kestrin/settings/production_settings.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -43,78 +46,106 @@ namespace tarvo {
 
 namespace {
 
-constexpr int kBusyTimeoutMilliseconds = 5000;
-
 QString storedDefault(const char* key) {
     return kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(key));
 }
 
-// Undeleted participants of a user UUID, compared in lower case.
-kestrin::Query participantsOfUser(const QString& userUUID) {
-    return kestrin::Query{QStringLiteral("SELECT ParticipantUUID FROM tblParticipant WHERE "
-                                         "lower(TarvoSystemUserUUID)=? AND "
-                                         "IFNULL(DeletedFlag,0)=0"),
-                          {userUUID.toLower()}};
-}
-
-// Reads a file without writing to it: whether it is a production file, and whether one of the
-// user UUIDs is an undeleted participant. Nothing here can change the file.
+// What a look at a file on a read-only connection found: whether it is a sound production file,
+// and whether one of the user UUIDs is an undeleted participant. Nothing here can change the file.
 struct FileAccess {
-    bool readable = false;
+    enum class State { Missing, Unreadable, Damaged, Readable };
+    State state = State::Unreadable;
     bool participant = false;
 };
 
+// SQLite's quick check over every page: a file cut short or with a broken b-tree fails it. Such a
+// file is refused whole, since the schema steps and the set-up of the open would write into it.
+FileAccess::State checkIntegrity(sqlite3* database) {
+    kestrin::Statement check;
+    if (!check.prepare(database, "PRAGMA quick_check")) {
+        // Not a database at all ("file is not a database"), or one SQLite can't start to read.
+        return sqlite3_errcode(database) == SQLITE_CORRUPT ? FileAccess::State::Damaged
+                                                           : FileAccess::State::Unreadable;
+    }
+    const int result = check.step();
+    if (result == SQLITE_ROW && check.columnText(0) == QLatin1String("ok")) {
+        return FileAccess::State::Readable;
+    }
+    if (result == SQLITE_ROW) {
+        qCWarning(lcTarvo).noquote() << "Error:" << check.columnText(0);
+        return FileAccess::State::Damaged;
+    }
+    return result == SQLITE_CORRUPT ? FileAccess::State::Damaged : FileAccess::State::Unreadable;
+}
+
 FileAccess inspectProductionFile(const QString& path, const QStringList& userUUIDs) {
     FileAccess access;
+    if (!QFileInfo::exists(path)) {
+        access.state = FileAccess::State::Missing;
+        return access;
+    }
     if (!QFileInfo(path).isFile()) {
         return access;
     }
-    sqlite3* database = nullptr;
-    const QByteArray name = QFile::encodeName(path);
-    if (sqlite3_open_v2(name.constData(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(database);
+    kestrin::Connection connection;
+    if (!connection.open(path, kestrin::Connection::Mode::ReadOnly)) {
         return access;
     }
-    {
-        kestrin::Statement production;
-        access.readable =
-            production.prepare(database, "SELECT ProductionUUID FROM tblProduction LIMIT 1") &&
-            production.step() == SQLITE_ROW;
-        kestrin::Statement participants;
-        if (access.readable &&
-            participants.prepare(database,
-                                 "SELECT COUNT(*) FROM tblParticipant WHERE "
-                                 "lower(TarvoSystemUserUUID)=? AND IFNULL(DeletedFlag,0)=0")) {
-            for (const QString& uuid : userUUIDs) {
-                if (uuid.isEmpty()) {
-                    continue;
-                }
-                participants.reset();
-                participants.bindText(1, uuid.toLower());
-                if (participants.step() == SQLITE_ROW && participants.columnInteger(0) > 0) {
-                    access.participant = true;
-                    break;
-                }
-            }
-        } else {
-            access.readable = false;
+    access.state = checkIntegrity(connection.handle());
+    if (access.state != FileAccess::State::Readable) {
+        return access;
+    }
+    kestrin::Statement production;
+    kestrin::Statement participants;
+    if (!production.prepare(connection.handle(),
+                            "SELECT ProductionUUID FROM tblProduction LIMIT 1") ||
+        production.step() != SQLITE_ROW ||
+        !participants.prepare(connection.handle(),
+                              "SELECT COUNT(*) FROM tblParticipant WHERE "
+                              "lower(TarvoSystemUserUUID)=? AND IFNULL(DeletedFlag,0)=0")) {
+        access.state = FileAccess::State::Unreadable;
+        return access;
+    }
+    for (const QString& uuid : userUUIDs) {
+        if (uuid.isEmpty()) {
+            continue;
+        }
+        participants.reset();
+        participants.bindText(1, uuid.toLower());
+        if (participants.step() == SQLITE_ROW && participants.columnInteger(0) > 0) {
+            access.participant = true;
+            break;
         }
     }
-    sqlite3_close(database);
     return access;
+}
+
+// Whether the file can be written where it lies: the file and its folder (where SQLite keeps the
+// journal of a write) are writable, and neither is marked read-only. The mark is respected also
+// for a user who could write past it.
+bool isWritablePlace(const QString& path) {
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    // The marks themselves; QFile::WriteUser answers for this user and may look past them.
+    constexpr QFile::Permissions kWriteMarks =
+        QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return file.isWritable() && folder.isWritable() && (file.permissions() & kWriteMarks) &&
+           (folder.permissions() & kWriteMarks);
 }
 
 }  // namespace
 
-Document::Document(AppController& app, bool startingNewFile, QObject* parent)
-    : QObject(parent), m_app(app), m_startingNewFile(startingNewFile) {}
+Document::Document(ApplicationServices& services, bool startingNewFile, QObject* parent)
+    : QObject(parent), m_services(services), m_startingNewFile(startingNewFile) {}
 
 Document::~Document() {
     if (m_production) {
         m_production->closeDatabase();
     }
-    for (const QPointer<QWidget>& window : m_windows) {
-        delete window.data();
+    const QList<WindowEntry> windows = m_windows;
+    m_windows.clear();
+    for (const WindowEntry& entry : windows) {
+        delete entry.window.data();
     }
 }
 
@@ -148,16 +179,28 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         return ReadResult::WrongType;
     }
     m_filePath = QFileInfo(path).absoluteFilePath();
+    const QString fileName = QFileInfo(path).fileName();
+    const auto refuseMissing = [&] {
+        return refuse(ReadResult::NotFound, tr("Open Production"),
+                      tr("The file “%1” can't be found. It may have been moved, renamed or "
+                         "deleted.")
+                          .arg(fileName));
+    };
+    if (!QFileInfo::exists(m_filePath)) {
+        return refuseMissing();
+    }
 
     // Who may open the file is settled before anything writes to it.
     const QString user = storedDefault(TRTarvoSystemUserUUID).toLower();
     const QString temporaryUser = storedDefault(TRTempTarvoSystemUserUUID).toLower();
-    if (m_app.currentUserTarvoSystemUserUUID().isEmpty() && temporaryUser.isEmpty()) {
+    if (m_services.currentUserTarvoSystemUserUUID().isEmpty() && temporaryUser.isEmpty()) {
         m_closed = true;
         showDocumentAlert(QStringLiteral("loginFirst"), tr("Open File"),
                           tr("In order to determine your permissions in this file, please log in "
                              "to the Tarvo System first. After logging in, reopen the file."));
-        QTimer::singleShot(0, &m_app, [app = &m_app] { app->loginToTarvoSystem(); });
+        ApplicationServices* services = &m_services;
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [services] { services->loginToTarvoSystem(); });
         return ReadResult::LoginRequired;
     }
     QStringList candidates;
@@ -168,37 +211,75 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         candidates << temporaryUser;
     }
     const FileAccess access = inspectProductionFile(m_filePath, candidates);
-    if (!access.readable) {
-        return refuse(ReadResult::Unreadable, tr("Open Project"),
-                      tr("The file “%1” can't be read as a Tarvo production.")
-                          .arg(QFileInfo(path).fileName()));
+    switch (access.state) {
+        case FileAccess::State::Missing:  // gone since the look above
+            return refuseMissing();
+        case FileAccess::State::Unreadable:
+            return refuse(ReadResult::Unreadable, tr("Open Production"),
+                          tr("The file “%1” can't be read as a Tarvo production.").arg(fileName));
+        case FileAccess::State::Damaged:
+            return refuse(ReadResult::Damaged, tr("Open Production"),
+                          tr("The production file “%1” is damaged and can't be opened. It was "
+                             "left as it is; open a backup copy of it instead.")
+                              .arg(fileName));
+        case FileAccess::State::Readable:
+            break;
     }
     if (!access.participant) {
-        return refuse(ReadResult::NotAParticipant, tr("Open Project"),
-                      QStringLiteral("You are not a user in this project."));
+        return refuse(ReadResult::NotAParticipant, tr("Open Production"),
+                      tr("You are not a user in this production."));
     }
 
-    if (!openProduction(m_filePath)) {
-        return refuse(ReadResult::Unreadable, tr("Open Project"),
-                      tr("The file “%1” can't be read as a Tarvo production.")
-                          .arg(QFileInfo(path).fileName()));
+    m_readOnly = !isWritablePlace(m_filePath);
+    if (m_readOnly ? !openProductionReadOnly(m_filePath) : !openProduction(m_filePath)) {
+        m_production.reset();
+        return refuse(ReadResult::Unreadable, tr("Open Production"),
+                      tr("The file “%1” can't be read as a Tarvo production.").arg(fileName));
     }
-    copyMasterShotLooks();
-    setReportMenuTicks();
-    ensureDefaultEpisode();
-    rebindTemporaryUser();
+    if (m_readOnly) {
+        // Opened as it is: no shot looks, default episode or rebinding is written into it.
+        qCInfo(lcTarvo).noquote() << "opened read-only:" << fileName;
+        setReportMenuTicks();
+    } else {
+        copyMasterShotLooks();
+        setReportMenuTicks();
+        ensureDefaultEpisode();
+        rebindTemporaryUser();
+    }
     setCurrentUserForCurrentProduction();
     if (!m_production->currentUser()) {
         closeCurrentProductionDatabase();
         m_production.reset();
-        return refuse(ReadResult::NotAParticipant, tr("Open Project"),
-                      QStringLiteral("You are not a user in this project."));
+        return refuse(ReadResult::NotAParticipant, tr("Open Production"),
+                      tr("You are not a user in this production."));
     }
-    if (m_app.hasInternetConnection() && !m_production->publishedDate().isEmpty() &&
+    if (m_services.hasInternetConnection() && !m_production->publishedDate().isEmpty() &&
         m_production->currentUser()->fileCreatorFlag() == 0) {
         startDataSharingStatusCheck();
     }
     return ReadResult::Opened;
+}
+
+bool Document::openProductionReadOnly(const QString& path) {
+    kestrin::Connection connection;
+    if (!connection.open(path, kestrin::Connection::Mode::ReadOnly)) {
+        return false;
+    }
+    m_production = kestrin::Production::openWithDatabase(connection.release());
+    return m_production && !m_production->productionUUID().isEmpty();
+}
+
+void Document::refuseWriting(const QString& what) {
+    const QString fileName = QFileInfo(m_filePath).fileName();
+    showDocumentAlert(
+        AlertViewController::kMessageOnly, tr("Read-Only Production"),
+        what.isEmpty()
+            ? tr("“%1” is open read-only, so this change can't be made. Copy the file to a "
+                 "folder you can write to, or ask for write access, then open it again.")
+                  .arg(fileName)
+            : tr("“%1” is open read-only, so %2 can't be done. Copy the file to a folder you can "
+                 "write to, or ask for write access, then open it again.")
+                  .arg(fileName, what));
 }
 
 bool Document::openProduction(const QString& path) {
@@ -210,13 +291,13 @@ bool Document::openProduction(const QString& path) {
     }
     const QString fileName = QFileInfo(path).fileName();
     if (schema == kestrin::SchemaUpdateResult::NewerThanProgram) {
-        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Project"),
+        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
                           tr("“%1” was saved by a newer version of Tarvo. It is opened without "
                              "changing its format; data that this version does not know is not "
                              "shown.")
                               .arg(fileName));
     } else if (schema == kestrin::SchemaUpdateResult::StepFailed) {
-        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Project"),
+        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
                           tr("“%1” could not be fully brought up to date. It is opened as it is, "
                              "and the update is tried again the next time it opens.")
                               .arg(fileName));
@@ -232,16 +313,12 @@ void Document::copyMasterShotLooks() {
         count.step() != SQLITE_ROW || count.columnInteger(0) > 0) {
         return;
     }
-    kestrin::MasterData* master = m_app.masterData();
+    kestrin::MasterData* master = m_services.masterData();
     if (!master) {
         return;
     }
-    kestrin::RecordList<kestrin::MasterShotLook> masters;
-    kestrin::retainRecords(*master, masters,
-                           kestrin::Query{QStringLiteral("SELECT MasterShotLookUUID FROM "
-                                                         "tblMasterShotLook WHERE "
-                                                         "IFNULL(DeletedFlag,0)=0"),
-                                          {}});
+    kestrin::RetainedRecords<kestrin::MasterShotLook> masters(*master);
+    masters.retainAll();
     for (const auto& masterLook : masters) {
         kestrin::ShotLook look;
         look.setShotLookUUID(masterLook->masterShotLookUUID());
@@ -250,7 +327,6 @@ void Document::copyMasterShotLooks() {
         look.setProductionUUID(production.productionUUID());
         look.insertIntoDatabase(production, false);
     }
-    kestrin::releaseRecords(*master, masters, false);
 }
 
 void Document::setReportMenuTicks() {
@@ -258,22 +334,22 @@ void Document::setReportMenuTicks() {
         kestrin::settingValueForKey(*m_production,
                                     QString::fromLatin1(TRScheduleReportDepartmentsOnly)) ==
         QLatin1String("Y");
-    if (QAction* item = m_app.mainMenu().item(QStringLiteral("mnuRSDepartmentsOnly"))) {
+    if (QAction* item = m_services.mainMenu().item(QStringLiteral("mnuRSDepartmentsOnly"))) {
         item->setChecked(departmentsOnly);
     }
-    if (QAction* item = m_app.mainMenu().item(QStringLiteral("mnuRSParticipantName"))) {
+    if (QAction* item = m_services.mainMenu().item(QStringLiteral("mnuRSParticipantName"))) {
         item->setChecked(!departmentsOnly);
     }
 }
 
 void Document::ensureDefaultEpisode() {
     kestrin::Production& production = *m_production;
-    kestrin::RecordList<kestrin::Episode> episodes;
-    kestrin::retainRecordsAll(production, episodes);
-    const bool hasEpisode = !episodes.empty();
-    kestrin::releaseRecords(production, episodes, false);
-    if (hasEpisode) {
-        return;
+    {
+        kestrin::RetainedRecords<kestrin::Episode> episodes(production);
+        episodes.retainAll();
+        if (!episodes.empty()) {
+            return;
+        }
     }
     QString mainUnitUUID;
     kestrin::Statement unit;
@@ -288,29 +364,24 @@ void Document::ensureDefaultEpisode() {
     episode.setEpisodeNumber(QStringLiteral("1"));
     episode.setUnitUUID(mainUnitUUID);
     episode.setSortOrder(1);
-    episode.insertIntoDatabase(production, true);
+    if (!episode.insertIntoDatabase(production, true)) {
+        return;  // logged; nothing may move into an episode that was not written
+    }
 
     // The script revisions and characters move into the new episode through their records, so
     // each move is logged like any other change.
-    kestrin::RecordList<kestrin::ScriptRevision> revisions;
-    kestrin::retainRecords(production, revisions,
-                           kestrin::Query{QStringLiteral("SELECT ScriptRevisionUUID FROM "
-                                                         "tblScriptRevision"),
-                                          {}});
+    kestrin::RetainedRecords<kestrin::ScriptRevision> revisions(production);
+    revisions.retainAll();
     for (const auto& revision : revisions) {
         revision->setEpisodeUUID(episode.episodeUUID());
         revision->save();
     }
-    kestrin::releaseRecords(production, revisions, false);
-    kestrin::RecordList<kestrin::Character> characters;
-    kestrin::retainRecords(
-        production, characters,
-        kestrin::Query{QStringLiteral("SELECT CharacterUUID FROM tblCharacter"), {}});
+    kestrin::RetainedRecords<kestrin::Character> characters(production);
+    characters.retainAll();
     for (const auto& character : characters) {
         character->setEpisodeUUID(episode.episodeUUID());
         character->save();
     }
-    kestrin::releaseRecords(production, characters, false);
 }
 
 void Document::rebindTemporaryUser() {
@@ -320,32 +391,24 @@ void Document::rebindTemporaryUser() {
         return;
     }
     kestrin::Production& production = *m_production;
-    kestrin::RecordList<kestrin::Participant> participants;
-    kestrin::retainRecords(production, participants, participantsOfUser(temporaryUser));
+    kestrin::RetainedRecords<kestrin::Participant> participants(production);
+    kestrin::retainParticipantsForTarvoSystemUserUUID(production, participants.list(),
+                                                      temporaryUser);
     if (!participants.empty()) {
         const auto& participant = participants.front();
         const QString participantUUID = participant->participantUUID();
         participant->setTarvoSystemUserUUID(user);
         // A master database without the user's master participant gets one; it is never assumed.
-        m_app.ensureMasterParticipant();
-        if (kestrin::MasterData* master = m_app.masterData()) {
-            kestrin::RecordList<kestrin::MasterParticipant> masters;
-            kestrin::retainRecords(
-                *master, masters,
-                kestrin::Query{QStringLiteral("SELECT MasterParticipantUUID FROM "
-                                              "tblMasterParticipant WHERE "
-                                              "lower(TarvoSystemUserUUID)=? AND "
-                                              "IFNULL(DeletedFlag,0)=0"),
-                               {user.toLower()}});
-            if (!masters.empty()) {
-                participant->copyFromTwin(*masters.front());
+        m_services.ensureMasterParticipant();
+        if (kestrin::MasterData* master = m_services.masterData()) {
+            if (const auto masterParticipant =
+                    kestrin::masterParticipantForTarvoSystemUserUUID(*master, user)) {
+                participant->copyFromTwin(*masterParticipant);
             }
-            kestrin::releaseRecords(*master, masters, false);
         }
         participant->setParticipantUUID(participantUUID);
         participant->save();
     }
-    kestrin::releaseRecords(production, participants, false);
 }
 
 void Document::setCurrentUserForCurrentProduction() {
@@ -360,7 +423,7 @@ void Document::setCurrentUserForCurrentProduction() {
     }
     kestrin::Production& production = *m_production;
     kestrin::RecordList<kestrin::Participant> participants;
-    kestrin::retainRecords(production, participants, participantsOfUser(userUUID));
+    kestrin::retainParticipantsForTarvoSystemUserUUID(production, participants, userUUID);
     if (participants.empty()) {
         return;
     }
@@ -371,19 +434,12 @@ void Document::setCurrentUserForCurrentProduction() {
 
     m_permissionsDepartmentUUID = production.currentUser()->departmentUUID();
     if (m_permissionsDepartmentUUID.isEmpty()) {
-        kestrin::RecordList<kestrin::UnitParticipant> unitParticipants;
-        kestrin::retainRecords(
-            production, unitParticipants,
-            kestrin::Query{QStringLiteral("SELECT up.UnitParticipantUUID FROM tblUnitParticipant "
-                                          "up LEFT JOIN tblUnit u ON u.UnitUUID=up.UnitUUID "
-                                          "WHERE up.ParticipantUUID=? AND "
-                                          "IFNULL(up.DeletedFlag,0)=0 ORDER BY u.SortOrder, "
-                                          "u.Title"),
-                           {production.currentUser()->participantUUID()}});
+        kestrin::RetainedRecords<kestrin::UnitParticipant> unitParticipants(production);
+        kestrin::retainUnitParticipantsForParticipantUUID(
+            production, unitParticipants.list(), production.currentUser()->participantUUID());
         if (!unitParticipants.empty()) {
             m_permissionsDepartmentUUID = unitParticipants.front()->departmentUUID();
         }
-        kestrin::releaseRecords(production, unitParticipants, false);
     }
 }
 
@@ -391,7 +447,7 @@ bool Document::makeWindowControllers() {
     if (m_closed) {
         return false;
     }
-    if (m_app.currentUserTarvoSystemUserUUID().isEmpty() &&
+    if (m_services.currentUserTarvoSystemUserUUID().isEmpty() &&
         storedDefault(TRTempTarvoSystemUserUUID).isEmpty()) {
         if (m_startingNewFile) {
             showDocumentAlert(QStringLiteral("loginFirst"), tr("New File"),
@@ -404,7 +460,9 @@ bool Document::makeWindowControllers() {
                                  "in to the Tarvo System first. After logging in, reopen the "
                                  "file."));
         }
-        QTimer::singleShot(0, &m_app, [app = &m_app] { app->loginToTarvoSystem(); });
+        ApplicationServices* services = &m_services;
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [services] { services->loginToTarvoSystem(); });
         close();
         return false;
     }
@@ -417,14 +475,13 @@ bool Document::makeWindowControllers() {
             return false;
         }
     }
-    QWidget* window = WindowRegistry::shared().instantiate(
+    QWidget* window = m_services.windows().instantiate(
         QStringLiteral("Document"), QStringLiteral("scenesWindowController"), this);
     if (!window) {
         close();
         return false;
     }
-    window->setProperty("tarvoWindowClass", QString::fromLatin1(kMainWindowClass));
-    addWindowController(window);
+    addWindowController(window, QString::fromLatin1(kMainWindowClass));
     if (m_startingNewFile) {
         window->setWindowTitle(tr("Untitled - Script"));
     } else if (auto* production = dynamic_cast<ProductionWindow*>(window)) {
@@ -447,7 +504,7 @@ void Document::getFileNameForNewFile() {
     panel->setNameFilter(tr("Tarvo Productions (*.tarvo)"));
     panel->setDefaultSuffix(QString::fromLatin1(kFileExtension));
     panel->setDirectory(kestrin::documentsFolder());
-    panel->selectFile(QStringLiteral("New Production.tarvo"));
+    panel->selectFile(tr("New Production.tarvo"));
     // The platform panel asks before it hands back the name of an existing file.
     panel->setOption(QFileDialog::DontConfirmOverwrite, false);
     panel->setAttribute(Qt::WA_DeleteOnClose);
@@ -467,7 +524,7 @@ void Document::getFileNameForNewFile() {
 
 bool Document::createNewProductionFile(const QString& chosenPath, bool replaceConfirmed) {
     const QString path = QFileInfo(chosenPath).absoluteFilePath();
-    Document* holder = m_app.documentController().documentForPath(path);
+    Document* holder = m_services.documentController().documentForPath(path);
     if (holder && holder != this) {
         showDocumentAlert(AlertViewController::kMessageOnly, tr("New Production"),
                           tr("“%1” is open. Close it before you replace it with a new production.")
@@ -486,9 +543,9 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
     QFile::remove(building);
     kestrin::NewProductionOptions options;
     options.title = QFileInfo(path).completeBaseName();
-    options.productionType = m_app.startingNewProjectOfType();
-    options.creator.tarvoSystemUserUUID = m_app.currentUserTarvoSystemUserUUID().toLower();
-    options.masterData = m_app.masterData();
+    options.productionType = m_services.startingNewProjectOfType();
+    options.creator.tarvoSystemUserUUID = m_services.currentUserTarvoSystemUserUUID().toLower();
+    options.masterData = m_services.masterData();
     options.replaceExistingFile = true;
     QString error;
     std::unique_ptr<kestrin::Production> created =
@@ -518,7 +575,7 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
     if (auto* window = dynamic_cast<ProductionWindow*>(mainWindow())) {
         window->setProduction(m_production.get());
     }
-    m_app.documentController().noteNewRecentDocumentPath(path);
+    m_services.documentController().noteNewRecentDocumentPath(path);
     return true;
 }
 
@@ -537,15 +594,12 @@ void Document::reopenCurrentProductionDatabase() {
     if (!m_production) {
         return;
     }
-    sqlite3* database = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(m_filePath).constData(), &database, SQLITE_OPEN_READWRITE,
-                        nullptr) != SQLITE_OK) {
-        qCWarning(lcTarvo, "Error: %s", sqlite3_errmsg(database));
-        sqlite3_close(database);
-        return;
+    kestrin::Connection connection;
+    if (!connection.open(m_filePath, m_readOnly ? kestrin::Connection::Mode::ReadOnly
+                                                : kestrin::Connection::Mode::ReadWrite)) {
+        return;  // logged by the connection
     }
-    sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds);
-    m_production->setDatabase(database);
+    m_production->setDatabase(connection.release());
 }
 
 void Document::close() {
@@ -559,13 +613,14 @@ void Document::close() {
         window->setProduction(nullptr);
     }
     m_production.reset();
-    const QList<QPointer<QWidget>> windows = m_windows;
+    const QList<WindowEntry> windows = m_windows;
     m_windows.clear();
-    for (const QPointer<QWidget>& window : windows) {
+    for (const WindowEntry& entry : windows) {
+        QWidget* window = entry.window.data();
         if (!window) {
             continue;
         }
-        if (auto* production = dynamic_cast<ProductionWindow*>(window.data())) {
+        if (auto* production = dynamic_cast<ProductionWindow*>(window)) {
             production->setWindowShouldClose(true);
         }
         window->close();
@@ -578,11 +633,11 @@ void Document::closeAllWindows() {
     bool closedOne = true;
     while (closedOne) {
         closedOne = false;
-        for (const QPointer<QWidget>& window : m_windows) {
-            if (window && window->property("tarvoWindowClass").toString() !=
-                              QLatin1String(kMainWindowClass)) {
-                window->close();
-                m_windows.removeAll(window);
+        for (qsizetype i = 0; i < m_windows.size(); ++i) {
+            const WindowEntry entry = m_windows.at(i);
+            if (entry.window && entry.className != QLatin1String(kMainWindowClass)) {
+                m_windows.removeAt(i);
+                entry.window->close();
                 closedOne = true;
                 break;
             }
@@ -594,7 +649,7 @@ void Document::startDataSharingStatusCheck() {
     if (!m_production || !m_production->currentUser()) {
         return;
     }
-    m_app.accountClient().sharingStatusAsync(
+    m_services.accountClient().sharingStatusAsync(
         this, m_production->productionUUID(), m_production->currentUser()->participantUUID(),
         [this](const SharingStatusResult& result) {
             if (result.succeeded() &&
@@ -641,21 +696,26 @@ QString Document::sharingWithdrawn(const QString& status) {
         return {};
     }
     showDocumentAlert(AlertViewController::kMessageOnly, tr("Data Sharing"),
-                      QStringLiteral("Data sharing has been cancelled for this project."));
+                      tr("Data sharing has been cancelled for this production."));
+    if (m_readOnly) {
+        refuseWriting(tr("ending its data sharing"));
+        return {};
+    }
     const bool removeFile = status == QLatin1String("7");
+    // The safe answer comes first and is the default, as in every question of the application.
     const qint64 answer =
         removeFile
             ? showDocumentAlert(QStringLiteral("confirmRemoveFile"), tr("Data Sharing"),
-                                tr("This project has been removed from data sharing. Remove "
+                                tr("This production has been removed from data sharing. Remove "
                                    "“%1” from this computer? A backup copy is kept beside it.")
                                     .arg(QFileInfo(m_filePath).fileName()),
-                                tr("Remove File"), tr("Keep File"), 2)
+                                tr("Keep File"), tr("Remove File"), 1)
             : showDocumentAlert(QStringLiteral("confirmUnshare"), tr("Data Sharing"),
                                 tr("Make “%1” an unshared production? The changes waiting to "
                                    "be sent are discarded. A backup copy is kept beside it.")
                                     .arg(QFileInfo(m_filePath).fileName()),
-                                tr("Make Unshared"), tr("Not Now"), 2);
-    if (answer != 1 || m_closed || !m_production) {
+                                tr("Not Now"), tr("Make Unshared"), 1);
+    if (answer != 2 || m_closed || !m_production) {
         return {};
     }
     const QString backup = writeBackupCopy();
@@ -671,18 +731,12 @@ QString Document::sharingWithdrawn(const QString& status) {
         return backup;
     }
     kestrin::Production& production = *m_production;
-    kestrin::RecordList<kestrin::Participant> sharing;
-    kestrin::retainRecords(
-        production, sharing,
-        kestrin::Query{QStringLiteral("SELECT ParticipantUUID FROM tblParticipant WHERE "
-                                      "IFNULL(DataSharingStatus,0)<>0 AND "
-                                      "IFNULL(FileCreatorFlag,0)=0 AND IFNULL(DeletedFlag,0)=0"),
-                       {}});
+    kestrin::RetainedRecords<kestrin::Participant> sharing(production);
+    kestrin::retainSharingParticipants(production, sharing.list());
     for (const auto& participant : sharing) {
         participant->setDataSharingStatus(0);
         participant->save();
     }
-    kestrin::releaseRecords(production, sharing, false);
     kestrin::executeStatement(production.database(), "DELETE FROM tblDataChangeLog");
     production.setPublishedDate(QString());
     production.save();

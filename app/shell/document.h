@@ -1,17 +1,18 @@
 // One open production file: opening it (schema upgrade, shot looks, default episode, the
 // temporary user's rebinding, the current user), creating a new one, the data-sharing status
 // check, closing, the routing of every window of the production, and the production's own menu
-// validation. There is no save step: records write themselves.
+// validation. There is no save step: records write themselves. A file that can't be written is
+// opened read-only on purpose: nothing of the open writes to it, and writing commands are refused.
 
 #pragma once
 
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/window_route.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantMap>
 #include <memory>
 
 class QAction;
@@ -23,34 +24,11 @@ class Production;
 
 namespace tarvo {
 
-class AppController;
-class ProductionMainWindow;
-
-// What opening a window through the document did.
-enum class RouteResult {
-    Opened,      // a new window was made and shown
-    Reused,      // a matching open window was brought to the front
-    Unavailable  // nothing is registered for the storyboard and identifier (the user was told)
-};
-
-// One window request: where the window comes from, how an open one is recognised, and what a new
-// one is given. Windows read `arguments` in their slot `setRouteArguments(QVariantMap)` and are
-// refreshed through their slot `refreshView()` when `refresh` is set; both slots are optional.
-struct WindowRoute {
-    QString storyboard;
-    QString identifier;
-    QString className;  // the lookup class
-    QString key;        // the record key; empty for a single-instance window
-    QString listTitle;  // part of the key when matchListTitle is set
-    bool matchListTitle = false;
-    bool alwaysNew = false;  // never reuse (the send-notification window)
-    QString title;           // window title when not empty
-    QVariantMap arguments;
-    bool refresh = true;
-};
+class ApplicationServices;
 
 // Main thread only; owned by the DocumentController. Owns the Production and the windows added to
-// it (the main window first); every window of the production goes through openWindow().
+// it (the main window first); every window of the production goes through openWindow(), and every
+// window it opens implements RoutedWindow.
 class Document : public QObject, public AlertViewControllerDelegate {
     Q_OBJECT
 
@@ -63,24 +41,27 @@ public:
     enum class ReadResult {
         Opened,
         WrongType,        // not a production file: nothing happened
+        NotFound,         // no file at the path: reported
         Unreadable,       // not a readable production file: reported, file untouched
+        Damaged,          // a production file that fails SQLite's check: reported, untouched
         NotAParticipant,  // the user is no participant: reported, file untouched
         LoginRequired     // nobody logged in: reported, log-in started, file untouched
     };
 
-    Document(AppController& app, bool startingNewFile, QObject* parent = nullptr);
+    Document(ApplicationServices& services, bool startingNewFile, QObject* parent = nullptr);
     ~Document() override;
 
     // The document type of a path: kDocumentType for a ".tarvo" file, else empty.
     static QString typeForPath(const QString& path);
 
-    // `readFromURL:ofType:error:`. Everything that can refuse the file is decided before the
-    // first write, so a refused file stays byte-identical.
+    // Opens an existing file. Everything that can refuse the file (missing, not a production,
+    // damaged, the user no participant) is decided on a read-only connection before the first
+    // write, so a refused file stays byte-identical. A file or folder that can't be written (or is
+    // marked read-only) opens read-only: no schema step or set-up writes to it.
     ReadResult readFromPath(const QString& path, const QString& typeName);
-    // `makeWindowControllers`: checks the user and builds the main window. False when the
-    // document has closed itself.
+    // Checks the user and builds the main window. False when the document has closed itself.
     bool makeWindowControllers();
-    // `getFileNameForNewFile:`: shows the main window and the save panel as its sheet.
+    // Shows the main window and the save panel as its sheet, for a new production.
     void getFileNameForNewFile();
     // Creates the production file at `path` (the panel's answer). An existing file is replaced
     // only when `replaceConfirmed` and never while another document has it open; the new file is
@@ -110,36 +91,31 @@ public:
     bool startingNewFile() const { return m_startingNewFile; }
     const QString& filePath() const { return m_filePath; }
     QString baseFileName() const;
+    // True when the file was opened read-only: nothing is written to it.
+    bool isReadOnly() const { return m_readOnly; }
     // The current user's permissions department (kept in memory only).
     const QString& permissionsDepartmentUUID() const { return m_permissionsDepartmentUUID; }
-    AppController& appDelegate() const { return m_app; }
+    ApplicationServices& services() const { return m_services; }
 
     // --- windows -------------------------------------------------------------------------
     QList<QWidget*> windowControllers() const;
-    void addWindowController(QWidget* window);
+    // Adds a window to the production under a lookup class (the main window's, when empty).
+    void addWindowController(QWidget* window, const QString& className = QString());
+    bool ownsWindow(const QWidget* window) const;
     // The first window of the main window's class, or null.
     QWidget* mainWindow() const;
-    // Opens or brings forward the window of `route`.
+    // Opens or brings forward the window of `route`: the one way every window of a production
+    // opens. A registered window that does not implement RoutedWindow is refused (logged) and
+    // answered as unavailable, never shown without its arguments.
     RouteResult openWindow(const WindowRoute& route);
     // Closes the first window of `className` (and `key` when not empty); false when none.
     bool closeWindow(const QString& className, const QString& key);
-    // A production menu command (`stripboardsMenuClicked`, ...); false for an unknown command.
+    // A production command of the registry (`stripboardsMenuClicked`, ...); false when no
+    // production command has the name. A writing command on a read-only production is refused
+    // with a message (and counts as handled).
     bool performCommand(const QString& command);
-    // Record windows.
-    RouteResult openStripBoard(const QString& stripBoardUUID);
-    RouteResult openStrip(const QString& stripUUID, const QStringList& stripsList,
-                          const QString& title);
-    RouteResult openStripWithStripExtra(const QString& stripUUID, const QString& stripExtraUUID);
-    RouteResult openCharacter(const QString& characterUUID, const QStringList& characters,
-                              const QString& title);
-    RouteResult openCalendar(const QString& calendarUUID);
-    RouteResult openLocation(const QString& locationUUID);
-    RouteResult openParticipant(const QString& participantUUID, bool showMissingEmailMessage);
-    RouteResult openSendNotification(const QVariantMap& arguments);
-    bool closeStripBoard(const QString& stripBoardUUID);
-    bool closeCharacter(const QString& characterUUID);
 
-    // `validateMenuItem:` for the items the production decides.
+    // The enabling rule of the items the production decides.
     bool validateMenuItem(const QAction* item) const;
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
@@ -150,23 +126,35 @@ Q_SIGNALS:
 private:
     ReadResult refuse(ReadResult result, const QString& title, const QString& message);
     bool openProduction(const QString& path);
+    bool openProductionReadOnly(const QString& path);
+    // Tells the user that `what` can't be done in a production opened read-only.
+    void refuseWriting(const QString& what);
     void copyMasterShotLooks();
     void setReportMenuTicks();
     void ensureDefaultEpisode();
     void rebindTemporaryUser();
     qint64 showDocumentAlert(const QString& name, const QString& title, const QString& message,
-                             const QString& button1 = QStringLiteral("OK"),
-                             const QString& button2 = QString(), qint64 defaultButton = 1);
+                             const QString& button1 = tr("OK"), const QString& button2 = QString(),
+                             qint64 defaultButton = 1);
     QString writeBackupCopy();
     void showUnavailableWindowMessage(const WindowRoute& route);
 
-    AppController& m_app;
+    // A window of the production with what the lookup compares.
+    struct WindowEntry {
+        QPointer<QWidget> window;
+        QString className;
+        QString key;
+        QString listTitle;
+    };
+
+    ApplicationServices& m_services;
     bool m_startingNewFile = false;
     bool m_closed = false;
+    bool m_readOnly = false;
     QString m_filePath;
     QString m_permissionsDepartmentUUID;
     std::unique_ptr<kestrin::Production> m_production;
-    QList<QPointer<QWidget>> m_windows;
+    QList<WindowEntry> m_windows;
 };
 
 }  // namespace tarvo

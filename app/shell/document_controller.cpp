@@ -2,8 +2,8 @@
 
 #include "app/shell/document_controller.h"
 
-#include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/application_services.h"
 #include "app/shell/document.h"
 #include "app/shell/main_menu.h"
 #include "kestrin/platform/standard_folders.h"
@@ -16,8 +16,8 @@
 
 namespace tarvo {
 
-DocumentController::DocumentController(AppController& app, QObject* parent)
-    : QObject(parent), m_app(app) {}
+DocumentController::DocumentController(ApplicationServices& services, QObject* parent)
+    : QObject(parent), m_services(services) {}
 
 DocumentController::~DocumentController() {
     const QList<Document*> documents = m_documents;
@@ -37,9 +37,8 @@ Document* DocumentController::documentForPath(const QString& path) const {
 
 Document* DocumentController::currentDocument() const {
     if (QWidget* active = QApplication::activeWindow()) {
-        if (auto* document =
-                qobject_cast<Document*>(active->property("tarvoDocument").value<QObject*>())) {
-            if (m_documents.contains(document)) {
+        for (Document* document : m_documents) {
+            if (document->ownsWindow(active)) {
                 return document;
             }
         }
@@ -70,12 +69,12 @@ Document* DocumentController::openDocumentWithPath(const QString& path) {
         }
         return open;
     }
-    auto* document = new Document(m_app, false);
+    auto* document = new Document(m_services, false);
     const Document::ReadResult result =
         document->readFromPath(absolute, Document::typeForPath(absolute));
     if (result != Document::ReadResult::Opened) {
         if (result == Document::ReadResult::WrongType) {
-            m_app.showMessage(
+            m_services.showMessage(
                 tr("Open File"),
                 tr("“%1” is not a Tarvo production.").arg(QFileInfo(path).fileName()));
         }
@@ -104,7 +103,7 @@ void DocumentController::openDocument() {
 }
 
 Document* DocumentController::newDocument() {
-    auto* document = adopt(new Document(m_app, true));
+    auto* document = adopt(new Document(m_services, true));
     if (!document->makeWindowControllers()) {
         return nullptr;
     }
@@ -113,7 +112,7 @@ Document* DocumentController::newDocument() {
 }
 
 Document* DocumentController::newDocumentAtPath(const QString& path, bool replaceConfirmed) {
-    auto* document = adopt(new Document(m_app, true));
+    auto* document = adopt(new Document(m_services, true));
     if (!document->makeWindowControllers()) {
         return nullptr;
     }
@@ -148,7 +147,7 @@ void DocumentController::clearRecentDocuments() {
 }
 
 void DocumentController::publishRecentDocuments() {
-    m_app.mainMenu().setRecentDocuments(recentDocumentPaths());
+    m_services.mainMenu().setRecentDocuments(recentDocumentPaths());
 }
 
 }  // namespace tarvo

@@ -10,7 +10,7 @@
 
 namespace tarvo {
 
-class AppController;
+class ApplicationServices;
 class Document;
 
 // Main thread only; owned by AppController. Owns its documents (deleted later once closed).
@@ -18,7 +18,7 @@ class DocumentController : public QObject {
     Q_OBJECT
 
 public:
-    explicit DocumentController(AppController& app, QObject* parent = nullptr);
+    explicit DocumentController(ApplicationServices& services, QObject* parent = nullptr);
     ~DocumentController() override;
 
     const QList<Document*>& documents() const { return m_documents; }
@@ -52,7 +52,7 @@ private:
     void forget(Document* document);
     void publishRecentDocuments();
 
-    AppController& m_app;
+    ApplicationServices& m_services;
     QList<Document*> m_documents;
 };
 

@@ -23,10 +23,12 @@ void NetworkProbe::fetch(const QUrl& url, std::function<void(bool)> done) {
     request.setTransferTimeout(kTimeoutMilliseconds);
     QNetworkReply* reply = m_network->get(request);
     connect(reply, &QNetworkReply::finished, this, [reply, done] {
-        const bool gotData =
-            reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > 0;
+        // Any HTTP answer shows the network works, also an error page of the service's host.
+        const bool answered =
+            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() ||
+            (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > 0);
         reply->deleteLater();
-        done(gotData);
+        done(answered);
     });
 }
 

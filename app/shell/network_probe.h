@@ -1,5 +1,6 @@
-// The start-up network test: fetches a first public page and, when that yields nothing, a second
-// one, without blocking the interface. The two addresses are settings.
+// The start-up network test: fetches a first page and, when that yields no answer, a second one,
+// without blocking the interface. The addresses are settings; by default the test asks the
+// configured Tarvo System itself.
 
 #pragma once
 
@@ -21,8 +22,9 @@ public:
     explicit NetworkProbe(QObject* parent = nullptr);
     ~NetworkProbe() override;
 
-    // Fetches `first`, then `second` when the first yields no data; `done` gets whether either
-    // did. Runs `done` later on this thread, never inside the call.
+    // Fetches `first`, then `second` when the first yields no answer; `done` gets whether either
+    // answered (with data or any HTTP status). An empty address answers nothing. Runs `done`
+    // later on this thread, never inside the call.
     void start(const QUrl& first, const QUrl& second, std::function<void(bool)> done);
 
 private:

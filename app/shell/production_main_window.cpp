@@ -24,10 +24,10 @@ namespace tarvo {
 
 namespace {
 
-qint64 countRows(sqlite3* database, const char* sql) {
+std::optional<qint64> countRows(sqlite3* database, const char* sql) {
     kestrin::Statement statement;
     if (!database || !statement.prepare(database, sql) || statement.step() != SQLITE_ROW) {
-        return 0;
+        return std::nullopt;
     }
     return statement.columnInteger(0);
 }
@@ -46,8 +46,9 @@ ProductionCounts ProductionCounts::of(kestrin::Production& production) {
     return counts;
 }
 
-QString ProductionMainWindow::titleForBaseFileName(const QString& baseFileName) {
-    return QStringLiteral("%1 - Script").arg(baseFileName);
+QString ProductionMainWindow::titleForBaseFileName(const QString& baseFileName, bool readOnly) {
+    return readOnly ? tr("%1 - Script (Read-Only)").arg(baseFileName)
+                    : tr("%1 - Script").arg(baseFileName);
 }
 
 ProductionMainWindow::ProductionMainWindow(Document* document, MainMenu& menu, QWidget* parent)
@@ -62,9 +63,24 @@ ProductionMainWindow::ProductionMainWindow(Document* document, MainMenu& menu, Q
     QPalette background = central->palette();
     background.setColor(QPalette::Window, Qt::white);
     central->setPalette(background);
-    auto* layout = new QVBoxLayout(central);
+    auto* page = new QVBoxLayout(central);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    m_readOnlyBar = new QLabel(
+        tr("This production is open read-only: the file or its folder can't be written, so no "
+           "change can be saved."),
+        central);
+    m_readOnlyBar->setObjectName(QStringLiteral("readOnlyBar"));
+    m_readOnlyBar->setWordWrap(true);
+    m_readOnlyBar->setStyleSheet(QStringLiteral(
+        "QLabel#readOnlyBar { background: #fff4ce; color: #5c4400; padding: 8px 32px;"
+        " border-bottom: 1px solid #e8d48b; }"));
+    m_readOnlyBar->hide();
+    page->addWidget(m_readOnlyBar);
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(32, 28, 32, 24);
     layout->setSpacing(10);
+    page->addLayout(layout, 1);
 
     m_lblTitle = new QLabel(central);
     QFont titleFont = m_lblTitle->font();
@@ -161,12 +177,15 @@ void ProductionMainWindow::refreshView() {
         m_lblStrips->setText(QStringLiteral("–"));
         m_lblStripBoards->setText(QStringLiteral("–"));
         m_lblPath->clear();
+        m_readOnlyBar->hide();
         if (!base.isEmpty()) {
             setWindowTitle(titleForBaseFileName(base));
         }
         return;
     }
-    setWindowTitle(titleForBaseFileName(base));
+    const bool readOnly = m_document && m_document->isReadOnly();
+    setWindowTitle(titleForBaseFileName(base, readOnly));
+    m_readOnlyBar->setVisible(readOnly);
     m_counts = ProductionCounts::of(*m_production);
     m_lblTitle->setText(m_production->title().isEmpty() ? base : m_production->title());
     m_lblSubtitle->setText(m_production->subtitle().isEmpty() ? tr("No subtitle")
@@ -183,10 +202,15 @@ void ProductionMainWindow::refreshView() {
     m_lblSharing->setText(m_production->publishedDate().isEmpty()
                               ? tr("Not published")
                               : tr("Published %1").arg(m_production->publishedDate()));
-    m_lblScenes->setText(QString::number(m_counts.scenes));
-    m_lblStrips->setText(QString::number(m_counts.strips));
-    m_lblStripBoards->setText(QString::number(m_counts.stripBoards));
+    showCount(m_lblScenes, m_counts.scenes);
+    showCount(m_lblStrips, m_counts.strips);
+    showCount(m_lblStripBoards, m_counts.stripBoards);
     m_lblPath->setText(m_document ? m_document->filePath() : QString());
+}
+
+void ProductionMainWindow::showCount(QLabel* label, const std::optional<qint64>& count) {
+    label->setText(count ? QString::number(*count) : tr("?"));
+    label->setToolTip(count ? QString() : tr("Unknown: this count can't be read from the file."));
 }
 
 void ProductionMainWindow::clearDataSharingIndicators() {
@@ -203,8 +227,8 @@ void ProductionMainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    auto* alert = new AlertViewController(QStringLiteral("CloseProject"), tr("Close Project"),
-                                          tr("Are you sure you want to close this project?"),
+    auto* alert = new AlertViewController(QStringLiteral("CloseProject"), tr("Close Production"),
+                                          tr("Are you sure you want to close this production?"),
                                           tr("No"), tr("Yes"), QString(), 1, 1);
     alert->setDelegate(this);
     alert->presentAsSheet(this);

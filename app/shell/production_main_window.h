@@ -1,6 +1,7 @@
 // The main window of an open production until the scenes window takes its place: the
 // production's title and kind, who is working in it, and its counts of scenes, strips and
-// stripboards, with the application's menu bar. Closing it asks before the production closes.
+// stripboards, with the application's menu bar. A production opened read-only says so in the
+// title and in a bar. Closing it asks before the production closes.
 
 #pragma once
 
@@ -8,6 +9,7 @@
 #include "app/shell/production_window.h"
 
 #include <QMainWindow>
+#include <optional>
 
 class QLabel;
 
@@ -16,11 +18,12 @@ namespace tarvo {
 class Document;
 class MainMenu;
 
-// The counts shown in the window, read from the production file.
+// The counts shown in the window, read from the production file. A count whose query fails (a
+// read-only file that lacks the table) is unknown, never 0.
 struct ProductionCounts {
-    qint64 scenes = 0;
-    qint64 strips = 0;
-    qint64 stripBoards = 0;
+    std::optional<qint64> scenes;
+    std::optional<qint64> strips;
+    std::optional<qint64> stripBoards;
 
     static ProductionCounts of(kestrin::Production& production);
 };
@@ -40,9 +43,11 @@ public:
     void setWindowShouldClose(bool value) override { m_windowShouldClose = value; }
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
-    // The window's title for a base file name: "%@ - Script".
-    static QString titleForBaseFileName(const QString& baseFileName);
+    // The window's title for a base file name: "<name> - Script", with a read-only mark.
+    static QString titleForBaseFileName(const QString& baseFileName, bool readOnly = false);
     const ProductionCounts& counts() const { return m_counts; }
+    // The bar that tells a production is open read-only (hidden otherwise).
+    QLabel* readOnlyBar() const { return m_readOnlyBar; }
 
 public Q_SLOTS:
     void refreshView();
@@ -52,6 +57,7 @@ protected:
 
 private:
     QWidget* makeCountTile(const QString& caption, QLabel** valueLabel);
+    static void showCount(QLabel* label, const std::optional<qint64>& count);
 
     Document* m_document = nullptr;
     kestrin::Production* m_production = nullptr;
@@ -66,6 +72,7 @@ private:
     QLabel* m_lblStrips = nullptr;
     QLabel* m_lblStripBoards = nullptr;
     QLabel* m_lblPath = nullptr;
+    QLabel* m_readOnlyBar = nullptr;
 };
 
 }  // namespace tarvo

@@ -12,9 +12,9 @@ namespace tarvo {
 class ProductionWindow {
 public:
     virtual ~ProductionWindow() = default;
-    // `setProduction:`; null drops the production.
+    // Shows the production; null drops it.
     virtual void setProduction(kestrin::Production* production) = 0;
-    // `clearDataSharingIndicators`.
+    // The production is no longer shared: its sharing marks go.
     virtual void clearDataSharingIndicators() = 0;
     // Lets the next close through without the "Close Project" question.
     virtual void setWindowShouldClose(bool value) = 0;

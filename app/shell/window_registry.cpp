@@ -6,11 +6,6 @@
 
 namespace tarvo {
 
-WindowRegistry& WindowRegistry::shared() {
-    static WindowRegistry registry;
-    return registry;
-}
-
 QString WindowRegistry::keyOf(const QString& storyboard, const QString& identifier) {
     return storyboard + QLatin1Char('/') + identifier;
 }

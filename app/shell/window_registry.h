@@ -1,6 +1,7 @@
 // The registry from (storyboard, identifier) to the factory of a window, the desktop form of
-// instantiating a window controller from an interface file. Each subsystem registers its windows
-// at start-up; a route to a window nobody registered yet is answered as unavailable.
+// instantiating a window controller from an interface file. Each window subsystem registers its
+// windows in its registration function; a route to a window nobody registered is answered as
+// unavailable.
 
 #pragma once
 
@@ -15,15 +16,15 @@ namespace tarvo {
 class Document;
 
 // Makes a new top-level window for `document` (null for windows of the application itself). The
-// caller owns the window; it is shown by the router.
+// caller owns the window.
 using WindowFactory = std::function<QWidget*(Document* document)>;
 
-// Main thread only. One shared registry per process.
+// Main thread only; owned by the application's services, one per run.
 class WindowRegistry {
 public:
-    static WindowRegistry& shared();
-
-    // Registers (or replaces) the factory of a storyboard's controller identifier.
+    // Registers (or replaces) the factory of a storyboard's controller identifier. A later
+    // subsystem may replace an earlier one's window (the scenes window takes the main window's
+    // place).
     void registerFactory(const QString& storyboard, const QString& identifier,
                          WindowFactory factory);
     void unregisterFactory(const QString& storyboard, const QString& identifier);

@@ -16,7 +16,7 @@ class AboutWindowController : public QDialog {
 public:
     explicit AboutWindowController(QWidget* parent = nullptr);
 
-    // `showAbout:`: makes the window, runs it application-modally and closes it.
+    // Makes the window, runs it application-modally and closes it.
     static void showAbout(QWidget* parent = nullptr);
 
     // The version label: the application's short version text.

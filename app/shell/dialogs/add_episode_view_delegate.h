@@ -12,9 +12,9 @@ class AddEpisodeViewController;
 class AddEpisodeViewDelegate {
 public:
     virtual ~AddEpisodeViewDelegate() = default;
-    // `addEpisodeViewWantsToCancel:`.
+    // The user cancelled; nothing was written.
     virtual void addEpisodeViewWantsToCancel(AddEpisodeViewController* sheet) = 0;
-    // `addEpisodeView:wantsToSaveEpisode:`: the episode is already in the production file.
+    // The episode is already in the production file.
     virtual void addEpisodeViewWantsToSaveEpisode(AddEpisodeViewController* sheet,
                                                   const kestrin::EpisodePtr& episode) = 0;
 };

@@ -13,8 +13,8 @@ class AlertViewController;
 class AlertViewControllerDelegate {
 public:
     virtual ~AlertViewControllerDelegate() = default;
-    // `alertViewController:didClickButton:`: `button` is 1, 2 or 3, the clicked button's position,
-    // whatever its caption.
+    // A button was clicked: `button` is 1, 2 or 3, the clicked button's position, whatever its
+    // caption.
     virtual void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) = 0;
 };
 

@@ -14,13 +14,13 @@ class AvailabilityDateViewController;
 class AvailabilityDateViewDelegate {
 public:
     virtual ~AvailabilityDateViewDelegate() = default;
-    // `availabilityDateView:wantsToSaveDate:`: the record holds the sheet's values and is neither
-    // saved nor inserted; an empty EntityAvailabilityDateUUID marks a new window, which the
-    // opener gives its EntityUUID and inserts, else it saves the record.
+    // The record holds the sheet's values and is neither saved nor inserted; an empty
+    // EntityAvailabilityDateUUID marks a new window, which the opener gives its EntityUUID and
+    // inserts, else it saves the record.
     virtual void availabilityDateViewWantsToSaveDate(
         AvailabilityDateViewController* sheet,
         const std::shared_ptr<kestrin::EntityAvailabilityDate>& record) = 0;
-    // `availabilityDateViewWantsToCancel:`.
+    // The user cancelled; the record is as it was.
     virtual void availabilityDateViewWantsToCancel(AvailabilityDateViewController* sheet) = 0;
 };
 

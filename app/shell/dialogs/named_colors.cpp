@@ -13,6 +13,22 @@ QColor colorOf(int red, int green, int blue) {
 
 }  // namespace
 
+QColor NamedColors::color(NamedColor name) {
+    switch (name) {
+        case NamedColor::Green:
+            return greenColor();
+        case NamedColor::Yellow:
+            return yellowColor();
+        case NamedColor::Orange:
+            return orangeColor();
+        case NamedColor::Red:
+            return redColor();
+        case NamedColor::Cyan:
+            return cyanColor();
+    }
+    return {};
+}
+
 QColor NamedColors::greenColor() {
     return colorOf(131, 246, 0);
 }

@@ -7,9 +7,12 @@
 
 namespace tarvo {
 
+enum class NamedColor { Green, Yellow, Orange, Red, Cyan };
+
 // Stateless; each call answers a new colour.
 class NamedColors {
 public:
+    static QColor color(NamedColor name);
     static QColor greenColor();   // 131, 246, 0
     static QColor yellowColor();  // 255, 255, 105
     static QColor orangeColor();  // 255, 161, 62

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "kestrin/core/master_report_settings.h"
+#include "kestrin/settings/master_report_settings.h"
 
 #include <QString>
 #include <functional>
@@ -36,7 +36,7 @@ public:
     static QByteArray saveSharedPrintInfo();
     static void restoreSharedPrintInfo(const QByteArray& saved);
 
-    // `masterReportSettingForReport:toFileName:`. Answers the report's record with one use held
+    // The page set-up of one report print. Answers the report's record with one use held
     // for the run's cache, after the user confirmed the panel: its margins and print settings are
     // then saved, and the shared printer writes PDF to `fileName`. Answers null when the user
     // cancelled; a report's first call still leaves its new row behind.

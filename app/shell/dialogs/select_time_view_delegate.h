@@ -12,9 +12,9 @@ class SelectTimeViewController;
 class SelectTimeViewDelegate {
 public:
     virtual ~SelectTimeViewDelegate() = default;
-    // `selectTimeViewWantsToCancel:`: the field is as it was.
+    // The user cancelled: the field is as it was.
     virtual void selectTimeViewWantsToCancel(SelectTimeViewController* picker) = 0;
-    // `selectTimeView:selectedTimeForTextField:`: the picker has already written the field (the
+    // A time was chosen: the picker has already written the field (the
     // time in the short time style, or empty for an erased time).
     virtual void selectTimeViewSelectedTimeForTextField(SelectTimeViewController* picker,
                                                         QLineEdit* textField) = 0;

@@ -27,13 +27,13 @@ public:
     void presentAsSheet(QWidget* window);
     void dismiss();
 
-    // `sort:` and `cancelSort:`.
+    // The Sort and Cancel buttons' actions.
     void sort();
     void cancelSort();
     // The user chose `row` at `level` (1-4): the level's rule runs at once, the recomputing of
     // the open rows on the event loop's next turn.
     void sortLevelChanged(int level, int row);
-    // `disableSortSelections:`: recomputes the open rows and shows the result.
+    // Recomputes the open rows and shows the result.
     void disableSortSelections();
 
     SortScenesViewDelegate* delegate() const { return m_delegate; }

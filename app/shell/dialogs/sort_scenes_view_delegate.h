@@ -10,9 +10,9 @@ class SortScenesViewController;
 class SortScenesViewDelegate {
 public:
     virtual ~SortScenesViewDelegate() = default;
-    // `sortScenesViewWantsToCancel:`.
+    // The user cancelled; the scenes keep their order.
     virtual void sortScenesViewWantsToCancel(SortScenesViewController* sheet) = 0;
-    // `sortScenesViewWantsToSort:`: the opener reads sortLevels() of the sheet.
+    // The user asked to sort: the opener reads sortLevels() of the sheet.
     virtual void sortScenesViewWantsToSort(SortScenesViewController* sheet) = 0;
 };
 

@@ -17,7 +17,7 @@ public:
     // missing).
     explicit WebWindowController(const QUrl& pageUrl, QWidget* parent = nullptr);
 
-    // `showUpdateAvailable:`: makes the window and brings it to the front.
+    // Makes the window and brings it to the front.
     static WebWindowController* showUpdateAvailable(const QUrl& pageUrl);
 
     // Opens the page in the default browser and titles the window "Tarvo Update".

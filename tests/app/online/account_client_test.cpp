@@ -211,6 +211,18 @@ TEST(AccountClientReplies, StatusWordsAndShortRepliesAreReadSafely) {
     EXPECT_EQ(
         AccountClient::readCreateAccountReply(replyWith("Qz98hg", "FAILURE|-60067")).errorCode,
         "-60067");
+    // The service's words come whole, also when they hold the separator themselves.
+    EXPECT_EQ(AccountClient::readCreateAccountReply(
+                  replyWith("Qz98hg", "FAILURE|-60091|Details may not contain |, ever."))
+                  .errorMessage,
+              "Details may not contain |, ever.");
+    // Whether the service answered at all: nothing back, an error page, an unusable answer.
+    EXPECT_FALSE(AccountClient::readLoginReply(ServiceReply::failure(QStringLiteral("refused")))
+                     .reachedService);
+    EXPECT_TRUE(AccountClient::readLoginReply(ServiceReply::failure(QStringLiteral("error"), 500))
+                    .reachedService);
+    EXPECT_TRUE(AccountClient::readLoginReply(replyWith("X572", QStringLiteral("MAYBE|u|d")))
+                    .reachedService);
 
     struct CheckCase {
         const char* text;

@@ -1,18 +1,22 @@
 // Start-up of the application with empty settings: the log-in window, an account created against
 // the in-process service, the master preferences file with its records, and the File items.
 
-#include "shell_test_support.h"
-
-#include "app/online/account_window.h"
-#include "app/online/login_window.h"
 #include "app/shell/app_controller.h"
+#include "app/online/account_window.h"
+#include "app/online/in_process_transport.h"
+#include "app/online/login_window.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/main_menu.h"
 #include "app/shell/start_window.h"
+#include "app/shell/subsystems.h"
+#include "app/shell/window_registry.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/user_defaults.h"
+#include "support/app/modal_alert_driver.h"
+#include "support/app/temporary_home.h"
+#include "support/app/widget_waiting.h"
 
 #include <sqlite3.h>
 #include <QAction>
@@ -59,13 +63,17 @@ TEST(AppControllerTest, FirstStartCreatesAccountAndMasterPreferences) {
 
     ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() && app.loginWindow()->isVisible(); }));
     EXPECT_FALSE(app.mainMenu().item(QStringLiteral("menuFNew"))->isEnabled());
-    app.loginWindow()->tfLogin()->setText(QStringLiteral("aino"));
-    test::saveScreenshot(app.loginWindow(), QStringLiteral("shell-login-window.png"));
-    app.loginWindow()->createNewAccount();
+    auto* login = qobject_cast<TarvoSystemLoginWindow*>(app.loginWindow());
+    ASSERT_NE(login, nullptr);
+    login->tfLogin()->setText(QStringLiteral("aino"));
+    test::saveScreenshot(login, QStringLiteral("shell-login-window.png"));
+    login->createNewAccount();
 
     ASSERT_TRUE(
         test::waitFor([&] { return app.accountWindow() && app.accountWindow()->isVisible(); }));
-    TarvoSystemUserAccountWindow& account = *app.accountWindow();
+    auto* accountWindow = qobject_cast<TarvoSystemUserAccountWindow*>(app.accountWindow());
+    ASSERT_NE(accountWindow, nullptr);
+    TarvoSystemUserAccountWindow& account = *accountWindow;
     EXPECT_EQ(account.mode(), TarvoSystemUserAccountWindow::kModeCreate);
     fill(account, "tfUsername", "aino");
     fill(account, "tfPassword", "kuvaus-2026");
@@ -77,7 +85,7 @@ TEST(AppControllerTest, FirstStartCreatesAccountAndMasterPreferences) {
     fill(account, "tfEmail", "aino@example.com");
     fill(account, "tfPhone", "+358 40 123 4567");
     test::saveScreenshot(&account, QStringLiteral("shell-account-window.png"));
-    account.update();
+    account.save();
     ASSERT_NE(account.currentAlert(), nullptr);
     ASSERT_EQ(account.currentAlert()->alertName(), QStringLiteral("accountCreated"));
     account.currentAlert()->alertPanelButtonClicked(1);
@@ -119,9 +127,10 @@ TEST(AppControllerTest, FirstStartCreatesAccountAndMasterPreferences) {
     EXPECT_TRUE(newItem->isEnabled());
     EXPECT_TRUE(app.validateMenuItem(newItem));
     EXPECT_TRUE(app.validateMenuItem(app.mainMenu().item(QStringLiteral("menuTSUpdateAccount"))));
-    QAction* login = app.mainMenu().item(QStringLiteral("menuTSLogInLogOut"));
-    app.validateMenuItem(login);
-    EXPECT_EQ(login->text(), QStringLiteral("Log Out: aino"));
+    QAction* logInOut = app.mainMenu().item(QStringLiteral("menuTSLogInLogOut"));
+    ASSERT_NE(logInOut, nullptr);
+    app.validateMenuItem(logInOut);
+    EXPECT_EQ(logInOut->text(), QStringLiteral("Log Out: aino"));
     ASSERT_NE(app.startWindow(), nullptr);
     EXPECT_TRUE(app.startWindow()->isVisible());
     test::saveScreenshot(app.startWindow(), QStringLiteral("shell-start-window.png"));
@@ -153,11 +162,11 @@ TEST(AppControllerTest, CancelledLoginShowsTheAccountAlertAndEndsTheRun) {
     test::ModalAlertDriver driver;
     app.applicationDidFinishLaunching({QStringLiteral("tarvo")});
     ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() != nullptr; }));
-    app.loginWindow()->cancel();
+    qobject_cast<TarvoSystemLoginWindow*>(app.loginWindow())->cancel();
     ASSERT_TRUE(test::waitFor([&] { return terminated; }));
     ASSERT_EQ(driver.messages().size(), 1);
     EXPECT_TRUE(driver.messages().front().startsWith(
-        QStringLiteral("No one is allowed to open Tarvo project files")));
+        QStringLiteral("No one is allowed to open Tarvo production files")));
     EXPECT_TRUE(kestrin::UserDefaults::standard()
                     .stringForKey(QString::fromLatin1(TRTarvoSystemDeviceID))
                     .isEmpty());
@@ -169,15 +178,62 @@ TEST(AppControllerTest, CancelledAccountWindowShowsTheLoginWindowAgain) {
     app.setTerminateHandler([] {});
     app.applicationDidFinishLaunching({QStringLiteral("tarvo")});
     ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() != nullptr; }));
-    app.loginWindow()->createNewAccount();
+    qobject_cast<TarvoSystemLoginWindow*>(app.loginWindow())->createNewAccount();
     ASSERT_TRUE(test::waitFor([&] { return app.accountWindow() != nullptr; }));
-    app.accountWindow()->cancel();
+    qobject_cast<TarvoSystemUserAccountWindow*>(app.accountWindow())->cancel();
     ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() && app.loginWindow()->isVisible(); }));
     EXPECT_EQ(app.startupState(), AppController::StartupState::LoggingIn);
     // Declining an account leaves a temporary user for the files made meanwhile.
     EXPECT_FALSE(kestrin::UserDefaults::standard()
                      .stringForKey(QString::fromLatin1(TRTempTarvoSystemUserUUID))
                      .isEmpty());
+}
+
+TEST(AppControllerTest, WindowSubsystemsRegisterThemselves) {
+    test::TemporaryHome home;
+    AppController app;
+    // The online subsystem's registration, found without anything naming it.
+    EXPECT_TRUE(Subsystems::names().contains(QStringLiteral("online")));
+    EXPECT_TRUE(app.windows().contains(QStringLiteral("TarvoSystemLogin"),
+                                       QStringLiteral("tarvoSystemLoginWindowController")));
+    EXPECT_TRUE(app.windows().contains(QStringLiteral("TarvoSystemUserAccount"),
+                                       QStringLiteral("tarvoSystemUserAccountWindowController")));
+    QAction* update = app.mainMenu().item(QStringLiteral("menuTSUpdateAccount"));
+    ASSERT_NE(update, nullptr);
+    // Its items follow their own rule: Update Account needs a logged-in user.
+    EXPECT_FALSE(app.validateMenuItem(update));
+    kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemUserUUID),
+                                                QStringLiteral("someone"));
+    EXPECT_TRUE(app.validateMenuItem(update));
+    // The shell's main window is registered before them, for the scenes subsystem to replace.
+    EXPECT_TRUE(app.windows().contains(QStringLiteral("Document"),
+                                       QStringLiteral("scenesWindowController")));
+}
+
+TEST(AppControllerTest, NoDefaultAddressNamesAHostOutsideTheConfiguredService) {
+    test::TemporaryHome home;
+    AppController app;
+    for (const char* key : {kInternetProbeFirstURLKey, kInternetProbeSecondURLKey,
+                            kProductVersionPageURLKey, kSupportEmailAddressKey}) {
+        EXPECT_TRUE(
+            kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(key)).isEmpty())
+            << key;
+    }
+    // Without a product page, a newer version found through the menu is told, not opened.
+    system::SystemServiceOptions options;
+    options.databasePath = QDir(home.path()).filePath(QStringLiteral("service.db"));
+    options.latestApplicationVersion = QStringLiteral("99.0.0");
+    app.setTransport(std::make_unique<InProcessTransport>(options));
+    app.setHasInternetConnection(true);
+    test::ModalAlertDriver driver;
+    QString finished;
+    QObject::connect(&app, &AppController::updateCheckFinished,
+                     [&](const QString& message) { finished = message; });
+    app.checkForUpdates(AppController::UpdateCheckSender::MenuItem);
+    ASSERT_TRUE(test::waitFor([&] { return !finished.isEmpty(); }));
+    EXPECT_TRUE(finished.contains(QStringLiteral("99.0.0")));
+    EXPECT_TRUE(finished.contains(QStringLiteral("no download page")));
+    EXPECT_EQ(driver.messages(), QStringList{finished});
 }
 
 }  // namespace

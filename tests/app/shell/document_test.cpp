@@ -1,35 +1,38 @@
-// The production document: a new file through Document, refusing files the user may not open
-// without touching them, and the routing of windows through the document.
+// The production document on the shell without its start-up: a new file through Document,
+// refusing files the user may not (or should not) open without touching them, a file opened
+// read-only on purpose, and the routing of windows and commands through the document.
 
-#include "shell_test_support.h"
-
+#include "app/shell/document.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/command_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
-#include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/production_main_window.h"
+#include "app/shell/routed_window.h"
 #include "app/shell/window_registry.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
-#include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/new_production_file.h"
+#include "support/app/modal_alert_driver.h"
+#include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
+#include "support/log_capture.h"
 
 #include <QAction>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
-
-constexpr char kUser[] = "5d0c1a6e-8f7b-4c2d-9e3a-1b2c3d4e5f60";
 
 QByteArray fileHash(const QString& path) {
     QFile file(path);
@@ -39,58 +42,51 @@ QByteArray fileHash(const QString& path) {
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-// A run that is logged in (stored user) and has its master database.
+// Runs one statement on a file through its own connection.
+void executeOn(const QString& path, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &database), SQLITE_OK);
+    EXPECT_EQ(kestrin::executeStatement(database, sql), SQLITE_DONE) << sql;
+    sqlite3_close(database);
+}
+
+// A window that records what its document handed it.
+class RecordingWindow : public QWidget, public RoutedWindow {
+public:
+    void setRouteArguments(const QVariantMap& arguments) override { m_arguments = arguments; }
+    void refreshView() override { ++m_refreshes; }
+    void routeRepeated(const QVariantMap& arguments) override { m_repeated.append(arguments); }
+
+    QVariantMap m_arguments;
+    int m_refreshes = 0;
+    QList<QVariantMap> m_repeated;
+};
+
 class DocumentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemUserUUID),
-                                                    QString::fromLatin1(kUser));
-        kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemUserName),
-                                                    QStringLiteral("aino"));
-        m_app = std::make_unique<AppController>();
-        m_app->setTerminateHandler([] {});
-        m_app->applicationDidFinishLaunching({QStringLiteral("tarvo")});
-        ASSERT_TRUE(test::waitFor(
-            [&] { return m_app->startupState() == AppController::StartupState::Ready; }, 20000));
-    }
-    void TearDown() override { m_app.reset(); }
+    DocumentController& documents() { return m_shell.documents(); }
+    QString pathFor(const QString& name) const { return m_shell.pathFor(name); }
 
-    QString pathFor(const QString& name) const {
-        return QDir(m_home.documentsPath()).filePath(name);
-    }
-
-    // A production file whose only participant is another user.
-    QString makeForeignProduction(const QString& name) {
-        kestrin::NewProductionOptions options;
-        options.title = QStringLiteral("Foreign");
-        options.creator.tarvoSystemUserUUID = QStringLiteral("someone-else");
-        auto production = kestrin::createNewProductionFile(pathFor(name), options);
-        EXPECT_NE(production, nullptr);
-        if (production) {
-            production->closeDatabase();
-        }
-        return pathFor(name);
-    }
-
-    test::TemporaryHome m_home;
-    std::unique_ptr<AppController> m_app;
+    test::ShellFixture m_shell;
 };
 
 TEST_F(DocumentTest, NewProductionHasItsSchemaOwnerAndTitledMainWindow) {
     const QString path = pathFor(QStringLiteral("Night Shoot.tarvo"));
-    Document* document = m_app->documentController().newDocumentAtPath(path, false);
+    Document* document = documents().newDocumentAtPath(path, false);
     ASSERT_NE(document, nullptr);
     ASSERT_NE(document->currentProduction(), nullptr);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".new")));
     EXPECT_EQ(document->baseFileName(), QStringLiteral("Night Shoot"));
+    EXPECT_FALSE(document->isReadOnly());
 
     kestrin::Production& production = *document->currentProduction();
     EXPECT_EQ(production.title(), QStringLiteral("Night Shoot"));
     EXPECT_EQ(production.productionType(), 1);
     const auto user = production.currentUser();
     ASSERT_NE(user, nullptr);
-    EXPECT_EQ(user->tarvoSystemUserUUID().toLower(), QString::fromLatin1(kUser));
+    EXPECT_EQ(user->tarvoSystemUserUUID().toLower(),
+              QString::fromLatin1(test::ShellFixture::kUserUUID));
     EXPECT_EQ(user->fileOwnerFlag(), 1);
     {
         // Finalized before the document closes its connection.
@@ -105,14 +101,14 @@ TEST_F(DocumentTest, NewProductionHasItsSchemaOwnerAndTitledMainWindow) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Night Shoot - Script"));
     EXPECT_EQ(document->windowControllers().front(), window);
-    EXPECT_TRUE(m_app->documentController().recentDocumentPaths().contains(path));
+    EXPECT_TRUE(documents().recentDocumentPaths().contains(path));
     window->resize(880, 560);
     test::saveScreenshot(window, QStringLiteral("shell-main-window.png"));
 
     // Reopened, the file binds the same user and shows the same title.
     document->close();
-    ASSERT_TRUE(test::waitFor([&] { return !m_app->documentController().hasOpenDocuments(); }));
-    Document* reopened = m_app->documentController().openDocumentWithPath(path);
+    ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+    Document* reopened = documents().openDocumentWithPath(path);
     ASSERT_NE(reopened, nullptr);
     ASSERT_NE(reopened->currentProduction()->currentUser(), nullptr);
     EXPECT_EQ(reopened->mainWindow()->windowTitle(), QStringLiteral("Night Shoot - Script"));
@@ -125,32 +121,25 @@ TEST_F(DocumentTest, NewProductionHasItsSchemaOwnerAndTitledMainWindow) {
 }
 
 TEST_F(DocumentTest, FileWithoutTheUserIsRefusedAndLeftByteIdentical) {
-    const QString path = makeForeignProduction(QStringLiteral("Foreign.tarvo"));
+    const QString path =
+        m_shell.makeProductionFile(QStringLiteral("Foreign.tarvo"), QStringLiteral("someone-else"));
     const QByteArray before = fileHash(path);
     ASSERT_FALSE(before.isEmpty());
     test::ModalAlertDriver driver;
-    EXPECT_EQ(m_app->documentController().openDocumentWithPath(path), nullptr);
-    EXPECT_TRUE(driver.messages().contains(QStringLiteral("You are not a user in this project.")));
-    EXPECT_FALSE(m_app->documentController().hasOpenDocuments());
+    EXPECT_EQ(documents().openDocumentWithPath(path), nullptr);
+    EXPECT_TRUE(
+        driver.messages().contains(QStringLiteral("You are not a user in this production.")));
+    EXPECT_FALSE(documents().hasOpenDocuments());
     EXPECT_EQ(fileHash(path), before);
 }
 
 TEST_F(DocumentTest, FileOfANewerVersionOpensWithAWarningAndKeepsItsVersion) {
-    const QString path = pathFor(QStringLiteral("Newer.tarvo"));
-    {
-        kestrin::NewProductionOptions options;
-        options.title = QStringLiteral("Newer");
-        options.creator.tarvoSystemUserUUID = QString::fromLatin1(kUser);
-        auto production = kestrin::createNewProductionFile(path, options);
-        ASSERT_NE(production, nullptr);
-        ASSERT_EQ(kestrin::executeStatement(production->database(),
-                                            "UPDATE tblSetting SET SettingValue='150' WHERE "
-                                            "SettingKey='tarvoProductionDatabaseVersion'"),
-                  SQLITE_DONE);
-        production->closeDatabase();
-    }
+    const QString path = m_shell.makeProductionFile(QStringLiteral("Newer.tarvo"));
+    executeOn(path,
+              "UPDATE tblSetting SET SettingValue='150' WHERE "
+              "SettingKey='tarvoProductionDatabaseVersion'");
     test::ModalAlertDriver driver;
-    Document* document = m_app->documentController().openDocumentWithPath(path);
+    Document* document = documents().openDocumentWithPath(path);
     ASSERT_NE(document, nullptr);
     ASSERT_EQ(driver.messages().size(), 1);
     EXPECT_TRUE(driver.messages().front().contains(QStringLiteral("newer version")));
@@ -159,100 +148,271 @@ TEST_F(DocumentTest, FileOfANewerVersionOpensWithAWarningAndKeepsItsVersion) {
               150);
 }
 
-TEST_F(DocumentTest, UnreadableFileIsReportedAsUnreadableAndLeftAlone) {
-    const QString path = pathFor(QStringLiteral("Broken.tarvo"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("This is not a database, just some text in a file named like a production.\n");
-    file.close();
-    const QByteArray before = fileHash(path);
-    test::ModalAlertDriver driver;
-    EXPECT_EQ(m_app->documentController().openDocumentWithPath(path), nullptr);
-    ASSERT_EQ(driver.messages().size(), 1);
-    EXPECT_TRUE(driver.messages().front().contains(QStringLiteral("can't be read")));
-    EXPECT_FALSE(driver.messages().front().contains(QStringLiteral("participant")));
-    EXPECT_EQ(fileHash(path), before);
+// Files that are refused before anything is written: each is reported in its own words, and a
+// file that exists stays byte-identical.
+TEST_F(DocumentTest, RefusedFilesAreToldApartAndLeftByteIdentical) {
+    struct Case {
+        const char* name;
+        std::function<QString()> make;  // the file's path
+        Document::ReadResult expected;  // what reading it gives
+        const char* told;               // in the message
+        const char* notTold;            // never in the message
+    };
+    const Case cases[] = {
+        {"text named like a production",
+         [&] {
+             const QString path = pathFor(QStringLiteral("Broken.tarvo"));
+             QFile file(path);
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(
+                 "This is not a database, just some text in a file named like a "
+                 "production.\n");
+             return path;
+         },
+         Document::ReadResult::Unreadable, "can't be read", "participant"},
+        {"production cut inside its last page",
+         [&] {
+             const QString path = m_shell.makeProductionFile(QStringLiteral("Cut.tarvo"));
+             QFile file(path);
+             EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+             const qint64 pageSize = 4096;
+             EXPECT_EQ(file.size() % pageSize, 0);
+             EXPECT_TRUE(file.resize(file.size() - pageSize / 2));
+             return path;
+         },
+         Document::ReadResult::Damaged, "is damaged", "can't be read as"},
+        {"missing file", [&] { return pathFor(QStringLiteral("Gone.tarvo")); },
+         Document::ReadResult::NotFound, "can't be found", "can't be read as"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = c.make();
+        const QByteArray before = fileHash(path);
+        test::ModalAlertDriver driver;
+        test::LogCapture log;
+        Document document(m_shell.app(), false);
+        EXPECT_EQ(document.readFromPath(path, Document::typeForPath(path)), c.expected);
+        ASSERT_EQ(driver.messages().size(), 1);
+        EXPECT_TRUE(driver.messages().front().contains(QString::fromLatin1(c.told)))
+            << driver.messages().front().toStdString();
+        EXPECT_FALSE(driver.messages().front().contains(QString::fromLatin1(c.notTold)));
+        EXPECT_EQ(document.currentProduction(), nullptr);
+        EXPECT_EQ(fileHash(path), before);
+        // Through the controller too: nothing stays open.
+        EXPECT_EQ(documents().openDocumentWithPath(path), nullptr);
+        EXPECT_FALSE(documents().hasOpenDocuments());
+        EXPECT_EQ(fileHash(path), before);
+    }
+}
+
+// A production that can't be written opens read-only: nothing of the open writes to it (the
+// missing table stays missing), the window says so, and a count it can't read is unknown.
+TEST_F(DocumentTest, ReadOnlyProductionWithAMissingTableOpensReadOnlyAndSaysSo) {
+    enum class Mark { File, Folder };
+    for (const Mark mark : {Mark::File, Mark::Folder}) {
+        SCOPED_TRACE(mark == Mark::File ? "file marked read-only" : "folder marked read-only");
+        const QString folder =
+            pathFor(mark == Mark::File ? QStringLiteral("file") : QStringLiteral("folder"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString name = QStringLiteral("%1/Locked.tarvo").arg(QFileInfo(folder).fileName());
+        const QString path = m_shell.makeProductionFile(name);
+        ASSERT_FALSE(path.isEmpty());
+        executeOn(path, "DROP TABLE tblScene");
+        const QString marked = mark == Mark::File ? path : folder;
+        const QFile::Permissions writable = QFile::permissions(marked);
+        ASSERT_TRUE(
+            QFile::setPermissions(marked, writable & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                       QFile::WriteGroup | QFile::WriteOther)));
+        const QByteArray before = fileHash(path);
+
+        Document* document = nullptr;
+        {
+            test::ModalAlertDriver driver;
+            document = documents().openDocumentWithPath(path);
+            EXPECT_TRUE(driver.messages().isEmpty());
+        }
+        ASSERT_NE(document, nullptr);
+        EXPECT_TRUE(document->isReadOnly());
+        ASSERT_NE(document->currentProduction(), nullptr);
+        EXPECT_NE(document->currentProduction()->currentUser(), nullptr);
+
+        auto* window = dynamic_cast<ProductionMainWindow*>(document->mainWindow());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Locked - Script (Read-Only)"));
+        EXPECT_FALSE(window->readOnlyBar()->isHidden());
+        EXPECT_TRUE(window->readOnlyBar()->text().contains(QStringLiteral("read-only")));
+        EXPECT_FALSE(window->counts().scenes.has_value());
+        EXPECT_TRUE(window->counts().strips.has_value());
+        bool showsUnknown = false;
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            showsUnknown = showsUnknown || label->text() == QStringLiteral("?");
+        }
+        EXPECT_TRUE(showsUnknown);
+        if (mark == Mark::File) {
+            window->resize(880, 560);
+            test::saveScreenshot(window, QStringLiteral("shell-main-window-read-only.png"));
+        }
+
+        // A writing command is refused with a message and never runs; its item is disabled.
+        bool ran = false;
+        m_shell.app().commands().addProductionCommand(
+            QStringLiteral("testWriteCommand"), [&](Document&) { ran = true; }, true);
+        QAction* item = m_shell.app().mainMenu().addItem(
+            MainMenu::Menu::Production, QStringLiteral("testWriteItem"),
+            QStringLiteral("testWriteCommand"), QStringLiteral("Write Something"));
+        EXPECT_FALSE(m_shell.app().validateMenuItem(item));
+        {
+            test::ModalAlertDriver driver;
+            EXPECT_TRUE(document->performCommand(QStringLiteral("testWriteCommand")));
+            ASSERT_EQ(driver.messages().size(), 1);
+            EXPECT_TRUE(driver.messages().front().contains(QStringLiteral("read-only")));
+        }
+        EXPECT_FALSE(ran);
+        EXPECT_FALSE(document->validateMenuItem(
+            m_shell.app().mainMenu().item(QStringLiteral("menuProjectListsDepartments"))));
+
+        document->close();
+        ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+        EXPECT_EQ(fileHash(path), before);
+        QFile::setPermissions(marked, writable);
+    }
 }
 
 TEST_F(DocumentTest, NewProductionNeverReplacesAnOpenFileOrAnUnconfirmedOne) {
     const QString path = pathFor(QStringLiteral("Keep.tarvo"));
-    Document* first = m_app->documentController().newDocumentAtPath(path, false);
+    Document* first = documents().newDocumentAtPath(path, false);
     ASSERT_NE(first, nullptr);
     const QByteArray before = fileHash(path);
     {
         test::ModalAlertDriver driver;
-        EXPECT_EQ(m_app->documentController().newDocumentAtPath(path, true), nullptr);
+        EXPECT_EQ(documents().newDocumentAtPath(path, true), nullptr);
         ASSERT_EQ(driver.messages().size(), 1);
         EXPECT_TRUE(driver.messages().front().contains(QStringLiteral("is open")));
     }
+    // The open file was not touched by the refused replacement.
+    EXPECT_EQ(fileHash(path), before);
     first->close();
-    ASSERT_TRUE(test::waitFor([&] { return !m_app->documentController().hasOpenDocuments(); }));
+    ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
     const QByteArray closed = fileHash(path);
     {
         test::ModalAlertDriver driver;
-        EXPECT_EQ(m_app->documentController().newDocumentAtPath(path, false), nullptr);
+        EXPECT_EQ(documents().newDocumentAtPath(path, false), nullptr);
         EXPECT_EQ(driver.messages().size(), 1);
     }
     EXPECT_EQ(fileHash(path), closed);
-    Q_UNUSED(before);
     // Confirmed, the file is replaced by a new production.
-    Document* replaced = m_app->documentController().newDocumentAtPath(path, true);
+    Document* replaced = documents().newDocumentAtPath(path, true);
     ASSERT_NE(replaced, nullptr);
     EXPECT_NE(fileHash(path), closed);
 }
 
 TEST_F(DocumentTest, RoutingTheSameWindowTwiceReusesIt) {
-    WindowRegistry::shared().registerFactory(QStringLiteral("TestLists"),
-                                             QStringLiteral("testListWindowController"),
-                                             [](Document*) { return new QWidget; });
-    WindowRegistry::shared().registerFactory(QStringLiteral("Strip"),
-                                             QStringLiteral("stripWindowController"),
-                                             [](Document*) { return new QWidget; });
-    Document* document = m_app->documentController().newDocumentAtPath(
-        pathFor(QStringLiteral("Route.tarvo")), false);
+    QList<QPointer<RecordingWindow>> made;
+    const auto factory = [&made](Document*) -> QWidget* {
+        auto* window = new RecordingWindow;
+        made.append(window);
+        return window;
+    };
+    WindowRegistry& windows = m_shell.app().windows();
+    windows.registerFactory(QStringLiteral("TestLists"), QStringLiteral("testListWindowController"),
+                            factory);
+    windows.registerFactory(QStringLiteral("Strip"), QStringLiteral("stripWindowController"),
+                            factory);
+    // Registered, but not a window that takes routes.
+    windows.registerFactory(QStringLiteral("Plain"), QStringLiteral("plainWindowController"),
+                            [](Document*) { return new QWidget; });
+    Document* document =
+        documents().newDocumentAtPath(pathFor(QStringLiteral("Route.tarvo")), false);
     ASSERT_NE(document, nullptr);
 
-    WindowRoute route;
-    route.storyboard = QStringLiteral("TestLists");
-    route.identifier = QStringLiteral("testListWindowController");
-    route.className = QStringLiteral("TestListWindowController");
-    route.title = QStringLiteral("Route - Test List");
-    EXPECT_EQ(document->openWindow(route), RouteResult::Opened);
-    EXPECT_EQ(document->openWindow(route), RouteResult::Reused);
+    WindowRoute list;
+    list.storyboard = QStringLiteral("TestLists");
+    list.identifier = QStringLiteral("testListWindowController");
+    list.className = QStringLiteral("TestListWindowController");
+    list.title = QStringLiteral("%1 - Test List");
+    list.handToOpenWindow = true;
+    list.arguments = {{QStringLiteral("participantUUID"), QStringLiteral("p1")}};
+    EXPECT_EQ(document->openWindow(list), RouteResult::Opened);
+    list.arguments = {{QStringLiteral("participantUUID"), QStringLiteral("p2")}};
+    EXPECT_EQ(document->openWindow(list), RouteResult::Reused);
     EXPECT_EQ(document->windowControllers().size(), 2);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0]->windowTitle(), QStringLiteral("Route - Test List"));
+    EXPECT_EQ(made[0]->m_arguments.value(QStringLiteral("participantUUID")), QStringLiteral("p1"));
+    // The open window is handed the second request and refreshed only once, when it was new.
+    ASSERT_EQ(made[0]->m_repeated.size(), 1);
+    EXPECT_EQ(made[0]->m_repeated[0].value(QStringLiteral("participantUUID")),
+              QStringLiteral("p2"));
+    ASSERT_TRUE(test::waitFor([&] { return made[0]->m_refreshes > 0; }));
+    EXPECT_EQ(made[0]->m_refreshes, 1);
 
-    // Strip windows: one per strip and list; the same list reuses, another list opens another.
-    const QStringList list{QStringLiteral("s1"), QStringLiteral("s2")};
-    EXPECT_EQ(document->openStrip(QStringLiteral("s1"), list, QStringLiteral("Day 1")),
-              RouteResult::Opened);
-    EXPECT_EQ(document->openStrip(QStringLiteral("s1"), list, QStringLiteral("Day 1")),
-              RouteResult::Reused);
-    EXPECT_EQ(document->openStrip(QStringLiteral("s1"), list, QStringLiteral("Boneyard")),
-              RouteResult::Opened);
-    EXPECT_EQ(document->openStripWithStripExtra(QStringLiteral("s1"), QString()),
-              RouteResult::Reused);
+    // Strip windows: one per strip and list; the same list reuses, another list opens another,
+    // and a request without a list reuses any window of the strip.
+    const QStringList strips{QStringLiteral("s1"), QStringLiteral("s2")};
+    WindowRoute strip;
+    strip.storyboard = QStringLiteral("Strip");
+    strip.identifier = QStringLiteral("stripWindowController");
+    strip.className = QStringLiteral("StripWindowController");
+    strip.key = QStringLiteral("s1");
+    strip.matchListTitle = true;
+    strip.listTitle = QStringLiteral("Day 1");
+    strip.arguments = {{QStringLiteral("stripUUID"), QStringLiteral("s1")},
+                       {QStringLiteral("stripsList"), strips}};
+    EXPECT_EQ(document->openWindow(strip), RouteResult::Opened);
+    EXPECT_EQ(document->openWindow(strip), RouteResult::Reused);
+    strip.listTitle = QStringLiteral("Boneyard");
+    EXPECT_EQ(document->openWindow(strip), RouteResult::Opened);
+    strip.matchListTitle = false;
+    EXPECT_EQ(document->openWindow(strip), RouteResult::Reused);
+    EXPECT_EQ(document->windowControllers().size(), 4);
+    EXPECT_EQ(made[1]->m_arguments.value(QStringLiteral("stripsList")).toStringList(), strips);
+    EXPECT_TRUE(made[1]->m_repeated.isEmpty());
+
+    // A window of a later part of the system, and one that can't take its route, are answered
+    // with a message, not a crash and not an empty window.
+    WindowRoute unavailable;
+    unavailable.storyboard = QStringLiteral("Stripboard");
+    unavailable.identifier = QStringLiteral("stripBoardWindowController");
+    unavailable.className = QStringLiteral("StripBoardWindowController");
+    EXPECT_EQ(document->openWindow(unavailable), RouteResult::Unavailable);
+    WindowRoute plain;
+    plain.storyboard = QStringLiteral("Plain");
+    plain.identifier = QStringLiteral("plainWindowController");
+    plain.className = QStringLiteral("PlainWindowController");
+    {
+        test::LogCapture log;
+        EXPECT_EQ(document->openWindow(plain), RouteResult::Unavailable);
+        EXPECT_TRUE(log.contains(QStringLiteral("does not take routes")));
+    }
     EXPECT_EQ(document->windowControllers().size(), 4);
 
-    // A window of a later part of the system is answered with a message, not a crash.
-    EXPECT_EQ(document->openStripBoard(QStringLiteral("board")), RouteResult::Unavailable);
-    EXPECT_TRUE(document->performCommand(QStringLiteral("calendarsMenuClicked")));
+    // A registered window command opens through the same route; an unregistered command is
+    // not the document's, and the application says it is not available yet.
+    m_shell.app().commands().addWindowCommand(QStringLiteral("testListsMenuClicked"), list);
+    EXPECT_TRUE(document->performCommand(QStringLiteral("testListsMenuClicked")));
     EXPECT_EQ(document->windowControllers().size(), 4);
+    EXPECT_FALSE(document->performCommand(QStringLiteral("calendarsMenuClicked")));
+    {
+        test::ModalAlertDriver driver;
+        m_shell.app().dispatchCommand(QStringLiteral("calendarsMenuClicked"), QString());
+        ASSERT_EQ(driver.messages().size(), 1);
+        EXPECT_TRUE(driver.messages().front().contains(QStringLiteral("not part of this version")));
+    }
 
+    EXPECT_TRUE(
+        document->closeWindow(QStringLiteral("StripWindowController"), QStringLiteral("s1")));
     document->closeAllWindows();
     EXPECT_EQ(document->windowControllers().size(), 1);
-    WindowRegistry::shared().unregisterFactory(QStringLiteral("TestLists"),
-                                               QStringLiteral("testListWindowController"));
-    WindowRegistry::shared().unregisterFactory(QStringLiteral("Strip"),
-                                               QStringLiteral("stripWindowController"));
 }
 
 TEST_F(DocumentTest, OwnerOnlyItemsFollowTheFileOwnerFlag) {
-    Document* document = m_app->documentController().newDocumentAtPath(
-        pathFor(QStringLiteral("Rights.tarvo")), false);
+    Document* document =
+        documents().newDocumentAtPath(pathFor(QStringLiteral("Rights.tarvo")), false);
     ASSERT_NE(document, nullptr);
-    QAction* departments = m_app->mainMenu().item(QStringLiteral("menuProjectListsDepartments"));
-    QAction* logo = m_app->mainMenu().item(QStringLiteral("mnuPPCallSheetLogo"));
-    QAction* characters = m_app->mainMenu().item(QStringLiteral("menuCharacters"));
+    MainMenu& menu = m_shell.app().mainMenu();
+    QAction* departments = menu.item(QStringLiteral("menuProjectListsDepartments"));
+    QAction* logo = menu.item(QStringLiteral("mnuPPCallSheetLogo"));
+    QAction* characters = menu.item(QStringLiteral("menuCharacters"));
     EXPECT_TRUE(document->validateMenuItem(departments));
     EXPECT_TRUE(document->validateMenuItem(logo));
     document->currentProduction()->currentUser()->setFileOwnerFlag(0);
@@ -266,26 +426,26 @@ TEST_F(DocumentTest, OwnerOnlyItemsFollowTheFileOwnerFlag) {
 
 TEST_F(DocumentTest, WithdrawnSharingChangesNothingWithoutConfirmation) {
     const QString path = pathFor(QStringLiteral("Shared.tarvo"));
-    Document* document = m_app->documentController().newDocumentAtPath(path, false);
+    Document* document = documents().newDocumentAtPath(path, false);
     ASSERT_NE(document, nullptr);
     document->currentProduction()->setPublishedDate(QStringLiteral("01/05/2026 10:00:00"));
     document->currentProduction()->save();
     {
-        // "OK" to the notice, then "Not Now" / "Keep File".
-        test::ModalAlertDriver driver(QList<qint64>{1, 2});
+        // "OK" to the notice, then the default and safe "Keep File".
+        test::ModalAlertDriver driver(QList<qint64>{1, 1});
         EXPECT_TRUE(document->sharingWithdrawn(QStringLiteral("7")).isEmpty());
     }
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(document->isClosed());
     {
-        test::ModalAlertDriver driver(QList<qint64>{1, 1});
+        test::ModalAlertDriver driver(QList<qint64>{1, 2});
         const QString backup = document->sharingWithdrawn(QStringLiteral("6"));
         ASSERT_FALSE(backup.isEmpty());
         EXPECT_TRUE(QFile::exists(backup));
     }
     EXPECT_TRUE(document->currentProduction()->publishedDate().isEmpty());
     {
-        test::ModalAlertDriver driver(QList<qint64>{1, 1});
+        test::ModalAlertDriver driver(QList<qint64>{1, 2});
         const QString backup = document->sharingWithdrawn(QStringLiteral("7"));
         ASSERT_FALSE(backup.isEmpty());
         EXPECT_TRUE(QFile::exists(backup));

@@ -72,19 +72,34 @@ TEST(ProgressViewControllerTest, MessagesFromAnotherThreadShowInTheOrderSent) {
 }
 
 TEST(ProgressViewControllerTest, AStopQueuedForAViewThatIsGoneDoesNothing) {
-    auto* view = new ProgressViewController(
-        QStringLiteral("messageOnly"), QStringLiteral("Stripboard"), QStringLiteral("Copying"));
     QMainWindow window;
     window.show();
-    view->startProgress();
-    view->presentAsSheet(&window);
-    view->updateMessage(QStringLiteral("Done"));
-    view->stopProgress();
-    view->dismiss();
-    delete view;
+    // Two jobs end at once on another thread; one view is gone before the main thread runs.
+    auto* gone = new ProgressViewController(
+        QStringLiteral("messageOnly"), QStringLiteral("Stripboard"), QStringLiteral("Copying"));
+    ProgressViewController kept(QStringLiteral("messageOnly"), QStringLiteral("Stripboard"),
+                                QStringLiteral("Deleting"));
+    gone->startProgress();
+    kept.startProgress();
+    const QPointer<QDialog> sheet = gone->presentAsSheet(&window);
+    std::thread job([&] {
+        for (ProgressViewController* view : {gone, &kept}) {
+            view->updateMessage(QStringLiteral("Done"));
+            view->stopProgress();
+        }
+    });
+    job.join();
+    gone->dismiss();
+    delete gone;
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    SUCCEED();
+
+    // The live view got its own work; the work queued for the deleted one was dropped with it
+    // (under the sanitizers a use after free would stop here), and its sheet went with it.
+    EXPECT_EQ(kept.message(), QStringLiteral("Done"));
+    EXPECT_FALSE(kept.isAnimating());
+    EXPECT_TRUE(sheet.isNull());
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST(ProgressViewControllerTest, AMessageWithALineBreakShowsOnTwoLines) {

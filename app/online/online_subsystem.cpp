@@ -1,0 +1,150 @@
+// The online subsystem's hook into the shell: its log-in and account windows, and the Tarvo
+// System menu with the account commands (log in or out, update the account, the user's
+// projects).
+
+#include "app/online/account_client.h"
+#include "app/online/account_window.h"
+#include "app/online/login_window.h"
+#include "app/shell/account_window_interface.h"
+#include "app/shell/application_defaults.h"
+#include "app/shell/application_services.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/document_controller.h"
+#include "app/shell/login_window_interface.h"
+#include "app/shell/main_menu.h"
+#include "app/shell/subsystems.h"
+#include "app/shell/window_registry.h"
+#include "kestrin/platform/user_defaults.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::OnlineSubsystem", text);
+}
+
+QString storedDefault(const char* key) {
+    return kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(key));
+}
+
+// Logged in means a stored user UUID; the rules of the account items test the key itself.
+bool isLoggedIn() {
+    return !storedDefault(TRTarvoSystemUserUUID).isEmpty();
+}
+
+// An alert with one "OK" button, run application-modally.
+void tell(ApplicationServices& services, const QString& name, const QString& title,
+          const QString& message) {
+    AlertViewController alert(name, title, message, translate("OK"), QString(), QString(), 1, 1);
+    services.showModalAlert(&alert);
+}
+
+// Log In when nobody is logged in (which ends the run: the next start asks for a log-in);
+// otherwise, with no production open and after a confirmation, the log-out.
+void logInOrOut(ApplicationServices& services) {
+    if (!isLoggedIn()) {
+        services.terminate();
+        return;
+    }
+    if (services.documentController().hasOpenDocuments()) {
+        tell(services, QStringLiteral("closeDocuments"), translate("Log Out"),
+             translate("You must close your open production files first."));
+        return;
+    }
+    // The safe answer comes first and is the default, as in every question of the application.
+    AlertViewController question(
+        QStringLiteral("logOut"), translate("Log Out"),
+        translate("Are you sure you want to log out of the Tarvo System on this device?"),
+        translate("No"), translate("Yes"), QString(), 1, 1);
+    if (services.showModalAlert(&question) != 2) {
+        return;
+    }
+    // The service's answer is not needed: the device logs out locally whatever it says.
+    services.accountClient().logOut(storedDefault(TRTarvoSystemUserUUID),
+                                    storedDefault(TRTarvoSystemDeviceID));
+    services.clearLoggedInUser();
+    tell(services, QStringLiteral("logOut"), translate("Log Out"),
+         translate("You have been logged out of the Tarvo System."));
+    services.terminate();
+}
+
+void updateAccount(ApplicationServices& services) {
+    if (!services.hasInternetConnection()) {
+        services.showMessage(translate("Update Account"),
+                             translate("There is no connection to the Tarvo System."));
+        return;
+    }
+    QWidget* made =
+        services.windows().instantiate(QString::fromLatin1(kAccountStoryboard),
+                                       QString::fromLatin1(kAccountWindowIdentifier), nullptr);
+    auto* window = qobject_cast<QDialog*>(made);
+    auto* account = dynamic_cast<AccountWindowInterface*>(made);
+    if (!window || !account) {
+        delete made;
+        return;
+    }
+    account->setMode(AccountWindowInterface::kModeLogIn);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->open();
+}
+
+void showProjects(ApplicationServices& services) {
+    if (!services.hasInternetConnection()) {
+        services.showMessage(translate("My Projects"),
+                             translate("There is no connection to the Tarvo System."));
+        return;
+    }
+    services.showMessage(translate("My Projects"),
+                         translate("The projects window is not part of this version of Tarvo "
+                                   "yet."));
+}
+
+void registerOnlineSubsystem(ShellRegistrar& shell) {
+    ApplicationServices& services = shell.services;
+    shell.windows.registerFactory(
+        QString::fromLatin1(kLoginStoryboard), QString::fromLatin1(kLoginWindowIdentifier),
+        [&services](Document*) -> QWidget* { return new TarvoSystemLoginWindow(services); });
+    shell.windows.registerFactory(
+        QString::fromLatin1(kAccountStoryboard), QString::fromLatin1(kAccountWindowIdentifier),
+        [&services](Document*) -> QWidget* { return new TarvoSystemUserAccountWindow(services); });
+
+    using Menu = MainMenu::Menu;
+    shell.menu.addItem(Menu::TarvoSystem, QStringLiteral("menuTSLogInLogOut"),
+                       QStringLiteral("menuLoginLogOutClicked"), translate("Log In"));
+    shell.menu.addSeparator(Menu::TarvoSystem);
+    shell.menu.addItem(Menu::TarvoSystem, QStringLiteral("menuTSUpdateAccount"),
+                       QStringLiteral("menuUpdateAccountClicked"), translate("Update Account…"));
+    shell.menu.addItem(Menu::TarvoSystem, QStringLiteral("menuTSProjects"),
+                       QStringLiteral("menuTarvoSystemProjectsClicked"), translate("My Projects…"));
+
+    // Log In / Log Out is always enabled and names the stored user each time the menu opens.
+    shell.commands.addApplicationCommand(
+        QStringLiteral("menuLoginLogOutClicked"),
+        [&services](const QString&) { logInOrOut(services); },
+        [](QAction* item) {
+            item->setText(isLoggedIn()
+                              ? translate("Log Out: %1").arg(storedDefault(TRTarvoSystemUserName))
+                              : translate("Log In"));
+            return true;
+        });
+    const auto whileLoggedIn = [](QAction*) { return isLoggedIn(); };
+    shell.commands.addApplicationCommand(
+        QStringLiteral("menuUpdateAccountClicked"),
+        [&services](const QString&) { updateAccount(services); }, whileLoggedIn);
+    shell.commands.addApplicationCommand(
+        QStringLiteral("menuTarvoSystemProjectsClicked"),
+        [&services](const QString&) { showProjects(services); }, whileLoggedIn);
+}
+
+}  // namespace
+
+}  // namespace tarvo
+
+TARVO_SUBSYSTEM(27, "online", tarvo::registerOnlineSubsystem)

@@ -1,0 +1,43 @@
+// Words and log lines for requests that did not succeed.
+
+#include "app/online/service_problem.h"
+
+#include "app/online/account_client.h"
+#include "app/shell/application_defaults.h"
+
+#include <QCoreApplication>
+
+namespace tarvo {
+
+QString serviceProblemText(const ServiceResult& result) {
+    if (!result.reachedService) {
+        return QCoreApplication::translate(
+            "tarvo::ServiceProblem",
+            "Tarvo can't reach the Tarvo System. Check your network connection, then try "
+            "again.");
+    }
+    return QCoreApplication::translate(
+        "tarvo::ServiceProblem",
+        "The Tarvo System gave an answer that Tarvo can't read. Please try again later.");
+}
+
+QString logInProblemText(const ServiceResult& result) {
+    return result.outcome == ServiceOutcome::Failure
+               ? QCoreApplication::translate("tarvo::ServiceProblem", "Log in failed.")
+               : serviceProblemText(result);
+}
+
+void logServiceProblem(const char* operation, const ServiceResult& result) {
+    if (result.outcome == ServiceOutcome::Failure) {
+        qCWarning(lcTarvo).noquote()
+            << operation << "refused by the Tarvo System, code"
+            << (result.errorCode.isEmpty() ? QStringLiteral("(none)") : result.errorCode);
+        return;
+    }
+    qCWarning(lcTarvo).noquote() << operation
+                                 << (result.reachedService ? "got an unusable answer:"
+                                                           : "got no answer from the Tarvo System:")
+                                 << result.errorMessage;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,35 @@
+// One request to open a window of a production through its document: where the window comes
+// from, how an open one is recognised, and what a new one is given.
+
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+namespace tarvo {
+
+// What opening a window through the document did.
+enum class RouteResult {
+    Opened,      // a new window was made and shown
+    Reused,      // a matching open window was brought to the front
+    Unavailable  // nothing usable is registered for the storyboard and identifier (user told)
+};
+
+// An open window matches a route when its class is `className` and, for a record window, its key
+// equals `key` (and its list title equals `listTitle` when `matchListTitle` is set). A found window
+// keeps what it was opened with, unless `handToOpenWindow` asks to pass the arguments on to it.
+struct WindowRoute {
+    QString storyboard;
+    QString identifier;
+    QString className;  // the lookup class
+    QString key;        // the record key; empty for a single-instance window
+    QString listTitle;  // part of the key when matchListTitle is set
+    bool matchListTitle = false;
+    bool alwaysNew = false;         // never reuse (the send-notification window)
+    bool handToOpenWindow = false;  // a found window gets the arguments too (the participants)
+    QString title;                  // window title when not empty; "%1" is the base file name
+    QVariantMap arguments;          // what the window is about, read by the window itself
+    bool refresh = true;            // refresh a new window once it is shown
+};
+
+}  // namespace tarvo

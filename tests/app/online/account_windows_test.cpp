@@ -1,0 +1,267 @@
+// The log-in and account windows on the shell without its start-up: every answer but a success
+// is told (a refusal, a service nobody answers for), logged without the password; names the
+// service can't store are refused in the form before anything is sent; refusals read as words;
+// and the signature fonts offered are the installed ones, a stored absent one kept.
+
+#include "app/online/account_client.h"
+#include "app/online/account_window.h"
+#include "app/online/https_transport.h"
+#include "app/online/in_process_transport.h"
+#include "app/online/login_window.h"
+#include "app/shell/app_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "support/app/shell_fixture.h"
+#include "support/log_capture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+constexpr char kPassword[] = "kuvaus-2026";
+
+// The in-process service, counting what reaches it.
+class CountingTransport : public ServiceTransport {
+public:
+    explicit CountingTransport(const QString& databasePath)
+        : m_service(system::SystemServiceOptions{
+              .databasePath = databasePath, .scramblerKey = {}, .latestApplicationVersion = {}}) {}
+    kestrin::ServiceConfiguration configuration() const override {
+        return m_service.configuration();
+    }
+    ServiceReply send(const kestrin::TarvSOAPRequest& request) override {
+        ++m_sent;
+        return m_service.send(request);
+    }
+    void sendAsync(const kestrin::TarvSOAPRequest& request, QObject* context,
+                   Completion completion) override {
+        ++m_sent;
+        m_service.sendAsync(request, context, std::move(completion));
+    }
+    int sent() const { return m_sent; }
+
+private:
+    InProcessTransport m_service;
+    int m_sent = 0;
+};
+
+// A loopback address where nothing listens: a port that was free a moment ago.
+QString addressWhereNothingListens() {
+    QTcpServer server;
+    EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+    const quint16 port = server.serverPort();
+    server.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
+class AccountWindowsTest : public ::testing::Test {
+protected:
+    AppController& app() { return m_shell.app(); }
+    QString servicePath() const { return m_shell.pathFor(QStringLiteral("service.db")); }
+    CountingTransport& useLocalService() {
+        auto transport = std::make_unique<CountingTransport>(servicePath());
+        CountingTransport& counting = *transport;
+        app().setTransport(std::move(transport));
+        return counting;
+    }
+    void useNobodyListening() {
+        app().setTransport(std::make_unique<HttpsTransport>(
+            HttpsTransport::configurationForHosts(addressWhereNothingListens(), QString())));
+    }
+
+    static void fillAccount(TarvoSystemUserAccountWindow& window, const QString& userName) {
+        const QList<QPair<const char*, QString>> values{
+            {"tfUsername", userName},
+            {"tfPassword", QString::fromLatin1(kPassword)},
+            {"tfConfirmPassword", QString::fromLatin1(kPassword)},
+            {"tfSecretHint", QStringLiteral("First camera")},
+            {"tfSecretWord", QStringLiteral("Arri")},
+            {"tfFirstName", QStringLiteral("Aino")},
+            {"tfLastName", QStringLiteral("Virtanen")},
+            {"tfEmail", QStringLiteral("aino@example.com")},
+            {"tfPhone", QStringLiteral("+358 40 123 4567")}};
+        for (const auto& [name, text] : values) {
+            ASSERT_NE(window.field(QString::fromLatin1(name)), nullptr) << name;
+            window.field(QString::fromLatin1(name))->setText(text);
+        }
+    }
+
+    test::ShellFixture m_shell;
+};
+
+TEST_F(AccountWindowsTest, EveryLogInAnswerButSuccessIsToldAndLoggedWithoutThePassword) {
+    struct Case {
+        const char* name;
+        bool nobodyListening;
+        const char* told;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"refused", false, "Log in failed.", "refused by the Tarvo System, code -60001"},
+        {"nobody listening", true, "can't reach the Tarvo System", "got no answer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.nobodyListening) {
+            useNobodyListening();
+        } else {
+            useLocalService();
+        }
+        test::LogCapture log;
+        TarvoSystemLoginWindow window(app());
+        window.show();
+        window.tfLogin()->setText(QStringLiteral("aino"));
+        window.tfPassword()->setText(QString::fromLatin1(kPassword));
+        window.login();
+        ASSERT_NE(window.currentAlert(), nullptr);
+        EXPECT_TRUE(window.currentAlert()->message().contains(QString::fromLatin1(c.told)))
+            << window.currentAlert()->message().toStdString();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.result(), 0);
+        EXPECT_TRUE(log.contains(QString::fromLatin1(c.logged)))
+            << log.lines().join('\n').toStdString();
+        EXPECT_FALSE(log.contains(QString::fromLatin1(kPassword)));
+        // Nothing was stored as the logged-in user.
+        EXPECT_TRUE(app().currentUserTarvoSystemUserUUID() ==
+                    QString::fromLatin1(test::ShellFixture::kUserUUID));
+    }
+}
+
+TEST_F(AccountWindowsTest, CreatingAnAccountWhereNobodyListensIsTold) {
+    useNobodyListening();
+    test::LogCapture log;
+    TarvoSystemUserAccountWindow window(app());
+    window.setMode(AccountWindowInterface::kModeCreate);
+    window.show();
+    fillAccount(window, QStringLiteral("aino"));
+    window.save();
+    ASSERT_NE(window.currentAlert(), nullptr);
+    EXPECT_TRUE(
+        window.currentAlert()->message().contains(QStringLiteral("can't reach the Tarvo System")));
+    EXPECT_TRUE(log.contains(QStringLiteral("account creation got no answer")));
+    EXPECT_FALSE(log.contains(QString::fromLatin1(kPassword)));
+}
+
+TEST_F(AccountWindowsTest, NamesTheServiceCantStoreAreRefusedBeforeAnythingIsSent) {
+    CountingTransport& transport = useLocalService();
+    struct Case {
+        const char* userName;
+        const char* field;    // the field given a "|" besides the user name ("" for none)
+        const char* alert;    // the refusal's name
+        const char* focused;  // the field the refusal is about
+        const char* told;
+    };
+    const Case cases[] = {
+        {"     ", "", "selectUserName", "tfUsername", "at least four characters"},
+        {"  ab  ", "", "selectUserName", "tfUsername", "at least four characters"},
+        {"ai|no", "", "invalidCharacter", "tfUsername", "The character |"},
+        {"aino", "tfCity", "invalidCharacter", "tfCity", "The character |"},
+        {"aino", "tfNameForSignature", "invalidCharacter", "tfNameForSignature", "The character |"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.userName);
+        TarvoSystemUserAccountWindow window(app());
+        window.setMode(AccountWindowInterface::kModeCreate);
+        window.show();
+        fillAccount(window, QString::fromLatin1(c.userName));
+        if (*c.field) {
+            window.field(QString::fromLatin1(c.field))->setText(QStringLiteral("Turku|Åbo"));
+        }
+        window.save();
+        ASSERT_NE(window.currentAlert(), nullptr);
+        EXPECT_EQ(window.currentAlert()->alertName(), QString::fromLatin1(c.alert));
+        EXPECT_TRUE(window.currentAlert()->message().contains(QString::fromLatin1(c.told)));
+        EXPECT_FALSE(window.currentAlert()->message().contains(QStringLiteral("Error")));
+        window.currentAlert()->alertPanelButtonClicked(1);
+        EXPECT_EQ(window.focusWidget(), window.field(QString::fromLatin1(c.focused)));
+    }
+    EXPECT_EQ(transport.sent(), 0);
+    // A sound form is sent.
+    TarvoSystemUserAccountWindow window(app());
+    window.setMode(AccountWindowInterface::kModeCreate);
+    fillAccount(window, QStringLiteral("  aino  "));
+    window.save();
+    EXPECT_EQ(transport.sent(), 1);
+    ASSERT_NE(window.currentAlert(), nullptr);
+    EXPECT_EQ(window.currentAlert()->alertName(), QStringLiteral("accountCreated"));
+}
+
+TEST(AccountWindowTextsTest, RefusalsReadAsWordsNeverAsBareCodes) {
+    struct Case {
+        const char* code;
+        const char* serviceWords;
+        const char* support;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"-60024", "", "", "already exists. Please select a different username."},
+        {"-60067", "", "help@example.org", "please contact help@example.org."},
+        {"-60067", "", "", "please ask whoever runs your Tarvo System."},
+        {"-60091", "Account details may not contain the character |.", "",
+         "refused to create the account: Account details may not contain the character |."},
+        {"-60098", "", "", "refused to create the account (its code -60098)."},
+        {"", "", "", "without saying why"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        CreateAccountResult result;
+        result.outcome = ServiceOutcome::Failure;
+        result.errorCode = QString::fromLatin1(c.code);
+        result.errorMessage = QString::fromUtf8(c.serviceWords);
+        const QString text =
+            TarvoSystemUserAccountWindow::refusalText(result, QString::fromLatin1(c.support));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.told))) << text.toStdString();
+        EXPECT_FALSE(text.startsWith(QStringLiteral("Error")));
+    }
+}
+
+TEST(AccountWindowTextsTest, OnlyInstalledSignatureFontsAreOffered) {
+    const QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("Snell Roundhand"),
+                               QStringLiteral("Brush Script MT"), QStringLiteral("zapfino")};
+    EXPECT_EQ(TarvoSystemUserAccountWindow::installedFonts(families),
+              (QStringList{"BrushScriptMT", "SnellRoundhand", "SnellRoundhand-Black",
+                           "SnellRoundhand-Bold", "Zapfino"}));
+    EXPECT_TRUE(
+        TarvoSystemUserAccountWindow::installedFonts({QStringLiteral("DejaVu Sans")}).isEmpty());
+}
+
+TEST_F(AccountWindowsTest, AStoredSignatureFontThatIsNotInstalledIsKept) {
+    useLocalService();
+    AccountDetails account;
+    account.login = QStringLiteral("kaarina");
+    account.password = QString::fromLatin1(kPassword);
+    account.firstName = QStringLiteral("Kaarina");
+    account.lastName = QStringLiteral("Mäkelä");
+    account.secretHint = QStringLiteral("Street?");
+    account.secretAnswer = QStringLiteral("Lönnrotinkatu");
+    account.signatureFontName = QStringLiteral("Trattatello");
+    account.signatureFontSize = QStringLiteral("24");
+    ASSERT_TRUE(app().accountClient().createAccount(account).succeeded());
+
+    TarvoSystemUserAccountWindow window(app());
+    window.setMode(AccountWindowInterface::kModeLogIn);
+    window.field(QStringLiteral("tfUsername"))->setText(account.login);
+    window.field(QStringLiteral("tfPassword"))->setText(account.password);
+    window.save();
+    ASSERT_EQ(window.mode(), AccountWindowInterface::kModeUpdate);
+    // This machine has no such font: the window says so, and sends the account's choice back.
+    EXPECT_EQ(window.cmbFont()->currentText(), QStringLiteral("Trattatello (not installed)"));
+    EXPECT_EQ(window.accountDetails().signatureFontName, QStringLiteral("Trattatello"));
+    for (int i = 0; i < window.cmbFont()->count(); ++i) {
+        const QString font = window.cmbFont()->itemData(i).toString();
+        EXPECT_TRUE(
+            font == QStringLiteral("Trattatello") ||
+            TarvoSystemUserAccountWindow::installedFonts(QFontDatabase::families()).contains(font))
+            << font.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,36 @@
+// Answers the application-modal alerts of a test as they appear, recording what they said.
+
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+namespace tarvo {
+class AlertViewController;
+}
+
+namespace tarvo::test {
+
+// The visible alert of a modal run, or null.
+tarvo::AlertViewController* visibleModalAlert();
+
+// Answers every application-modal alert that appears with `button`, recording its messages.
+class ModalAlertDriver : public QObject {
+public:
+    explicit ModalAlertDriver(qint64 button = 1);
+    // Answers with `buttons` in turn (the last one for every further alert).
+    explicit ModalAlertDriver(QList<qint64> buttons);
+    const QStringList& messages() const { return m_messages; }
+    const QStringList& titles() const { return m_titles; }
+
+private:
+    void poll();
+    QTimer m_timer;
+    QList<qint64> m_buttons;
+    QStringList m_messages;
+    QStringList m_titles;
+};
+
+}  // namespace tarvo::test
