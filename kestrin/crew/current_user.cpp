@@ -1,12 +1,40 @@
 #include "kestrin/crew/current_user.h"
 
 #include "kestrin/calendar/unit_repository.h"
+#include "kestrin/crew/participant_lookups.h"
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/participant_titles.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/records/unit_participant_role.h"
 
 namespace kestrin {
+
+ParticipantPtr setCurrentUserForTarvoSystemUserUUID(Production& production,
+                                                    const QString& userUUID) {
+    RecordList<Participant> participants;
+    retainParticipantsForTarvoSystemUserUUID(production, participants, userUUID);
+    if (participants.empty()) {
+        production.setCurrentUser(nullptr);
+        return nullptr;
+    }
+    // The use counted for the first participant stays with the current user.
+    const ParticipantPtr user = participants.front();
+    participants.erase(participants.begin());
+    releaseRecords(production, participants, false);
+    user->setPermissionsDepartmentUUID(permissionsDepartmentUUIDForParticipant(production, *user));
+    production.setCurrentUser(user);
+    return user;
+}
+
+QString permissionsDepartmentUUIDForParticipant(Production& production,
+                                                const Participant& participant) {
+    if (!participant.departmentUUID().isEmpty()) {
+        return participant.departmentUUID();
+    }
+    const auto membership = firstUnitParticipantFound(production, participant.participantUUID());
+    return membership ? membership->departmentUUID() : QString();
+}
 
 QString defaultUnitForCurrentUser(Production& production) {
     const RecordList<UnitParticipantRole>& roles = production.currentUserRoles();

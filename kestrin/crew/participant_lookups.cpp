@@ -1,56 +1,91 @@
 #include "kestrin/crew/participant_lookups.h"
 
+#include "kestrin/catalogue_tables.h"
+#include "kestrin/crew/kept_queries.h"
+#include "kestrin/crew/master_participant_repository.h"
+#include "kestrin/platform/logging.h"
+
 namespace kestrin {
 
 namespace {
 
-const FinderText kParticipantsOfUser(
-    "SELECT ParticipantUUID FROM tblParticipant WHERE lower(TarvoSystemUserUUID)=? AND "
-    "IFNULL(DeletedFlag,0)=0");
-const FinderText kUnitParticipantsOfParticipant(
-    "SELECT up.UnitParticipantUUID FROM tblUnitParticipant up LEFT JOIN tblUnit u ON "
-    "u.UnitUUID=up.UnitUUID WHERE up.ParticipantUUID=? AND IFNULL(up.DeletedFlag,0)=0 ORDER BY "
-    "u.SortOrder, u.Title");
-const FinderText kSharingParticipants(
-    "SELECT ParticipantUUID FROM tblParticipant WHERE IFNULL(DataSharingStatus,0)<>0 AND "
-    "IFNULL(FileCreatorFlag,0)=0 AND IFNULL(DeletedFlag,0)=0");
-const FinderText kMasterParticipantOfUser(
-    "SELECT MasterParticipantUUID FROM tblMasterParticipant WHERE lower(TarvoSystemUserUUID)=? AND "
-    "IFNULL(DeletedFlag,0)=0",
+const FinderText kParticipantsOfAccount(
+    "SELECT ParticipantUUID FROM tblParticipant WHERE LOWER(TarvoSystemUserUUID) = ?");
+const FinderText kLiveParticipantsOfAccount(
+    "SELECT ParticipantUUID FROM tblParticipant WHERE DeletedFlag = 0 AND "
+    "LOWER(TarvoSystemUserUUID) = ?");
+const FinderText kCountParticipantsOfAccount(
+    "SELECT COUNT(ParticipantUUID) FROM tblParticipant WHERE DeletedFlag = 0 AND "
+    "TarvoSystemUserUUID = ?");
+const FinderText kParticipantsWithEmail(
+    "SELECT ParticipantUUID FROM tblParticipant WHERE DeletedFlag = 0 AND "
+    "LOWER(EmailAddress) = ?");
+const FinderText kParticipantsOfAccountInProduction(
+    "SELECT ParticipantUUID FROM tblParticipant WHERE DeletedFlag = 0 AND "
+    "TarvoSystemUserUUID = ? AND ProductionUUID = ?");
+const FinderText kMasterParticipantsOfAccount(
+    "SELECT MasterParticipantUUID FROM tblMasterParticipant WHERE TarvoSystemUserUUID = ?",
     DatabaseKind::Master);
+
+// The record of the last key the query gives, looked up without a counted use.
+ParticipantPtr lastParticipantOf(Production& production, const FinderText& finder,
+                                 std::initializer_list<QueryValue> values) {
+    const QStringList keys =
+        keptKeys(production, tables::tblParticipant, finder, values).value_or(QStringList());
+    return keys.isEmpty() ? nullptr : getRecordForUUID<Participant>(production, keys.last());
+}
 
 }  // namespace
 
 void retainParticipantsForTarvoSystemUserUUID(Production& production, RecordList<Participant>& list,
                                               const QString& userUUID) {
-    retainRecords(production, list, Query(kParticipantsOfUser, {userUUID.toLower()}));
+    retainRecords(production, list, Query(kParticipantsOfAccount, {userUUID.toLower()}));
 }
 
-void retainUnitParticipantsForParticipantUUID(Production& production,
-                                              RecordList<UnitParticipant>& list,
-                                              const QString& participantUUID) {
-    retainRecords(production, list, Query(kUnitParticipantsOfParticipant, {participantUUID}));
+ParticipantPtr getParticipantForTarvoSystemUserUUID(Production& production,
+                                                    const QString& userUUID) {
+    return lastParticipantOf(production, kLiveParticipantsOfAccount, {userUUID});
 }
 
-void retainSharingParticipants(Production& production, RecordList<Participant>& list) {
-    retainRecords(production, list, Query(kSharingParticipants));
+bool isParticipantForTarvoSystemUserUUID(Production& production, const QString& userUUID) {
+    return keptCountIsPositive(production, tables::tblParticipant, kCountParticipantsOfAccount,
+                               {userUUID});
 }
 
-MasterParticipantPtr masterParticipantForTarvoSystemUserUUID(MasterData& masterData,
-                                                             const QString& userUUID) {
-    const RetainedRecords<MasterParticipant> masters(
-        masterData, Query(kMasterParticipantOfUser, {userUUID.toLower()}));
-    return masters.empty() ? nullptr : masters.front();
+ParticipantPtr getParticipantForEmailAddress(Production& production, const QString& emailAddress) {
+    return lastParticipantOf(production, kParticipantsWithEmail, {emailAddress.toLower()});
+}
+
+QString getParticipantUUIDForTarvoSystemUserUUIDInProductionUUID(Production& production,
+                                                                 const QString& userUUID,
+                                                                 const QString& productionUUID) {
+    const QStringList keys =
+        keptKeys(production, tables::tblParticipant, kParticipantsOfAccountInProduction,
+                 {userUUID, productionUUID})
+            .value_or(QStringList());
+    return keys.isEmpty() ? QStringLiteral("") : keys.last();
+}
+
+MasterParticipantPtr getMasterParticipantForTarvoSystemUserUUID(MasterData& masterData,
+                                                                const QString& userUUID) {
+    const std::optional<QStringList> keys = keptKeys(masterData, tables::tblMasterParticipant,
+                                                     kMasterParticipantsOfAccount, {userUUID});
+    if (!keys) {
+        qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("here");
+        return nullptr;
+    }
+    return keys->isEmpty() ? nullptr : loadRecord<MasterParticipant>(masterData, keys->last());
 }
 
 MasterParticipantPtr ensureMasterParticipantForTarvoSystemUserUUID(MasterData& masterData,
                                                                    const QString& userUUID) {
-    if (auto found = masterParticipantForTarvoSystemUserUUID(masterData, userUUID)) {
+    const QString user = userUUID.toLower();
+    if (auto found = getMasterParticipantForTarvoSystemUserUUID(masterData, user)) {
         return found;
     }
-    auto participant = std::make_shared<MasterParticipant>();
-    participant->setTarvoSystemUserUUID(userUUID.toLower());
-    participant->setTarvoSystemUUID(userUUID.toLower());
+    auto participant = newMasterParticipant();
+    participant->setTarvoSystemUserUUID(user);
+    participant->setTarvoSystemUUID(user);
     if (!participant->insertIntoDatabase(masterData, true)) {
         return nullptr;
     }

@@ -1,0 +1,106 @@
+#include "kestrin/crew/participant_invitations.h"
+
+#include "kestrin/catalogue_tables.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/crew/kept_queries.h"
+#include "kestrin/platform/logging.h"
+
+#include <QDateTime>
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kToInvite(
+    "SELECT ParticipantUUID FROM tblParticipant WHERE DataSharingStatus = 1 OR "
+    "DataSharingStatus = 5 ");
+const FinderText kToInviteOrInvited(
+    "SELECT ParticipantUUID FROM tblParticipant WHERE DataSharingStatus IN (1,2,5)");
+const FinderText kInvitedNotAccepted(
+    "SELECT ParticipantUUID FROM tblParticipant WHERE DataSharingStatus = 2 OR "
+    "DataSharingStatus = 99");
+const FinderText kDataSharing(
+    "SELECT ParticipantUUID FROM tblParticipant WHERE DataSharingStatus <> 0 AND "
+    "FileCreatorFlag = 0");
+const FinderText kCountInvitedParticipants(
+    "SELECT COUNT(ParticipantUUID) FROM tblParticipant WHERE DataSharingStatus = 2  AND "
+    "DeletedFlag = 0");
+const FinderText kCountInvitedActors(
+    "SELECT COUNT(ActorUUID) FROM tblActor WHERE DataSharingStatus = 2 AND DeletedFlag = 0");
+const FinderText kCountUninvitedParticipants(
+    "SELECT COUNT(ParticipantUUID) FROM tblParticipant WHERE (DataSharingStatus = 1 OR "
+    "DataSharingStatus = 5) AND DeletedFlag = 0");
+const FinderText kCountUninvitedActors(
+    "SELECT COUNT(ActorUUID) FROM tblActor WHERE (DataSharingStatus = 1 OR DataSharingStatus = 5) "
+    "AND DeletedFlag = 0");
+const FinderText kAcceptedOn(
+    "SELECT ParticipantUUID FROM tblParticipant WHERE DataSharingStatus = 99 AND "
+    "InvitationAcceptedDate = ? AND FileCreatorFlag = 0 AND DeletedFlag = 0");
+const char kAcceptedToSharing[] =
+    "UPDATE tblParticipant SET DataSharingStatus = 3 WHERE DataSharingStatus = 99";
+const char kReplaceAccount[] =
+    "UPDATE tblParticipant SET TarvoSystemUserUUID = ? WHERE TarvoSystemUserUUID = ?";
+
+}  // namespace
+
+void retainUninvitedParticipants(Production& production, RecordList<Participant>& list,
+                                 bool includeUnAccepted) {
+    retainRecords(production, list, Query(includeUnAccepted ? kToInviteOrInvited : kToInvite));
+}
+
+void retainInvitedNotAcceptedParticipants(Production& production, RecordList<Participant>& list) {
+    retainRecords(production, list, Query(kInvitedNotAccepted));
+}
+
+void retainDataSharingParticipants(Production& production, RecordList<Participant>& list) {
+    retainRecords(production, list, Query(kDataSharing));
+}
+
+bool anyInvitedNotAcceptedParticipants(Production& production) {
+    return keptCountIsPositive(production, tables::tblParticipant, kCountInvitedParticipants, {}) ||
+           keptCountIsPositive(production, tables::tblActor, kCountInvitedActors, {});
+}
+
+bool anyUninvitedParticipants(Production& production) {
+    return keptCountIsPositive(production, tables::tblParticipant, kCountUninvitedParticipants,
+                               {}) ||
+           keptCountIsPositive(production, tables::tblActor, kCountUninvitedActors, {});
+}
+
+QString acceptedButNotSharingParticipantUUIDs(Production& production) {
+    // Today's UTC day in the stored form, at midnight: an acceptance is stored that way.
+    const QString today = dateStringForSavingFromFormat(
+                              stringForSavingUTCDateOnlyFromDate(QDateTime::currentDateTimeUtc()),
+                              QStringLiteral("yyyy-MM-dd"))
+                              .value_or(QString());
+    const QStringList keys =
+        keptKeys(production, tables::tblParticipant, kAcceptedOn, {today}).value_or(QStringList());
+    QString text;
+    for (const QString& key : keys) {
+        text += key + u'|';
+    }
+    return text;
+}
+
+void updateAcceptedButNotSharingParticipantUUIDs(Production& production) {
+    Statement statement;
+    if (!statement.prepare(production.database(), kAcceptedToSharing) ||
+        writeOutcome(production.database(), statement.step()) == WriteOutcome::Failed) {
+        qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("error");
+    }
+}
+
+void updateTempTarvoSystemUserUUIDWithPermanentUUID(Production& production,
+                                                    const QString& temporaryUUID,
+                                                    const QString& permanentUUID) {
+    Statement statement;
+    if (!statement.prepare(production.database(), kReplaceAccount)) {
+        return;
+    }
+    statement.bindText(1, permanentUUID);
+    statement.bindText(2, temporaryUUID);
+    statement.step();
+}
+
+}  // namespace kestrin

@@ -1,0 +1,33 @@
+// A unit membership (UnitParticipant): one participant in one unit, department and title. Its
+// starting values and the three orders in which views and reports list memberships. Look-ups go
+// through the membership's own production; a record without one finds nothing.
+
+#pragma once
+
+#include "kestrin/core/repository.h"
+#include "kestrin/records/unit_participant.h"
+
+namespace kestrin {
+
+// A new membership: AddToAllStripsFlag 1 (the table's column default is 0), the rest empty or 0,
+// nothing dirty.
+UnitParticipantPtr newUnitParticipant();
+
+// Comparisons: -1 when the receiver belongs first, 1 after, 0 the same place.
+// By title SortOrder (a missing title counts 0), then CallSheetSortOrder, then the participants'
+// names (the file creator first).
+int sortByTitleParticipantName(const UnitParticipant& receiver, const UnitParticipant& other);
+// By unit, the main unit's memberships after all others, the rest by the units' SortOrder; equal
+// sort orders never answer 0 (the receiver goes after), only a missing unit of the receiver does.
+int sortByUnit(const UnitParticipant& receiver, const UnitParticipant& other);
+// By department SortOrder (a missing department counts 0), then as sortByTitleParticipantName.
+int sortByDepartmentSortOrderTitleParticipantName(const UnitParticipant& receiver,
+                                                  const UnitParticipant& other);
+
+// Stable sorts of a membership list by those comparisons (which are not strict weak orderings).
+void sortUnitParticipantsByTitleParticipantName(RecordList<UnitParticipant>& memberships);
+void sortUnitParticipantsByUnit(RecordList<UnitParticipant>& memberships);
+void sortUnitParticipantsByDepartmentSortOrderTitleParticipantName(
+    RecordList<UnitParticipant>& memberships);
+
+}  // namespace kestrin

@@ -1,0 +1,35 @@
+#include "kestrin/type_lists/country_table.h"
+
+#include "kestrin/type_lists/country_table_data.h"
+
+namespace kestrin {
+
+std::vector<MasterCountry> countries() {
+    // The rows are kept in the order sortByCountryName gives them (a test holds them to it), so
+    // the list needs no sort.
+    std::vector<MasterCountry> list;
+    list.reserve(kCountryRowCount);
+    for (const CountryRow& row : kCountryRows) {
+        list.push_back(MasterCountry{QString::fromLatin1(row.masterCountryUUID),
+                                     QString::fromUtf16(row.countryName), 0});
+    }
+    return list;
+}
+
+const MasterCountry* masterCountryForUUID(const QString& masterCountryUUID,
+                                          const std::vector<MasterCountry>& countries) {
+    for (const MasterCountry& country : countries) {
+        if (country.masterCountryUUID == masterCountryUUID) {
+            return &country;
+        }
+    }
+    return nullptr;
+}
+
+int sortByCountryName(const MasterCountry& receiver, const MasterCountry& other) {
+    const QString first = receiver.countryName.normalized(QString::NormalizationForm_D);
+    const QString second = other.countryName.normalized(QString::NormalizationForm_D);
+    return QString::compare(first, second, Qt::CaseInsensitive);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,27 @@
+// The built-in table of countries that addresses name by key (MasterCountryUUID): built in code on
+// every call, never read from a database, the same keys in every installation.
+
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace kestrin {
+
+struct MasterCountry {
+    QString masterCountryUUID;
+    QString countryName;
+    qint64 deletedFlag = 0;
+};
+
+// `countries`: a new list of the 239 countries in table order.
+std::vector<MasterCountry> countries();
+// The first country of the list with exactly that key (case counts); null when none has it.
+const MasterCountry* masterCountryForUUID(const QString& masterCountryUUID,
+                                          const std::vector<MasterCountry>& countries);
+// The names compared without regard to case after canonical decomposition, so a letter with a
+// diacritic sorts as its base letter followed by the mark ("COSTA RICA" < "CÔTE D'IVOIRE" <
+// "CROATIA"). Negative, 0 or positive.
+int sortByCountryName(const MasterCountry& receiver, const MasterCountry& other);
+
+}  // namespace kestrin
