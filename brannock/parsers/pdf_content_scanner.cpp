@@ -4,6 +4,7 @@
 
 #include "brannock/parsers/pdf_content_scanner.h"
 
+#include <qpdf/Buffer.hh>
 #include <qpdf/BufferInputSource.hh>
 #include <qpdf/QPDFTokenizer.hh>
 
@@ -29,24 +30,47 @@ double numberValue(const std::string& text) {
 
 bool PDFContentScanner::scan(const std::string& content, std::size_t maxOperators,
                              PDFOperatorHandler& handler) {
-    auto input = std::make_shared<BufferInputSource>("page content", content);
+    // The buffer only points at the content: nothing is copied.
+    Buffer buffer(reinterpret_cast<unsigned char*>(const_cast<char*>(content.data())),
+                  content.size());
+    auto input = std::make_shared<BufferInputSource>("page content", &buffer, false);
     QPDFTokenizer tokenizer;
     tokenizer.allowEOF();
-    std::vector<PDFOperand> operands;
-    operands.reserve(16);
+    // The stack's slots are reused from operator to operator, keeping their strings' storage.
+    std::vector<PDFOperand> operands(16);
+    std::size_t count = 0;
     PDFOperand array;
     bool inArray = false;
     int arrayDepth = 0;  // brackets nested inside the array being gathered
     int dictionaryDepth = 0;
     std::size_t operators = 0;
 
-    const auto push = [&](PDFOperand operand) {
+    // The next free slot, or nullptr when the array or the stack is full.
+    const auto slot = [&]() -> PDFOperand* {
         if (inArray) {
-            if (arrayDepth == 0 && array.elements.size() < kMaxArrayElements) {
-                array.elements.push_back(std::move(operand));
+            if (arrayDepth != 0 || array.elements.size() >= kMaxArrayElements) {
+                return nullptr;
             }
-        } else if (operands.size() < kMaxOperands) {
-            operands.push_back(std::move(operand));
+            return &array.elements.emplace_back();
+        }
+        if (count >= kMaxOperands) {
+            return nullptr;
+        }
+        if (count == operands.size()) {
+            operands.emplace_back();
+        }
+        PDFOperand* operand = &operands[count++];
+        operand->elements.clear();
+        return operand;
+    };
+    const auto push = [&](PDFOperand::Kind kind, double number, const std::string* bytes,
+                          std::size_t skip) {
+        if (PDFOperand* operand = slot()) {
+            operand->kind = kind;
+            operand->number = number;
+            if (bytes) {
+                operand->bytes.assign(*bytes, skip);
+            }
         }
     };
 
@@ -59,26 +83,17 @@ bool PDFContentScanner::scan(const std::string& content, std::size_t maxOperator
             case QPDFTokenizer::tt_integer:
             case QPDFTokenizer::tt_real:
                 if (dictionaryDepth == 0) {
-                    PDFOperand operand;
-                    operand.kind = PDFOperand::Kind::Number;
-                    operand.number = numberValue(token.getValue());
-                    push(std::move(operand));
+                    push(PDFOperand::Kind::Number, numberValue(token.getValue()), nullptr, 0);
                 }
                 break;
             case QPDFTokenizer::tt_string:
                 if (dictionaryDepth == 0) {
-                    PDFOperand operand;
-                    operand.kind = PDFOperand::Kind::String;
-                    operand.bytes = token.getValue();
-                    push(std::move(operand));
+                    push(PDFOperand::Kind::String, 0, &token.getValue(), 0);
                 }
                 break;
             case QPDFTokenizer::tt_name:
                 if (dictionaryDepth == 0) {
-                    PDFOperand operand;
-                    operand.kind = PDFOperand::Kind::Name;
-                    operand.bytes = token.getValue().substr(1);
-                    push(std::move(operand));
+                    push(PDFOperand::Kind::Name, 0, &token.getValue(), 1);
                 }
                 break;
             case QPDFTokenizer::tt_array_open:
@@ -86,13 +101,15 @@ bool PDFContentScanner::scan(const std::string& content, std::size_t maxOperator
                     break;
                 }
                 if (inArray) {
-                    if (arrayDepth++ == 0) {
-                        push(PDFOperand());  // a nested array counts as one opaque element
+                    if (arrayDepth == 0) {
+                        // A nested array counts as one opaque element.
+                        push(PDFOperand::Kind::Other, 0, nullptr, 0);
                     }
+                    ++arrayDepth;
                 } else {
                     inArray = true;
-                    array = PDFOperand();
                     array.kind = PDFOperand::Kind::Array;
+                    array.elements.clear();
                 }
                 break;
             case QPDFTokenizer::tt_array_close:
@@ -103,15 +120,18 @@ bool PDFContentScanner::scan(const std::string& content, std::size_t maxOperator
                     --arrayDepth;
                 } else {
                     inArray = false;
-                    if (operands.size() < kMaxOperands) {
-                        operands.push_back(std::move(array));
+                    if (count < kMaxOperands) {
+                        if (count == operands.size()) {
+                            operands.emplace_back();
+                        }
+                        std::swap(operands[count++], array);
                     }
-                    array = PDFOperand();
+                    array.elements.clear();
                 }
                 break;
             case QPDFTokenizer::tt_dict_open:
                 if (dictionaryDepth++ == 0) {
-                    push(PDFOperand());
+                    push(PDFOperand::Kind::Other, 0, nullptr, 0);
                 }
                 break;
             case QPDFTokenizer::tt_dict_close:
@@ -134,15 +154,15 @@ bool PDFContentScanner::scan(const std::string& content, std::size_t maxOperator
                     tokenizer.expectInlineImage(input);
                     tokenizer.readToken(input, "page content", true, 0);
                 } else {
-                    handler.handleOperator(word, operands);
+                    handler.handleOperator(word, operands.data(), count);
                 }
-                operands.clear();
+                count = 0;
                 break;
             }
             case QPDFTokenizer::tt_bool:
             case QPDFTokenizer::tt_null:
                 if (dictionaryDepth == 0) {
-                    push(PDFOperand());
+                    push(PDFOperand::Kind::Other, 0, nullptr, 0);
                 }
                 break;
             default:

@@ -21,8 +21,9 @@ struct PDFOperand {
 class PDFOperatorHandler {
 public:
     virtual ~PDFOperatorHandler() = default;
-    // `operands` are in stream order (the top of the stack last); the handler may consume them.
-    virtual void handleOperator(std::string_view name, std::vector<PDFOperand>& operands) = 0;
+    // The operator's `count` operands in stream order (the top of the stack last).
+    virtual void handleOperator(std::string_view name, const PDFOperand* operands,
+                                std::size_t count) = 0;
 };
 
 class PDFContentScanner {

@@ -8,24 +8,29 @@ namespace brannock {
 
 namespace {
 
-// The top `count` operands as numbers, first operand first; false unless all are numbers.
-bool takeNumbers(const std::vector<PDFOperand>& operands, std::size_t count, double* numbers) {
-    if (operands.size() < count) {
-        return false;
-    }
-    const std::size_t first = operands.size() - count;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (operands[first + i].kind != PDFOperand::Kind::Number) {
+struct Operands {
+    const PDFOperand* data;
+    std::size_t count;
+
+    // The top `wanted` operands as numbers, first operand first; false unless all are numbers.
+    bool takeNumbers(std::size_t wanted, double* numbers) const {
+        if (count < wanted) {
             return false;
         }
-        numbers[i] = operands[first + i].number;
+        const std::size_t first = count - wanted;
+        for (std::size_t i = 0; i < wanted; ++i) {
+            if (data[first + i].kind != PDFOperand::Kind::Number) {
+                return false;
+            }
+            numbers[i] = data[first + i].number;
+        }
+        return true;
     }
-    return true;
-}
 
-const PDFOperand* top(const std::vector<PDFOperand>& operands, PDFOperand::Kind kind) {
-    return !operands.empty() && operands.back().kind == kind ? &operands.back() : nullptr;
-}
+    const PDFOperand* top(PDFOperand::Kind kind) const {
+        return count > 0 && data[count - 1].kind == kind ? &data[count - 1] : nullptr;
+    }
+};
 
 PDFCodeObject record(PDFTextCode code) {
     PDFCodeObject object;
@@ -52,10 +57,12 @@ QString PDFTextRecorder::decode(const std::string& bytes) const {
     return m_lastFont ? m_lastFont->textOfString(bytes) : QString();
 }
 
-void PDFTextRecorder::handleOperator(std::string_view name, std::vector<PDFOperand>& operands) {
+void PDFTextRecorder::handleOperator(std::string_view name, const PDFOperand* data,
+                                     std::size_t count) {
+    const Operands operands{data, count};
     double n[6];
     if (name == "Tj" || name == "'" || name == "\"") {
-        if (const PDFOperand* string = top(operands, PDFOperand::Kind::String)) {
+        if (const PDFOperand* string = operands.top(PDFOperand::Kind::String)) {
             PDFCodeObject object = record(name == "Tj"  ? PDFTextCode::Tj
                                           : name == "'" ? PDFTextCode::TQuote
                                                         : PDFTextCode::TDoubleQuote);
@@ -63,7 +70,7 @@ void PDFTextRecorder::handleOperator(std::string_view name, std::vector<PDFOpera
             append(std::move(object));
         }
     } else if (name == "TJ") {
-        const PDFOperand* array = top(operands, PDFOperand::Kind::Array);
+        const PDFOperand* array = operands.top(PDFOperand::Kind::Array);
         if (!array) {
             return;
         }
@@ -84,7 +91,7 @@ void PDFTextRecorder::handleOperator(std::string_view name, std::vector<PDFOpera
             }
         }
     } else if (name == "Tm" || name == "cm") {
-        if (takeNumbers(operands, 6, n)) {
+        if (operands.takeNumbers(6, n)) {
             PDFCodeObject object = record(name == "Tm" ? PDFTextCode::Tm : PDFTextCode::cm);
             object.a = static_cast<float>(n[0]);
             object.b = static_cast<float>(n[1]);
@@ -95,7 +102,7 @@ void PDFTextRecorder::handleOperator(std::string_view name, std::vector<PDFOpera
             append(std::move(object));
         }
     } else if (name == "TD" || name == "Td") {
-        if (takeNumbers(operands, 2, n)) {
+        if (operands.takeNumbers(2, n)) {
             PDFCodeObject object = record(name == "TD" ? PDFTextCode::TD : PDFTextCode::Td);
             object.x = static_cast<float>(n[0]);
             object.y = static_cast<float>(n[1]);
@@ -106,15 +113,15 @@ void PDFTextRecorder::handleOperator(std::string_view name, std::vector<PDFOpera
         object.y = -1;
         append(std::move(object));
     } else if (name == "TL") {
-        if (takeNumbers(operands, 1, n)) {
+        if (operands.takeNumbers(1, n)) {
             PDFCodeObject object = record(PDFTextCode::TL);
             object.y = static_cast<float>(n[0]);
             append(std::move(object));
         }
     } else if (name == "Tf") {
-        if (operands.size() >= 2 && operands.back().kind == PDFOperand::Kind::Number &&
-            operands[operands.size() - 2].kind == PDFOperand::Kind::Name) {
-            const std::string& font = operands[operands.size() - 2].bytes;
+        if (count >= 2 && data[count - 1].kind == PDFOperand::Kind::Number &&
+            data[count - 2].kind == PDFOperand::Kind::Name) {
+            const std::string& font = data[count - 2].bytes;
             m_lastFont = m_fonts ? m_fonts->fontNamed(font) : nullptr;
         }
     } else if (name == "BT" || name == "ET" || name == "q" || name == "Q") {
@@ -123,7 +130,7 @@ void PDFTextRecorder::handleOperator(std::string_view name, std::vector<PDFOpera
                       : name == "q"  ? PDFTextCode::q
                                      : PDFTextCode::Q));
     } else if (name == "Tw" || name == "Tc" || name == "Tl") {
-        if (takeNumbers(operands, 1, n)) {
+        if (operands.takeNumbers(1, n)) {
             PDFCodeObject object = record(name == "Tw"   ? PDFTextCode::Tw
                                           : name == "Tc" ? PDFTextCode::Tc
                                                          : PDFTextCode::Tl);

@@ -21,7 +21,8 @@ public:
 
     void setFontCollection(std::shared_ptr<PDFFontCollection> fonts) { m_fonts = std::move(fonts); }
 
-    void handleOperator(std::string_view name, std::vector<PDFOperand>& operands) override;
+    void handleOperator(std::string_view name, const PDFOperand* operands,
+                        std::size_t count) override;
 
     std::vector<PDFCodeObject>& codeObjects() { return m_codeObjects; }
     bool overflowed() const { return m_overflowed; }

@@ -1,7 +1,7 @@
 // The working record of the two XML script parsers: one paragraph of the file with the scene
-// properties and dual-dialogue sides that belong to it. Texts may be absent (a null QString),
-// which the Screenwriter reading tells apart from empty. Copying a paragraph shares nothing
-// mutable with its source.
+// properties and dual-dialogue sides that belong to it. Texts start empty; the Screenwriter
+// reading may make one absent (a null QString), which it tells apart from empty. Copying a
+// paragraph shares nothing mutable with its source.
 
 #pragma once
 
@@ -11,23 +11,24 @@
 namespace brannock {
 
 struct XMLScriptParagraph {
-    QString paragraphType;  // the file's paragraph kind; "DualDialogue", "ScriptNote" of our own
-    QString sceneNumber;
-    QString text;
-    QString slug;
-    QString sceneStartingPageNumber;
+    QString paragraphType =
+        QStringLiteral("");  // the file's paragraph kind; "DualDialogue", "ScriptNote" of our own
+    QString sceneNumber = QStringLiteral("");
+    QString text = QStringLiteral("");
+    QString slug = QStringLiteral("");
+    QString sceneStartingPageNumber = QStringLiteral("");
     bool omitted = false;
     qint64 numberOfOmittedScenes = 0;
     bool isDualDialog = false;
-    QString leftCharacter;
-    QString leftParenthetical;  // carried by copies; no parser fills it
-    QString leftDialogue;
-    QString rightCharacter;
-    QString rightParenthetical;  // carried by copies; no parser fills it
-    QString rightDialogue;
+    QString leftCharacter = QStringLiteral("");
+    QString leftParenthetical = QStringLiteral("");  // carried by copies; no parser fills it
+    QString leftDialogue = QStringLiteral("");
+    QString rightCharacter = QStringLiteral("");
+    QString rightParenthetical = QStringLiteral("");  // carried by copies; no parser fills it
+    QString rightDialogue = QStringLiteral("");
     float leftIndent = 0;   // inches
     float rightIndent = 0;  // inches
-    QString pageCount;
+    QString pageCount = QStringLiteral("");
     bool includesParagraphBreak = false;
 
     XMLScriptParagraph copy() const { return *this; }
@@ -36,7 +37,7 @@ struct XMLScriptParagraph {
 // A locked page of a Final Draft document: its label and the character position at which it
 // starts.
 struct XMLScriptPageOffset {
-    QString pageNumber;
+    QString pageNumber = QStringLiteral("");
     qint64 offset = 0;
 };
 

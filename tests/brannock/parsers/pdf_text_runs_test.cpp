@@ -1,0 +1,183 @@
+// Tests of the PDF recording and run stages on small hand-made operator lists: TJ advance
+// estimates, fonts through encodings, glyph names and the unknown-text marker, reading order,
+// watermarks, revision marks and text drawn twice, and the transformation with q and Q.
+
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <gtest/gtest.h>
+
+#include "brannock/parsers/pdf_font_collection.h"
+#include "brannock/parsers/pdf_run_builder.h"
+#include "brannock/parsers/pdf_text_recorder.h"
+
+namespace brannock {
+namespace {
+
+PDFOperand number(double value) {
+    PDFOperand operand;
+    operand.kind = PDFOperand::Kind::Number;
+    operand.number = value;
+    return operand;
+}
+
+PDFOperand string(const std::string& bytes) {
+    PDFOperand operand;
+    operand.kind = PDFOperand::Kind::String;
+    operand.bytes = bytes;
+    return operand;
+}
+
+PDFOperand name(const std::string& text) {
+    PDFOperand operand;
+    operand.kind = PDFOperand::Kind::Name;
+    operand.bytes = text;
+    return operand;
+}
+
+void call(PDFTextRecorder& recorder, std::string_view op, std::vector<PDFOperand> operands) {
+    recorder.handleOperator(op, operands.data(), operands.size());
+}
+
+class PDFRecorderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // F1: WinAnsi Courier; F2: Differences naming glyphs; F3: no encoding of its own.
+        m_fonts = PDFFontCollection::fromFontDictionary(
+            QPDFObjectHandle::parse("<< /F1 << /Type /Font /Subtype /Type1 /BaseFont /Courier "
+                                    "/Encoding /WinAnsiEncoding >> "
+                                    "/F2 << /Type /Font /Subtype /Type1 /BaseFont /X "
+                                    "/Encoding << /Differences [65 /aogonek /f_f /uni0141] >> >> "
+                                    "/F3 << /Type /Font /Subtype /TrueType /BaseFont /Sym "
+                                    "/FontDescriptor << /Flags 4 >> >> >>"),
+            m_cache);
+        m_recorder.setFontCollection(m_fonts);
+    }
+
+    PDFFontCache m_cache;
+    std::shared_ptr<PDFFontCollection> m_fonts;
+    PDFTextRecorder m_recorder;
+};
+
+TEST_F(PDFRecorderTest, TJRecordsEstimateTheAdvanceOfEachString) {
+    call(m_recorder, "Tf", {name("F1"), number(12)});
+    PDFOperand array;
+    array.kind = PDFOperand::Kind::Array;
+    array.elements = {string("Hello"), number(-250), string("World")};
+    call(m_recorder, "TJ", {array});
+    array.elements = {number(120), string("A")};
+    call(m_recorder, "TJ", {array});
+    array.elements = {string("AB"), number(10), number(20)};
+    call(m_recorder, "TJ", {array});
+    const auto& records = m_recorder.codeObjects();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].text, "Hello");
+    EXPECT_FLOAT_EQ(records[0].value, 38.472225f);
+    EXPECT_EQ(records[1].text, "World");
+    EXPECT_EQ(records[1].value, 0);
+    EXPECT_EQ(records[2].value, 0);
+    EXPECT_FLOAT_EQ(records[3].value, static_cast<float>(7.0 * 2 - 0.0138889 * 20));
+}
+
+TEST_F(PDFRecorderTest, FontsDecodeThroughTheirEncodings) {
+    call(m_recorder, "Tf", {name("F1"), number(12)});
+    call(m_recorder, "Tj", {string("Caf\xE9 \x92")});
+    call(m_recorder, "Tf", {name("F2"), number(12)});
+    call(m_recorder, "Tj", {string("ABC")});
+    call(m_recorder, "Tf", {name("F3"), number(12)});
+    call(m_recorder, "Tj", {string("x")});
+    call(m_recorder, "Tf", {name("Missing"), number(12)});
+    call(m_recorder, "Tj", {string("y")});
+    call(m_recorder, "Tj", {number(1)});  // wrong operand kind: nothing recorded
+    const auto& records = m_recorder.codeObjects();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].text, QString::fromUtf8("Café ’"));
+    EXPECT_EQ(records[1].text, QString::fromUtf8("ąffŁ"));
+    EXPECT_EQ(records[2].text, "unknownunichar9999");
+    EXPECT_TRUE(records[3].text.isNull());
+}
+
+TEST_F(PDFRecorderTest, OperandsAreTakenFromTheTopOfTheStack) {
+    call(m_recorder, "Tm", {number(1), number(0), number(0), number(1), number(72), number(720)});
+    call(m_recorder, "Tm", {number(0), number(72), number(720)});  // too few: nothing
+    call(m_recorder, "T*", {});
+    call(m_recorder, "TL", {number(12)});
+    const auto& records = m_recorder.codeObjects();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].code, PDFTextCode::Tm);
+    EXPECT_EQ(records[0].x, 72);
+    EXPECT_EQ(records[0].y, 720);
+    EXPECT_EQ(records[0].d, 1);
+    EXPECT_EQ(records[1].y, -1);
+    EXPECT_EQ(records[2].y, 12);
+}
+
+PDFCodeObject code(PDFTextCode kind, float x = 0, float y = 0, QString text = QString()) {
+    PDFCodeObject object;
+    object.code = kind;
+    object.x = x;
+    object.y = y;
+    object.text = std::move(text);
+    return object;
+}
+
+PDFCodeObject matrix(PDFTextCode kind, float a, float b, float c, float d, float e, float f) {
+    PDFCodeObject object = code(kind, e, f);
+    object.a = a;
+    object.b = b;
+    object.c = c;
+    object.d = d;
+    return object;
+}
+
+TEST(PDFRunBuilder, PlacesRunsThroughTheWholeTransformation) {
+    PDFRunBuilder builder;
+    QString waterMark;
+    std::vector<PDFImportLine> runs;
+    const std::vector<PDFCodeObject> records = {
+        // Two flips cancel: the text stands where its matrix puts it.
+        matrix(PDFTextCode::cm, 1, 0, 0, -1, 0, 800),
+        code(PDFTextCode::q),
+        matrix(PDFTextCode::cm, 1, 0, 0, -1, 0, 800),
+        matrix(PDFTextCode::Tm, 1, 0, 0, 1, 108, 700),
+        code(PDFTextCode::Tj, 0, 0, "Upright *"),
+        code(PDFTextCode::Q),
+        // One flip (restored by Q to the first): y counts from the top.
+        matrix(PDFTextCode::Tm, 12, 0, 0, -12, 72, 100),
+        code(PDFTextCode::Tj, 0, 0, "Flipped"),
+        code(PDFTextCode::TD, 0, -14),
+        code(PDFTextCode::TStar),
+        code(PDFTextCode::Tj, 0, 0, "Lower"),
+        // A turned stamp is the watermark, once.
+        matrix(PDFTextCode::Tm, 0.7f, 0.7f, -0.7f, 0.7f, 200, 300),
+        code(PDFTextCode::Tj, 0, 0, "DRAFT"),
+        code(PDFTextCode::Tj, 0, 0, "DRAFT"),
+    };
+    ASSERT_TRUE(builder.makeRuns(records, waterMark, runs));
+    EXPECT_EQ(waterMark, "DRAFT");
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, "Upright");
+    EXPECT_EQ(runs[0].x, 108);
+    EXPECT_EQ(runs[0].y, 700);
+    EXPECT_EQ(runs[1].text, "Flipped");
+    EXPECT_EQ(runs[1].y, 700);
+    // TD moved 14 down (its -14 scaled by the flipped matrix), then T* a leading of 14.
+    EXPECT_EQ(runs[2].text, "Lower");
+    EXPECT_EQ(runs[2].y, 700 - 14 * 12 - 14);
+}
+
+TEST(PDFRunBuilder, SortsIntoRowsAndDropsDoublesAndUnknownText) {
+    std::vector<PDFImportLine> runs = {{"right", 300, 701.5f},         {"left", 72, 700},
+                                       {"higher", 300, 702.5f},        {"bold", 72, 700},
+                                       {"unknownunichar9999", 10, 10}, {"low", 72, 100}};
+    PDFRunBuilder::sortAndClean(runs);
+    QStringList texts;
+    for (const PDFImportLine& run : runs) {
+        texts.append(run.text);
+    }
+    // 300/701.5 and 72/700 share a row; 300/704 stands above it.
+    EXPECT_EQ(texts, QStringList({"higher", "left", "right", "low"}));
+    EXPECT_EQ(PDFImportLine({"a", 300, 700}).sortyx({"b", 72, 702}), PDFOrder::Descending);
+}
+
+}  // namespace
+}  // namespace brannock
