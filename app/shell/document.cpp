@@ -17,7 +17,10 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/crew/current_user.h"
+#include "kestrin/crew/participant_invitations.h"
 #include "kestrin/crew/participant_lookups.h"
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/character.h"
@@ -402,8 +405,8 @@ void Document::rebindTemporaryUser() {
         m_services.ensureMasterParticipant();
         if (kestrin::MasterData* master = m_services.masterData()) {
             if (const auto masterParticipant =
-                    kestrin::masterParticipantForTarvoSystemUserUUID(*master, user)) {
-                participant->copyFromTwin(*masterParticipant);
+                    kestrin::getMasterParticipantForTarvoSystemUserUUID(*master, user.toLower())) {
+                kestrin::copyFromMasterParticipant(*participant, *masterParticipant);
             }
         }
         participant->setParticipantUUID(participantUUID);
@@ -421,26 +424,7 @@ void Document::setCurrentUserForCurrentProduction() {
     if (userUUID.isEmpty()) {
         return;
     }
-    kestrin::Production& production = *m_production;
-    kestrin::RecordList<kestrin::Participant> participants;
-    kestrin::retainParticipantsForTarvoSystemUserUUID(production, participants, userUUID);
-    if (participants.empty()) {
-        return;
-    }
-    // The use counted for the first participant stays with the current user.
-    production.setCurrentUser(participants.front());
-    participants.erase(participants.begin());
-    kestrin::releaseRecords(production, participants, false);
-
-    m_permissionsDepartmentUUID = production.currentUser()->departmentUUID();
-    if (m_permissionsDepartmentUUID.isEmpty()) {
-        kestrin::RetainedRecords<kestrin::UnitParticipant> unitParticipants(production);
-        kestrin::retainUnitParticipantsForParticipantUUID(
-            production, unitParticipants.list(), production.currentUser()->participantUUID());
-        if (!unitParticipants.empty()) {
-            m_permissionsDepartmentUUID = unitParticipants.front()->departmentUUID();
-        }
-    }
+    kestrin::setCurrentUserForTarvoSystemUserUUID(*m_production, userUUID);
 }
 
 bool Document::makeWindowControllers() {
@@ -732,7 +716,7 @@ QString Document::sharingWithdrawn(const QString& status) {
     }
     kestrin::Production& production = *m_production;
     kestrin::RetainedRecords<kestrin::Participant> sharing(production);
-    kestrin::retainSharingParticipants(production, sharing.list());
+    kestrin::retainDataSharingParticipants(production, sharing.list());
     for (const auto& participant : sharing) {
         participant->setDataSharingStatus(0);
         participant->save();

@@ -93,8 +93,6 @@ public:
     QString baseFileName() const;
     // True when the file was opened read-only: nothing is written to it.
     bool isReadOnly() const { return m_readOnly; }
-    // The current user's permissions department (kept in memory only).
-    const QString& permissionsDepartmentUUID() const { return m_permissionsDepartmentUUID; }
     ApplicationServices& services() const { return m_services; }
 
     // --- windows -------------------------------------------------------------------------
@@ -152,7 +150,6 @@ private:
     bool m_closed = false;
     bool m_readOnly = false;
     QString m_filePath;
-    QString m_permissionsDepartmentUUID;
     std::unique_ptr<kestrin::Production> m_production;
     QList<WindowEntry> m_windows;
 };
