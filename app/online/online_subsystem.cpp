@@ -1,6 +1,6 @@
 // The online subsystem's hook into the shell: its log-in and account windows, and the Tarvo
 // System menu with the account commands (log in or out, update the account, the user's
-// projects).
+// productions on the service).
 
 #include "app/online/account_client.h"
 #include "app/online/account_window.h"
@@ -97,13 +97,13 @@ void updateAccount(ApplicationServices& services) {
 
 void showProjects(ApplicationServices& services) {
     if (!services.hasInternetConnection()) {
-        services.showMessage(translate("My Projects"),
+        services.showMessage(translate("My Productions"),
                              translate("There is no connection to the Tarvo System."));
         return;
     }
-    services.showMessage(translate("My Projects"),
-                         translate("The projects window is not part of this version of Tarvo "
-                                   "yet."));
+    services.showMessage(translate("My Productions"),
+                         translate("The list of your productions on the Tarvo System is not part "
+                                   "of this version of Tarvo yet."));
 }
 
 void registerOnlineSubsystem(ShellRegistrar& shell) {
@@ -122,7 +122,8 @@ void registerOnlineSubsystem(ShellRegistrar& shell) {
     shell.menu.addItem(Menu::TarvoSystem, QStringLiteral("menuTSUpdateAccount"),
                        QStringLiteral("menuUpdateAccountClicked"), translate("Update Account…"));
     shell.menu.addItem(Menu::TarvoSystem, QStringLiteral("menuTSProjects"),
-                       QStringLiteral("menuTarvoSystemProjectsClicked"), translate("My Projects…"));
+                       QStringLiteral("menuTarvoSystemProjectsClicked"),
+                       translate("My Productions…"));
 
     // Log In / Log Out is always enabled and names the stored user each time the menu opens.
     shell.commands.addApplicationCommand(

@@ -170,8 +170,8 @@ Popover* AlertViewController::showInPopover(QWidget* control) {
 AlertViewController* AlertViewController::showMessageInPopover(
     const QString& name, const QString& title, const QString& message,
     AlertViewControllerDelegate* delegate, QWidget* control) {
-    auto* alert = new AlertViewController(name, title, message, QStringLiteral("Ok"), QString(),
-                                          QString(), 1, 0);
+    auto* alert =
+        new AlertViewController(name, title, message, tr("OK"), QString(), QString(), 1, 0);
     alert->setDelegate(delegate);
     alert->showInPopover(control);
     return alert;

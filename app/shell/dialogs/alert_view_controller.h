@@ -37,7 +37,7 @@ class AlertViewController : public QWidget {
     Q_OBJECT
 
 public:
-    // Alerts that only inform carry this name and one button "OK" (or "Ok").
+    // Alerts that only inform carry this name and one button "OK".
     static inline const QString kMessageOnly = QStringLiteral("messageOnly");
 
     // Builds the alert with every part filled in. An empty caption hides its button. A default
@@ -64,7 +64,7 @@ public:
     // Shows the alert in a new popover beside `control` (MaxX edge), keeps it in
     // parentPopover() and gives the alert keyboard focus. Answers the popover.
     Popover* showInPopover(QWidget* control);
-    // A new one-button ("Ok") alert for `delegate`, shown in a popover beside `control`.
+    // A new one-button ("OK") alert for `delegate`, shown in a popover beside `control`.
     static AlertViewController* showMessageInPopover(const QString& name, const QString& title,
                                                      const QString& message,
                                                      AlertViewControllerDelegate* delegate,

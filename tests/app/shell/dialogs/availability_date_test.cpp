@@ -184,7 +184,7 @@ TEST(AvailabilityDateViewControllerTest, ARefusedSaveLeavesTheRecordAsItWas) {
     ASSERT_NE(sheet->popover(), nullptr);
     auto* alert = qobject_cast<AlertViewController*>(sheet->popover()->contentWidget());
     EXPECT_EQ(alert->title(), QStringLiteral("Save Availability Date"));
-    EXPECT_EQ(alert->buttonCaption(1), QStringLiteral("Ok"));
+    EXPECT_EQ(alert->buttonCaption(1), QStringLiteral("OK"));
     alert->button(1)->click();
     EXPECT_EQ(sheet->popover(), nullptr);
 
