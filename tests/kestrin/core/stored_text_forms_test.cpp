@@ -11,31 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/zone_guard.h"
+
 using namespace kestrin;
 
 namespace {
 
-// Switches the process's local zone for one test and restores it afterwards.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone)
-        : m_old(qgetenv("TZ")), m_hadOld(qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneGuard() {
-        if (m_hadOld) {
-            qputenv("TZ", m_old);
-        } else {
-            qunsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    QByteArray m_old;
-    bool m_hadOld;
-};
+using tarvo::test::ZoneGuard;
 
 struct SaveCase {
     const char* text;

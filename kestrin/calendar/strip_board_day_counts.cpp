@@ -1,0 +1,195 @@
+#include "kestrin/calendar/strip_board_day_counts.h"
+
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/calendar/strip_board_day_record.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/core/finder_text.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/platform/logging.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kEighthsOfDay(
+    "SELECT COALESCE(SUM(s.StripEighths), 0) FROM tblStripBoardDayStrip ds "
+    "JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
+    "WHERE ds.StripBoardDayUUID = ? AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0");
+const FinderText kMinutesOfDay(
+    "SELECT COALESCE(SUM(s.DurationMinutes), 0) FROM tblStripBoardDayStrip ds "
+    "JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
+    "WHERE ds.StripBoardDayUUID = ? AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0");
+const FinderText kDepartmentsOfDay(
+    "SELECT COUNT(DISTINCT sd.DepartmentUUID) FROM tblStripBoardDayStrip ds "
+    "JOIN tblStripDepartment sd ON sd.StripUUID = ds.StripUUID "
+    "WHERE ds.StripBoardDayUUID = ? AND ds.DeletedFlag = 0 AND sd.DeletedFlag = 0");
+const FinderText kParticipantsOfDay(
+    "SELECT COUNT(DISTINCT p.ParticipantUUID) FROM tblStripBoardDay d "
+    "JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID "
+    "JOIN tblStripDepartment sd ON sd.StripUUID = ds.StripUUID "
+    "JOIN tblStripBoardStripDepartmentParticipant p "
+    "ON p.StripDepartmentUUID = sd.StripDepartmentUUID AND p.StripBoardUUID = d.StripBoardUUID "
+    "WHERE d.StripBoardDayUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0 "
+    "AND sd.DeletedFlag = 0 AND p.DeletedFlag = 0");
+const FinderText kCastOfDay(
+    "SELECT COUNT(DISTINCT sc.CharacterUUID) FROM tblStripBoardDayStrip ds "
+    "JOIN tblStripCharacter sc ON sc.StripUUID = ds.StripUUID "
+    "WHERE ds.StripBoardDayUUID = ? AND ds.DeletedFlag = 0 AND sc.DeletedFlag = 0");
+const FinderText kExtrasOfDay(
+    "SELECT COALESCE(SUM(largest), 0) FROM (SELECT MAX(se.QuantityRequired) AS largest "
+    "FROM tblStripBoardDayStrip ds JOIN tblStripExtra se ON se.StripUUID = ds.StripUUID "
+    "WHERE ds.StripBoardDayUUID = ? AND ds.DeletedFlag = 0 AND se.DeletedFlag = 0 "
+    "GROUP BY se.ExtraTypeUUID)");
+const FinderText kActorsAsExtrasOfDay(
+    "SELECT COUNT(DISTINCT ea.ActorUUID) FROM tblStripBoardDayExtraTypeActor ea "
+    "JOIN tblActor a ON a.ActorUUID = ea.ActorUUID "
+    "WHERE ea.StripBoardDayUUID = ? AND a.SAGFlag = ? AND ea.DeletedFlag = 0 "
+    "AND a.DeletedFlag = 0");
+const FinderText kAnyStripOfDay(
+    "SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND DeletedFlag = 0");
+const FinderText kAnyNonBannerStripOfDay(
+    "SELECT COUNT(*) FROM tblStripBoardDayStrip ds JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
+    "WHERE ds.StripBoardDayUUID = ? AND s.StripType IN (1, 3) AND ds.DeletedFlag = 0 "
+    "AND s.DeletedFlag = 0");
+const FinderText kMaxPersonnelOfDay(
+    "SELECT COALESCE(MAX(s.PersonnelNeeded), 0) FROM tblStripBoardDayStrip ds "
+    "JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
+    "WHERE ds.StripBoardDayUUID = ? AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0");
+const FinderText kSharingParticipantsOfDay(
+    "SELECT COUNT(*) FROM tblParticipant p "
+    "JOIN tblScheduledParticipant sp ON sp.ParticipantUUID = p.ParticipantUUID "
+    "JOIN tblScheduledDepartmentParticipant sdp "
+    "ON sdp.ScheduledParticipantUUID = sp.ScheduledParticipantUUID "
+    "JOIN tblScheduledDepartment sd ON sd.ScheduledDepartmentUUID = sdp.ScheduledDepartmentUUID "
+    "WHERE sd.StripBoardDayUUID = ? AND p.DataSharingStatus IN (3, 99) AND p.DeletedFlag = 0 "
+    "AND sp.DeletedFlag = 0 AND sdp.DeletedFlag = 0 AND sd.DeletedFlag = 0");
+const FinderText kSharingActorsOfDay(
+    "SELECT COUNT(*) FROM tblActor a JOIN tblScheduledActor sa ON sa.ActorUUID = a.ActorUUID "
+    "WHERE sa.StripBoardDayUUID = ? AND a.DataSharingStatus = 3 AND sa.DeletedFlag = 0");
+const FinderText kCoverSetsOfDay(
+    "SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE StripBoardDayUUID = ? "
+    "AND DeletedFlag = 0");
+const FinderText kCallSheetsOfDay("SELECT COUNT(*) FROM tblCallSheet WHERE StripBoardDayUUID = ?");
+const FinderText kUnitTitleOfDay(
+    "SELECT u.Title FROM tblUnit u JOIN tblStripBoard b ON b.UnitUUID = u.UnitUUID "
+    "JOIN tblStripBoardDay d ON d.StripBoardUUID = b.StripBoardUUID "
+    "WHERE d.StripBoardDayUUID = ?");
+
+qint64 countOf(Production& production, const FinderText& finder, const QVariantList& values) {
+    return integerForQuery(production, finder, values).value_or(0);
+}
+
+}  // namespace
+
+QString pagesForStripsInStripBoardDayUUID(Production& production,
+                                          const QString& stripBoardDayUUID) {
+    const std::optional<qint64> eighths =
+        integerForQuery(production, kEighthsOfDay, {stripBoardDayUUID});
+    return eighths ? stringWithPages(*eighths) : QString();
+}
+
+QString durationForStripsInStripBoardDayUUID(Production& production,
+                                             const QString& stripBoardDayUUID) {
+    const std::optional<qint64> minutes =
+        integerForQuery(production, kMinutesOfDay, {stripBoardDayUUID});
+    return minutes ? stringWithHoursMinutes(*minutes) : QString();
+}
+
+qint64 totalDepartmensForStripBoardDayUUID(Production& production,
+                                           const QString& stripBoardDayUUID) {
+    return countOf(production, kDepartmentsOfDay, {stripBoardDayUUID});
+}
+
+qint64 totalParticipantsForStripBoardDayUUID(Production& production,
+                                             const QString& stripBoardDayUUID) {
+    return countOf(production, kParticipantsOfDay, {stripBoardDayUUID});
+}
+
+qint64 totalCastForStripBoardDayUUID(Production& production, const QString& stripBoardDayUUID) {
+    return countOf(production, kCastOfDay, {stripBoardDayUUID});
+}
+
+qint64 totalExtrasForStripBoardDayUUID(Production& production, const QString& stripBoardDayUUID) {
+    return countOf(production, kExtrasOfDay, {stripBoardDayUUID});
+}
+
+qint64 totalSAGActorsForStripBoardDayUUID(Production& production,
+                                          const QString& stripBoardDayUUID) {
+    return countOf(production, kActorsAsExtrasOfDay, {stripBoardDayUUID, 1});
+}
+
+qint64 totalNonSAGActorsForStripBoardDayUUID(Production& production,
+                                             const QString& stripBoardDayUUID) {
+    return countOf(production, kActorsAsExtrasOfDay, {stripBoardDayUUID, 0});
+}
+
+bool anyStripsForStripBoardDayUUID(Production& production, const QString& stripBoardDayUUID) {
+    return countOf(production, kAnyStripOfDay, {stripBoardDayUUID}) > 0;
+}
+
+bool anyNonBannerStripsForStripBoardDayUUID(Production& production,
+                                            const QString& stripBoardDayUUID) {
+    return countOf(production, kAnyNonBannerStripOfDay, {stripBoardDayUUID}) > 0;
+}
+
+qint64 maxPersonnelNeededForStripBoardDayUUID(Production& production,
+                                              const QString& stripBoardDayUUID) {
+    return countOf(production, kMaxPersonnelOfDay, {stripBoardDayUUID});
+}
+
+bool anyDataSharingParticipantsOrActorsForStripBoardDayUUID(Production& production,
+                                                            const QString& stripBoardDayUUID) {
+    return countOf(production, kSharingParticipantsOfDay, {stripBoardDayUUID}) > 0 ||
+           countOf(production, kSharingActorsOfDay, {stripBoardDayUUID}) > 0;
+}
+
+bool hasCoverSetsForStripBoardDayUUID(Production& production, const QString& stripBoardDayUUID) {
+    const std::optional<qint64> count =
+        integerForQuery(production, kCoverSetsOfDay, {stripBoardDayUUID});
+    if (!count) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error retainStripBoardDayCoverSetStrips:'%1'")
+                   .arg(sqliteMessage(production.database()));
+        return false;
+    }
+    return *count > 0;
+}
+
+bool anyCallSheetsForStripBoardDayUUID(Production& production, const QString& stripBoardDayUUID) {
+    return countOf(production, kCallSheetsOfDay, {stripBoardDayUUID}) > 0;
+}
+
+QString dayWithStripsOfDaysWithStripsForStripBoardDayUUID(Production& production,
+                                                          const QString& stripBoardDayUUID) {
+    qint64 position = 0;
+    qint64 daysWithStrips = 0;
+    if (const StripBoardDayPtr day = getStripBoardDayForUUID(production, stripBoardDayUUID)) {
+        RetainedRecords<StripBoardDay> days(production);
+        retainStripBoardDaysForStripBoardUUID(production, days.list(), day->stripBoardUUID());
+        sortStripBoardDaysByPhaseDayNumber(days.list());
+        for (const auto& candidate : days) {
+            if (anyStripsForStripBoardDayUUID(production, candidate->stripBoardDayUUID())) {
+                ++daysWithStrips;
+                if (candidate->stripBoardDayUUID() == stripBoardDayUUID) {
+                    position = daysWithStrips;
+                }
+            }
+        }
+    }
+    return QStringLiteral("%1 of %2").arg(position).arg(daysWithStrips);
+}
+
+QString unitTitleForStripBoardDayUUID(Production& production, const QString& stripBoardDayUUID) {
+    const std::optional<QString> title =
+        textForQuery(production, kUnitTitleOfDay, {stripBoardDayUUID});
+    if (!title) {
+        qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("Error retainStripBoardDays:'%1'")
+                                                      .arg(sqliteMessage(production.database()));
+        return QString();
+    }
+    return *title;
+}
+
+}  // namespace kestrin

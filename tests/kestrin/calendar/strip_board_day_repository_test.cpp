@@ -1,0 +1,214 @@
+// Shoot-day finders, counts and orders on real production files.
+
+#include "calendar_fixture.h"
+
+#include "kestrin/calendar/strip_board_day_counts.h"
+#include "kestrin/calendar/strip_board_day_record.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_extra.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+using tarvo::test::CalendarFixture;
+
+// A strip placed on the day; gives the strip's key.
+QString placeStrip(Production& production, const QString& dayUUID, qint64 eighths, qint64 minutes,
+                   qint64 stripType = 1) {
+    Strip strip;
+    strip.setStripEighths(eighths);
+    strip.setDurationMinutes(minutes);
+    strip.setStripType(stripType);
+    EXPECT_TRUE(strip.insertIntoDatabase(production, true));
+    StripBoardDayStrip placement;
+    placement.setStripBoardDayUUID(dayUUID);
+    placement.setStripUUID(strip.key());
+    EXPECT_TRUE(placement.insertIntoDatabase(production, true));
+    return strip.key();
+}
+
+void addStripExtra(Production& production, const QString& stripUUID, const QString& extraType,
+                   qint64 quantity) {
+    StripExtra extra;
+    extra.setStripUUID(stripUUID);
+    extra.setExtraTypeUUID(extraType);
+    extra.setQuantityRequired(quantity);
+    EXPECT_TRUE(extra.insertIntoDatabase(production, true));
+}
+
+TEST(ShootDayCounts, ExtrasTakeTheLargestQuantityOfEachType) {
+    CalendarFixture fixture;
+    Production& production = fixture.production();
+    const QString day = fixture.addDay(1);
+    const QString first = placeStrip(production, day, 12, 90);
+    const QString second = placeStrip(production, day, 3, 30);
+    addStripExtra(production, first, QStringLiteral("type-a"), 5);
+    addStripExtra(production, second, QStringLiteral("type-a"), 8);
+    addStripExtra(production, second, QStringLiteral("type-b"), 3);
+    EXPECT_EQ(totalExtrasForStripBoardDayUUID(production, day), 11);
+    EXPECT_EQ(pagesForStripsInStripBoardDayUUID(production, day), QStringLiteral("1 7/8"));
+    EXPECT_EQ(durationForStripsInStripBoardDayUUID(production, day), QStringLiteral("2:00"));
+    EXPECT_TRUE(anyStripsForStripBoardDayUUID(production, day));
+}
+
+TEST(ShootDayCounts, DayThatNamesNothingGivesEmptyAnswers) {
+    CalendarFixture fixture;
+    Production& production = fixture.production();
+    const QString none = QStringLiteral("no-such-day");
+    EXPECT_EQ(pagesForStripsInStripBoardDayUUID(production, none), QStringLiteral("0/8"));
+    EXPECT_EQ(durationForStripsInStripBoardDayUUID(production, none), QStringLiteral("0:00"));
+    EXPECT_EQ(dayWithStripsOfDaysWithStripsForStripBoardDayUUID(production, none),
+              QStringLiteral("0 of 0"));
+    EXPECT_EQ(totalCastForStripBoardDayUUID(production, none), 0);
+    EXPECT_FALSE(anyStripsForStripBoardDayUUID(production, none));
+    EXPECT_EQ(maxReportGroup(production), 0);
+}
+
+TEST(ShootDayCounts, PlaceAmongDaysWithStripsAndNextDay) {
+    CalendarFixture fixture;
+    Production& production = fixture.production();
+    std::vector<QString> days;
+    for (qint64 number = 1; number <= 5; ++number) {
+        days.push_back(fixture.addDay(number));
+    }
+    placeStrip(production, days[0], 8, 60);
+    placeStrip(production, days[2], 8, 60, 2);
+    EXPECT_EQ(dayWithStripsOfDaysWithStripsForStripBoardDayUUID(production, days[2]),
+              QStringLiteral("2 of 2"));
+    EXPECT_EQ(dayWithStripsOfDaysWithStripsForStripBoardDayUUID(production, days[1]),
+              QStringLiteral("0 of 2"));
+    EXPECT_FALSE(anyNonBannerStripsForStripBoardDayUUID(production, days[2]));
+    const auto first = getStripBoardDayForUUID(production, days[0]);
+    const auto next = nextStripBoardDayWithStripsAfterStripBoardDay(production, *first);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->key(), days[2]);
+    EXPECT_FALSE(nextStripBoardDayWithStripsAfterStripBoardDay(production, *next));
+}
+
+TEST(ShootDayCounts, CallSheetsCountWhenDeleted) {
+    CalendarFixture fixture;
+    const QString day = fixture.addDay(1);
+    EXPECT_FALSE(anyCallSheetsForStripBoardDayUUID(fixture.production(), day));
+    fixture.file().execute(
+        "INSERT INTO tblCallSheet (CallSheetUUID, StripBoardDayUUID, DeletedFlag) "
+        "VALUES ('sheet-1', ?, 1)",
+        {day});
+    EXPECT_TRUE(anyCallSheetsForStripBoardDayUUID(fixture.production(), day));
+}
+
+TEST(ShootDayFinders, FinderCountsOneUseOnceAndSkipsDeletedDays) {
+    CalendarFixture fixture;
+    Production& production = fixture.production();
+    const QString kept = fixture.addDay(1);
+    const QString deleted = fixture.addDay(2);
+    fixture.file().execute(
+        "UPDATE tblStripBoardDay SET DeletedFlag = 1 WHERE StripBoardDayUUID = ?", {deleted});
+    RetainedRecords<StripBoardDay> days(production);
+    retainStripBoardDaysForStripBoardUUID(production, days.list(), fixture.stripBoardUUID);
+    retainStripBoardDaysForStripBoardUUID(production, days.list(), fixture.stripBoardUUID);
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days.front()->key(), kept);
+    EXPECT_EQ(days.front()->userCount(), 1);
+}
+
+TEST(ShootDayFinders, LastMainUnitDayPassesOverTrailingNonShootingDays) {
+    CalendarFixture fixture;
+    Production& production = fixture.production();
+    const QString first = fixture.addDay(1);
+    fixture.addDay(2);
+    fixture.file().execute(
+        "UPDATE tblStripBoardDay SET AccountingDayNumber = 1 WHERE StripBoardDayUUID = ?", {first});
+    const auto last = lastMainUnitStripBoardDay(production);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->key(), first);
+    const auto byNumber = getStripBoardDayForStripBoardUUIDForAccountingDayNumber(
+        production, fixture.stripBoardUUID, 1);
+    ASSERT_TRUE(byNumber);
+    EXPECT_EQ(byNumber->key(), first);
+}
+
+TEST(ShootDayFinders, TitleInUseCountsOnlyOtherAccountingDays) {
+    CalendarFixture fixture;
+    const QString titled = fixture.addDay(1);
+    fixture.file().execute("UPDATE tblStripBoardDay SET Title = 'Prep' WHERE StripBoardDayUUID = ?",
+                           {titled});
+    Production& production = fixture.production();
+    const QString prep = QStringLiteral("Prep");
+    EXPECT_FALSE(titleExistsForUnitUUIDIgnoreStripBoardDayUUID(production, prep,
+                                                               fixture.mainUnitUUID, QString()));
+    fixture.file().execute("UPDATE tblStripBoardDay SET AccountingDayNumber = 3");
+    EXPECT_TRUE(titleExistsForUnitUUIDIgnoreStripBoardDayUUID(production, prep,
+                                                              fixture.mainUnitUUID, QString()));
+    EXPECT_FALSE(titleExistsForUnitUUIDIgnoreStripBoardDayUUID(production, prep,
+                                                               fixture.mainUnitUUID, titled));
+}
+
+TEST(ShootDayRecord, OrdersNeverAnswerSame) {
+    StripBoardDay third;
+    third.setPhaseDayNumber(3);
+    StripBoardDay fifth;
+    fifth.setPhaseDayNumber(5);
+    StripBoardDay otherFifth;
+    otherFifth.setPhaseDayNumber(5);
+    EXPECT_EQ(sortByPhaseDayNumber(third, fifth), -1);
+    EXPECT_EQ(sortByPhaseDayNumber(fifth, third), 1);
+    EXPECT_EQ(sortByPhaseDayNumber(fifth, otherFifth), 1);
+    EXPECT_EQ(sortByPhaseDayNumber(otherFifth, fifth), 1);
+}
+
+TEST(ShootDayRecord, ReportGroupThenUnitThenDay) {
+    CalendarFixture fixture;
+    Production& production = fixture.production();
+    const QString earlyUnit = fixture.addUnit(QStringLiteral("Splinter"), 0);
+    const QString earlyBoard = fixture.addStripBoard(earlyUnit, fixture.calendarUUID, 5);
+    auto mainDay = getRecordForUUID<StripBoardDay>(production, fixture.addDay(1));
+    auto splinterDay = getRecordForUUID<StripBoardDay>(production, fixture.addDay(2, earlyBoard));
+    mainDay->setReportGroup(1);
+    splinterDay->setReportGroup(2);
+    EXPECT_EQ(sortByReportGroupUnitSortOrder(production, *mainDay, *splinterDay), -1);
+    splinterDay->setReportGroup(1);
+    EXPECT_EQ(sortByReportGroupUnitSortOrder(production, *splinterDay, *mainDay), -1);
+    EXPECT_EQ(sortByReportGroupUnitSortOrder(production, *mainDay, *splinterDay), 1);
+
+    StripBoardDay orphan;
+    orphan.setStripBoardUUID(QStringLiteral("no-such-board"));
+    EXPECT_FALSE(unitForStripBoardDay(production, orphan));
+}
+
+TEST(ShootDayRecord, CopyLeavesTheSixDataColumnsAlone) {
+    StripBoardDay source;
+    source.setStripBoardUUID(QStringLiteral("board"));
+    source.setPhaseDayNumber(4);
+    source.setCrewCallTime(QStringLiteral("07:00:00"));
+    source.setWeatherNotes(QStringLiteral("Rain"));
+    source.setEighthsShot(12);
+    source.setRetakesEighthsShot(2);
+    source.setReportGroup(7);
+    source.setSecondTimeColumn(2);
+    source.setSecondTimeColumnTitle(QStringLiteral("Wrap"));
+    source.setOvertimeToday(QStringLiteral("1"));
+    source.setOvertimeWeek(QStringLiteral("2"));
+    source.setRehearsalTime(QStringLiteral("09:00:00"));
+    StripBoardDay target;
+    copyStripBoardDay(target, source);
+    EXPECT_EQ(target.stripBoardUUID(), QStringLiteral("board"));
+    EXPECT_EQ(target.phaseDayNumber(), 4);
+    EXPECT_EQ(target.crewCallTime(), QStringLiteral("07:00:00"));
+    EXPECT_EQ(target.weatherNotes(), QStringLiteral("Rain"));
+    EXPECT_EQ(target.eighthsShot(), 12);
+    EXPECT_EQ(target.retakesEighthsShot(), 2);
+    EXPECT_TRUE(target.crewCallTimeIsDirty());
+    EXPECT_EQ(target.reportGroup(), 0);
+    EXPECT_EQ(target.secondTimeColumn(), 0);
+    EXPECT_TRUE(target.secondTimeColumnTitle().isEmpty());
+    EXPECT_TRUE(target.overtimeToday().isEmpty());
+    EXPECT_TRUE(target.overtimeWeek().isEmpty());
+    EXPECT_TRUE(target.rehearsalTime().isEmpty());
+}
+
+}  // namespace
+}  // namespace kestrin
