@@ -35,6 +35,8 @@ inline constexpr char TRAddNewLocationsToSavedList[] = "tarvoAddNewLocationsToSa
 inline constexpr char TRAddNewParticipantsToSavedList[] = "tarvoAddNewParticipantsToSavedList";
 inline constexpr char KQSyncToDosToCalendar[] = "kqSyncToDosToCalendar";
 inline constexpr char TRCombineToDoCalendarEvents[] = "tarvoCombineToDoCalendarEvents";
+// "Y": schedule texts name a strip's departments instead of its crew (added by an upgrade step).
+inline constexpr char TRScheduleReportDepartmentsOnly[] = "tarvoReportDepartmentsOnly";
 inline constexpr char TRIncludeWalkieOnCallSheet[] = "tarvoIncludeWalkieOnCallSheet";
 inline constexpr char TRIncludeEndOfDayBanner[] = "tarvoIncludeEndOfDayBanner";
 inline constexpr char TRIncludeEpisodeNumberInSeries[] = "TRIncludeEpisodeNumberInSeries";

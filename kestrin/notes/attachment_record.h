@@ -1,0 +1,26 @@
+// What an attachment record does beyond the record pattern: its copy, and its file and thumbnail
+// blobs, which are never loaded with the row but read and written on demand.
+
+#pragma once
+
+#include "kestrin/records/attachment.h"
+
+#include <QByteArray>
+#include <optional>
+
+namespace kestrin {
+
+// Takes the other attachment's owner, description, file name, private flag and EntityUUID
+// through the setters; the key and the blobs stay.
+void copyFromAttachment(Attachment& target, const Attachment& source);
+
+// The stored file (FileObject) and thumbnail of the attachment's row; none for a NULL blob, a row
+// that is not there, or an attachment without a production.
+std::optional<QByteArray> getObject(const Attachment& attachment);
+std::optional<QByteArray> getThumbnail(const Attachment& attachment);
+// Write the blob of the attachment's row (none writes NULL); on a published production each logs
+// a "B" change of its column. Give whether the row was written.
+bool saveObjectFromData(Attachment& attachment, const std::optional<QByteArray>& data);
+bool saveThumbnail(Attachment& attachment, const std::optional<QByteArray>& data);
+
+}  // namespace kestrin

@@ -1,0 +1,65 @@
+#include "kestrin/strips/strip_board_approval_repository.h"
+
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/records/participant.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kApprovalsOfBoard(
+    "SELECT StripBoardApprovalUUID FROM tblStripBoardApproval WHERE StripBoardUUID = ?");
+const FinderText kCountApprovalsOfBoardAndParticipant(
+    "SELECT COUNT(StripBoardApprovalUUID) FROM tblStripBoardApproval WHERE StripBoardUUID = ? AND "
+    "ParticipantUUID = ? AND DeletedFlag = 0");
+const FinderText kCountApprovalsOfParticipant(
+    "SELECT COUNT(StripBoardApprovalUUID) FROM tblStripBoardApproval WHERE ParticipantUUID = ? "
+    "AND DeletedFlag = 0");
+const FinderText kCountPendingApprovalsOfBoard(
+    "SELECT COUNT(StripBoardApprovalUUID) FROM tblStripBoardApproval WHERE StripBoardUUID = ? AND "
+    "DeletedFlag = 0 AND ApprovedDateTime = '0001-01-01 00:00:00'");
+
+}  // namespace
+
+void retainStripBoardApprovalsForStripBoardUUID(Production& production,
+                                                RecordList<StripBoardApproval>& list,
+                                                const QString& stripBoardUUID) {
+    retainRecords(production, list, Query(kApprovalsOfBoard, {stripBoardUUID}));
+}
+
+bool hasStripBoardUUIDBeenApprovedByParticipantUUID(Production& production,
+                                                    const QString& stripBoardUUID,
+                                                    const QString& participantUUID) {
+    return integerForQuery(production, kCountApprovalsOfBoardAndParticipant,
+                           {stripBoardUUID, participantUUID})
+               .value_or(0) > 0;
+}
+
+bool anyStripBoardApprovalsForParticipantUUID(Production& production,
+                                              const QString& participantUUID) {
+    return integerForQuery(production, kCountApprovalsOfParticipant, {participantUUID})
+               .value_or(0) > 0;
+}
+
+bool isStripBoardApproved(Production& production, const QString& stripBoardUUID) {
+    const std::optional<qint64> pending =
+        integerForQuery(production, kCountPendingApprovalsOfBoard, {stripBoardUUID});
+    return pending && *pending == 0;
+}
+
+int sortByApproverName(Production& production, const StripBoardApproval& receiver,
+                       const StripBoardApproval& other) {
+    const auto receiverApprover =
+        getRecordForUUID<Participant>(production, receiver.participantUUID());
+    if (!receiverApprover) {
+        return 0;
+    }
+    const auto otherApprover = getRecordForUUID<Participant>(production, other.participantUUID());
+    if (!otherApprover) {
+        return receiverApprover->fileCreatorFlag() == 1 ? -1 : 0;
+    }
+    return sortParticipantByLastNameFirstName(*receiverApprover, *otherApprover);
+}
+
+}  // namespace kestrin

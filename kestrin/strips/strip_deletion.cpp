@@ -1,0 +1,121 @@
+#include "kestrin/strips/strip_deletion.h"
+
+#include "kestrin/breakdown/strip_department_repository.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/records/strip_character.h"
+#include "kestrin/stripboards/strip_board_copy.h"
+#include "kestrin/stripboards/strip_board_day_strip_deletion.h"
+#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/stripboards/strip_board_repository.h"
+#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/soft_deletes.h"
+#include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_extra_repository.h"
+#include "kestrin/strips/strip_scene_repository.h"
+#include "kestrin/strips/strip_script_part_repository.h"
+
+namespace kestrin {
+
+bool deleteStrip(Production& production, Strip& strip, bool deleteStripBoardIfEmpty) {
+    const QString group = stringWithUUID();
+    const QString stripUUID = strip.stripUUID();
+    Transaction transaction(production.database());
+    bool written = transaction.isOpen();
+
+    RetainedRecords<StripCharacter> characters(production);
+    retainStripCharactersForStripUUID(production, characters.list(), stripUUID);
+    written = deleteRetainedRecords(characters, group) && written;
+
+    RetainedRecords<StripExtra> extras(production);
+    retainStripExtrasForStripUUID(production, extras.list(), stripUUID);
+    written = deleteRetainedRecords(extras, group) && written;
+
+    RetainedRecords<StripScriptPart> parts(production);
+    retainStripScriptPartsForStripUUID(production, parts.list(), stripUUID);
+    for (const auto& part : parts) {
+        written = deleteStripScriptPartUUID(production, part->key(), group) && written;
+    }
+    parts.release(true);
+
+    RetainedRecords<StripDepartment> sections(production);
+    retainStripDepartmentsForStripUUID(production, sections.list(), stripUUID);
+    for (const auto& section : sections) {
+        written =
+            deleteStripDepartmentforUUIDWithDeleteGroupUUID(production, section->key(), group) &&
+            written;
+    }
+    sections.release(true);
+
+    QStringList boards;
+    {
+        RetainedRecords<StripBoardDayStrip> placements(production);
+        retainStripBoardDayStripsForStripUUID(production, placements.list(), stripUUID);
+        for (const auto& placement : placements) {
+            const auto day = getStripBoardDayForUUID(production, placement->stripBoardDayUUID());
+            if (day && !boards.contains(day->stripBoardUUID())) {
+                boards.append(day->stripBoardUUID());
+            }
+        }
+    }
+    written = deleteStripBoardDayStripsForStripUUID(production, stripUUID, group) && written;
+
+    RetainedRecords<StripScene> links(production);
+    retainStripScenesForStripUUID(production, links.list(), stripUUID);
+    written = deleteRetainedRecords(links, group) && written;
+
+    written = written && strip.deleteFromDatabaseWithGroupUUID(group);
+
+    if (written && deleteStripBoardIfEmpty) {
+        for (const QString& board : boards) {
+            if (!anyStripsInStripBoardUUID(production, board)) {
+                written = deleteStripBoardWithStripBoardUUID(production, board, group) && written;
+            }
+        }
+    }
+    if (!written) {
+        transaction.rollback();
+        return false;
+    }
+    return transaction.commit();
+}
+
+bool moveStripToUnscheduledFromStripBoardUUID(Production& production, const QString& stripUUID,
+                                              const QString& stripBoardUUID) {
+    const QString group = stringWithUUID();
+    Transaction transaction(production.database());
+    bool written = transaction.isOpen();
+
+    RetainedRecords<StripBoardDayStrip> placements(production);
+    {
+        RetainedRecords<StripBoardDayStrip> all(production);
+        retainStripBoardDayStripsForStripUUID(production, all.list(), stripUUID);
+        for (const auto& placement : all) {
+            const auto day = getStripBoardDayForUUID(production, placement->stripBoardDayUUID());
+            if (day && day->stripBoardUUID() == stripBoardUUID) {
+                placements.retain(queryForKey(StripBoardDayStrip::tableDef(), placement->key()));
+            }
+        }
+    }
+    written = deleteRetainedRecords(placements, group) && written;
+
+    RetainedRecords<StripBoardStripDepartmentParticipant> crew(production);
+    {
+        RetainedRecords<StripDepartment> sections(production);
+        retainStripDepartmentsForStripUUID(production, sections.list(), stripUUID);
+        for (const auto& section : sections) {
+            retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
+                production, crew.list(), section->key(), stripBoardUUID);
+        }
+    }
+    written = deleteRetainedRecords(crew, group) && written;
+
+    if (!written) {
+        transaction.rollback();
+        return false;
+    }
+    return transaction.commit();
+}
+
+}  // namespace kestrin

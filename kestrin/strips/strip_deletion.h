@@ -1,0 +1,27 @@
+// Taking a strip away: deleting it with everything that hangs from it, under one delete group of
+// its own, and taking it off one stripboard so that it is unscheduled there again.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/records/strip.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// Soft-deletes, under one new delete group (never the caller's), the strip's characters, extras,
+// script parts with their selections, strip departments with their crew, elements, additional
+// crew and notes, its placements and strip scenes, then the strip; with deleteStripBoardIfEmpty
+// each board it stood on that has no strips left goes too, in the same group. Notes,
+// attachments, shots and cover-set rows of the strip itself stay. One transaction: gives whether
+// it was all written; nothing is when not. The caller still holds its use of the strip.
+bool deleteStrip(Production& production, Strip& strip, bool deleteStripBoardIfEmpty);
+
+// Soft-deletes, under one new delete group, the strip's live placements on live days of the board
+// and the board's crew rows of the strip's live departments, in one transaction; they leave their
+// caches. Placements and crew of other boards stay. Gives whether it was all written.
+bool moveStripToUnscheduledFromStripBoardUUID(Production& production, const QString& stripUUID,
+                                              const QString& stripBoardUUID);
+
+}  // namespace kestrin

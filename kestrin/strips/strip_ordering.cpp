@@ -1,0 +1,423 @@
+#include "kestrin/strips/strip_ordering.h"
+
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/episode.h"
+#include "kestrin/records/int_ext.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/phase.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/scene_location.h"
+#include "kestrin/records/script_revision.h"
+#include "kestrin/scenes/scene_ordering.h"
+#include "kestrin/strips/strip_scene_repository.h"
+#include "kestrin/strips/strip_schedule_dates.h"
+#include "kestrin/type_lists/pick_list_ordering.h"
+
+#include <QDate>
+
+namespace kestrin {
+
+namespace {
+
+int sign(qint64 value) {
+    return value < 0 ? -1 : (value > 0 ? 1 : 0);
+}
+
+int ignoringCase(const QString& first, const QString& second) {
+    return sign(first.compare(second, Qt::CaseInsensitive));
+}
+
+// "Lower first": -1 when the receiver's key is lower, else 1 (equal keys answer 1).
+int lowerFirst(qint64 receiver, qint64 other) {
+    return receiver < other ? -1 : 1;
+}
+
+// "Greater after": 1 when the receiver's key is greater, else -1 (equal keys answer -1).
+int greaterAfter(qint64 receiver, qint64 other) {
+    return receiver > other ? 1 : -1;
+}
+
+// The scenes side of a strip, read once per comparison.
+struct StripScenes {
+    RecordList<StripScene> links;  // in the order the database gave them
+    ScenePtr firstScene;           // a stand-in (sort order 0, no set) when it is not found
+    bool firstSceneFound = false;
+
+    bool empty() const { return links.empty(); }
+    bool sameFirstScene(const StripScenes& other) const {
+        return firstSceneFound && other.firstSceneFound &&
+               firstScene->sceneUUID() == other.firstScene->sceneUUID();
+    }
+};
+
+StripScenes stripScenesOf(Production& production, const Strip& strip, bool byLinkOrder) {
+    StripScenes scenes;
+    {
+        RetainedRecords<StripScene> links(production);
+        retainStripScenesForStripUUID(production, links.list(), strip.stripUUID());
+        scenes.links = links.list();
+    }
+    if (byLinkOrder) {
+        sortWithComparison(scenes.links, &sortBySceneSortOrder);
+    }
+    if (!scenes.links.empty()) {
+        scenes.firstScene = getRecordForUUID<Scene>(production, scenes.links.front()->sceneUUID());
+        scenes.firstSceneFound = scenes.firstScene != nullptr;
+    }
+    if (!scenes.firstScene) {
+        scenes.firstScene = std::make_shared<Scene>();
+    }
+    return scenes;
+}
+
+template <class R>
+std::shared_ptr<R> lookUp(Production& production, const QString& key) {
+    return key.isEmpty() ? nullptr : getRecordForUUID<R>(production, key);
+}
+
+qint64 phaseSortOrder(Production& production, const Strip& strip) {
+    const auto phase = lookUp<Phase>(production, strip.phaseUUID());
+    return phase ? phase->sortOrder() : 0;
+}
+
+// A title equal to the decimal text of its own integer value (12, not 012, 12A or "").
+bool isPlainNumberTitle(const QString& title) {
+    return !title.isEmpty() && title == QString::number(intValue(title));
+}
+
+int titleRule(const Strip& receiver, const Strip& other) {
+    if (isPlainNumberTitle(receiver.title()) && isPlainNumberTitle(other.title())) {
+        const int first = intValue(receiver.title());
+        const int second = intValue(other.title());
+        if (first != second) {
+            return greaterAfter(first, second);
+        }
+    }
+    return ignoringCase(receiver.title(), other.title());
+}
+
+// The text without the characters at either end that `strip` accepts.
+template <class Predicate>
+QString trimmedEnds(const QString& text, Predicate strip) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && strip(text.at(start))) {
+        ++start;
+    }
+    while (end > start && strip(text.at(end - 1))) {
+        --end;
+    }
+    return text.mid(start, end - start);
+}
+
+// The letter part of a continuity day: the text without the decimal digits at either end.
+QString letterPart(const QString& text) {
+    return trimmedEnds(text, [](QChar c) { return c.isDigit(); });
+}
+
+// The number of a continuity day: the integer value of the text without letters at either end.
+int numberPart(const QString& text) {
+    return intValue(trimmedEnds(text, [](QChar c) { return c.isLetter(); }));
+}
+
+bool isDayOrNight(const QString& letters) {
+    return letters == QLatin1String("D") || letters == QLatin1String("N");
+}
+
+// The steps the orders by first scene share: strips without scenes first (two of them by
+// sortByStripTitle); on one first scene `onSameScene`; else the first scenes' SortOrder, lower
+// first.
+template <class OnSameScene>
+int byFirstScene(Production& production, const Strip& receiver, const Strip& other,
+                 OnSameScene onSameScene) {
+    const StripScenes first = stripScenesOf(production, receiver, false);
+    const StripScenes second = stripScenesOf(production, other, false);
+    if (first.empty() && second.empty()) {
+        return sortByStripTitle(receiver, other);
+    }
+    if (first.empty() || second.empty()) {
+        return first.empty() ? -1 : 1;
+    }
+    if (first.sameFirstScene(second)) {
+        return onSameScene(first, second, receiver, other);
+    }
+    return lowerFirst(first.firstScene->sortOrder(), second.firstScene->sortOrder());
+}
+
+}  // namespace
+
+QString stripSceneHeadingShort(Production& production, const Strip& strip) {
+    if (strip.intExtUUID().isEmpty() && strip.sceneLocationUUID().isEmpty()) {
+        return QString();
+    }
+    QString heading;
+    if (const auto intExt = lookUp<IntExt>(production, strip.intExtUUID())) {
+        heading += intExt->title();
+    }
+    // A title that ends in a full stop ("INT.", "INT./EXT.") needs only the space.
+    if (heading.endsWith(QLatin1Char('.')) || strip.sceneLocationUUID().isEmpty()) {
+        heading += QLatin1Char(' ');
+    } else {
+        heading += QStringLiteral(". ");
+    }
+    if (const auto set = lookUp<SceneLocation>(production, strip.sceneLocationUUID())) {
+        heading += set->title();
+    }
+    return heading;
+}
+
+QString episodeUUID(Production& production, const Strip& strip) {
+    const StripScenes scenes = stripScenesOf(production, strip, false);
+    if (!scenes.firstSceneFound) {
+        return QString();
+    }
+    const auto revision =
+        lookUp<ScriptRevision>(production, scenes.firstScene->scriptRevisionUUID());
+    return revision ? revision->episodeUUID() : QString();
+}
+
+QString episodeNumber(Production& production, const Strip& strip) {
+    const auto episode = lookUp<Episode>(production, episodeUUID(production, strip));
+    return episode ? episode->episodeNumber() : QString();
+}
+
+int sortByStripTitle(const Strip& receiver, const Strip& other) {
+    const QString& first = receiver.title();
+    const QString& second = other.title();
+    const QLatin1Char fullStop('.');
+    const bool bothDotted = first.contains(fullStop) && second.contains(fullStop);
+    const int firstNumber =
+        intValue(bothDotted ? QStringView(first).mid(first.indexOf(fullStop) + 1) : first);
+    const int secondNumber =
+        intValue(bothDotted ? QStringView(second).mid(second.indexOf(fullStop) + 1) : second);
+    if (firstNumber != secondNumber) {
+        return greaterAfter(firstNumber, secondNumber);
+    }
+    const QLatin1String part("pt");
+    if (first.contains(part) && second.contains(part)) {
+        const float firstPart = floatValue(QStringView(first).mid(first.indexOf(part) + 2));
+        const float secondPart = floatValue(QStringView(second).mid(second.indexOf(part) + 2));
+        return firstPart >= secondPart ? 1 : -1;
+    }
+    return ignoringCase(first, second);
+}
+
+int sortByPhaseCompletedTitle(Production& production, const Strip& receiver, const Strip& other) {
+    const qint64 firstPhase = phaseSortOrder(production, receiver);
+    const qint64 secondPhase = phaseSortOrder(production, other);
+    if (firstPhase != secondPhase) {
+        return lowerFirst(firstPhase, secondPhase);
+    }
+    const QString& first = receiver.completedDate();
+    const QString& second = other.completedDate();
+    if (first.isEmpty() && second.isEmpty()) {
+        return ignoringCase(receiver.title(), other.title());
+    }
+    if (first.isEmpty() || second.isEmpty()) {
+        return first.isEmpty() ? -1 : 1;
+    }
+    const QDate firstDate = QDate::fromString(first, QStringLiteral("MM/dd/yyyy"));
+    const QDate secondDate = QDate::fromString(second, QStringLiteral("MM/dd/yyyy"));
+    if (firstDate != secondDate) {
+        return firstDate < secondDate ? -1 : 1;
+    }
+    return ignoringCase(receiver.title(), other.title());
+}
+
+int sortByPhaseScheduledDateTitle(Production& production, const Strip& receiver,
+                                  const Strip& other) {
+    const qint64 firstPhase = phaseSortOrder(production, receiver);
+    const qint64 secondPhase = phaseSortOrder(production, other);
+    if (firstPhase != secondPhase) {
+        return lowerFirst(firstPhase, secondPhase);
+    }
+    const std::optional<QDate> first = scheduledDateAsDateForStripUUID(production, receiver.key());
+    const std::optional<QDate> second = scheduledDateAsDateForStripUUID(production, other.key());
+    if (first.has_value() != second.has_value()) {
+        return first ? 1 : -1;
+    }
+    if (first && second) {
+        if (*first != *second) {
+            return *first < *second ? -1 : 1;
+        }
+        const qint64 firstOrder =
+            stripBoardDaySortOrderForApprovedStripBoardForStripUUID(production, receiver.key());
+        const qint64 secondOrder =
+            stripBoardDaySortOrderForApprovedStripBoardForStripUUID(production, other.key());
+        if (firstOrder != secondOrder) {
+            return greaterAfter(firstOrder, secondOrder);
+        }
+        return titleRule(receiver, other);
+    }
+    const StripScenes firstScenes = stripScenesOf(production, receiver, false);
+    const StripScenes secondScenes = stripScenesOf(production, other, false);
+    if (firstScenes.firstSceneFound && secondScenes.firstSceneFound) {
+        return sortBySortOrder(*firstScenes.firstScene, *secondScenes.firstScene);
+    }
+    return titleRule(receiver, other);
+}
+
+int sortBySceneStripSortOrder(Production& production, const Strip& receiver, const Strip& other) {
+    return byFirstScene(
+        production, receiver, other,
+        [](const StripScenes& first, const StripScenes& second, const Strip&, const Strip&) {
+            return lowerFirst(first.links.front()->sceneSortOrder(),
+                              second.links.front()->sceneSortOrder());
+        });
+}
+
+int sortByLocation(Production& production, const Strip& receiver, const Strip& other) {
+    const auto first = lookUp<Location>(production, receiver.locationUUID());
+    const auto second = lookUp<Location>(production, other.locationUUID());
+    if ((!first && !second) || (first && second && first->key() == second->key())) {
+        return lowerFirst(receiver.sceneSortOrder(), other.sceneSortOrder());
+    }
+    if (!first || !second) {
+        return first ? 1 : -1;
+    }
+    return ignoringCase(first->locationName(), second->locationName());
+}
+
+int sortByDayNight(Production& production, const Strip& receiver, const Strip& other) {
+    const auto first = lookUp<DayNight>(production, receiver.dayNightUUID());
+    const auto second = lookUp<DayNight>(production, other.dayNightUUID());
+    if (!first && !second) {
+        if (receiver.sceneSortOrder() != other.sceneSortOrder()) {
+            return greaterAfter(receiver.sceneSortOrder(), other.sceneSortOrder());
+        }
+        return ignoringCase(receiver.title(), other.title());
+    }
+    if (first && second && first->key() == second->key()) {
+        return lowerFirst(receiver.sceneSortOrder(), other.sceneSortOrder());
+    }
+    if (!first || !second) {
+        return first ? 1 : -1;
+    }
+    return sortByTitle(*first, *second);
+}
+
+int sortBySceneLocation(Production& production, const Strip& receiver, const Strip& other) {
+    const StripScenes first = stripScenesOf(production, receiver, false);
+    const StripScenes second = stripScenesOf(production, other, false);
+    if (first.empty() && second.empty()) {
+        return ignoringCase(receiver.title(), other.title());
+    }
+    if (first.empty() || second.empty()) {
+        return first.empty() ? -1 : 1;
+    }
+    return sortByLocation(*first.firstScene, *second.firstScene);
+}
+
+int sortByScriptDay(const Strip& receiver, const Strip& other) {
+    const QString& first = receiver.continuityDay();
+    const QString& second = other.continuityDay();
+    const qint64 firstOrder = receiver.sceneSortOrder();
+    const qint64 secondOrder = other.sceneSortOrder();
+    if (first.isEmpty() && second.isEmpty()) {
+        if (firstOrder != secondOrder) {
+            return greaterAfter(firstOrder, secondOrder);
+        }
+        return ignoringCase(receiver.title(), other.title());
+    }
+    if (first.isEmpty() || second.isEmpty()) {
+        return first.isEmpty() ? -1 : 1;
+    }
+    const QString firstLetters = letterPart(first);
+    const QString secondLetters = letterPart(second);
+    const int firstNumber = numberPart(first);
+    const int secondNumber = numberPart(second);
+    const QLatin1String flashback("FB");
+    const int bySceneOrder = lowerFirst(firstOrder, secondOrder);
+    if (firstLetters.isEmpty() && secondLetters.isEmpty()) {
+        return firstNumber != secondNumber ? greaterAfter(firstNumber, secondNumber) : bySceneOrder;
+    }
+    if ((firstLetters == flashback) != (secondLetters == flashback)) {
+        return firstLetters == flashback ? -1 : 1;
+    }
+    if (firstLetters == flashback) {
+        return firstNumber != secondNumber ? greaterAfter(firstNumber, secondNumber) : bySceneOrder;
+    }
+    if (isDayOrNight(firstLetters) && isDayOrNight(secondLetters)) {
+        if (firstNumber != secondNumber) {
+            return greaterAfter(firstNumber, secondNumber);
+        }
+        if (firstLetters == secondLetters) {
+            return bySceneOrder;
+        }
+        return firstLetters == QLatin1String("D") ? -1 : 1;
+    }
+    if (firstLetters == secondLetters) {
+        return firstNumber != secondNumber ? greaterAfter(firstNumber, secondNumber) : bySceneOrder;
+    }
+    return ignoringCase(firstLetters, secondLetters);
+}
+
+int sortByScene(Production& production, const Strip& receiver, const Strip& other) {
+    const StripScenes first = stripScenesOf(production, receiver, true);
+    const StripScenes second = stripScenesOf(production, other, true);
+    if (first.empty() && second.empty()) {
+        return ignoringCase(receiver.title(), other.title());
+    }
+    if (first.empty() || second.empty()) {
+        return first.empty() ? -1 : 1;
+    }
+    return sortBySortOrder(*first.firstScene, *second.firstScene);
+}
+
+int sortBySet(Production& production, const Strip& receiver, const Strip& other) {
+    auto level = [](const std::shared_ptr<const Record>& first,
+                    const std::shared_ptr<const Record>& second, const QString& firstTitle,
+                    const QString& secondTitle) -> std::optional<int> {
+        if (!first && !second) {
+            return std::nullopt;
+        }
+        if (!first || !second) {
+            return first ? 1 : -1;
+        }
+        const int order = ignoringCase(firstTitle, secondTitle);
+        return order != 0 ? std::optional<int>(order) : std::nullopt;
+    };
+    const auto firstSet = lookUp<SceneLocation>(production, receiver.sceneLocationUUID());
+    const auto secondSet = lookUp<SceneLocation>(production, other.sceneLocationUUID());
+    if (auto order = level(firstSet, secondSet, firstSet ? firstSet->title() : QString(),
+                           secondSet ? secondSet->title() : QString())) {
+        return *order;
+    }
+    const auto firstIntExt = lookUp<IntExt>(production, receiver.intExtUUID());
+    const auto secondIntExt = lookUp<IntExt>(production, other.intExtUUID());
+    if (auto order =
+            level(firstIntExt, secondIntExt, firstIntExt ? firstIntExt->title() : QString(),
+                  secondIntExt ? secondIntExt->title() : QString())) {
+        return *order;
+    }
+    const auto firstDayNight = lookUp<DayNight>(production, receiver.dayNightUUID());
+    const auto secondDayNight = lookUp<DayNight>(production, other.dayNightUUID());
+    if (auto order =
+            level(firstDayNight, secondDayNight, firstDayNight ? firstDayNight->title() : QString(),
+                  secondDayNight ? secondDayNight->title() : QString())) {
+        return *order;
+    }
+    return 0;
+}
+
+int sortBySceneStripTitle(Production& production, const Strip& receiver, const Strip& other) {
+    return byFirstScene(
+        production, receiver, other,
+        [](const StripScenes&, const StripScenes&, const Strip& first, const Strip& second) {
+            return ignoringCase(first.title(), second.title());
+        });
+}
+
+int sortByStripTitle(Production& production, const StripScene& receiver, const StripScene& other) {
+    const auto first = lookUp<Strip>(production, receiver.stripUUID());
+    const auto second = lookUp<Strip>(production, other.stripUUID());
+    if (!first || !second) {
+        return first ? 1 : (second ? -1 : 0);
+    }
+    return sortByStripTitle(*first, *second);
+}
+
+}  // namespace kestrin

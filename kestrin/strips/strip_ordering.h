@@ -1,0 +1,67 @@
+// The derived texts of a strip (its short heading, the episode of its first scene) and the
+// orders in which views sort strips. Each order answers -1 when the receiver sorts first, 1 when
+// after and 0 for the same place; most never answer 0 and some are not consistent, so lists are
+// sorted with the shared merge sort (sortWithComparison), never std::sort.
+//
+// "Ignoring case" compares texts without regard to letter case and without numeric ordering.
+// A strip's scenes come from its live strip scenes in the order the database gives them (given
+// back before the answer); its first scene is the scene of the first of them, and a first scene
+// that is not found counts as a scene with sort order 0 and no set that is no other scene.
+// Several orders read the transient sceneSortOrder, which views fill before they sort.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_scene.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// The INT/EXT title, a separator, and the set's title: ". " between them, or one space when the
+// INT/EXT title ends in a full stop or there is no set; "" with neither.
+QString stripSceneHeadingShort(Production& production, const Strip& strip);
+// The episode of the script revision of the strip's first scene; "" when a link of that chain is
+// missing (a banner, a non-scene strip).
+QString episodeUUID(Production& production, const Strip& strip);
+QString episodeNumber(Production& production, const Strip& strip);
+
+// Title numbers (after the first "." when both titles hold one), then part numbers when both hold
+// "pt" (equal parts answer 1), then the titles ignoring case.
+int sortByStripTitle(const Strip& receiver, const Strip& other);
+// Phase order, then strips without a completion date first, the earlier date first, then titles.
+int sortByPhaseCompletedTitle(Production& production, const Strip& receiver, const Strip& other);
+// Phase order, unscheduled strips first, the earlier scheduled date first, on one date the day
+// order on an approved board, then titles (plain numbers by value); two unscheduled strips by
+// their first scenes' script order.
+int sortByPhaseScheduledDateTitle(Production& production, const Strip& receiver,
+                                  const Strip& other);
+// Strips without scenes first (two of them by sortByStripTitle); on one first scene the links'
+// SceneSortOrder, else the first scenes' SortOrder, lower first (equal answers 1).
+int sortBySceneStripSortOrder(Production& production, const Strip& receiver, const Strip& other);
+// Strips without a location first, then location names ignoring case; on one location (or none on
+// both) sceneSortOrder, lower first (equal answers 1).
+int sortByLocation(Production& production, const Strip& receiver, const Strip& other);
+// Strips without DAY/NIGHT first, then the DAY/NIGHT titles; on one (or none on both)
+// sceneSortOrder.
+int sortByDayNight(Production& production, const Strip& receiver, const Strip& other);
+// Strips without scenes first (two by title ignoring case), then the first scenes by set order.
+int sortBySceneLocation(Production& production, const Strip& receiver, const Strip& other);
+// By continuity day: empty first, flashbacks ("FB") first, D before N on one number, then
+// sceneSortOrder.
+int sortByScriptDay(const Strip& receiver, const Strip& other);
+// Strips without scenes first (two by title ignoring case), then the scenes of the lowest
+// SceneSortOrder of each strip in script order.
+int sortByScene(Production& production, const Strip& receiver, const Strip& other);
+// Set title, then INT/EXT title, then DAY/NIGHT title, a strip without the record first at each
+// level; 0 when all three agree.
+int sortBySet(Production& production, const Strip& receiver, const Strip& other);
+// Strips without scenes first (two by sortByStripTitle); on one first scene the titles ignoring
+// case, else the first scenes' SortOrder, lower first.
+int sortBySceneStripTitle(Production& production, const Strip& receiver, const Strip& other);
+
+// The two links' strips by sortByStripTitle; a link whose strip is gone sorts first.
+int sortByStripTitle(Production& production, const StripScene& receiver, const StripScene& other);
+
+}  // namespace kestrin

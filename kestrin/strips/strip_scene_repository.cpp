@@ -1,0 +1,103 @@
+#include "kestrin/strips/strip_scene_repository.h"
+
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/scenes/scene_ordering.h"
+#include "kestrin/strips/strip_script_part_repository.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kStripScenesForScene(
+    "SELECT StripSceneUUID FROM tblStripScene WHERE SceneUUID = ? AND DeletedFlag = 0");
+const FinderText kStripScenesForStrip(
+    "SELECT StripSceneUUID FROM tblStripScene WHERE StripUUID = ? AND DeletedFlag = 0");
+const FinderText kStripScenesForSceneForDepartment(
+    "SELECT tblStripScene.StripSceneUUID FROM tblStripScene INNER JOIN tblStrip ON "
+    "tblStripScene.StripUUID = tblStrip.StripUUID WHERE tblStripScene.SceneUUID = ? AND "
+    "tblStrip.DepartmentUUID = ? AND tblStrip.DeletedFlag = 0 AND tblStripScene.DeletedFlag = 0");
+const FinderText kDeletedStripScenesForStrip(
+    "SELECT StripSceneUUID FROM tblStripScene WHERE StripUUID = ? AND DeletedFlag = 1");
+const FinderText kMaxStripSortOrderForScene(
+    "SELECT Max(SceneSortOrder) FROM tblStripScene WHERE SceneUUID = ? AND "
+    "tblStripScene.DeletedFlag = 0");
+const FinderText kTotalStripsForScene(
+    "SELECT COUNT(StripSceneUUID) FROM tblStripScene INNER JOIN tblStrip ON "
+    "tblStripScene.StripUUID = tblStrip.StripUUID WHERE tblStripScene.SceneUUID = ? AND "
+    "tblStrip.DepartmentUUID = '' AND tblStripScene.DeletedFlag = 0");
+
+}  // namespace
+
+void retainStripScenesForSceneUUID(Production& production, RecordList<StripScene>& list,
+                                   const QString& sceneUUID) {
+    retainRecords(production, list, Query(kStripScenesForScene, {sceneUUID}));
+}
+
+void retainStripScenesForStripUUID(Production& production, RecordList<StripScene>& list,
+                                   const QString& stripUUID) {
+    retainRecords(production, list, Query(kStripScenesForStrip, {stripUUID}));
+}
+
+void retainStripScenesForSceneUUIDForDepartmentUUID(Production& production,
+                                                    RecordList<StripScene>& list,
+                                                    const QString& sceneUUID,
+                                                    const QString& departmentUUID) {
+    retainRecords(production, list,
+                  Query(kStripScenesForSceneForDepartment, {sceneUUID, departmentUUID}));
+}
+
+void retainStripScenesWithoutScriptPartsForSceneUUID(Production& production,
+                                                     RecordList<StripScene>& list,
+                                                     const QString& sceneUUID) {
+    RetainedRecords<StripScene> links(production);
+    retainStripScenesForSceneUUID(production, links.list(), sceneUUID);
+    RecordList<StripScene> kept;
+    for (const auto& link : links) {
+        if (!anyStripScriptPartsForStripUUID(production, link->stripUUID()) &&
+            !listContainsUUID(list, link->key())) {
+            kept.push_back(link);
+        }
+    }
+    // The kept links carry the use counted above into the caller's list.
+    for (const auto& link : kept) {
+        link->setUserCount(link->userCount() + 1);
+        list.push_back(link);
+    }
+}
+
+void retainDeletedStripScenesForStripUUID(Production& production, RecordList<StripScene>& list,
+                                          const QString& stripUUID) {
+    retainDeletedRecords(production, list, Query(kDeletedStripScenesForStrip, {stripUUID}));
+}
+
+qint64 maxStripSortOrderForSceneUUID(Production& production, const QString& sceneUUID) {
+    return integerForQuery(production, kMaxStripSortOrderForScene, {sceneUUID}).value_or(0);
+}
+
+qint64 totalStripsForSceneUUID(Production& production, const QString& sceneUUID) {
+    return integerForQuery(production, kTotalStripsForScene, {sceneUUID}).value_or(0);
+}
+
+bool copyFromStripScene(StripScene& receiver, const StripScene& source) {
+    receiver.setStripUUID(source.stripUUID());
+    receiver.setSceneUUID(source.sceneUUID());
+    receiver.setSceneSortOrder(source.sceneSortOrder());
+    return true;
+}
+
+int sortBySceneSortOrder(const StripScene& receiver, const StripScene& other) {
+    return receiver.sceneSortOrder() < other.sceneSortOrder() ? -1 : 1;
+}
+
+int sortByActualSceneSortOrder(Production& production, const StripScene& receiver,
+                               const StripScene& other) {
+    const auto first = getRecordForUUID<Scene>(production, receiver.sceneUUID());
+    const auto second = getRecordForUUID<Scene>(production, other.sceneUUID());
+    if (!first || !second) {
+        return first ? 1 : (second ? -1 : 0);
+    }
+    return sortBySortOrder(*first, *second);
+}
+
+}  // namespace kestrin

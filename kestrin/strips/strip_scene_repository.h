@@ -1,0 +1,49 @@
+// The links of strips to scenes (tblStripScene): which scenes a strip carries, which strips carry
+// a scene, and the numbering of the links of one scene in the order strips took it on.
+//
+// The finders add live links only, one use each, none twice, in no particular order; callers sort.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip_scene.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// The links whose SceneUUID is the scene, on any strip.
+void retainStripScenesForSceneUUID(Production& production, RecordList<StripScene>& list,
+                                   const QString& sceneUUID);
+void retainStripScenesForStripUUID(Production& production, RecordList<StripScene>& list,
+                                   const QString& stripUUID);
+// The scene's links whose strip is live and has that DepartmentUUID ("" for the main strips).
+void retainStripScenesForSceneUUIDForDepartmentUUID(Production& production,
+                                                    RecordList<StripScene>& list,
+                                                    const QString& sceneUUID,
+                                                    const QString& departmentUUID);
+// The scene's links whose strip has no live script part of its own.
+void retainStripScenesWithoutScriptPartsForSceneUUID(Production& production,
+                                                     RecordList<StripScene>& list,
+                                                     const QString& sceneUUID);
+// The strip's soft-deleted links as fresh records outside the cache, one use each.
+void retainDeletedStripScenesForStripUUID(Production& production, RecordList<StripScene>& list,
+                                          const QString& stripUUID);
+
+// The highest SceneSortOrder among the scene's live links; 0 for none, so the next link is 1.
+qint64 maxStripSortOrderForSceneUUID(Production& production, const QString& sceneUUID);
+// The number of the scene's live links to main strips.
+qint64 totalStripsForSceneUUID(Production& production, const QString& sceneUUID);
+
+// Copies StripUUID, SceneUUID and SceneSortOrder through the setters; the key and DeletedFlag
+// stay.
+bool copyFromStripScene(StripScene& receiver, const StripScene& source);
+
+// -1 when the receiver's SceneSortOrder is the smaller, else +1: never "same".
+int sortBySceneSortOrder(const StripScene& receiver, const StripScene& other);
+// The scenes' script order; a link whose scene is gone sorts first.
+int sortByActualSceneSortOrder(Production& production, const StripScene& receiver,
+                               const StripScene& other);
+
+}  // namespace kestrin

@@ -1,0 +1,282 @@
+#include "kestrin/strips/strip_schedule_dates.h"
+
+#include "kestrin/breakdown/strip_department_element_repository.h"
+#include "kestrin/breakdown/strip_department_repository.h"
+#include "kestrin/calendar/strip_board_day_dates.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/cast/character_repository.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_character.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/stripboards/strip_board_visibility.h"
+#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_extra_repository.h"
+
+namespace kestrin {
+
+namespace {
+
+const QString kDatePattern = QStringLiteral("MM/dd/yyyy");
+
+// One placement with what the dates need of its day.
+struct PlacedDay {
+    StripBoardDayStripPtr placement;
+    StripBoardDayPtr day;
+    QDate date;  // invalid when the day's board gives it none
+};
+
+std::vector<PlacedDay> placedDaysOf(Production& production, const QString& stripUUID,
+                                    bool inDayOrder) {
+    RetainedRecords<StripBoardDayStrip> placements(production);
+    retainStripBoardDayStripsForStripUUID(production, placements.list(), stripUUID);
+    if (inDayOrder) {
+        mergeSort(placements.list(),
+                  [&](const StripBoardDayStripPtr& later, const StripBoardDayStripPtr& earlier) {
+                      return sortByStripBoardDayOrder(production, *later, *earlier) < 0;
+                  });
+    }
+    std::vector<PlacedDay> days;
+    for (const auto& placement : placements) {
+        PlacedDay placed{placement,
+                         getStripBoardDayForUUID(production, placement->stripBoardDayUUID()),
+                         QDate()};
+        if (placed.day) {
+            placed.date = dateForStripBoardDayUUID(production, placed.day->key());
+        }
+        days.push_back(std::move(placed));
+    }
+    return days;
+}
+
+bool onApprovedBoard(Production& production, const PlacedDay& placed) {
+    return placed.day && isApprovedForStripBoardUUID(production, placed.day->stripBoardUUID());
+}
+
+QDateTime dateAtTime(const QDate& date, const QString& time) {
+    if (time.isEmpty()) {
+        return QDateTime(date, QTime(0, 0));
+    }
+    const QStringList pieces = time.split(QLatin1Char(':'));
+    const int hour = intValue(pieces.value(0));
+    const int minute = pieces.size() > 1 ? intValue(pieces.at(1)) : 0;
+    return QDateTime(date, QTime(hour, minute));
+}
+
+RecordList<StripDepartment> sectionsInDepartmentOrder(Production& production,
+                                                      const QString& stripUUID) {
+    RetainedRecords<StripDepartment> sections(production);
+    retainStripDepartmentsForStripUUID(production, sections.list(), stripUUID);
+    RecordList<StripDepartment> ordered = sections.list();
+    mergeSort(ordered, [&](const StripDepartmentPtr& later, const StripDepartmentPtr& earlier) {
+        return sortByDepartmentSortOrder(production, *later, *earlier) < 0;
+    });
+    return ordered;
+}
+
+// The strip's characters in character-number order, each text made by `text`.
+QString characterTexts(Production& production, const QString& stripUUID,
+                       const std::function<QString(const Character&)>& text) {
+    RetainedRecords<Character> characters(production);
+    {
+        RetainedRecords<StripCharacter> links(production);
+        retainStripCharactersForStripUUID(production, links.list(), stripUUID);
+        for (const auto& link : links) {
+            if (!link->characterUUID().isEmpty()) {
+                characters.retain(queryForKey(Character::tableDef(), link->characterUUID()));
+            }
+        }
+    }
+    sortWithComparison(characters.list(), &sortByCharacterNumber);
+    QString joined;
+    for (const auto& character : characters) {
+        joined += joined.isEmpty() ? text(*character) : QStringLiteral(", ") + text(*character);
+    }
+    return joined;
+}
+
+}  // namespace
+
+QString scheduledDateForStripUUID(Production& production, const QString& stripUUID) {
+    const QDate today = QDate::currentDate();
+    std::optional<QDate> candidate;
+    int count = 0;
+    for (const PlacedDay& placed : placedDaysOf(production, stripUUID, true)) {
+        if (!onApprovedBoard(production, placed)) {
+            continue;
+        }
+        ++count;
+        if (!placed.date.isValid()) {
+            continue;
+        }
+        const QDate& date = placed.date;
+        if (!candidate) {
+            candidate = date;
+        } else if (date < today ? *candidate < date : *candidate > date) {
+            candidate = date;
+        }
+    }
+    if (!candidate) {
+        return QString();
+    }
+    const QString text = candidate->toString(kDatePattern);
+    return count >= 2 ? text + QLatin1Char('*') : text;
+}
+
+QString scheduledDateForStripUUIDInStripBoardUUID(Production& production, const QString& stripUUID,
+                                                  const QString& stripBoardUUID) {
+    const auto board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
+    if (!board || board->calendarUUID().isEmpty()) {
+        return QString();
+    }
+    QString text;
+    for (const PlacedDay& placed : placedDaysOf(production, stripUUID, false)) {
+        if (placed.day && placed.day->stripBoardUUID() == stripBoardUUID && placed.date.isValid()) {
+            text = placed.date.toString(kDatePattern);
+        }
+    }
+    return text;
+}
+
+std::optional<QDate> scheduledDateAsDateForStripUUID(Production& production,
+                                                     const QString& stripUUID) {
+    std::optional<QDate> latest;
+    for (const PlacedDay& placed : placedDaysOf(production, stripUUID, false)) {
+        if (placed.date.isValid() && onApprovedBoard(production, placed) &&
+            (!latest || placed.date > *latest)) {
+            latest = placed.date;
+        }
+    }
+    return latest;
+}
+
+QDateTime scheduledDateTimeAsDateTimeForStripUUID(Production& production,
+                                                  const QString& stripUUID) {
+    const auto strip = getRecordForUUID<Strip>(production, stripUUID);
+    const QDate date =
+        scheduledDateAsDateForStripUUID(production, stripUUID).value_or(kUnscheduledDate);
+    return dateAtTime(date, strip ? strip->scheduledTime() : QString());
+}
+
+QDateTime scheduledEndDateAsDateTimeForStripUUID(Production& production, const QString& stripUUID) {
+    const auto strip = getRecordForUUID<Strip>(production, stripUUID);
+    const QDate date =
+        scheduledDateAsDateForStripUUID(production, stripUUID).value_or(kUnscheduledDate);
+    return dateAtTime(date, strip ? strip->scheduledEndTime() : QString());
+}
+
+qint64 stripBoardDaySortOrderForApprovedStripBoardForStripUUID(Production& production,
+                                                               const QString& stripUUID) {
+    for (const PlacedDay& placed : placedDaysOf(production, stripUUID, false)) {
+        if (onApprovedBoard(production, placed)) {
+            return placed.placement->sortOrder();
+        }
+    }
+    return -1;
+}
+
+QString markersForStripUUID(Production& production, const QString& stripUUID) {
+    QString markers;
+    for (const auto& section : sectionsInDepartmentOrder(production, stripUUID)) {
+        if (!anyElementsForStripDepartmentUUID(production, section->key())) {
+            continue;
+        }
+        const auto department = getRecordForUUID<Department>(production, section->departmentUUID());
+        if (department && !department->flag().isEmpty()) {
+            markers += department->flag() + QStringLiteral(", ");
+        }
+    }
+    // Every comma and space at either end goes, a flag's own included.
+    while (!markers.isEmpty() &&
+           (markers.back() == QLatin1Char(',') || markers.back() == QLatin1Char(' '))) {
+        markers.chop(1);
+    }
+    while (!markers.isEmpty() &&
+           (markers.front() == QLatin1Char(',') || markers.front() == QLatin1Char(' '))) {
+        markers.remove(0, 1);
+    }
+    return markers;
+}
+
+QString characterNumbersInStripUUID(Production& production, const QString& stripUUID) {
+    return characterTexts(production, stripUUID,
+                          [](const Character& character) { return character.characterNumber(); });
+}
+
+QString characterNumbersNamesInStripUUID(Production& production, const QString& stripUUID) {
+    return characterTexts(production, stripUUID, [](const Character& character) {
+        return characterNumberName(character);
+    });
+}
+
+QString extraTypesInStripUUID(Production& production, const QString& stripUUID) {
+    RetainedRecords<StripExtra> extras(production);
+    retainStripExtrasForStripUUID(production, extras.list(), stripUUID);
+    mergeSort(extras.list(), [&](const StripExtraPtr& later, const StripExtraPtr& earlier) {
+        return sortByExtraTypeTitle(production, *later, *earlier) < 0;
+    });
+    QString text;
+    for (const auto& extra : extras) {
+        const auto type = getRecordForUUID<ExtraType>(production, extra->extraTypeUUID());
+        if (!text.isEmpty()) {
+            text += QStringLiteral(", ");
+        }
+        text += QStringLiteral("(%1) %2")
+                    .arg(extra->quantityRequired())
+                    .arg(type ? type->title() : QString());
+    }
+    return text;
+}
+
+QString participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(
+    Production& production, const QString& stripUUID, const QString& stripBoardUUID) {
+    const bool departmentsOnly =
+        settingValueForKey(production, QString::fromLatin1(TRScheduleReportDepartmentsOnly)) ==
+        QLatin1String("Y");
+    QString text;
+    for (const auto& section : sectionsInDepartmentOrder(production, stripUUID)) {
+        const auto department = getRecordForUUID<Department>(production, section->departmentUUID());
+        if (!department) {
+            continue;
+        }
+        if (departmentsOnly) {
+            if (!text.isEmpty()) {
+                text += QStringLiteral(", ");
+            }
+            text += department->flag().isEmpty() ? department->title() : department->flag();
+            continue;
+        }
+        RetainedRecords<StripBoardStripDepartmentParticipant> crew(production);
+        retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
+            production, crew.list(), section->key(), stripBoardUUID);
+        for (const auto& row : crew) {
+            const auto person = getRecordForUUID<Participant>(production, row->participantUUID());
+            if (!person) {
+                continue;
+            }
+            if (!person->firstName().isEmpty()) {
+                text += (text.isEmpty() ? QStringLiteral("%1. ") : QStringLiteral(", %1. "))
+                            .arg(person->firstName().left(1));
+            }
+            if (!person->lastName().isEmpty()) {
+                if (person->firstName().isEmpty() && !text.isEmpty()) {
+                    text += QStringLiteral(", ");
+                }
+                text += person->lastName();
+            }
+        }
+    }
+    return text;
+}
+
+}  // namespace kestrin

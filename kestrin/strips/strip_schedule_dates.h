@@ -1,0 +1,54 @@
+// When a strip is shot, read from where it is placed, and the short texts that summarise its
+// breakdown for strip styles, schedules and call sheets. Read only.
+//
+// A placement's date is its shoot day's date (the calendar phase's StartDate plus the day's
+// PhaseDayNumber - 1); a board without a calendar, phase or start date gives none. "Approved"
+// boards are active boards with no pending approval.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace kestrin {
+
+// The day that stands for "not scheduled" where a date is always wanted: one fixed day, so that
+// two unscheduled strips carry the same date.
+inline const QDate kUnscheduledDate{1751, 1, 1};
+
+// "MM/dd/yyyy" of the strip's date on approved boards, "*" appended when it stands on two or more
+// days of approved boards; "" without a date. The first dated placement (by day order) decides
+// between the past and today-or-later; the date then moves only towards today on that side.
+QString scheduledDateForStripUUID(Production& production, const QString& stripUUID);
+// "MM/dd/yyyy" of the strip's last dated placement on that board, approved or not; "".
+QString scheduledDateForStripUUIDInStripBoardUUID(Production& production, const QString& stripUUID,
+                                                  const QString& stripBoardUUID);
+// The latest date of the strip on approved boards; none when it has no dated placement there.
+std::optional<QDate> scheduledDateAsDateForStripUUID(Production& production,
+                                                     const QString& stripUUID);
+// That date (kUnscheduledDate without one) at the strip's ScheduledTime, or at midnight without a
+// time; the end form takes ScheduledEndTime.
+QDateTime scheduledDateTimeAsDateTimeForStripUUID(Production& production, const QString& stripUUID);
+QDateTime scheduledEndDateAsDateTimeForStripUUID(Production& production, const QString& stripUUID);
+// The SortOrder of the strip's first placement on an approved board; -1 without one.
+qint64 stripBoardDaySortOrderForApprovedStripBoardForStripUUID(Production& production,
+                                                               const QString& stripUUID);
+
+// The flags of the strip's departments that hold elements, in department order, joined by ", ".
+QString markersForStripUUID(Production& production, const QString& stripUUID);
+// The strip's character numbers in character-number order, joined by ", ".
+QString characterNumbersInStripUUID(Production& production, const QString& stripUUID);
+// The same with "number - name" of each character.
+QString characterNumbersNamesInStripUUID(Production& production, const QString& stripUUID);
+// "(quantity) title" of each strip extra in extra-type title order, joined by ", ".
+QString extraTypesInStripUUID(Production& production, const QString& stripUUID);
+// The crew of the strip's departments on the board as "F. Last", joined by ", "; with the
+// production setting TRScheduleReportDepartmentsOnly "Y" the departments' flags (or titles).
+QString participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(
+    Production& production, const QString& stripUUID, const QString& stripBoardUUID);
+
+}  // namespace kestrin

@@ -1,0 +1,210 @@
+#include "kestrin/strips/unscheduled_strips.h"
+
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
+#include "kestrin/strips/strip_scene_repository.h"
+
+#include <QSet>
+
+namespace kestrin {
+
+namespace {
+
+// Placed on the board: a live placement on a live day of it. One read for all candidates.
+const FinderText kStripsOnBoard(
+    "SELECT DISTINCT tblStripBoardDayStrip.StripUUID FROM tblStripBoardDayStrip INNER JOIN "
+    "tblStripBoardDay ON tblStripBoardDay.StripBoardDayUUID = "
+    "tblStripBoardDayStrip.StripBoardDayUUID "
+    "WHERE tblStripBoardDay.StripBoardUUID = ? AND tblStripBoardDay.DeletedFlag = 0 AND "
+    "tblStripBoardDayStrip.DeletedFlag = 0");
+const FinderText kStripsOnDay(
+    "SELECT DISTINCT StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND "
+    "DeletedFlag = 0");
+const FinderText kStripsOfEpisode(
+    "SELECT DISTINCT tblStripScene.StripUUID FROM tblStripScene INNER JOIN tblScene ON "
+    "tblScene.SceneUUID = tblStripScene.SceneUUID INNER JOIN tblScriptRevision ON "
+    "tblScriptRevision.ScriptRevisionUUID = tblScene.ScriptRevisionUUID WHERE "
+    "tblScriptRevision.EpisodeUUID = ? AND tblScriptRevision.DeletedFlag = 0 AND "
+    "tblScene.DeletedFlag = 0 AND tblStripScene.DeletedFlag = 0");
+const FinderText kNearbyCandidates(
+    "SELECT StripUUID FROM tblStrip WHERE StripUUID <> ? AND (DepartmentUUID = '' OR "
+    "DepartmentUUID = ?) AND DeletedFlag = 0");
+// The department and element rows' own DeletedFlag is not looked at.
+const FinderText kNearbyCandidatesWithElements(
+    "SELECT DISTINCT tblStrip.StripUUID FROM tblStrip INNER JOIN tblStripDepartment ON "
+    "tblStripDepartment.StripUUID = tblStrip.StripUUID INNER JOIN tblStripDepartmentElement ON "
+    "tblStripDepartmentElement.StripDepartmentUUID = tblStripDepartment.StripDepartmentUUID WHERE "
+    "tblStrip.StripUUID <> ? AND (tblStrip.DepartmentUUID = '' OR tblStrip.DepartmentUUID = ?) AND "
+    "(tblStripDepartmentElement.DepartmentUUID = '' OR tblStripDepartmentElement.DepartmentUUID = "
+    "?) "
+    "AND tblStrip.DeletedFlag = 0");
+
+QSet<QString> stripKeys(Production& production, const FinderText& finder, const QString& value) {
+    const std::optional<QStringList> keys = textsForQuery(production, finder, {value});
+    return keys ? QSet<QString>(keys->begin(), keys->end()) : QSet<QString>();
+}
+
+// Appends the candidates that `excluded` does not name and the list does not hold, each with one
+// use; the candidates' own uses are given back.
+void appendUnplaced(Production& production, RecordList<Strip>& list,
+                    RetainedRecords<Strip>& candidates, const QSet<QString>& excluded,
+                    bool checkList) {
+    for (const auto& candidate : candidates) {
+        if (excluded.contains(candidate->key()) ||
+            (checkList && listContainsUUID(list, candidate->key()))) {
+            continue;
+        }
+        candidate->setUserCount(candidate->userCount() + 1);
+        list.push_back(candidate);
+    }
+}
+
+void retainMainCandidates(Production& production, RetainedRecords<Strip>& candidates,
+                          const StripBoard& board) {
+    retainStripsForDepartmentUUIDForPhaseUUIDForStripType(production, candidates.list(), QString(),
+                                                          board.phaseUUID(), kSceneStrip);
+    retainStripsForDepartmentUUIDForPhaseUUIDForStripType(production, candidates.list(), QString(),
+                                                          board.phaseUUID(), kNonSceneStrip);
+}
+
+// Both nearby lists: the candidates near the strip's sets first, then the others.
+void retainNearby(Production& production, RecordList<Strip>& list, const QString& stripUUID,
+                  const Query& candidatesQuery) {
+    RetainedRecords<Strip> candidates(production, candidatesQuery);
+    QSet<QString> referenceSets;
+    {
+        RetainedRecords<StripScene> links(production);
+        retainStripScenesForStripUUID(production, links.list(), stripUUID);
+        for (const auto& link : links) {
+            const auto scene = getRecordForUUID<Scene>(production, link->sceneUUID());
+            if (scene) {
+                referenceSets.insert(scene->sceneLocationUUID());
+            }
+        }
+    }
+    RecordList<Strip> near;
+    RecordList<Strip> others;
+    for (const auto& candidate : candidates) {
+        bool isNear = false;
+        RetainedRecords<StripScene> links(production);
+        retainStripScenesForStripUUID(production, links.list(), candidate->key());
+        for (const auto& link : links) {
+            const auto scene = getRecordForUUID<Scene>(production, link->sceneUUID());
+            if (scene && referenceSets.contains(scene->sceneLocationUUID())) {
+                isNear = true;
+                break;
+            }
+        }
+        (isNear ? near : others).push_back(candidate);
+    }
+    auto byScene = [&](const StripPtr& later, const StripPtr& earlier) {
+        return sortBySceneStripTitle(production, *later, *earlier) < 0;
+    };
+    mergeSort(near, byScene);
+    mergeSort(others, byScene);
+    for (const auto& group : {near, others}) {
+        for (const auto& strip : group) {
+            if (!listContainsUUID(list, strip->key())) {
+                strip->setUserCount(strip->userCount() + 1);
+                list.push_back(strip);
+            }
+        }
+    }
+}
+
+QString currentUserDepartment(Production& production) {
+    const auto user = production.currentUser();
+    return user ? user->departmentUUID() : QString();
+}
+
+}  // namespace
+
+void retainUnscheduledStripsOfTypeForStripBoardUUIDForEpisodeUUID(Production& production,
+                                                                  RecordList<Strip>& list,
+                                                                  qint64 stripType,
+                                                                  const QString& stripBoardUUID,
+                                                                  const QString& episodeUUID) {
+    const auto user = production.currentUser();
+    const auto board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
+    if (!user) {
+        return;
+    }
+    const QString userUUID = user->participantUUID();
+    const QString unitUUID = board ? board->unitUUID() : QString();
+    RetainedRecords<Strip> candidates(production);
+    if (user->fileOwnerFlag() == 1 ||
+        participantUUIDHasRoleInUnitUUID(production, userUUID, unitUUID, kUnitRoleScheduleOwner) ||
+        participantUUIDHasRoleInUnitUUID(production, userUUID, unitUUID, kUnitRolePaperworkPA)) {
+        if (board) {
+            retainStripsForDepartmentUUIDForPhaseUUIDForStripType(
+                production, candidates.list(), QString(), board->phaseUUID(), stripType);
+        }
+    } else if (participantUUIDHasRoleInUnitUUID(production, userUUID, unitUUID,
+                                                kUnitRoleDepartmentHead)) {
+        if (board) {
+            retainStripsForDepartmentUUIDForPhaseUUIDForStripType(production, candidates.list(),
+                                                                  user->departmentUUID(),
+                                                                  board->phaseUUID(), stripType);
+        }
+    } else {
+        retainStripsPrivatelyOwnedBy(production, candidates.list(), userUUID);
+    }
+    QSet<QString> excluded = stripKeys(production, kStripsOnBoard, stripBoardUUID);
+    if (!episodeUUID.isEmpty()) {
+        const QSet<QString> ofEpisode = stripKeys(production, kStripsOfEpisode, episodeUUID);
+        for (const auto& candidate : candidates) {
+            if (!ofEpisode.contains(candidate->key())) {
+                excluded.insert(candidate->key());
+            }
+        }
+    }
+    appendUnplaced(production, list, candidates, excluded, true);
+}
+
+void retainUnscheduledStripsForStripBoardUUID(Production& production, RecordList<Strip>& list,
+                                              const QString& stripBoardUUID) {
+    const auto board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
+    if (!board) {
+        return;
+    }
+    RetainedRecords<Strip> candidates(production);
+    retainMainCandidates(production, candidates, *board);
+    appendUnplaced(production, list, candidates,
+                   stripKeys(production, kStripsOnBoard, stripBoardUUID), true);
+}
+
+void retainUnscheduledStripsForStripBoardDayUUID(Production& production, RecordList<Strip>& list,
+                                                 const QString& stripBoardDayUUID) {
+    const auto day = getRecordForUUID<StripBoardDay>(production, stripBoardDayUUID);
+    const auto board =
+        day ? getRecordForUUID<StripBoard>(production, day->stripBoardUUID()) : nullptr;
+    if (!board) {
+        return;
+    }
+    RetainedRecords<Strip> candidates(production);
+    retainMainCandidates(production, candidates, *board);
+    appendUnplaced(production, list, candidates,
+                   stripKeys(production, kStripsOnDay, stripBoardDayUUID), false);
+}
+
+void retainStripsExceptStripUUID(Production& production, RecordList<Strip>& list,
+                                 const QString& stripUUID) {
+    retainNearby(production, list, stripUUID,
+                 Query(kNearbyCandidates, {stripUUID, currentUserDepartment(production)}));
+}
+
+void retainStripsWithElementsExceptStripUUID(Production& production, RecordList<Strip>& list,
+                                             const QString& stripUUID) {
+    const QString department = currentUserDepartment(production);
+    retainNearby(production, list, stripUUID,
+                 Query(kNearbyCandidatesWithElements, {stripUUID, department, department}));
+}
+
+}  // namespace kestrin

@@ -1,0 +1,63 @@
+// A production file laid out for the strips tests: the main unit, the production phase, a calendar
+// starting 03/03/2025 and two stripboards of the main unit on it (A and B), the file owner as the
+// current user. Scenes, strips, days, placements and the rows that hang on strips are added
+// through the records.
+
+#pragma once
+
+#include "kestrin/records/participant.h"
+#include "kestrin/records/strip.h"
+#include "support/files/production_file.h"
+
+#include <QString>
+
+namespace tarvo::test {
+
+class StripsFixture {
+public:
+    StripsFixture();
+
+    kestrin::Production& production() { return m_file.production(); }
+    ProductionFile& file() { return m_file; }
+
+    QString mainUnitUUID;
+    QString productionPhaseUUID;
+    QString calendarUUID;
+    QString boardA;
+    QString boardB;
+    kestrin::ParticipantPtr owner;
+
+    QString addScene(const QString& number, qint64 sortOrder,
+                     const QString& sceneLocationUUID = QString());
+    // A strip of the production phase made by the owner.
+    kestrin::StripPtr addStrip(const QString& title, qint64 stripType = 1,
+                               const QString& departmentUUID = QString());
+    QString linkScene(const QString& stripUUID, const QString& sceneUUID, qint64 sceneSortOrder);
+    QString addBoard(const QString& title, const QString& unitUUID, const QString& calendar);
+    QString addDay(const QString& board, qint64 phaseDayNumber);
+    QString place(const QString& stripUUID, const QString& dayUUID, qint64 sortOrder,
+                  const QString& fromTime = QString(), const QString& toTime = QString());
+    QString addDepartment(const QString& title, qint64 sortOrder);
+    QString addStripDepartment(const QString& stripUUID, const QString& departmentUUID);
+    QString addParticipant(const QString& firstName, const QString& lastName,
+                           const QString& departmentUUID = QString());
+    QString addCrew(const QString& board, const QString& stripDepartmentUUID,
+                    const QString& participantUUID);
+    // A live membership of the unit, with the role (0 for none).
+    QString addMembership(const QString& participantUUID, const QString& unitUUID,
+                          const QString& departmentUUID, qint64 unitRoleType = 0,
+                          bool addToAllStrips = false);
+    QString addLocation(const QString& name, const QString& address1, const QString& city);
+    // The current user becomes this participant.
+    void signInAs(const QString& participantUUID);
+    void publish();
+
+    // Rows of a table whose DeletedFlag is 1 / whose key column names the key and are live.
+    qint64 deletedCount(const char* table);
+    qint64 count(const char* sql, const QStringList& values = {});
+
+private:
+    ProductionFile m_file;
+};
+
+}  // namespace tarvo::test
