@@ -19,7 +19,7 @@ namespace brannock {
 class PDFFontCache {
 public:
     // At most this many fonts are kept; further ones are made afresh each time.
-    static constexpr std::size_t kMaxFonts = 4096;
+    static constexpr std::size_t kMaxFonts = 512;
 
     std::shared_ptr<const PDFFont> font(QPDFObjectHandle dictionary);
 

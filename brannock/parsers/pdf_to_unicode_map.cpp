@@ -137,9 +137,31 @@ PDFToUnicodeMap PDFToUnicodeMap::fromCMapData(const std::string& data) {
 void PDFToUnicodeMap::finish() {
     std::stable_sort(m_ranges.begin(), m_ranges.end(),
                      [](const Range& a, const Range& b) { return a.low < b.low; });
+    quint32 highest = 0;
+    for (auto it = m_chars.constBegin(); it != m_chars.constEnd(); ++it) {
+        highest = std::max(highest, it.key());
+    }
+    for (const Range& range : m_ranges) {
+        highest = std::max(highest, range.high);
+    }
+    if (isEmpty() || highest >= kDenseCodes) {
+        return;
+    }
+    // A small map (a subset font's glyph numbers) is looked up by index.
+    m_dense.resize(highest + 1);
+    for (quint32 code = 0; code <= highest; ++code) {
+        m_dense[code] = lookUp(code);
+    }
 }
 
 QString PDFToUnicodeMap::textForCode(quint32 code) const {
+    if (!m_dense.empty()) {
+        return code < m_dense.size() ? m_dense[code] : QString();
+    }
+    return lookUp(code);
+}
+
+QString PDFToUnicodeMap::lookUp(quint32 code) const {
     const auto it = m_chars.constFind(code);
     if (it != m_chars.constEnd()) {
         return it.value();

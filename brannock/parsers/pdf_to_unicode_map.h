@@ -15,6 +15,8 @@ class PDFToUnicodeMap {
 public:
     static constexpr int kMaxEntries = 1 << 16;
     static constexpr int kMaxRanges = 1 << 16;
+    // Maps whose codes all lie below this are also kept as a table indexed by code.
+    static constexpr quint32 kDenseCodes = 8192;
 
     static PDFToUnicodeMap fromCMapData(const std::string& data);
 
@@ -41,8 +43,11 @@ private:
 
     void finish();
 
+    QString lookUp(quint32 code) const;
+
     QHash<quint32, QString> m_chars;
-    std::vector<Range> m_ranges;  // sorted by low
+    std::vector<Range> m_ranges;   // sorted by low
+    std::vector<QString> m_dense;  // every code's text when the codes are few; null: none
     std::vector<Codespace> m_codespaces;
 };
 
