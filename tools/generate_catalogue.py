@@ -108,18 +108,29 @@ class Column:
 # Kinds of the per-record fields that are not columns: C++ type and default value.
 FIELD_KINDS = {"text": ("QString", "QString()"), "integer": ("qint64", "0"),
                "real": ("double", "0.0"), "flag": ("bool", "false"),
-               "texts": ("QStringList", "QStringList()")}
+               "texts": ("QStringList", "QStringList()"), "date": ("QDate", "QDate()"),
+               "rect": ("QRectF", "QRectF()")}
 
 
 class Field:
-    def __init__(self, name, kind, where):
-        if kind not in FIELD_KINDS:
+    def __init__(self, name, kind, where, record_class=None):
+        if kind not in FIELD_KINDS and kind != "records":
             raise CatalogueError(f"{where}: unknown field kind '{kind}' "
-                                 f"(one of {', '.join(sorted(FIELD_KINDS))})")
+                                 f"(one of {', '.join(sorted(FIELD_KINDS))}, records)")
+        if (kind == "records") != (record_class is not None):
+            raise CatalogueError(f"{where}: 'NAME records CLASS' names a record class, no other "
+                                 "kind does")
         if not re.fullmatch(r"[a-z][A-Za-z0-9]*", name):
             raise CatalogueError(f"{where}: field name '{name}' must start with a lower-case letter")
         self.name = name
         self.kind = kind
+        self.record_class = record_class
+
+    # The C++ type and default value.
+    def cpp(self):
+        if self.kind == "records":
+            return f"std::vector<std::shared_ptr<{self.record_class}>>", "{}"
+        return FIELD_KINDS[self.kind]
 
 
 class Table:
@@ -214,9 +225,9 @@ def parse(paths):
                     if table is None or group is None:
                         raise CatalogueError(f"{where}: column outside a table's group")
                     if group == "fields":
-                        if len(words) != 2:
-                            raise CatalogueError(f"{where}: field NAME KIND")
-                        table.fields.append(Field(words[0], words[1], where))
+                        if len(words) not in (2, 3):
+                            raise CatalogueError(f"{where}: field NAME KIND [CLASS]")
+                        table.fields.append(Field(words[0], words[1], where, *words[2:]))
                         continue
                     if len(words) < 2:
                         raise CatalogueError(f"{where}: NAME TYPE [marks]")
@@ -442,6 +453,11 @@ def generate_record_header(table, prefix):
     base_header = "master_record.h" if table.database == "master" else "production_record.h"
     slots, _ = slots_of(table)
     cls = table.class_name
+    # Record classes of "records" fields are only declared: their lists hold shared pointers.
+    forwards = sorted({f"class {field.record_class};" for field in table.fields
+                       if field.kind == "records"})
+    if forwards:
+        forwards.append("")
     out = ["// Generated from the record catalogue by tools/generate_catalogue.py: do not edit.",
            f"// Record class of {table.name}: typed properties and dirty flags over the record "
            "engine.",
@@ -451,12 +467,16 @@ def generate_record_header(table, prefix):
            f'#include "kestrin/core/{base_header}"',
            f'#include "{prefix}/catalogue_tables.h"',
            "",
+           "#include <QDate>",
+           "#include <QRectF>",
            "#include <QString>",
            "#include <QStringList>",
            "#include <memory>",
+           "#include <vector>",
            "",
            "namespace kestrin {",
            "",
+           *forwards,
            f"class {cls} final : public {base} {{",
            "public:",
            "    enum Column : int {"]
@@ -490,9 +510,14 @@ def generate_record_header(table, prefix):
         out.append("")
         out.append("    // Working state of the record object; never stored, never dirty.")
         for field in table.fields:
-            cpp_type, _ = FIELD_KINDS[field.kind]
+            cpp_type, _ = field.cpp()
             upper = field.name[0].upper() + field.name[1:]
-            if field.kind in ("text", "texts"):
+            if field.kind == "records":
+                out.append(f"    const {cpp_type}& {field.name}() const {{ return m_{field.name}; }}")
+                out.append(f"    {cpp_type}& {field.name}() {{ return m_{field.name}; }}")
+                out.append(f"    void set{upper}(const {cpp_type}& value) "
+                           f"{{ m_{field.name} = value; }}")
+            elif field.kind in ("text", "texts", "rect"):
                 out.append(f"    const {cpp_type}& {field.name}() const {{ return m_{field.name}; }}")
                 out.append(f"    void set{upper}(const {cpp_type}& value) "
                            f"{{ m_{field.name} = value; }}")
@@ -502,7 +527,7 @@ def generate_record_header(table, prefix):
         out.append("")
         out.append("private:")
         for field in table.fields:
-            cpp_type, default = FIELD_KINDS[field.kind]
+            cpp_type, default = field.cpp()
             out.append(f"    {cpp_type} m_{field.name} = {default};")
     out.append("};")
     out.append("")

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,17 @@ void mergeSort(std::vector<T>& items, Before before) {
     if (from != &items) {
         items = std::move(*from);
     }
+}
+
+// Sorts shared objects stably with one of the system's comparisons (a negative answer: the first
+// belongs before the second; 0: the same place; positive: after). The comparison may answer
+// inconsistently; only its answer for (later, earlier) is asked.
+template <class T>
+void sortWithComparison(std::vector<std::shared_ptr<T>>& items,
+                        int (*compare)(const T& first, const T& second)) {
+    mergeSort(items, [compare](const std::shared_ptr<T>& later, const std::shared_ptr<T>& earlier) {
+        return compare(*later, *earlier) < 0;
+    });
 }
 
 }  // namespace kestrin

@@ -239,4 +239,21 @@ private:
     RecordList<R> m_records;
 };
 
+// Soft-deletes every record of the list under the delete group, stopping at the first write that
+// fails, and gives the uses back dropping the records from the cache, so that later reads load the
+// rows as they are (also when the caller's transaction then rolls the deletes back). Gives whether
+// every delete was written.
+template <class R>
+bool deleteRecordsWithGroupUUID(RetainedRecords<R>& records, const QString& deleteGroupUUID) {
+    bool written = true;
+    for (const auto& record : records) {
+        if (!record->deleteFromDatabaseWithGroupUUID(deleteGroupUUID)) {
+            written = false;
+            break;
+        }
+    }
+    records.release(true);
+    return written;
+}
+
 }  // namespace kestrin

@@ -65,6 +65,25 @@ int intValue(QStringView text) {
     return int(std::min<qint64>(value, INT_MAX));
 }
 
+qint64 longLongValue(QStringView text) {
+    qsizetype i = skipSpace(text);
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    quint64 value = 0;
+    const quint64 limit = negative ? quint64(LLONG_MAX) + 1 : quint64(LLONG_MAX);
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        const quint64 digit = text[i].unicode() - u'0';
+        value = value > (limit - digit) / 10 ? limit : value * 10 + digit;
+    }
+    if (negative) {
+        return value == quint64(LLONG_MAX) + 1 ? LLONG_MIN : -qint64(value);
+    }
+    return qint64(value);
+}
+
 float floatValue(QStringView text) {
     const qsizetype start = skipSpace(text);
     qsizetype i = start;

@@ -15,6 +15,8 @@ namespace kestrin {
 // The integer value of a text: leading white space, an optional sign and digits, clamped to the
 // 32-bit range; 0 when the text starts otherwise.
 int intValue(QStringView text);
+// The same read as a 64-bit integer, clamped to that range.
+qint64 longLongValue(QStringView text);
 // The value of the leading decimal number of a text (after white space), else 0.
 float floatValue(QStringView text);
 

@@ -16,6 +16,12 @@ struct SceneCreditTotals {
     QString stripBoardDayCreditedUUID;  // the first row fully credited that day; "" when none
 };
 
+// All three totals from one read of the scene's credits.
 SceneCreditTotals sceneCreditTotals(Production& production, const Scene& scene);
+
+// Each total alone; 0 or "" for a scene without credits or production.
+float totalSecondsCredited(const Scene& scene);
+qint64 totalEighthsCredited(const Scene& scene);
+QString stripBoardDayCreditedUUID(const Scene& scene);
 
 }  // namespace kestrin

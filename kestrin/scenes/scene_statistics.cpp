@@ -1,8 +1,14 @@
 #include "kestrin/scenes/scene_statistics.h"
 
 #include "kestrin/platform/logging.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/scenes/eighths_changed_repository.h"
 #include "kestrin/scenes/scene_credits.h"
+#include "kestrin/scenes/scene_ordering.h"
 #include "kestrin/scenes/scene_repository.h"
+
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/string_utilities.h"
 
 #include <cmath>
 
@@ -63,7 +69,7 @@ CurrentScenesStatistics currentScenesStatistics(Production& production, const QS
         }
     }
 
-    sortScenesBySortOrder(scenes.list());
+    sortWithComparison(scenes.list(), sortBySortOrder);
     for (const auto& scene : scenes) {
         if (scene->includedFlag() != 1 || scene->placeholderSceneFlag() != 0) {
             qCInfo(lcKestrin).noquote()
@@ -87,6 +93,78 @@ CurrentScenesStatistics currentScenesStatistics(Production& production, const QS
         totals.estimatedTime += scene->estimatedRunningTime();
     }
     return totals;
+}
+
+CurrentScenesStatistics calcStatisticsForEpisodeUUID(Production& production,
+                                                     const QString& episodeUUID) {
+    const qint64 tab =
+        UserDefaults::standard().integerForKey(QString::fromLatin1(OSKELARSceneTotalsSelectedTab));
+    return currentScenesStatistics(production, episodeUUID, tab != 0 ? 1 : 0);
+}
+
+QString CurrentScenesStatistics::totalPages() const {
+    return stringWithPages(totalEighths);
+}
+
+QString CurrentScenesStatistics::scriptedPages() const {
+    return stringWithPages(totalScriptedEighths);
+}
+
+QString CurrentScenesStatistics::addedPages() const {
+    return stringWithPages(totalAddedEighths);
+}
+
+QString CurrentScenesStatistics::cutPages() const {
+    return stringWithPages(totalCutEighths);
+}
+
+QString CurrentScenesStatistics::creditedPages() const {
+    return stringWithPages(creditedEighths);
+}
+
+qint64 CurrentScenesStatistics::remainingScenes() const {
+    return static_cast<qint64>(std::trunc(static_cast<float>(totalScenes) - creditedScenes));
+}
+
+qint64 CurrentScenesStatistics::remainingEighths() const {
+    return totalEighths - creditedEighths;
+}
+
+QString CurrentScenesStatistics::remainingPages() const {
+    return stringWithPages(remainingEighths());
+}
+
+QString CurrentScenesStatistics::estimatedMinSec() const {
+    return stringWithMinSec(estimatedTime);
+}
+
+QString CurrentScenesStatistics::actualMinSec() const {
+    return stringWithMinSec(actualTime);
+}
+
+QString CurrentScenesStatistics::projectedMinSec() const {
+    return stringWithMinSec(totalRemainingEstimatedTime);
+}
+
+float CurrentScenesStatistics::ratio() const {
+    if (creditedEighths == 0) {
+        return 1.0f;
+    }
+    return static_cast<float>((static_cast<double>(actualTime) / 60.0) /
+                              (static_cast<double>(creditedEighths) * 0.125));
+}
+
+float CurrentScenesStatistics::projectedTime() const {
+    return creditedEighths != 0 ? static_cast<float>(actualTime + totalRemainingEstimatedTime)
+                                : static_cast<float>(estimatedTime);
+}
+
+QString CurrentScenesStatistics::varianceMinSec() const {
+    if (actualTime == 0) {
+        return stringWithMinSec(estimatedTime);
+    }
+    return stringWithMinSec(actualTime > estimatedTime ? actualTime - estimatedTime
+                                                       : estimatedTime - actualTime);
 }
 
 }  // namespace kestrin

@@ -1,0 +1,30 @@
+// Notes attached to any record by its key: the finders of a record's notes (all of them, or those
+// a participant may see), the copy of a note and the note orderings.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/note.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// Notes without a readable CreatedDate first, then earlier days, then the texts ignoring case.
+int sortByCreatedDateNote(const Note& first, const Note& second);
+// The lower SortOrder first; equal ones by sortByCreatedDateNote.
+int sortBySortOrder(const Note& first, const Note& second);
+
+// Takes the source's entity, owner, date, text, privacy, order and look through the setters and
+// records the source's key as CopiedFromNoteUUID; the key and DeletedFlag stay.
+void copyFromNote(Note& target, const Note& source);
+
+// The live notes of the entity, of every owner; unordered.
+void retainNotesForEntityUUID(Production& production, RecordList<Note>& list,
+                              const QString& entityUUID);
+// The live notes of the entity that are public or private to the owner; unordered.
+void retainNotesForEntityUUIDNoteOwnerUUID(Production& production, RecordList<Note>& list,
+                                           const QString& entityUUID, const QString& noteOwnerUUID);
+
+}  // namespace kestrin

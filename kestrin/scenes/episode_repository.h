@@ -1,0 +1,37 @@
+// Episodes of a production: their orderings, the count, the proposal of a new number, the test of
+// a number's uniqueness and of whether an episode may be deleted, and the episodes of a character
+// on a stripboard. The production keeps every live episode in its cache while it is open.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/episode.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// 1 when the first's SortOrder is greater than or equal to the second's, else -1 (never 0).
+int sortEpisodesBySortOrder(const Episode& first, const Episode& second);
+// By the leading integer values of the numbers (1 when the first's is greater or equal, else -1);
+// two numbers without one compare as texts ignoring case: "Pilot", "2B", "9", "10".
+int sortByEpisodeNumber(const Episode& first, const Episode& second);
+
+// The number of live episodes; 0 when the count can't be run.
+qint64 totalEpisodes(Production& production);
+// One more than the largest leading integer of the cached episodes' numbers, at least 2.
+QString newEpisodeNumber(Production& production);
+// Whether another live episode has exactly this number.
+bool episodeNumberExistsExceptForEpisodeUUID(Production& production, const QString& number,
+                                             const QString& episodeUUID);
+// No when the cache holds fewer than two episodes or a scene of the episode is in a shot.
+bool episodeCanBeDeleted(Production& production, const QString& episodeUUID);
+// The live episodes with a scene on a strip that is placed on a day of the stripboard and to
+// which the character is attached, by SortOrder.
+void retainEpisodesForCharacterUUIDForStripBoardUUID(Production& production,
+                                                     RecordList<Episode>& list,
+                                                     const QString& characterUUID,
+                                                     const QString& stripBoardUUID);
+
+}  // namespace kestrin

@@ -1,0 +1,135 @@
+#include "kestrin/scenes/scene_record.h"
+
+#include "kestrin/core/repository.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/platform/localized_strings.h"
+#include "kestrin/platform/logging.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/int_ext.h"
+#include "kestrin/records/scene_location.h"
+#include "kestrin/scenes/scene_queries.h"
+#include "kestrin/scenes/script_part_repository.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kEpisodeOfRevision(
+    "SELECT EpisodeUUID FROM tblScriptRevision WHERE ScriptRevisionUUID = ? AND DeletedFlag = 0");
+
+InsertFailureAlert& insertFailureAlert() {
+    static InsertFailureAlert alert;
+    return alert;
+}
+
+QString omittedWord() {
+    return localizedString(QStringLiteral("OMITTED")).toUpper();
+}
+
+// The title of a pick-list or set record named by the scene; "" when the key is empty or names
+// no live record.
+template <class R>
+QString titleFor(Production* production, const QString& key) {
+    if (!production || key.isEmpty()) {
+        return QString();
+    }
+    const auto record = getRecordForUUID<R>(*production, key);
+    return record ? record->title() : QString();
+}
+
+// The heading's interior/exterior, separator and set, and with the time of day its " - DAY".
+QString headingBody(const Scene& scene, QString text, bool withTimeOfDay) {
+    Production* production = scene.production();
+    if (!scene.intExtUUID().isEmpty()) {
+        text += titleFor<IntExt>(production, scene.intExtUUID());
+    }
+    // "INT" and "INT." both read "INT. "; a text that ends otherwise gets its full stop.
+    text += text.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ");
+    if (!scene.sceneLocationUUID().isEmpty()) {
+        QString set = titleFor<SceneLocation>(production, scene.sceneLocationUUID());
+        set.replace(QChar(0x2019), QLatin1Char('\'')).replace(QChar(0x2018), QLatin1Char('\''));
+        text += set;
+    }
+    if (withTimeOfDay && !scene.dayNightUUID().isEmpty()) {
+        text += QStringLiteral(" - %1").arg(titleFor<DayNight>(production, scene.dayNightUUID()));
+    }
+    return text;
+}
+
+bool hasHeading(const Scene& scene) {
+    return scene.hasHeadingFlag() == 1;
+}
+
+}  // namespace
+
+ScenePtr newScene() {
+    auto scene = std::make_shared<Scene>();
+    scene->setCurrentVersionFlag(1);
+    scene->clearDirtyFlags();
+    return scene;
+}
+
+void setSceneInsertFailureAlert(InsertFailureAlert alert) {
+    insertFailureAlert() = std::move(alert);
+}
+
+bool insertScene(Production& production, Scene& scene, bool generateID) {
+    if (scene.insertIntoDatabase(production, generateID)) {
+        return true;
+    }
+    if (production.database() && sqlite3_db_readonly(production.database(), "main") != 1 &&
+        insertFailureAlert()) {
+        insertFailureAlert()(QStringLiteral("Error Inserting Scene"),
+                             QStringLiteral("Error: %1").arg(sqliteMessage(production.database())));
+    }
+    return false;
+}
+
+QString sceneNumberWithHeading(const Scene& scene) {
+    if (!hasHeading(scene)) {
+        return QString();
+    }
+    const QString start = QStringLiteral("%1 - ").arg(scene.sceneNumber());
+    if (scene.includedFlag() == 0) {
+        return start + omittedWord();
+    }
+    return headingBody(scene, start, true);
+}
+
+QString sceneHeadingShort(const Scene& scene) {
+    if (!hasHeading(scene)) {
+        return QString();
+    }
+    return scene.includedFlag() == 0 ? omittedWord() : headingBody(scene, QString(), false);
+}
+
+QString sceneHeading(const Scene& scene) {
+    if (!hasHeading(scene)) {
+        Production* production = scene.production();
+        if (!production) {
+            return QString();
+        }
+        RetainedRecords<ScriptPart> parts(*production);
+        retainScriptPartsForSceneUUID(*production, parts.list(), scene.sceneUUID());
+        sortScriptPartsByPageOrder(parts.list());
+        return parts.empty() ? QString() : parts.front()->scriptText();
+    }
+    return scene.includedFlag() == 0 ? omittedWord() : headingBody(scene, QString(), true);
+}
+
+QString episodeUUID(const Scene& scene) {
+    Production* production = scene.production();
+    if (!production) {
+        return QString();
+    }
+    const auto episode =
+        textForQuery(*production, kEpisodeOfRevision, {scene.scriptRevisionUUID()});
+    if (!episode) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error:'%1'").arg(sqliteMessage(production->database()));
+        return QString();
+    }
+    return *episode;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,118 @@
+#include "kestrin/scenes/script_part_repository.h"
+
+#include "kestrin/breakdown/element_script_part_repository.h"
+#include "kestrin/continuity/camera_line_part_repository.h"
+#include "kestrin/continuity/dialog_change_repository.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/scenes/scene_queries.h"
+#include "kestrin/strips/strip_script_part_repository.h"
+
+#include <algorithm>
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kScriptPartsForScene(
+    "SELECT ScriptPartUUID FROM tblScriptPart WHERE SceneUUID = ? AND DeletedFlag = 0");
+// A cue with an extension is the name, a blank and "("; the name is escaped so that a "%" or
+// "_" in it matches itself.
+const FinderText kDialogueParagraphsForCharacter(
+    "SELECT COUNT(ScriptPartUUID) FROM tblScriptPart INNER JOIN tblScene on "
+    "tblScriptPart.SceneUUID = tblScene.SceneUUID WHERE (Character = ? OR Character LIKE ? "
+    "ESCAPE '\\') AND tblScene.CurrentVersionFlag = 1 AND tblScene.DeletedFlag = 0 AND "
+    "tblScriptPart.DeletedFlag = 0");
+
+}  // namespace
+
+int sortByPageOrder(const ScriptPart& first, const ScriptPart& second) {
+    return first.pageOrder() < second.pageOrder() ? -1 : 1;
+}
+
+void sortScriptPartsByPageOrder(RecordList<ScriptPart>& parts) {
+    mergeSort(parts, [](const ScriptPartPtr& later, const ScriptPartPtr& earlier) {
+        return sortByPageOrder(*later, *earlier) < 0;
+    });
+}
+
+void copyFromScriptPart(ScriptPart& target, const ScriptPart& source) {
+    target.setSceneUUID(source.sceneUUID());
+    target.setPageNumber(source.pageNumber());
+    target.setPageOrder(source.pageOrder());
+    target.setPartType(source.partType());
+    target.setCharacter(source.character());
+    target.setScriptText(source.scriptText());
+    target.setLeftIndent(source.leftIndent());
+    target.setRightIndent(source.rightIndent());
+    target.setDialogueNumber(source.dialogueNumber());
+}
+
+QString characterOnly(const ScriptPart& part) {
+    const QString& cue = part.character();
+    const qsizetype parenthesis = cue.indexOf(QLatin1Char('('));
+    if (cue.isEmpty() || parenthesis < 0) {
+        return cue;
+    }
+    if (parenthesis == 0) {
+        return QString();
+    }
+    return trimBlanksAndTabs(cue.left(parenthesis - 1));
+}
+
+QString modifier(const ScriptPart& part) {
+    const QString& cue = part.character();
+    const qsizetype parenthesis = cue.indexOf(QLatin1Char('('));
+    return parenthesis < 0 ? QString() : cue.mid(parenthesis);
+}
+
+void retainScriptPartsForSceneUUID(Production& production, RecordList<ScriptPart>& list,
+                                   const QString& sceneUUID) {
+    retainRecords(production, list, Query(kScriptPartsForScene, {sceneUUID}));
+}
+
+qint64 totalDialogueParagraphsForCharacter(Production& production, const QString& name) {
+    const QString withExtension = escapedForLike(name) + QStringLiteral(" (%");
+    return integerForQuery(production, kDialogueParagraphsForCharacter, {name, withExtension})
+        .value_or(0);
+}
+
+bool deleteScriptPartUUID(Production& production, const QString& scriptPartUUID) {
+    Transaction transaction(production.database());
+    const QString deleteGroup = stringWithUUID();
+    RetainedRecords<ElementScriptPart> elementSelections(production);
+    retainElementScriptPartsForScriptPartUUID(production, elementSelections.list(), scriptPartUUID);
+    if (!deleteRecordsWithGroupUUID(elementSelections, deleteGroup)) {
+        return false;
+    }
+    RetainedRecords<StripScriptPart> stripLinks(production);
+    retainStripScriptPartsForScriptPartUUID(production, stripLinks.list(), scriptPartUUID);
+    for (const auto& link : stripLinks) {
+        if (!deleteStripScriptPartUUID(production, link->stripScriptPartUUID(), deleteGroup)) {
+            stripLinks.release(true);
+            return false;
+        }
+    }
+    stripLinks.release(true);
+    RetainedRecords<CameraLinePart> lineParts(production);
+    retainCameraLinePartsForScriptPartUUID(production, lineParts.list(), scriptPartUUID);
+    RetainedRecords<ScriptPart> part(production,
+                                     queryForKey(ScriptPart::tableDef(), scriptPartUUID));
+    return deleteRecordsWithGroupUUID(lineParts, deleteGroup) &&
+           deleteRecordsWithGroupUUID(part, deleteGroup) && transaction.commit();
+}
+
+qint64 maxVersionForScriptPart(Production& production, const QString& scriptPartUUID) {
+    RetainedRecords<DialogChange> changes(production);
+    retainDialogChangesForScriptPartUUID(production, changes.list(), scriptPartUUID);
+    qint64 largest = 0;
+    for (const auto& change : changes) {
+        if (change->changeType() == -1 || change->changeType() == 4) {
+            largest = std::max(largest, change->scriptPartVersion());
+        }
+    }
+    return largest;
+}
+
+}  // namespace kestrin

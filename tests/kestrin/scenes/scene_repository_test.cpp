@@ -1,0 +1,132 @@
+// The scene finders on a real file: versions by number within and across episodes, retiring a
+// number, older versions through the revisions, numbers and sort orders, acts and episode texts.
+
+#include "kestrin/scenes/scene_repository.h"
+
+#include "support/files/production_file.h"
+#include "support/files/script_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+using tarvo::test::SceneRow;
+
+class SceneRepositoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(file.isOpen());
+        tarvo::test::insertEpisode(file, QStringLiteral("ep1"), QStringLiteral("1"), 1);
+        tarvo::test::insertEpisode(file, QStringLiteral("ep2"), QStringLiteral("2"), 2);
+        tarvo::test::insertScriptRevision(file, QStringLiteral("r1"), QStringLiteral("ep1"), 1);
+        tarvo::test::insertScriptRevision(file, QStringLiteral("r2"), QStringLiteral("ep1"), 2);
+        tarvo::test::insertScriptRevision(file, QStringLiteral("r3"), QStringLiteral("ep1"), 3);
+        tarvo::test::insertScriptRevision(file, QStringLiteral("other"), QStringLiteral("ep2"), 1);
+    }
+
+    void scene(const char* key, const char* revision, const char* number, qint64 order,
+               qint64 current = 1, const char* act = "") {
+        SceneRow row(QString::fromLatin1(key), QString::fromLatin1(revision),
+                     QString::fromLatin1(number), order);
+        row.current = current;
+        row.act = QString::fromLatin1(act);
+        tarvo::test::insertScene(file, row);
+    }
+
+    Production& production() { return file.production(); }
+
+    tarvo::test::ProductionFile file;
+};
+
+TEST_F(SceneRepositoryTest, CurrentVersionByNumberIgnoresCaseOnlyWhereSaid) {
+    scene("s12a", "r1", "12A", 1);
+    const auto found = currentVersionOfScene(production(), QStringLiteral("12a"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->sceneUUID(), QStringLiteral("s12a"));
+    EXPECT_FALSE(
+        sceneNumberInUseInEpisodeUUID(production(), QStringLiteral("12a"), QStringLiteral("ep1")));
+    EXPECT_TRUE(
+        sceneNumberInUseInEpisodeUUID(production(), QStringLiteral("12A"), QStringLiteral("ep1")));
+    EXPECT_FALSE(sceneWithSceneNumberForScriptRevisionUUID(production(), QStringLiteral("12a"),
+                                                           QStringLiteral("r1")));
+    EXPECT_FALSE(copyOfCurrentVersionOfScene(production(), QStringLiteral("12a")));
+    const auto copy = copyOfCurrentVersionOfScene(production(), QStringLiteral("12A"));
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, found);  // a record of its own, outside the cache
+}
+
+TEST_F(SceneRepositoryTest, RetireActsWithinTheEpisodeOnly) {
+    scene("first", "other", "5", 1);  // another episode, earlier in sort order
+    scene("mine", "r1", "5", 2);
+    EXPECT_EQ(currentVersionOfScene(production(), QStringLiteral("5"))->sceneUUID(),
+              QStringLiteral("first"));
+    EXPECT_TRUE(
+        retireSceneNumberInEpisodeUUID(production(), QStringLiteral("5"), QStringLiteral("ep1")));
+    EXPECT_EQ(file.queryInteger("SELECT CurrentVersionFlag FROM tblScene WHERE SceneUUID = 'mine'"),
+              0);
+    EXPECT_EQ(
+        file.queryInteger("SELECT CurrentVersionFlag FROM tblScene WHERE SceneUUID = 'first'"), 1);
+    EXPECT_FALSE(
+        retireSceneNumberInEpisodeUUID(production(), QStringLiteral("5"), QStringLiteral("ep1")));
+}
+
+TEST_F(SceneRepositoryTest, PreviousVersionWalksBackThroughEarlierRevisions) {
+    scene("v1", "r1", "7", 1, 0);
+    scene("v3", "r3", "7", 1);
+    const auto previous = previousVersionOfSceneThisScriptRevisionUUID(
+        production(), QStringLiteral("7"), QStringLiteral("r3"));
+    ASSERT_TRUE(previous);
+    EXPECT_EQ(previous->sceneUUID(), QStringLiteral("v1"));
+    EXPECT_FALSE(previousVersionOfSceneThisScriptRevisionUUID(production(), QStringLiteral("7"),
+                                                              QStringLiteral("r1")));
+    EXPECT_FALSE(previousVersionOfSceneThisScriptRevisionUUID(production(), QStringLiteral("7"),
+                                                              QStringLiteral("other")));
+}
+
+TEST_F(SceneRepositoryTest, NumbersSortOrdersAndActs) {
+    EXPECT_EQ(newSceneSortOrderForEpisodeUUID(production(), QStringLiteral("ep1")), 1);
+    scene("a", "r1", "A", 3, 1, "ACT ONE");
+    scene("b", "r1", "3B", 1, 1, "ACT TWO");
+    scene("c", "r1", "2", 2, 1, "ACT ONE");
+    scene("d", "r1", "9", 8, 0, "OLD ACT");
+    EXPECT_EQ(highestSceneNumberForEpisode(production(), QStringLiteral("ep1")), 3);
+    EXPECT_EQ(newSceneSortOrderForEpisodeUUID(production(), QStringLiteral("ep1")), 4);
+    EXPECT_EQ(maxSceneSortOrder(production()), 3);
+    QStringList acts{QStringLiteral("ACT TWO")};
+    loadActs(production(), acts);
+    EXPECT_EQ(acts, (QStringList{QStringLiteral("ACT TWO"), QStringLiteral("ACT ONE")}));
+}
+
+TEST_F(SceneRepositoryTest, EpisodeTextsAndDeletedRows) {
+    scene("s", "r1", "1", 1);
+    EXPECT_EQ(episodeUUIDForSceneUUID(production(), QStringLiteral("s")), QStringLiteral("ep1"));
+    EXPECT_EQ(episodeNumberForSceneUUID(production(), QStringLiteral("s")), QStringLiteral("1"));
+    file.execute("UPDATE tblEpisode SET DeletedFlag = 1 WHERE EpisodeUUID = 'ep1'");
+    EXPECT_EQ(episodeNumberForSceneUUID(production(), QStringLiteral("s")), QString());
+    file.execute("UPDATE tblScene SET DeletedFlag = 1 WHERE SceneUUID = 's'");
+    RetainedRecords<Scene> scenes(production());
+    retainSceneForSceneUUID(production(), scenes.list(), QStringLiteral("s"));
+    EXPECT_TRUE(scenes.empty());
+}
+
+TEST_F(SceneRepositoryTest, CharacterTextsInNumberOrder) {
+    scene("s", "r1", "1", 1);
+    tarvo::test::insertCharacter(file, QStringLiteral("c10"), QStringLiteral("10"),
+                                 QStringLiteral("ZED"));
+    tarvo::test::insertCharacter(file, QStringLiteral("c2"), QStringLiteral("2"),
+                                 QStringLiteral("ANN"));
+    tarvo::test::linkCharacter(file, QStringLiteral("l1"), QStringLiteral("s"),
+                               QStringLiteral("c10"), 1);
+    tarvo::test::linkCharacter(file, QStringLiteral("l2"), QStringLiteral("s"),
+                               QStringLiteral("c2"), 2);
+    tarvo::test::linkCharacter(file, QStringLiteral("l3"), QStringLiteral("s"),
+                               QStringLiteral("gone"), 1);
+    EXPECT_EQ(characterNumbersInSceneUUID(production(), QStringLiteral("s")),
+              QStringLiteral("2,10"));
+    EXPECT_EQ(characterNamesInSceneUUID(production(), QStringLiteral("s")),
+              QStringLiteral("2 - ANN, 10 - ZED"));
+}
+
+}  // namespace
+}  // namespace kestrin

@@ -1,0 +1,202 @@
+// Scene search on a real file: the labels of a scene criterion, private notes, places found in the
+// script text (overlapping, in headings and cues) and the user's "%" taken as text.
+
+#include "kestrin/scenes/scene_search.h"
+
+#include "kestrin/crew/current_user.h"
+#include "kestrin/records/strip_script_part.h"
+#include "kestrin/records/strip_script_part_selection.h"
+#include "kestrin/scenes/script_element_repository.h"
+#include "kestrin/schema/scheduling_database_tables.h"
+#include "support/files/production_file.h"
+#include "support/files/script_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+using tarvo::test::SceneRow;
+
+struct Place {
+    QString scriptPartUUID;
+    qint64 location;
+    qint64 length;
+    bool operator==(const Place&) const = default;
+};
+
+std::vector<Place> placesOf(const Scene& scene) {
+    std::vector<Place> places;
+    for (const auto& stripPart : scene.stripScriptPartsWithCriteriaMatch()) {
+        for (const auto& selection : stripPart->scriptPartSelections()) {
+            places.push_back({stripPart->scriptPartUUID(), selection->rangeLocation(),
+                              selection->rangeLength()});
+        }
+    }
+    return places;
+}
+
+class SceneSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(file.isOpen());
+        SchedulingDatabaseTables::createInitialOskelarTables(file.database());
+        tarvo::test::insertScriptRevision(file, QStringLiteral("rev"), QStringLiteral("ep"), 1);
+    }
+
+    void scene(const char* key, const char* number, qint64 order, qint64 eighths = 0,
+               const char* page = "") {
+        SceneRow row(QString::fromLatin1(key), QStringLiteral("rev"), QString::fromLatin1(number),
+                     order);
+        row.eighths = eighths;
+        row.pageNumber = QString::fromLatin1(page);
+        tarvo::test::insertScene(file, row);
+    }
+
+    RecordList<Scene> search(const QString& criterion, const QString& text,
+                             const char* application = kSearchNotesOfScene) {
+        RecordList<Scene> found;
+        retainCurrentScenesSearchInScenesOrSearchInScriptTextForApp(
+            file.production(), found, criterion, text, QString::fromLatin1(application));
+        return found;
+    }
+
+    tarvo::test::ProductionFile file;
+};
+
+TEST_F(SceneSearchTest, CriterionEightGivesScriptedPagesAndPageNumber) {
+    scene("one-page", "1", 1, 8, "3");
+    scene("page-18", "2", 2, 5, "18");
+    scene("both", "3", 3, 8, "8");
+    scene("neither", "4", 4, 5, "2");
+    const RecordList<Scene> found = search(QStringLiteral("8"), QString());
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0]->matchesFound(), QStringList{QStringLiteral("Scripted Pages")});
+    EXPECT_EQ(found[1]->matchesFound(), QStringList{QStringLiteral("Page Number")});
+    EXPECT_EQ(found[2]->matchesFound(),
+              (QStringList{QStringLiteral("Page Number"), QStringLiteral("Scripted Pages")}));
+    for (const auto& scene : found) {
+        EXPECT_TRUE(scene->criteriaMatch());
+        EXPECT_EQ(scene->userCount(), 1);
+    }
+    // A second search shows its own labels only.
+    const RecordList<Scene> again = search(QStringLiteral("8"), QString());
+    EXPECT_EQ(again[0]->matchesFound(), QStringList{QStringLiteral("Scripted Pages")});
+    releaseRecords(file.production(), found, false);
+    releaseRecords(file.production(), again, false);
+    EXPECT_TRUE(search(QString(), QString()).empty());
+}
+
+TEST_F(SceneSearchTest, NotesPrivateToAnotherUserAreNotSearched) {
+    ASSERT_TRUE(setCurrentUserForTarvoSystemUserUUID(
+        file.production(), QString::fromLatin1(tarvo::test::ProductionFile::kOwnerUserUUID)));
+    const QString me = file.production().currentUser()->participantUUID();
+    scene("mine", "1", 1);
+    scene("theirs", "2", 2);
+    scene("kinds", "3", 3);
+    const char* note =
+        "INSERT INTO tblNote (NoteUUID, EntityUUID, Note, PrivateFlag, NoteOwnerUUID) VALUES (?, "
+        "?, ?, ?, ?)";
+    file.execute(note, {"n1", "mine", "bring the horse", "1", me});
+    file.execute(note, {"n2", "theirs", "bring the horse", "1", "someone-else"});
+    file.execute(note, {"n3", "kinds", "horse rental", "0", "someone-else"});
+    const char* sceneNote =
+        "INSERT INTO tblSceneNote (SceneNoteUUID, SceneUUID, SceneNoteType, NoteUUID, SortOrder) "
+        "VALUES (?, ?, ?, ?, ?)";
+    file.execute(sceneNote, {"sn1", "kinds", "9", "n3", "1"});
+    file.execute(sceneNote, {"sn2", "theirs", "2", "n2", "1"});
+
+    const RecordList<Scene> notes = search(QStringLiteral("horse"), QString());
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0]->sceneUUID(), QStringLiteral("mine"));
+    EXPECT_EQ(notes[0]->matchesFound(), QStringList{QStringLiteral("Notes")});
+    EXPECT_EQ(notes[1]->sceneUUID(), QStringLiteral("kinds"));
+
+    const RecordList<Scene> sceneNotes =
+        search(QStringLiteral("horse"), QString(), kSearchSceneNotes);
+    ASSERT_EQ(sceneNotes.size(), 1u);  // type 9 matches without a label; a private note not
+    EXPECT_EQ(sceneNotes[0]->sceneUUID(), QStringLiteral("kinds"));
+    EXPECT_TRUE(sceneNotes[0]->matchesFound().isEmpty());
+    releaseRecords(file.production(), notes, false);
+    releaseRecords(file.production(), sceneNotes, false);
+}
+
+TEST_F(SceneSearchTest, ScriptTextPlacesInTextHeadingsAndCues) {
+    scene("s", "12", 1);
+    scene("other", "13", 2);
+    tarvo::test::insertScriptPart(file, QStringLiteral("heading"), QStringLiteral("s"), 1,
+                                  kPartSceneHeading, QStringLiteral("INT. AAA ROOM"));
+    tarvo::test::insertScriptPart(file, QStringLiteral("action"), QStringLiteral("s"), 2,
+                                  kPartAction, QStringLiteral("AAA"));
+    tarvo::test::insertScriptPart(file, QStringLiteral("speech"), QStringLiteral("s"), 3,
+                                  kPartDialogue, QStringLiteral("Hello."), QStringLiteral("MAAX"));
+    tarvo::test::insertScriptPart(file, QStringLiteral("nothing"), QStringLiteral("other"), 1,
+                                  kPartAction, QStringLiteral("Nothing here."));
+    const RecordList<Scene> found = search(QString(), QStringLiteral("aa"));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FALSE(found[0]->criteriaMatch());
+    const std::vector<Place> expected{
+        {QStringLiteral("heading"), 5 + 3, 2},  // after "12" and a blank
+        {QStringLiteral("heading"), 6 + 3, 2},
+        {QStringLiteral("action"), 0, 2},
+        {QStringLiteral("action"), 1, 2},
+        {QStringLiteral("speech"), 1 + 10, 2},  // in the cue, shown after ten spaces
+    };
+    EXPECT_EQ(placesOf(*found[0]), expected);
+    releaseRecords(file.production(), found, false);
+}
+
+TEST_F(SceneSearchTest, DialogueTextPlaceFollowsTheCue) {
+    scene("s", "1", 1);
+    tarvo::test::insertScriptPart(file, QStringLiteral("speech"), QStringLiteral("s"), 1,
+                                  kPartDialogue, QStringLiteral("Run, Bob!"),
+                                  QStringLiteral("ANN"));
+    const RecordList<Scene> found = search(QString(), QStringLiteral("bob"));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(placesOf(*found[0]), (std::vector<Place>{{QStringLiteral("speech"), 5 + 3 + 11, 3}}));
+    releaseRecords(file.production(), found, false);
+}
+
+TEST_F(SceneSearchTest, PercentAndUnderscoreMatchOnlyThemselves) {
+    scene("percent", "1", 1);
+    scene("plain", "2", 2);
+    scene("underscore", "3", 3);
+    tarvo::test::insertScriptPart(file, QStringLiteral("p1"), QStringLiteral("percent"), 1,
+                                  kPartAction, QStringLiteral("Prices rise 50% today."));
+    tarvo::test::insertScriptPart(file, QStringLiteral("p2"), QStringLiteral("plain"), 1,
+                                  kPartAction, QStringLiteral("Prices rise 50 times today."));
+    tarvo::test::insertScriptPart(file, QStringLiteral("p3"), QStringLiteral("underscore"), 1,
+                                  kPartAction, QStringLiteral("A file_name."));
+    RecordList<Scene> found;
+    retainCurrentScenesWithScriptTextContaining(file.production(), found, QStringLiteral("50%"));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->sceneUUID(), QStringLiteral("percent"));
+    retainCurrentScenesWithScriptTextContaining(file.production(), found, QStringLiteral("%"));
+    retainCurrentScenesWithScriptTextContaining(file.production(), found, QStringLiteral("e_n"));
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[1]->sceneUUID(), QStringLiteral("percent"));
+    EXPECT_EQ(found[2]->sceneUUID(), QStringLiteral("underscore"));
+    EXPECT_EQ(found[0]->userCount(), 2);  // one use per entry
+    releaseRecords(file.production(), found, false);
+}
+
+TEST_F(SceneSearchTest, ApostropheFindsTypographicOneAmongCurrentScenesOnly) {
+    scene("current", "1", 1);
+    SceneRow older(QStringLiteral("older"), QStringLiteral("rev"), QStringLiteral("1"), 1);
+    older.current = 0;
+    tarvo::test::insertScene(file, older);
+    for (const char* key : {"current", "older"}) {
+        tarvo::test::insertScriptPart(file, QStringLiteral("p-%1").arg(key),
+                                      QString::fromLatin1(key), 1, kPartAction,
+                                      QStringLiteral("JOE\u2019S DINER"));
+    }
+    RecordList<Scene> found;
+    retainCurrentScenesWithScriptTextContaining(file.production(), found, QStringLiteral("joe's"));
+    retainPreviousScenesWithScriptTextContaining(file.production(), found, QStringLiteral("joe's"));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->sceneUUID(), QStringLiteral("current"));
+    releaseRecords(file.production(), found, false);
+}
+
+}  // namespace
+}  // namespace kestrin
