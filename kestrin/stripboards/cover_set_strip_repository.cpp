@@ -1,0 +1,104 @@
+#include "kestrin/stripboards/cover_set_strip_repository.h"
+
+#include "kestrin/core/finder_text.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/platform/logging.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kCoverSetsOfDay(
+    "SELECT StripBoardDayCoverSetStripUUID FROM tblStripBoardDayCoverSetStrip WHERE "
+    "StripBoardDayUUID = ?");
+const FinderText kCoverSetsOfStrip(
+    "SELECT StripBoardDayCoverSetStripUUID FROM tblStripBoardDayCoverSetStrip WHERE StripUUID = ? "
+    "AND DeletedFlag = 0");
+const FinderText kCoverSetsOfBoard(
+    "SELECT c.StripBoardDayCoverSetStripUUID FROM tblStripBoardDayCoverSetStrip c JOIN "
+    "tblStripBoardDay d ON d.StripBoardDayUUID = c.StripBoardDayUUID WHERE d.StripBoardUUID = ? "
+    "AND c.DeletedFlag = 0");
+const FinderText kCountStripInCoverSets(
+    "SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE StripBoardDayUUID = ? AND "
+    "StripUUID = ? AND DeletedFlag = 0");
+const FinderText kMaxCoverSetSortOrder(
+    "SELECT MAX(SortOrder) FROM tblStripBoardDayCoverSetStrip WHERE StripBoardDayUUID = ?");
+
+// The first column of the query's row; nothing when it can't be prepared, which is logged as the
+// finders of this table log it.
+std::optional<qint64> coverSetCount(Production& production, const FinderText& finder,
+                                    const QStringList& values) {
+    Statement statement(production.database(), finder.sql());
+    if (!statement.isPrepared()) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error retainStripBoardDayCoverSetStrips:'%1'")
+                   .arg(sqliteMessage(production.database()));
+        return std::nullopt;
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        statement.bindText(i + 1, values[i]);
+    }
+    return statement.step() == SQLITE_ROW ? statement.columnInteger(0) : 0;
+}
+
+bool deleteAll(Production& production, const Query& query, const QString& deleteGroupUUID) {
+    RetainedRecords<StripBoardDayCoverSetStrip> rows(production, query);
+    return deleteRecordsWithGroupUUID(rows, deleteGroupUUID);
+}
+
+}  // namespace
+
+void retainStripBoardDayCoverSetStripsForStripBoardDayUUID(
+    Production& production, RecordList<StripBoardDayCoverSetStrip>& list,
+    const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kCoverSetsOfDay, {stripBoardDayUUID}));
+}
+
+bool stripUUIDIsInCoverSetsForStripBoardDayUUID(Production& production, const QString& stripUUID,
+                                                const QString& stripBoardDayUUID) {
+    return coverSetCount(production, kCountStripInCoverSets, {stripBoardDayUUID, stripUUID})
+               .value_or(0) > 0;
+}
+
+qint64 maxCoverSetsSortOrderForStripBoardDayUUID(Production& production,
+                                                 const QString& stripBoardDayUUID) {
+    return coverSetCount(production, kMaxCoverSetSortOrder, {stripBoardDayUUID}).value_or(0);
+}
+
+void copyStripBoardDayCoverSetStrip(StripBoardDayCoverSetStrip& target,
+                                    const StripBoardDayCoverSetStrip& source) {
+    target.setStripBoardDayUUID(source.stripBoardDayUUID());
+    target.setStripUUID(source.stripUUID());
+    target.setSortOrder(source.sortOrder());
+}
+
+int sortStripBoardDayCoverSetStripsBySortOrder(const StripBoardDayCoverSetStrip& receiver,
+                                               const StripBoardDayCoverSetStrip& other) {
+    return receiver.sortOrder() < other.sortOrder() ? -1 : 1;
+}
+
+void sortCoverSetListBySortOrder(RecordList<StripBoardDayCoverSetStrip>& list) {
+    mergeSort(list, [](const auto& later, const auto& earlier) {
+        return sortStripBoardDayCoverSetStripsBySortOrder(*later, *earlier) < 0;
+    });
+}
+
+bool deleteStripBoardDayCoverSetStripsForStripBoardDayUUID(Production& production,
+                                                           const QString& stripBoardDayUUID,
+                                                           const QString& deleteGroupUUID) {
+    return deleteAll(production, Query(kCoverSetsOfDay, {stripBoardDayUUID}), deleteGroupUUID);
+}
+
+bool deleteStripBoardDayCoverSetStripsForStripUUID(Production& production, const QString& stripUUID,
+                                                   const QString& deleteGroupUUID) {
+    return deleteAll(production, Query(kCoverSetsOfStrip, {stripUUID}), deleteGroupUUID);
+}
+
+bool deleteStripBoardDayCoverSetStripsForStripBoardUUID(Production& production,
+                                                        const QString& stripBoardUUID,
+                                                        const QString& deleteGroupUUID) {
+    return deleteAll(production, Query(kCoverSetsOfBoard, {stripBoardUUID}), deleteGroupUUID);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,50 @@
+// Cover sets of a shoot day (tblStripBoardDayCoverSetStrip): strips named for a day besides the
+// strips scheduled on it, in an order of their own, printed under "COVER SETS" on the day's call
+// sheet. The finders, the two tests the schedule view asks before it adds one, the copy that the
+// stripboard copy uses, and the soft deletes that go with a board, a day or a strip.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip_board_day_cover_set_strip.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// The day's live cover sets, one use each, in no order.
+void retainStripBoardDayCoverSetStripsForStripBoardDayUUID(
+    Production& production, RecordList<StripBoardDayCoverSetStrip>& list,
+    const QString& stripBoardDayUUID);
+// Whether the strip is a live cover set of the day. No when the query fails (logged).
+bool stripUUIDIsInCoverSetsForStripBoardDayUUID(Production& production, const QString& stripUUID,
+                                                const QString& stripBoardDayUUID);
+// The largest SortOrder of the day's rows, soft-deleted ones included, so a removed row's place
+// is never given again; 0 for none or a failed query (logged).
+qint64 maxCoverSetsSortOrderForStripBoardDayUUID(Production& production,
+                                                 const QString& stripBoardDayUUID);
+
+// Takes the other row's day, strip and sort order (marked dirty); key and DeletedFlag stay.
+void copyStripBoardDayCoverSetStrip(StripBoardDayCoverSetStrip& target,
+                                    const StripBoardDayCoverSetStrip& source);
+// -1 when the receiver's SortOrder is lower, else +1: never "same".
+int sortStripBoardDayCoverSetStripsBySortOrder(const StripBoardDayCoverSetStrip& receiver,
+                                               const StripBoardDayCoverSetStrip& other);
+void sortCoverSetListBySortOrder(RecordList<StripBoardDayCoverSetStrip>& list);
+
+// A cover set names a strip for a day: it goes when the day, the strip or the day's board goes.
+// Each soft-deletes the live rows under the group and drops them from the cache; gives whether
+// every delete was written.
+bool deleteStripBoardDayCoverSetStripsForStripBoardDayUUID(Production& production,
+                                                           const QString& stripBoardDayUUID,
+                                                           const QString& deleteGroupUUID);
+bool deleteStripBoardDayCoverSetStripsForStripUUID(Production& production, const QString& stripUUID,
+                                                   const QString& deleteGroupUUID);
+// The rows of every day of the board, the days' own DeletedFlag untested (the board delete
+// removes the days first).
+bool deleteStripBoardDayCoverSetStripsForStripBoardUUID(Production& production,
+                                                        const QString& stripBoardUUID,
+                                                        const QString& deleteGroupUUID);
+
+}  // namespace kestrin
