@@ -14,6 +14,9 @@ namespace {
 
 const FinderText kSectionsOfStrip(
     "SELECT StripDepartmentUUID FROM tblStripDepartment WHERE StripUUID = ? AND DeletedFlag = 0");
+const FinderText kSectionsOfStripForDepartment(
+    "SELECT StripDepartmentUUID FROM tblStripDepartment WHERE StripUUID = ? AND "
+    "DepartmentUUID = ? AND DeletedFlag = 0");
 
 qint64 departmentSortOrder(Production& production, const StripDepartment& section) {
     const auto department = getRecordForUUID<Department>(production, section.departmentUUID());
@@ -25,6 +28,14 @@ qint64 departmentSortOrder(Production& production, const StripDepartment& sectio
 void retainStripDepartmentsForStripUUID(Production& production, RecordList<StripDepartment>& list,
                                         const QString& stripUUID) {
     retainRecords(production, list, Query(kSectionsOfStrip, {stripUUID}));
+}
+
+void retainStripDepartmentForStripUUIDForDepartmentUUID(Production& production,
+                                                        RecordList<StripDepartment>& list,
+                                                        const QString& stripUUID,
+                                                        const QString& departmentUUID) {
+    retainRecords(production, list,
+                  Query(kSectionsOfStripForDepartment, {stripUUID, departmentUUID}));
 }
 
 bool deleteStripDepartmentforUUIDWithDeleteGroupUUID(Production& production,

@@ -16,6 +16,12 @@ namespace kestrin {
 void retainStripDepartmentsForStripUUID(Production& production, RecordList<StripDepartment>& list,
                                         const QString& stripUUID);
 
+// The live sections of the strip for the department (normally none or one), one use each.
+void retainStripDepartmentForStripUUIDForDepartmentUUID(Production& production,
+                                                        RecordList<StripDepartment>& list,
+                                                        const QString& stripUUID,
+                                                        const QString& departmentUUID);
+
 // Soft-deletes under the group the section's per-board crew, element rows, additional crew and
 // notes, then the section itself (when it is live), each leaving its cache; one transaction.
 // Special-equipment rows stay. Gives whether everything was written (nothing is when not).

@@ -9,6 +9,8 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/crew/department_group_repository.h"
+#include "kestrin/crew/department_lookups.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/records/character_type.h"
 #include "kestrin/records/cost_type.h"
@@ -165,8 +167,7 @@ void setDepartmentGroupSettings(Production& production) {
         if (!settingValueForKey(production, key).isEmpty()) {
             continue;
         }
-        DepartmentGroupPtr group =
-            lookups::getDepartmentGroupForTitle(production, text(entry.groupTitle));
+        DepartmentGroupPtr group = getDepartmentGroupForTitle(production, text(entry.groupTitle));
         if (!group) {
             group = std::make_shared<DepartmentGroup>();
             group->setProductionUUID(production.productionUUID());
@@ -266,7 +267,7 @@ void addSpecialDepartments(Production& production) {
                 department.setProductionUUID(production.productionUUID());
                 department.setTitle(text(entry.title));
                 department.setSystemLockedFlag(1);
-                department.setSortOrder(lookups::maxDepartmentSortOrder(production) + 1);
+                department.setSortOrder(maxDepartmentSortOrder(production) + 1);
                 department.setSpecialDepartmentType(entry.specialDepartmentType);
             });
         if (!made) {

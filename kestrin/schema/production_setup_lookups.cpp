@@ -8,7 +8,6 @@
 #include "kestrin/platform/logging.h"
 #include "kestrin/records/character_type.h"
 #include "kestrin/records/cost_type.h"
-#include "kestrin/records/department.h"
 #include "kestrin/records/disposition_type.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/scene.h"
@@ -122,10 +121,6 @@ qint64 totalLiveRecords(DatabaseObject& owner, const TableDef& table) {
     return statement.columnInteger(0);
 }
 
-DepartmentGroupPtr getDepartmentGroupForTitle(Production& production, const QString& title) {
-    return lastLiveRecordWhere<DepartmentGroup>(production, "Title", title);
-}
-
 DefaultAttachmentPtr getDefaultAttachmentForType(Production& production, qint64 attachmentType) {
     return lastLiveRecordWhere<DefaultAttachment>(production, "AttachmentType", attachmentType);
 }
@@ -144,16 +139,6 @@ qint64 totalCostTypeRecords(Production& production) {
 
 qint64 totalDispositionTypeRecords(Production& production) {
     return totalLiveRecords(production, tables::tblDispositionType);
-}
-
-qint64 maxDepartmentSortOrder(Production& production) {
-    RetainedRecords<Department> departments(production);
-    departments.retainAll();
-    qint64 largest = 0;
-    for (const auto& department : departments) {
-        largest = std::max(largest, department->sortOrder());
-    }
-    return largest;
 }
 
 bool elementTypeExists(Production& production, const QString& elementType) {

@@ -9,7 +9,6 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/default_attachment.h"
 #include "kestrin/records/default_note.h"
-#include "kestrin/records/department_group.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/scene_location.h"
 
@@ -27,18 +26,14 @@ QStringList liveKeysWhere(DatabaseObject& owner, const TableDef& table, const ch
 // The number of live rows of a table; 0 when the count fails (logged).
 qint64 totalLiveRecords(DatabaseObject& owner, const TableDef& table);
 
-// A newly loaded record of the last live group with exactly that
-// title, or none; the cache is neither read nor filled.
-DepartmentGroupPtr getDepartmentGroupForTitle(Production& production, const QString& title);
-// The default attachment and the default note of a type, found the same way.
+// A newly loaded record of the last live default attachment or default note of a type, or none;
+// the cache is neither read nor filled.
 DefaultAttachmentPtr getDefaultAttachmentForType(Production& production, qint64 attachmentType);
 DefaultNotePtr getDefaultNoteForType(Production& production, qint64 noteType);
 
 qint64 totalCharacterTypeRecords(Production& production);
 qint64 totalCostTypeRecords(Production& production);
 qint64 totalDispositionTypeRecords(Production& production);
-// The largest SortOrder of the live departments; 0 when there is none.
-qint64 maxDepartmentSortOrder(Production& production);
 
 // Whether a script element of the cache has exactly that element type; reads only the cache.
 bool elementTypeExists(Production& production, const QString& elementType);

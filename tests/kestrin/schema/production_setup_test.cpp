@@ -11,6 +11,7 @@
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/records/character_type.h"
 #include "kestrin/records/department.h"
+#include "kestrin/records/department_group.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/phase.h"

@@ -1,0 +1,15 @@
+// Forum comments (tblObjectForum): whether a participant posted or is addressed by one, which
+// keeps the participant from being deleted.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// A live comment names the participant as poster or addressee; no when the count can't be taken.
+bool anyObjectForumsForParticipantUUID(Production& production, const QString& participantUUID);
+
+}  // namespace kestrin

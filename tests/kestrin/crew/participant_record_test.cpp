@@ -1,0 +1,162 @@
+// A participant's starting values, stored dates, name and address texts, data-sharing state and
+// order by name; the copy from a master participant.
+
+#include "kestrin/crew/participant_record.h"
+
+#include "crew_fixture.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/crew/master_participant_repository.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+const QString kUnitedStates = QStringLiteral("d221e942-dbac-4108-a39f-33b902a2a49a");
+
+TEST(ParticipantRecord, ANewParticipantIsOnPaperWithoutSidesOrDates) {
+    const auto participant = newParticipant();
+    EXPECT_EQ(participant->dataMethod(), kDataMethodPaper);
+    EXPECT_EQ(participant->sidesSize(), 0);
+    EXPECT_EQ(participant->hireDate(), QString());
+    EXPECT_FALSE(participant->isDirty());
+    const auto master = newMasterParticipant();
+    EXPECT_EQ(master->sidesSize(), 2);
+    EXPECT_EQ(master->dataMethod(), kDataMethodPaper);
+}
+
+TEST(ParticipantRecord, DatesAreStoredInTheirSavedForm) {
+    tarvo::test::CrewFile crew;
+    const QString key = crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    EXPECT_EQ(crew.file().queryText("SELECT HireDate FROM tblParticipant WHERE ParticipantUUID = ?",
+                                    {key}),
+              QStringLiteral("0001-01-01 00:00:00"));
+    auto participant = loadRecord<Participant>(crew.production(), key);
+    EXPECT_EQ(participant->hireDate(), QString());
+    ASSERT_TRUE(participant->setHireDate(QStringLiteral("03/07/2024")));
+    ASSERT_TRUE(participant->save());
+    EXPECT_EQ(crew.file().queryText("SELECT HireDate FROM tblParticipant WHERE ParticipantUUID = ?",
+                                    {key}),
+              QStringLiteral("2024-03-07 00:00:00"));
+    EXPECT_EQ(loadRecord<Participant>(crew.production(), key)->hireDate(),
+              QStringLiteral("03/07/2024"));
+}
+
+TEST(ParticipantRecord, NameTexts) {
+    const struct {
+        const char* first;
+        const char* last;
+        const char* full;
+        const char* initial;
+        const char* lastFirst;
+    } cases[] = {
+        {"Ann", "", "Ann", "Ann", "Ann"},
+        {"", "Lee", "Lee", "Lee", "Lee"},
+        {"Ann", "Lee", "Ann Lee", "A. Lee", "Lee, Ann"},
+        {"", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        auto participant = newParticipant();
+        participant->setFirstName(QString::fromUtf8(c.first));
+        participant->setLastName(QString::fromUtf8(c.last));
+        EXPECT_EQ(fullName(*participant), QString::fromUtf8(c.full)) << c.first << c.last;
+        EXPECT_EQ(lastNameFirstInitial(*participant), QString::fromUtf8(c.initial));
+        EXPECT_EQ(lastNameFirstName(*participant), QString::fromUtf8(c.lastFirst));
+    }
+}
+
+TEST(ParticipantRecord, CityStateCountry) {
+    const struct {
+        const char* city;
+        const char* state;
+        QString country;
+        const char* text;
+    } cases[] = {
+        {"", "CA", QStringLiteral("00000000-0000-4000-8000-000000000000"), "CA"},
+        {"Paris", "", QStringLiteral("12345678-aaaa-4bbb-8ccc-1234567890ab"), "Paris"},
+        {"Austin", "TX", kUnitedStates, "Austin, TX, UNITED STATES"},
+        {"", "", kUnitedStates, "UNITED STATES"},
+        {"Austin", "", kUnitedStates.toUpper(), "Austin"},
+    };
+    for (const auto& c : cases) {
+        auto participant = newParticipant();
+        participant->setCity(QString::fromUtf8(c.city));
+        participant->setState(QString::fromUtf8(c.state));
+        participant->setMasterCountryUUID(c.country);
+        EXPECT_EQ(cityStateCountry(*participant), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(ParticipantRecord, DataSharingTitleAndColour) {
+    auto participant = newParticipant();
+    const struct {
+        qint64 status;
+        const char* title;
+        const char* colour;
+    } cases[] = {
+        {0, "No Data Sharing", ""},       {1, "Pending Invite", "oskelarRed"},
+        {2, "Invited", "oskelarYellow"},  {3, "Sharing Data", "oskelarGreen"},
+        {4, "Revoked", "oskelarRed"},     {5, "Pending Re-Invite", "oskelarCyan"},
+        {99, "Accepted", "oskelarGreen"}, {7, "", ""},
+    };
+    for (const auto& c : cases) {
+        participant->setDataSharingStatus(c.status);
+        EXPECT_EQ(dataSharingTitle(*participant), QString::fromUtf8(c.title)) << c.status;
+        EXPECT_EQ(dataSharingColorName(*participant), QString::fromUtf8(c.colour)) << c.status;
+    }
+    participant->setFileCreatorFlag(1);
+    participant->setDataSharingStatus(4);
+    EXPECT_EQ(dataSharingTitle(*participant), QStringLiteral("Personal Sharing"));
+    EXPECT_EQ(dataSharingColorName(*participant), QStringLiteral("oskelarGreen"));
+}
+
+TEST(ParticipantRecord, TheFileCreatorLeadsTheOrderByName) {
+    auto make = [](const char* first, const char* last, bool creator) {
+        auto participant = newParticipant();
+        participant->setFirstName(QString::fromUtf8(first));
+        participant->setLastName(QString::fromUtf8(last));
+        participant->setFileCreatorFlag(creator ? 1 : 0);
+        return participant;
+    };
+    RecordList<Participant> list = {make("Zoe", "Young", true), make("bo", "ADAMS", false),
+                                    make("Al", "adams", false), make("Cy", "Berg", false)};
+    std::reverse(list.begin(), list.end());
+    sortWithComparison(list, &sortParticipantByLastNameFirstName);
+    QStringList order;
+    for (const auto& participant : list) {
+        order << participant->firstName();
+    }
+    EXPECT_EQ(order, QStringList({"Zoe", "Al", "bo", "Cy"}));
+    EXPECT_EQ(
+        sortParticipantByLastNameFirstName(*make("A", "Lee", false), *make("a", "LEE", false)), 0);
+}
+
+TEST(ParticipantRecord, CopiesBetweenTheTwinsKeepTheKey) {
+    auto master = newMasterParticipant();
+    master->setMasterParticipantUUID(QStringLiteral("master-1"));
+    master->setTarvoSystemUUID(QStringLiteral("account-1"));
+    master->setTarvoSystemUserUUID(QStringLiteral("someone-else"));
+    master->setFirstName(QStringLiteral("Ann"));
+    master->setTitle(QStringLiteral("Gaffer"));
+    auto participant = newParticipant();
+    participant->setFileOwnerFlag(1);
+    participant->setDataSharingStatus(kDataSharingSharing);
+    copyFromMasterParticipant(*participant, *master);
+    EXPECT_EQ(participant->participantUUID(), QStringLiteral("master-1"));
+    EXPECT_EQ(participant->tarvoSystemUserUUID(), QStringLiteral("account-1"));
+    EXPECT_EQ(participant->firstName(), QStringLiteral("Ann"));
+    EXPECT_EQ(participant->sidesSize(), 2);
+    EXPECT_EQ(participant->fileOwnerFlag(), 1);
+    EXPECT_EQ(participant->dataSharingStatus(), kDataSharingSharing);
+
+    auto saved = newMasterParticipant();
+    copyFromParticipant(*saved, *participant);
+    EXPECT_EQ(saved->masterParticipantUUID(), QStringLiteral("master-1"));
+    EXPECT_EQ(saved->tarvoSystemUserUUID(), QStringLiteral("account-1"));
+    EXPECT_EQ(saved->tarvoSystemUUID(), QString());
+    EXPECT_EQ(saved->title(), QString());
+}
+
+}  // namespace
+}  // namespace kestrin

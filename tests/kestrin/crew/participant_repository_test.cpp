@@ -1,0 +1,210 @@
+// The participant repository on a real file: the delete guard, the revival of a removed
+// participant, the file creator, the call sheet's and the reports' participant lists.
+
+#include "kestrin/crew/participant_repository.h"
+
+#include "crew_fixture.h"
+#include "kestrin/crew/current_user.h"
+#include "kestrin/crew/participant_invitations.h"
+#include "kestrin/crew/participant_lookups.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+QStringList keysOf(const RecordList<Participant>& list) {
+    QStringList keys;
+    for (const auto& participant : list) {
+        keys << participant->participantUUID();
+    }
+    return keys;
+}
+
+TEST(ParticipantRepository, TheDeleteGuard) {
+    tarvo::test::CrewFile crew;
+    const QString guest = crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    EXPECT_TRUE(isOKToDeleteParticipantUUID(crew.production(), guest));
+
+    // The addressee of a live forum comment is not deletable; once the comment is deleted it is.
+    crew.file().execute(
+        "INSERT INTO tblObjectForum (ObjectForumUUID, PostedByUUID, DirectedToUUID) "
+        "VALUES ('comment-1', 'someone', ?)",
+        {guest});
+    EXPECT_FALSE(isOKToDeleteParticipantUUID(crew.production(), guest));
+    crew.markDeleted("tblObjectForum", "ObjectForumUUID", QStringLiteral("comment-1"));
+    EXPECT_TRUE(isOKToDeleteParticipantUUID(crew.production(), guest));
+
+    // The file creator and the current user never are.
+    EXPECT_FALSE(isOKToDeleteParticipantUUID(crew.production(), crew.ownerUUID()));
+    crew.file().execute(
+        "UPDATE tblParticipant SET TarvoSystemUserUUID = 'guest-1' WHERE "
+        "ParticipantUUID = ?",
+        {guest});
+    setCurrentUserForTarvoSystemUserUUID(crew.production(), QStringLiteral("guest-1"));
+    EXPECT_FALSE(isOKToDeleteParticipantUUID(crew.production(), guest));
+}
+
+TEST(ParticipantRepository, AGuardThatCannotAskKeepsTheParticipant) {
+    tarvo::test::CrewFile crew;
+    const QString guest = crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    crew.file().execute("DROP TABLE tblObjectForum");
+    EXPECT_FALSE(isOKToDeleteParticipantUUID(crew.production(), guest));
+}
+
+TEST(ParticipantRepository, RestoringARemovedParticipantIsLoggedForPeers) {
+    tarvo::test::CrewFile crew;
+    const QString guest = crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    crew.markDeleted("tblParticipant", "ParticipantUUID", guest);
+    crew.publish();
+    EXPECT_TRUE(deletedParticipantExistsForParticipantUUID(crew.production(), guest));
+    EXPECT_TRUE(restoreParticipantUUID(crew.production(), guest));
+    EXPECT_FALSE(deletedParticipantExistsForParticipantUUID(crew.production(), guest));
+    EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'U' AND "
+                         "RecordUUID = ? AND ColumnName = 'DeletedFlag'",
+                         {guest}),
+              1);
+    EXPECT_FALSE(restoreParticipantUUID(crew.production(), QStringLiteral("no-such-key")));
+}
+
+TEST(ParticipantRepository, FileCreatorAndOwner) {
+    tarvo::test::CrewFile crew;
+    const QString owner = crew.ownerUUID();
+    const QString other = crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    crew.file().execute("UPDATE tblParticipant SET FileOwnerFlag = 1 WHERE ParticipantUUID = ?",
+                        {other});
+    crew.file().execute("UPDATE tblParticipant SET FileOwnerFlag = 0 WHERE ParticipantUUID = ?",
+                        {owner});
+    ASSERT_TRUE(getFileOwner(crew.production()));
+    EXPECT_EQ(getFileOwner(crew.production())->participantUUID(), owner);
+    const auto creator = retainFileCreator(crew.production());
+    ASSERT_TRUE(creator);
+    EXPECT_EQ(creator->userCount(), 1);
+    releaseRecords(crew.production(), RecordList<Participant>{creator}, false);
+    EXPECT_TRUE(hasScriptManager(crew.production()));
+
+    crew.markDeleted("tblParticipant", "ParticipantUUID", owner);
+    EXPECT_FALSE(retainFileCreator(crew.production()));
+    EXPECT_FALSE(getFileOwner(crew.production()));
+}
+
+TEST(ParticipantRepository, ACallSheetGoesOnlyToLiveScheduledCrew) {
+    tarvo::test::CrewFile crew;
+    const QString kept = crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const QString removed = crew.addParticipant(QStringLiteral("Bo"), QStringLiteral("Ek"));
+    const char* insert =
+        "INSERT INTO tblScheduledParticipant (ScheduledParticipantUUID, StripBoardDayUUID, "
+        "ParticipantUUID, DeletedFlag) VALUES (?, 'day-1', ?, ?)";
+    crew.file().execute(insert, {QStringLiteral("call-1"), kept, QStringLiteral("0")});
+    crew.file().execute(insert, {QStringLiteral("call-2"), kept, QStringLiteral("0")});
+    crew.file().execute(insert, {QStringLiteral("call-3"), removed, QStringLiteral("1")});
+    RetainedRecords<Participant> list(crew.production());
+    retainParticipantsScheduledForCallSheetForStripBoardDayUUID(crew.production(), list.list(),
+                                                                QStringLiteral("day-1"));
+    EXPECT_EQ(keysOf(list.list()), QStringList({kept}));
+}
+
+TEST(ParticipantRepository, LinesOfTheCrew) {
+    tarvo::test::CrewFile crew;
+    const QString production = crew.addDepartment(QStringLiteral("Producers"), 1);
+    const QString camera = crew.addDepartment(QStringLiteral("Lenses"), 2);
+    const QString producer = crew.addTitle(production, QStringLiteral("Line Producer"), 1, true);
+    const QString operatorTitle = crew.addTitle(camera, QStringLiteral("Operator"), 1);
+    const QString deletedTitle = crew.addTitle(camera, QStringLiteral("Loader"), 2);
+    crew.markDeleted("tblDepartmentParticipantTitle", "DepartmentParticipantTitleUUID",
+                     deletedTitle);
+    const QString ann = crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const QString bo = crew.addParticipant(QStringLiteral("Bo"), QStringLiteral("Ek"));
+    const QString cy = crew.addParticipant(QStringLiteral("Cy"), QStringLiteral("Berg"));
+    const char* setTitle =
+        "UPDATE tblParticipant SET DepartmentParticipantTitleUUID = ? WHERE ParticipantUUID = ?";
+    crew.file().execute(setTitle, {producer, ann});
+    crew.file().execute(setTitle, {operatorTitle, bo});
+    crew.file().execute(setTitle, {deletedTitle, cy});
+
+    RetainedRecords<Participant> above(crew.production());
+    retainAboveTheLineParticipants(crew.production(), above.list());
+    EXPECT_EQ(keysOf(above.list()), QStringList({ann}));
+    RetainedRecords<Participant> below(crew.production());
+    retainBelowTheLineParticipants(crew.production(), below.list());
+    // The participants without a title first (the owner), then Bo; Cy's title is deleted.
+    EXPECT_EQ(keysOf(below.list()), QStringList({crew.ownerUUID(), bo}));
+
+    EXPECT_EQ(progressReportParticipants(crew.production()), QString());
+    crew.file().execute(
+        "UPDATE tblDepartmentParticipantTitle SET "
+        "OskelarIncludeInReportHeaderFlag = 1 WHERE DepartmentParticipantTitleUUID "
+        "IN (?, ?)",
+        {producer, operatorTitle});
+    EXPECT_EQ(progressReportParticipants(crew.production()),
+              QStringLiteral("Ann Lee, Line Producer * Bo Ek, Operator"));
+}
+
+TEST(ParticipantRepository, InvitationLists) {
+    tarvo::test::CrewFile crew;
+    const QString pending = crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const QString deleted = crew.addParticipant(QStringLiteral("Bo"), QStringLiteral("Ek"));
+    crew.file().execute(
+        "UPDATE tblParticipant SET DataSharingStatus = 1 WHERE ParticipantUUID "
+        "IN (?, ?)",
+        {pending, deleted});
+    crew.markDeleted("tblParticipant", "ParticipantUUID", deleted);
+    EXPECT_TRUE(anyUninvitedParticipants(crew.production()));
+    RetainedRecords<Participant> toInvite(crew.production());
+    retainUninvitedParticipants(crew.production(), toInvite.list(), false);
+    EXPECT_EQ(keysOf(toInvite.list()), QStringList({pending}));
+    RetainedRecords<Participant> sharing(crew.production());
+    retainDataSharingParticipants(crew.production(), sharing.list());
+    EXPECT_EQ(keysOf(sharing.list()), QStringList({pending}));
+
+    // Only an actor waiting for an invitation still answers yes.
+    crew.file().execute("UPDATE tblParticipant SET DataSharingStatus = 0");
+    EXPECT_FALSE(anyUninvitedParticipants(crew.production()));
+    crew.file().execute("INSERT INTO tblActor (ActorUUID, DataSharingStatus) VALUES ('a', 5)");
+    EXPECT_TRUE(anyUninvitedParticipants(crew.production()));
+}
+
+TEST(ParticipantRepository, AcceptedTodayButNotSharing) {
+    tarvo::test::CrewFile crew;
+    const QString today = crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const QString later = crew.addParticipant(QStringLiteral("Bo"), QStringLiteral("Ek"));
+    const QString yesterday = crew.addParticipant(QStringLiteral("Cy"), QStringLiteral("Berg"));
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().date().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+    const QString before = QDateTime::currentDateTimeUtc().date().addDays(-1).toString(
+        QStringLiteral("yyyy-MM-dd 00:00:00"));
+    const char* accept =
+        "UPDATE tblParticipant SET DataSharingStatus = 99, "
+        "InvitationAcceptedDate = ? WHERE ParticipantUUID = ?";
+    crew.file().execute(accept, {stamp, today});
+    crew.file().execute(accept, {stamp, later});
+    crew.file().execute(accept, {before, yesterday});
+    EXPECT_EQ(acceptedButNotSharingParticipantUUIDs(crew.production()),
+              today + u'|' + later + u'|');
+    RetainedRecords<Participant> invited(crew.production());
+    retainInvitedNotAcceptedParticipants(crew.production(), invited.list());
+    EXPECT_TRUE(invited.list().size() == 3);
+    updateAcceptedButNotSharingParticipantUUIDs(crew.production());
+    EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblParticipant WHERE DataSharingStatus = 3"), 4);
+}
+
+TEST(ParticipantRepository, LookupsByAccountAndAddress) {
+    tarvo::test::CrewFile crew;
+    const QString upper =
+        crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("ABC-12"));
+    EXPECT_FALSE(getParticipantForTarvoSystemUserUUID(crew.production(), QStringLiteral("ABC-12")));
+    ASSERT_TRUE(getParticipantForTarvoSystemUserUUID(crew.production(), QStringLiteral("abc-12")));
+    EXPECT_TRUE(isParticipantForTarvoSystemUserUUID(crew.production(), QStringLiteral("ABC-12")));
+    EXPECT_FALSE(isParticipantForTarvoSystemUserUUID(crew.production(), QStringLiteral("abc-12")));
+    crew.file().execute(
+        "UPDATE tblParticipant SET EmailAddress = 'Ann@Example.org' WHERE ParticipantUUID = ?",
+        {upper});
+    const auto byMail =
+        getParticipantForEmailAddress(crew.production(), QStringLiteral("ANN@example.ORG"));
+    ASSERT_TRUE(byMail);
+    EXPECT_EQ(byMail->participantUUID(), upper);
+}
+
+}  // namespace
+}  // namespace kestrin
