@@ -9,7 +9,7 @@
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
-#include "strips_fixture.h"
+#include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
 

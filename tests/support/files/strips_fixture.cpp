@@ -1,4 +1,4 @@
-#include "strips_fixture.h"
+#include "support/files/strips_fixture.h"
 
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/repository.h"

@@ -1,0 +1,163 @@
+// The crew of strip departments per stripboard: finders, the two deletes and what the single
+// delete takes off the call sheets of the board's shoot days.
+
+#include "kestrin/records/scheduled_department.h"
+#include "kestrin/records/scheduled_department_participant.h"
+#include "kestrin/records/scheduled_participant.h"
+#include "kestrin/strips/strip_board_crew_repository.h"
+#include "support/files/strips_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+namespace {
+
+using namespace kestrin;
+
+// A person scheduled in a department on a day: the crew call, the department block and the link.
+QString scheduleOnDay(Production& production, const QString& person, const QString& day,
+                      const QString& department) {
+    ScheduledParticipant call;
+    call.setParticipantUUID(person);
+    call.setStripBoardDayUUID(day);
+    EXPECT_TRUE(call.insertIntoDatabase(production, true));
+    ScheduledDepartment block;
+    block.setStripBoardDayUUID(day);
+    block.setDepartmentUUID(department);
+    EXPECT_TRUE(block.insertIntoDatabase(production, true));
+    ScheduledDepartmentParticipant link;
+    link.setScheduledDepartmentUUID(block.key());
+    link.setScheduledParticipantUUID(call.key());
+    EXPECT_TRUE(link.insertIntoDatabase(production, true));
+    return link.key();
+}
+
+struct CrewedStrip {
+    explicit CrewedStrip(StripsFixture& f) {
+        strip = f.addStrip(QStringLiteral("12"));
+        department = f.addDepartment(QStringLiteral("Grip"), 1);
+        section = f.addStripDepartment(strip->key(), department);
+        person = f.addParticipant(QStringLiteral("Ilmari"), QStringLiteral("Koski"));
+        dayA = f.addDay(f.boardA, 1);
+        dayB = f.addDay(f.boardB, 1);
+        f.place(strip->key(), dayA, 1);
+        f.place(strip->key(), dayB, 1);
+    }
+    StripPtr strip;
+    QString department;
+    QString section;
+    QString person;
+    QString dayA;
+    QString dayB;
+};
+
+qint64 linkIsLive(StripsFixture& f, const QString& link) {
+    return f.count(
+        "SELECT COUNT(*) FROM tblScheduledDepartmentParticipant WHERE "
+        "ScheduledDepartmentParticipantUUID = ? AND DeletedFlag = 0",
+        {link});
+}
+
+TEST(StripBoardCrewTest, SingleDeleteTakesThePersonOffOnlyThatBoardsCallSheets) {
+    StripsFixture f;
+    CrewedStrip crewed(f);
+    const QString row = f.addCrew(f.boardA, crewed.section, crewed.person);
+    const QString linkA =
+        scheduleOnDay(f.production(), crewed.person, crewed.dayA, crewed.department);
+    // Scheduled on board B's day too, through that board's own crew: untouched by board A's row.
+    const QString linkB =
+        scheduleOnDay(f.production(), crewed.person, crewed.dayB, crewed.department);
+
+    ASSERT_TRUE(deleteStripBoardStripDepartmentParticipantUUID(f.production(), row));
+
+    EXPECT_EQ(f.count("SELECT DeletedFlag FROM tblStripBoardStripDepartmentParticipant WHERE "
+                      "StripBoardStripDepartmentParticipantUUID = ?",
+                      {row}),
+              1);
+    EXPECT_EQ(linkIsLive(f, linkA), 0);
+    EXPECT_EQ(linkIsLive(f, linkB), 1);
+    // The call and the block themselves stay.
+    EXPECT_EQ(f.deletedCount("tblScheduledParticipant"), 0);
+    EXPECT_EQ(f.deletedCount("tblScheduledDepartment"), 0);
+}
+
+TEST(StripBoardCrewTest, SingleDeleteKeepsTheDayWhileAnotherRowOfTheDepartmentRemains) {
+    StripsFixture f;
+    CrewedStrip crewed(f);
+    const QString row = f.addCrew(f.boardA, crewed.section, crewed.person);
+    // The same person in the same department on another strip of board A.
+    const StripPtr other = f.addStrip(QStringLiteral("13"));
+    f.addCrew(f.boardA, f.addStripDepartment(other->key(), crewed.department), crewed.person);
+    const QString link =
+        scheduleOnDay(f.production(), crewed.person, crewed.dayA, crewed.department);
+
+    ASSERT_TRUE(deleteStripBoardStripDepartmentParticipantUUID(f.production(), row));
+    EXPECT_EQ(linkIsLive(f, link), 1);
+
+    // A row that is not live changes nothing.
+    EXPECT_TRUE(deleteStripBoardStripDepartmentParticipantUUID(f.production(), row));
+    EXPECT_TRUE(
+        deleteStripBoardStripDepartmentParticipantUUID(f.production(), QStringLiteral("none")));
+}
+
+TEST(StripBoardCrewTest, DeletingAStripDepartmentsCrewUsesOneNewGroupOnEveryBoard) {
+    StripsFixture f;
+    CrewedStrip crewed(f);
+    f.addCrew(f.boardA, crewed.section, crewed.person);
+    f.addCrew(f.boardB, crewed.section, crewed.person);
+    const QString link =
+        scheduleOnDay(f.production(), crewed.person, crewed.dayA, crewed.department);
+    f.publish();
+
+    ASSERT_TRUE(deleteStripBoardStripDepartmentParticipantsForStripDepartmentUUID(f.production(),
+                                                                                  crewed.section));
+    EXPECT_EQ(f.deletedCount("tblStripBoardStripDepartmentParticipant"), 2);
+    EXPECT_EQ(f.count("SELECT COUNT(DISTINCT DeleteGroupUUID) FROM tblDataChangeLog WHERE "
+                      "ChangeType = 'D' AND DeleteGroupUUID <> ''"),
+              1);
+    EXPECT_EQ(linkIsLive(f, link), 1);
+}
+
+TEST(StripBoardCrewTest, FindersAndTheRestoreFinder) {
+    StripsFixture f;
+    CrewedStrip crewed(f);
+    const QString onA = f.addCrew(f.boardA, crewed.section, crewed.person);
+    f.addCrew(f.boardB, crewed.section, crewed.person);
+    const QString gone =
+        f.addCrew(f.boardA, crewed.section,
+                  f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Lahti")));
+    f.file().execute(
+        "UPDATE tblStripBoardStripDepartmentParticipant SET DeletedFlag = 1 WHERE "
+        "StripBoardStripDepartmentParticipantUUID = ?",
+        {gone});
+    Production& production = f.production();
+
+    RetainedRecords<StripBoardStripDepartmentParticipant> rows(production);
+    retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
+        production, rows.list(), crewed.section, f.boardA);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front()->key(), onA);
+
+    RetainedRecords<StripBoardStripDepartmentParticipant> byParticipant(production);
+    retainStripBoardStripDepartmentParticipantsForParticipantUUIDForStripBoardUUIDForStripDepartmentUUID(
+        production, byParticipant.list(), crewed.person, f.boardA, crewed.section);
+    EXPECT_EQ(byParticipant.list(), rows.list());
+
+    RetainedRecords<StripBoardStripDepartmentParticipant> onDay(production);
+    retainStripBoardStripDepartmentParticipantsForStripBoardDayUUIDInStripBoardUUID(
+        production, onDay.list(), crewed.dayA, f.boardA);
+    EXPECT_EQ(onDay.size(), 1u);
+
+    RetainedRecords<StripBoardStripDepartmentParticipant> deleted(production);
+    retainDeletedStripBoardStripDepartmentParticipantsForStripDepartmentUUID(
+        production, deleted.list(), crewed.section);
+    ASSERT_EQ(deleted.size(), 1u);
+    EXPECT_EQ(deleted.front()->key(), gone);
+    EXPECT_EQ(deleted.front()->userCount(), 1);
+
+    EXPECT_TRUE(
+        anyStripBoardStripDepartmentParticipantsForParticipantUUID(production, crewed.person));
+}
+
+}  // namespace
+}  // namespace tarvo::test
