@@ -80,13 +80,15 @@ public:
     bool applicationShouldOpenUntitledFile() const;
     StartupState startupState() const { return m_state; }
 
-    // Starts the network test; local service: the connection counts as up at once.
+    // Starts the network test: the probe pages when set, else the configured service itself; the
+    // local service counts as up at once.
     void testForInternetConnection();
     bool hasInternetConnection() const override { return m_hasInternetConnection; }
     void setHasInternetConnection(bool value) { m_hasInternetConnection = value; }
 
     // Asks the service for the latest version without blocking. A newer one opens the product
-    // page; the menu item's check also reports "up to date" and every failure.
+    // page when one is set up; the menu item's check also reports "up to date", a newer version
+    // without a page, and every failure.
     void checkForUpdates(UpdateCheckSender sender);
 
     // --- services (ApplicationServices) ---------------------------------------------------

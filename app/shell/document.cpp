@@ -235,7 +235,6 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
 
     m_readOnly = !isWritablePlace(m_filePath);
     if (m_readOnly ? !openProductionReadOnly(m_filePath) : !openProduction(m_filePath)) {
-        m_production.reset();
         return refuse(ReadResult::Unreadable, tr("Open Production"),
                       tr("The file “%1” can't be read as a Tarvo production.").arg(fileName));
     }
@@ -269,7 +268,11 @@ bool Document::openProductionReadOnly(const QString& path) {
         return false;
     }
     m_production = kestrin::Production::openWithDatabase(connection.release());
-    return m_production && !m_production->productionUUID().isEmpty();
+    if (m_production && m_production->productionUUID().isEmpty()) {
+        m_production->closeDatabase();
+        m_production.reset();
+    }
+    return m_production != nullptr;
 }
 
 void Document::refuseWriting(const QString& what) {

@@ -14,7 +14,16 @@ class CommandRegistry;
 class MainMenu;
 class WindowRegistry;
 
-// What a registration function works with; every reference outlives the run's windows.
+// What a registration function works with; every reference outlives the run's windows. A
+// registration only records: factories and handlers may keep `services` and use it later, but
+// nothing of it is used while the registration runs. A window subsystem typically
+//   - registers its windows: windows.registerFactory("Stripboard", "stripBoardWindowController",
+//     [&services](Document* document) { return new StripBoardWindow(services, *document); });
+//     each such window implements RoutedWindow;
+//   - registers the commands of the menu items it answers: commands.addWindowCommand(
+//     "stripboardsMenuClicked", route), or addProductionCommand / addApplicationCommand;
+//   - adds menu items the main menu does not have yet: menu.addItem(MainMenu::Menu::Production,
+//     ...).
 struct ShellRegistrar {
     ApplicationServices& services;
     WindowRegistry& windows;
