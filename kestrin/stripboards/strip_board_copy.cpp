@@ -2,15 +2,14 @@
 
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_shared_extra_type_repository.h"
 #include "kestrin/callsheet/additional_crew_repository.h"
-#include "kestrin/core/finder_text.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/records/strip_board_day_shared_extra_type.h"
 #include "kestrin/stripboards/cover_set_strip_repository.h"
 #include "kestrin/stripboards/extra_type_actor_repository.h"
 #include "kestrin/stripboards/strip_board_day_strip_deletion.h"
@@ -21,13 +20,6 @@
 namespace kestrin {
 
 namespace {
-
-const FinderText kSharedExtraTypesOfDay(
-    "SELECT StripBoardDaySharedExtraTypeUUID FROM tblStripBoardDaySharedExtraType WHERE "
-    "StripBoardDayUUID = ?");
-const FinderText kSharedExtraTypesOfBoard(
-    "SELECT s.StripBoardDaySharedExtraTypeUUID FROM tblStripBoardDaySharedExtraType s JOIN "
-    "tblStripBoardDay d ON d.StripBoardDayUUID = s.StripBoardDayUUID WHERE d.StripBoardUUID = ?");
 
 // A job step: the owner is told what comes, and a cancel ends the job before it.
 class JobSteps {
@@ -52,16 +44,14 @@ private:
     bool m_cancelled = false;
 };
 
-// The copy of one row: a new record inserted with a new key, filled from the source, pointed at
-// its new parent and saved. False when a write failed.
+// The copy of one row: a new record filled from the source, pointed at its new parent and
+// inserted with a new key in one write (a published file logs the same single "I" as an insert
+// followed by a save would). False when the write failed.
 template <class R, class Fill>
 bool copyRow(Production& production, const R& source, Fill fill) {
-    auto copy = std::make_shared<R>();
-    if (!copy->insertIntoDatabase(production, true)) {
-        return false;
-    }
-    fill(*copy, source);
-    return copy->save();
+    R copy;
+    fill(copy, source);
+    return copy.insertIntoDatabase(production, true);
 }
 
 template <class R, class Retain, class Fill>
@@ -81,28 +71,12 @@ bool copyRowsOfDay(Production& production, const QString& sourceDayUUID,
     return true;
 }
 
-void retainSharedExtraTypesForDay(Production& production,
-                                  RecordList<StripBoardDaySharedExtraType>& list,
-                                  const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kSharedExtraTypesOfDay, {stripBoardDayUUID}));
-}
-
-void copySharedExtraType(StripBoardDaySharedExtraType& target,
-                         const StripBoardDaySharedExtraType& source) {
-    target.setStripBoardDayUUID(source.stripBoardDayUUID());
-    target.setSharingExtraTypeUUID(source.sharingExtraTypeUUID());
-    target.setSharedWithExtraTypeUUID(source.sharedWithExtraTypeUUID());
-}
-
 bool copyDay(Production& production, const StripBoardDay& sourceDay,
              const QString& targetBoardUUID) {
     auto day = std::make_shared<StripBoardDay>();
-    if (!day->insertIntoDatabase(production, true)) {
-        return false;
-    }
     copyStripBoardDay(*day, sourceDay);
     day->setStripBoardUUID(targetBoardUUID);
-    if (!day->save()) {
+    if (!day->insertIntoDatabase(production, true)) {
         return false;
     }
     const QString& from = sourceDay.stripBoardDayUUID();
@@ -114,7 +88,8 @@ bool copyDay(Production& production, const StripBoardDay& sourceDay,
                production, from, to, &retainStripBoardDayExtraTypeActorsForStripBoardDayUUID,
                &copyStripBoardDayExtraTypeActor) &&
            copyRowsOfDay<StripBoardDaySharedExtraType>(
-               production, from, to, &retainSharedExtraTypesForDay, &copySharedExtraType) &&
+               production, from, to, &retainStripBoardDaySharedExtraTypesForStripBoardDayUUID,
+               &copyStripBoardDaySharedExtraType) &&
            copyRowsOfDay<StripBoardDayCoverSetStrip>(
                production, from, to, &retainStripBoardDayCoverSetStripsForStripBoardDayUUID,
                &copyStripBoardDayCoverSetStrip) &&
@@ -184,6 +159,7 @@ StripBoardJobResult copyStripBoardRows(Production& production, StripBoard& targe
 
     RetainedRecords<StripBoardDay> days(production);
     retainStripBoardDaysForStripBoardUUID(production, days.list(), source.stripBoardUUID());
+    sortStripBoardDaysByPhaseDayNumber(days.list());
     for (const auto& day : days) {
         if (!written ||
             !steps.next(QStringLiteral("Copying Day %1...").arg(day->phaseDayNumber()))) {
@@ -279,8 +255,8 @@ StripBoardJobResult deleteStripBoardRows(Production& production, const QString& 
     }
     RetainedRecords<StripBoardDayExtraTypeActor> actors(production);
     retainStripBoardDayExtraTypeActorsForStripBoardUUID(production, actors.list(), stripBoardUUID);
-    RetainedRecords<StripBoardDaySharedExtraType> shared(
-        production, Query(kSharedExtraTypesOfBoard, {stripBoardUUID}));
+    RetainedRecords<StripBoardDaySharedExtraType> shared(production);
+    retainStripBoardDaySharedExtraTypesForStripBoardUUID(production, shared.list(), stripBoardUUID);
     RetainedRecords<AdditionalCrew> additionalCrew(production);
     retainAdditionalCrewForStripBoardUUID(production, additionalCrew.list(), stripBoardUUID);
     written = deleteAll(actors, group) && deleteAll(shared, group) &&

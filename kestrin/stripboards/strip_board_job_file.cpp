@@ -2,7 +2,6 @@
 
 #include "kestrin/core/connection.h"
 #include "kestrin/platform/logging.h"
-#include "kestrin/schema/production_setup.h"
 
 namespace kestrin {
 
@@ -22,7 +21,6 @@ bool StripBoardJobFile::open(const QString& path) {
         close();
         return false;
     }
-    setupProductionForUse(*m_production);
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The production file as a background stripboard job sees it: a connection of the job's own (with
 // the busy timeout of every connection, so the document's short writes are waited for, not
-// failed) and a Production of its own on it, set up for use as an opened document is. Made, used
-// and closed on the job's thread; nothing of it is shared with the document.
+// failed) and a Production of its own on it. The file is one the document has open, so its
+// settings and built-in records were set up then; the job only reads the production row. Made,
+// used and closed on the job's thread; nothing of it is shared with the document.
 
 #pragma once
 

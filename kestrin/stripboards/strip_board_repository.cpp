@@ -6,10 +6,12 @@
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/phase.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/unit.h"
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/stripboards/strip_board_visibility.h"
+#include "kestrin/strips/unscheduled_strips.h"
 
 namespace kestrin {
 
@@ -166,6 +168,13 @@ bool anyStripBoards(Production& production) {
 
 bool anyStripsInStripBoardUUID(Production& production, const QString& stripBoardUUID) {
     return integerForQuery(production, kAnyPlacementOnBoard, {stripBoardUUID}).value_or(0) > 0;
+}
+
+bool stripBoardHasUnscheduledStrips(Production& production, const StripBoard& board) {
+    RetainedRecords<Strip> strips(production);
+    retainUnscheduledStripsOfTypeForStripBoardUUIDForEpisodeUUID(production, strips.list(), 1,
+                                                                 board.stripBoardUUID(), QString());
+    return !strips.empty();
 }
 
 bool stripStyleInUse(Production& production, const QString& stripStyleUUID) {

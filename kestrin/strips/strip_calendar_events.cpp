@@ -57,14 +57,15 @@ std::vector<CrewList> crewBySection(Production& production, const QString& strip
     return sections;
 }
 
-QString crewNames(Production& production, const CrewList& crew) {
+QString crewNames(Production& production, const CrewList& crew,
+                  const QString& separator = QStringLiteral(",")) {
     QStringList names;
     for (const auto& row : crew) {
         if (const auto person = getRecordForUUID<Participant>(production, row->participantUUID())) {
             names.append(fullName(*person));
         }
     }
-    return names.join(QLatin1Char(','));
+    return names.join(separator);
 }
 
 StripPtr stripOf(Production& production, const StripBoardDayStrip& placement) {
@@ -216,15 +217,20 @@ void setEventTextsForStripBoardDayStrip(Production& production, CalendarEvent& e
     event.title = productionAnd(production, strip->title());
     const auto location = locationOf(production, *strip);
     event.location = location ? locationWithAddress(*location) : QString();
-    QString notes = strip->description();
-    for (CrewList& crew : crewBySection(production, strip->stripUUID())) {
+    event.notes = strip->description() + crewLinesForStripUUID(production, strip->stripUUID());
+}
+
+QString crewLinesForStripUUID(Production& production, const QString& stripUUID,
+                              const QString& separator) {
+    QString lines;
+    for (CrewList& crew : crewBySection(production, stripUUID)) {
         if (crew.empty()) {
             continue;
         }
         sortCrew(production, crew);
-        notes += QLatin1Char('\n') + crewNames(production, crew);
+        lines += QLatin1Char('\n') + crewNames(production, crew, separator);
     }
-    event.notes = notes;
+    return lines;
 }
 
 bool addStripToStripBoardDayUUIDToEKCalendar(Production& production, EventStore& eventStore,

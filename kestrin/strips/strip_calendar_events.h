@@ -41,6 +41,10 @@ std::optional<PlacementEventTimes> eventTimesForStripBoardDayStrip(
 // of the crew's names joined by ",".
 void setEventTextsForStripBoardDayStrip(Production& production, CalendarEvent& event,
                                         const StripBoardDayStrip& placement);
+// The crew lines of event notes: for each strip department of the strip with crew on any board,
+// "\n" and the crew's names in title and name order, joined by the separator.
+QString crewLinesForStripUUID(Production& production, const QString& stripUUID,
+                              const QString& separator = QStringLiteral(","));
 
 // Places the strip at the end of the day with its department crew for the board (unit members
 // marked for every strip who have no crew row there yet), in one transaction, and, when calendar

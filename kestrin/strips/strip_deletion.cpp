@@ -5,6 +5,7 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/records/strip_character.h"
+#include "kestrin/stripboards/cover_set_strip_repository.h"
 #include "kestrin/stripboards/strip_board_copy.h"
 #include "kestrin/stripboards/strip_board_day_strip_deletion.h"
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
@@ -60,6 +61,8 @@ bool deleteStrip(Production& production, Strip& strip, bool deleteStripBoardIfEm
         }
     }
     written = deleteStripBoardDayStripsForStripUUID(production, stripUUID, group) && written;
+    written =
+        deleteStripBoardDayCoverSetStripsForStripUUID(production, stripUUID, group) && written;
 
     RetainedRecords<StripScene> links(production);
     retainStripScenesForStripUUID(production, links.list(), stripUUID);

@@ -5,8 +5,10 @@
 #include "board_fixture.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/extra_type.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/stripboards/cover_set_strip_repository.h"
 #include "kestrin/stripboards/extra_type_actor_repository.h"
+#include "kestrin/strips/strip_deletion.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,22 @@ TEST(CoverSetStrips, GoWithTheirStripAndWithTheirBoardsDays) {
     sortCoverSetListBySortOrder(list);
     EXPECT_EQ(list[0]->sortOrder(), 1);
     EXPECT_EQ(list[2]->sortOrder(), 3);
+}
+
+TEST(CoverSetStrips, GoWhenTheirStripIsDeleted) {
+    BoardFixture f;
+    f.board("A");
+    f.day("d1", "A", 1);
+    f.strip("s1", "Scene 1");
+    addCoverSet(f, "c1", "d1", "s1", 1);
+    ASSERT_TRUE(f.production().setPublishedDate("03/01/2024"));
+    const auto strip = retainRecordForUUID<Strip>(f.production(), "s1");
+    ASSERT_TRUE(deleteStrip(f.production(), *strip, false));
+    EXPECT_EQ(
+        f.deletedFlag("tblStripBoardDayCoverSetStrip", "StripBoardDayCoverSetStripUUID", "c1"), 1);
+    EXPECT_EQ(
+        f.file.queryText("SELECT DeleteGroupUUID FROM tblDataChangeLog WHERE RecordUUID = 'c1'"),
+        f.file.queryText("SELECT DeleteGroupUUID FROM tblDataChangeLog WHERE RecordUUID = 's1'"));
 }
 
 TEST(ExtraTypeActors, AnActorsBookingsOnlyOnLiveDaysOfActiveBoards) {

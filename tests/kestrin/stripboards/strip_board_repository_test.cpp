@@ -5,6 +5,7 @@
 
 #include "board_fixture.h"
 #include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/strip_board_approval.h"
 #include "kestrin/records/strip_extra.h"
@@ -75,6 +76,18 @@ TEST(StripBoardRepository, AStripIsScheduledOnTheFirstActiveApprovedBoardHolding
     ASSERT_TRUE(board);
     EXPECT_EQ(board->key(), "approved");
     EXPECT_EQ(scheduledStripBoardForStripUUID(f.production(), "s2"), nullptr);
+}
+
+TEST(StripBoardRepository, TheOwnerIsOfferedThePhasesSceneStripsThatNoDayHolds) {
+    BoardFixture f;
+    f.participant("owner", "Aino", "Owner", 1);
+    f.production().setCurrentUser(loadRecord<Participant>(f.production(), "owner"));
+    const auto board = f.board("A");
+    f.day("d1", "A", 1);
+    f.strip("s1", "Scene 1");
+    EXPECT_TRUE(stripBoardHasUnscheduledStrips(f.production(), *board));
+    f.placement("p1", "d1", "s1", 1);
+    EXPECT_FALSE(stripBoardHasUnscheduledStrips(f.production(), *board));
 }
 
 TEST(StripBoardRepository, CountersLeaveDeletedBoardsOut) {
