@@ -1,0 +1,191 @@
+# Build options shared by every target: warnings as errors (the test run turns it on), sanitizers
+# for a separate checking build, ccache when the machine has it, and precompiled headers for the
+# standard library, Qt and GoogleTest. Included before the subdirectories; the headers are applied
+# by tarvo_finish_targets() once every target exists, so new targets need no entry here.
+
+option(TARVO_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
+option(TARVO_SANITIZERS "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TARVO_USE_CCACHE "Compile through ccache when it is installed" ON)
+option(TARVO_PRECOMPILED_HEADERS "Precompile the headers most files include" ON)
+
+if(TARVO_WARNINGS_AS_ERRORS)
+    add_compile_options(-Werror)
+    # GCC 12 reports these on correct std::string code at -O2 depending on what got inlined (a
+    # precompiled header is enough to tip it); they are still printed.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        add_compile_options(-Wno-error=array-bounds -Wno-error=stringop-overflow
+                            -Wno-error=restrict)
+    endif()
+endif()
+
+if(TARVO_SANITIZERS)
+    # Undefined behaviour stops the test like a memory error does, instead of printing and going on.
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(TARVO_USE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    find_program(TARVO_CCACHE_PROGRAM ccache)
+    find_program(TARVO_ENV_PROGRAM env)
+    if(TARVO_CCACHE_PROGRAM AND TARVO_ENV_PROGRAM)
+        # ccache cannot see macros or __DATE__ behind a precompiled header; this sloppiness is
+        # what it asks for before it caches such compiles at all.
+        set(CMAKE_CXX_COMPILER_LAUNCHER ${TARVO_ENV_PROGRAM}
+                                        CCACHE_SLOPPINESS=pch_defines,time_macros
+                                        ${TARVO_CCACHE_PROGRAM})
+    endif()
+endif()
+
+# A target gets only the headers of what it links. The project's own headers stay out: the record
+# classes are small, and a forced include would let a file use one it never includes.
+set(TARVO_PCH_STANDARD <algorithm> <functional> <memory> <optional> <span> <string> <vector>)
+set(TARVO_PCH_QT_CORE <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QObject>
+                      <QString> <QStringList> <QVariant>)
+set(TARVO_PCH_QT_GUI <QColor> <QImage>)
+set(TARVO_PCH_QT_WIDGETS <QApplication> <QDialog> <QHBoxLayout> <QLabel> <QLineEdit> <QPointer>
+                         <QPushButton> <QTimer> <QVBoxLayout> <QWidget>)
+set(TARVO_PCH_GTEST <gtest/gtest.h>)
+# Pairs of a library and the list of headers that linking it adds.
+set(TARVO_PCH_BY_LIBRARY Qt6::Core TARVO_PCH_QT_CORE Qt6::Gui TARVO_PCH_QT_GUI
+                         Qt6::Widgets TARVO_PCH_QT_WIDGETS GTest::gtest TARVO_PCH_GTEST)
+
+# Below this many sources (over all the targets sharing one) a header costs more to precompile
+# than it saves.
+set(TARVO_PCH_MIN_SOURCES 3)
+
+# What, besides the libraries' usage requirements, makes up a target's compile line.
+set(TARVO_COMPILE_PROPERTIES LINK_LIBRARIES COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES)
+
+# Every target a target's compile sees headers of: its own links, then what those pass on.
+function(_tarvo_linked_targets target result)
+    set(found "")
+    get_target_property(pending ${target} LINK_LIBRARIES)
+    if(NOT pending)
+        set(pending "")
+    endif()
+    while(pending)
+        list(POP_FRONT pending item)
+        # Link-only entries carry no headers; other generator expressions are left out as unknown.
+        if(NOT TARGET "${item}")
+            continue()
+        endif()
+        get_target_property(aliased ${item} ALIASED_TARGET)
+        if(aliased)
+            set(item ${aliased})
+        endif()
+        if(item IN_LIST found)
+            continue()
+        endif()
+        list(APPEND found ${item})
+        get_target_property(next ${item} INTERFACE_LINK_LIBRARIES)
+        if(next)
+            list(APPEND pending ${next})
+        endif()
+    endwhile()
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+function(_tarvo_targets_in directory result)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory ${subdirectories})
+        _tarvo_targets_in(${subdirectory} nested)
+        list(APPEND targets ${nested})
+    endforeach()
+    set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(_tarvo_pch_headers target result)
+    _tarvo_linked_targets(${target} linked)
+    set(headers ${TARVO_PCH_STANDARD})
+    set(pairs ${TARVO_PCH_BY_LIBRARY})
+    while(pairs)
+        list(POP_FRONT pairs library variable)
+        if(library IN_LIST linked)
+            list(APPEND headers ${${variable}})
+        endif()
+    endwhile()
+    set(${result} ${headers} PARENT_SCOPE)
+endfunction()
+
+# Targets that compile with the same headers and flags (the test executables of one layer) share
+# one precompiled header. It is built by a small object library of its own, so that no target
+# waits for another to build.
+function(_tarvo_precompile_headers targets)
+    set(keys "")
+    foreach(target ${targets})
+        # A target that chose its own precompiled header, or none, keeps its choice.
+        get_target_property(own ${target} PRECOMPILE_HEADERS)
+        get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+        get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
+        if(own OR reused OR disabled)
+            continue()
+        endif()
+        _tarvo_pch_headers(${target} headers)
+        set(line "${headers}")
+        foreach(property ${TARVO_COMPILE_PROPERTIES})
+            get_target_property(value ${target} ${property})
+            string(APPEND line "|${value}")
+        endforeach()
+        string(MD5 key "${line}")
+        get_target_property(sources ${target} SOURCES)
+        list(FILTER sources INCLUDE REGEX "\\.cpp$")
+        list(LENGTH sources source_count)
+        if(NOT key IN_LIST keys)
+            list(APPEND keys ${key})
+            set(headers_${key} ${headers})
+            set(sources_${key} 0)
+        endif()
+        list(APPEND members_${key} ${target})
+        math(EXPR sources_${key} "${sources_${key}} + ${source_count}")
+    endforeach()
+    foreach(key ${keys})
+        if(sources_${key} LESS TARVO_PCH_MIN_SOURCES)
+            continue()
+        endif()
+        list(LENGTH members_${key} member_count)
+        if(member_count EQUAL 1)
+            target_precompile_headers(${members_${key}} PRIVATE ${headers_${key}})
+            continue()
+        endif()
+        list(GET members_${key} 0 model)
+        set(shared ${model}_pch)
+        set(source ${CMAKE_BINARY_DIR}/precompiled_headers/${shared}.cpp)
+        file(CONFIGURE OUTPUT ${source} CONTENT "// Only precompiles the headers of ${model}.\n")
+        add_library(${shared} OBJECT EXCLUDE_FROM_ALL ${source})
+        set_target_properties(${shared} PROPERTIES AUTOMOC OFF)
+        foreach(property ${TARVO_COMPILE_PROPERTIES})
+            get_target_property(value ${model} ${property})
+            set_property(TARGET ${shared} PROPERTY ${property} "")
+            if(value)
+                set_property(TARGET ${shared} PROPERTY ${property} ${value})
+            endif()
+        endforeach()
+        target_precompile_headers(${shared} PRIVATE ${headers_${key}})
+        foreach(member ${members_${key}})
+            target_precompile_headers(${member} REUSE_FROM ${shared})
+        endforeach()
+    endforeach()
+endfunction()
+
+# Called once every target exists: gives the compiled targets their precompiled headers, and adds
+# data_layer_tests, which builds every kestrin*_tests executable (the set the sanitizer build runs).
+function(tarvo_finish_targets)
+    _tarvo_targets_in(${CMAKE_SOURCE_DIR} all_targets)
+    set(compiled "")
+    add_custom_target(data_layer_tests)
+    foreach(target ${all_targets})
+        get_target_property(type ${target} TYPE)
+        if(NOT type MATCHES "^(EXECUTABLE|(STATIC|SHARED|MODULE|OBJECT)_LIBRARY)$")
+            continue()
+        endif()
+        list(APPEND compiled ${target})
+        if(type STREQUAL "EXECUTABLE" AND target MATCHES "^kestrin.*_tests$")
+            add_dependencies(data_layer_tests ${target})
+        endif()
+    endforeach()
+    if(TARVO_PRECOMPILED_HEADERS)
+        _tarvo_precompile_headers("${compiled}")
+    endif()
+endfunction()
