@@ -1,7 +1,7 @@
 // One-value queries of the calendar and shoot-day operations: a count, a largest value or a test
-// for any row, with every value bound. The statement is prepared for the call and finalized after
-// it; a query that can't be prepared or stepped gives nothing, so each caller decides whether that
-// is logged and what it answers.
+// for any row, with every value bound. The statement of a constant text stays prepared on the
+// database object; a query that can't be prepared or stepped gives nothing, so each caller
+// decides whether that is logged and what it answers.
 
 #pragma once
 

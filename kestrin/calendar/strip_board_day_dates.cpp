@@ -11,6 +11,12 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/unit.h"
 
+#include <sqlite3.h>
+#include <QHash>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
 namespace kestrin {
 
 namespace {
@@ -20,6 +26,10 @@ struct BoardDates {
     StripBoardPtr board;
     CalendarPhasePtr calendarPhase;
     QDate start;
+    // Built on first use: the weekdays and blocked dates that decide whether a day is worked, and
+    // the working-day numbers of the board's days by key.
+    std::optional<WorkingDayCalendar> workingDays;
+    std::optional<QHash<QString, qint64>> workingDayNumbers;
 
     bool hasCalendar() const { return board && !board->calendarUUID().isEmpty(); }
     QDate dateOf(const StripBoardDay& day) const {
@@ -27,31 +37,81 @@ struct BoardDates {
     }
 };
 
-BoardDates boardDatesFor(Production& production, const QString& stripBoardUUID) {
-    BoardDates dates;
-    dates.board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
-    if (!dates.board) {
+// What was read of the boards of one connection, kept while nothing has been written to the file
+// since (by this connection or, committed, by another): a board's days are asked for one by one
+// (every day cell of a schedule), and each answer would otherwise read the board's calendar again.
+class BoardDatesMemo {
+public:
+    BoardDates& boardDates(Production& production, const QString& stripBoardUUID) {
+        sqlite3* database = production.database();
+        unsigned int dataVersion = 0;
+        sqlite3_file_control(database, "main", SQLITE_FCNTL_DATA_VERSION, &dataVersion);
+        const qint64 changes = sqlite3_total_changes64(database);
+        const char* file = sqlite3_db_filename(database, "main");
+        const std::string fileName = file ? file : "";
+        if (database != m_database || changes != m_changes || dataVersion != m_dataVersion ||
+            fileName != m_fileName) {
+            m_boards.clear();
+            m_database = database;
+            m_changes = changes;
+            m_dataVersion = dataVersion;
+            m_fileName = fileName;
+        }
+        auto found = m_boards.find(stripBoardUUID);
+        if (found == m_boards.end()) {
+            found = m_boards.emplace(stripBoardUUID, read(production, stripBoardUUID)).first;
+        }
+        return found->second;
+    }
+
+private:
+    static BoardDates read(Production& production, const QString& stripBoardUUID) {
+        BoardDates dates;
+        dates.board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
+        if (!dates.board) {
+            return dates;
+        }
+        dates.calendarPhase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
+            production, dates.board->calendarUUID(), dates.board->phaseUUID());
+        if (dates.calendarPhase) {
+            dates.start = calendarDayFromString(dates.calendarPhase->startDate());
+        }
         return dates;
     }
-    dates.calendarPhase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
-        production, dates.board->calendarUUID(), dates.board->phaseUUID());
-    if (dates.calendarPhase) {
-        dates.start = calendarDayFromString(dates.calendarPhase->startDate());
-    }
-    return dates;
-}
 
-// The weekdays and blocked dates that decide whether a day of the board is worked.
-WorkingDayCalendar workingDaysOf(Production& production, const BoardDates& dates) {
-    return WorkingDayCalendar::forUnit(
-        production, dates.calendarPhase->calendarPhaseUUID(), dates.board->unitUUID(),
-        WorkingDayCalendar::BlockedDatesOf::MainPeriod, WorkingDayCalendar::UncoveredDays::Off);
+    sqlite3* m_database = nullptr;
+    qint64 m_changes = -1;
+    unsigned int m_dataVersion = 0;
+    std::string m_fileName;
+    // Node-based, so a reference handed out stays valid while other boards are added.
+    std::unordered_map<QString, BoardDates> m_boards;
+};
+
+BoardDates& boardDatesFor(Production& production, const QString& stripBoardUUID) {
+    thread_local BoardDatesMemo memo;
+    return memo.boardDates(production, stripBoardUUID);
 }
 
 // Whether the dates of the board's days can be off at all: a board with a calendar whose phase
 // is found and has a start.
 bool hasWorkingDayTest(const BoardDates& dates) {
     return dates.hasCalendar() && dates.calendarPhase && dates.start.isValid();
+}
+
+// The weekdays and blocked dates that decide whether a day of the board is worked.
+const WorkingDayCalendar& workingDaysOf(Production& production, BoardDates& dates) {
+    if (!dates.workingDays) {
+        dates.workingDays = WorkingDayCalendar::forUnit(
+            production, dates.calendarPhase->calendarPhaseUUID(), dates.board->unitUUID(),
+            WorkingDayCalendar::BlockedDatesOf::MainPeriod, WorkingDayCalendar::UncoveredDays::Off);
+    }
+    return *dates.workingDays;
+}
+
+// Whether a day of the board is worked; every day of a board without a working-day test is.
+bool isWorked(Production& production, BoardDates& dates, const StripBoardDay& day) {
+    return !hasWorkingDayTest(dates) ||
+           workingDaysOf(production, dates).isWorkingDay(dates.dateOf(day));
 }
 
 // The day, its date and the unit calendar of the day (the last of the unit in the phase), for
@@ -67,7 +127,7 @@ std::optional<DayOnUnitCalendar> dayOnUnitCalendar(Production& production,
     if (!day) {
         return std::nullopt;
     }
-    const BoardDates dates = boardDatesFor(production, day->stripBoardUUID());
+    const BoardDates& dates = boardDatesFor(production, day->stripBoardUUID());
     if (!hasWorkingDayTest(dates)) {
         return std::nullopt;
     }
@@ -115,11 +175,7 @@ bool isBlockedOrNonWorkingStripBoardDayUUID(Production& production,
     if (!day) {
         return false;
     }
-    const BoardDates dates = boardDatesFor(production, day->stripBoardUUID());
-    if (!hasWorkingDayTest(dates)) {
-        return false;
-    }
-    return !workingDaysOf(production, dates).isWorkingDay(dates.dateOf(*day));
+    return !isWorked(production, boardDatesFor(production, day->stripBoardUUID()), *day);
 }
 
 bool isBlockedStripBoardDayUUID(Production& production, const QString& stripBoardDayUUID) {
@@ -172,23 +228,21 @@ qint64 workingDayForStripBoardDayUUID(Production& production, const QString& str
     if (!day) {
         return 0;
     }
-    RetainedRecords<StripBoardDay> days(production);
-    retainStripBoardDaysForStripBoardUUID(production, days.list(), day->stripBoardUUID());
-    sortStripBoardDaysByPhaseDayNumber(days.list());
-    const BoardDates dates = boardDatesFor(production, day->stripBoardUUID());
-    const bool tested = hasWorkingDayTest(dates);
-    const WorkingDayCalendar workingDays =
-        tested ? workingDaysOf(production, dates) : WorkingDayCalendar();
-    qint64 counter = 0;
-    for (const auto& candidate : days) {
-        if (!tested || workingDays.isWorkingDay(dates.dateOf(*candidate))) {
-            ++counter;
+    BoardDates& dates = boardDatesFor(production, day->stripBoardUUID());
+    if (!dates.workingDayNumbers) {
+        // One walk numbers every day of the board; later days of the board are looked up.
+        RetainedRecords<StripBoardDay> days(production);
+        retainStripBoardDaysForStripBoardUUID(production, days.list(), day->stripBoardUUID());
+        sortStripBoardDaysByPhaseDayNumber(days.list());
+        QHash<QString, qint64> numbers;
+        qint64 counter = 0;
+        for (const auto& candidate : days) {
+            counter += isWorked(production, dates, *candidate) ? 1 : 0;
+            numbers.insert(candidate->stripBoardDayUUID(), counter);
         }
-        if (candidate->stripBoardDayUUID() == stripBoardDayUUID) {
-            break;
-        }
+        dates.workingDayNumbers = std::move(numbers);
     }
-    return counter;
+    return dates.workingDayNumbers->value(stripBoardDayUUID, 0);
 }
 
 StripBoardDayPtr getStripBoardDayForStripBoardUUIDWithDate(Production& production,
@@ -199,7 +253,7 @@ StripBoardDayPtr getStripBoardDayForStripBoardUUIDWithDate(Production& productio
     if (!date.isValid() || days.empty()) {
         return nullptr;
     }
-    const BoardDates dates = boardDatesFor(production, stripBoardUUID);
+    const BoardDates& dates = boardDatesFor(production, stripBoardUUID);
     for (const auto& day : days) {
         if (dates.dateOf(*day) == date) {
             return day;

@@ -9,6 +9,8 @@
 #include "kestrin/core/table_def.h"
 
 #include <sqlite3.h>
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -96,6 +98,11 @@ public:
                                        Production& target);
     // Sets up a new episode file from the production it belongs to.
     static void setupNewEpisode(Production& target, Production& source);
+    // The ReportGroup of the day on that date of the production's active and approved stripboards
+    // taken in SortOrder, a later board's day replacing an earlier one's; 0 when none has one.
+    static qint64 reportGroupForDate(const QDate& date, Production& production);
+    // The same for a moment: only the start of a local day names a date.
+    static qint64 reportGroupForDate(const QDateTime& date, Production& production);
     // The greatest report group above 0 of the shoot days.
     static qint64 lastReportGroupInShootDays(
         const std::vector<std::shared_ptr<StripBoardDay>>& shootDays);

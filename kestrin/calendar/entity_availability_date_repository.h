@@ -1,0 +1,37 @@
+// When an actor or a location can or cannot be used: rows of a day window with optional hours,
+// either available only there (type 1) or unavailable there (type 2). The finder, the list order
+// and the check of a day and a time span that tells each conflict in a message line. Days are
+// calendar days and hours wall-clock times, so daylight saving and the time zone move nothing.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/entity_availability_date.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// A new row with its default: unavailable within its window (type 2).
+EntityAvailabilityDatePtr newEntityAvailabilityDate();
+
+void retainEntityAvailabilityDatesForEntityUUID(Production& production,
+                                                RecordList<EntityAvailabilityDate>& list,
+                                                const QString& entityUUID);
+
+// -1, 0 or +1: available rows first, then by FromDate, then by FromTime; a row without a
+// FromDate or FromTime comes before one with it.
+int sortByTypeFromDateFromTime(const EntityAvailabilityDate& receiver,
+                               const EntityAvailabilityDate& other);
+
+// Whether no row of the entity conflicts with the day ("MM/dd/yyyy") and, when a span start is
+// given, the span ("MM/dd/yyyy HH:mm:ss" texts). Each conflict appends one line to the message.
+// Unavailable rows are examined only when no available row conflicts. A day that is empty or
+// doesn't read (a strip on no shoot day) raises nothing; a span end that doesn't read passes
+// the hour bound it meets.
+bool dateIsAvailableForEntityUUID(Production& production, const QString& date,
+                                  const QString& entityUUID, const QString& spanStart,
+                                  const QString& spanEnd, QString& message);
+
+}  // namespace kestrin

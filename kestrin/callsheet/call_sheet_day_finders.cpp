@@ -1,0 +1,50 @@
+#include "kestrin/callsheet/call_sheet_day_finders.h"
+
+#include "kestrin/core/finder_text.h"
+#include "kestrin/records/participant.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kCallSheetsOfDay(
+    "SELECT CallSheetUUID FROM tblCallSheet WHERE StripBoardDayUUID = ?");
+const FinderText kApprovalsOfCallSheet(
+    "SELECT CallSheetApprovalUUID FROM tblCallSheetApproval WHERE CallSheetUUID = ?");
+const FinderText kGlobalAndDepartmentalAttachments(
+    "SELECT CallSheetAttachmentUUID FROM tblCallSheetAttachment WHERE StripBoardDayUUID = ? "
+    "AND (DepartmentUUID = '' OR DepartmentUUID = ?)");
+const FinderText kCallSheetNotesOfDay(
+    "SELECT CallSheetNoteUUID FROM tblCallSheetNote WHERE StripBoardDayUUID = ? "
+    "AND DeletedFlag = 0");
+
+}  // namespace
+
+void retainCallSheetsForStripBoardDayUUID(Production& production, RecordList<CallSheet>& list,
+                                          const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kCallSheetsOfDay, {stripBoardDayUUID}));
+}
+
+void retainCallSheetApprovalsForCallSheetUUID(Production& production,
+                                              RecordList<CallSheetApproval>& list,
+                                              const QString& callSheetUUID) {
+    retainRecords(production, list, Query(kApprovalsOfCallSheet, {callSheetUUID}));
+}
+
+void retainGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
+    Production& production, RecordList<CallSheetAttachment>& list,
+    const QString& stripBoardDayUUID) {
+    const auto user = production.currentUser();
+    // Without a current user an empty department matches the global rows only.
+    const QString department = user ? user->departmentUUID() : QString();
+    retainRecords(production, list,
+                  Query(kGlobalAndDepartmentalAttachments, {stripBoardDayUUID, department}));
+}
+
+void retainCallSheetNotesForCallSheetForStripBoardDayUUID(Production& production,
+                                                          RecordList<CallSheetNote>& list,
+                                                          const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kCallSheetNotesOfDay, {stripBoardDayUUID}));
+}
+
+}  // namespace kestrin

@@ -1,0 +1,34 @@
+// The call-sheet rows of a shoot day: its call-sheet versions, the approvals of a version, the
+// call-sheet attachments everyone or the current user's department sees, and its call-sheet note
+// links.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/call_sheet.h"
+#include "kestrin/records/call_sheet_approval.h"
+#include "kestrin/records/call_sheet_attachment.h"
+#include "kestrin/records/call_sheet_note.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// Every live call-sheet version of the day.
+void retainCallSheetsForStripBoardDayUUID(Production& production, RecordList<CallSheet>& list,
+                                          const QString& stripBoardDayUUID);
+void retainCallSheetApprovalsForCallSheetUUID(Production& production,
+                                              RecordList<CallSheetApproval>& list,
+                                              const QString& callSheetUUID);
+// The day's live call-sheet attachments whose DepartmentUUID is empty or the current user's
+// department (only the global ones without a current user).
+void retainGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
+    Production& production, RecordList<CallSheetAttachment>& list,
+    const QString& stripBoardDayUUID);
+// The day's live call-sheet note links.
+void retainCallSheetNotesForCallSheetForStripBoardDayUUID(Production& production,
+                                                          RecordList<CallSheetNote>& list,
+                                                          const QString& stripBoardDayUUID);
+
+}  // namespace kestrin

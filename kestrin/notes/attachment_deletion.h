@@ -1,0 +1,17 @@
+// The delete of every attachment of a record under the caller's delete group, through the
+// production it is given (a background job passes its own).
+
+#pragma once
+
+#include "kestrin/core/production.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// Soft-deletes the live attachments whose EntityUUID is the record's key; they leave the cache.
+// Gives whether every delete was written.
+bool deleteAttachmentsForEntityUUID(const QString& entityUUID, const QString& deleteGroupUUID,
+                                    Production& production);
+
+}  // namespace kestrin
