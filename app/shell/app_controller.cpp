@@ -323,7 +323,17 @@ void AppController::showStartWindow() {
 
 kestrin::MasterData* AppController::masterData() {
     if (!m_masterData) {
-        m_masterData = kestrin::openMasterData(m_currentUser);
+        kestrin::MasterOpenReport report;
+        m_masterData = kestrin::openMasterData(m_currentUser, {}, {}, &report);
+        if (!report.damagedFileKeptAs.isEmpty()) {
+            // Told once the open has returned: the caller is in the middle of its own work.
+            const QString message =
+                tr("Your master preferences file was damaged (%1). It was kept as “%2”, and a "
+                   "new one with the built-in lists was made in its place.")
+                    .arg(report.damage, report.damagedFileKeptAs);
+            QTimer::singleShot(0, this,
+                               [this, message] { showMessage(tr("Master Preferences"), message); });
+        }
     }
     return m_masterData.get();
 }
