@@ -1,5 +1,6 @@
 #include "kestrin/stripboards/strip_board_copy.h"
 
+#include "kestrin/calendar/strip_board_day_deletion.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_shared_extra_type_repository.h"
@@ -12,7 +13,6 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/stripboards/cover_set_strip_repository.h"
 #include "kestrin/stripboards/extra_type_actor_repository.h"
-#include "kestrin/stripboards/strip_board_day_strip_deletion.h"
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/strips/strip_board_approval_repository.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
@@ -115,23 +115,6 @@ StripBoardJobResult endOf(JobSteps& steps, Transaction& transaction, bool writte
     return StripBoardJobResult::Finished;
 }
 
-// The day delete of a board: the day's placements (with their crew and events) and cover sets,
-// then the day.
-bool deleteDay(Production& production, const StripBoardDay& day, const QString& deleteGroupUUID) {
-    if (!deleteStripBoardDayStripsForStripBoardDayUUID(production, day.stripBoardDayUUID(),
-                                                       deleteGroupUUID) ||
-        !deleteStripBoardDayCoverSetStripsForStripBoardDayUUID(production, day.stripBoardDayUUID(),
-                                                               deleteGroupUUID)) {
-        return false;
-    }
-    auto live = retainRecordForUUID<StripBoardDay>(production, day.stripBoardDayUUID());
-    if (!live) {
-        return true;
-    }
-    RetainedRecords<StripBoardDay> held(production, RecordList<StripBoardDay>{live});
-    return deleteRecordsWithGroupUUID(held, deleteGroupUUID);
-}
-
 template <class R>
 bool deleteAll(RetainedRecords<R>& rows, const QString& deleteGroupUUID) {
     return deleteRecordsWithGroupUUID(rows, deleteGroupUUID);
@@ -225,7 +208,8 @@ StripBoardJobResult deleteStripBoardRows(Production& production, const QString& 
                 !steps.next(QStringLiteral("Deleting day %1...").arg(day->phaseDayNumber()))) {
                 return endOf(steps, transaction, written);
             }
-            written = deleteDay(production, *day, group);
+            written = deleteStripBoardDayWithStripBoardDayUUID(day->stripBoardDayUUID(), group,
+                                                               production);
         }
         days.release(true);
     }
