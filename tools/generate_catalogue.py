@@ -58,6 +58,7 @@ class Column:
         self.nullable = False
         self.default = None
         self.kind_mark = None
+        self.unshared = False
         for mark in marks:
             if mark == "key":
                 self.key = True
@@ -65,6 +66,8 @@ class Column:
                 self.autoincrement = True
             elif mark == "null":
                 self.nullable = True
+            elif mark == "unshared":
+                self.unshared = True
             elif mark.startswith("default="):
                 self.default = mark[len("default="):]
             elif mark in ("(date)", "(time)", "(date-time)", "(file)", "(thumbnail)"):
@@ -377,9 +380,10 @@ def generate_catalogue_data(tables, prefix):
         if table.class_name:
             out.append(f"constexpr ClassColumn k{ident}ClassColumns[] = {{")
             for c in table.class_columns:
-                out.append("    {{{}, {}, ColumnType::{}, {}, {}}},".format(
+                out.append("    {{{}, {}, ColumnType::{}, {}, {}, {}}},".format(
                     cstr(c.name), cstr(property_name(c.name)), TYPE_ENUM[c.type],
-                    slots[c.name][1], "false" if c.origin == "classonly" else "true"))
+                    slots[c.name][1], "false" if c.origin == "classonly" else "true",
+                    "false" if c.unshared else "true"))
             out.append("};")
         if table.indexes:
             out.append(f"constexpr IndexDef k{ident}Indexes[] = {{")

@@ -35,11 +35,12 @@ std::optional<QString> valueText(const Statement& row, int resultColumn, ColumnT
     }
 }
 
-// The columns the record text carries: 1 to the last, blobs and class-only columns left out.
+// The columns the record text carries: 1 to the last, blobs, class-only columns and columns
+// marked as left out of record texts excepted.
 std::vector<int> textColumns(const TableDef& table) {
     std::vector<int> columns;
     for (int column = 1; column < static_cast<int>(table.classColumns.size()); ++column) {
-        if (table.classColumns[column].isStored()) {
+        if (table.classColumns[column].isStored() && table.classColumns[column].inRecordText) {
             columns.push_back(column);
         }
     }

@@ -55,6 +55,9 @@ struct ClassColumn {
     ColumnType type;
     int slot;     // index into the record's text, integer or real values; -1 for blobs
     bool inFile;  // false for a column that only the class has
+    // false for a stored column that data-sharing record texts leave out (peers read the texts
+    // without it)
+    bool inRecordText;
 
     // Whether the record pattern reads and writes it: blobs and class-only columns it leaves out.
     bool isStored() const { return slot >= 0 && inFile; }

@@ -64,4 +64,21 @@ std::optional<QStringList> keptKeys(DatabaseObject& owner, const TableDef& table
     });
 }
 
+std::optional<std::vector<QStringList>> keptRows(DatabaseObject& owner, const TableDef& table,
+                                                 const FinderText& finder,
+                                                 std::initializer_list<QueryValue> values) {
+    return runKept(owner, table, finder, values, [](Statement& statement) {
+        std::vector<QStringList> rows;
+        int result;
+        while ((result = statement.step()) == SQLITE_ROW) {
+            QStringList row;
+            for (int column = 0; column < statement.columnCount(); ++column) {
+                row.append(statement.columnText(column));
+            }
+            rows.push_back(row);
+        }
+        return result == SQLITE_DONE ? std::optional<std::vector<QStringList>>(rows) : std::nullopt;
+    });
+}
+
 }  // namespace kestrin

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace kestrin {
 
@@ -30,5 +31,10 @@ bool keptCountIsPositive(DatabaseObject& owner, const TableDef& table, const Fin
 std::optional<QStringList> keptKeys(DatabaseObject& owner, const TableDef& table,
                                     const FinderText& finder,
                                     std::initializer_list<QueryValue> values);
+// Every column of every row as text (NULL as the empty text), in the query's order; nothing when
+// SQLite refuses it.
+std::optional<std::vector<QStringList>> keptRows(DatabaseObject& owner, const TableDef& table,
+                                                 const FinderText& finder,
+                                                 std::initializer_list<QueryValue> values);
 
 }  // namespace kestrin

@@ -1,26 +1,88 @@
 #include "kestrin/crew/participant_titles.h"
 
 #include "kestrin/calendar/unit_repository.h"
+#include "kestrin/catalogue_tables.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/crew/kept_queries.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
+#include "kestrin/records/unit.h"
 
 namespace kestrin {
 
 namespace {
 
+const FinderText kLiveDepartmentTitle(
+    "SELECT Title FROM tblDepartment WHERE DepartmentUUID = ? AND DeletedFlag = 0");
+const FinderText kLiveParticipantTitle(
+    "SELECT Title FROM tblDepartmentParticipantTitle WHERE DepartmentParticipantTitleUUID = ? AND "
+    "DeletedFlag = 0");
+
+// The Title of the record with that key: the cached object's (which views may have changed), else
+// the live row's, read without loading a record (crew lists ask this for every row they paint).
+template <class R>
+std::optional<QString> titleOfRecord(Production& production, const FinderText& finder,
+                                     const QString& key) {
+    if (const auto cached = recordForUUID<R>(production, key)) {
+        return cached->deletedFlag() == 0 ? std::optional<QString>(cached->title()) : std::nullopt;
+    }
+    const std::optional<QStringList> titles = keptKeys(production, R::tableDef(), finder, {key});
+    if (!titles || titles->isEmpty()) {
+        return std::nullopt;
+    }
+    return titles->front();
+}
+
 std::optional<QString> departmentTitleOf(Production& production, const QString& departmentUUID) {
-    const auto department = getRecordForUUID<Department>(production, departmentUUID);
-    return department ? std::optional<QString>(department->title()) : std::nullopt;
+    return titleOfRecord<Department>(production, kLiveDepartmentTitle, departmentUUID);
 }
 
 std::optional<QString> titleOf(Production& production, const QString& titleUUID) {
-    const auto title = getRecordForUUID<DepartmentParticipantTitle>(production, titleUUID);
-    return title ? std::optional<QString>(title->title()) : std::nullopt;
+    return titleOfRecord<DepartmentParticipantTitle>(production, kLiveParticipantTitle, titleUUID);
+}
+
+const FinderText kMembershipsWithUnits(
+    "SELECT tblUnitParticipant.UnitParticipantUUID, tblUnitParticipant.DepartmentUUID, "
+    "tblUnitParticipant.DepartmentParticipantTitleUUID, tblUnit.UnitUUID, tblUnit.MainUnitFlag, "
+    "tblUnit.SortOrder FROM tblUnitParticipant LEFT JOIN tblUnit ON tblUnit.UnitUUID = "
+    "tblUnitParticipant.UnitUUID AND tblUnit.DeletedFlag = 0 WHERE "
+    "tblUnitParticipant.ParticipantUUID = ? AND tblUnitParticipant.DeletedFlag = 0");
+
+struct FirstMembership {
+    QString unitParticipantUUID;
+    QString departmentUUID;
+    QString departmentParticipantTitleUUID;
+};
+
+// The participant's first live membership after sorting by unit, read with its unit in one query:
+// the crew lists ask this twice for every row they paint.
+std::optional<FirstMembership> firstMembershipOf(Production& production,
+                                                 const QString& participantUUID) {
+    struct Placed {
+        FirstMembership membership;
+        std::optional<UnitPlace> unit;
+    };
+    std::vector<Placed> placed;
+    const auto rows =
+        keptRows(production, tables::tblUnitParticipant, kMembershipsWithUnits, {participantUUID});
+    for (const QStringList& row : rows.value_or(std::vector<QStringList>())) {
+        std::optional<UnitPlace> unit;
+        if (!row[3].isEmpty()) {
+            unit = UnitPlace{row[4].toLongLong(), row[5].toLongLong()};
+        }
+        placed.push_back(Placed{FirstMembership{row[0], row[1], row[2]}, unit});
+    }
+    if (placed.empty()) {
+        return std::nullopt;
+    }
+    mergeSort(placed, [](const Placed& later, const Placed& earlier) {
+        return compareUnitPlaces(later.unit, earlier.unit) < 0;
+    });
+    return placed.front().membership;
 }
 
 template <class R>
@@ -33,10 +95,9 @@ qint64 sortOrderOf(Production* production, const QString& key) {
 
 UnitParticipantPtr firstUnitParticipantFound(Production& production,
                                              const QString& participantUUID) {
-    RetainedRecords<UnitParticipant> memberships(production);
-    retainUnitParticipantsForParticipantUUID(production, memberships.list(), participantUUID);
-    sortUnitParticipantsByUnit(memberships.list());
-    return memberships.empty() ? nullptr : memberships.front();
+    const std::optional<FirstMembership> first = firstMembershipOf(production, participantUUID);
+    return first ? getRecordForUUID<UnitParticipant>(production, first->unitParticipantUUID)
+                 : nullptr;
 }
 
 std::optional<QString> departmentTitle(Production& production, const Participant& participant) {
@@ -57,20 +118,20 @@ std::optional<QString> titleInMainUnit(Production& production, const Participant
 }
 
 QString departmentTitleInFirstUnitFound(Production& production, const Participant& participant) {
-    const auto membership = firstUnitParticipantFound(production, participant.participantUUID());
-    if (!membership) {
+    const auto first = firstMembershipOf(production, participant.participantUUID());
+    if (!first) {
         return QString();
     }
-    return departmentTitleOf(production, membership->departmentUUID()).value_or(QString());
+    return departmentTitleOf(production, first->departmentUUID).value_or(QString());
 }
 
 std::optional<QString> titleInFirstUnitFound(Production& production,
                                              const Participant& participant) {
-    const auto membership = firstUnitParticipantFound(production, participant.participantUUID());
-    if (!membership) {
+    const auto first = firstMembershipOf(production, participant.participantUUID());
+    if (!first) {
         return QString();
     }
-    return titleOf(production, membership->departmentParticipantTitleUUID());
+    return titleOf(production, first->departmentParticipantTitleUUID);
 }
 
 QString departmentTitleForUnitOrParticipant(Production& production,
@@ -114,7 +175,52 @@ int sortParticipantsBySortOrderLastNameFirstName(const Participant& receiver,
 }
 
 void sortParticipantListBySortOrderLastNameFirstName(RecordList<Participant>& participants) {
-    sortWithComparison(participants, &sortParticipantsBySortOrderLastNameFirstName);
+    if (participants.size() < 2) {
+        return;
+    }
+    // The order of each participant's own department and title, looked up once for the whole
+    // sort: the comparison itself would look both up for every pair it compares.
+    Production* production = participants.front()->production();
+    if (!production) {
+        sortWithComparison(participants, &sortParticipantsBySortOrderLastNameFirstName);
+        return;
+    }
+    struct Keyed {
+        ParticipantPtr participant;
+        qint64 departmentOrder;
+        qint64 titleOrder;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(participants.size());
+    {
+        RetainedRecords<Department> departments(*production);
+        departments.retainAll();
+        RetainedRecords<DepartmentParticipantTitle> titles(*production);
+        titles.retainAll();
+        for (const auto& participant : participants) {
+            keyed.push_back(Keyed{
+                participant, sortOrderOf<Department>(production, participant->departmentUUID()),
+                sortOrderOf<DepartmentParticipantTitle>(
+                    production, participant->departmentParticipantTitleUUID())});
+        }
+    }
+    mergeSort(keyed, [](const Keyed& later, const Keyed& earlier) {
+        int order = compareIntegers(later.departmentOrder, earlier.departmentOrder);
+        if (order == 0) {
+            order = compareIntegers(later.titleOrder, earlier.titleOrder);
+        }
+        if (order == 0) {
+            order = compareIntegers(later.participant->callSheetSortOrder(),
+                                    earlier.participant->callSheetSortOrder());
+        }
+        if (order == 0) {
+            order = sortParticipantByLastNameFirstName(*later.participant, *earlier.participant);
+        }
+        return order < 0;
+    });
+    for (std::size_t index = 0; index < keyed.size(); ++index) {
+        participants[index] = keyed[index].participant;
+    }
 }
 
 }  // namespace kestrin

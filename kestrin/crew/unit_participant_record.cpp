@@ -54,22 +54,33 @@ int sortByTitleParticipantName(const UnitParticipant& receiver, const UnitPartic
     return sortParticipantByLastNameFirstName(*first, *second);
 }
 
-int sortByUnit(const UnitParticipant& receiver, const UnitParticipant& other) {
-    const auto first = lookUp<Unit>(receiver, receiver.unitUUID());
-    const auto second = lookUp<Unit>(other, other.unitUUID());
-    const qint64 firstMain = first ? first->mainUnitFlag() : 0;
-    const qint64 secondMain = second ? second->mainUnitFlag() : 0;
-    if (firstMain == 1 && secondMain == 0) {
+int compareUnitPlaces(const std::optional<UnitPlace>& receiver,
+                      const std::optional<UnitPlace>& other) {
+    // A place that can't be found counts as an ordinary unit of SortOrder 0.
+    const qint64 receiverMain = receiver ? receiver->mainUnitFlag : 0;
+    const qint64 otherMain = other ? other->mainUnitFlag : 0;
+    if (receiverMain == 1 && otherMain == 0) {
         return 1;
     }
-    if (firstMain == 0 && secondMain == 1) {
+    if (receiverMain == 0 && otherMain == 1) {
         return -1;
     }
-    if (!first) {
+    if (!receiver) {
         return 0;
     }
     // The units' own order never answers "same": a tie puts the receiver after.
-    return first->sortOrder() < (second ? second->sortOrder() : 0) ? -1 : 1;
+    return receiver->sortOrder < (other ? other->sortOrder : 0) ? -1 : 1;
+}
+
+int sortByUnit(const UnitParticipant& receiver, const UnitParticipant& other) {
+    const auto placeOf = [](const UnitParticipant& membership) -> std::optional<UnitPlace> {
+        const auto unit = lookUp<Unit>(membership, membership.unitUUID());
+        if (!unit) {
+            return std::nullopt;
+        }
+        return UnitPlace{unit->mainUnitFlag(), unit->sortOrder()};
+    };
+    return compareUnitPlaces(placeOf(receiver), placeOf(other));
 }
 
 int sortByDepartmentSortOrderTitleParticipantName(const UnitParticipant& receiver,

@@ -7,6 +7,8 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/unit_participant.h"
 
+#include <optional>
+
 namespace kestrin {
 
 // A new membership: AddToAllStripsFlag 1 (the table's column default is 0), the rest empty or 0,
@@ -20,6 +22,14 @@ int sortByTitleParticipantName(const UnitParticipant& receiver, const UnitPartic
 // By unit, the main unit's memberships after all others, the rest by the units' SortOrder; equal
 // sort orders never answer 0 (the receiver goes after), only a missing unit of the receiver does.
 int sortByUnit(const UnitParticipant& receiver, const UnitParticipant& other);
+// The unit of a membership as sortByUnit orders it: whether it is the main unit and its SortOrder;
+// none for a unit that can't be found. The same answers as sortByUnit for those places.
+struct UnitPlace {
+    qint64 mainUnitFlag = 0;
+    qint64 sortOrder = 0;
+};
+int compareUnitPlaces(const std::optional<UnitPlace>& receiver,
+                      const std::optional<UnitPlace>& other);
 // By department SortOrder (a missing department counts 0), then as sortByTitleParticipantName.
 int sortByDepartmentSortOrderTitleParticipantName(const UnitParticipant& receiver,
                                                   const UnitParticipant& other);

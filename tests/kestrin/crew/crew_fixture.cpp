@@ -5,8 +5,12 @@
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
+#include "kestrin/records/master_department.h"
+#include "kestrin/records/master_department_group.h"
+#include "kestrin/records/master_department_group_department.h"
 #include "kestrin/records/unit.h"
 #include "kestrin/records/unit_participant_role.h"
+#include "support/files/catalogue_files.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +19,10 @@ namespace tarvo::test {
 namespace {
 
 template <class R>
-QString inserted(kestrin::Production& production, const std::shared_ptr<R>& record) {
-    EXPECT_TRUE(record->insertIntoDatabase(production, true));
+QString inserted(kestrin::DatabaseObject& owner, const std::shared_ptr<R>& record,
+                 bool deleted = false) {
+    record->setDeletedFlag(deleted ? 1 : 0);
+    EXPECT_TRUE(record->insertIntoDatabase(owner, true));
     return record->key();
 }
 
@@ -97,6 +103,40 @@ void CrewFile::markDeleted(const char* table, const char* keyColumn, const QStri
     const QByteArray sql =
         QByteArrayLiteral("UPDATE ") + table + " SET DeletedFlag = 1 WHERE " + keyColumn + " = ?";
     m_file.execute(sql.constData(), {key});
+}
+
+CrewMasterFile::CrewMasterFile() : m_masterData(QStringLiteral("user-1")) {
+    EXPECT_TRUE(m_masterData.openConnection(m_folder.filePath(QStringLiteral("master.db")), true));
+    createTables(m_masterData.database(), kestrin::DatabaseKind::Master);
+}
+
+CrewMasterFile::~CrewMasterFile() {
+    EXPECT_EQ(m_masterData.closeDatabase(), SQLITE_OK);
+}
+
+qint64 CrewMasterFile::count(const QString& sql, const QVariantList& values) {
+    return queryValue(m_masterData.database(), sql, values).toLongLong();
+}
+
+QString CrewMasterFile::addDepartment(const QString& title, bool deleted) {
+    auto department = std::make_shared<kestrin::MasterDepartment>();
+    department->setTitle(title);
+    return inserted(m_masterData, department, deleted);
+}
+
+QString CrewMasterFile::addGroup(const QString& title, bool deleted) {
+    auto group = std::make_shared<kestrin::MasterDepartmentGroup>();
+    group->setTitle(title);
+    return inserted(m_masterData, group, deleted);
+}
+
+QString CrewMasterFile::addGroupLink(const QString& groupUUID, const QString& departmentUUID,
+                                     qint64 sortOrder) {
+    auto link = std::make_shared<kestrin::MasterDepartmentGroupDepartment>();
+    link->setMasterDepartmentGroupUUID(groupUUID);
+    link->setMasterDepartmentUUID(departmentUUID);
+    link->setSortOrder(sortOrder);
+    return inserted(m_masterData, link);
 }
 
 }  // namespace tarvo::test

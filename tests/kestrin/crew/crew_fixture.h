@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "support/files/production_file.h"
+#include "support/temp_folder.h"
 
 #include <QString>
 
@@ -41,6 +43,23 @@ public:
 
 private:
     ProductionFile m_file;
+};
+
+// A master database with every master table, made straight from the catalogue, in a temporary
+// folder; closed when the test ends.
+class CrewMasterFile {
+public:
+    CrewMasterFile();
+    ~CrewMasterFile();
+    kestrin::MasterData& masterData() { return m_masterData; }
+    qint64 count(const QString& sql, const QVariantList& values = {});
+    QString addDepartment(const QString& title, bool deleted = false);
+    QString addGroup(const QString& title, bool deleted = false);
+    QString addGroupLink(const QString& groupUUID, const QString& departmentUUID, qint64 sortOrder);
+
+private:
+    TempFolder m_folder;
+    kestrin::MasterData m_masterData;
 };
 
 }  // namespace tarvo::test
