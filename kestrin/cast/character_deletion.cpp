@@ -2,6 +2,7 @@
 
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
+#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
@@ -12,8 +13,49 @@
 
 namespace kestrin {
 
+namespace {
+
+// The rows that keep a character from being deleted, in the order they are asked.
+const FinderText kLinksToScenes(
+    "SELECT COUNT(CharacterInSceneUUID) FROM tblCharacterInScene "
+    "WHERE CharacterUUID = ? AND DeletedFlag = 0");
+const FinderText kStripRows(
+    "SELECT COUNT(StripCharacterUUID) FROM tblStripCharacter WHERE "
+    "CharacterUUID = ? AND DeletedFlag = 0");
+const FinderText kOwnElements(
+    "SELECT COUNT(CharacterElementDepartmentUUID) FROM tblCharacterElementDepartment WHERE "
+    "CharacterUUID = ? AND DeletedFlag = 0");
+const FinderText kBreakdownRows(
+    "SELECT COUNT(StripDepartmentElementUUID) FROM tblStripDepartmentElement WHERE "
+    "CharacterUUID = ? AND DeletedFlag = 0");
+
+}  // namespace
+
+bool characterCanBeDeletedForCharacterUUID(Production& production, const QString& characterUUID) {
+    for (const FinderText* count : {&kLinksToScenes, &kStripRows, &kOwnElements, &kBreakdownRows}) {
+        const std::optional<qint64> rows = integerForQuery(production, *count, {characterUUID});
+        if (!rows || *rows > 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool deleteCharacterUUID(Production& production, const QString& characterUUID) {
+    // "" or a key of no live character names nothing: the finders below would otherwise take
+    // every note, attachment and strip row that names "" or that key with it.
+    if (characterUUID.isEmpty()) {
+        return false;
+    }
+    RetainedRecords<Character> character(production,
+                                         queryForKey(Character::tableDef(), characterUUID));
+    if (character.empty()) {
+        return false;
+    }
     Transaction transaction(production.database());
+    if (!transaction.isOpen()) {
+        return false;
+    }
     const QString deleteGroup = stringWithUUID();
 
     RetainedRecords<CharacterInScene> links(production);
@@ -44,11 +86,17 @@ bool deleteCharacterUUID(Production& production, const QString& characterUUID) {
     retainAttachmentsForEntityUUID(production, attachments.list(), characterUUID);
     RetainedRecords<Note> notes(production);
     retainNotesForEntityUUID(production, notes.list(), characterUUID);
-    RetainedRecords<Character> character(production,
-                                         queryForKey(Character::tableDef(), characterUUID));
-    return deleteRecordsWithGroupUUID(attachments, deleteGroup) &&
-           deleteRecordsWithGroupUUID(notes, deleteGroup) &&
-           deleteRecordsWithGroupUUID(character, deleteGroup) && transaction.commit();
+    if (!deleteRecordsWithGroupUUID(attachments, deleteGroup) ||
+        !deleteRecordsWithGroupUUID(notes, deleteGroup) ||
+        !deleteRecordsWithGroupUUID(character, deleteGroup)) {
+        bookings.release(true);
+        return false;
+    }
+    if (!transaction.commit()) {
+        bookings.release(true);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kestrin

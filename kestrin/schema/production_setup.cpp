@@ -4,6 +4,7 @@
 
 #include "kestrin/schema/production_setup.h"
 
+#include "kestrin/cast/character_type_repository.h"
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
@@ -195,7 +196,7 @@ void addDefaultAttachmentAndNote(Production& production) {
 }
 
 void addCharacterTypes(Production& production) {
-    if (lookups::totalCharacterTypeRecords(production) != 0) {
+    if (totalCharacterTypeRecords(production) != 0) {
         return;
     }
     qint64 sortOrder = 0;

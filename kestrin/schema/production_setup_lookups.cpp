@@ -6,7 +6,6 @@
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/logging.h"
-#include "kestrin/records/character_type.h"
 #include "kestrin/records/cost_type.h"
 #include "kestrin/records/disposition_type.h"
 #include "kestrin/records/phase.h"
@@ -127,10 +126,6 @@ DefaultAttachmentPtr getDefaultAttachmentForType(Production& production, qint64 
 
 DefaultNotePtr getDefaultNoteForType(Production& production, qint64 noteType) {
     return lastLiveRecordWhere<DefaultNote>(production, "NoteType", noteType);
-}
-
-qint64 totalCharacterTypeRecords(Production& production) {
-    return totalLiveRecords(production, tables::tblCharacterType);
 }
 
 qint64 totalCostTypeRecords(Production& production) {

@@ -31,7 +31,6 @@ qint64 totalLiveRecords(DatabaseObject& owner, const TableDef& table);
 DefaultAttachmentPtr getDefaultAttachmentForType(Production& production, qint64 attachmentType);
 DefaultNotePtr getDefaultNoteForType(Production& production, qint64 noteType);
 
-qint64 totalCharacterTypeRecords(Production& production);
 qint64 totalCostTypeRecords(Production& production);
 qint64 totalDispositionTypeRecords(Production& production);
 

@@ -1,0 +1,193 @@
+#include "kestrin/cast/actor_day_status.h"
+
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/working_day_calendar.h"
+#include "kestrin/cast/cast_board_calendar.h"
+#include "kestrin/cast/cast_schedule.h"
+#include "kestrin/cast/character_repository.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/platform/localized_strings.h"
+#include "kestrin/records/actor.h"
+#include "kestrin/records/strip_board.h"
+
+#include <map>
+
+namespace kestrin {
+
+namespace {
+
+// The strips of the actor's characters on one day number.
+struct DayStrips {
+    bool travel = false;
+    bool fitting = false;
+    bool scene = false;
+};
+
+// The actor's days on one board and the rules that code them.
+class ActorDays {
+public:
+    ActorDays(std::map<qint64, DayStrips> days, const CastBoardCalendar& calendar, qint64 dropDays)
+        : m_days(std::move(days)),
+          m_calendar(calendar),
+          m_dropDays(std::max<qint64>(dropDays, 0)) {}
+
+    bool empty() const { return m_days.empty(); }
+    qint64 first() const { return m_days.begin()->first; }
+    qint64 last() const { return m_days.rbegin()->first; }
+    bool worksOn(qint64 number) const { return m_days.contains(number); }
+
+    // The code of a work day, moving the drop state as that day does.
+    QString workDayCode(qint64 number, bool& inDrop) const {
+        const DayStrips& strips = m_days.at(number);
+        const bool isFirst = number == first();
+        if (isFirst || number != last()) {
+            if (strips.travel && !strips.scene) {
+                return QStringLiteral("TR");
+            }
+            if (strips.fitting && !strips.scene) {
+                return QStringLiteral("FT");
+            }
+        }
+        if (isFirst) {
+            if (first() == last()) {
+                return QStringLiteral("SWF");
+            }
+            if (m_dropDays > 0 && freeDaysAfter(number) >= m_dropDays) {
+                inDrop = true;
+                return QStringLiteral("SWD");
+            }
+            return QStringLiteral("SW");
+        }
+        if (number == last()) {
+            const bool pickUp = inDrop;
+            inDrop = false;
+            return pickUp ? QStringLiteral("PWF") : QStringLiteral("WF");
+        }
+        if (m_dropDays == 0) {
+            return QStringLiteral("W");
+        }
+        if (inDrop) {
+            inDrop = false;
+            return QStringLiteral("PW");
+        }
+        if (freeDaysAfter(number) >= m_dropDays) {
+            inDrop = true;
+            return QStringLiteral("WD");
+        }
+        return QStringLiteral("W");
+    }
+
+    // The code of a day between the first and last on which the actor does not work.
+    QString freeDayCode(qint64 number, bool inDrop) const {
+        const QDate date = m_calendar.dateForPhaseDayNumber(number);
+        if (m_calendar.isBlockedOnUnitCalendar(date)) {
+            return QStringLiteral("/");
+        }
+        if (m_calendar.isWorkingWeekday(date)) {
+            return inDrop ? QString() : QStringLiteral("H");
+        }
+        return QString();
+    }
+
+private:
+    // The days after the work day up to the next one that would be holds outside a drop.
+    qint64 freeDaysAfter(qint64 number) const {
+        const auto next = m_days.upper_bound(number);
+        const qint64 end = next == m_days.end() ? number + 1 : next->first;
+        qint64 free = 0;
+        for (qint64 day = number + 1; day < end; ++day) {
+            const QDate date = m_calendar.dateForPhaseDayNumber(day);
+            if (!m_calendar.isBlockedOnUnitCalendar(date) && m_calendar.isWorkingWeekday(date)) {
+                ++free;
+            }
+        }
+        return free;
+    }
+
+    std::map<qint64, DayStrips> m_days;
+    const CastBoardCalendar& m_calendar;
+    qint64 m_dropDays;
+};
+
+}  // namespace
+
+QString dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(Production& production,
+                                                           const QString& actorUUID,
+                                                           const QString& stripBoardDayUUID) {
+    const auto day = getStripBoardDayForUUID(production, stripBoardDayUUID);
+    if (!day) {
+        return QString();
+    }
+    const auto board = getRecordForUUID<StripBoard>(production, day->stripBoardUUID());
+    const auto actor = getRecordForUUID<Actor>(production, actorUUID);
+    const CastStripTypes types = CastStripTypes::fromSettings(production);
+
+    std::map<qint64, DayStrips> days;
+    {
+        RetainedRecords<Character> characters(production);
+        retainCharactersForActorUUID(production, characters.list(), actorUUID);
+        for (const auto& character : characters) {
+            for (const CastPlacement& placement : castPlacementsForCharacterUUIDForStripBoardUUID(
+                     production, character->characterUUID(), day->stripBoardUUID())) {
+                DayStrips& strips = days[placement.phaseDayNumber];
+                strips.travel = strips.travel || types.isTravel(placement);
+                strips.fitting = strips.fitting || types.isFitting(placement);
+                strips.scene = strips.scene || placement.stripType == 1;
+            }
+        }
+    }
+    const CastBoardCalendar calendar = CastBoardCalendar::forStripBoard(production, board.get());
+    const ActorDays actorDays(std::move(days), calendar, actor ? actor->dropDays() : 0);
+    if (actorDays.empty()) {
+        return QString();
+    }
+    const qint64 number = day->phaseDayNumber();
+    if (number < actorDays.first() || number > actorDays.last()) {
+        return QString();
+    }
+    // The drop state that the walk from the first shoot day brings to this day.
+    bool inDrop = false;
+    for (qint64 earlier = actorDays.first(); earlier < number; ++earlier) {
+        if (actorDays.worksOn(earlier)) {
+            actorDays.workDayCode(earlier, inDrop);
+        }
+    }
+    if (!actorDays.worksOn(number)) {
+        return actorDays.freeDayCode(number, inDrop);
+    }
+    const QString code = actorDays.workDayCode(number, inDrop);
+    if (actor && (code.endsWith(u'D') || code.startsWith(u'P'))) {
+        actor->setCurrentlyInDropPeriod(inDrop);
+    }
+    return code;
+}
+
+bool dateIsAvailableForActorUUID(Production& production, const QString& date,
+                                 const QString& actorUUID, QString& resultMessage) {
+    if (date.isEmpty()) {
+        return true;
+    }
+    const auto actor = getRecordForUUID<Actor>(production, actorUUID);
+    if (!actor) {
+        return true;
+    }
+    const qint64 flags[] = {actor->sundayFlag(),    actor->mondayFlag(),   actor->tuesdayFlag(),
+                            actor->wednesdayFlag(), actor->thursdayFlag(), actor->fridayFlag(),
+                            actor->saturdayFlag()};
+    const int weekday = weekdayForDate(date);
+    if (weekday < 1 || weekday > 7 || flags[weekday - 1] != 0) {
+        return true;
+    }
+    if (!resultMessage.isEmpty()) {
+        resultMessage += u'\n';
+    }
+    resultMessage += QStringLiteral("Not available on %1").arg(localizedWeekdayFromDate(date));
+    return false;
+}
+
+int weekdayForDate(const QString& date) {
+    const QDate day = calendarDayFromString(date);
+    return day.isValid() ? day.dayOfWeek() % 7 + 1 : 0;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,32 @@
+// An actor's Day-Out-of-Days code on one shoot day, from the strips of all the characters the
+// actor plays on the day's board, the board's calendar and the actor's DropDays; whether an
+// actor works on a date's weekday; and the weekday of a date.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// "SWF", "SW", "SWD", "W", "WD", "PW", "WF", "PWF", "TR", "FT", "H", "/" or "". The drop state is
+// worked out within the call from the actor's days on the board, so each answer is the one an
+// in-order walk from the first shoot day gives, asked alone or in order. The actor record's
+// currentlyInDropPeriod is set by an answer that starts a drop ("SWD", "WD") and cleared by one
+// that picks up after it ("PW", "PWF"). A negative DropDays counts as 0.
+QString dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(Production& production,
+                                                           const QString& actorUUID,
+                                                           const QString& stripBoardDayUUID);
+
+// Whether the actor works on the weekday of the date ("MM/dd/yyyy"); true for an empty or
+// unreadable date and for an actor that is not found. When not, appends "Not available on" and
+// the weekday's name to the message, on a new line when the message has one already.
+bool dateIsAvailableForActorUUID(Production& production, const QString& date,
+                                 const QString& actorUUID, QString& resultMessage);
+
+// The weekday of the date ("MM/dd/yyyy"), 1 Sunday to 7 Saturday; 0 for an empty or unreadable
+// text.
+int weekdayForDate(const QString& date);
+
+}  // namespace kestrin

@@ -1,0 +1,391 @@
+#include "kestrin/cast/character_day_out_of_days.h"
+
+#include "kestrin/calendar/strip_board_day_dates.h"
+#include "kestrin/calendar/strip_board_day_record.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/cast/cast_board_calendar.h"
+#include "kestrin/cast/cast_schedule.h"
+#include "kestrin/core/date_display_texts.h"
+
+#include <QHash>
+#include <QSet>
+#include <map>
+#include <optional>
+
+namespace kestrin {
+
+namespace {
+
+// What a position of the day list is in its board's calendar.
+struct CalendarFacts {
+    std::vector<bool> working;  // its weekday is worked by the covering unit calendar
+    std::vector<bool> blocked;  // a blocked date of the covering unit calendar falls on it
+};
+
+// The character's strips on one day (or date).
+struct StripsOnDay {
+    QSet<QString> strips;
+    bool travel = false;
+    bool fitting = false;
+
+    void add(const CastPlacement& placement, const CastStripTypes& types) {
+        strips.insert(placement.stripUUID);
+        travel = travel || types.isTravel(placement);
+        fitting = fitting || types.isFitting(placement);
+    }
+};
+
+struct Run {
+    qsizetype first = 0;
+    qint64 length = 0;
+};
+
+struct Totals {
+    qint64 work = 0;
+    qint64 travel = 0;
+    qint64 hold = 0;
+    qint64 blocked = 0;
+};
+
+bool hasWork(const QString& code) {
+    return code.contains(u'W');
+}
+
+// The caller's code list, fitted to the day list so that no position is missing.
+QStringList fittedCodes(const QStringList& codes, size_t length) {
+    QStringList fitted = codes.mid(0, static_cast<qsizetype>(length));
+    while (fitted.size() < static_cast<qsizetype>(length)) {
+        fitted.append(QString());
+    }
+    return fitted;
+}
+
+QString shortDate(const QDate& date) {
+    return localizedShortDateStringForDays(1, stringFromCalendarDay(date));
+}
+
+// The finish mark, then (unless holds are off) the free runs between the first and last coded
+// day: the earliest of the longest runs of at least dropDays becomes the drop, every other run
+// becomes holds.
+void markFinishDropAndHolds(QStringList& codes, qint64 dropDays, bool holdsOff,
+                            const CalendarFacts& facts) {
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        if (!codes[i].isEmpty()) {
+            first = first < 0 ? i : first;
+            last = i;
+        }
+    }
+    if (last < 0) {
+        return;
+    }
+    codes[last] += u'F';
+    if (holdsOff) {
+        return;
+    }
+    std::vector<Run> runs;
+    std::optional<Run> open;
+    for (qsizetype i = first + 1; i < last; ++i) {
+        const auto at = static_cast<size_t>(i);
+        if (codes[i].isEmpty() && facts.working[at] && !facts.blocked[at]) {
+            if (!open) {
+                open = Run{i, 0};
+            }
+            ++open->length;
+        } else if (open && hasWork(codes[i])) {
+            // Travel, fitting, non-working and blocked days neither lengthen nor end a run.
+            runs.push_back(*open);
+            open.reset();
+        }
+    }
+    if (open) {
+        runs.push_back(*open);
+    }
+
+    std::optional<size_t> drop;
+    qint64 best = 0;
+    for (size_t k = 0; k < runs.size(); ++k) {
+        if (dropDays > 0 && runs[k].length > best && runs[k].length >= dropDays) {
+            drop = k;
+            best = runs[k].length;
+        }
+    }
+    if (drop) {
+        const qsizetype start = runs[*drop].first;
+        for (qsizetype i = start - 1; i >= 0; --i) {
+            if (!codes[i].isEmpty()) {
+                codes[i] += u'D';
+                break;
+            }
+        }
+        for (qsizetype i = start; i < codes.size(); ++i) {
+            if (!codes[i].isEmpty()) {
+                codes[i].prepend(u'P');
+                break;
+            }
+        }
+    }
+    for (size_t k = 0; k < runs.size(); ++k) {
+        if (drop && k == *drop) {
+            continue;
+        }
+        qint64 holds = 0;
+        for (qsizetype j = runs[k].first;
+             j < codes.size() && holds < runs[k].length && codes[j].isEmpty(); ++j) {
+            const auto at = static_cast<size_t>(j);
+            if (facts.working[at] && !facts.blocked[at]) {
+                codes[j] = QStringLiteral("H");
+                ++holds;
+            }
+        }
+    }
+}
+
+// Work counts every code with W and (on one board) "FT", or (across episodes) every code with FT;
+// travel "TR" (or every code with TR); the marked travel and fitting codes of one board count
+// nowhere.
+Totals totalsOf(const QStringList& codes, bool acrossEpisodes) {
+    Totals totals;
+    for (const QString& code : codes) {
+        const bool fitting =
+            acrossEpisodes ? code.contains(QLatin1String("FT")) : code == QLatin1String("FT");
+        const bool travel =
+            acrossEpisodes ? code.contains(QLatin1String("TR")) : code == QLatin1String("TR");
+        if (hasWork(code) || fitting) {
+            ++totals.work;
+        } else if (travel) {
+            ++totals.travel;
+        } else if (code == QLatin1String("H")) {
+            ++totals.hold;
+        } else if (code == QLatin1String("/")) {
+            ++totals.blocked;
+        }
+    }
+    return totals;
+}
+
+template <class Target>
+void storeTotals(Target& target, const Totals& totals) {
+    target.setWorkDays(totals.work);
+    target.setTravelDays(totals.travel);
+    target.setHoldDays(totals.hold);
+    target.setBlockedDays(totals.blocked);
+    target.setTotalDays(totals.work + totals.hold);
+}
+
+void storeTotals(DOODCharacterEpisode& row, const Totals& totals) {
+    row.workDays = totals.work;
+    row.travelDays = totals.travel;
+    row.holdDays = totals.hold;
+    row.blockedDays = totals.blocked;
+    row.totalDays = totals.work + totals.hold;
+}
+
+QString codeForStrips(const StripsOnDay& strips) {
+    if (strips.travel) {
+        return QStringLiteral("TR");
+    }
+    return strips.fitting ? QStringLiteral("FT") : QStringLiteral("W");
+}
+
+QString codeForStripsAcrossBoards(const StripsOnDay& strips) {
+    const qsizetype count = strips.strips.size();
+    if (strips.travel && strips.fitting && count >= 3) {
+        return QStringLiteral("TRFTW");
+    }
+    if (strips.travel && count >= 2) {
+        return QStringLiteral("TRW");
+    }
+    if (strips.fitting && count >= 2) {
+        return QStringLiteral("FTW");
+    }
+    return codeForStrips(strips);
+}
+
+}  // namespace
+
+void calculateDOODForStripBoard(Production& production, Character& character,
+                                const StripBoard& board, const RecordList<StripBoardDay>& days) {
+    QStringList codes = fittedCodes(character.doodCodes(), days.size());
+    const CastStripTypes types = CastStripTypes::fromSettings(production);
+    std::map<qint64, StripsOnDay> byNumber;
+    QSet<QString> shootDays;
+    for (const CastPlacement& placement : castPlacementsForCharacterUUIDForStripBoardUUID(
+             production, character.characterUUID(), board.stripBoardUUID())) {
+        shootDays.insert(placement.stripBoardDayUUID);
+        byNumber[placement.phaseDayNumber].add(placement, types);
+    }
+    if (byNumber.empty()) {
+        character.setDoodCodes(QStringList(codes.size(), QString()));
+        storeTotals(character, Totals{});
+        character.setStartDate(QString());
+        character.setFinishDate(QString());
+        return;
+    }
+    const qint64 firstNumber = byNumber.begin()->first;
+    const qint64 lastNumber = byNumber.rbegin()->first;
+    const bool onlyDay = shootDays.size() == 1;
+    const CastBoardCalendar calendar = CastBoardCalendar::forStripBoard(production, &board);
+
+    for (size_t i = 0; i < days.size(); ++i) {
+        const qint64 number = days[i]->phaseDayNumber();
+        const auto at = static_cast<qsizetype>(i);
+        if (number == firstNumber) {
+            codes[at] = onlyDay ? QStringLiteral("SWF") : QStringLiteral("SW");
+            if (onlyDay) {
+                break;
+            }
+        } else if (const auto found = byNumber.find(number); found != byNumber.end()) {
+            codes[at] = codeForStrips(found->second);
+        }
+    }
+
+    if (onlyDay) {
+        storeTotals(character, Totals{1, 0, 0, 0});
+    } else {
+        CalendarFacts facts;
+        for (const auto& day : days) {
+            const QDate date = calendar.dateForPhaseDayNumber(day->phaseDayNumber());
+            facts.working.push_back(calendar.isWorkingWeekday(date));
+            facts.blocked.push_back(calendar.isBlockedOnCoveringCalendar(date));
+        }
+        const qint64 dropDays = std::max<qint64>(character.dropDays(), 0);
+        markFinishDropAndHolds(codes, dropDays, character.disableHoldFlag() == 1, facts);
+        for (size_t i = 0; i < days.size(); ++i) {
+            const qint64 number = days[i]->phaseDayNumber();
+            const auto at = static_cast<qsizetype>(i);
+            if (number >= firstNumber && number <= lastNumber && !hasWork(codes[at]) &&
+                facts.working[i] && facts.blocked[i]) {
+                codes[at] = QStringLiteral("/");
+            }
+        }
+        storeTotals(character, totalsOf(codes, false));
+    }
+    character.setDoodCodes(codes);
+    if (board.calendarUUID().isEmpty()) {
+        character.setStartDate(QStringLiteral("?"));
+        character.setFinishDate(QStringLiteral("?"));
+    } else {
+        character.setStartDate(shortDate(calendar.dateForPhaseDayNumber(firstNumber)));
+        character.setFinishDate(shortDate(calendar.dateForPhaseDayNumber(lastNumber)));
+    }
+}
+
+void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
+                             const RecordList<StripBoardDay>& dates,
+                             const RecordList<StripBoard>& boards) {
+    QStringList codes = fittedCodes(row.doodCodes, dates.size());
+    if (!row.character) {
+        row.doodCodes = codes;
+        return;
+    }
+    const Character& character = *row.character;
+    const QString episodeUUID = row.episode ? row.episode->episodeUUID() : QString();
+    const CastStripTypes types = CastStripTypes::fromSettings(production);
+
+    // The character's days in the boards' order, one per date, and its strips on every dated day
+    // of every board.
+    std::vector<StripBoardDayPtr> characterDays;
+    QList<QDate> characterDates;
+    QSet<QDate> takenDates;
+    QHash<QDate, StripsOnDay> stripsByDate;
+    for (const auto& board : boards) {
+        QHash<QString, QDate> datedDays;
+        for (const auto& day : board->stripBoardDays()) {
+            if (day && day->thisDate().isValid()) {
+                datedDays.insert(day->stripBoardDayUUID(), day->thisDate());
+            }
+        }
+        RetainedRecords<StripBoardDay> episodeDays(production);
+        retainStripBoardDaysForCharacterUUIDForStripBoardUUIDForEpisodeUUID(
+            production, episodeDays.list(), character.characterUUID(), board->stripBoardUUID(),
+            episodeUUID);
+        sortStripBoardDaysByPhaseDayNumber(episodeDays.list());
+        for (const auto& day : episodeDays) {
+            const QDate date = datedDays.value(day->stripBoardDayUUID(), day->thisDate());
+            if (date.isValid() && !takenDates.contains(date)) {
+                takenDates.insert(date);
+                characterDays.push_back(day);
+                characterDates.append(date);
+            }
+        }
+        for (const CastPlacement& placement : castPlacementsForCharacterUUIDForStripBoardUUID(
+                 production, character.characterUUID(), board->stripBoardUUID())) {
+            const QDate date = datedDays.value(placement.stripBoardDayUUID);
+            if (date.isValid()) {
+                stripsByDate[date].add(placement, types);
+            }
+        }
+    }
+    if (characterDays.empty()) {
+        row.doodCodes = QStringList(codes.size(), QString());
+        storeTotals(row, Totals{});
+        row.startDate.clear();
+        row.finishDate.clear();
+        return;
+    }
+    const QDate firstDate = characterDates.front();
+    const bool onlyDay = characterDays.size() == 1;
+    for (size_t i = 0; i < dates.size(); ++i) {
+        const QDate date = dates[i]->thisDate();
+        const auto at = static_cast<qsizetype>(i);
+        if (!date.isValid()) {
+            continue;
+        }
+        if (date == firstDate) {
+            codes[at] = onlyDay ? QStringLiteral("SWF") : QStringLiteral("SW");
+            if (onlyDay) {
+                break;
+            }
+        } else if (takenDates.contains(date)) {
+            codes[at] = codeForStripsAcrossBoards(stripsByDate.value(date));
+        }
+    }
+
+    if (onlyDay) {
+        storeTotals(row, Totals{1, 0, 0, 0});
+        row.startDate = shortDate(firstDate);
+        row.finishDate = shortDate(firstDate);
+        row.doodCodes = codes;
+        return;
+    }
+    // Each position is judged by the calendar of its own day's board.
+    QHash<QString, CastBoardCalendar> calendars;
+    CalendarFacts facts;
+    for (const auto& day : dates) {
+        const QString& boardUUID = day->stripBoardUUID();
+        if (!calendars.contains(boardUUID)) {
+            StripBoardPtr board;
+            for (const auto& candidate : boards) {
+                if (candidate->stripBoardUUID() == boardUUID) {
+                    board = candidate;
+                }
+            }
+            if (!board) {
+                board = getRecordForUUID<StripBoard>(production, boardUUID);
+            }
+            calendars.insert(boardUUID, CastBoardCalendar::forStripBoard(production, board.get()));
+        }
+        const CastBoardCalendar& calendar = calendars[boardUUID];
+        facts.working.push_back(calendar.isWorkingWeekday(day->thisDate()));
+        facts.blocked.push_back(calendar.isBlockedOnCoveringCalendar(day->thisDate()));
+    }
+    const qint64 dropDays = std::max<qint64>(character.dropDays(), 0);
+    markFinishDropAndHolds(codes, dropDays, character.disableHoldFlag() == 1, facts);
+    for (size_t i = 0; i < dates.size(); ++i) {
+        const auto at = static_cast<qsizetype>(i);
+        if (takenDates.contains(dates[i]->thisDate()) && !hasWork(codes[at]) && facts.working[i] &&
+            facts.blocked[i]) {
+            codes[at] = QStringLiteral("/");
+        }
+    }
+    row.doodCodes = codes;
+    storeTotals(row, totalsOf(codes, true));
+    row.startDate =
+        shortDate(dateForStripBoardDayUUID(production, characterDays.front()->stripBoardDayUUID()));
+    row.finishDate =
+        shortDate(dateForStripBoardDayUUID(production, characterDays.back()->stripBoardDayUUID()));
+}
+
+}  // namespace kestrin

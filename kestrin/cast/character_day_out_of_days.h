@@ -1,0 +1,34 @@
+// The cast Day-Out-of-Days of a character: one code per shoot day (start, work, travel, fitting,
+// hold, blocked, finish, drop and pick-up) with the totals and the first and last date, over one
+// stripboard or over the boards of a series episode matched by date. Nothing is stored: each call
+// computes afresh from the schedule, the board's calendar (read once per call) and the
+// character's DropDays and DisableHoldFlag.
+
+#pragma once
+
+#include "kestrin/cast/dood_character_episode.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
+
+namespace kestrin {
+
+// Fills the character's doodCodes (one per day of the list, which holds days of the board in
+// phase-day order), work, travel, hold, blocked and total days and its start and finish dates
+// ("?" for a board without a calendar). Codes the caller put in the list are kept on days where
+// the character has nothing; a code list of another length is first fitted to the day list. A
+// character without shoot days in the list gets "" everywhere and zero totals.
+void calculateDOODForStripBoard(Production& production, Character& character,
+                                const StripBoard& board, const RecordList<StripBoardDay>& days);
+
+// The same for the row's character in the row's episode over several boards: the character's days
+// are the days of each board (in the boards' order) on which it is on a strip of a scene of the
+// episode, matched to the dated list (one day per date, each with thisDate) by thisDate. Each
+// board carries its dated days in stripBoardDays. A day without a date matches no date.
+void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
+                             const RecordList<StripBoardDay>& dates,
+                             const RecordList<StripBoard>& boards);
+
+}  // namespace kestrin

@@ -1,0 +1,25 @@
+#include "kestrin/cast/character_on_set_repository.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kForDay(
+    "SELECT CharacterOnSetUUID FROM tblCharacterOnSet WHERE StripBoardDayUUID = ?");
+const FinderText kForCharacter(
+    "SELECT CharacterOnSetUUID FROM tblCharacterOnSet WHERE CharacterUUID = ?");
+
+}  // namespace
+
+void retainCharacterOnSetsForStripBoardDayUUID(Production& production,
+                                               RecordList<CharacterOnSet>& list,
+                                               const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kForDay, {stripBoardDayUUID}));
+}
+
+void retainCharacterOnSetsForCharacterUUID(Production& production, RecordList<CharacterOnSet>& list,
+                                           const QString& characterUUID) {
+    retainRecords(production, list, Query(kForCharacter, {characterUUID}));
+}
+
+}  // namespace kestrin

@@ -1,0 +1,115 @@
+#include "kestrin/cast/character_record.h"
+
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/records/character_type.h"
+#include "kestrin/records/episode.h"
+
+#include <QHash>
+
+namespace kestrin {
+
+namespace {
+
+int sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+int compareIntegers(qint64 first, qint64 second) {
+    return first < second ? -1 : (first > second ? 1 : 0);
+}
+
+QString withoutEndDigits(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).isDigit()) {
+        ++start;
+    }
+    while (end > start && text.at(end - 1).isDigit()) {
+        --end;
+    }
+    return text.mid(start, end - start);
+}
+
+qint64 typeSortOrder(const Character& character) {
+    Production* production = character.production();
+    if (!production) {
+        return 0;
+    }
+    const auto type = getRecordForUUID<CharacterType>(*production, character.characterTypeUUID());
+    return type ? type->sortOrder() : 0;
+}
+
+qint64 episodeSortOrder(const Character& character) {
+    Production* production = character.production();
+    if (!production) {
+        return 0;
+    }
+    const auto episode = getRecordForUUID<Episode>(*production, character.episodeUUID());
+    return episode ? episode->sortOrder() : 0;
+}
+
+}  // namespace
+
+QString characterNumberName(const Character& character) {
+    return QStringLiteral("%1 - %2").arg(character.characterNumber(), character.characterName());
+}
+
+qint64 leadingCharacterNumber(const QString& characterNumber) {
+    return longLongValue(characterNumber);
+}
+
+int sortByCharacterNumber(const Character& first, const Character& second) {
+    const qint64 a = leadingCharacterNumber(first.characterNumber());
+    const qint64 b = leadingCharacterNumber(second.characterNumber());
+    if (a != b) {
+        return a < b ? -1 : 1;
+    }
+    if (a == 0) {
+        return sign(QString::compare(first.characterNumber(), second.characterNumber(),
+                                     Qt::CaseInsensitive));
+    }
+    return sign(QString::compare(withoutEndDigits(first.characterNumber()),
+                                 withoutEndDigits(second.characterNumber()), Qt::CaseInsensitive));
+}
+
+int sortByCharacterName(const Character& first, const Character& second) {
+    return sign(
+        QString::compare(first.characterName(), second.characterName(), Qt::CaseInsensitive));
+}
+
+int sortByTypeCharacterNumber(const Character& first, const Character& second) {
+    const int byType = compareIntegers(typeSortOrder(first), typeSortOrder(second));
+    return byType != 0 ? byType : sortByCharacterNumber(first, second);
+}
+
+int sortByEpisodeCharacterNumber(const Character& first, const Character& second) {
+    const bool firstSeriesWide = first.episodeUUID().isEmpty();
+    const bool secondSeriesWide = second.episodeUUID().isEmpty();
+    if (firstSeriesWide && secondSeriesWide) {
+        return sortByCharacterNumber(first, second);
+    }
+    if (firstSeriesWide != secondSeriesWide) {
+        return firstSeriesWide ? -1 : 1;
+    }
+    const int byEpisode = compareIntegers(episodeSortOrder(first), episodeSortOrder(second));
+    return byEpisode != 0 ? byEpisode : sortByCharacterNumber(first, second);
+}
+
+void sortCharactersByTypeCharacterNumber(Production& production, RecordList<Character>& list) {
+    QHash<QString, qint64> sortOrders;
+    for (const auto& character : list) {
+        const QString& typeUUID = character->characterTypeUUID();
+        if (!sortOrders.contains(typeUUID)) {
+            const auto type = getRecordForUUID<CharacterType>(production, typeUUID);
+            sortOrders.insert(typeUUID, type ? type->sortOrder() : 0);
+        }
+    }
+    mergeSort(list, [&sortOrders](const CharacterPtr& later, const CharacterPtr& earlier) {
+        const int byType = compareIntegers(sortOrders.value(later->characterTypeUUID()),
+                                           sortOrders.value(earlier->characterTypeUUID()));
+        return (byType != 0 ? byType : sortByCharacterNumber(*later, *earlier)) < 0;
+    });
+}
+
+}  // namespace kestrin

@@ -1,0 +1,95 @@
+#include "kestrin/cast/character_type_repository.h"
+
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/platform/logging.h"
+
+#include <algorithm>
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kCharactersOfType(
+    "SELECT COUNT(CharacterUUID) FROM tblCharacter WHERE CharacterTypeUUID = ? AND "
+    "DeletedFlag = 0");
+const FinderText kTypesWithTitle(
+    "SELECT COUNT(CharacterTypeUUID) FROM tblCharacterType WHERE Title = ? AND "
+    "CharacterTypeUUID <> ? AND DeletedFlag = 0");
+const FinderText kLiveTypes(
+    "SELECT COUNT(CharacterTypeUUID) FROM tblCharacterType WHERE "
+    "DeletedFlag = 0");
+
+void logRetainError(Production& production) {
+    qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("Error retainCharacterTypes:'%1'")
+                                                  .arg(sqliteMessage(production.database()));
+}
+
+}  // namespace
+
+CharacterTypePtr newCharacterType() {
+    auto type = std::make_shared<CharacterType>();
+    type->setFirstNumber(1);
+    type->clearDirtyFlags();
+    return type;
+}
+
+int sortBySortOrder(const CharacterType& receiver, const CharacterType& other) {
+    return receiver.sortOrder() < other.sortOrder() ? -1 : 1;
+}
+
+void copyFromMasterCharacterType(CharacterType& target, const MasterCharacterType& source) {
+    const bool hadChanges = target.isDirty();
+    target.setCharacterTypeUUID(source.masterCharacterTypeUUID());
+    target.setTitle(source.title());
+    target.setFirstNumber(source.firstNumber());
+    target.setSuffix(source.suffix());
+    target.setSortOrder(source.sortOrder());
+    if (!hadChanges) {
+        target.clearDirtyFlags();
+    }
+}
+
+bool characterTypeInUseForCharacterTypeUUID(Production& production,
+                                            const QString& characterTypeUUID) {
+    const std::optional<qint64> count =
+        integerForQuery(production, kCharactersOfType, {characterTypeUUID});
+    if (!count) {
+        logRetainError(production);
+        return true;
+    }
+    return *count > 0;
+}
+
+bool characterTypeExistsWithTitleExceptUUID(Production& production, const QString& title,
+                                            const QString& exceptUUID) {
+    const std::optional<qint64> count =
+        integerForQuery(production, kTypesWithTitle, {title, exceptUUID});
+    if (!count) {
+        logRetainError(production);
+        return false;
+    }
+    return *count > 0;
+}
+
+qint64 maxCharacterTypeSortOrder(Production& production) {
+    RetainedRecords<CharacterType> types(production);
+    types.retainAll();
+    qint64 highest = 0;
+    for (const auto& type : types) {
+        highest = std::max(highest, type->sortOrder());
+    }
+    return highest;
+}
+
+qint64 totalCharacterTypeRecords(Production& production) {
+    return integerForQuery(production, kLiveTypes, {}).value_or(0);
+}
+
+QString titleForCharacterTypeUUID(Production& production, const QString& characterTypeUUID) {
+    const auto type = getRecordForUUID<CharacterType>(production, characterTypeUUID);
+    return type ? type->title() : QString();
+}
+
+}  // namespace kestrin

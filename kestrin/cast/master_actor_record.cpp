@@ -1,0 +1,76 @@
+#include "kestrin/cast/master_actor_record.h"
+
+namespace kestrin {
+
+namespace {
+
+int sign(int comparison) {
+    return comparison < 0 ? -1 : (comparison > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+MasterActorPtr newMasterActor() {
+    auto masterActor = std::make_shared<MasterActor>();
+    masterActor->setDataMethod(1);
+    masterActor->setMondayFlag(1);
+    masterActor->setTuesdayFlag(1);
+    masterActor->setWednesdayFlag(1);
+    masterActor->setThursdayFlag(1);
+    masterActor->setFridayFlag(1);
+    masterActor->setSidesSize(2);
+    masterActor->clearDirtyFlags();
+    return masterActor;
+}
+
+QString fullName(const MasterActor& masterActor) {
+    if (masterActor.firstName().isEmpty()) {
+        return masterActor.lastName();
+    }
+    if (masterActor.lastName().isEmpty()) {
+        return masterActor.firstName();
+    }
+    return QStringLiteral("%1 %2").arg(masterActor.firstName(), masterActor.lastName());
+}
+
+QString lastNameFirstName(const MasterActor& masterActor) {
+    if (masterActor.firstName().isEmpty()) {
+        return masterActor.lastName();
+    }
+    if (masterActor.lastName().isEmpty()) {
+        return masterActor.firstName();
+    }
+    return QStringLiteral("%1, %2").arg(masterActor.lastName(), masterActor.firstName());
+}
+
+int sortByLastNameFirstName(const MasterActor& receiver, const MasterActor& other) {
+    const int lastNames = receiver.lastName().compare(other.lastName(), Qt::CaseInsensitive);
+    if (lastNames != 0) {
+        return sign(lastNames);
+    }
+    return sign(receiver.firstName().compare(other.firstName(), Qt::CaseInsensitive));
+}
+
+void copyActor(MasterActor& masterActor, const Actor& actor) {
+    masterActor.setMasterActorUUID(actor.actorUUID());
+    masterActor.setFirstName(actor.firstName());
+    masterActor.setLastName(actor.lastName());
+    masterActor.setAgent(actor.agent());
+    masterActor.setAgentPhone(actor.agentPhone());
+    masterActor.setTarvoSystemUUID(actor.tarvoSystemUserUUID());
+    masterActor.setEmailAddress(actor.emailAddress());
+    masterActor.setPhone(actor.phone());
+    masterActor.setDataMethod(actor.dataMethod());
+    masterActor.setNotes(actor.notes());
+    masterActor.setSAGFlag(actor.sAGFlag());
+    masterActor.setSundayFlag(actor.sundayFlag());
+    masterActor.setMondayFlag(actor.mondayFlag());
+    masterActor.setTuesdayFlag(actor.tuesdayFlag());
+    masterActor.setWednesdayFlag(actor.wednesdayFlag());
+    masterActor.setThursdayFlag(actor.thursdayFlag());
+    masterActor.setFridayFlag(actor.fridayFlag());
+    masterActor.setSaturdayFlag(actor.saturdayFlag());
+    masterActor.setSidesSize(actor.sidesSize());
+}
+
+}  // namespace kestrin
