@@ -3,6 +3,7 @@
 // actors booked as extra types (finders by actor and board, orders, copy).
 
 #include "board_fixture.h"
+#include "kestrin/calendar/strip_board_day_deletion.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip.h"
@@ -94,6 +95,16 @@ TEST(CoverSetStrips, GoWhenTheirStripIsDeleted) {
     EXPECT_EQ(
         f.file.queryText("SELECT DeleteGroupUUID FROM tblDataChangeLog WHERE RecordUUID = 'c1'"),
         f.file.queryText("SELECT DeleteGroupUUID FROM tblDataChangeLog WHERE RecordUUID = 's1'"));
+}
+
+TEST(CoverSetStrips, GoWhenTheirDayIsDeleted) {
+    BoardFixture f;
+    f.board("A");
+    f.day("d1", "A", 1);
+    addCoverSet(f, "c1", "d1", "s1", 1);
+    ASSERT_TRUE(deleteStripBoardDayWithStripBoardDayUUID("d1", "group-1", f.production()));
+    EXPECT_EQ(
+        f.deletedFlag("tblStripBoardDayCoverSetStrip", "StripBoardDayCoverSetStripUUID", "c1"), 1);
 }
 
 TEST(ExtraTypeActors, AnActorsBookingsOnlyOnLiveDaysOfActiveBoards) {
