@@ -1,48 +1,102 @@
 #include "kestrin/breakdown/character_element_department_repository.h"
 
-#include "kestrin/crew/department_repository.h"
-#include "kestrin/records/department.h"
-#include "kestrin/records/element.h"
+#include "kestrin/breakdown/breakdown_ordering.h"
+#include "kestrin/breakdown/breakdown_queries.h"
+#include "kestrin/breakdown/cascade_transaction.h"
+#include "kestrin/breakdown/scene_location_element_department_repository.h"
+#include "kestrin/breakdown/strip_booking_removal.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/records/strip_character.h"
+#include "kestrin/stripboards/strip_character_repository.h"
 
 namespace kestrin {
 
 namespace {
 
-const FinderText kCharacterElementDepartmentsForCharacter(
+const FinderText kForCharacter(
     "SELECT CharacterElementDepartmentUUID FROM tblCharacterElementDepartment WHERE CharacterUUID "
-    "= ?");
-
-template <class R>
-std::shared_ptr<R> lookUp(const CharacterElementDepartment& row, const QString& key) {
-    Production* production = row.production();
-    return production ? getRecordForUUID<R>(*production, key) : nullptr;
-}
+    "= ? AND DeletedFlag = 0");
+const FinderText kForCharacterForDepartment(
+    "SELECT CharacterElementDepartmentUUID FROM tblCharacterElementDepartment WHERE CharacterUUID "
+    "= ? AND DepartmentUUID = ? AND DeletedFlag = 0");
+const FinderText kForElement(
+    "SELECT CharacterElementDepartmentUUID FROM tblCharacterElementDepartment WHERE ElementUUID = "
+    "? AND DeletedFlag = 0");
+const FinderText kCountForCharacterElementDepartment(
+    "SELECT COUNT(CharacterElementDepartmentUUID) FROM tblCharacterElementDepartment WHERE "
+    "CharacterUUID = ? AND ElementUUID = ? AND DepartmentUUID = ? AND DeletedFlag = 0");
+const FinderText kCountForElementDepartment(
+    "SELECT COUNT(CharacterElementDepartmentUUID) FROM tblCharacterElementDepartment WHERE "
+    "ElementUUID = ? AND DepartmentUUID = ? AND DeletedFlag = 0");
 
 }  // namespace
 
 void retainCharacterElementDepartmentsForCharacterUUID(Production& production,
                                                        RecordList<CharacterElementDepartment>& list,
                                                        const QString& characterUUID) {
+    retainRecords(production, list, Query(kForCharacter, {characterUUID}));
+}
+
+void retainCharacterElementDepartmentsForCharacterUUIDForDepartmentUUID(
+    Production& production, RecordList<CharacterElementDepartment>& list,
+    const QString& characterUUID, const QString& departmentUUID) {
     retainRecords(production, list,
-                  Query(kCharacterElementDepartmentsForCharacter, {characterUUID}));
+                  Query(kForCharacterForDepartment, {characterUUID, departmentUUID}));
+}
+
+void retainCharacterElementDepartmentsForElementUUID(Production& production,
+                                                     RecordList<CharacterElementDepartment>& list,
+                                                     const QString& elementUUID) {
+    retainRecords(production, list, Query(kForElement, {elementUUID}));
+}
+
+bool characterElementDepartmentExistsForCharacterUUIDForElementUUIDForDepartmentUUID(
+    Production& production, const QString& characterUUID, const QString& elementUUID,
+    const QString& departmentUUID) {
+    return countIsPositive(production, kCountForCharacterElementDepartment,
+                           {characterUUID, elementUUID, departmentUUID});
+}
+
+bool characterElementDepartmentExistsForElementUUIDForDepartmentUUID(
+    Production& production, const QString& elementUUID, const QString& departmentUUID) {
+    return countIsPositiveOrInUse(production, kCountForElementDepartment,
+                                  {elementUUID, departmentUUID});
+}
+
+bool deleteCharacterElementDepartmentUUID(Production& production,
+                                          const QString& characterElementDepartmentUUID) {
+    const auto row =
+        retainRecordForUUID<CharacterElementDepartment>(production, characterElementDepartmentUUID);
+    if (!row) {
+        return true;
+    }
+    RetainedRecords<CharacterElementDepartment> held(production,
+                                                     RecordList<CharacterElementDepartment>{row});
+    CascadeTransaction cascade(production, stringWithUUID(), "the delete of a character's element");
+    RetainedRecords<StripCharacter> stripCharacters(production);
+    retainStripCharactersForCharacterUUID(production, stripCharacters.list(), row->characterUUID());
+    // Only the first booking found goes; further ones of the character there stay.
+    for (const auto& stripCharacter : stripCharacters) {
+        removeFirstBookingOnStrip(
+            cascade, production, stripCharacter->stripUUID(), row->departmentUUID(),
+            row->elementUUID(), row->characterUUID(), [&] {
+                return sceneLocationElementDepartmentExistsForElementUUIDForDepartmentUUID(
+                    production, row->elementUUID(), row->departmentUUID());
+            });
+    }
+    cascade.deleteAll(held);
+    return cascade.commit();
 }
 
 int sortByDepartmentSortOrderElementTitle(const CharacterElementDepartment& first,
                                           const CharacterElementDepartment& second) {
-    const auto departmentA = lookUp<Department>(first, first.departmentUUID());
-    const auto departmentB = lookUp<Department>(second, second.departmentUUID());
-    const Department missing;
-    const int departments =
-        sortBySortOrder(departmentA ? *departmentA : missing, departmentB ? *departmentB : missing);
-    if (departments != 0) {
-        return departments;
+    Production* production = first.production() ? first.production() : second.production();
+    if (!production) {
+        return 0;
     }
-    const auto elementA = lookUp<Element>(first, first.elementUUID());
-    const auto elementB = lookUp<Element>(second, second.elementUUID());
-    const int titles =
-        QString::compare(elementA ? elementA->title() : QString(),
-                         elementB ? elementB->title() : QString(), Qt::CaseInsensitive);
-    return (titles > 0) - (titles < 0);
+    return compareDepartmentSortOrderThenElementTitle(*production, first.departmentUUID(),
+                                                      first.elementUUID(), second.departmentUUID(),
+                                                      second.elementUUID());
 }
 
 }  // namespace kestrin

@@ -1,73 +1,57 @@
 #include "kestrin/breakdown/location_record.h"
 
-#include "kestrin/type_lists/country_table.h"
+#include "kestrin/breakdown/address_texts.h"
+#include "kestrin/crew/participant_record.h"
 
 namespace kestrin {
 
-namespace {
-
-// City, state and postal code by the first form whose parts are present; a postal code shows
-// only with a state or alone.
-QString localityPart(const Location& location) {
-    const QString& city = location.city();
-    const QString& state = location.state();
-    const QString& postalCode = location.postalCode();
-    if (!city.isEmpty()) {
-        if (state.isEmpty()) {
-            return city;
-        }
-        return postalCode.isEmpty() ? QStringLiteral("%1, %2").arg(city, state)
-                                    : QStringLiteral("%1, %2  %3").arg(city, state, postalCode);
-    }
-    if (!state.isEmpty()) {
-        return postalCode.isEmpty() ? state : QStringLiteral("%1  %2").arg(state, postalCode);
-    }
-    return postalCode;
+LocationPtr newLocation() {
+    auto location = std::make_shared<Location>();
+    location->setSundayFlag(1);
+    location->setMondayFlag(1);
+    location->setTuesdayFlag(1);
+    location->setWednesdayFlag(1);
+    location->setThursdayFlag(1);
+    location->setFridayFlag(1);
+    location->setSaturdayFlag(1);
+    location->clearDirtyFlags();
+    return location;
 }
-
-QString countryPart(const Location& location) {
-    if (location.masterCountryUUID().isEmpty()) {
-        return QString();
-    }
-    const std::vector<MasterCountry> list = countries();
-    const MasterCountry* country = masterCountryForUUID(location.masterCountryUUID(), list);
-    return country ? country->countryName : QString();
-}
-
-void addPart(QString& text, const QString& part, const QString& separator) {
-    if (part.isEmpty()) {
-        return;
-    }
-    if (!text.isEmpty()) {
-        text += separator;
-    }
-    text += part;
-}
-
-QString addressParts(QString text, const Location& location, const QString& separator) {
-    addPart(text, location.address1(), separator);
-    addPart(text, location.address2(), separator);
-    addPart(text, location.address3(), separator);
-    addPart(text, localityPart(location), separator);
-    return text;
-}
-
-}  // namespace
 
 QString addressBlock(const Location& location) {
-    QString text = addressParts(QString(), location, QStringLiteral("\n"));
-    addPart(text, countryPart(location), QStringLiteral("\n"));
-    return text;
+    return addressBlockOf(postalAddressOf(location), true);
+}
+
+QString addressBlockNoCountry(const Location& location) {
+    return addressBlockOf(postalAddressOf(location), false);
 }
 
 QString locationWithAddress(const Location& location) {
-    QString text = addressParts(location.locationName(), location, QStringLiteral(", "));
-    addPart(text, countryPart(location), QStringLiteral(" "));
+    const PostalAddress address = postalAddressOf(location);
+    QString text = addressPartsJoined(location.locationName(), address, QStringLiteral(", "));
+    const QString country = countryPart(address);
+    if (!country.isEmpty()) {
+        text += text.isEmpty() ? country : QStringLiteral(" ") + country;
+    }
     return text;
 }
 
 QString oneLineAddressOnly(const Location& location) {
-    return addressParts(QString(), location, QStringLiteral(", "));
+    return addressPartsJoined(QString(), postalAddressOf(location), QStringLiteral(", "));
+}
+
+QString addressForGeoCode(const Location& location) {
+    return addressForGeoCodeOf(postalAddressOf(location));
+}
+
+void copyMasterLocation(Location& location, const MasterLocation& masterLocation) {
+    // Every column the saved location shares by name; the saved location has no department,
+    // recurring flag or owner, and copyFromTwin leaves DeletedFlag and the owner columns alone.
+    location.copyFromTwin(masterLocation);
+}
+
+int sortByLocationName(const Location& receiver, const Location& other) {
+    return compareCaseInsensitive(receiver.locationName(), other.locationName());
 }
 
 }  // namespace kestrin

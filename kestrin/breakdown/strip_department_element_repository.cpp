@@ -6,12 +6,78 @@ namespace kestrin {
 
 namespace {
 
+// The columns and joins every section-joined finder shares.
+#define KESTRIN_ROWS_OF_LIVE_SECTIONS                                   \
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM " \
+    "tblStripDepartmentElement INNER JOIN tblStripDepartment ON "       \
+    "tblStripDepartment.StripDepartmentUUID = tblStripDepartmentElement.StripDepartmentUUID "
+#define KESTRIN_LIVE_ROW_AND_SECTION \
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0"
+
 const FinderText kRowsOfSection(
     "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE "
     "StripDepartmentUUID = ? AND DeletedFlag = 0");
 const FinderText kCountRowsOfSection(
     "SELECT COUNT(StripDepartmentElementUUID) FROM tblStripDepartmentElement WHERE "
     "StripDepartmentUUID = ? AND DeletedFlag = 0");
+const FinderText kRowsOfSectionForElement(
+    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
+    "? AND ElementUUID = ? AND DeletedFlag = 0");
+const FinderText kRowsOfSectionForElementAndCharacter(
+    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
+    "? AND ElementUUID = ? AND CharacterUUID = ? AND DeletedFlag = 0");
+const FinderText kRowsOfSectionOwnedBy(
+    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
+    "? AND DepartmentUUID = ? AND DeletedFlag = 0");
+const FinderText kRowsOfSectionForCallSheet(
+    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
+    "? AND IncludeOnCallSheetFlag = 1 AND DeletedFlag = 0");
+const FinderText kDeletedRowsOfSection(
+    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
+    "? AND DeletedFlag = 1");
+const FinderText kRowsOfElement(
+    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE ElementUUID = ? AND "
+    "DeletedFlag = 0");
+const FinderText kRowsOfStrip(
+    KESTRIN_ROWS_OF_LIVE_SECTIONS
+    "WHERE tblStripDepartment.StripUUID = ? AND " KESTRIN_LIVE_ROW_AND_SECTION);
+const FinderText kRowsOfDepartment(
+    KESTRIN_ROWS_OF_LIVE_SECTIONS
+    "WHERE tblStripDepartment.DepartmentUUID = ? AND " KESTRIN_LIVE_ROW_AND_SECTION);
+const FinderText kRowsOfDepartmentForElement(
+    KESTRIN_ROWS_OF_LIVE_SECTIONS
+    "WHERE tblStripDepartment.DepartmentUUID = ? AND tblStripDepartmentElement.ElementUUID = ? "
+    "AND " KESTRIN_LIVE_ROW_AND_SECTION);
+const FinderText kRowsOfStripDepartmentForElement(
+    KESTRIN_ROWS_OF_LIVE_SECTIONS
+    "WHERE tblStripDepartment.StripUUID = ? AND tblStripDepartment.DepartmentUUID = ? AND "
+    "tblStripDepartmentElement.ElementUUID = ? AND " KESTRIN_LIVE_ROW_AND_SECTION);
+const FinderText kRowsOfElementForScene(
+    KESTRIN_ROWS_OF_LIVE_SECTIONS
+    "INNER JOIN tblStripScene ON tblStripScene.StripUUID = tblStripDepartment.StripUUID WHERE "
+    "tblStripDepartmentElement.ElementUUID = ? AND tblStripScene.SceneUUID = ? AND "
+    "tblStripScene.DeletedFlag = 0 AND " KESTRIN_LIVE_ROW_AND_SECTION);
+const FinderText kRowsOfElementOnDay(
+    KESTRIN_ROWS_OF_LIVE_SECTIONS
+    "INNER JOIN tblStripBoardDayStrip ON tblStripBoardDayStrip.StripUUID = "
+    "tblStripDepartment.StripUUID WHERE tblStripDepartmentElement.ElementUUID = ? AND "
+    "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 "
+    "AND " KESTRIN_LIVE_ROW_AND_SECTION);
+const FinderText kRowsOfDepartmentForElementOnDay(
+    KESTRIN_ROWS_OF_LIVE_SECTIONS
+    "INNER JOIN tblStripBoardDayStrip ON tblStripBoardDayStrip.StripUUID = "
+    "tblStripDepartment.StripUUID WHERE tblStripDepartment.DepartmentUUID = ? AND "
+    "tblStripDepartmentElement.ElementUUID = ? AND tblStripBoardDayStrip.StripBoardDayUUID = ? "
+    "AND tblStripBoardDayStrip.DeletedFlag = 0 AND " KESTRIN_LIVE_ROW_AND_SECTION);
+
+#undef KESTRIN_ROWS_OF_LIVE_SECTIONS
+#undef KESTRIN_LIVE_ROW_AND_SECTION
+
+// The last row of the query, not held for the caller.
+StripDepartmentElementPtr lastOfQuery(Production& production, const Query& query) {
+    RetainedRecords<StripDepartmentElement> found(production, query);
+    return found.empty() ? nullptr : found.list().back();
+}
 
 }  // namespace
 
@@ -28,8 +94,109 @@ void retainStripDepartmentElementsForStripDepartmentUUID(Production& production,
     retainRecords(production, list, Query(kRowsOfSection, {stripDepartmentUUID}));
 }
 
+void retainStripDepartmentElementsForStripDepartmentUUIDForElementUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID, const QString& elementUUID) {
+    retainRecords(production, list,
+                  Query(kRowsOfSectionForElement, {stripDepartmentUUID, elementUUID}));
+}
+
+void retainStripDepartmentElementsForStripDepartmentUUIDForElementUUIDCharacterUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID, const QString& elementUUID, const QString& characterUUID) {
+    retainRecords(production, list,
+                  Query(kRowsOfSectionForElementAndCharacter,
+                        {stripDepartmentUUID, elementUUID, characterUUID}));
+}
+
+void retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID, const QString& ownerDepartmentUUID) {
+    retainRecords(production, list,
+                  Query(kRowsOfSectionOwnedBy, {stripDepartmentUUID, ownerDepartmentUUID}));
+}
+
+void retainStripDepartmentElementsForCallSheetForStripDepartmentUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID) {
+    retainRecords(production, list, Query(kRowsOfSectionForCallSheet, {stripDepartmentUUID}));
+}
+
+void retainDeletedStripDepartmentElementsForStripDepartmentUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID) {
+    retainDeletedRecords(production, list, Query(kDeletedRowsOfSection, {stripDepartmentUUID}));
+}
+
+StripDepartmentElementPtr getStripDepartmentElementForStripDepartmentUUIDForElementUUID(
+    Production& production, const QString& stripDepartmentUUID, const QString& elementUUID) {
+    return lastOfQuery(production,
+                       Query(kRowsOfSectionForElement, {stripDepartmentUUID, elementUUID}));
+}
+
+StripDepartmentElementPtr
+getStripDepartmentElementForStripDepartmentUUIDForElementUUIDCharacterUUID(
+    Production& production, const QString& stripDepartmentUUID, const QString& elementUUID,
+    const QString& characterUUID) {
+    return lastOfQuery(production, Query(kRowsOfSectionForElementAndCharacter,
+                                         {stripDepartmentUUID, elementUUID, characterUUID}));
+}
+
 bool anyElementsForStripDepartmentUUID(Production& production, const QString& stripDepartmentUUID) {
     return integerForQuery(production, kCountRowsOfSection, {stripDepartmentUUID}).value_or(0) > 0;
+}
+
+void retainStripDepartmentElementsForElementUUID(Production& production,
+                                                 RecordList<StripDepartmentElement>& list,
+                                                 const QString& elementUUID) {
+    retainRecords(production, list, Query(kRowsOfElement, {elementUUID}));
+}
+
+void retainStripDepartmentElementsForStripUUID(Production& production,
+                                               RecordList<StripDepartmentElement>& list,
+                                               const QString& stripUUID) {
+    retainRecords(production, list, Query(kRowsOfStrip, {stripUUID}));
+}
+
+void retainStripDepartmentElementsForDepartmentUUID(Production& production,
+                                                    RecordList<StripDepartmentElement>& list,
+                                                    const QString& departmentUUID) {
+    retainRecords(production, list, Query(kRowsOfDepartment, {departmentUUID}));
+}
+
+void retainStripDepartmentElementsForDepartmentUUIDForElementUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& departmentUUID,
+    const QString& elementUUID) {
+    retainRecords(production, list,
+                  Query(kRowsOfDepartmentForElement, {departmentUUID, elementUUID}));
+}
+
+void retainStripDepartmentElementsForStripUUIDForDepartmentUUIDForElementUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& stripUUID,
+    const QString& departmentUUID, const QString& elementUUID) {
+    retainRecords(
+        production, list,
+        Query(kRowsOfStripDepartmentForElement, {stripUUID, departmentUUID, elementUUID}));
+}
+
+void retainStripDepartmentElementsForElementUUIDForSceneUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& elementUUID,
+    const QString& sceneUUID) {
+    retainRecords(production, list, Query(kRowsOfElementForScene, {elementUUID, sceneUUID}));
+}
+
+void retainStripDepartmentElementsForElementUUIDForStripBoardDayUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& elementUUID,
+    const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kRowsOfElementOnDay, {elementUUID, stripBoardDayUUID}));
+}
+
+void retainStripDepartmentElementsForDepartmentUUIDForElementUUIDForStripBoardDayUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& departmentUUID,
+    const QString& elementUUID, const QString& stripBoardDayUUID) {
+    retainRecords(
+        production, list,
+        Query(kRowsOfDepartmentForElementOnDay, {departmentUUID, elementUUID, stripBoardDayUUID}));
 }
 
 bool copyFromStripDepartmentElement(StripDepartmentElement& receiver,

@@ -1,5 +1,9 @@
 // Element rows of strip departments (tblStripDepartmentElement): one breakdown element in one
-// department's section of a strip or scene, optionally for one character.
+// department's section of a strip or scene, optionally for one character. The finders by section,
+// by element and by the section's strip, department, scene or shoot day, and the copy of a row.
+//
+// Every finder returns live rows of live sections (and live placements, strip scenes and days
+// where it joins them), one use each, unordered unless it says otherwise; callers sort.
 
 #pragma once
 
@@ -14,12 +18,68 @@ namespace kestrin {
 // A new, unsaved row: IncludeOnCallSheetFlag 1, the rest empty or 0.
 StripDepartmentElementPtr makeStripDepartmentElement();
 
-// The section's live rows, one use each, no order.
+// By section.
 void retainStripDepartmentElementsForStripDepartmentUUID(Production& production,
                                                          RecordList<StripDepartmentElement>& list,
                                                          const QString& stripDepartmentUUID);
+void retainStripDepartmentElementsForStripDepartmentUUIDForElementUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID, const QString& elementUUID);
+void retainStripDepartmentElementsForStripDepartmentUUIDForElementUUIDCharacterUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID, const QString& elementUUID, const QString& characterUUID);
+// The section's rows owned by the department (the empty text: the rows every department sees).
+void retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID, const QString& ownerDepartmentUUID);
+// The section's rows printed on call sheets (IncludeOnCallSheetFlag 1).
+void retainStripDepartmentElementsForCallSheetForStripDepartmentUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID);
+// The section's soft-deleted rows as fresh records outside the cache, one use each.
+void retainDeletedStripDepartmentElementsForStripDepartmentUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID);
+// The section's last live row of the element (for the character), not held for the caller; none
+// when there is none or the query can't run.
+StripDepartmentElementPtr getStripDepartmentElementForStripDepartmentUUIDForElementUUID(
+    Production& production, const QString& stripDepartmentUUID, const QString& elementUUID);
+StripDepartmentElementPtr
+getStripDepartmentElementForStripDepartmentUUIDForElementUUIDCharacterUUID(
+    Production& production, const QString& stripDepartmentUUID, const QString& elementUUID,
+    const QString& characterUUID);
 // Whether the section has a live row; no when the count can't be read.
 bool anyElementsForStripDepartmentUUID(Production& production, const QString& stripDepartmentUUID);
+
+// Over all sections.
+void retainStripDepartmentElementsForElementUUID(Production& production,
+                                                 RecordList<StripDepartmentElement>& list,
+                                                 const QString& elementUUID);
+
+// Joined with the sections, and further with placements or strip scenes.
+void retainStripDepartmentElementsForStripUUID(Production& production,
+                                               RecordList<StripDepartmentElement>& list,
+                                               const QString& stripUUID);
+void retainStripDepartmentElementsForDepartmentUUID(Production& production,
+                                                    RecordList<StripDepartmentElement>& list,
+                                                    const QString& departmentUUID);
+void retainStripDepartmentElementsForDepartmentUUIDForElementUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& departmentUUID,
+    const QString& elementUUID);
+void retainStripDepartmentElementsForStripUUIDForDepartmentUUIDForElementUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& stripUUID,
+    const QString& departmentUUID, const QString& elementUUID);
+// The element's rows on the strips that hold the scene (never the scene's own breakdown).
+void retainStripDepartmentElementsForElementUUIDForSceneUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& elementUUID,
+    const QString& sceneUUID);
+// The element's rows on the strips placed on the shoot day.
+void retainStripDepartmentElementsForElementUUIDForStripBoardDayUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& elementUUID,
+    const QString& stripBoardDayUUID);
+void retainStripDepartmentElementsForDepartmentUUIDForElementUUIDForStripBoardDayUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& departmentUUID,
+    const QString& elementUUID, const QString& stripBoardDayUUID);
 
 // Copies StripDepartmentUUID, ElementUUID, Notes, CharacterUUID, DepartmentUUID and
 // StripDepartmentElementOwnerUUID through the setters; IncludeOnCallSheetFlag and the key stay.

@@ -1,12 +1,15 @@
 #include "kestrin/breakdown/strip_department_repository.h"
 
+#include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/breakdown/strip_department_element_repository.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/department.h"
-#include "kestrin/strips/soft_deletes.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_department_additional_crew_repository.h"
+#include "kestrin/strips/strip_ordering.h"
 
 namespace kestrin {
 
@@ -17,10 +20,30 @@ const FinderText kSectionsOfStrip(
 const FinderText kSectionsOfStripForDepartment(
     "SELECT StripDepartmentUUID FROM tblStripDepartment WHERE StripUUID = ? AND "
     "DepartmentUUID = ? AND DeletedFlag = 0");
+const FinderText kSectionsOfStripForDepartmentAndOwner(
+    "SELECT StripDepartmentUUID FROM tblStripDepartment WHERE StripUUID = ? AND DepartmentUUID = ? "
+    "AND StripDepartmentOwnerDepartmentUUID = ? AND DeletedFlag = 0");
+const FinderText kSectionsOfDepartment(
+    "SELECT StripDepartmentUUID FROM tblStripDepartment WHERE DepartmentUUID = ? AND DeletedFlag = "
+    "0");
+const FinderText kDeletedSectionsOfStrip(
+    "SELECT StripDepartmentUUID FROM tblStripDepartment WHERE StripUUID = ? AND DeletedFlag = 1");
+const FinderText kMaxSortOrder(
+    "SELECT MAX(SortOrder) FROM tblStripDepartment WHERE StripUUID = ? AND DeletedFlag = 0");
+
+DepartmentPtr departmentOf(Production& production, const StripDepartment& section) {
+    return getRecordForUUID<Department>(production, section.departmentUUID());
+}
 
 qint64 departmentSortOrder(Production& production, const StripDepartment& section) {
-    const auto department = getRecordForUUID<Department>(production, section.departmentUUID());
+    const auto department = departmentOf(production, section);
     return department ? department->sortOrder() : 0;
+}
+
+// The last section of the query, not held for the caller.
+StripDepartmentPtr lastOfQuery(Production& production, const Query& query) {
+    RetainedRecords<StripDepartment> found(production, query);
+    return found.empty() ? nullptr : found.list().back();
 }
 
 }  // namespace
@@ -38,40 +61,58 @@ void retainStripDepartmentForStripUUIDForDepartmentUUID(Production& production,
                   Query(kSectionsOfStripForDepartment, {stripUUID, departmentUUID}));
 }
 
+void retainStripDepartmentsForDepartmentUUID(Production& production,
+                                             RecordList<StripDepartment>& list,
+                                             const QString& departmentUUID) {
+    retainRecords(production, list, Query(kSectionsOfDepartment, {departmentUUID}));
+}
+
+void retainDeletedStripDepartmentsForStripUUID(Production& production,
+                                               RecordList<StripDepartment>& list,
+                                               const QString& stripUUID) {
+    retainDeletedRecords(production, list, Query(kDeletedSectionsOfStrip, {stripUUID}));
+}
+
+StripDepartmentPtr getStripDepartmentForStripUUIDForDepartmentUUID(Production& production,
+                                                                   const QString& stripUUID,
+                                                                   const QString& departmentUUID) {
+    return lastOfQuery(production,
+                       Query(kSectionsOfStripForDepartment, {stripUUID, departmentUUID}));
+}
+
+StripDepartmentPtr getStripDepartmentForStripUUIDForDepartmentUUIDOwnerDepartmentUUID(
+    Production& production, const QString& stripUUID, const QString& departmentUUID,
+    const QString& ownerDepartmentUUID) {
+    return lastOfQuery(production, Query(kSectionsOfStripForDepartmentAndOwner,
+                                         {stripUUID, departmentUUID, ownerDepartmentUUID}));
+}
+
+qint64 maxStripDepartmentSortOrderForStripUUID(Production& production, const QString& stripUUID) {
+    return integerForQuery(production, kMaxSortOrder, {stripUUID}).value_or(0);
+}
+
 bool deleteStripDepartmentforUUIDWithDeleteGroupUUID(Production& production,
                                                      const QString& stripDepartmentUUID,
                                                      const QString& deleteGroupUUID) {
-    Transaction transaction(production.database());
-    bool written = transaction.isOpen();
+    CascadeTransaction cascade(production, deleteGroupUUID, "the delete of a strip department");
 
-    RetainedRecords<StripBoardStripDepartmentParticipant> crew(production);
-    retainStripBoardStripDepartmentParticipantsForStripDepartmentUUID(production, crew.list(),
-                                                                      stripDepartmentUUID);
-    written = deleteRetainedRecords(crew, deleteGroupUUID) && written;
-
-    RetainedRecords<StripDepartmentElement> elements(production);
-    retainStripDepartmentElementsForStripDepartmentUUID(production, elements.list(),
-                                                        stripDepartmentUUID);
-    written = deleteRetainedRecords(elements, deleteGroupUUID) && written;
-
-    RetainedRecords<StripDepartmentAdditionalCrew> additionalCrew(production);
-    retainStripDepartmentAdditionalCrewsForStripDepartmentUUID(production, additionalCrew.list(),
-                                                               stripDepartmentUUID);
-    written = deleteRetainedRecords(additionalCrew, deleteGroupUUID) && written;
-
-    RetainedRecords<Note> notes(production);
-    retainNotesForEntityUUID(production, notes.list(), stripDepartmentUUID);
-    written = deleteRetainedRecords(notes, deleteGroupUUID) && written;
-
-    if (auto section = retainRecordForUUID<StripDepartment>(production, stripDepartmentUUID)) {
-        RetainedRecords<StripDepartment> held(production, RecordList<StripDepartment>{section});
-        written = deleteRetainedRecords(held, deleteGroupUUID) && written;
-    }
-    if (!written) {
-        transaction.rollback();
-        return false;
-    }
-    return transaction.commit();
+    const QString& section = stripDepartmentUUID;
+    cascade.deleteRetained<StripBoardStripDepartmentParticipant>(
+        [&](RecordList<StripBoardStripDepartmentParticipant>& list) {
+            retainStripBoardStripDepartmentParticipantsForStripDepartmentUUID(production, list,
+                                                                              section);
+        });
+    cascade.deleteRetained<StripDepartmentElement>([&](RecordList<StripDepartmentElement>& list) {
+        retainStripDepartmentElementsForStripDepartmentUUID(production, list, section);
+    });
+    cascade.deleteRetained<StripDepartmentAdditionalCrew>(
+        [&](RecordList<StripDepartmentAdditionalCrew>& list) {
+            retainStripDepartmentAdditionalCrewsForStripDepartmentUUID(production, list, section);
+        });
+    cascade.deleteRetained<Note>(
+        [&](RecordList<Note>& list) { retainNotesForEntityUUID(production, list, section); });
+    cascade.deleteRecordForUUID<StripDepartment>(stripDepartmentUUID);
+    return cascade.commit();
 }
 
 bool copyFromStripDepartment(StripDepartment& receiver, const StripDepartment& source) {
@@ -85,6 +126,28 @@ int sortByDepartmentSortOrder(Production& production, const StripDepartment& rec
                               const StripDepartment& other) {
     return departmentSortOrder(production, receiver) < departmentSortOrder(production, other) ? -1
                                                                                               : 1;
+}
+
+int sortByDepartmentTitle(Production& production, const StripDepartment& receiver,
+                          const StripDepartment& other) {
+    const auto first = departmentOf(production, receiver);
+    const auto second = departmentOf(production, other);
+    return compareCaseInsensitive(first ? first->title() : QString(),
+                                  second ? second->title() : QString());
+}
+
+int sortBySortOrder(const StripDepartment& receiver, const StripDepartment& other) {
+    return compareIntegers(receiver.sortOrder(), other.sortOrder());
+}
+
+int sortByStripPhaseScheduledDateTitle(Production& production, const StripDepartment& receiver,
+                                       const StripDepartment& other) {
+    const auto first = getRecordForUUID<Strip>(production, receiver.stripUUID());
+    const auto second = getRecordForUUID<Strip>(production, other.stripUUID());
+    if (!first || !second) {
+        return first ? 1 : (second ? -1 : 0);
+    }
+    return sortByPhaseScheduledDateTitle(production, *first, *second);
 }
 
 }  // namespace kestrin

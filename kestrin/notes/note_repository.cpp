@@ -1,5 +1,6 @@
 #include "kestrin/notes/note_repository.h"
 
+#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/stored_text_forms.h"
 
 namespace kestrin {
@@ -10,6 +11,8 @@ const FinderText kNotesForEntity("SELECT NoteUUID FROM tblNote WHERE EntityUUID 
 const FinderText kNotesForEntityAndOwner(
     "SELECT NoteUUID FROM tblNote WHERE EntityUUID = ? AND (PrivateFlag = 0 OR (PrivateFlag = 1 "
     "AND NoteOwnerUUID = ?))");
+const FinderText kCountNotesForEntity(
+    "SELECT COUNT(NoteUUID) FROM tblNote WHERE EntityUUID = ? AND DeletedFlag = 0");
 
 int sign(int value) {
     return (value > 0) - (value < 0);
@@ -61,6 +64,10 @@ void retainNotesForEntityUUIDNoteOwnerUUID(Production& production, RecordList<No
                                            const QString& entityUUID,
                                            const QString& noteOwnerUUID) {
     retainRecords(production, list, Query(kNotesForEntityAndOwner, {entityUUID, noteOwnerUUID}));
+}
+
+bool anyNotesForEntityUUID(Production& production, const QString& entityUUID) {
+    return integerForQuery(production, kCountNotesForEntity, {entityUUID}).value_or(0) > 0;
 }
 
 }  // namespace kestrin

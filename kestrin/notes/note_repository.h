@@ -26,5 +26,8 @@ void retainNotesForEntityUUID(Production& production, RecordList<Note>& list,
 // The live notes of the entity that are public or private to the owner; unordered.
 void retainNotesForEntityUUIDNoteOwnerUUID(Production& production, RecordList<Note>& list,
                                            const QString& entityUUID, const QString& noteOwnerUUID);
+// Whether the entity has a live note, private ones of any owner included; no when the count can't
+// be taken.
+bool anyNotesForEntityUUID(Production& production, const QString& entityUUID);
 
 }  // namespace kestrin

@@ -1,0 +1,253 @@
+#include "kestrin/breakdown/element_repository.h"
+
+#include "kestrin/breakdown/breakdown_queries.h"
+#include "kestrin/breakdown/element_record.h"
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/crew/participant_record.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kGlobalOrOwned(
+    "SELECT ElementUUID FROM tblElement WHERE (DepartmentUUID = '' OR DepartmentUUID = ?) AND "
+    "DeletedFlag = 0");
+const FinderText kGlobalOrOwnedNotInStrip(
+    "SELECT ElementUUID FROM tblElement WHERE (DepartmentUUID = '' OR DepartmentUUID = ?) AND "
+    "DeletedFlag = 0 AND ElementUUID NOT IN (SELECT tblStripDepartmentElement.ElementUUID FROM "
+    "tblStripDepartmentElement INNER JOIN tblStripDepartment ON "
+    "tblStripDepartment.StripDepartmentUUID = tblStripDepartmentElement.StripDepartmentUUID WHERE "
+    "tblStripDepartment.StripUUID = ? AND tblStripDepartmentElement.DeletedFlag = 0 AND "
+    "tblStripDepartment.DeletedFlag = 0)");
+const FinderText kGlobalOrOwnedForDepartment(
+    "SELECT DISTINCT tblElement.ElementUUID FROM tblElement INNER JOIN tblElementDepartment ON "
+    "tblElementDepartment.ElementUUID = tblElement.ElementUUID WHERE "
+    "tblElementDepartment.DepartmentUUID = ? AND (tblElement.DepartmentUUID = '' OR "
+    "tblElement.DepartmentUUID = ?) AND tblElement.DeletedFlag = 0 AND "
+    "tblElementDepartment.DeletedFlag = 0");
+const FinderText kGlobalOrOwnedInNoDepartment(
+    "SELECT ElementUUID FROM tblElement WHERE (DepartmentUUID = '' OR DepartmentUUID = ?) AND "
+    "DeletedFlag = 0 AND NOT EXISTS (SELECT 1 FROM tblElementDepartment WHERE "
+    "tblElementDepartment.ElementUUID = tblElement.ElementUUID AND "
+    "tblElementDepartment.DeletedFlag = 0)");
+const FinderText kOnDayForDepartmentForCallSheet(
+    "SELECT DISTINCT tblStripDepartmentElement.ElementUUID FROM tblStripDepartmentElement INNER "
+    "JOIN tblStripDepartment ON tblStripDepartment.StripDepartmentUUID = "
+    "tblStripDepartmentElement.StripDepartmentUUID INNER JOIN tblStripBoardDayStrip ON "
+    "tblStripBoardDayStrip.StripUUID = tblStripDepartment.StripUUID INNER JOIN tblElement ON "
+    "tblElement.ElementUUID = tblStripDepartmentElement.ElementUUID WHERE "
+    "tblStripDepartment.DepartmentUUID = ? AND tblStripBoardDayStrip.StripBoardDayUUID = ? AND "
+    "tblStripDepartmentElement.IncludeOnCallSheetFlag = 1 AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
+    "tblStripBoardDayStrip.DeletedFlag = 0 AND tblElement.DeletedFlag = 0");
+const FinderText kOnDay(
+    "SELECT DISTINCT tblStripDepartmentElement.ElementUUID FROM tblStripDepartmentElement INNER "
+    "JOIN tblStripDepartment ON tblStripDepartment.StripDepartmentUUID = "
+    "tblStripDepartmentElement.StripDepartmentUUID INNER JOIN tblStripBoardDayStrip ON "
+    "tblStripBoardDayStrip.StripUUID = tblStripDepartment.StripUUID INNER JOIN tblElement ON "
+    "tblElement.ElementUUID = tblStripDepartmentElement.ElementUUID WHERE "
+    "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripDepartmentElement.DeletedFlag = 0 AND "
+    "tblStripDepartment.DeletedFlag = 0 AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
+    "tblElement.DeletedFlag = 0");
+const FinderText kOnBoardForDepartment(
+    "SELECT DISTINCT tblStripDepartmentElement.ElementUUID FROM tblStripDepartmentElement INNER "
+    "JOIN tblStripDepartment ON tblStripDepartment.StripDepartmentUUID = "
+    "tblStripDepartmentElement.StripDepartmentUUID INNER JOIN tblStripBoardDayStrip ON "
+    "tblStripBoardDayStrip.StripUUID = tblStripDepartment.StripUUID INNER JOIN tblStripBoardDay ON "
+    "tblStripBoardDay.StripBoardDayUUID = tblStripBoardDayStrip.StripBoardDayUUID INNER JOIN "
+    "tblElement ON tblElement.ElementUUID = tblStripDepartmentElement.ElementUUID WHERE "
+    "tblStripBoardDay.StripBoardUUID = ? AND tblStripDepartment.DepartmentUUID = ? AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
+    "tblStripBoardDayStrip.DeletedFlag = 0 AND tblStripBoardDay.DeletedFlag = 0 AND "
+    "tblElement.DeletedFlag = 0");
+const FinderText kForScene(
+    "SELECT DISTINCT tblStripDepartmentElement.ElementUUID FROM tblStripDepartmentElement INNER "
+    "JOIN tblStripDepartment ON tblStripDepartment.StripDepartmentUUID = "
+    "tblStripDepartmentElement.StripDepartmentUUID INNER JOIN tblStripScene ON "
+    "tblStripScene.StripUUID = tblStripDepartment.StripUUID INNER JOIN tblElement ON "
+    "tblElement.ElementUUID = tblStripDepartmentElement.ElementUUID WHERE tblStripScene.SceneUUID "
+    "= "
+    "? AND tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
+    "tblStripScene.DeletedFlag = 0 AND tblElement.DeletedFlag = 0");
+const FinderText kNotLinkedTo(
+    "SELECT ElementUUID FROM tblElement WHERE ElementUUID <> ? AND DeletedFlag = 0 AND ElementUUID "
+    "NOT IN (SELECT LinkedElementUUID FROM tblElementLink WHERE LinkedFromElementUUID = ? AND "
+    "DeletedFlag = 0) ORDER BY Title");
+const FinderText kNotLinkedToForDepartment(
+    "SELECT ElementUUID FROM tblElement WHERE ElementUUID <> ? AND DepartmentUUID = ? AND "
+    "DeletedFlag = 0 AND ElementUUID NOT IN (SELECT LinkedElementUUID FROM tblElementLink WHERE "
+    "LinkedFromElementUUID = ? AND DeletedFlag = 0) ORDER BY Title");
+const FinderText kInKit("SELECT ElementUUID FROM tblElement WHERE KitFlag = 1 AND DeletedFlag = 0");
+const FinderText kNotInKit(
+    "SELECT ElementUUID FROM tblElement WHERE KitFlag = 0 AND DeletedFlag = 0");
+const FinderText kRecurring(
+    "SELECT ElementUUID FROM tblElement WHERE RecurringFlag = 1 AND DeletedFlag = 0");
+const FinderText kBookedInDepartmentElsewhere(
+    "SELECT DISTINCT tblStripDepartmentElement.ElementUUID FROM tblStripDepartmentElement INNER "
+    "JOIN tblStripDepartment ON tblStripDepartment.StripDepartmentUUID = "
+    "tblStripDepartmentElement.StripDepartmentUUID INNER JOIN tblElement ON tblElement.ElementUUID "
+    "= tblStripDepartmentElement.ElementUUID WHERE tblStripDepartment.DepartmentUUID = ? AND (? = "
+    "'' OR tblStripDepartment.StripUUID <> ?) AND (tblStripDepartmentElement.DepartmentUUID = '' "
+    "OR tblStripDepartmentElement.DepartmentUUID = ?) AND tblStripDepartmentElement.DeletedFlag = "
+    "0 AND tblStripDepartment.DeletedFlag = 0 AND tblElement.DeletedFlag = 0");
+const FinderText kBookingsElsewhere(
+    "SELECT tblStripDepartmentElement.ElementUUID FROM tblStripDepartmentElement INNER JOIN "
+    "tblStripDepartment ON tblStripDepartment.StripDepartmentUUID = "
+    "tblStripDepartmentElement.StripDepartmentUUID INNER JOIN tblElement ON tblElement.ElementUUID "
+    "= tblStripDepartmentElement.ElementUUID WHERE tblStripDepartment.StripUUID <> ? AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
+    "tblElement.DeletedFlag = 0");
+const FinderText kCountTitle("SELECT COUNT(ElementUUID) FROM tblElement WHERE UPPER(Title) = ?");
+const FinderText kTotalCost(
+    "SELECT SUM(tblElement.CostUnits * tblElement.Cost) FROM tblElement INNER JOIN "
+    "tblStripDepartmentElement ON tblStripDepartmentElement.ElementUUID = tblElement.ElementUUID "
+    "INNER JOIN tblStripDepartment ON tblStripDepartment.StripDepartmentUUID = "
+    "tblStripDepartmentElement.StripDepartmentUUID INNER JOIN tblStripBoardDayStrip ON "
+    "tblStripBoardDayStrip.StripUUID = tblStripDepartment.StripUUID INNER JOIN tblStripBoardDay ON "
+    "tblStripBoardDay.StripBoardDayUUID = tblStripBoardDayStrip.StripBoardDayUUID WHERE "
+    "tblStripBoardDay.StripBoardUUID = ? AND tblElement.KitFlag = 0 AND tblElement.DeletedFlag = 0 "
+    "AND tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
+    "tblStripBoardDayStrip.DeletedFlag = 0 AND tblStripBoardDay.DeletedFlag = 0");
+const FinderText kCountBookings(
+    "SELECT COUNT(StripDepartmentElementUUID) FROM tblStripDepartmentElement WHERE ElementUUID = ? "
+    "AND DeletedFlag = 0");
+const FinderText kCountSetElements(
+    "SELECT COUNT(SceneLocationElementDepartmentUUID) FROM tblSceneLocationElementDepartment WHERE "
+    "ElementUUID = ? AND DeletedFlag = 0");
+const FinderText kCountCharacterElements(
+    "SELECT COUNT(CharacterElementDepartmentUUID) FROM tblCharacterElementDepartment WHERE "
+    "ElementUUID = ? AND DeletedFlag = 0");
+
+// The live elements of the query's keys in query order, fetched without a use; sorted by title.
+RecordList<Element> elementsByTitle(Production& production, const FinderText& finder,
+                                    const QVariantList& values) {
+    RecordList<Element> elements;
+    for (const QString& key : textsForQuery(production, finder, values).value_or(QStringList())) {
+        if (auto element = getRecordForUUID<Element>(production, key)) {
+            elements.push_back(std::move(element));
+        }
+    }
+    mergeSort(elements, [](const ElementPtr& later, const ElementPtr& earlier) {
+        return sortByTitle(*later, *earlier) < 0;
+    });
+    return elements;
+}
+
+}  // namespace
+
+void retainElementsGlobalOrOwnedByDepartmentUUID(Production& production, RecordList<Element>& list,
+                                                 const QString& departmentUUID) {
+    retainRecords(production, list, Query(kGlobalOrOwned, {departmentUUID}));
+}
+
+void retainElementsGlobalOrOwnedByDepartmentUUIDNotInStripUUID(Production& production,
+                                                               RecordList<Element>& list,
+                                                               const QString& departmentUUID,
+                                                               const QString& stripUUID) {
+    retainRecords(production, list, Query(kGlobalOrOwnedNotInStrip, {departmentUUID, stripUUID}));
+}
+
+void retainElementsGlobalOrOwnedByDepartmentUUIDForDepartmentUUID(
+    Production& production, RecordList<Element>& list, const QString& ownerDepartmentUUID,
+    const QString& departmentUUID) {
+    retainRecords(production, list,
+                  Query(kGlobalOrOwnedForDepartment, {departmentUUID, ownerDepartmentUUID}));
+}
+
+void retainElementsNotInAnyDepartmentGlobalOrOwnedByDepartmentUUID(Production& production,
+                                                                   RecordList<Element>& list,
+                                                                   const QString& departmentUUID) {
+    retainRecords(production, list, Query(kGlobalOrOwnedInNoDepartment, {departmentUUID}));
+}
+
+void retainDistinctElementsForDepartmentUUIDForStripBoardDayUUID(Production& production,
+                                                                 RecordList<Element>& list,
+                                                                 const QString& departmentUUID,
+                                                                 const QString& stripBoardDayUUID) {
+    retainRecords(production, list,
+                  Query(kOnDayForDepartmentForCallSheet, {departmentUUID, stripBoardDayUUID}));
+}
+
+void retainDistinctElementsForStripBoardDayUUID(Production& production, RecordList<Element>& list,
+                                                const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kOnDay, {stripBoardDayUUID}));
+}
+
+void retainDistinctElementsForStripBoardUUIDForDepartmentUUID(Production& production,
+                                                              RecordList<Element>& list,
+                                                              const QString& stripBoardUUID,
+                                                              const QString& departmentUUID) {
+    retainRecords(production, list, Query(kOnBoardForDepartment, {stripBoardUUID, departmentUUID}));
+}
+
+void retainElementsForSceneUUID(Production& production, RecordList<Element>& list,
+                                const QString& sceneUUID) {
+    retainRecords(production, list, Query(kForScene, {sceneUUID}));
+}
+
+void retainElementsNotLinkedToElementUUID(Production& production, RecordList<Element>& list,
+                                          const QString& elementUUID) {
+    retainRecords(production, list, Query(kNotLinkedTo, {elementUUID, elementUUID}));
+}
+
+void retainElementsNotLinkedToElementUUIDForDepartmentUUID(Production& production,
+                                                           RecordList<Element>& list,
+                                                           const QString& elementUUID,
+                                                           const QString& departmentUUID) {
+    retainRecords(production, list,
+                  Query(kNotLinkedToForDepartment, {elementUUID, departmentUUID, elementUUID}));
+}
+
+void retainElementsInKit(Production& production, RecordList<Element>& list) {
+    retainRecords(production, list, Query(kInKit));
+}
+
+void retainElementsNotInKit(Production& production, RecordList<Element>& list) {
+    retainRecords(production, list, Query(kNotInKit));
+}
+
+void retainRecurringElements(Production& production, RecordList<Element>& list) {
+    retainRecords(production, list, Query(kRecurring));
+}
+
+RecordList<Element> getElementsLinkedToDepartmentUUIDExcludingStripUUIDOwnedByDepartmentUUID(
+    Production& production, const QString& departmentUUID, const QString& stripUUID,
+    const QString& ownerDepartmentUUID) {
+    return elementsByTitle(production, kBookedInDepartmentElsewhere,
+                           {departmentUUID, stripUUID, stripUUID, ownerDepartmentUUID});
+}
+
+RecordList<Element> getElementsExcludingStripUUID(Production& production,
+                                                  const QString& stripUUID) {
+    return elementsByTitle(production, kBookingsElsewhere, {stripUUID});
+}
+
+bool elementTitleExists(Production& production, const QString& title) {
+    return countIsPositive(production, kCountTitle, {title.toUpper()});
+}
+
+float totalCostOfElementsForStripBoardUUID(Production& production, const QString& stripBoardUUID) {
+    Statement statement;
+    if (!statement.prepare(production.database(), kTotalCost.sql())) {
+        return 0.0f;
+    }
+    statement.bindText(1, stripBoardUUID);
+    if (statement.step() != SQLITE_ROW) {
+        return 0.0f;
+    }
+    return static_cast<float>(statement.columnDouble(0));
+}
+
+bool elementInUseForElementUUID(Production& production, const QString& elementUUID) {
+    return countIsPositiveOrInUse(production, kCountBookings, {elementUUID}) ||
+           countIsPositiveOrInUse(production, kCountSetElements, {elementUUID}) ||
+           countIsPositiveOrInUse(production, kCountCharacterElements, {elementUUID});
+}
+
+int sortByTitle(const Production& receiver, const Production& other) {
+    return compareCaseInsensitive(receiver.title(), other.title());
+}
+
+}  // namespace kestrin

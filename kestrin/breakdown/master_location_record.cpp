@@ -1,0 +1,35 @@
+#include "kestrin/breakdown/master_location_record.h"
+
+#include "kestrin/breakdown/address_texts.h"
+#include "kestrin/crew/participant_record.h"
+
+namespace kestrin {
+
+MasterLocationPtr newMasterLocation() {
+    auto masterLocation = std::make_shared<MasterLocation>();
+    masterLocation->setSundayFlag(1);
+    masterLocation->setMondayFlag(1);
+    masterLocation->setTuesdayFlag(1);
+    masterLocation->setWednesdayFlag(1);
+    masterLocation->setThursdayFlag(1);
+    masterLocation->setFridayFlag(1);
+    masterLocation->setSaturdayFlag(1);
+    masterLocation->clearDirtyFlags();
+    return masterLocation;
+}
+
+QString addressBlock(const MasterLocation& masterLocation) {
+    return addressBlockOf(postalAddressOf(masterLocation), true);
+}
+
+void copyLocation(MasterLocation& masterLocation, const Location& location) {
+    // Saving a location to the library must not lose what the opposite copy brings back, so
+    // every shared column goes (copyFromTwin leaves DeletedFlag and TarvoSystemUserUUID alone).
+    masterLocation.copyFromTwin(location);
+}
+
+int sortByLocationName(const MasterLocation& receiver, const MasterLocation& other) {
+    return compareCaseInsensitive(receiver.locationName(), other.locationName());
+}
+
+}  // namespace kestrin

@@ -1,0 +1,29 @@
+// A saved location of the user's master database (tblMasterLocation): a new record's starting
+// values, its address block, the copy from a production location that keeps that location's
+// UUID, and the order by name.
+
+#pragma once
+
+#include "kestrin/records/location.h"
+#include "kestrin/records/master_location.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// A new, unsaved saved location: every weekday flag 1, the rest empty or 0.
+MasterLocationPtr newMasterLocation();
+
+// The address lines, the locality and the country name, each present part on its own line; the
+// same text as a production location's block with the same fields.
+QString addressBlock(const MasterLocation& masterLocation);
+
+// Fills the saved location from a production location through the setters: its UUID and every
+// column the two share (permit instructions, weekday flags, hospital name and parking address
+// included); the owner and DeletedFlag stay. Writes nothing.
+void copyLocation(MasterLocation& masterLocation, const Location& location);
+
+// The names compared ignoring case; names that differ only in case are the same.
+int sortByLocationName(const MasterLocation& receiver, const MasterLocation& other);
+
+}  // namespace kestrin

@@ -1,0 +1,109 @@
+#include "kestrin/breakdown/scene_location_repository.h"
+
+#include "kestrin/breakdown/breakdown_queries.h"
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/crew/participant_record.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kCountScenesAtSet(
+    "SELECT COUNT(SceneUUID) FROM tblScene WHERE SceneLocationUUID = ? AND DeletedFlag = 0");
+const FinderText kCountTitle(
+    "SELECT COUNT(SceneLocationUUID) FROM tblSceneLocation WHERE UPPER(Title) = ? AND DeletedFlag "
+    "= 0");
+const FinderText kCountCurrentScenesAtSet(
+    "SELECT COUNT(SceneUUID) FROM tblScene WHERE CurrentVersionFlag = 1 AND SceneLocationUUID = ? "
+    "AND DeletedFlag = 0");
+const FinderText kSetsWithTitle(
+    "SELECT SceneLocationUUID FROM tblSceneLocation WHERE Title = ? AND DeletedFlag = 0");
+
+// The first cached set whose title equals the title in full upper case, with a UUID other than
+// `exceptUUID` when one is given.
+SceneLocationPtr cachedSetWithTitle(Production& production, const QString& title,
+                                    const QString* exceptUUID = nullptr) {
+    const QString wanted = title.toUpper();
+    for (const RecordPtr& record : production.cache(SceneLocation::tableDef()).records()) {
+        auto set = std::static_pointer_cast<SceneLocation>(record);
+        if (set->title().toUpper() == wanted && (!exceptUUID || set->key() != *exceptUUID)) {
+            return set;
+        }
+    }
+    return nullptr;
+}
+
+QString newSceneLocation(Production& production, const QString& title) {
+    auto set = std::make_shared<SceneLocation>();
+    set->setProductionUUID(production.productionUUID());
+    set->setTitle(title);
+    if (!set->insertIntoDatabase(production, true)) {
+        return QString();
+    }
+    addInsertedRecord(production, set);
+    production.cache(SceneLocation::tableDef())
+        .sort([](const RecordPtr& first, const RecordPtr& second) {
+            return sortByTitle(static_cast<const SceneLocation&>(*first),
+                               static_cast<const SceneLocation&>(*second)) < 0;
+        });
+    return set->key();
+}
+
+}  // namespace
+
+QString sceneLocationUUIDForTitle(Production& production, const QString& title) {
+    const auto set = cachedSetWithTitle(production, title);
+    return set ? set->key() : QString();
+}
+
+bool sceneLocationIsInUseExceptForSceneLocationUUID(Production& production, const QString& title,
+                                                    const QString& sceneLocationUUID) {
+    return cachedSetWithTitle(production, title, &sceneLocationUUID) != nullptr;
+}
+
+bool sceneLocationInUseForSceneLocationUUID(Production& production,
+                                            const QString& sceneLocationUUID) {
+    return countIsPositiveOrInUse(production, kCountScenesAtSet, {sceneLocationUUID});
+}
+
+bool sceneLocationExistsForTitle(Production& production, const QString& title) {
+    return countIsPositive(production, kCountTitle, {title.toUpper()});
+}
+
+QString sceneLocationUUIDForNewSceneLocationWithTitle(Production& production,
+                                                      const QString& title) {
+    const QString found = sceneLocationUUIDForTitle(production, title);
+    return found.isEmpty() ? newSceneLocation(production, title) : found;
+}
+
+qint64 totalScenesForSceneLocationUUID(Production& production, const QString& sceneLocationUUID) {
+    return integerForQuery(production, kCountCurrentScenesAtSet, {sceneLocationUUID}).value_or(0);
+}
+
+void retainSceneLocationForTitle(Production& production, RecordList<SceneLocation>& list,
+                                 const QString& title) {
+    // Each row is retained on its own, so a set the list holds already is counted and appended
+    // again: the caller gives back one use per entry.
+    RetainedRecords<SceneLocation> found(production, Query(kSetsWithTitle, {title.toUpper()}));
+    for (const auto& set : found) {
+        if (auto again = retainRecordForUUID<SceneLocation>(production, set->key())) {
+            list.push_back(std::move(again));
+        }
+    }
+}
+
+QString addSceneLocation(Production& production, const QString& title) {
+    const QString found = sceneLocationUUIDForTitle(production, title);
+    return found.isEmpty() ? newSceneLocation(production, title.toUpper()) : found;
+}
+
+QString titleForSceneLocationUUID(Production& production, const QString& sceneLocationUUID) {
+    const auto set = getRecordForUUID<SceneLocation>(production, sceneLocationUUID);
+    return set ? set->title() : QString();
+}
+
+int sortByTitle(const SceneLocation& receiver, const SceneLocation& other) {
+    return compareCaseInsensitive(receiver.title(), other.title());
+}
+
+}  // namespace kestrin

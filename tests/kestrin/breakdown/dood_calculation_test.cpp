@@ -1,0 +1,250 @@
+// Day-Out-of-Days codes and counts of elements, special equipment, locations and sets on a
+// stripboard: worked days, the finish mark, blocked working days, travel strips, a board without a
+// calendar and an item the board does not work.
+
+#include "kestrin/breakdown/dood_calculation.h"
+
+#include "breakdown_fixture.h"
+#include "kestrin/calendar/strip_board_day_record.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/records/special_equipment.h"
+#include "kestrin/records/strip_department_special_equipment.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tarvo::test {
+namespace {
+
+using namespace kestrin;
+
+struct Results {
+    QStringList codes;
+    qint64 travel = 0;
+    qint64 work = 0;
+    qint64 blocked = 0;
+    qint64 total = 0;
+    QString start;
+    QString finish;
+};
+
+// One kind of item: how a strip carries it and how its days are counted.
+struct Kind {
+    const char* name;
+    // Makes the item; returns its key.
+    std::function<QString(BreakdownFixture&)> make;
+    // Puts the item on the strip.
+    std::function<void(BreakdownFixture&, Strip&, const QString& item)> carry;
+    std::function<Results(BreakdownFixture&, const QString& item, const QString& board,
+                          const RecordList<StripBoardDay>& days)>
+        calculate;
+};
+
+template <class R>
+Results calculateFor(BreakdownFixture& f, const QString& item, const QString& board,
+                     const RecordList<StripBoardDay>& days) {
+    auto record = getRecordForUUID<R>(f.production(), item);
+    EXPECT_TRUE(record);
+    const auto stripBoard = getRecordForUUID<StripBoard>(f.production(), board);
+    record->setDoodCodes(QStringList(static_cast<qsizetype>(days.size()), QString()));
+    calculateDOODForStripBoard(f.production(), *record, *stripBoard, days);
+    return {record->doodCodes(), record->travelDays(), record->workDays(),  record->blockedDays(),
+            record->totalDays(), record->startDate(),  record->finishDate()};
+}
+
+const Kind kKinds[] = {
+    {"element", [](BreakdownFixture& f) { return f.addElement(QStringLiteral("Lamp")); },
+     [](BreakdownFixture& f, Strip& strip, const QString& item) {
+         f.book(strip.key(), f.props, item);
+     },
+     calculateFor<Element>},
+    {"special equipment",
+     [](BreakdownFixture& f) {
+         SpecialEquipment item;
+         item.setTitle(QStringLiteral("Crane"));
+         EXPECT_TRUE(item.insertIntoDatabase(f.production(), true));
+         return item.key();
+     },
+     [](BreakdownFixture& f, Strip& strip, const QString& item) {
+         StripDepartmentSpecialEquipment booking;
+         booking.setStripDepartmentUUID(f.sectionFor(strip.key(), f.props));
+         booking.setSpecialEquipmentUUID(item);
+         EXPECT_TRUE(booking.insertIntoDatabase(f.production(), true));
+     },
+     calculateFor<SpecialEquipment>},
+    {"location",
+     [](BreakdownFixture& f) {
+         return f.addLocation(QStringLiteral("Mill"), QString(), QString());
+     },
+     [](BreakdownFixture&, Strip& strip, const QString& item) {
+         strip.setLocationUUID(item);
+         EXPECT_TRUE(strip.save());
+     },
+     calculateFor<Location>},
+    {"set", [](BreakdownFixture& f) { return f.addSet(QStringLiteral("KITCHEN")); },
+     [](BreakdownFixture&, Strip& strip, const QString& item) {
+         strip.setSceneLocationUUID(item);
+         EXPECT_TRUE(strip.save());
+     },
+     calculateFor<SceneLocation>},
+};
+
+class DoodCalculationTest : public ::testing::TestWithParam<Kind> {
+protected:
+    // Board days 1 to `count` (Monday 03/03/2025 onwards), held in phase-day order.
+    void addDays(const QString& board, int count) {
+        for (int number = 1; number <= count; ++number) {
+            m_days.push_back(
+                getRecordForUUID<StripBoardDay>(f.production(), f.addDay(board, number)));
+        }
+        sortStripBoardDaysByPhaseDayNumber(m_days);
+    }
+    // A strip carrying the item placed on the day (1-based).
+    StripPtr work(int day, const QString& departmentGroup = QString()) {
+        auto strip = f.addStrip(QStringLiteral("S%1").arg(m_strips++));
+        strip->setDepartmentGroupUUID(departmentGroup);
+        EXPECT_TRUE(strip->save());
+        GetParam().carry(f, *strip, m_item);
+        f.place(strip->key(), m_days[static_cast<size_t>(day - 1)]->key(), 1);
+        return strip;
+    }
+    Results calculate(const QString& board) {
+        return GetParam().calculate(f, m_item, board, m_days);
+    }
+    QString setting(const char* key) {
+        return settingValueForKey(f.production(), QString::fromLatin1(key));
+    }
+
+    BreakdownFixture f;
+    QString m_item = GetParam().make(f);
+    RecordList<StripBoardDay> m_days;
+    int m_strips = 1;
+};
+
+TEST_P(DoodCalculationTest, WorkedDaysAroundABlockedWorkingDateAreCodedAndCounted) {
+    const QString period =
+        f.addUnitCalendar(QStringLiteral("03/01/2025"), QStringLiteral("03/31/2025"));
+    f.block(period, QStringLiteral("03/05/2025"));
+    addDays(f.boardA, 5);
+    work(1);
+    work(2);
+    work(4);
+
+    const Results results = calculate(f.boardA);
+
+    EXPECT_EQ(results.codes, (QStringList{"SW", "W", "/", "WF", ""}));
+    EXPECT_EQ(results.work, 3);
+    EXPECT_EQ(results.blocked, 1);
+    EXPECT_EQ(results.travel, 0);
+    EXPECT_EQ(results.total, 3);
+    EXPECT_EQ(results.start, localizedShortDateStringForDays(1, QStringLiteral("03/03/2025")));
+    EXPECT_EQ(results.finish, localizedShortDateStringForDays(4, QStringLiteral("03/03/2025")));
+}
+
+TEST_P(DoodCalculationTest, ABlockedDateOnADayOffStaysEmpty) {
+    const QString period =
+        f.addUnitCalendar(QStringLiteral("03/01/2025"), QStringLiteral("03/31/2025"));
+    f.block(period, QStringLiteral("03/08/2025"));  // a Saturday, off in the period
+    addDays(f.boardA, 7);
+    work(5);
+    work(7);
+
+    const Results results = calculate(f.boardA);
+
+    EXPECT_EQ(results.codes, (QStringList{"", "", "", "", "SW", "", "WF"}));
+    EXPECT_EQ(results.blocked, 0);
+}
+
+TEST_P(DoodCalculationTest, ASingleWorkedDayIsStartAndFinishEvenOnATravelStrip) {
+    addDays(f.boardA, 3);
+    ASSERT_FALSE(setting(TRTravelStripType).isEmpty());
+    work(2, setting(TRTravelStripType));
+
+    const Results results = calculate(f.boardA);
+
+    EXPECT_EQ(results.codes, (QStringList{"", "SWF", ""}));
+    EXPECT_EQ(results.work, 1);
+    EXPECT_EQ(results.travel, 0);
+    EXPECT_EQ(results.total, 1);
+    EXPECT_EQ(results.start, results.finish);
+}
+
+TEST_P(DoodCalculationTest, TravelAndFittingDaysAndALastTravelDayThatCountsNowhere) {
+    addDays(f.boardA, 4);
+    work(1);
+    work(2, setting(TRTravelStripType));
+    work(3, setting(TRFittingStripType));
+    work(3, setting(TRTravelStripType));  // travel wins over fitting
+    work(4, setting(TRTravelStripType));
+
+    const Results results = calculate(f.boardA);
+
+    EXPECT_EQ(results.codes, (QStringList{"SW", "TR", "TR", "TRF"}));
+    EXPECT_EQ(results.travel, 2);
+    EXPECT_EQ(results.work, 1);
+    EXPECT_EQ(results.total, 1);
+}
+
+TEST_P(DoodCalculationTest, ABoardWithoutCalendarHasNoDatesAndNoBlockedDays) {
+    const QString period =
+        f.addUnitCalendar(QStringLiteral("03/01/2025"), QStringLiteral("03/31/2025"));
+    f.block(period, QStringLiteral("03/04/2025"));
+    const QString board = f.addBoard(QStringLiteral("C"), f.mainUnitUUID, QString());
+    addDays(board, 3);
+    work(1, setting(TRFittingStripType));
+    work(3, setting(TRFittingStripType));
+
+    const Results results = calculate(board);
+
+    EXPECT_EQ(results.codes, (QStringList{"SW", "", QStringLiteral("FTF")}));
+    EXPECT_EQ(results.start, QStringLiteral("?"));
+    EXPECT_EQ(results.finish, QStringLiteral("?"));
+    EXPECT_EQ(results.blocked, 0);
+    EXPECT_EQ(results.work, 1);  // "SW" only: a last fitting day counts nowhere
+}
+
+TEST_P(DoodCalculationTest, AnItemTheBoardDoesNotWorkKeepsItsCodesAndCountsNothing) {
+    addDays(f.boardA, 2);
+    const Results results = calculate(f.boardA);
+
+    EXPECT_EQ(results.codes, (QStringList{"", ""}));
+    EXPECT_EQ(results.work + results.travel + results.blocked + results.total, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, DoodCalculationTest, ::testing::ValuesIn(kKinds),
+    [](const ::testing::TestParamInfo<Kind>& kind) {
+        return QString::fromLatin1(kind.param.name).remove(QLatin1Char(' ')).toStdString();
+    });
+
+TEST(DoodCalculationElementTest, DaysOutsideTheListStillBoundTheSpan) {
+    BreakdownFixture f;
+    const QString element = f.addElement(QStringLiteral("Lamp"));
+    RecordList<StripBoardDay> days;
+    QStringList keys;
+    for (int number = 1; number <= 3; ++number) {
+        keys.append(f.addDay(f.boardA, number));
+        days.push_back(getRecordForUUID<StripBoardDay>(f.production(), keys.back()));
+    }
+    const QString late = f.addDay(f.boardA, 6);  // not in the caller's list
+    for (const QString& day : {keys[0], late}) {
+        auto strip = f.addStrip(QStringLiteral("S"));
+        f.book(strip->key(), f.props, element);
+        f.place(strip->key(), day, 1);
+    }
+    auto record = getRecordForUUID<Element>(f.production(), element);
+    record->setDoodCodes({"", "", ""});
+    calculateDOODForStripBoard(f.production(), *record,
+                               *getRecordForUUID<StripBoard>(f.production(), f.boardA), days);
+
+    // Two worked days: no "SWF"; the last code in the list takes the finish mark.
+    EXPECT_EQ(record->doodCodes(), (QStringList{"SWF", "", ""}));
+    EXPECT_EQ(record->finishDate(),
+              localizedShortDateStringForDays(6, QStringLiteral("03/03/2025")));
+}
+
+}  // namespace
+}  // namespace tarvo::test
