@@ -129,6 +129,9 @@ TEST(SceneOrdering, HeadinglessScenesFirstThenIntExtAndSet) {
     };
     RecordList<Scene> scenes{make(1, "ext", "a", 1), make(1, "int", "b", 2), make(0, "ext", "a", 9),
                              make(1, "int", "a", 4)};
+    EXPECT_EQ(sortByIntExtSortOrder(*scenes[1], *scenes[3]), 0);  // the same INT/EXT entry
+    EXPECT_EQ(sortByIntExtSortOrder(*scenes[0], *scenes[1]), 1);
+    EXPECT_EQ(sortByIntExtSortOrder(*sceneNumbered(QString()), *scenes[1]), -1);
     sortWithComparison(scenes, sortByIntExtLocation);
     EXPECT_EQ(scenes[0]->sortOrder(), 9);  // no heading
     EXPECT_EQ(scenes[1]->sortOrder(), 4);  // INT attic

@@ -18,6 +18,7 @@ protected:
         ASSERT_TRUE(file.isOpen());
         file.execute("INSERT INTO tblIntExt (IntExtUUID, Title) VALUES ('int', 'INT')");
         file.execute("INSERT INTO tblIntExt (IntExtUUID, Title) VALUES ('ext', 'EXT.')");
+        file.execute("INSERT INTO tblIntExt (IntExtUUID, Title) VALUES ('both', 'INT./EXT.')");
         file.execute("INSERT INTO tblDayNight (DayNightUUID, Title) VALUES ('day', 'DAY')");
         file.execute(
             "INSERT INTO tblSceneLocation (SceneLocationUUID, Title) VALUES ('kitchen', "
@@ -57,6 +58,8 @@ TEST_F(SceneRecordTest, HeadingTextsOfEachForm) {
         {"", "kitchen", "day", "12 - . KITCHEN - DAY", ". KITCHEN", ". KITCHEN - DAY"},
         {"int", "", "day", "12 - INT.  - DAY", "INT. ", "INT.  - DAY"},
         {"int", "diner", "", "12 - INT. JOE'S DINER", "INT. JOE'S DINER", "INT. JOE'S DINER"},
+        // A title that ends with its full stop gets no second one.
+        {"both", "kitchen", "", "12 - INT./EXT. KITCHEN", "INT./EXT. KITCHEN", "INT./EXT. KITCHEN"},
     };
     for (const Case& test : cases) {
         const auto subject = scene(test.intExt, test.set, test.dayNight);
