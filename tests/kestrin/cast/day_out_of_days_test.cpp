@@ -1,0 +1,239 @@
+// The cast Day-Out-of-Days on a real file whose calendar works Monday to Friday from Monday
+// 03/03/2025 (day 1): characters over one board and over the boards of an episode, and the day
+// status of actors asked day by day or alone.
+
+#include "kestrin/cast/actor_day_status.h"
+#include "kestrin/cast/character_day_out_of_days.h"
+
+#include "cast_fixture.h"
+#include "kestrin/records/episode.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/script_revision.h"
+#include "kestrin/records/strip_board.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+using tarvo::test::CastFixture;
+
+// The character's codes over the board's days 1 to `days`.
+QStringList characterCodes(CastFixture& f, const CharacterPtr& character, qint64 days,
+                           const QString& board = QString()) {
+    const QString boardUUID = board.isEmpty() ? f.boardA : board;
+    const auto stripBoard = getRecordForUUID<StripBoard>(f.production(), boardUUID);
+    EXPECT_TRUE(stripBoard);
+    character->setDoodCodes(QStringList(days, QString()));
+    calculateDOODForStripBoard(f.production(), *character, *stripBoard,
+                               f.boardDays(boardUUID, days));
+    return character->doodCodes();
+}
+
+// The actor's codes over the board's days 1 to `days`, asked in order.
+QStringList actorCodes(CastFixture& f, const ActorPtr& actor, qint64 days) {
+    QStringList codes;
+    for (const auto& day : f.boardDays(f.boardA, days)) {
+        codes << dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(f.production(), actor->key(),
+                                                                    day->key());
+    }
+    return codes;
+}
+
+struct DropCase {
+    qint64 dropDays;
+    QStringList codes;
+    qint64 holdDays;
+};
+
+TEST(CastDayOutOfDays, WorkOnDaysOneAndFiveWithDrops) {
+    const DropCase cases[] = {
+        {3, {"SWD", "", "", "", "PWF"}, 0},
+        {4, {"SW", "H", "H", "H", "WF"}, 3},
+        {0, {"SW", "H", "H", "H", "WF"}, 3},
+        {-2, {"SW", "H", "H", "H", "WF"}, 3},
+    };
+    for (const DropCase& c : cases) {
+        CastFixture f;
+        const auto actor = f.addActor("Anna", "Berg");
+        actor->setDropDays(c.dropDays);
+        ASSERT_TRUE(actor->save());
+        const auto character = f.addCharacter("1", "ANNA", actor->key());
+        character->setDropDays(c.dropDays);
+        f.scheduleOnDay(f.boardA, 1, character->key());
+        f.scheduleOnDay(f.boardA, 5, character->key());
+        EXPECT_EQ(characterCodes(f, character, 5), c.codes) << c.dropDays;
+        EXPECT_EQ(character->workDays(), 2);
+        EXPECT_EQ(character->holdDays(), c.holdDays);
+        EXPECT_EQ(character->totalDays(), 2 + c.holdDays);
+        EXPECT_EQ(actorCodes(f, actor, 5), c.codes) << c.dropDays;
+    }
+}
+
+TEST(CastDayOutOfDays, AnActorsDayInsideADropIsEmptyAskedAloneOrInOrder) {
+    CastFixture f;
+    const auto actor = f.addActor("Anna", "Berg");
+    actor->setDropDays(3);
+    ASSERT_TRUE(actor->save());
+    const auto character = f.addCharacter("1", "ANNA", actor->key());
+    const QString first = f.scheduleOnDay(f.boardA, 1, character->key());
+    const RecordList<StripBoardDay> days = f.boardDays(f.boardA, 9);
+    f.scheduleOnDay(f.boardA, 5, character->key());
+    f.scheduleOnDay(f.boardA, 9, character->key());
+    // Held in the cache so that the drop flag shows on the shared record.
+    RetainedRecords<Actor> held(f.production(), queryForKey(Actor::tableDef(), actor->key()));
+
+    EXPECT_EQ(dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(f.production(), actor->key(),
+                                                                 days[2]->key()),
+              "");
+    EXPECT_EQ(dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(f.production(), actor->key(),
+                                                                 days[4]->key()),
+              "PW");
+    EXPECT_FALSE(held[0]->currentlyInDropPeriod());
+    EXPECT_EQ(
+        dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(f.production(), actor->key(), first),
+        "SWD");
+    EXPECT_TRUE(held[0]->currentlyInDropPeriod());
+    // Days 6 to 8 (Saturday, Sunday, Monday): the weekend is no working day, so no drop there.
+    EXPECT_EQ(actorCodes(f, actor, 9), (QStringList{"SWD", "", "", "", "PW", "", "", "H", "WF"}));
+}
+
+TEST(CastDayOutOfDays, BlockedDatesWeekendsAndSingleDays) {
+    CastFixture f;
+    const auto actor = f.addActor("Anna", "Berg");
+    const auto character = f.addCharacter("1", "ANNA", actor->key());
+    f.scheduleOnDay(f.boardA, 1, character->key());
+    f.scheduleOnDay(f.boardA, 3, character->key());
+    f.blockDate("03/04/2025");
+    EXPECT_EQ(characterCodes(f, character, 3), (QStringList{"SW", "/", "WF"}));
+    EXPECT_EQ(character->blockedDays(), 1);
+    EXPECT_EQ(actorCodes(f, actor, 3), (QStringList{"SW", "/", "WF"}));
+
+    const auto weekend = f.addCharacter("2", "WEEKEND");
+    f.scheduleOnDay(f.boardA, 5, weekend->key());
+    f.scheduleOnDay(f.boardA, 8, weekend->key());
+    EXPECT_EQ(characterCodes(f, weekend, 8), (QStringList{"", "", "", "", "SW", "", "", "WF"}));
+
+    const auto once = f.addCharacter("3", "ONCE");
+    f.scheduleOnDay(f.boardA, 2, once->key(), 3, f.travelStripType());
+    EXPECT_EQ(characterCodes(f, once, 3), (QStringList{"", "SWF", ""}));
+    EXPECT_EQ(once->workDays(), 1);
+    EXPECT_EQ(once->totalDays(), 1);
+}
+
+TEST(CastDayOutOfDays, TravelAndFittingDays) {
+    CastFixture f;
+    const auto actor = f.addActor("Anna", "Berg");
+    const auto character = f.addCharacter("1", "ANNA", actor->key());
+    f.scheduleOnDay(f.boardA, 1, character->key());
+    f.scheduleOnDay(f.boardA, 2, character->key(), 3, f.travelStripType());
+    f.scheduleOnDay(f.boardA, 3, character->key(), 3, f.fittingStripType());
+    f.scheduleOnDay(f.boardA, 4, character->key(), 3, f.travelStripType());
+    EXPECT_EQ(characterCodes(f, character, 4), (QStringList{"SW", "TR", "FT", "TRF"}));
+    EXPECT_EQ(character->travelDays(), 1);
+    EXPECT_EQ(character->workDays(), 2);
+    EXPECT_EQ(actorCodes(f, actor, 4), (QStringList{"SW", "TR", "FT", "WF"}));
+}
+
+// The actor plays ANNA (travel strip alone on day 2) and BOB (a scene strip on day 2): the day is
+// a work day, whichever character the finder gives first.
+TEST(CastDayOutOfDays, AnActorsDayCountsTheStripsOfAllItsCharacters) {
+    CastFixture f;
+    const auto actor = f.addActor("Anna", "Berg");
+    const auto anna = f.addCharacter("1", "ANNA", actor->key());
+    const auto bob = f.addCharacter("2", "BOB", actor->key());
+    f.scheduleOnDay(f.boardA, 1, anna->key());
+    f.scheduleOnDay(f.boardA, 2, anna->key(), 3, f.travelStripType());
+    f.scheduleOnDay(f.boardA, 2, bob->key());
+    f.scheduleOnDay(f.boardA, 3, anna->key());
+    EXPECT_EQ(actorCodes(f, actor, 3), (QStringList{"SW", "W", "WF"}));
+}
+
+TEST(CastDayOutOfDays, WithoutShootDaysOrCalendar) {
+    CastFixture f;
+    const auto idle = f.addCharacter("1", "IDLE");
+    idle->setDoodCodes({"x", "y"});  // the wrong length for three days
+    const auto stripBoard = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+    calculateDOODForStripBoard(f.production(), *idle, *stripBoard, f.boardDays(f.boardA, 3));
+    EXPECT_EQ(idle->doodCodes(), (QStringList{"", "", ""}));
+    EXPECT_EQ(idle->totalDays(), 0);
+    EXPECT_EQ(idle->workDays(), 0);
+    const auto actor = f.addActor("No", "Body");
+    EXPECT_EQ(actorCodes(f, actor, 2), (QStringList{"", ""}));
+
+    const QString noCalendar = f.addBoard("No calendar", f.mainUnitUUID, QString());
+    const auto character = f.addCharacter("2", "ANNA");
+    character->setDropDays(1);
+    f.scheduleOnDay(noCalendar, 1, character->key());
+    f.scheduleOnDay(noCalendar, 3, character->key());
+    EXPECT_EQ(characterCodes(f, character, 3, noCalendar), (QStringList{"SW", "", "WF"}));
+    EXPECT_EQ(character->startDate(), "?");
+    EXPECT_EQ(character->finishDate(), "?");
+}
+
+TEST(CastDayOutOfDays, AcrossTheBoardsOfAnEpisode) {
+    CastFixture f;
+    Episode episode;
+    ASSERT_TRUE(episode.insertIntoDatabase(f.production(), true));
+    ScriptRevision revision;
+    revision.setEpisodeUUID(episode.key());
+    ASSERT_TRUE(revision.insertIntoDatabase(f.production(), true));
+    const auto character = f.addCharacter("1", "ANNA");
+    const QString sceneUUID = f.addScene("1", 1);
+    f.file().execute("UPDATE tblScene SET ScriptRevisionUUID = ? WHERE SceneUUID = ?",
+                     {revision.key(), sceneUUID});
+    RecordList<StripBoardDay> dates;
+    for (qint64 number = 1; number <= 3; ++number) {
+        const QString day = f.scheduleOnDay(f.boardA, number, character->key());
+        const QString stripUUID = f.file().queryText(
+            "SELECT StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ?", {day});
+        f.linkScene(stripUUID, sceneUUID, number);
+    }
+    f.scheduleOnDay(f.boardA, 2, character->key(), 3, f.travelStripType());
+    RecordList<StripBoardDay> days;
+    {
+        RetainedRecords<StripBoardDay> held(f.production());
+        for (const auto& day : f.boardDays(f.boardA, 3)) {
+            held.retain(queryForKey(StripBoardDay::tableDef(), day->key()));
+        }
+        for (size_t i = 0; i < held.size(); ++i) {
+            held[i]->setThisDate(QDate(2025, 3, 3).addDays(static_cast<qint64>(i)));
+        }
+        days = held.list();
+        auto undated = std::make_shared<StripBoardDay>();
+        dates = days;
+        dates.push_back(undated);
+        const auto board = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+        board->setStripBoardDays(days);
+        DOODCharacterEpisode row;
+        row.character = character;
+        row.episode = getRecordForUUID<Episode>(f.production(), episode.key());
+        row.doodCodes = QStringList(4, QString());
+        calculateDOODForEpisode(f.production(), row, dates, {board});
+        EXPECT_EQ(row.doodCodes, (QStringList{"SW", "TRW", "WF", ""}));
+        EXPECT_EQ(row.workDays, 3);
+        EXPECT_EQ(row.totalDays, 3);
+        EXPECT_FALSE(row.startDate.isEmpty());
+    }
+}
+
+TEST(ActorAvailability, WeekdaysTheActorDoesNotWork) {
+    CastFixture f;
+    const auto actor = f.addActor("Anna", "Berg");
+    actor->setSundayFlag(0);
+    ASSERT_TRUE(actor->save());
+    QString message;
+    EXPECT_TRUE(dateIsAvailableForActorUUID(f.production(), "03/03/2025", actor->key(), message));
+    EXPECT_FALSE(dateIsAvailableForActorUUID(f.production(), "03/02/2025", actor->key(), message));
+    EXPECT_EQ(message, "Not available on Sunday");
+    EXPECT_FALSE(dateIsAvailableForActorUUID(f.production(), "03/09/2025", actor->key(), message));
+    EXPECT_EQ(message, "Not available on Sunday\nNot available on Sunday");
+    EXPECT_TRUE(dateIsAvailableForActorUUID(f.production(), "", actor->key(), message));
+    EXPECT_TRUE(dateIsAvailableForActorUUID(f.production(), "03/02/2025", "nobody", message));
+    EXPECT_EQ(weekdayForDate("03/02/2025"), 1);
+    EXPECT_EQ(weekdayForDate("03/08/2025"), 7);
+    EXPECT_EQ(weekdayForDate("not a date"), 0);
+}
+
+}  // namespace
+}  // namespace kestrin
