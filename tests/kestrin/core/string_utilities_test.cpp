@@ -52,6 +52,11 @@ TEST(StringUtilities, IntegerValuesOfTexts) {
     EXPECT_EQ(intValue(u"  -12abc"), -12);
     EXPECT_EQ(intValue(u"x12"), 0);
     EXPECT_EQ(intValue(u"-99999999999"), INT_MIN);
+    EXPECT_EQ(longLongValue(u"  -99999999999x"), -99999999999LL);
+    EXPECT_EQ(longLongValue(u"123456789012345678901"), LLONG_MAX);
+    EXPECT_EQ(longLongValue(u"-9223372036854775808"), LLONG_MIN);
+    EXPECT_EQ(longLongValue(u"12A"), 12);
+    EXPECT_EQ(longLongValue(u"A1"), 0);
     EXPECT_FLOAT_EQ(floatValue(u" 12.5kg"), 12.5f);
     EXPECT_FLOAT_EQ(floatValue(u"1e2x"), 100.0f);
     EXPECT_FLOAT_EQ(floatValue(u"-.5"), -0.5f);
