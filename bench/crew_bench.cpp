@@ -1,7 +1,8 @@
 // The crew data's two hot paths on one production (300 participants, 4 units, 37 departments,
 // 500 memberships, 300 roles), each against bare SQL measured in the same run:
 // - rights: 10,000 mixed role tests (any unit's role, schedule owner of a unit, head of a
-//   department in a unit) against the same count statements prepared once in a plain loop;
+//   department in a unit) against the same count statements prepared once in a plain loop, each
+//   reset after its row is read;
 // - crew list: the participants sorted by department, title, call-sheet order and name, each with
 //   its department and title texts, against bare queries giving the same rows and texts in order.
 // Prints both ratios (goals: at most 1.5x and 3x).
@@ -177,7 +178,6 @@ void BareRightsCounts(benchmark::State& state) {
         int granted = 0;
         for (const RightsCall& call : g_crew->calls) {
             Statement& statement = call.kind == 0 ? anyUnit : call.kind == 1 ? unit : department;
-            statement.reset();
             statement.bindText(1, call.participant);
             statement.bindInteger(2, call.kind == 0 ? call.code : call.kind == 1 ? 1 : 5);
             if (call.kind > 0) {
@@ -187,6 +187,9 @@ void BareRightsCounts(benchmark::State& state) {
                 statement.bindText(4, call.department);
             }
             granted += statement.step() == SQLITE_ROW && statement.columnInteger(0) > 0;
+            // Reset at once, as the crew data does: a statement left on its row would keep the
+            // file's read lock from one call to the next.
+            statement.reset();
         }
         benchmark::DoNotOptimize(granted);
     }

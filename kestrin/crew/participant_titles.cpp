@@ -22,13 +22,24 @@ const FinderText kLiveParticipantTitle(
     "SELECT Title FROM tblDepartmentParticipantTitle WHERE DepartmentParticipantTitleUUID = ? AND "
     "DeletedFlag = 0");
 
-// The Title of the record with that key: the cached object's (which views may have changed), else
-// the live row's, read without loading a record (crew lists ask this for every row they paint).
+// The Title of a department or title: a cached record's own (which views may have changed), else
+// the stored one of the live row; none when there is neither.
+template <class R>
+std::optional<QString> titleWithCache(Production& production, const QString& key,
+                                      const std::optional<QString>& stored) {
+    if (const auto cached = recordForUUID<R>(production, key)) {
+        return cached->deletedFlag() == 0 ? std::optional<QString>(cached->title()) : std::nullopt;
+    }
+    return stored;
+}
+
+// The same, the stored title read without loading a record (crew lists ask this for every row
+// they paint).
 template <class R>
 std::optional<QString> titleOfRecord(Production& production, const FinderText& finder,
                                      const QString& key) {
-    if (const auto cached = recordForUUID<R>(production, key)) {
-        return cached->deletedFlag() == 0 ? std::optional<QString>(cached->title()) : std::nullopt;
+    if (recordForUUID<R>(production, key)) {
+        return titleWithCache<R>(production, key, std::nullopt);
     }
     const std::optional<QStringList> titles = keptKeys(production, R::tableDef(), finder, {key});
     if (!titles || titles->isEmpty()) {
@@ -45,17 +56,28 @@ std::optional<QString> titleOf(Production& production, const QString& titleUUID)
     return titleOfRecord<DepartmentParticipantTitle>(production, kLiveParticipantTitle, titleUUID);
 }
 
+// With each membership its live unit, department and title (NULL when there is none).
 const FinderText kMembershipsWithUnits(
     "SELECT tblUnitParticipant.UnitParticipantUUID, tblUnitParticipant.DepartmentUUID, "
     "tblUnitParticipant.DepartmentParticipantTitleUUID, tblUnit.UnitUUID, tblUnit.MainUnitFlag, "
-    "tblUnit.SortOrder FROM tblUnitParticipant LEFT JOIN tblUnit ON tblUnit.UnitUUID = "
-    "tblUnitParticipant.UnitUUID AND tblUnit.DeletedFlag = 0 WHERE "
-    "tblUnitParticipant.ParticipantUUID = ? AND tblUnitParticipant.DeletedFlag = 0");
+    "tblUnit.SortOrder, tblDepartment.DepartmentUUID, tblDepartment.Title, "
+    "tblDepartmentParticipantTitle.DepartmentParticipantTitleUUID, "
+    "tblDepartmentParticipantTitle.Title FROM tblUnitParticipant LEFT JOIN tblUnit ON "
+    "tblUnit.UnitUUID = tblUnitParticipant.UnitUUID AND tblUnit.DeletedFlag = 0 LEFT JOIN "
+    "tblDepartment ON tblDepartment.DepartmentUUID = tblUnitParticipant.DepartmentUUID AND "
+    "tblDepartment.DeletedFlag = 0 LEFT JOIN tblDepartmentParticipantTitle ON "
+    "tblDepartmentParticipantTitle.DepartmentParticipantTitleUUID = "
+    "tblUnitParticipant.DepartmentParticipantTitleUUID AND "
+    "tblDepartmentParticipantTitle.DeletedFlag = 0 WHERE tblUnitParticipant.ParticipantUUID = ? "
+    "AND tblUnitParticipant.DeletedFlag = 0");
 
 struct FirstMembership {
     QString unitParticipantUUID;
     QString departmentUUID;
     QString departmentParticipantTitleUUID;
+    // The stored titles of the live department and title; none when the row is missing.
+    std::optional<QString> storedDepartmentTitle;
+    std::optional<QString> storedTitle;
 };
 
 // The participant's first live membership after sorting by unit, read with its unit in one query:
@@ -74,7 +96,11 @@ std::optional<FirstMembership> firstMembershipOf(Production& production,
         if (!row[3].isEmpty()) {
             unit = UnitPlace{row[4].toLongLong(), row[5].toLongLong()};
         }
-        placed.push_back(Placed{FirstMembership{row[0], row[1], row[2]}, unit});
+        const auto titleIfFound = [&row](int key, int title) {
+            return row[key].isEmpty() ? std::nullopt : std::optional<QString>(row[title]);
+        };
+        placed.push_back(Placed{
+            FirstMembership{row[0], row[1], row[2], titleIfFound(6, 7), titleIfFound(8, 9)}, unit});
     }
     if (placed.empty()) {
         return std::nullopt;
@@ -122,7 +148,9 @@ QString departmentTitleInFirstUnitFound(Production& production, const Participan
     if (!first) {
         return QString();
     }
-    return departmentTitleOf(production, first->departmentUUID).value_or(QString());
+    return titleWithCache<Department>(production, first->departmentUUID,
+                                      first->storedDepartmentTitle)
+        .value_or(QString());
 }
 
 std::optional<QString> titleInFirstUnitFound(Production& production,
@@ -131,7 +159,8 @@ std::optional<QString> titleInFirstUnitFound(Production& production,
     if (!first) {
         return QString();
     }
-    return titleOf(production, first->departmentParticipantTitleUUID);
+    return titleWithCache<DepartmentParticipantTitle>(
+        production, first->departmentParticipantTitleUUID, first->storedTitle);
 }
 
 QString departmentTitleForUnitOrParticipant(Production& production,
