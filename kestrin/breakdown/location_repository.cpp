@@ -1,0 +1,133 @@
+#include "kestrin/breakdown/location_repository.h"
+
+#include "kestrin/breakdown/breakdown_queries.h"
+#include "kestrin/breakdown/cascade_transaction.h"
+#include "kestrin/calendar/entity_availability_date_repository.h"
+#include "kestrin/calendar/working_day_calendar.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/notes/attachment_repository.h"
+#include "kestrin/notes/note_repository.h"
+#include "kestrin/records/scene_location.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kCountStripsAtLocation(
+    "SELECT COUNT(StripUUID) FROM tblStrip WHERE LocationUUID = ? AND DeletedFlag = 0");
+const FinderText kRecurring(
+    "SELECT LocationUUID FROM tblLocation WHERE RecurringFlag = 1 AND DeletedFlag = 0");
+
+qint64 weekdayFlag(const Location& location, int dayOfWeek) {
+    switch (dayOfWeek) {
+        case 1:
+            return location.mondayFlag();
+        case 2:
+            return location.tuesdayFlag();
+        case 3:
+            return location.wednesdayFlag();
+        case 4:
+            return location.thursdayFlag();
+        case 5:
+            return location.fridayFlag();
+        case 6:
+            return location.saturdayFlag();
+        default:
+            return location.sundayFlag();
+    }
+}
+
+// Appends the live record of the key unless the list holds it, keeping the use the retain gave.
+template <class R>
+void addOnce(Production& production, RecordList<Record>& list, const QString& key) {
+    if (listContainsUUID(list, key)) {
+        return;
+    }
+    if (auto record = retainRecordForUUID<R>(production, key)) {
+        list.push_back(std::move(record));
+    }
+}
+
+// The strips of the placements in SortOrder, as the placements name them.
+template <class Visit>
+void forEachPlacedStrip(Production& production, RecordList<StripBoardDayStrip>& placements,
+                        Visit visit) {
+    sortStripBoardDayStripListBySortOrder(placements);
+    for (const auto& placement : placements) {
+        if (const auto strip = getRecordForUUID<Strip>(production, placement->stripUUID())) {
+            visit(*strip);
+        }
+    }
+}
+
+}  // namespace
+
+bool locationInUseInStripForLocationUUID(Production& production, const QString& locationUUID) {
+    return countIsPositiveOrInUse(production, kCountStripsAtLocation, {locationUUID});
+}
+
+bool dateIsAvailableForLocationUUID(Production& production, const QString& date,
+                                    const QString& locationUUID, QString& resultMessage) {
+    const auto location = getRecordForUUID<Location>(production, locationUUID);
+    const QDate day = calendarDayFromString(date);
+    if (!location || !day.isValid() || weekdayFlag(*location, day.dayOfWeek()) != 0) {
+        return true;
+    }
+    if (!resultMessage.isEmpty()) {
+        resultMessage += QLatin1Char('\n');
+    }
+    resultMessage += QStringLiteral("Not available on %1").arg(localizedWeekdayFromDate(date));
+    return false;
+}
+
+bool deleteLocationWithUUID(Production& production, const QString& locationUUID) {
+    CascadeTransaction cascade(production, stringWithUUID(), "the delete of a location");
+
+    cascade.deleteRetained<Attachment>([&](RecordList<Attachment>& list) {
+        retainAttachmentsForEntityUUID(production, list, locationUUID);
+    });
+    cascade.deleteRetained<Note>(
+        [&](RecordList<Note>& list) { retainNotesForEntityUUID(production, list, locationUUID); });
+    // The dates leave the cache with the rest, so no view finds a deleted date cached.
+    cascade.deleteRetained<EntityAvailabilityDate>([&](RecordList<EntityAvailabilityDate>& list) {
+        retainEntityAvailabilityDatesForEntityUUID(production, list, locationUUID);
+    });
+    cascade.deleteRecordForUUID<Location>(locationUUID);
+    return cascade.commit();
+}
+
+void retainLocationsForStripBoardDayUUID(Production& production, RecordList<Location>& list,
+                                         const QString& stripBoardDayUUID) {
+    RetainedRecords<StripBoardDayStrip> placements(production);
+    retainStripBoardDayStripsForStripBoardDayUUID(production, placements.list(), stripBoardDayUUID);
+    forEachPlacedStrip(production, placements.list(), [&](const Strip& strip) {
+        if (!strip.locationUUID().isEmpty() && !listContainsUUID(list, strip.locationUUID())) {
+            if (auto location = retainRecordForUUID<Location>(production, strip.locationUUID())) {
+                list.push_back(std::move(location));
+            }
+        }
+    });
+}
+
+void retainLocationSetsForStripBoardUUID(Production& production, RecordList<Record>& list,
+                                         const QString& stripBoardUUID) {
+    RetainedRecords<StripBoardDayStrip> placements(production);
+    retainStripBoardDayStripsForStripBoardUUID(production, placements.list(), stripBoardUUID);
+    forEachPlacedStrip(production, placements.list(), [&](const Strip& strip) {
+        if (!strip.locationUUID().isEmpty()) {
+            addOnce<Location>(production, list, strip.locationUUID());
+        } else if (!strip.sceneLocationUUID().isEmpty()) {
+            addOnce<SceneLocation>(production, list, strip.sceneLocationUUID());
+        }
+    });
+}
+
+void retainRecurringLocations(Production& production, RecordList<Location>& list) {
+    retainRecords(production, list, Query(kRecurring));
+}
+
+}  // namespace kestrin

@@ -1,0 +1,40 @@
+// The finders of shooting locations (tblLocation) beyond the repository template: whether a strip
+// names a location, whether a location is available on a date's weekday, the locations of a shoot
+// day, the locations and sets of a stripboard, the recurring locations; and the delete of a
+// location with its attachments, notes and availability dates.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/location.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// Whether a live strip names the location. It guards the location's delete, so when it can't be
+// asked it is logged and answers yes.
+bool locationInUseInStripForLocationUUID(Production& production, const QString& locationUUID);
+// No, with the line "Not available on <weekday>" added to the message (after a line feed when
+// the message holds text), when the live location's flag of the date's weekday is 0; yes
+// otherwise, also for an empty or unreadable date ("MM/dd/yyyy") or no live location.
+bool dateIsAvailableForLocationUUID(Production& production, const QString& date,
+                                    const QString& locationUUID, QString& resultMessage);
+// Under one new delete group, one transaction: the attachments, notes and availability dates whose
+// entity is the location, then the live location, all leaving their caches. What names the
+// location stays. Gives whether everything was written (a failed write undoes it all, logged).
+bool deleteLocationWithUUID(Production& production, const QString& locationUUID);
+// The live locations of the strips placed on the shoot day, each once with one use, in the order
+// the day's strips (by their placements' SortOrder) first name them.
+void retainLocationsForStripBoardDayUUID(Production& production, RecordList<Location>& list,
+                                         const QString& stripBoardDayUUID);
+// For the strips placed on the stripboard's days (placements by SortOrder): their locations, and
+// the sets of the strips without a location, each once with one use. The list mixes Location and
+// SceneLocation records; give them back with releaseRecords.
+void retainLocationSetsForStripBoardUUID(Production& production, RecordList<Record>& list,
+                                         const QString& stripBoardUUID);
+// The live locations with RecurringFlag 1, one use each, unordered.
+void retainRecurringLocations(Production& production, RecordList<Location>& list);
+
+}  // namespace kestrin

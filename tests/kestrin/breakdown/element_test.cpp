@@ -1,0 +1,309 @@
+// Breakdown elements on real files: the delete with everything that names the element, under one
+// group and all or nothing; the removal of a link; the cost of a board; the finders by links and
+// titles; the in-use test; the element's own operations.
+
+#include "kestrin/breakdown/element_deletion.h"
+#include "kestrin/breakdown/element_department_repository.h"
+#include "kestrin/breakdown/element_link_repository.h"
+#include "kestrin/breakdown/element_record.h"
+#include "kestrin/breakdown/element_repository.h"
+#include "kestrin/breakdown/strip_department_element_repository.h"
+
+#include "breakdown_fixture.h"
+#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/master_element.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+namespace {
+
+using namespace kestrin;
+
+// Element "Lamp" booked on two strips and for two characters, held by those characters and a set,
+// with a default department, a selection, and links to and from another element.
+struct BookedLamp {
+    explicit BookedLamp(BreakdownFixture& f) {
+        lamp = f.addElement(QStringLiteral("Lamp"));
+        shade = f.addElement(QStringLiteral("Shade"));
+        strip1 = f.addStrip(QStringLiteral("1"))->key();
+        strip2 = f.addStrip(QStringLiteral("2"))->key();
+        anna = f.addCharacter(QStringLiteral("1"), QStringLiteral("ANNA"));
+        bert = f.addCharacter(QStringLiteral("2"), QStringLiteral("BERT"));
+        bookings = {f.book(strip1, f.props, lamp), f.book(strip2, f.props, lamp),
+                    f.book(strip1, f.wardrobe, lamp, anna)};
+        shadeBooking = f.book(strip1, f.props, shade);
+        characterRows = {f.addCharacterElement(anna, lamp, f.wardrobe),
+                         f.addCharacterElement(bert, lamp, f.props)};
+        setRow = f.addSetElement(f.addSet(QStringLiteral("KITCHEN")), lamp, f.props);
+        defaultDepartment = f.addElementDepartment(lamp, f.props);
+        const QString scene = f.addScene(QStringLiteral("1"), 1);
+        selection = f.addSelection(lamp, f.addScriptPart(scene));
+        links = {f.addLink(lamp, shade), f.addLink(shade, lamp)};
+    }
+
+    QString lamp, shade, strip1, strip2, anna, bert, shadeBooking, setRow, defaultDepartment,
+        selection;
+    QStringList bookings, characterRows, links;
+};
+
+TEST(ElementDeletionTest, EverythingNamingTheElementGoesUnderOneGroupAndTheSetRowStays) {
+    BreakdownFixture f;
+    BookedLamp lamp(f);
+    f.publish();
+    QStringList posted;
+    auto& center = NotificationCenter::defaultCenter();
+    const auto token = center.addObserver(
+        QString::fromLatin1(TRCharacterElementsChangedNotification), nullptr,
+        [&](const Notification& note) {
+            posted.append(note.userInfo.value(QString::fromLatin1(kCharacterUUIDKey)).toString());
+            // Observers still find the element and its bookings.
+            EXPECT_EQ(f.deletedFlag("tblElement", lamp.lamp), 0);
+            EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", lamp.bookings[0]), 0);
+        });
+
+    EXPECT_TRUE(deleteElementForElementUUID(f.production(), lamp.lamp));
+    center.removeObserver(token);
+
+    posted.sort();
+    QStringList characters{lamp.anna, lamp.bert};
+    characters.sort();
+    EXPECT_EQ(posted, characters);
+    for (const QString& booking : lamp.bookings) {
+        EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", booking), 1);
+    }
+    for (const QString& row : lamp.characterRows) {
+        EXPECT_EQ(f.deletedFlag("tblCharacterElementDepartment", row), 1);
+    }
+    for (const QString& link : lamp.links) {
+        EXPECT_EQ(f.deletedFlag("tblElementLink", link), 1);
+    }
+    EXPECT_EQ(f.deletedFlag("tblElementScriptPart", lamp.selection), 1);
+    EXPECT_EQ(f.deletedFlag("tblElement", lamp.lamp), 1);
+    EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", lamp.shadeBooking), 0);
+    EXPECT_EQ(f.deletedFlag("tblSceneLocationElementDepartment", lamp.setRow), 0);
+    EXPECT_EQ(f.deletedFlag("tblElementDepartment", lamp.defaultDepartment), 0);
+
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'D'"), 9);
+    EXPECT_EQ(f.count("SELECT COUNT(DISTINCT DeleteGroupUUID) FROM tblDataChangeLog WHERE "
+                      "ChangeType = 'D'"),
+              1);
+    EXPECT_FALSE(f.file()
+                     .queryText("SELECT DeleteGroupUUID FROM tblDataChangeLog WHERE ChangeType = "
+                                "'D'")
+                     .isEmpty());
+    EXPECT_FALSE(recordForUUID<Element>(f.production(), lamp.lamp));
+    // Deleting it again changes nothing.
+    EXPECT_TRUE(deleteElementForElementUUID(f.production(), lamp.lamp));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'D'"), 9);
+}
+
+TEST(ElementDeletionTest, AFailedWriteHalfWayLeavesEveryRowAsItWas) {
+    BreakdownFixture f;
+    BookedLamp lamp(f);
+    f.publish();
+    const QString before = f.file().queryText(
+        "SELECT group_concat(DeletedFlag, '') FROM (SELECT DeletedFlag FROM "
+        "tblStripDepartmentElement "
+        "UNION ALL SELECT DeletedFlag FROM tblCharacterElementDepartment UNION ALL SELECT "
+        "DeletedFlag FROM tblElementScriptPart UNION ALL SELECT DeletedFlag FROM tblElement)");
+    // The links are deleted after the bookings: refuse them.
+    f.file().execute(
+        "CREATE TRIGGER refuseLinkDelete BEFORE UPDATE OF DeletedFlag ON tblElementLink BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END");
+    auto held = retainRecordForUUID<StripDepartmentElement>(f.production(), lamp.bookings[0]);
+    LogCapture log;
+
+    EXPECT_FALSE(deleteElementForElementUUID(f.production(), lamp.lamp));
+
+    EXPECT_TRUE(log.contains(QStringLiteral("refused")));
+    EXPECT_TRUE(log.contains(QStringLiteral("rolled back")));
+    EXPECT_EQ(
+        f.file().queryText("SELECT group_concat(DeletedFlag, '') FROM (SELECT DeletedFlag FROM "
+                           "tblStripDepartmentElement UNION ALL SELECT DeletedFlag FROM "
+                           "tblCharacterElementDepartment UNION ALL SELECT DeletedFlag FROM "
+                           "tblElementScriptPart UNION ALL SELECT DeletedFlag FROM tblElement)"),
+        before);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblDataChangeLog"), 0);
+    // The rolled-back rows read live again, from fresh records.
+    RetainedRecords<StripDepartmentElement> again(f.production());
+    retainStripDepartmentElementsForElementUUID(f.production(), again.list(), lamp.lamp);
+    EXPECT_EQ(again.size(), 3u);
+}
+
+TEST(ElementLinkTest, RemovingALinkTakesTheLinkedBookingsOnlyFromStripsOfTheLinkingElement) {
+    BreakdownFixture f;
+    const QString a = f.addElement(QStringLiteral("Gun"));
+    const QString b = f.addElement(QStringLiteral("Holster"));
+    const QString withBoth = f.addStrip(QStringLiteral("1"))->key();
+    const QString withB = f.addStrip(QStringLiteral("2"))->key();
+    const QString aBooking = f.book(withBoth, f.props, a);
+    const QString bWithA = f.book(withBoth, f.wardrobe, b);
+    const QString bAlone = f.book(withB, f.wardrobe, b);
+    const QString link = f.addLink(a, b);
+    f.publish();
+
+    EXPECT_TRUE(deleteElementLinkForElementLinkUUID(f.production(), link));
+
+    EXPECT_EQ(f.deletedFlag("tblElementLink", link), 1);
+    EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", bWithA), 1);
+    EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", bAlone), 0);
+    EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", aBooking), 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'D' AND "
+                      "DeleteGroupUUID = ''"),
+              2);
+    // A link that is gone changes nothing.
+    EXPECT_TRUE(deleteElementLinkForElementLinkUUID(f.production(), link));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'D'"), 2);
+}
+
+TEST(ElementLinkTest, LinksSortByTheLinkedElementsTitles) {
+    BreakdownFixture f;
+    const QString from = f.addElement(QStringLiteral("Desk"));
+    f.addLink(from, f.addElement(QStringLiteral("banana")));
+    f.addLink(from, f.addElement(QStringLiteral("Apple")));
+    f.addLink(f.addElement(QStringLiteral("Other")), from);
+    RetainedRecords<ElementLink> links(f.production());
+    retainElementLinksForLinkedFromElementUUID(f.production(), links.list(), from);
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_GT(sortByLinkedElementTitle(f.production(), *links[0], *links[1]), 0);
+    EXPECT_LT(sortByLinkedElementTitle(f.production(), *links[1], *links[0]), 0);
+}
+
+TEST(ElementCostTest, TheBoardTotalCountsEachLivePlacedBookingOfNonKitElements) {
+    BreakdownFixture f;
+    const QString lamp = f.addElement(QStringLiteral("Lamp"), 2, 10.5f);
+    const QString kit = f.addElement(QStringLiteral("Kit"), 5, 100.0f, 1);
+    const QString day = f.addDay(f.boardA, 1);
+    QStringList placements;
+    for (int i = 0; i < 3; ++i) {
+        const QString strip = f.addStrip(QStringLiteral("S%1").arg(i))->key();
+        f.book(strip, f.props, lamp);
+        f.book(strip, f.props, kit);
+        placements.append(f.place(strip, day, i + 1));
+    }
+    EXPECT_FLOAT_EQ(totalCostOfElementsForStripBoardUUID(f.production(), f.boardA), 63.0f);
+    EXPECT_FLOAT_EQ(totalCostOfElementsForStripBoardUUID(f.production(), f.boardB), 0.0f);
+
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
+        {placements[0]});
+    EXPECT_FLOAT_EQ(totalCostOfElementsForStripBoardUUID(f.production(), f.boardA), 42.0f);
+}
+
+TEST(ElementFindersTest, NotLinkedElementsInByteOrderWithoutTheElementOrItsLiveLinks) {
+    BreakdownFixture f;
+    const QString desk = f.addElement(QStringLiteral("Desk"));
+    const QString apple = f.addElement(QStringLiteral("apple"));
+    const QString zebra = f.addElement(QStringLiteral("Zebra"));
+    const QString lamp = f.addElement(QStringLiteral("Lamp"));
+    f.addLink(desk, lamp);
+    const QString gone = f.addLink(desk, zebra);
+    f.file().execute("UPDATE tblElementLink SET DeletedFlag = 1 WHERE ElementLinkUUID = ?", {gone});
+
+    RetainedRecords<Element> list(f.production());
+    retainElementsNotLinkedToElementUUID(f.production(), list.list(), desk);
+    EXPECT_EQ(keysOf(list.list()), (QStringList{zebra, apple}));
+    retainElementsNotLinkedToElementUUID(f.production(), list.list(), desk);
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->userCount(), 1);
+}
+
+TEST(ElementFindersTest, GetFindersListOnceOrPerBookingByTitle) {
+    BreakdownFixture f;
+    const QString lamp = f.addElement(QStringLiteral("lamp"));
+    const QString axe = f.addElement(QStringLiteral("Axe"));
+    const QString mine = f.addStrip(QStringLiteral("1"))->key();
+    const QString other1 = f.addStrip(QStringLiteral("2"))->key();
+    const QString other2 = f.addStrip(QStringLiteral("3"))->key();
+    f.book(mine, f.props, axe);
+    f.book(other1, f.props, lamp);
+    f.book(other2, f.props, lamp);
+    f.book(other2, f.props, axe, QString(), f.wardrobe);  // owned by another department
+
+    EXPECT_EQ(keysOf(getElementsLinkedToDepartmentUUIDExcludingStripUUIDOwnedByDepartmentUUID(
+                  f.production(), f.props, mine, QString())),
+              (QStringList{lamp}));
+    EXPECT_EQ(keysOf(getElementsLinkedToDepartmentUUIDExcludingStripUUIDOwnedByDepartmentUUID(
+                  f.production(), f.props, QString(), QString())),
+              (QStringList{axe, lamp}));
+    EXPECT_EQ(keysOf(getElementsExcludingStripUUID(f.production(), mine)),
+              (QStringList{axe, lamp, lamp}));
+}
+
+TEST(ElementFindersTest, TitleAndInUseTests) {
+    BreakdownFixture f;
+    const QString lamp = f.addElement(QStringLiteral("LAMP"));
+    f.file().execute("UPDATE tblElement SET DeletedFlag = 1 WHERE ElementUUID = ?", {lamp});
+    EXPECT_TRUE(elementTitleExists(f.production(), QStringLiteral("lamp")));
+    EXPECT_FALSE(elementTitleExists(f.production(), QStringLiteral("lamp ")));
+
+    const QString cup = f.addElement(QStringLiteral("Cup"));
+    EXPECT_FALSE(elementInUseForElementUUID(f.production(), cup));
+    const QString row = f.addCharacterElement(
+        f.addCharacter(QStringLiteral("1"), QStringLiteral("ANNA")), cup, f.props);
+    EXPECT_TRUE(elementInUseForElementUUID(f.production(), cup));
+    f.file().execute(
+        "UPDATE tblCharacterElementDepartment SET DeletedFlag = 1 WHERE "
+        "CharacterElementDepartmentUUID = ?",
+        {row});
+    const QString booking = f.book(f.addStrip(QStringLiteral("1"))->key(), f.props, cup);
+    EXPECT_TRUE(elementInUseForElementUUID(f.production(), cup));
+    f.file().execute(
+        "UPDATE tblStripDepartmentElement SET DeletedFlag = 1 WHERE StripDepartmentElementUUID = ?",
+        {booking});
+    EXPECT_FALSE(elementInUseForElementUUID(f.production(), cup));
+
+    f.file().execute("ALTER TABLE tblStripDepartmentElement RENAME TO tblAside");
+    LogCapture log;
+    EXPECT_TRUE(elementInUseForElementUUID(f.production(), cup));
+    EXPECT_TRUE(log.contains(QStringLiteral("Error: no such table")));
+}
+
+TEST(ElementDepartmentTest, OneLiveRowPerPairAndADeletedRowIsNotRevived) {
+    BreakdownFixture f;
+    const QString lamp = f.addElement(QStringLiteral("Lamp"));
+    EXPECT_TRUE(addDepartmentIfNotExistsForElement(f.production(), f.props, lamp));
+    EXPECT_TRUE(addDepartmentIfNotExistsForElement(f.production(), f.props, lamp));
+    EXPECT_TRUE(addDepartmentIfNotExistsForElement(f.production(), f.props.toUpper(), lamp));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElementDepartment WHERE DeletedFlag = 0"), 2);
+    f.file().execute("UPDATE tblElementDepartment SET DeletedFlag = 1");
+    EXPECT_TRUE(addDepartmentIfNotExistsForElement(f.production(), f.props, lamp));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElementDepartment"), 3);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElementDepartment WHERE DeletedFlag = 0"), 1);
+}
+
+TEST(ElementRecordTest, CopyFromAMasterElementKeepsTheProductionsOwnColumns) {
+    MasterElement master;
+    master.setMasterElementUUID(QStringLiteral("m-1"));
+    master.setTitle(QStringLiteral("Lamp"));
+    master.setMasterCostTypeUUID(QStringLiteral("each"));
+    master.setCost(12.99f);
+    master.setCostUnits(3);
+    ASSERT_TRUE(master.setAcquisitionDate(QStringLiteral("03/15/2024")));
+    master.setMasterDispositionTypeUUID(QStringLiteral("sold"));
+    Element element;
+    element.setDepartmentUUID(QStringLiteral("props"));
+    element.setElementOwnerUUID(QStringLiteral("owner"));
+    element.setRecurringFlag(1);
+
+    copyFromMasterElement(element, master);
+
+    EXPECT_EQ(element.elementUUID(), QStringLiteral("m-1"));
+    EXPECT_EQ(element.costTypeUUID(), QStringLiteral("each"));
+    EXPECT_EQ(element.dispositionTypeUUID(), QStringLiteral("sold"));
+    EXPECT_EQ(element.acquisitionDate(), QStringLiteral("03/15/2024"));
+    EXPECT_EQ(element.departmentUUID(), QStringLiteral("props"));
+    EXPECT_EQ(element.elementOwnerUUID(), QStringLiteral("owner"));
+    EXPECT_EQ(element.recurringFlag(), 1);
+    EXPECT_EQ(formattedCost(element), QStringLiteral("12.99"));
+    element.setCost(1234.5f);
+    EXPECT_EQ(formattedCost(element), QStringLiteral("1,234.5"));
+    element.setCost(0.0f);
+    EXPECT_EQ(formattedCost(element), QStringLiteral("0"));
+}
+
+}  // namespace
+}  // namespace tarvo::test

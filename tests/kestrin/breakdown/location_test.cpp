@@ -1,0 +1,259 @@
+// Locations and saved locations on real files: the address texts, the copies between the two that
+// keep one UUID, availability by weekday, the locations of a shoot day and of a board, the in-use
+// test, and the delete with attachments, notes and availability dates.
+
+#include "kestrin/breakdown/location_record.h"
+#include "kestrin/breakdown/location_repository.h"
+#include "kestrin/breakdown/master_location_record.h"
+
+#include "breakdown_fixture.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/records/attachment.h"
+#include "kestrin/records/entity_availability_date.h"
+#include "kestrin/records/note.h"
+#include "kestrin/records/scene_location.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+namespace {
+
+using namespace kestrin;
+
+const QString kUnitedStates = QStringLiteral("d221e942-dbac-4108-a39f-33b902a2a49a");
+
+LocationPtr mainStreet() {
+    auto location = newLocation();
+    location->setLocationName(QStringLiteral("Diner"));
+    location->setAddress1(QStringLiteral("1 Main St"));
+    location->setCity(QStringLiteral("Springfield"));
+    location->setState(QStringLiteral("IL"));
+    location->setPostalCode(QStringLiteral("62701"));
+    location->setMasterCountryUUID(kUnitedStates);
+    return location;
+}
+
+TEST(LocationTextsTest, AUnitedStatesAddressInEveryForm) {
+    const auto location = mainStreet();
+    EXPECT_EQ(addressBlock(*location),
+              QStringLiteral("1 Main St\nSpringfield, IL  62701\nUNITED STATES"));
+    EXPECT_EQ(addressBlockNoCountry(*location),
+              QStringLiteral("1 Main St\nSpringfield, IL  62701"));
+    EXPECT_EQ(locationWithAddress(*location),
+              QStringLiteral("Diner, 1 Main St, Springfield, IL  62701 UNITED STATES"));
+    EXPECT_EQ(oneLineAddressOnly(*location), QStringLiteral("1 Main St, Springfield, IL  62701"));
+    EXPECT_EQ(addressForGeoCode(*location), QStringLiteral("1 Main St Springfield, IL  62701"));
+
+    auto saved = newMasterLocation();
+    copyLocation(*saved, *location);
+    EXPECT_EQ(addressBlock(*saved), addressBlock(*location));
+}
+
+TEST(LocationTextsTest, GeocodingTextForEachLocalityForm) {
+    const struct {
+        const char* city;
+        const char* state;
+        const char* postalCode;
+        const char* withLine;
+        const char* withoutLine;
+    } cases[] = {
+        {"Springfield", "IL", "62701", "1 Main St Springfield, IL  62701", "Springfield IL  62701"},
+        {"Springfield", "IL", "", "1 Main St Springfield, IL", "Springfield, IL"},
+        {"Springfield", "", "62701", "1 Main St Springfield", "Springfield"},
+        {"", "IL", "62701", "1 Main St IL  62701", "IL  62701"},
+        {"", "IL", "", "1 Main St, IL", "IL"},
+        {"", "", "62701", "1 Main St, 62701", "62701"},
+        {"", "", "", "1 Main St", ""},
+    };
+    for (const auto& form : cases) {
+        SCOPED_TRACE(form.withLine);
+        auto location = newLocation();
+        location->setCity(QString::fromLatin1(form.city));
+        location->setState(QString::fromLatin1(form.state));
+        location->setPostalCode(QString::fromLatin1(form.postalCode));
+        EXPECT_EQ(addressForGeoCode(*location), QString::fromLatin1(form.withoutLine));
+        location->setAddress1(QStringLiteral("1 Main St"));
+        location->setMasterCountryUUID(QStringLiteral("no-such-country"));
+        EXPECT_EQ(addressForGeoCode(*location), QString::fromLatin1(form.withLine));
+        EXPECT_FALSE(addressBlock(*location).endsWith(QLatin1Char('\n')));
+    }
+}
+
+TEST(LocationCopyTest, SavingToTheLibraryAndBackKeepsEverySharedColumnAndTheUUID) {
+    auto location = mainStreet();
+    location->setLocationUUID(QStringLiteral("loc-1"));
+    location->setPermitInstructions(QStringLiteral("Call the city"));
+    location->setNearestHospitalName(QStringLiteral("St. Anne"));
+    location->setParkingAddress(QStringLiteral("2 Back Lane"));
+    location->setSundayFlag(0);
+    location->setDepartmentUUID(QStringLiteral("props"));
+    location->setRecurringFlag(1);
+
+    auto saved = newMasterLocation();
+    copyLocation(*saved, *location);
+    EXPECT_EQ(saved->masterLocationUUID(), QStringLiteral("loc-1"));
+    EXPECT_EQ(saved->permitInstructions(), QStringLiteral("Call the city"));
+    EXPECT_EQ(saved->nearestHospitalName(), QStringLiteral("St. Anne"));
+    EXPECT_EQ(saved->parkingAddress(), QStringLiteral("2 Back Lane"));
+    EXPECT_EQ(saved->sundayFlag(), 0);
+    EXPECT_EQ(saved->mondayFlag(), 1);
+    EXPECT_TRUE(saved->tarvoSystemUserUUID().isEmpty());
+
+    auto back = newLocation();
+    back->setDepartmentUUID(QStringLiteral("wardrobe"));
+    back->setLocationOwnerUUID(QStringLiteral("someone"));
+    back->clearDirtyFlags();
+    copyMasterLocation(*back, *saved);
+    EXPECT_EQ(back->locationUUID(), QStringLiteral("loc-1"));
+    EXPECT_EQ(back->parkingAddress(), QStringLiteral("2 Back Lane"));
+    EXPECT_EQ(back->sundayFlag(), 0);
+    EXPECT_EQ(back->departmentUUID(), QStringLiteral("wardrobe"));
+    EXPECT_EQ(back->locationOwnerUUID(), QStringLiteral("someone"));
+    EXPECT_EQ(back->recurringFlag(), 0);
+    EXPECT_FALSE(back->departmentUUIDIsDirty());
+    EXPECT_TRUE(back->parkingAddressIsDirty());
+
+    EXPECT_EQ(sortByLocationName(*location, *back), 0);
+}
+
+class LocationRepositoryTest : public ::testing::Test {
+protected:
+    QString addLocation(const QString& name) {
+        auto location = newLocation();
+        location->setLocationName(name);
+        EXPECT_TRUE(location->insertIntoDatabase(f.production(), true));
+        return location->key();
+    }
+    StripPtr stripAt(const QString& locationUUID, const QString& setUUID = QString()) {
+        auto strip = f.addStrip(QStringLiteral("S"));
+        strip->setLocationUUID(locationUUID);
+        strip->setSceneLocationUUID(setUUID);
+        EXPECT_TRUE(strip->save());
+        return strip;
+    }
+    BreakdownFixture f;
+};
+
+TEST_F(LocationRepositoryTest, AvailabilityByTheWeekdayOfTheDate) {
+    auto location = newLocation();
+    location->setSundayFlag(0);
+    ASSERT_TRUE(location->insertIntoDatabase(f.production(), true));
+    QString message = QStringLiteral("Mill");
+
+    EXPECT_FALSE(dateIsAvailableForLocationUUID(f.production(), QStringLiteral("03/09/2025"),
+                                                location->key(), message));
+    EXPECT_EQ(message, QStringLiteral("Mill\nNot available on %1")
+                           .arg(localizedWeekdayFromDate(QStringLiteral("03/09/2025"))));
+    for (const QString& date : {QStringLiteral("03/10/2025"), QString(), QStringLiteral("13/45")}) {
+        QString unchanged;
+        EXPECT_TRUE(
+            dateIsAvailableForLocationUUID(f.production(), date, location->key(), unchanged));
+        EXPECT_TRUE(unchanged.isEmpty());
+    }
+    QString none;
+    EXPECT_TRUE(dateIsAvailableForLocationUUID(f.production(), QStringLiteral("03/09/2025"),
+                                               QStringLiteral("missing"), none));
+}
+
+TEST_F(LocationRepositoryTest, TheLocationsOfADayInStripOrderEachOnce) {
+    const QString a = addLocation(QStringLiteral("A"));
+    const QString b = addLocation(QStringLiteral("B"));
+    const QString day = f.addDay(f.boardA, 1);
+    f.place(stripAt(a)->key(), day, 1);
+    f.place(stripAt(b)->key(), day, 2);
+    f.place(stripAt(a)->key(), day, 3);
+    f.place(stripAt(QString())->key(), day, 4);
+
+    RecordList<Location> list;
+    retainLocationsForStripBoardDayUUID(f.production(), list, day);
+    EXPECT_EQ(keysOf(list), (QStringList{a, b}));
+    for (const auto& location : list) {
+        EXPECT_EQ(location->userCount(), 1);
+    }
+    releaseRecords(f.production(), list, false);
+    EXPECT_FALSE(recordForUUID<Location>(f.production(), a));
+}
+
+TEST_F(LocationRepositoryTest, TheLocationsAndSetsOfABoard) {
+    const QString a = addLocation(QStringLiteral("A"));
+    const QString set = f.addSet(QStringLiteral("KITCHEN"));
+    const QString day = f.addDay(f.boardA, 1);
+    f.place(stripAt(a, set)->key(), day, 1);
+    const QString banner = f.addStrip(QStringLiteral("Banner"), 2)->key();
+    f.place(banner, day, 2);
+
+    RecordList<Record> list;
+    retainLocationSetsForStripBoardUUID(f.production(), list, f.boardA);
+    EXPECT_EQ(keysOf(list), (QStringList{a}));
+    f.place(stripAt(QString(), set)->key(), day, 3);
+    retainLocationSetsForStripBoardUUID(f.production(), list, f.boardA);
+    EXPECT_EQ(keysOf(list), (QStringList{a, set}));
+    ASSERT_TRUE(std::dynamic_pointer_cast<SceneLocation>(list[1]));
+    releaseRecords(f.production(), list, false);
+}
+
+TEST_F(LocationRepositoryTest, InUseOnlyByLiveStripsAndInUseWhenItCantBeAsked) {
+    const QString location = addLocation(QStringLiteral("A"));
+    auto strip = stripAt(location);
+    EXPECT_TRUE(locationInUseInStripForLocationUUID(f.production(), location));
+    ASSERT_TRUE(strip->deleteFromDatabaseWithGroupUUID(QString()));
+    EXPECT_FALSE(locationInUseInStripForLocationUUID(f.production(), location));
+
+    f.file().execute("ALTER TABLE tblStrip RENAME TO tblStripAside");
+    LogCapture log;
+    EXPECT_TRUE(locationInUseInStripForLocationUUID(f.production(), location));
+    EXPECT_TRUE(log.contains(QStringLiteral("Error: no such table: tblStrip")));
+}
+
+TEST_F(LocationRepositoryTest, TheDeleteTakesAttachmentsNotesAndDatesUnderOneGroup) {
+    const QString location = addLocation(QStringLiteral("A"));
+    QStringList hanging;
+    for (int i = 0; i < 2; ++i) {
+        Attachment attachment;
+        attachment.setEntityUUID(location);
+        ASSERT_TRUE(attachment.insertIntoDatabase(f.production(), true));
+        hanging.append(attachment.key());
+    }
+    Note note;
+    note.setEntityUUID(location);
+    ASSERT_TRUE(note.insertIntoDatabase(f.production(), true));
+    EntityAvailabilityDate date;
+    date.setEntityUUID(location);
+    ASSERT_TRUE(date.insertIntoDatabase(f.production(), true));
+    // A view holds the location and its date while the delete runs.
+    auto held = retainRecordForUUID<Location>(f.production(), location);
+    auto heldDate = retainRecordForUUID<EntityAvailabilityDate>(f.production(), date.key());
+    f.publish();
+
+    ASSERT_TRUE(deleteLocationWithUUID(f.production(), location));
+
+    EXPECT_EQ(f.deletedFlag("tblLocation", location), 1);
+    EXPECT_EQ(f.deletedFlag("tblNote", note.key()), 1);
+    EXPECT_EQ(f.deletedFlag("tblEntityAvailabilityDate", date.key()), 1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblAttachment WHERE DeletedFlag = 1"), 2);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'D'"), 5);
+    EXPECT_EQ(f.count("SELECT COUNT(DISTINCT DeleteGroupUUID) FROM tblDataChangeLog WHERE "
+                      "ChangeType = 'D' AND DeleteGroupUUID <> ''"),
+              1);
+    EXPECT_FALSE(recordForUUID<Location>(f.production(), location));
+    EXPECT_FALSE(recordForUUID<EntityAvailabilityDate>(f.production(), date.key()));
+}
+
+TEST_F(LocationRepositoryTest, RecurringLocationsLeaveOutDeletedOnes) {
+    auto recurring = newLocation();
+    recurring->setRecurringFlag(1);
+    ASSERT_TRUE(recurring->insertIntoDatabase(f.production(), true));
+    auto gone = newLocation();
+    gone->setRecurringFlag(1);
+    ASSERT_TRUE(gone->insertIntoDatabase(f.production(), true));
+    ASSERT_TRUE(gone->deleteFromDatabaseWithGroupUUID(QString()));
+    addLocation(QStringLiteral("Other"));
+
+    RetainedRecords<Location> list(f.production());
+    retainRecurringLocations(f.production(), list.list());
+    EXPECT_EQ(keysOf(list.list()), (QStringList{recurring->key()}));
+}
+
+}  // namespace
+}  // namespace tarvo::test
