@@ -10,4 +10,14 @@ inline constexpr char TRCharacterElementsChangedNotification[] =
     "tarvoCharacterElementsChangedNotification";
 inline constexpr char kCharacterUUIDKey[] = "characterUUID";
 
+// A character's elements were booked on a strip; userInfo[kCharacterUUIDKey] holds its key.
+inline constexpr char TRStripCharacterElementsChangedNotification[] =
+    "tarvoStripCharacterElementsChangedNotification";
+// A location (a saved location) was changed and saved; the record is the sender, its key in
+// userInfo[kLocationUUIDKey] (kMasterLocationUUIDKey).
+inline constexpr char TRLocationChangedNotification[] = "tarvoLocationChangedNotification";
+inline constexpr char kLocationUUIDKey[] = "locationUUID";
+inline constexpr char TRMasterLocationChangedNotification[] =
+    "tarvoMasterLocationChangedNotification";
+inline constexpr char kMasterLocationUUIDKey[] = "masterLocationUUID";
 }  // namespace kestrin

@@ -9,4 +9,18 @@ inline constexpr char TRStripCharactersChangedNotification[] =
     "tarvoStripCharactersChangedNotification";
 inline constexpr char kStripUUIDKey[] = "stripUUID";
 
+// Characters were put into a scene (by the strip editor).
+inline constexpr char TRCharactersAddedToSceneNotification[] =
+    "tarvoCharactersAddedToSceneNotification";
+// A character's link to a scene was made or removed; userInfo[kCharacterUUIDKey]
+// (breakdown_notifications.h) holds the character's key.
+inline constexpr char TRCharacterInSceneChangedNotification[] =
+    "tarvoCharacterInSceneChangedNotification";
+// A character was added to the production; the character is the sender, its key in
+// userInfo[kCharacterUUIDKey].
+inline constexpr char TRCharacterAddedNotification[] = "tarvoCharacterAddedNotification";
+// A character's name or number changed; userInfo[kCharacterUUIDKey] holds its key.
+inline constexpr char TRCharacterChangedNotification[] = "tarvoCharacterChangedNotification";
+inline constexpr char TRCharacterNumberChangedNotification[] =
+    "tarvoCharacterNumberChangedNotification";
 }  // namespace kestrin

@@ -3,6 +3,8 @@
 #include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/stored_text_forms.h"
 
+#include <algorithm>
+
 namespace kestrin {
 
 namespace {
@@ -11,6 +13,10 @@ const FinderText kNotesForEntity("SELECT NoteUUID FROM tblNote WHERE EntityUUID 
 const FinderText kNotesForEntityAndOwner(
     "SELECT NoteUUID FROM tblNote WHERE EntityUUID = ? AND (PrivateFlag = 0 OR (PrivateFlag = 1 "
     "AND NoteOwnerUUID = ?))");
+const FinderText kMaxNoteSortOrderForEntity(
+    "SELECT MAX(SortOrder) FROM tblNote WHERE EntityUUID = ?");
+const FinderText kDeletedNotesForEntity(
+    "SELECT NoteUUID FROM tblNote WHERE EntityUUID = ? AND DeletedFlag = 1");
 const FinderText kCountNotesForEntity(
     "SELECT COUNT(NoteUUID) FROM tblNote WHERE EntityUUID = ? AND DeletedFlag = 0");
 
@@ -68,6 +74,16 @@ void retainNotesForEntityUUIDNoteOwnerUUID(Production& production, RecordList<No
 
 bool anyNotesForEntityUUID(Production& production, const QString& entityUUID) {
     return integerForQuery(production, kCountNotesForEntity, {entityUUID}).value_or(0) > 0;
+}
+
+qint64 maxNoteSortOrderForEntityUUID(Production& production, const QString& entityUUID) {
+    return std::max<qint64>(
+        0, integerForQuery(production, kMaxNoteSortOrderForEntity, {entityUUID}).value_or(0));
+}
+
+void retainDeletedNotesForEntityUUID(Production& production, RecordList<Note>& list,
+                                     const QString& entityUUID) {
+    retainDeletedRecords(production, list, Query(kDeletedNotesForEntity, {entityUUID}));
 }
 
 }  // namespace kestrin

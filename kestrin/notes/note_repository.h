@@ -29,5 +29,12 @@ void retainNotesForEntityUUIDNoteOwnerUUID(Production& production, RecordList<No
 // Whether the entity has a live note, private ones of any owner included; no when the count can't
 // be taken.
 bool anyNotesForEntityUUID(Production& production, const QString& entityUUID);
+// The highest SortOrder among every note of the entity, soft-deleted ones included, so that a new
+// note never takes the place of a deleted one; 0 for none or when it can't be read.
+qint64 maxNoteSortOrderForEntityUUID(Production& production, const QString& entityUUID);
+// The entity's soft-deleted notes as fresh records outside the cache, one use each (for bringing a
+// deleted record back).
+void retainDeletedNotesForEntityUUID(Production& production, RecordList<Note>& list,
+                                     const QString& entityUUID);
 
 }  // namespace kestrin

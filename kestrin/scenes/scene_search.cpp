@@ -14,6 +14,7 @@
 #include "kestrin/scenes/scene_queries.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/scenes/script_element_repository.h"
+#include "kestrin/scenes/script_part_display.h"
 #include "kestrin/scenes/script_part_repository.h"
 
 #include <QSet>
@@ -202,26 +203,21 @@ void findPlacesInScene(Production& production, Scene& scene, const QString& text
     const QString cueText = withoutApostrophes(text);
     QString searched = text;
     searched.replace(kRightSingleQuote, QLatin1Char('\''));
-    for (const auto& part : parts) {
-        const bool dialogue = isDialoguePartType(part->partType());
-        if (dialogue && !cueText.isEmpty()) {
+    for (size_t index = 0; index < parts.size(); ++index) {
+        const auto& part = parts[index];
+        // Places count in the text the script pane shows: the scene number before the first
+        // paragraph, the cue line (with its dialogue number) before a speech.
+        const ScriptPartDisplay display = scriptPartDisplay(scene, *part, index == 0);
+        if (display.cueOffset >= 0 && !cueText.isEmpty()) {
             const qsizetype at = withoutApostrophes(part->character()).indexOf(cueText);
             if (at >= 0) {
-                // The cue is shown after ten spaces.
-                recordMatch(scene, *part, at + 10, cueText.size(), at, text);
+                recordMatch(scene, *part, at + display.cueOffset, cueText.size(), at, text);
             }
         }
-        if (searched.isEmpty()) {
+        if (searched.isEmpty() || display.textOffset < 0) {
             continue;
         }
-        // The shown text of a heading starts with the scene number and a blank, that of a
-        // dialogue with eleven spaces, the cue and a line break.
-        qsizetype offset = 0;
-        if (part->partType() == kPartSceneHeading) {
-            offset = scene.sceneNumber().size() + 1;
-        } else if (dialogue) {
-            offset = part->character().size() + 11;
-        }
+        const qsizetype offset = display.textOffset;
         QString paragraph = part->scriptText();
         paragraph.replace(kRightSingleQuote, QLatin1Char('\''));
         for (qsizetype at = paragraph.indexOf(searched, 0, Qt::CaseInsensitive); at >= 0;

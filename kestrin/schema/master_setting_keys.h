@@ -33,6 +33,9 @@ inline constexpr char TRTransporationSaveToMaster[] = "TRTransporationSaveToMast
 // The online service and the built-in records that continuity uses.
 inline constexpr char TRCheckForUpdatesOnOpeningFile[] = "TRCheckForUpdatesOnOpeningFile";
 inline constexpr char TRPublishFrequency[] = "TRPublishFrequency";
+// Posted when the user chose another publish frequency (TRPublishFrequency).
+inline constexpr char TRPostChangesFrequenceyChangedNotification[] =
+    "tarvoPostChangesFrequenceyChangedNotification";
 inline constexpr char TRScriptSupervisorTitleUUID[] = "TRScriptSupervisorTitleUUID";
 inline constexpr char TRContinuityDepartmentUUID[] = "TRContinuityDepartmentUUID";
 

@@ -16,4 +16,17 @@ inline constexpr char TRStripParticipantsChangedNotification[] =
 // A strip's calendar event was written; views showing strips redraw.
 inline constexpr char RefreshStripsNotification[] = "RefreshStripsNotification";
 
+// A strip was made for a scene; userInfo[kSceneUUIDKey] holds the scene's key (text).
+inline constexpr char TRStripAddedForSceneNotification[] = "tarvoStripAddedForSceneNotification";
+// A strip was taken off a scene; userInfo[kSceneUUIDKey] holds the scene's key (text).
+inline constexpr char TRStripRemovedForSceneNotification[] =
+    "tarvoStripRemovedForSceneNotification";
+inline constexpr char kSceneUUIDKey[] = "sceneUUID";
+// Strips were deleted; lists of scenes and strips load again.
+inline constexpr char TRStripsDeletedNotification[] = "tarvoStripsDeletedNotification";
+// A strip's title changed; userInfo[kStripUUIDKey] (cast_notifications.h) holds its key.
+inline constexpr char TRStripTitleChangedNotification[] = "tarvoStripTitleChangedNotification";
+// A strip's continuity day changed; userInfo[kStripUUIDKey] holds its key.
+inline constexpr char TRStripContinuityDayChangedNotification[] =
+    "tarvoStripContinuityDayChangedNotification";
 }  // namespace kestrin

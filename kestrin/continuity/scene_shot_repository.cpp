@@ -1,0 +1,31 @@
+// The finders and the highest sort order of scene shots.
+
+#include "kestrin/continuity/scene_shot_repository.h"
+
+#include "kestrin/calendar/single_value_query.h"
+
+#include <algorithm>
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kShotsOfScene("SELECT SceneShotUUID FROM tblSceneShot WHERE SceneUUID = ?");
+const FinderText kMaxSortOrder("SELECT MAX(SortOrder) FROM tblSceneShot WHERE DeletedFlag = 0");
+
+}  // namespace
+
+int sortBySortOrder(const SceneShot& first, const SceneShot& second) {
+    return first.sortOrder() < second.sortOrder() ? -1 : 1;
+}
+
+void retainSceneShotsForSceneUUID(Production& production, RecordList<SceneShot>& list,
+                                  const QString& sceneUUID) {
+    retainRecords(production, list, Query(kShotsOfScene, {sceneUUID}));
+}
+
+qint64 maxSceneShotSortOrder(Production& production) {
+    return std::max<qint64>(0, integerForQuery(production, kMaxSortOrder, {}).value_or(0));
+}
+
+}  // namespace kestrin

@@ -1,0 +1,71 @@
+// The title look-ups, table tests and highest sort orders of the INT/EXT and DAY/NIGHT lists.
+
+#include "kestrin/type_lists/pick_list_repository.h"
+
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/int_ext.h"
+
+#include <algorithm>
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kCountIntExtTitle(
+    "SELECT COUNT(IntExtUUID) FROM tblIntExt WHERE UPPER(Title) = ? AND DeletedFlag = 0");
+const FinderText kCountDayNightTitle(
+    "SELECT COUNT(DayNightUUID) FROM tblDayNight WHERE UPPER(Title) = ? AND DeletedFlag = 0");
+
+template <class R>
+QString cachedKeyForTitle(Production& production, const QString& title) {
+    const QString wanted = title.toUpper();
+    for (const RecordPtr& record : production.cache(R::tableDef()).records()) {
+        const auto& entry = static_cast<const R&>(*record);
+        if (entry.title().toUpper() == wanted) {
+            return entry.key();
+        }
+    }
+    return QString();
+}
+
+template <class R>
+qint64 cachedMaxSortOrder(Production& production) {
+    qint64 highest = 0;
+    for (const RecordPtr& record : production.cache(R::tableDef()).records()) {
+        highest = std::max(highest, static_cast<const R&>(*record).sortOrder());
+    }
+    return highest;
+}
+
+bool titleCounted(Production& production, const FinderText& finder, const QString& title) {
+    return integerForQuery(production, finder, {title.toUpper()}).value_or(0) > 0;
+}
+
+}  // namespace
+
+QString intExtUUIDForTitle(Production& production, const QString& title) {
+    return cachedKeyForTitle<IntExt>(production, title);
+}
+
+QString dayNightUUIDForTitle(Production& production, const QString& title) {
+    return cachedKeyForTitle<DayNight>(production, title);
+}
+
+bool intExtExistsForTitle(Production& production, const QString& title) {
+    return titleCounted(production, kCountIntExtTitle, title);
+}
+
+bool dayNightExistsForTitle(Production& production, const QString& title) {
+    return titleCounted(production, kCountDayNightTitle, title);
+}
+
+qint64 maxIntExtSortOrder(Production& production) {
+    return cachedMaxSortOrder<IntExt>(production);
+}
+
+qint64 maxDayNightSortOrder(Production& production) {
+    return cachedMaxSortOrder<DayNight>(production);
+}
+
+}  // namespace kestrin
