@@ -146,6 +146,7 @@ class Table:
         self.creation = "open" if database == "master" else "verification"
         self.creation_step = 0
         self.key_index_after_added = False
+        self.after_load = None
         self.columns = []
         self.indexes = []
         self.where = where
@@ -161,6 +162,10 @@ class Table:
                     raise CatalogueError(f"{where}: unknown creation '{value}'")
             elif option == "keyindex=after-added":
                 self.key_index_after_added = True
+            elif option.startswith("afterload="):
+                self.after_load = option[len("afterload="):]
+                if not re.fullmatch(r"[a-z][A-Za-z0-9]*", self.after_load):
+                    raise CatalogueError(f"{where}: afterload names an operation in lower camel case")
             else:
                 raise CatalogueError(f"{where}: unknown table option '{option}'")
 
@@ -528,6 +533,15 @@ def generate_record_header(table, prefix):
             else:
                 out.append(f"    {cpp_type} {field.name}() const {{ return m_{field.name}; }}")
                 out.append(f"    void set{upper}({cpp_type} value) {{ m_{field.name} = value; }}")
+    if table.after_load:
+        out.append("")
+        out.append("    // Works out the working state from the columns; every load ends with it. Written with")
+        out.append("    // the class's own operations.")
+        out.append(f"    void {table.after_load}();")
+        out.append("")
+        out.append("protected:")
+        out.append(f"    void didLoad() override {{ {table.after_load}(); }}")
+    if table.fields:
         out.append("")
         out.append("private:")
         for field in table.fields:

@@ -59,18 +59,21 @@ qint64 leadingCharacterNumber(const QString& characterNumber) {
     return longLongValue(characterNumber);
 }
 
-int sortByCharacterNumber(const Character& first, const Character& second) {
-    const qint64 a = leadingCharacterNumber(first.characterNumber());
-    const qint64 b = leadingCharacterNumber(second.characterNumber());
+int compareCharacterNumbers(const QString& first, const QString& second) {
+    const qint64 a = leadingCharacterNumber(first);
+    const qint64 b = leadingCharacterNumber(second);
     if (a != b) {
         return a < b ? -1 : 1;
     }
     if (a == 0) {
-        return sign(QString::compare(first.characterNumber(), second.characterNumber(),
-                                     Qt::CaseInsensitive));
+        return sign(QString::compare(first, second, Qt::CaseInsensitive));
     }
-    return sign(QString::compare(withoutEndDigits(first.characterNumber()),
-                                 withoutEndDigits(second.characterNumber()), Qt::CaseInsensitive));
+    return sign(
+        QString::compare(withoutEndDigits(first), withoutEndDigits(second), Qt::CaseInsensitive));
+}
+
+int sortByCharacterNumber(const Character& first, const Character& second) {
+    return compareCharacterNumbers(first.characterNumber(), second.characterNumber());
 }
 
 int sortByCharacterName(const Character& first, const Character& second) {

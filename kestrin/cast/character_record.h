@@ -20,8 +20,11 @@ QString characterNumberName(const Character& character);
 // to the first other character; 0 when the text begins otherwise. Never overflows.
 qint64 leadingCharacterNumber(const QString& characterNumber);
 
-// By the numbers' leading integers; two numbers without one (or both 0) as texts ignoring case;
-// otherwise what remains without the digits at either end, ignoring case: 3 < 12 < 12A < 12B.
+// Two character number texts by their leading integers; two numbers without one (or both 0) as
+// texts ignoring case; otherwise what remains without the digits at either end, ignoring case:
+// 3 < 12 < 12A < 12B.
+int compareCharacterNumbers(const QString& first, const QString& second);
+// The characters' numbers as compareCharacterNumbers orders them.
 int sortByCharacterNumber(const Character& first, const Character& second);
 // The names ignoring case.
 int sortByCharacterName(const Character& first, const Character& second);

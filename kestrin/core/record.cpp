@@ -270,6 +270,7 @@ bool Record::loadFromPrimaryKey(const QString& key, DatabaseObject& owner) {
         statement->reset();
     }
     clearDirtyFlags();
+    didLoad();
     return found;
 }
 

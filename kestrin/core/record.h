@@ -75,6 +75,10 @@ public:
     void copyFromTwin(const Record& twin, std::initializer_list<const char*> columns = {});
 
 protected:
+    // Runs at the end of every load, found or not: a class whose catalogue table names an
+    // `afterload` operation works out its derived working state there.
+    virtual void didLoad() {}
+
     const QString& textSlot(int slot) const { return m_texts[slot]; }
     qint64 integerSlot(int slot) const { return m_integers[slot]; }
     float realSlot(int slot) const { return m_reals[slot]; }

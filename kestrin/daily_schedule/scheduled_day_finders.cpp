@@ -7,7 +7,8 @@ namespace kestrin {
 namespace {
 
 const FinderText kExtrasOfDay(
-    "SELECT ScheduledExtraUUID FROM tblScheduledExtra WHERE StripBoardDayUUID = ?");
+    "SELECT ScheduledExtraUUID FROM tblScheduledExtra WHERE StripBoardDayUUID = ? AND "
+    "DeletedFlag = 0");
 const FinderText kTimesOfExtra(
     "SELECT ScheduledExtraTimeUUID FROM tblScheduledExtraTime WHERE ScheduledExtraUUID = ? "
     "AND DeletedFlag = 0");
@@ -16,10 +17,10 @@ const FinderText kActorLinksOfTime(
     "WHERE ScheduledExtraTimeUUID = ? AND DeletedFlag = 0");
 const FinderText kActorsOfDayOfType(
     "SELECT ScheduledActorUUID FROM tblScheduledActor WHERE StripBoardDayUUID = ? "
-    "AND ShootDayActorType = ?");
+    "AND ShootDayActorType = ? AND DeletedFlag = 0");
 const FinderText kItemsOfDepartment(
     "SELECT ScheduledDepartmentItemUUID FROM tblScheduledDepartmentItem "
-    "WHERE ScheduledDepartmentUUID = ?");
+    "WHERE ScheduledDepartmentUUID = ? AND DeletedFlag = 0");
 const FinderText kAdditionalCrewsOfDepartment(
     "SELECT ScheduledDepartmentAdditionalCrewUUID FROM tblScheduledDepartmentAdditionalCrew "
     "WHERE ScheduledDepartmentUUID = ? AND DeletedFlag = 0");

@@ -1,9 +1,32 @@
 #include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
 
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/daily_schedule/live_records.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/department_participant_title.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/scheduled_department.h"
+#include "kestrin/records/scheduled_participant.h"
+
+#include <QHash>
+#include <optional>
+
 namespace kestrin {
 
 namespace {
 
+const FinderText kOfDepartment(
+    "SELECT ScheduledDepartmentParticipantUUID FROM tblScheduledDepartmentParticipant WHERE "
+    "ScheduledDepartmentUUID = ? AND DeletedFlag = 0");
+const FinderText kOfDepartmentWithFlag(
+    "SELECT ScheduledDepartmentParticipantUUID FROM tblScheduledDepartmentParticipant WHERE "
+    "ScheduledDepartmentUUID = ? AND AdditionalCrewFlag = ? AND DeletedFlag = 0");
+const FinderText kAdditionalOfDepartmentAndTitle(
+    "SELECT ScheduledDepartmentParticipantUUID FROM tblScheduledDepartmentParticipant WHERE "
+    "ScheduledDepartmentUUID = ? AND DepartmentParticipantTitleUUID = ? AND "
+    "AdditionalCrewFlag = 1 AND DeletedFlag = 0");
 const FinderText kOfDepartmentAndCall(
     "SELECT ScheduledDepartmentParticipantUUID FROM tblScheduledDepartmentParticipant WHERE "
     "ScheduledDepartmentUUID = ? AND ScheduledParticipantUUID = ? AND DeletedFlag = 0");
@@ -11,8 +34,184 @@ const FinderText kOfDepartmentCallAndTitle(
     "SELECT ScheduledDepartmentParticipantUUID FROM tblScheduledDepartmentParticipant WHERE "
     "ScheduledDepartmentUUID = ? AND ScheduledParticipantUUID = ? AND "
     "DepartmentParticipantTitleUUID = ? AND DeletedFlag = 0");
+const FinderText kOfCallOnDay(
+    "SELECT tblScheduledDepartmentParticipant.ScheduledDepartmentParticipantUUID "
+    "FROM tblScheduledDepartmentParticipant JOIN tblScheduledDepartment "
+    "ON tblScheduledDepartment.ScheduledDepartmentUUID = "
+    "tblScheduledDepartmentParticipant.ScheduledDepartmentUUID "
+    "WHERE tblScheduledDepartmentParticipant.ScheduledParticipantUUID = ? "
+    "AND tblScheduledDepartment.StripBoardDayUUID = ? "
+    "AND tblScheduledDepartmentParticipant.DeletedFlag = 0");
+const FinderText kCountCrewOfCall(
+    "SELECT COUNT(ScheduledDepartmentParticipantUUID) FROM tblScheduledDepartmentParticipant "
+    "WHERE ScheduledParticipantUUID = ? AND AdditionalCrewFlag = 0 AND DeletedFlag = 0");
+const FinderText kCountAnyOfCall(
+    "SELECT COUNT(ScheduledDepartmentParticipantUUID) FROM tblScheduledDepartmentParticipant "
+    "WHERE ScheduledParticipantUUID = ? AND DeletedFlag = 0");
+const FinderText kCountCrewOfDepartmentCallAndTitle(
+    "SELECT COUNT(ScheduledDepartmentParticipantUUID) FROM tblScheduledDepartmentParticipant "
+    "WHERE ScheduledDepartmentUUID = ? AND ScheduledParticipantUUID = ? AND "
+    "DepartmentParticipantTitleUUID = ? AND AdditionalCrewFlag = 0 AND DeletedFlag = 0");
+const FinderText kCountOfDepartmentAndCall(
+    "SELECT COUNT(ScheduledDepartmentParticipantUUID) FROM tblScheduledDepartmentParticipant "
+    "WHERE ScheduledDepartmentUUID = ? AND ScheduledParticipantUUID = ? AND DeletedFlag = 0");
+
+using SortOrder = std::optional<qint64>;
+
+// Two looked-up sort orders; a missing one last.
+int compareSortOrders(const SortOrder& receiver, const SortOrder& other) {
+    if (!receiver || !other) {
+        return receiver ? -1 : (other ? 1 : 0);
+    }
+    return compareIntegers(*receiver, *other);
+}
+
+SortOrder titleSortOrder(Production& production, const ScheduledDepartmentParticipant& row) {
+    const auto title = liveRecordForUUID<DepartmentParticipantTitle>(
+        production, row.departmentParticipantTitleUUID());
+    return title ? SortOrder(title->sortOrder()) : std::nullopt;
+}
+
+SortOrder departmentSortOrder(Production& production, const ScheduledDepartmentParticipant& row) {
+    const auto scheduled =
+        liveRecordForUUID<ScheduledDepartment>(production, row.scheduledDepartmentUUID());
+    const auto department =
+        scheduled ? liveRecordForUUID<Department>(production, scheduled->departmentUUID())
+                  : nullptr;
+    return department ? SortOrder(department->sortOrder()) : std::nullopt;
+}
+
+ParticipantPtr crewMember(Production& production, const ScheduledDepartmentParticipant& row) {
+    const auto crewCall =
+        liveRecordForUUID<ScheduledParticipant>(production, row.scheduledParticipantUUID());
+    return crewCall ? liveRecordForUUID<Participant>(production, crewCall->participantUUID())
+                    : nullptr;
+}
+
+int compareCrewMembers(const Participant* receiver, const Participant* other) {
+    return compareFoundRecords(receiver, other, [](const Participant& a, const Participant& b) {
+        const int order = sortParticipantByLastNameFirstName(a, b);
+        return (order > 0) - (order < 0);
+    });
+}
+
+int callSheetSortOrderStep(const ScheduledDepartmentParticipant& receiver,
+                           const ScheduledDepartmentParticipant& other) {
+    return receiver.callSheetSortOrder() > other.callSheetSortOrder() ? 1 : -1;
+}
+
+// What the list sorts look up once per assignment.
+struct AssignmentPlace {
+    SortOrder department;
+    SortOrder title;
+    ParticipantPtr crewMember;
+};
+
+template <class Compare>
+void sortByPlaces(Production& production, RecordList<ScheduledDepartmentParticipant>& list,
+                  bool withCrewMembers, Compare compare) {
+    QHash<const ScheduledDepartmentParticipant*, AssignmentPlace> places;
+    for (const auto& row : list) {
+        AssignmentPlace place{departmentSortOrder(production, *row),
+                              titleSortOrder(production, *row), nullptr};
+        if (withCrewMembers) {
+            place.crewMember = crewMember(production, *row);
+        }
+        places.insert(row.get(), place);
+    }
+    mergeSort(list, [&](const ScheduledDepartmentParticipantPtr& later,
+                        const ScheduledDepartmentParticipantPtr& earlier) {
+        return compare(*later, places.value(later.get()), *earlier, places.value(earlier.get())) <
+               0;
+    });
+}
 
 }  // namespace
+
+int sortByDepartmentTitleSortOrder(Production& production,
+                                   const ScheduledDepartmentParticipant& receiver,
+                                   const ScheduledDepartmentParticipant& other) {
+    const int byTitle =
+        compareSortOrders(titleSortOrder(production, receiver), titleSortOrder(production, other));
+    if (byTitle != 0) {
+        return byTitle;
+    }
+    return compareCrewMembers(crewMember(production, receiver).get(),
+                              crewMember(production, other).get());
+}
+
+int sortByDepartmentDepartmentTitleSortOrder(Production& production,
+                                             const ScheduledDepartmentParticipant& receiver,
+                                             const ScheduledDepartmentParticipant& other) {
+    const int byDepartment = compareSortOrders(departmentSortOrder(production, receiver),
+                                               departmentSortOrder(production, other));
+    if (byDepartment != 0) {
+        return byDepartment;
+    }
+    return compareSortOrders(titleSortOrder(production, receiver),
+                             titleSortOrder(production, other));
+}
+
+int sortForCallSheet(Production& production, const ScheduledDepartmentParticipant& receiver,
+                     const ScheduledDepartmentParticipant& other) {
+    const int byDepartmentAndTitle =
+        sortByDepartmentDepartmentTitleSortOrder(production, receiver, other);
+    return byDepartmentAndTitle != 0 ? byDepartmentAndTitle
+                                     : callSheetSortOrderStep(receiver, other);
+}
+
+void sortScheduledDepartmentParticipantsForCallSheet(
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list) {
+    sortByPlaces(production, list, false,
+                 [](const ScheduledDepartmentParticipant& receiver, const AssignmentPlace& first,
+                    const ScheduledDepartmentParticipant& other, const AssignmentPlace& second) {
+                     int order = compareSortOrders(first.department, second.department);
+                     if (order == 0) {
+                         order = compareSortOrders(first.title, second.title);
+                     }
+                     return order != 0 ? order : callSheetSortOrderStep(receiver, other);
+                 });
+}
+
+void sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list) {
+    sortByPlaces(production, list, true,
+                 [](const ScheduledDepartmentParticipant&, const AssignmentPlace& first,
+                    const ScheduledDepartmentParticipant&, const AssignmentPlace& second) {
+                     const int order = compareSortOrders(first.title, second.title);
+                     return order != 0 ? order
+                                       : compareCrewMembers(first.crewMember.get(),
+                                                            second.crewMember.get());
+                 });
+}
+
+void retainScheduledDepartmentParticipantsForScheduledDepartmentUUID(
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list,
+    const QString& scheduledDepartmentUUID) {
+    retainRecords(production, list, Query(kOfDepartment, {scheduledDepartmentUUID}));
+}
+
+void retainCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list,
+    const QString& scheduledDepartmentUUID) {
+    retainRecords(production, list,
+                  Query(kOfDepartmentWithFlag, {scheduledDepartmentUUID, qint64(0)}));
+}
+
+void retainAdditionalCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list,
+    const QString& scheduledDepartmentUUID) {
+    retainRecords(production, list,
+                  Query(kOfDepartmentWithFlag, {scheduledDepartmentUUID, qint64(1)}));
+}
+
+void retainAdditionalCrewScheduledDepartmentParticipantsForScheduledDepartmentUUIDForDepartmentParticipantTitleUUID(
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list,
+    const QString& scheduledDepartmentUUID, const QString& departmentParticipantTitleUUID) {
+    retainRecords(production, list,
+                  Query(kAdditionalOfDepartmentAndTitle,
+                        {scheduledDepartmentUUID, departmentParticipantTitleUUID}));
+}
 
 void retainScheduledDepartmentParticipantsForScheduledDepartmentUUIDForScheduledParticipantUUID(
     Production& production, RecordList<ScheduledDepartmentParticipant>& list,
@@ -29,6 +228,41 @@ void retainScheduledDepartmentParticipantsForScheduledDepartmentUUIDForScheduled
         production, list,
         Query(kOfDepartmentCallAndTitle,
               {scheduledDepartmentUUID, scheduledParticipantUUID, departmentParticipantTitleUUID}));
+}
+
+void retainScheduledDepartmentParticipantsForScheduledParticipantUUIDForStripBoardDayUUID(
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list,
+    const QString& scheduledParticipantUUID, const QString& stripBoardDayUUID) {
+    retainRecords(production, list,
+                  Query(kOfCallOnDay, {scheduledParticipantUUID, stripBoardDayUUID}));
+}
+
+bool anyScheduledDepartmentParticipantsForScheduledPartcipantUUID(
+    Production& production, const QString& scheduledParticipantUUID) {
+    return integerForQuery(production, kCountCrewOfCall, {scheduledParticipantUUID}).value_or(0) >
+           0;
+}
+
+bool anyScheduledDepartmentParticipantsOfAnyKindForScheduledParticipantUUID(
+    Production& production, const QString& scheduledParticipantUUID) {
+    return integerForQuery(production, kCountAnyOfCall, {scheduledParticipantUUID}).value_or(0) > 0;
+}
+
+bool scheduledDepartmentParticipantExistsForScheduledDepartmentUUIDForScheduledParticipantUUIDForDepartmentParticipantTitleUUID(
+    Production& production, const QString& scheduledDepartmentUUID,
+    const QString& scheduledParticipantUUID, const QString& departmentParticipantTitleUUID) {
+    return integerForQuery(
+               production, kCountCrewOfDepartmentCallAndTitle,
+               {scheduledDepartmentUUID, scheduledParticipantUUID, departmentParticipantTitleUUID})
+               .value_or(0) > 0;
+}
+
+bool scheduledDepartmentParticipantExistsForScheduledDepartmentUUIDForScheduledParticipantUUID(
+    Production& production, const QString& scheduledDepartmentUUID,
+    const QString& scheduledParticipantUUID) {
+    return integerForQuery(production, kCountOfDepartmentAndCall,
+                           {scheduledDepartmentUUID, scheduledParticipantUUID})
+               .value_or(0) > 0;
 }
 
 }  // namespace kestrin

@@ -1,20 +1,96 @@
 #include "kestrin/daily_schedule/scheduled_participant_repository.h"
 
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/calendar/strip_board_day_dates.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/daily_schedule/live_records.h"
+#include "kestrin/platform/logging.h"
+
 namespace kestrin {
 
 namespace {
 
+const FinderText kOfParticipant(
+    "SELECT ScheduledParticipantUUID FROM tblScheduledParticipant WHERE ParticipantUUID = ? AND "
+    "DeletedFlag = 0");
 const FinderText kOfParticipantOnDay(
     "SELECT ScheduledParticipantUUID FROM tblScheduledParticipant WHERE ParticipantUUID = ? AND "
     "StripBoardDayUUID = ? AND DeletedFlag = 0");
+const FinderText kCountOfParticipantOnDay(
+    "SELECT COUNT(ScheduledParticipantUUID) FROM tblScheduledParticipant WHERE "
+    "ParticipantUUID = ? AND StripBoardDayUUID = ? AND DeletedFlag = 0");
+
+int compareDates(const QDate& receiver, const QDate& other) {
+    if (!receiver.isValid() || !other.isValid()) {
+        return receiver.isValid() ? -1 : (other.isValid() ? 1 : 0);
+    }
+    return receiver < other ? -1 : (receiver > other ? 1 : 0);
+}
 
 }  // namespace
+
+ScheduledParticipantPtr newScheduledParticipant() {
+    auto crewCall = std::make_shared<ScheduledParticipant>();
+    crewCall->setOwnCallFlag(1);
+    crewCall->clearDirtyFlags();
+    return crewCall;
+}
+
+int sortByParticipantLastNameFirstName(Production& production, const ScheduledParticipant& receiver,
+                                       const ScheduledParticipant& other) {
+    const auto first = liveRecordForUUID<Participant>(production, receiver.participantUUID());
+    const auto second = liveRecordForUUID<Participant>(production, other.participantUUID());
+    return compareFoundRecords(first.get(), second.get(),
+                               [](const Participant& a, const Participant& b) {
+                                   const int order = sortParticipantByLastNameFirstName(a, b);
+                                   return (order > 0) - (order < 0);
+                               });
+}
+
+int sortByLastNameFirstNameDate(Production& production, const ScheduledParticipant& receiver,
+                                const ScheduledParticipant& other) {
+    const int byName = sortByParticipantLastNameFirstName(production, receiver, other);
+    if (byName != 0) {
+        return byName;
+    }
+    return compareDates(dateForStripBoardDayUUID(production, receiver.stripBoardDayUUID()),
+                        dateForStripBoardDayUUID(production, other.stripBoardDayUUID()));
+}
+
+void retainScheduledParticipantsForParticipantUUID(Production& production,
+                                                   RecordList<ScheduledParticipant>& list,
+                                                   const QString& participantUUID) {
+    retainRecords(production, list, Query(kOfParticipant, {participantUUID}));
+}
 
 void retainScheduledParticipantsForParticipantUUIDForStripBoardDayUUID(
     Production& production, RecordList<ScheduledParticipant>& list, const QString& participantUUID,
     const QString& stripBoardDayUUID) {
     retainRecords(production, list,
                   Query(kOfParticipantOnDay, {participantUUID, stripBoardDayUUID}));
+}
+
+ScheduledParticipantPtr getScheduledParticipantForParticipantUUIDInStripBoardDayUUID(
+    Production& production, const QString& participantUUID, const QString& stripBoardDayUUID) {
+    RetainedRecords<ScheduledParticipant> calls(production);
+    retainScheduledParticipantsForParticipantUUIDForStripBoardDayUUID(
+        production, calls.list(), participantUUID, stripBoardDayUUID);
+    return calls.empty() ? nullptr : calls.front();
+}
+
+bool participantUUIDIsScheduledParticipantForStripBoardDayUUID(Production& production,
+                                                               const QString& participantUUID,
+                                                               const QString& stripBoardDayUUID) {
+    const std::optional<qint64> count =
+        integerForQuery(production, kCountOfParticipantOnDay, {participantUUID, stripBoardDayUUID});
+    if (!count) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error retainScheduledParticipants:'%1'")
+                   .arg(sqliteMessage(production.database()));
+        return false;
+    }
+    return *count > 0;
 }
 
 }  // namespace kestrin

@@ -1,5 +1,7 @@
-// Finders of the scheduled crew calls of shoot days (ScheduledParticipant): live rows only, in
-// the database's row order, each retained for the caller.
+// The scheduled crew calls of shoot days (ScheduledParticipant): a new call's defaults, the orders
+// by name and by date, and the finders by crew member and day. Live rows only, in the database's
+// row order, each retained for the caller. The day's calls, and their delete with their
+// assignments, are in scheduled_crew_deletion.h.
 
 #pragma once
 
@@ -11,9 +13,32 @@
 
 namespace kestrin {
 
+// A new crew call: OwnCallFlag 1, everything else empty or 0, nothing dirty.
+ScheduledParticipantPtr newScheduledParticipant();
+
+// By the crew members: the file creator first, then last and first name ignoring case; calls
+// whose participant is missing or soft-deleted come last, equal among themselves.
+int sortByParticipantLastNameFirstName(Production& production, const ScheduledParticipant& receiver,
+                                       const ScheduledParticipant& other);
+// The same, then the calendar dates of the calls' days, the earlier first; a day without a date
+// comes last.
+int sortByLastNameFirstNameDate(Production& production, const ScheduledParticipant& receiver,
+                                const ScheduledParticipant& other);
+
+// Every day's calls of the crew member.
+void retainScheduledParticipantsForParticipantUUID(Production& production,
+                                                   RecordList<ScheduledParticipant>& list,
+                                                   const QString& participantUUID);
 // The crew member's calls on that shoot day.
 void retainScheduledParticipantsForParticipantUUIDForStripBoardDayUUID(
     Production& production, RecordList<ScheduledParticipant>& list, const QString& participantUUID,
     const QString& stripBoardDayUUID);
+// The crew member's first live call on the day; not held for the caller.
+ScheduledParticipantPtr getScheduledParticipantForParticipantUUIDInStripBoardDayUUID(
+    Production& production, const QString& participantUUID, const QString& stripBoardDayUUID);
+// Whether the crew member has a live call on the day; no when the count fails (logged).
+bool participantUUIDIsScheduledParticipantForStripBoardDayUUID(Production& production,
+                                                               const QString& participantUUID,
+                                                               const QString& stripBoardDayUUID);
 
 }  // namespace kestrin

@@ -56,7 +56,17 @@ NumberFormatter::NumberFormatter(Style style) {
         return;
     }
     format->setLenient(false);
+    if (style == Style::Plain) {
+        format->setGroupingUsed(false);
+    }
     m_format = std::move(format);
+}
+
+void NumberFormatter::setFractionDigits(int minimum, int maximum) {
+    if (m_format) {
+        m_format->setMaximumFractionDigits(maximum);
+        m_format->setMinimumFractionDigits(minimum);
+    }
 }
 
 NumberFormatter::~NumberFormatter() = default;

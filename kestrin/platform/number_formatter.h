@@ -18,7 +18,9 @@ namespace kestrin {
 
 class NumberFormatter {
 public:
-    enum class Style { Decimal, Currency };
+    // Plain: the locale's digits and decimal separator without grouping or currency, with the
+    // fraction digits set through setFractionDigits.
+    enum class Style { Decimal, Currency, Plain };
 
     explicit NumberFormatter(Style style);
     ~NumberFormatter();
@@ -28,6 +30,8 @@ public:
     NumberFormatter& operator=(const NumberFormatter&) = delete;
 
     bool isValid() const { return m_format != nullptr; }
+    // The least and most digits written after the decimal separator.
+    void setFractionDigits(int minimum, int maximum);
 
     // The empty text for NaN, infinities and an invalid formatter.
     QString format(double value) const;

@@ -1,0 +1,57 @@
+#include "kestrin/daily_schedule/scheduled_department_item_repository.h"
+
+#include "kestrin/calendar/single_value_query.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kOfDay(
+    "SELECT tblScheduledDepartmentItem.ScheduledDepartmentItemUUID "
+    "FROM tblScheduledDepartmentItem JOIN tblScheduledDepartment "
+    "ON tblScheduledDepartment.ScheduledDepartmentUUID = "
+    "tblScheduledDepartmentItem.ScheduledDepartmentUUID "
+    "WHERE tblScheduledDepartment.StripBoardDayUUID = ? "
+    "AND tblScheduledDepartment.DeletedFlag = 0 AND tblScheduledDepartmentItem.DeletedFlag = 0");
+const FinderText kMaxSortOrder(
+    "SELECT MAX(SortOrder) FROM tblScheduledDepartmentItem WHERE DeletedFlag = 0");
+
+}  // namespace
+
+ScheduledDepartmentItemPtr newScheduledDepartmentItem() {
+    auto item = std::make_shared<ScheduledDepartmentItem>();
+    item->setQuantity(1);
+    item->clearDirtyFlags();
+    return item;
+}
+
+void copyFromScheduledDepartmentItem(ScheduledDepartmentItem& target,
+                                     const ScheduledDepartmentItem& source) {
+    target.setScheduledDepartmentUUID(source.scheduledDepartmentUUID());
+    target.setReportPickupUUID(source.reportPickupUUID());
+    target.setLineItem(source.lineItem());
+    target.setCallTime(source.callTime());
+    target.setSortOrder(source.sortOrder());
+    target.setQuantity(source.quantity());
+    target.setSpecialEquipmentUUID(source.specialEquipmentUUID());
+    target.setMaximumQuantity(source.maximumQuantity());
+    target.setCallSheetOverrideFlag(source.callSheetOverrideFlag());
+    target.setSource(source.source());
+    target.setCopiedFromScheduledDepartmentItemUUID(source.scheduledDepartmentItemUUID());
+}
+
+int sortBySortOrder(const ScheduledDepartmentItem& receiver, const ScheduledDepartmentItem& other) {
+    return receiver.sortOrder() < other.sortOrder() ? -1 : 1;
+}
+
+void retainScheduledDepartmentItemsForStripBoardDayUUID(Production& production,
+                                                        RecordList<ScheduledDepartmentItem>& list,
+                                                        const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kOfDay, {stripBoardDayUUID}));
+}
+
+qint64 maxScheduledDepartmentItemSortOrder(Production& production) {
+    return integerForQuery(production, kMaxSortOrder, {}).value_or(0);
+}
+
+}  // namespace kestrin

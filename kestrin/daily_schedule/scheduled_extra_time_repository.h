@@ -1,0 +1,53 @@
+// Call-time groups of scheduled extras, and the stand-in and photo-double groups of cast rows
+// (ScheduledExtraTime): the report and leave times a group shows, its copy from another day's
+// group, the call-sheet orders by ready time, and the finder of a cast row's stand-in or photo
+// double. The groups of one owner are found with retainScheduledExtraTimesForScheduledExtraUUID
+// (scheduled_day_finders.h).
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/scheduled_extra_time.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// SpecialtyType.
+inline constexpr qint64 kExtrasGroup = 0;
+inline constexpr qint64 kStandInGroup = 1;
+inline constexpr qint64 kPhotoDoubleGroup = 2;
+
+// Sets the target's ScheduledExtraUUID, Quantity, ReadyTime, ReportPickupUUID,
+// ReportPickupMinutes, LeaveMinutes and Notes to the source's through the setters, and its
+// CopiedFromScheduledExtraTimeUUID to the source's key; nothing is saved.
+void copyFromScheduledExtraTime(ScheduledExtraTime& target, const ScheduledExtraTime& source);
+
+// The day's crew call of the group's day, reached through its scheduled extra or, for a stand-in
+// or photo double, its scheduled actor; empty when not found.
+QString crewCallTimeForScheduledExtraTime(Production& production, const ScheduledExtraTime& group);
+
+// By ReadyTime's place in the shooting day that the crew call gives (compareTimesInShootingDay):
+// empty and unreadable ready times last.
+int sortScheduledExtraTimeByReadyTime(const ScheduledExtraTime& receiver,
+                                      const ScheduledExtraTime& other, const QString& crewCallTime);
+// The same; on equal ready times by the character numbers of the groups' scheduled actors
+// (lowestCharacterNumberInStripBoardDay as set on them), groups without one last.
+int sortScheduledExtraTimeByReadyTimeCharacterNumber(Production& production,
+                                                     const ScheduledExtraTime& receiver,
+                                                     const ScheduledExtraTime& other,
+                                                     const QString& crewCallTime);
+// Sort a list of groups by those orders, each group's day and scheduled actor looked up once; the
+// second works out the scheduled actors' character numbers on their day itself.
+void sortScheduledExtraTimesByReadyTime(Production& production,
+                                        RecordList<ScheduledExtraTime>& list);
+void sortScheduledExtraTimesByReadyTimeCharacterNumber(Production& production,
+                                                       RecordList<ScheduledExtraTime>& list);
+
+// The scheduled actor's first live group of the specialty type (1 stand-in, 2 photo double), one
+// use held for the caller (given back with releaseRecords); none when there is none.
+ScheduledExtraTimePtr retainScheduledExtraTimeForScheduledActorUUIDForSpecialtyType(
+    Production& production, const QString& scheduledActorUUID, qint64 specialtyType);
+
+}  // namespace kestrin

@@ -1,0 +1,78 @@
+#include "kestrin/daily_schedule/scheduled_transportation_repository.h"
+
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/daily_schedule/live_records.h"
+#include "kestrin/daily_schedule/shooting_day_time.h"
+#include "kestrin/records/strip_board_day.h"
+
+#include <QHash>
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kOfEntity(
+    "SELECT ScheduledTransportationUUID FROM tblScheduledTransportation WHERE EntityUUID = ? AND "
+    "DeletedFlag = 0 LIMIT 1");
+const FinderText kCountOfEntity(
+    "SELECT COUNT(ScheduledTransportationUUID) FROM tblScheduledTransportation WHERE "
+    "EntityUUID = ? AND DeletedFlag = 0");
+const FinderText kGeneralOfDay(
+    "SELECT ScheduledTransportationUUID FROM tblScheduledTransportation WHERE "
+    "StripBoardDayUUID = ? AND EntityUUID = '' AND DeletedFlag = 0");
+const FinderText kAllOfDay(
+    "SELECT ScheduledTransportationUUID FROM tblScheduledTransportation AS line "
+    "WHERE line.StripBoardDayUUID = ? AND line.DeletedFlag = 0 AND (line.EntityUUID = '' "
+    "OR EXISTS (SELECT 1 FROM tblScheduledActor WHERE ScheduledActorUUID = line.EntityUUID "
+    "AND DeletedFlag = 0) "
+    "OR EXISTS (SELECT 1 FROM tblScheduledDepartmentParticipant "
+    "WHERE ScheduledDepartmentParticipantUUID = line.EntityUUID AND DeletedFlag = 0))");
+
+}  // namespace
+
+int sortByTime(const ScheduledTransportation& receiver, const ScheduledTransportation& other,
+               const QString& crewCallTime) {
+    return compareTimesInShootingDay(receiver.time(), other.time(), crewCallTime);
+}
+
+void sortScheduledTransportationsByTime(Production& production,
+                                        RecordList<ScheduledTransportation>& list) {
+    QHash<QString, QString> crewCalls;
+    for (const auto& line : list) {
+        if (!crewCalls.contains(line->stripBoardDayUUID())) {
+            const auto day =
+                liveRecordForUUID<StripBoardDay>(production, line->stripBoardDayUUID());
+            crewCalls.insert(line->stripBoardDayUUID(), day ? day->crewCallTime() : QString());
+        }
+    }
+    mergeSort(list, [&crewCalls](const ScheduledTransportationPtr& later,
+                                 const ScheduledTransportationPtr& earlier) {
+        return sortByTime(*later, *earlier, crewCalls.value(later->stripBoardDayUUID())) < 0;
+    });
+}
+
+ScheduledTransportationPtr retainScheduledTransportationForEntityUUID(Production& production,
+                                                                      const QString& entityUUID) {
+    RecordList<ScheduledTransportation> lines;
+    retainRecords(production, lines, Query(kOfEntity, {entityUUID}));
+    return lines.empty() ? nullptr : lines.front();
+}
+
+bool entityHasScheduledTransportation(Production& production, const QString& entityUUID) {
+    return integerForQuery(production, kCountOfEntity, {entityUUID}).value_or(0) > 0;
+}
+
+void retainGeneralScheduledTransporationsForStripBoardDayUUID(
+    Production& production, RecordList<ScheduledTransportation>& list,
+    const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kGeneralOfDay, {stripBoardDayUUID}));
+}
+
+void retainAllScheduledTransportationsForStripBoardDayUUID(
+    Production& production, RecordList<ScheduledTransportation>& list,
+    const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kAllOfDay, {stripBoardDayUUID}));
+}
+
+}  // namespace kestrin

@@ -1,0 +1,76 @@
+#include "kestrin/daily_schedule/transportation_type_repository.h"
+
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/daily_schedule/live_records.h"
+
+#include <algorithm>
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kCountLinesOfType(
+    "SELECT COUNT(ScheduledTransportationUUID) FROM tblScheduledTransportation WHERE "
+    "TransportationTypeUUID = ? AND DeletedFlag = 0");
+const FinderText kLiveTypes(
+    "SELECT TransportationTypeUUID FROM tblTransportationType WHERE DeletedFlag = 0");
+const FinderText kLiveMasterTypes(
+    "SELECT MasterTransportationTypeUUID FROM tblMasterTransportationType WHERE DeletedFlag = 0",
+    DatabaseKind::Master);
+
+template <class R>
+qint64 maxSortOrderOfLiveList(DatabaseObject& owner, const FinderText& liveList) {
+    RetainedRecords<R> all(owner, Query(liveList));
+    qint64 highest = 0;
+    for (const auto& record : all) {
+        highest = std::max(highest, record->sortOrder());
+    }
+    return highest;
+}
+
+template <class R>
+int compareSortOrders(const R& receiver, const R& other) {
+    return receiver.sortOrder() < other.sortOrder() ? -1 : 1;
+}
+
+}  // namespace
+
+int sortBySortOrder(const TransportationType& receiver, const TransportationType& other) {
+    return compareSortOrders(receiver, other);
+}
+
+int sortBySortOrder(const MasterTransportationType& receiver,
+                    const MasterTransportationType& other) {
+    return compareSortOrders(receiver, other);
+}
+
+bool transportationInUseForOTransportationTypeUUID(Production& production,
+                                                   const QString& transportationTypeUUID) {
+    return integerForQuery(production, kCountLinesOfType, {transportationTypeUUID}).value_or(0) > 0;
+}
+
+qint64 maxTransportationSortOrder(Production& production) {
+    return maxSortOrderOfLiveList<TransportationType>(production, kLiveTypes);
+}
+
+TransportationTypePtr transportationTypeForTitle(Production& production, const QString& title) {
+    RetainedRecords<TransportationType> all(production, Query(kLiveTypes));
+    for (const auto& type : all) {
+        if (QString::compare(type->title(), title, Qt::CaseInsensitive) == 0) {
+            return type;
+        }
+    }
+    return nullptr;
+}
+
+qint64 maxMasterTransportationTypeSortOrder(MasterData& masterData) {
+    return maxSortOrderOfLiveList<MasterTransportationType>(masterData, kLiveMasterTypes);
+}
+
+void retainMasterTransportationTypesForTitle(MasterData& masterData,
+                                             RecordList<MasterTransportationType>& list,
+                                             const QString& title) {
+    retainRecordsWithFoldedTitle(masterData, list, kLiveMasterTypes, title);
+}
+
+}  // namespace kestrin
