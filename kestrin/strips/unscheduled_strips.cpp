@@ -17,16 +17,24 @@ namespace kestrin {
 
 namespace {
 
-// Placed on the board: a live placement on a live day of it. One read for all candidates.
-const FinderText kStripsOnBoard(
-    "SELECT DISTINCT tblStripBoardDayStrip.StripUUID FROM tblStripBoardDayStrip INNER JOIN "
-    "tblStripBoardDay ON tblStripBoardDay.StripBoardDayUUID = "
-    "tblStripBoardDayStrip.StripBoardDayUUID "
-    "WHERE tblStripBoardDay.StripBoardUUID = ? AND tblStripBoardDay.DeletedFlag = 0 AND "
-    "tblStripBoardDayStrip.DeletedFlag = 0");
-const FinderText kStripsOnDay(
-    "SELECT DISTINCT StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND "
-    "DeletedFlag = 0");
+// Candidates not placed on the board (no live placement on a live day of it) are chosen in the
+// query, so only the strips handed out are loaded.
+const FinderText kOfDepartmentPhaseAndTypeNotOnBoard(
+    "SELECT StripUUID FROM tblStrip WHERE DepartmentUUID = ? AND PhaseUUID = ? AND StripType = ? "
+    "AND DeletedFlag = 0 AND StripUUID NOT IN (SELECT tblStripBoardDayStrip.StripUUID FROM "
+    "tblStripBoardDayStrip INNER JOIN tblStripBoardDay ON tblStripBoardDay.StripBoardDayUUID = "
+    "tblStripBoardDayStrip.StripBoardDayUUID WHERE tblStripBoardDay.StripBoardUUID = ? AND "
+    "tblStripBoardDay.DeletedFlag = 0 AND tblStripBoardDayStrip.DeletedFlag = 0)");
+const FinderText kPrivatelyOwnedNotOnBoard(
+    "SELECT StripUUID FROM tblStrip WHERE DepartmentUUID <> '' AND StripOwnerUUID = ? AND "
+    "DeletedFlag = 0 AND StripUUID NOT IN (SELECT tblStripBoardDayStrip.StripUUID FROM "
+    "tblStripBoardDayStrip INNER JOIN tblStripBoardDay ON tblStripBoardDay.StripBoardDayUUID = "
+    "tblStripBoardDayStrip.StripBoardDayUUID WHERE tblStripBoardDay.StripBoardUUID = ? AND "
+    "tblStripBoardDay.DeletedFlag = 0 AND tblStripBoardDayStrip.DeletedFlag = 0)");
+const FinderText kMainOfPhaseAndTypeNotOnDay(
+    "SELECT StripUUID FROM tblStrip WHERE DepartmentUUID = '' AND PhaseUUID = ? AND StripType = ? "
+    "AND DeletedFlag = 0 AND StripUUID NOT IN (SELECT StripUUID FROM tblStripBoardDayStrip WHERE "
+    "StripBoardDayUUID = ? AND DeletedFlag = 0)");
 const FinderText kStripsOfEpisode(
     "SELECT DISTINCT tblStripScene.StripUUID FROM tblStripScene INNER JOIN tblScene ON "
     "tblScene.SceneUUID = tblStripScene.SceneUUID INNER JOIN tblScriptRevision ON "
@@ -46,32 +54,24 @@ const FinderText kNearbyCandidatesWithElements(
     "?) "
     "AND tblStrip.DeletedFlag = 0");
 
-QSet<QString> stripKeys(Production& production, const FinderText& finder, const QString& value) {
-    const std::optional<QStringList> keys = textsForQuery(production, finder, {value});
-    return keys ? QSet<QString>(keys->begin(), keys->end()) : QSet<QString>();
-}
-
-// Appends the candidates that `excluded` does not name and the list does not hold, each with one
-// use; the candidates' own uses are given back.
-void appendUnplaced(Production& production, RecordList<Strip>& list,
-                    RetainedRecords<Strip>& candidates, const QSet<QString>& excluded,
-                    bool checkList) {
-    for (const auto& candidate : candidates) {
-        if (excluded.contains(candidate->key()) ||
-            (checkList && listContainsUUID(list, candidate->key()))) {
-            continue;
-        }
-        candidate->setUserCount(candidate->userCount() + 1);
-        list.push_back(candidate);
+// Retains the strips of the query into the list, or only those of the episode when one is given.
+void retainOfEpisode(Production& production, RecordList<Strip>& list, const Query& query,
+                     const QString& episodeUUID) {
+    if (episodeUUID.isEmpty()) {
+        retainRecords(production, list, query);
+        return;
     }
-}
-
-void retainMainCandidates(Production& production, RetainedRecords<Strip>& candidates,
-                          const StripBoard& board) {
-    retainStripsForDepartmentUUIDForPhaseUUIDForStripType(production, candidates.list(), QString(),
-                                                          board.phaseUUID(), kSceneStrip);
-    retainStripsForDepartmentUUIDForPhaseUUIDForStripType(production, candidates.list(), QString(),
-                                                          board.phaseUUID(), kNonSceneStrip);
+    const std::optional<QStringList> keys =
+        textsForQuery(production, kStripsOfEpisode, {episodeUUID});
+    const QSet<QString> ofEpisode =
+        keys ? QSet<QString>(keys->begin(), keys->end()) : QSet<QString>();
+    RetainedRecords<Strip> candidates(production, query);
+    for (const auto& candidate : candidates) {
+        if (ofEpisode.contains(candidate->key()) && !listContainsUUID(list, candidate->key())) {
+            candidate->setUserCount(candidate->userCount() + 1);
+            list.push_back(candidate);
+        }
+    }
 }
 
 // Both nearby lists: the candidates near the strip's sets first, then the others.
@@ -132,40 +132,35 @@ void retainUnscheduledStripsOfTypeForStripBoardUUIDForEpisodeUUID(Production& pr
                                                                   const QString& stripBoardUUID,
                                                                   const QString& episodeUUID) {
     const auto user = production.currentUser();
-    const auto board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
     if (!user) {
         return;
     }
+    const auto board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
     const QString userUUID = user->participantUUID();
     const QString unitUUID = board ? board->unitUUID() : QString();
-    RetainedRecords<Strip> candidates(production);
-    if (user->fileOwnerFlag() == 1 ||
-        participantUUIDHasRoleInUnitUUID(production, userUUID, unitUUID, kUnitRoleScheduleOwner) ||
-        participantUUIDHasRoleInUnitUUID(production, userUUID, unitUUID, kUnitRolePaperworkPA)) {
+    auto hasRole = [&](qint64 role) {
+        return participantUUIDHasRoleInUnitUUID(production, userUUID, unitUUID, role);
+    };
+    if (user->fileOwnerFlag() == 1 || hasRole(kUnitRoleScheduleOwner) ||
+        hasRole(kUnitRolePaperworkPA)) {
         if (board) {
-            retainStripsForDepartmentUUIDForPhaseUUIDForStripType(
-                production, candidates.list(), QString(), board->phaseUUID(), stripType);
+            retainOfEpisode(production, list,
+                            Query(kOfDepartmentPhaseAndTypeNotOnBoard,
+                                  {QString(), board->phaseUUID(), stripType, stripBoardUUID}),
+                            episodeUUID);
         }
-    } else if (participantUUIDHasRoleInUnitUUID(production, userUUID, unitUUID,
-                                                kUnitRoleDepartmentHead)) {
+    } else if (hasRole(kUnitRoleDepartmentHead)) {
         if (board) {
-            retainStripsForDepartmentUUIDForPhaseUUIDForStripType(production, candidates.list(),
-                                                                  user->departmentUUID(),
-                                                                  board->phaseUUID(), stripType);
+            retainOfEpisode(
+                production, list,
+                Query(kOfDepartmentPhaseAndTypeNotOnBoard,
+                      {user->departmentUUID(), board->phaseUUID(), stripType, stripBoardUUID}),
+                episodeUUID);
         }
     } else {
-        retainStripsPrivatelyOwnedBy(production, candidates.list(), userUUID);
+        retainOfEpisode(production, list,
+                        Query(kPrivatelyOwnedNotOnBoard, {userUUID, stripBoardUUID}), episodeUUID);
     }
-    QSet<QString> excluded = stripKeys(production, kStripsOnBoard, stripBoardUUID);
-    if (!episodeUUID.isEmpty()) {
-        const QSet<QString> ofEpisode = stripKeys(production, kStripsOfEpisode, episodeUUID);
-        for (const auto& candidate : candidates) {
-            if (!ofEpisode.contains(candidate->key())) {
-                excluded.insert(candidate->key());
-            }
-        }
-    }
-    appendUnplaced(production, list, candidates, excluded, true);
 }
 
 void retainUnscheduledStripsForStripBoardUUID(Production& production, RecordList<Strip>& list,
@@ -174,10 +169,11 @@ void retainUnscheduledStripsForStripBoardUUID(Production& production, RecordList
     if (!board) {
         return;
     }
-    RetainedRecords<Strip> candidates(production);
-    retainMainCandidates(production, candidates, *board);
-    appendUnplaced(production, list, candidates,
-                   stripKeys(production, kStripsOnBoard, stripBoardUUID), true);
+    for (const qint64 type : {kSceneStrip, kNonSceneStrip}) {
+        retainRecords(production, list,
+                      Query(kOfDepartmentPhaseAndTypeNotOnBoard,
+                            {QString(), board->phaseUUID(), type, stripBoardUUID}));
+    }
 }
 
 void retainUnscheduledStripsForStripBoardDayUUID(Production& production, RecordList<Strip>& list,
@@ -188,10 +184,11 @@ void retainUnscheduledStripsForStripBoardDayUUID(Production& production, RecordL
     if (!board) {
         return;
     }
-    RetainedRecords<Strip> candidates(production);
-    retainMainCandidates(production, candidates, *board);
-    appendUnplaced(production, list, candidates,
-                   stripKeys(production, kStripsOnDay, stripBoardDayUUID), false);
+    for (const qint64 type : {kSceneStrip, kNonSceneStrip}) {
+        retainRecords(
+            production, list,
+            Query(kMainOfPhaseAndTypeNotOnDay, {board->phaseUUID(), type, stripBoardDayUUID}));
+    }
 }
 
 void retainStripsExceptStripUUID(Production& production, RecordList<Strip>& list,

@@ -1,0 +1,147 @@
+// The orders of strips (each answering -1, 0 or 1 for a receiver against another strip), the
+// short heading and the episode of a strip.
+
+#include "kestrin/strips/strip_ordering.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/records/episode.h"
+#include "kestrin/records/int_ext.h"
+#include "kestrin/records/scene_location.h"
+#include "kestrin/records/script_revision.h"
+#include "kestrin/records/strip_scene.h"
+#include "support/files/strips_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+namespace {
+
+using namespace kestrin;
+
+StripPtr titled(const QString& title, const QString& continuityDay = QString(),
+                qint64 sceneSortOrder = 0) {
+    auto strip = std::make_shared<Strip>();
+    strip->setTitle(title);
+    strip->setContinuityDay(continuityDay);
+    strip->setSceneSortOrder(sceneSortOrder);
+    return strip;
+}
+
+TEST(StripOrderingTest, StripTitles) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int answer;
+    };
+    const std::vector<Case> cases = {
+        {"9", "10", -1},         {"10", "9", 1},           {"10A", "10B", -1},
+        {"10a", "10A", 0},       {"12 pt1", "12 pt2", -1}, {"12 pt2", "12 pt1", 1},
+        {"12 pt1", "12 pt1", 1}, {"1.10", "1.9", 1},       {"1.9", "1.10", -1},
+        {"101.5", "99", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " against " + c.b);
+        EXPECT_EQ(
+            sortByStripTitle(*titled(QString::fromLatin1(c.a)), *titled(QString::fromLatin1(c.b))),
+            c.answer);
+    }
+}
+
+TEST(StripOrderingTest, ScriptDays) {
+    struct Case {
+        const char* a;
+        qint64 aOrder;
+        const char* b;
+        qint64 bOrder;
+        int answer;
+    };
+    const std::vector<Case> cases = {
+        {"D1", 0, "N1", 0, -1}, {"N1", 0, "D2", 0, -1},  {"FB", 0, "D1", 0, -1},
+        {"D1", 0, "FB", 0, 1},  {"FB2", 0, "FB1", 0, 1}, {"5", 0, "12", 0, -1},
+        {"", 0, "D1", 0, -1},   {"D3", 2, "D3", 1, 1},   {"D3", 1, "D3", 1, 1},
+        {"X1", 0, "y1", 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " against " + c.b);
+        EXPECT_EQ(sortByScriptDay(*titled(QStringLiteral("1"), QString::fromLatin1(c.a), c.aOrder),
+                                  *titled(QStringLiteral("1"), QString::fromLatin1(c.b), c.bOrder)),
+                  c.answer);
+    }
+}
+
+TEST(StripOrderingTest, ShortHeading) {
+    StripsFixture f;
+    auto intExt = [&](const QString& title) {
+        IntExt row;
+        row.setTitle(title);
+        EXPECT_TRUE(row.insertIntoDatabase(f.production(), true));
+        return row.key();
+    };
+    SceneLocation set;
+    set.setTitle(QStringLiteral("HARBOUR"));
+    ASSERT_TRUE(set.insertIntoDatabase(f.production(), true));
+    struct Case {
+        QString intExt;
+        QString set;
+        const char* heading;
+    };
+    const std::vector<Case> cases = {
+        {intExt(QStringLiteral("INT")), set.key(), "INT. HARBOUR"},
+        {intExt(QStringLiteral("EXT.")), set.key(), "EXT. HARBOUR"},
+        {intExt(QStringLiteral("INT")), QString(), "INT "},
+        {QString(), set.key(), ". HARBOUR"},
+        {QString(), QString(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        Strip strip;
+        strip.setIntExtUUID(c.intExt);
+        strip.setSceneLocationUUID(c.set);
+        EXPECT_EQ(stripSceneHeadingShort(f.production(), strip), QString::fromLatin1(c.heading));
+    }
+}
+
+TEST(StripOrderingTest, OrdersByFirstSceneAndTheEpisodeOfAStrip) {
+    StripsFixture f;
+    Production& production = f.production();
+    Episode episode;
+    episode.setEpisodeNumber(QStringLiteral("104"));
+    ASSERT_TRUE(episode.insertIntoDatabase(production, true));
+    ScriptRevision revision;
+    revision.setEpisodeUUID(episode.key());
+    ASSERT_TRUE(revision.insertIntoDatabase(production, true));
+    const QString early = f.addScene(QStringLiteral("3"), 3);
+    const QString late = f.addScene(QStringLiteral("8"), 8);
+    f.file().execute("UPDATE tblScene SET ScriptRevisionUUID = ?", {revision.key()});
+
+    // Stored out of order: the link of the lowest SceneSortOrder decides sortByScene.
+    const StripPtr a = f.addStrip(QStringLiteral("8, 3"));
+    f.linkScene(a->key(), late, 2);
+    f.linkScene(a->key(), early, 1);
+    const StripPtr b = f.addStrip(QStringLiteral("5"));
+    f.linkScene(b->key(), f.addScene(QStringLiteral("5"), 5), 1);
+    const StripPtr banner = f.addStrip(QStringLiteral("Lunch"), 2);
+
+    EXPECT_EQ(sortByScene(production, *a, *b), -1);
+    EXPECT_EQ(sortByScene(production, *b, *a), 1);
+    EXPECT_EQ(sortByScene(production, *banner, *a), -1);
+    EXPECT_EQ(sortBySceneStripSortOrder(production, *a, *banner), 1);
+    // Two strips on the same first scene: the links' sort orders, equal ones answering 1.
+    const StripPtr part = f.addStrip(QStringLiteral("8 pt2"));
+    f.linkScene(part->key(), late, 2);
+    EXPECT_EQ(sortBySceneStripSortOrder(production, *part, *part), 1);
+
+    EXPECT_EQ(episodeUUID(production, *a), episode.key());
+    EXPECT_EQ(episodeNumber(production, *a), QStringLiteral("104"));
+    EXPECT_EQ(episodeNumber(production, *banner), QString());
+
+    // A sort with the shared merge sort: never "same" for equal keys, yet an order.
+    RecordList<Strip> strips = {b, banner, part, a};
+    mergeSort(strips, [&](const StripPtr& later, const StripPtr& earlier) {
+        return sortByScene(production, *later, *earlier) < 0;
+    });
+    EXPECT_EQ(strips.front(), banner);
+    EXPECT_EQ(strips.at(1), a);
+}
+
+}  // namespace
+}  // namespace tarvo::test

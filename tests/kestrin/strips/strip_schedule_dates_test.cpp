@@ -1,0 +1,195 @@
+// When a strip is shot, read from its placements on approved boards, and the summary texts of its
+// breakdown.
+
+#include "kestrin/strips/strip_schedule_dates.h"
+#include "kestrin/records/calendar.h"
+#include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/strip_board_approval.h"
+#include "kestrin/records/strip_character.h"
+#include "kestrin/records/strip_department_element.h"
+#include "kestrin/records/strip_extra.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_ordering.h"
+#include "support/files/strips_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+namespace {
+
+using namespace kestrin;
+
+template <class R>
+std::shared_ptr<R> insertRow(Production& production, const std::function<void(R&)>& fill) {
+    auto row = std::make_shared<R>();
+    fill(*row);
+    EXPECT_TRUE(row->insertIntoDatabase(production, true));
+    return row;
+}
+
+// Gives the board a calendar of its own whose production phase starts on the date.
+void giveCalendarStartingOn(StripsFixture& f, const QString& board, const QDate& start) {
+    Calendar calendar;
+    calendar.setTitle(QStringLiteral("Second"));
+    ASSERT_TRUE(calendar.insertIntoDatabase(f.production(), true));
+    CalendarPhase phase;
+    phase.setCalendarUUID(calendar.key());
+    phase.setPhaseUUID(f.productionPhaseUUID);
+    ASSERT_TRUE(phase.setStartDate(start.toString(QStringLiteral("MM/dd/yyyy"))));
+    ASSERT_TRUE(phase.insertIntoDatabase(f.production(), true));
+    f.file().execute("UPDATE tblStripBoard SET CalendarUUID = ? WHERE StripBoardUUID = ?",
+                     {calendar.key(), board});
+}
+
+void makePending(StripsFixture& f, const QString& board) {
+    insertRow<StripBoardApproval>(f.production(), [&](StripBoardApproval& r) {
+        r.setStripBoardUUID(board);
+        r.setParticipantUUID(f.owner->key());
+    });
+}
+
+TEST(StripScheduleDatesTest, DatesOnApprovedBoards) {
+    StripsFixture f;
+    Production& production = f.production();
+    const StripPtr strip = f.addStrip(QStringLiteral("12"));
+    f.place(strip->key(), f.addDay(f.boardA, 3), 1);
+    EXPECT_EQ(scheduledDateForStripUUID(production, strip->key()), QStringLiteral("03/05/2025"));
+    EXPECT_EQ(scheduledDateAsDateForStripUUID(production, strip->key()), QDate(2025, 3, 5));
+    EXPECT_EQ(scheduledDateForStripUUIDInStripBoardUUID(production, strip->key(), f.boardA),
+              QStringLiteral("03/05/2025"));
+
+    // A day of a second approved board counts, even when that board has no calendar.
+    const QString boardC = f.addBoard(QStringLiteral("C"), f.mainUnitUUID, QString());
+    f.place(strip->key(), f.addDay(boardC, 1), 4);
+    EXPECT_EQ(scheduledDateForStripUUID(production, strip->key()), QStringLiteral("03/05/2025*"));
+    EXPECT_EQ(scheduledDateForStripUUIDInStripBoardUUID(production, strip->key(), boardC),
+              QString());
+
+    // Boards with a pending approval neither count nor give dates.
+    makePending(f, f.boardA);
+    makePending(f, boardC);
+    EXPECT_EQ(scheduledDateForStripUUID(production, strip->key()), QString());
+    EXPECT_FALSE(scheduledDateAsDateForStripUUID(production, strip->key()));
+    EXPECT_EQ(stripBoardDaySortOrderForApprovedStripBoardForStripUUID(production, strip->key()),
+              -1);
+    // Approval is not looked at for one board's date.
+    EXPECT_EQ(scheduledDateForStripUUIDInStripBoardUUID(production, strip->key(), f.boardA),
+              QStringLiteral("03/05/2025"));
+}
+
+TEST(StripScheduleDatesTest, TheFirstDatedPlacementDecidesPastOrComing) {
+    const QDate today = QDate::currentDate();
+    StripsFixture f;
+    Production& production = f.production();
+    f.file().execute("UPDATE tblCalendarPhase SET StartDate = ?",
+                     {QDateTime(today.addDays(-10), QTime(0, 0))
+                          .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+    giveCalendarStartingOn(f, f.boardB, today.addDays(-20));
+
+    const StripPtr past = f.addStrip(QStringLiteral("past first"));
+    f.place(past->key(), f.addDay(f.boardA, 10), 1);  // yesterday
+    f.place(past->key(), f.addDay(f.boardB, 28), 1);  // next week
+    EXPECT_EQ(scheduledDateForStripUUID(production, past->key()),
+              today.addDays(-1).toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('*'));
+
+    const StripPtr coming = f.addStrip(QStringLiteral("coming first"));
+    f.place(coming->key(), f.addDay(f.boardA, 18), 1);  // next week
+    f.place(coming->key(), f.addDay(f.boardB, 22), 1);  // tomorrow
+    EXPECT_EQ(scheduledDateForStripUUID(production, coming->key()),
+              today.addDays(1).toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('*'));
+    EXPECT_EQ(scheduledDateAsDateForStripUUID(production, coming->key()), today.addDays(7));
+}
+
+TEST(StripScheduleDatesTest, UnscheduledStripsShareOneFixedDateAndCompareByScene) {
+    StripsFixture f;
+    Production& production = f.production();
+    const StripPtr first = f.addStrip(QStringLiteral("20"));
+    first->setScheduledTime(QStringLiteral("07:45:00"));
+    ASSERT_TRUE(first->save());
+    const StripPtr second = f.addStrip(QStringLiteral("3"));
+    f.linkScene(first->key(), f.addScene(QStringLiteral("20"), 20), 1);
+    f.linkScene(second->key(), f.addScene(QStringLiteral("3"), 3), 1);
+
+    EXPECT_EQ(scheduledDateTimeAsDateTimeForStripUUID(production, first->key()),
+              QDateTime(kUnscheduledDate, QTime(7, 45)));
+    EXPECT_EQ(scheduledDateTimeAsDateTimeForStripUUID(production, second->key()).date(),
+              scheduledDateTimeAsDateTimeForStripUUID(production, first->key()).date());
+    // Neither has a date: their first scenes decide, the same way every time.
+    EXPECT_EQ(sortByPhaseScheduledDateTitle(production, *first, *second), 1);
+    EXPECT_EQ(sortByPhaseScheduledDateTitle(production, *second, *first), -1);
+    // A scheduled strip sorts after an unscheduled one of the same phase.
+    f.place(second->key(), f.addDay(f.boardA, 1), 1);
+    EXPECT_EQ(sortByPhaseScheduledDateTitle(production, *second, *first), 1);
+}
+
+TEST(StripScheduleDatesTest, SummaryTexts) {
+    StripsFixture f;
+    Production& production = f.production();
+    const StripPtr strip = f.addStrip(QStringLiteral("12"));
+    auto department = [&](const QString& title, const QString& flag, qint64 order) {
+        return insertRow<Department>(production,
+                                     [&](Department& r) {
+                                         r.setTitle(title);
+                                         r.setFlag(flag);
+                                         r.setSortOrder(order);
+                                     })
+            ->key();
+    };
+    const QString sfx =
+        f.addStripDepartment(strip->key(), department(QStringLiteral("Effects"), "SFX", 2));
+    const QString cam =
+        f.addStripDepartment(strip->key(), department(QStringLiteral("Camera"), "CAM", 1));
+    f.addStripDepartment(strip->key(), department(QStringLiteral("Wardrobe"), "WAR", 3));
+    f.addStripDepartment(strip->key(), department(QStringLiteral("Makeup"), QString(), 4));
+    for (const QString& section : {sfx, cam}) {
+        insertRow<StripDepartmentElement>(
+            production, [&](StripDepartmentElement& r) { r.setStripDepartmentUUID(section); });
+    }
+    EXPECT_EQ(markersForStripUUID(production, strip->key()), QStringLiteral("CAM, SFX"));
+
+    for (const char* number : {"10", "2", "1X"}) {
+        const auto character = insertRow<Character>(production, [&](Character& r) {
+            r.setCharacterNumber(QString::fromLatin1(number));
+            r.setCharacterName(QStringLiteral("Name %1").arg(QString::fromLatin1(number)));
+        });
+        insertRow<StripCharacter>(production, [&](StripCharacter& r) {
+            r.setStripUUID(strip->key());
+            r.setCharacterUUID(character->key());
+        });
+    }
+    EXPECT_EQ(characterNumbersInStripUUID(production, strip->key()), QStringLiteral("1X, 2, 10"));
+    EXPECT_EQ(characterNumbersNamesInStripUUID(production, strip->key()),
+              QStringLiteral("1X - Name 1X, 2 - Name 2, 10 - Name 10"));
+
+    for (const auto& [title, quantity] : std::vector<std::pair<QString, qint64>>{
+             {QStringLiteral("Soldiers"), 12}, {QStringLiteral("Crowd"), 3}}) {
+        const auto type =
+            insertRow<ExtraType>(production, [&](ExtraType& r) { r.setTitle(title); });
+        insertRow<StripExtra>(production, [&](StripExtra& r) {
+            r.setStripUUID(strip->key());
+            r.setExtraTypeUUID(type->key());
+            r.setQuantityRequired(quantity);
+        });
+    }
+    EXPECT_EQ(extraTypesInStripUUID(production, strip->key()),
+              QStringLiteral("(3) Crowd, (12) Soldiers"));
+
+    f.addCrew(f.boardA, cam, f.addParticipant(QStringLiteral("Ilmari"), QStringLiteral("Koski")));
+    f.addCrew(f.boardA, cam, f.addParticipant(QString(), QStringLiteral("Salo")));
+    f.addCrew(f.boardA, sfx, f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Lahti")));
+    EXPECT_EQ(participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(production,
+                                                                            strip->key(), f.boardA),
+              QStringLiteral("I. Koski, Salo, E. Lahti"));
+    setSettingValueForKey(production, QStringLiteral("Y"),
+                          QString::fromLatin1(TRScheduleReportDepartmentsOnly));
+    EXPECT_EQ(participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(production,
+                                                                            strip->key(), f.boardA),
+              QStringLiteral("CAM, SFX, WAR, Makeup"));
+}
+
+}  // namespace
+}  // namespace tarvo::test
