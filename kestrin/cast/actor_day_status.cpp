@@ -4,7 +4,6 @@
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/cast/cast_board_calendar.h"
 #include "kestrin/cast/cast_schedule.h"
-#include "kestrin/cast/character_repository.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/records/actor.h"
@@ -122,19 +121,14 @@ QString dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(Production& productio
     const auto actor = getRecordForUUID<Actor>(production, actorUUID);
     const CastStripTypes types = CastStripTypes::fromSettings(production);
 
+    // The strips of every character the actor plays count on their day.
     std::map<qint64, DayStrips> days;
-    {
-        RetainedRecords<Character> characters(production);
-        retainCharactersForActorUUID(production, characters.list(), actorUUID);
-        for (const auto& character : characters) {
-            for (const CastPlacement& placement : castPlacementsForCharacterUUIDForStripBoardUUID(
-                     production, character->characterUUID(), day->stripBoardUUID())) {
-                DayStrips& strips = days[placement.phaseDayNumber];
-                strips.travel = strips.travel || types.isTravel(placement);
-                strips.fitting = strips.fitting || types.isFitting(placement);
-                strips.scene = strips.scene || placement.stripType == 1;
-            }
-        }
+    for (const CastPlacement& placement : castPlacementsForActorUUIDForStripBoardUUID(
+             production, actorUUID, day->stripBoardUUID())) {
+        DayStrips& strips = days[placement.phaseDayNumber];
+        strips.travel = strips.travel || types.isTravel(placement);
+        strips.fitting = strips.fitting || types.isFitting(placement);
+        strips.scene = strips.scene || placement.stripType == 1;
     }
     const CastBoardCalendar calendar = CastBoardCalendar::forStripBoard(production, board.get());
     const ActorDays actorDays(std::move(days), calendar, actor ? actor->dropDays() : 0);

@@ -1,7 +1,8 @@
-// Where a character stands in the schedule of one stripboard, read in one query for the
-// Day-Out-of-Days: each live placement, on a live day of the board, of a live strip that carries
-// the character (live strip row), with the strip's kind and strip type. The same days and strips
-// as the shoot-day and strip finders give, without one query per day.
+// Where characters stand in the schedule of one stripboard, read in one query for the
+// Day-Out-of-Days: each live placement, on a live day of the board, of a live strip with a live
+// row of a character, with the strip's kind and strip type. The same days and strips as the
+// shoot-day and strip finders give, without one query per character or day (strip rows have no
+// index by character, so a query per character would read the whole board each time).
 
 #pragma once
 
@@ -13,6 +14,7 @@
 namespace kestrin {
 
 struct CastPlacement {
+    QString characterUUID;
     QString stripBoardDayUUID;
     qint64 phaseDayNumber = 0;
     QString stripUUID;
@@ -20,9 +22,13 @@ struct CastPlacement {
     QString departmentGroupUUID;  // the strip type of a non-scene strip
 };
 
-// By PhaseDayNumber, then by the place on the day; empty when the query fails.
-std::vector<CastPlacement> castPlacementsForCharacterUUIDForStripBoardUUID(
-    Production& production, const QString& characterUUID, const QString& stripBoardUUID);
+// Every character's placements on the board, by PhaseDayNumber, then by the place on the day;
+// empty when the query fails (logged).
+std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& production,
+                                                           const QString& stripBoardUUID);
+// The placements of the live characters the actor plays, in the same order.
+std::vector<CastPlacement> castPlacementsForActorUUIDForStripBoardUUID(
+    Production& production, const QString& actorUUID, const QString& stripBoardUUID);
 
 // The travel and fitting strip types of the production settings; an empty setting names no
 // strip type (scene strips have none).

@@ -207,14 +207,18 @@ QString codeForStripsAcrossBoards(const StripsOnDay& strips) {
 
 void calculateDOODForStripBoard(Production& production, Character& character,
                                 const StripBoard& board, const RecordList<StripBoardDay>& days) {
+    calculateDOODForStripBoard(CastBoardSchedule::forStripBoard(production, board), character,
+                               days);
+}
+
+void calculateDOODForStripBoard(const CastBoardSchedule& schedule, Character& character,
+                                const RecordList<StripBoardDay>& days) {
     QStringList codes = fittedCodes(character.doodCodes(), days.size());
-    const CastStripTypes types = CastStripTypes::fromSettings(production);
     std::map<qint64, StripsOnDay> byNumber;
     QSet<QString> shootDays;
-    for (const CastPlacement& placement : castPlacementsForCharacterUUIDForStripBoardUUID(
-             production, character.characterUUID(), board.stripBoardUUID())) {
+    for (const CastPlacement& placement : schedule.placementsOf(character.characterUUID())) {
         shootDays.insert(placement.stripBoardDayUUID);
-        byNumber[placement.phaseDayNumber].add(placement, types);
+        byNumber[placement.phaseDayNumber].add(placement, schedule.stripTypes());
     }
     if (byNumber.empty()) {
         character.setDoodCodes(QStringList(codes.size(), QString()));
@@ -226,7 +230,7 @@ void calculateDOODForStripBoard(Production& production, Character& character,
     const qint64 firstNumber = byNumber.begin()->first;
     const qint64 lastNumber = byNumber.rbegin()->first;
     const bool onlyDay = shootDays.size() == 1;
-    const CastBoardCalendar calendar = CastBoardCalendar::forStripBoard(production, &board);
+    const CastBoardCalendar& calendar = schedule.calendar();
 
     for (size_t i = 0; i < days.size(); ++i) {
         const qint64 number = days[i]->phaseDayNumber();
@@ -263,7 +267,7 @@ void calculateDOODForStripBoard(Production& production, Character& character,
         storeTotals(character, totalsOf(codes, false));
     }
     character.setDoodCodes(codes);
-    if (board.calendarUUID().isEmpty()) {
+    if (!schedule.hasCalendar()) {
         character.setStartDate(QStringLiteral("?"));
         character.setFinishDate(QStringLiteral("?"));
     } else {
@@ -282,7 +286,6 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
     }
     const Character& character = *row.character;
     const QString episodeUUID = row.episode ? row.episode->episodeUUID() : QString();
-    const CastStripTypes types = CastStripTypes::fromSettings(production);
 
     // The character's days in the boards' order, one per date, and its strips on every dated day
     // of every board.
@@ -290,6 +293,7 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
     QList<QDate> characterDates;
     QSet<QDate> takenDates;
     QHash<QDate, StripsOnDay> stripsByDate;
+    QHash<QString, CastBoardSchedule> schedules;
     for (const auto& board : boards) {
         QHash<QString, QDate> datedDays;
         for (const auto& day : board->stripBoardDays()) {
@@ -310,11 +314,12 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
                 characterDates.append(date);
             }
         }
-        for (const CastPlacement& placement : castPlacementsForCharacterUUIDForStripBoardUUID(
-                 production, character.characterUUID(), board->stripBoardUUID())) {
+        const CastBoardSchedule& schedule = *schedules.insert(
+            board->stripBoardUUID(), CastBoardSchedule::forStripBoard(production, *board));
+        for (const CastPlacement& placement : schedule.placementsOf(character.characterUUID())) {
             const QDate date = datedDays.value(placement.stripBoardDayUUID);
             if (date.isValid()) {
-                stripsByDate[date].add(placement, types);
+                stripsByDate[date].add(placement, schedule.stripTypes());
             }
         }
     }
@@ -352,19 +357,14 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
     }
     // Each position is judged by the calendar of its own day's board.
     QHash<QString, CastBoardCalendar> calendars;
+    for (auto schedule = schedules.cbegin(); schedule != schedules.cend(); ++schedule) {
+        calendars.insert(schedule.key(), schedule->calendar());
+    }
     CalendarFacts facts;
     for (const auto& day : dates) {
         const QString& boardUUID = day->stripBoardUUID();
         if (!calendars.contains(boardUUID)) {
-            StripBoardPtr board;
-            for (const auto& candidate : boards) {
-                if (candidate->stripBoardUUID() == boardUUID) {
-                    board = candidate;
-                }
-            }
-            if (!board) {
-                board = getRecordForUUID<StripBoard>(production, boardUUID);
-            }
+            const auto board = getRecordForUUID<StripBoard>(production, boardUUID);
             calendars.insert(boardUUID, CastBoardCalendar::forStripBoard(production, board.get()));
         }
         const CastBoardCalendar& calendar = calendars[boardUUID];

@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include "kestrin/cast/cast_board_schedule.h"
 #include "kestrin/cast/dood_character_episode.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -22,6 +23,10 @@ namespace kestrin {
 // character without shoot days in the list gets "" everywhere and zero totals.
 void calculateDOODForStripBoard(Production& production, Character& character,
                                 const StripBoard& board, const RecordList<StripBoardDay>& days);
+// The same with the board's schedule read already, for a report that computes many characters of
+// one board.
+void calculateDOODForStripBoard(const CastBoardSchedule& schedule, Character& character,
+                                const RecordList<StripBoardDay>& days);
 
 // The same for the row's character in the row's episode over several boards: the character's days
 // are the days of each board (in the boards' order) on which it is on a strip of a scene of the

@@ -51,13 +51,24 @@ int sortByScenesDialogue(const Character& first, const Character& second) {
 
 void sortCharactersByScenesDialogue(Production& production, RecordList<Character>& list) {
     const std::optional<QHash<QString, qint64>> scenes = totalScenesForCharacters(production);
+    if (scenes) {
+        sortCharactersByScenesDialogue(production, list, *scenes);
+        return;
+    }
+    QHash<QString, qint64> counted;
+    for (const auto& character : list) {
+        counted.insert(character->characterUUID(),
+                       totalScenesForCharacterUUID(production, character->characterUUID()));
+    }
+    sortCharactersByScenesDialogue(production, list, counted);
+}
+
+void sortCharactersByScenesDialogue(Production& production, RecordList<Character>& list,
+                                    const QHash<QString, qint64>& sceneCounts) {
     std::vector<Prominence> entries;
     entries.reserve(list.size());
     for (const auto& character : list) {
-        const qint64 count =
-            scenes ? scenes->value(character->characterUUID())
-                   : totalScenesForCharacterUUID(production, character->characterUUID());
-        entries.push_back({character, count, std::nullopt});
+        entries.push_back({character, sceneCounts.value(character->characterUUID()), std::nullopt});
     }
     mergeSort(entries, [&production](Prominence& later, Prominence& earlier) {
         int order = moreFirst(later.scenes, earlier.scenes);

@@ -92,7 +92,9 @@ TEST(ActorFinders, ByNameOnlineUserAndCallSheet) {
     ASSERT_TRUE(first->save());
     const auto found = actorWithName(f.production(), "Anna Berg");
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->key(), first->key());
+    RetainedRecords<Actor> inDatabaseOrder(f.production());
+    inDatabaseOrder.retainAll();
+    EXPECT_EQ(found->key(), inDatabaseOrder.front()->key());
     EXPECT_FALSE(actorWithName(f.production(), "anna berg"));
     EXPECT_FALSE(actorWithName(f.production(), "Anna  Berg"));
 
