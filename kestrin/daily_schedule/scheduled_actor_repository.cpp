@@ -15,6 +15,9 @@ namespace kestrin {
 
 namespace {
 
+const FinderText kActorsOfDayOfType(
+    "SELECT ScheduledActorUUID FROM tblScheduledActor WHERE StripBoardDayUUID = ? "
+    "AND ShootDayActorType = ? AND DeletedFlag = 0");
 const FinderText kOfDayForActor(
     "SELECT ScheduledActorUUID FROM tblScheduledActor WHERE StripBoardDayUUID = ? AND "
     "ActorUUID = ? AND DeletedFlag = 0");
@@ -121,6 +124,14 @@ bool isScheduledActorScheduledAsExtraOnStripBoardDay(Production& production,
     return integerForQuery(production, kCountOfExtraLinksOnDay,
                            {scheduledActorUUID, stripBoardDayUUID})
                .value_or(0) > 0;
+}
+
+void retainScheduledActorsForStripBoardDayUUIDOfType(Production& production,
+                                                     RecordList<ScheduledActor>& list,
+                                                     const QString& stripBoardDayUUID,
+                                                     qint64 shootDayActorType) {
+    retainRecords(production, list,
+                  Query(kActorsOfDayOfType, {stripBoardDayUUID, shootDayActorType}));
 }
 
 }  // namespace kestrin

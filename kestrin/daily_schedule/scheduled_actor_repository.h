@@ -1,7 +1,6 @@
 // The scheduled cast of a shoot day (ScheduledActor): the call-sheet orders of its rows, the
 // finders by day, type and actor, whether an actor is on a day, and whether a scheduled actor is
-// still cast as an extra. The day's rows of one type are found with
-// retainScheduledActorsForStripBoardDayUUIDOfType (scheduled_day_finders.h).
+// still cast as an extra.
 
 #pragma once
 
@@ -53,5 +52,11 @@ bool actorIsScheduledForStripBoardDayUUID(Production& production, const QString&
 bool isScheduledActorScheduledAsExtraOnStripBoardDay(Production& production,
                                                      const QString& scheduledActorUUID,
                                                      const QString& stripBoardDayUUID);
+
+// The day's scheduled actors of a ShootDayActorType (1 cast, 2 actors cast as extras).
+void retainScheduledActorsForStripBoardDayUUIDOfType(Production& production,
+                                                     RecordList<ScheduledActor>& list,
+                                                     const QString& stripBoardDayUUID,
+                                                     qint64 shootDayActorType);
 
 }  // namespace kestrin

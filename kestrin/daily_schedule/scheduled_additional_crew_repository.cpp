@@ -10,6 +10,9 @@ namespace kestrin {
 
 namespace {
 
+const FinderText kAdditionalCrewsOfDepartment(
+    "SELECT ScheduledDepartmentAdditionalCrewUUID FROM tblScheduledDepartmentAdditionalCrew "
+    "WHERE ScheduledDepartmentUUID = ? AND DeletedFlag = 0");
 const FinderText kOfDay(
     "SELECT tblScheduledDepartmentAdditionalCrew.ScheduledDepartmentAdditionalCrewUUID "
     "FROM tblScheduledDepartmentAdditionalCrew JOIN tblScheduledDepartment "
@@ -72,6 +75,12 @@ void retainScheduledDepartmentAdditionalCrewsForStripBoardDayUUID(
     Production& production, RecordList<ScheduledDepartmentAdditionalCrew>& list,
     const QString& stripBoardDayUUID) {
     retainRecords(production, list, Query(kOfDay, {stripBoardDayUUID}));
+}
+
+void retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(
+    Production& production, RecordList<ScheduledDepartmentAdditionalCrew>& list,
+    const QString& scheduledDepartmentUUID) {
+    retainRecords(production, list, Query(kAdditionalCrewsOfDepartment, {scheduledDepartmentUUID}));
 }
 
 }  // namespace kestrin

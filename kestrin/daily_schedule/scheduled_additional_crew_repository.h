@@ -1,8 +1,7 @@
 // Additional-crew lines of scheduled departments (ScheduledDepartmentAdditionalCrew): a number of
 // extra people of one title that a department needs on a day. Their order by title, their copy
-// from another day's line, and the finder of a day's lines. A scheduled department's lines are
-// found with retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID
-// (scheduled_day_finders.h); the line delete is in scheduled_crew_deletion.h.
+// from another day's line, and the finders of a day's and of a scheduled department's lines. The
+// line delete is in scheduled_crew_deletion.h.
 
 #pragma once
 
@@ -38,5 +37,9 @@ void copyFromSchedledDepartmentAdditionalCrew(ScheduledDepartmentAdditionalCrew&
 void retainScheduledDepartmentAdditionalCrewsForStripBoardDayUUID(
     Production& production, RecordList<ScheduledDepartmentAdditionalCrew>& list,
     const QString& stripBoardDayUUID);
+
+void retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(
+    Production& production, RecordList<ScheduledDepartmentAdditionalCrew>& list,
+    const QString& scheduledDepartmentUUID);
 
 }  // namespace kestrin

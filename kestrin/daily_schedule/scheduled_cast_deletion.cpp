@@ -3,8 +3,9 @@
 #include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
-#include "kestrin/daily_schedule/scheduled_day_finders.h"
 #include "kestrin/daily_schedule/scheduled_extra_actor_repository.h"
+#include "kestrin/daily_schedule/scheduled_extra_repository.h"
+#include "kestrin/daily_schedule/scheduled_extra_time_repository.h"
 
 namespace kestrin {
 

@@ -4,7 +4,8 @@
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/daily_schedule/live_records.h"
-#include "kestrin/daily_schedule/scheduled_day_finders.h"
+#include "kestrin/daily_schedule/scheduled_additional_crew_repository.h"
+#include "kestrin/daily_schedule/scheduled_department_item_repository.h"
 #include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
 #include "kestrin/daily_schedule/scheduled_department_repository.h"
 #include "kestrin/records/scheduled_department.h"
@@ -13,13 +14,6 @@
 namespace kestrin {
 
 namespace {
-
-const FinderText kCrewCallsOfDay(
-    "SELECT ScheduledParticipantUUID FROM tblScheduledParticipant WHERE StripBoardDayUUID = ? "
-    "AND DeletedFlag = 0");
-const FinderText kAssignmentsOfCrewCall(
-    "SELECT ScheduledDepartmentParticipantUUID FROM tblScheduledDepartmentParticipant "
-    "WHERE ScheduledParticipantUUID = ? AND DeletedFlag = 0");
 
 // Soft-deletes the live crew call of the key when no live assignment of any kind names it.
 void deleteCrewCallIfUnassigned(Production& production, CascadeTransaction& cascade,
@@ -32,18 +26,6 @@ void deleteCrewCallIfUnassigned(Production& production, CascadeTransaction& casc
 }
 
 }  // namespace
-
-void retainScheduledParticipantsForStripBoardDayUUID(Production& production,
-                                                     RecordList<ScheduledParticipant>& list,
-                                                     const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kCrewCallsOfDay, {stripBoardDayUUID}));
-}
-
-void retainScheduledDepartmentParticipantsForScheduledParticipantUUID(
-    Production& production, RecordList<ScheduledDepartmentParticipant>& list,
-    const QString& scheduledParticipantUUID) {
-    retainRecords(production, list, Query(kAssignmentsOfCrewCall, {scheduledParticipantUUID}));
-}
 
 bool deleteScheduledParticipantsForStripBoardDayUUID(const QString& stripBoardDayUUID,
                                                      const QString& deleteGroupUUID,

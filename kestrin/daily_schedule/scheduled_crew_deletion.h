@@ -3,29 +3,18 @@
 // additional-crew line with the assignments that fill it. Each is one unit of work under one
 // delete group (a savepoint inside a caller's transaction): a write that fails undoes all of it.
 // A crew call goes only when no live assignment of any kind names it any more, so no call time,
-// times worked or notes are stranded under a live additional-crew assignment. Also the finders of
-// a day's crew calls and of a crew call's assignments. Works only through the production it is
-// given, so a background job deletes through its own.
+// times worked or notes are stranded under a live additional-crew assignment. They work only
+// through the production they are given, so a background job deletes through its own.
 
 #pragma once
 
 #include "kestrin/core/production.h"
-#include "kestrin/core/repository.h"
-#include "kestrin/records/scheduled_department_participant.h"
-#include "kestrin/records/scheduled_participant.h"
+#include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
+#include "kestrin/daily_schedule/scheduled_participant_repository.h"
 
 #include <QString>
 
 namespace kestrin {
-
-// The day's live scheduled crew calls, in row order.
-void retainScheduledParticipantsForStripBoardDayUUID(Production& production,
-                                                     RecordList<ScheduledParticipant>& list,
-                                                     const QString& stripBoardDayUUID);
-// The live department assignments of a crew call, crew and additional crew alike.
-void retainScheduledDepartmentParticipantsForScheduledParticipantUUID(
-    Production& production, RecordList<ScheduledDepartmentParticipant>& list,
-    const QString& scheduledParticipantUUID);
 
 // Soft-deletes each crew call of the day and then its assignments, all under the caller's group;
 // they leave the caches. Gives whether the delete was kept.

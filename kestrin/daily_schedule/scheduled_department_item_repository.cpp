@@ -6,6 +6,9 @@ namespace kestrin {
 
 namespace {
 
+const FinderText kItemsOfDepartment(
+    "SELECT ScheduledDepartmentItemUUID FROM tblScheduledDepartmentItem "
+    "WHERE ScheduledDepartmentUUID = ? AND DeletedFlag = 0");
 const FinderText kOfDay(
     "SELECT tblScheduledDepartmentItem.ScheduledDepartmentItemUUID "
     "FROM tblScheduledDepartmentItem JOIN tblScheduledDepartment "
@@ -52,6 +55,12 @@ void retainScheduledDepartmentItemsForStripBoardDayUUID(Production& production,
 
 qint64 maxScheduledDepartmentItemSortOrder(Production& production) {
     return integerForQuery(production, kMaxSortOrder, {}).value_or(0);
+}
+
+void retainScheduledDepartmentItemsForScheduledDepartmentUUID(
+    Production& production, RecordList<ScheduledDepartmentItem>& list,
+    const QString& scheduledDepartmentUUID) {
+    retainRecords(production, list, Query(kItemsOfDepartment, {scheduledDepartmentUUID}));
 }
 
 }  // namespace kestrin

@@ -1,8 +1,7 @@
 // Department items of scheduled departments (ScheduledDepartmentItem): the special equipment a
 // department needs on a shoot day. A new line's defaults, its copy from another day's line, its
-// order, the finder of a day's lines and the largest sort order in use. A scheduled department's
-// lines are found with retainScheduledDepartmentItemsForScheduledDepartmentUUID
-// (scheduled_day_finders.h).
+// order, the finders of a day's and of a scheduled department's lines, and the largest sort order
+// in use.
 
 #pragma once
 
@@ -33,5 +32,9 @@ void retainScheduledDepartmentItemsForStripBoardDayUUID(Production& production,
 
 // The largest SortOrder of the live lines of every day; 0 for none or when the query fails.
 qint64 maxScheduledDepartmentItemSortOrder(Production& production);
+
+void retainScheduledDepartmentItemsForScheduledDepartmentUUID(
+    Production& production, RecordList<ScheduledDepartmentItem>& list,
+    const QString& scheduledDepartmentUUID);
 
 }  // namespace kestrin

@@ -17,6 +17,9 @@ namespace kestrin {
 
 namespace {
 
+const FinderText kAssignmentsOfCrewCall(
+    "SELECT ScheduledDepartmentParticipantUUID FROM tblScheduledDepartmentParticipant "
+    "WHERE ScheduledParticipantUUID = ? AND DeletedFlag = 0");
 const FinderText kOfDepartment(
     "SELECT ScheduledDepartmentParticipantUUID FROM tblScheduledDepartmentParticipant WHERE "
     "ScheduledDepartmentUUID = ? AND DeletedFlag = 0");
@@ -263,6 +266,12 @@ bool scheduledDepartmentParticipantExistsForScheduledDepartmentUUIDForScheduledP
     return integerForQuery(production, kCountOfDepartmentAndCall,
                            {scheduledDepartmentUUID, scheduledParticipantUUID})
                .value_or(0) > 0;
+}
+
+void retainScheduledDepartmentParticipantsForScheduledParticipantUUID(
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list,
+    const QString& scheduledParticipantUUID) {
+    retainRecords(production, list, Query(kAssignmentsOfCrewCall, {scheduledParticipantUUID}));
 }
 
 }  // namespace kestrin

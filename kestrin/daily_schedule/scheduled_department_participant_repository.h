@@ -82,4 +82,9 @@ bool scheduledDepartmentParticipantExistsForScheduledDepartmentUUIDForScheduledP
     Production& production, const QString& scheduledDepartmentUUID,
     const QString& scheduledParticipantUUID);
 
+// The live department assignments of a crew call, crew and additional crew alike.
+void retainScheduledDepartmentParticipantsForScheduledParticipantUUID(
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list,
+    const QString& scheduledParticipantUUID);
+
 }  // namespace kestrin

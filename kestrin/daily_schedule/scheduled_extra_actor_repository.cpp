@@ -13,6 +13,9 @@ namespace kestrin {
 
 namespace {
 
+const FinderText kActorLinksOfTime(
+    "SELECT ScheduledExtraScheduledActorUUID FROM tblScheduledExtraScheduledActor "
+    "WHERE ScheduledExtraTimeUUID = ? AND DeletedFlag = 0");
 const FinderText kOfExtraColumn(
     "SELECT ScheduledExtraScheduledActorUUID FROM tblScheduledExtraScheduledActor "
     "WHERE ScheduledExtraUUID = ? AND DeletedFlag = 0");
@@ -145,6 +148,12 @@ bool deleteScheduledExtraScheduledActorForScheduledActorUUID(Production& product
             retainRecords(production, list, Query(kOfActor, {scheduledActorUUID}));
         });
     return cascade.commit();
+}
+
+void retainScheduledExtraScheduledActorsForScheduledExtraTimeUUID(
+    Production& production, RecordList<ScheduledExtraScheduledActor>& list,
+    const QString& scheduledExtraTimeUUID) {
+    retainRecords(production, list, Query(kActorLinksOfTime, {scheduledExtraTimeUUID}));
 }
 
 }  // namespace kestrin

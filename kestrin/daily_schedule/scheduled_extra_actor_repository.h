@@ -1,8 +1,6 @@
 // Actors cast as extras (ScheduledExtraScheduledActor): the link of a type-2 scheduled actor into a
 // call-time group of a scheduled extra. Their order by actor name, the finders by group, extra and
-// actor, the counts the call sheet prints, and the removal of a scheduled actor's links. A group's
-// links are found with retainScheduledExtraScheduledActorsForScheduledExtraTimeUUID
-// (scheduled_day_finders.h).
+// actor, the counts the call sheet prints, and the removal of a scheduled actor's links.
 
 #pragma once
 
@@ -52,5 +50,9 @@ qint64 numberOfScheduledActorsForScheduledExtraTimeUUID(Production& production,
 // leave the cache. Gives whether they were written.
 bool deleteScheduledExtraScheduledActorForScheduledActorUUID(Production& production,
                                                              const QString& scheduledActorUUID);
+
+void retainScheduledExtraScheduledActorsForScheduledExtraTimeUUID(
+    Production& production, RecordList<ScheduledExtraScheduledActor>& list,
+    const QString& scheduledExtraTimeUUID);
 
 }  // namespace kestrin

@@ -11,6 +11,9 @@ namespace kestrin {
 
 namespace {
 
+const FinderText kExtrasOfDay(
+    "SELECT ScheduledExtraUUID FROM tblScheduledExtra WHERE StripBoardDayUUID = ? AND "
+    "DeletedFlag = 0");
 const FinderText kOfDayForType(
     "SELECT ScheduledExtraUUID FROM tblScheduledExtra WHERE StripBoardDayUUID = ? AND "
     "ExtraTypeUUID = ? AND DeletedFlag = 0");
@@ -75,6 +78,12 @@ void retainScheduledExtrasForStripBoardDayUUIDForScheduledActorUUID(
     const QString& scheduledActorUUID) {
     retainRecords(production, list,
                   Query(kOfDayForScheduledActor, {stripBoardDayUUID, scheduledActorUUID}));
+}
+
+void retainScheduledExtrasForStripBoardDayUUID(Production& production,
+                                               RecordList<ScheduledExtra>& list,
+                                               const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kExtrasOfDay, {stripBoardDayUUID}));
 }
 
 }  // namespace kestrin

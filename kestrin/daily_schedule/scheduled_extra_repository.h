@@ -1,7 +1,6 @@
 // The scheduled extras of a shoot day (ScheduledExtra): the booking of one extra type's background
-// performers. Their call-sheet orders and the finders by type and by a scheduled actor cast into
-// them. The day's extras are found with retainScheduledExtrasForStripBoardDayUUID
-// (scheduled_day_finders.h); the delete with its groups and links is deleteScheduledExtraUUID
+// performers. Their call-sheet orders and the finders by day, by type and by a scheduled actor cast
+// into them. The delete with its groups and links is deleteScheduledExtraUUID
 // (scheduled_cast_deletion.h).
 
 #pragma once
@@ -33,5 +32,9 @@ void retainScheduledExtrasForStripBoardDayUUIDForExtraTypeUUID(Production& produ
 void retainScheduledExtrasForStripBoardDayUUIDForScheduledActorUUID(
     Production& production, RecordList<ScheduledExtra>& list, const QString& stripBoardDayUUID,
     const QString& scheduledActorUUID);
+
+void retainScheduledExtrasForStripBoardDayUUID(Production& production,
+                                               RecordList<ScheduledExtra>& list,
+                                               const QString& stripBoardDayUUID);
 
 }  // namespace kestrin

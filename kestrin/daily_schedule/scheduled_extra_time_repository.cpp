@@ -15,6 +15,9 @@ namespace kestrin {
 
 namespace {
 
+const FinderText kTimesOfExtra(
+    "SELECT ScheduledExtraTimeUUID FROM tblScheduledExtraTime WHERE ScheduledExtraUUID = ? "
+    "AND DeletedFlag = 0");
 const FinderText kOfActorOfType(
     "SELECT ScheduledExtraTimeUUID FROM tblScheduledExtraTime WHERE ScheduledExtraUUID = ? AND "
     "SpecialtyType = ? AND DeletedFlag = 0");
@@ -158,6 +161,12 @@ ScheduledExtraTimePtr retainScheduledExtraTimeForScheduledActorUUIDForSpecialtyT
     releaseRecords(production, RecordList<ScheduledExtraTime>(groups.begin() + 1, groups.end()),
                    false);
     return groups.front();
+}
+
+void retainScheduledExtraTimesForScheduledExtraUUID(Production& production,
+                                                    RecordList<ScheduledExtraTime>& list,
+                                                    const QString& scheduledExtraUUID) {
+    retainRecords(production, list, Query(kTimesOfExtra, {scheduledExtraUUID}));
 }
 
 }  // namespace kestrin

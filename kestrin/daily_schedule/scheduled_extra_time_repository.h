@@ -1,8 +1,7 @@
 // Call-time groups of scheduled extras, and the stand-in and photo-double groups of cast rows
 // (ScheduledExtraTime): the report and leave times a group shows, its copy from another day's
-// group, the call-sheet orders by ready time, and the finder of a cast row's stand-in or photo
-// double. The groups of one owner are found with retainScheduledExtraTimesForScheduledExtraUUID
-// (scheduled_day_finders.h).
+// group, the call-sheet orders by ready time, and the finders of an owner's groups and of a cast
+// row's stand-in or photo double.
 
 #pragma once
 
@@ -49,5 +48,11 @@ void sortScheduledExtraTimesByReadyTimeCharacterNumber(Production& production,
 // use held for the caller (given back with releaseRecords); none when there is none.
 ScheduledExtraTimePtr retainScheduledExtraTimeForScheduledActorUUIDForSpecialtyType(
     Production& production, const QString& scheduledActorUUID, qint64 specialtyType);
+
+// The live time rows whose ScheduledExtraUUID is the key (an extra's, or a cast row's for its
+// stand-in and photo-double rows).
+void retainScheduledExtraTimesForScheduledExtraUUID(Production& production,
+                                                    RecordList<ScheduledExtraTime>& list,
+                                                    const QString& scheduledExtraUUID);
 
 }  // namespace kestrin

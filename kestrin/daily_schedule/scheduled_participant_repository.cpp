@@ -11,6 +11,9 @@ namespace kestrin {
 
 namespace {
 
+const FinderText kCrewCallsOfDay(
+    "SELECT ScheduledParticipantUUID FROM tblScheduledParticipant WHERE StripBoardDayUUID = ? "
+    "AND DeletedFlag = 0");
 const FinderText kOfParticipant(
     "SELECT ScheduledParticipantUUID FROM tblScheduledParticipant WHERE ParticipantUUID = ? AND "
     "DeletedFlag = 0");
@@ -91,6 +94,12 @@ bool participantUUIDIsScheduledParticipantForStripBoardDayUUID(Production& produ
         return false;
     }
     return *count > 0;
+}
+
+void retainScheduledParticipantsForStripBoardDayUUID(Production& production,
+                                                     RecordList<ScheduledParticipant>& list,
+                                                     const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kCrewCallsOfDay, {stripBoardDayUUID}));
 }
 
 }  // namespace kestrin

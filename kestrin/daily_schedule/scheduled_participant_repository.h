@@ -41,4 +41,9 @@ bool participantUUIDIsScheduledParticipantForStripBoardDayUUID(Production& produ
                                                                const QString& participantUUID,
                                                                const QString& stripBoardDayUUID);
 
+// The day's live scheduled crew calls, in row order.
+void retainScheduledParticipantsForStripBoardDayUUID(Production& production,
+                                                     RecordList<ScheduledParticipant>& list,
+                                                     const QString& stripBoardDayUUID);
+
 }  // namespace kestrin
