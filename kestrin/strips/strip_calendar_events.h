@@ -50,8 +50,9 @@ QString crewLinesForStripUUID(Production& production, const QString& stripUUID,
 // marked for every strip who have no crew row there yet), in one transaction, and, when calendar
 // sync is on, gives it an event (joining an all-day event of the same calendar at the same
 // location when combining is on). The caller's hold on the strip is handed over: it is released
-// once. A strip already on the day changes nothing. Gives whether the strip was placed. `context`
-// and `done` as for createEventOnCalendarForJustStripBoardDayStrip.
+// once when it is placed. A strip already on the day, or a write that fails, changes nothing and
+// releases nothing. Gives whether the strip was placed. `context` and `done` as for
+// createEventOnCalendarForJustStripBoardDayStrip.
 bool addStripToStripBoardDayUUIDToEKCalendar(Production& production, EventStore& eventStore,
                                              const StripPtr& strip,
                                              const QString& stripBoardDayUUID,

@@ -2,6 +2,7 @@
 // from the files, text escaping, atomic replacement, and files it must not write over.
 
 #include "app/system_calendar/ics_event_store.h"
+#include "app/shell/subsystems.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -155,6 +156,10 @@ TEST(IcsEventStoreTest, AReadOnlyCalendarFileIsAReadOnlyCalendar) {
     event.title = QStringLiteral("changed");
     EXPECT_FALSE(store.saveEvent(event));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST(IcsEventStoreTest, TheRunsCalendarIsRegisteredWithTheShell) {
+    EXPECT_TRUE(Subsystems::names().contains(QStringLiteral("system calendar")));
 }
 
 }  // namespace
