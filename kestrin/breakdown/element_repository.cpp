@@ -62,14 +62,15 @@ const FinderText kOnBoardForDepartment(
     "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
     "tblStripBoardDayStrip.DeletedFlag = 0 AND tblStripBoardDay.DeletedFlag = 0 AND "
     "tblElement.DeletedFlag = 0");
+// The joins run from the scene's strip scenes: no index leads from an element's bookings to a
+// scene, so SQLite must not start from the bookings (CROSS JOIN keeps the order).
 const FinderText kForScene(
-    "SELECT DISTINCT tblStripDepartmentElement.ElementUUID FROM tblStripDepartmentElement INNER "
-    "JOIN tblStripDepartment ON tblStripDepartment.StripDepartmentUUID = "
-    "tblStripDepartmentElement.StripDepartmentUUID INNER JOIN tblStripScene ON "
-    "tblStripScene.StripUUID = tblStripDepartment.StripUUID INNER JOIN tblElement ON "
-    "tblElement.ElementUUID = tblStripDepartmentElement.ElementUUID WHERE tblStripScene.SceneUUID "
-    "= "
-    "? AND tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
+    "SELECT DISTINCT tblStripDepartmentElement.ElementUUID FROM tblStripScene CROSS JOIN "
+    "tblStripDepartment ON tblStripDepartment.StripUUID = tblStripScene.StripUUID CROSS JOIN "
+    "tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
+    "tblStripDepartment.StripDepartmentUUID CROSS JOIN tblElement ON tblElement.ElementUUID = "
+    "tblStripDepartmentElement.ElementUUID WHERE tblStripScene.SceneUUID = ? AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
     "tblStripScene.DeletedFlag = 0 AND tblElement.DeletedFlag = 0");
 const FinderText kNotLinkedTo(
     "SELECT ElementUUID FROM tblElement WHERE ElementUUID <> ? AND DeletedFlag = 0 AND ElementUUID "
@@ -85,10 +86,10 @@ const FinderText kNotInKit(
 const FinderText kRecurring(
     "SELECT ElementUUID FROM tblElement WHERE RecurringFlag = 1 AND DeletedFlag = 0");
 const FinderText kBookedInDepartmentElsewhere(
-    "SELECT DISTINCT tblStripDepartmentElement.ElementUUID FROM tblStripDepartmentElement INNER "
-    "JOIN tblStripDepartment ON tblStripDepartment.StripDepartmentUUID = "
-    "tblStripDepartmentElement.StripDepartmentUUID INNER JOIN tblElement ON tblElement.ElementUUID "
-    "= tblStripDepartmentElement.ElementUUID WHERE tblStripDepartment.DepartmentUUID = ? AND (? = "
+    "SELECT DISTINCT tblStripDepartmentElement.ElementUUID FROM tblStripDepartment CROSS JOIN "
+    "tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
+    "tblStripDepartment.StripDepartmentUUID CROSS JOIN tblElement ON tblElement.ElementUUID = "
+    "tblStripDepartmentElement.ElementUUID WHERE tblStripDepartment.DepartmentUUID = ? AND (? = "
     "'' OR tblStripDepartment.StripUUID <> ?) AND (tblStripDepartmentElement.DepartmentUUID = '' "
     "OR tblStripDepartmentElement.DepartmentUUID = ?) AND tblStripDepartmentElement.DeletedFlag = "
     "0 AND tblStripDepartment.DeletedFlag = 0 AND tblElement.DeletedFlag = 0");

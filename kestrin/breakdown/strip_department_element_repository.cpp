@@ -6,14 +6,6 @@ namespace kestrin {
 
 namespace {
 
-// The columns and joins every section-joined finder shares.
-#define KESTRIN_ROWS_OF_LIVE_SECTIONS                                   \
-    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM " \
-    "tblStripDepartmentElement INNER JOIN tblStripDepartment ON "       \
-    "tblStripDepartment.StripDepartmentUUID = tblStripDepartmentElement.StripDepartmentUUID "
-#define KESTRIN_LIVE_ROW_AND_SECTION \
-    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0"
-
 const FinderText kRowsOfSection(
     "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE "
     "StripDepartmentUUID = ? AND DeletedFlag = 0");
@@ -39,39 +31,56 @@ const FinderText kRowsOfElement(
     "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE ElementUUID = ? AND "
     "DeletedFlag = 0");
 const FinderText kRowsOfStrip(
-    KESTRIN_ROWS_OF_LIVE_SECTIONS
-    "WHERE tblStripDepartment.StripUUID = ? AND " KESTRIN_LIVE_ROW_AND_SECTION);
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM "
+    "tblStripDepartmentElement INNER JOIN tblStripDepartment ON "
+    "tblStripDepartment.StripDepartmentUUID = tblStripDepartmentElement.StripDepartmentUUID "
+    "WHERE tblStripDepartment.StripUUID = ? AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0");
+// These start from the sections (CROSS JOIN keeps the order): the rows have no index by
+// department, element or scene.
 const FinderText kRowsOfDepartment(
-    KESTRIN_ROWS_OF_LIVE_SECTIONS
-    "WHERE tblStripDepartment.DepartmentUUID = ? AND " KESTRIN_LIVE_ROW_AND_SECTION);
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripDepartment CROSS "
+    "JOIN tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
+    "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartment.DepartmentUUID = ? AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0");
 const FinderText kRowsOfDepartmentForElement(
-    KESTRIN_ROWS_OF_LIVE_SECTIONS
-    "WHERE tblStripDepartment.DepartmentUUID = ? AND tblStripDepartmentElement.ElementUUID = ? "
-    "AND " KESTRIN_LIVE_ROW_AND_SECTION);
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripDepartment CROSS "
+    "JOIN tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
+    "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartment.DepartmentUUID = ? AND "
+    "tblStripDepartmentElement.ElementUUID = ? AND tblStripDepartmentElement.DeletedFlag = 0 AND "
+    "tblStripDepartment.DeletedFlag = 0");
 const FinderText kRowsOfStripDepartmentForElement(
-    KESTRIN_ROWS_OF_LIVE_SECTIONS
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM "
+    "tblStripDepartmentElement INNER JOIN tblStripDepartment ON "
+    "tblStripDepartment.StripDepartmentUUID = tblStripDepartmentElement.StripDepartmentUUID "
     "WHERE tblStripDepartment.StripUUID = ? AND tblStripDepartment.DepartmentUUID = ? AND "
-    "tblStripDepartmentElement.ElementUUID = ? AND " KESTRIN_LIVE_ROW_AND_SECTION);
+    "tblStripDepartmentElement.ElementUUID = ? AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0");
 const FinderText kRowsOfElementForScene(
-    KESTRIN_ROWS_OF_LIVE_SECTIONS
-    "INNER JOIN tblStripScene ON tblStripScene.StripUUID = tblStripDepartment.StripUUID WHERE "
-    "tblStripDepartmentElement.ElementUUID = ? AND tblStripScene.SceneUUID = ? AND "
-    "tblStripScene.DeletedFlag = 0 AND " KESTRIN_LIVE_ROW_AND_SECTION);
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripScene CROSS JOIN "
+    "tblStripDepartment ON tblStripDepartment.StripUUID = tblStripScene.StripUUID CROSS JOIN "
+    "tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
+    "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartmentElement.ElementUUID = ? AND "
+    "tblStripScene.SceneUUID = ? AND tblStripScene.DeletedFlag = 0 AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0");
 const FinderText kRowsOfElementOnDay(
-    KESTRIN_ROWS_OF_LIVE_SECTIONS
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM "
+    "tblStripDepartmentElement INNER JOIN tblStripDepartment ON "
+    "tblStripDepartment.StripDepartmentUUID = tblStripDepartmentElement.StripDepartmentUUID "
     "INNER JOIN tblStripBoardDayStrip ON tblStripBoardDayStrip.StripUUID = "
     "tblStripDepartment.StripUUID WHERE tblStripDepartmentElement.ElementUUID = ? AND "
     "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 "
-    "AND " KESTRIN_LIVE_ROW_AND_SECTION);
+    "AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0");
 const FinderText kRowsOfDepartmentForElementOnDay(
-    KESTRIN_ROWS_OF_LIVE_SECTIONS
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM "
+    "tblStripDepartmentElement INNER JOIN tblStripDepartment ON "
+    "tblStripDepartment.StripDepartmentUUID = tblStripDepartmentElement.StripDepartmentUUID "
     "INNER JOIN tblStripBoardDayStrip ON tblStripBoardDayStrip.StripUUID = "
     "tblStripDepartment.StripUUID WHERE tblStripDepartment.DepartmentUUID = ? AND "
     "tblStripDepartmentElement.ElementUUID = ? AND tblStripBoardDayStrip.StripBoardDayUUID = ? "
-    "AND tblStripBoardDayStrip.DeletedFlag = 0 AND " KESTRIN_LIVE_ROW_AND_SECTION);
-
-#undef KESTRIN_ROWS_OF_LIVE_SECTIONS
-#undef KESTRIN_LIVE_ROW_AND_SECTION
+    "AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0");
 
 // The last row of the query, not held for the caller.
 StripDepartmentElementPtr lastOfQuery(Production& production, const Query& query) {
