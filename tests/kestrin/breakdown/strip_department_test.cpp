@@ -214,5 +214,42 @@ TEST(SoftDeletedRecordsTest, ARowDeletedWhileAnotherListHoldsItComesBackFromNoFi
     EXPECT_EQ(keysOf(deletedSections), (QStringList{section}));
 }
 
+TEST(StripDepartmentElementFindersTest, SceneAndDayJoinsAndTheCallSheetFlag) {
+    BreakdownFixture f;
+    const QString lamp = f.addElement(QStringLiteral("Lamp"));
+    const QString scene = f.addScene(QStringLiteral("1"), 1);
+    const QString strip = f.addStrip(QStringLiteral("1"))->key();
+    f.linkScene(strip, scene, 1);
+    const QString onStrip = f.book(strip, f.props, lamp);
+    const QString hidden = f.book(strip, f.props, lamp);
+    f.file().execute(
+        "UPDATE tblStripDepartmentElement SET IncludeOnCallSheetFlag = 0 WHERE "
+        "StripDepartmentElementUUID = ?",
+        {hidden});
+    f.book(scene, f.props, lamp);  // the scene's own breakdown
+    const QString day = f.addDay(f.boardA, 1);
+    f.place(strip, day, 1);
+
+    RetainedRecords<StripDepartmentElement> rows(f.production());
+    retainStripDepartmentElementsForElementUUIDForSceneUUID(f.production(), rows.list(), lamp,
+                                                            scene);
+    EXPECT_EQ(keysOf(rows.list()), (QStringList{onStrip, hidden}));
+    rows.release();
+    retainStripDepartmentElementsForCallSheetForStripDepartmentUUID(f.production(), rows.list(),
+                                                                    f.sectionFor(strip, f.props));
+    EXPECT_EQ(keysOf(rows.list()), (QStringList{onStrip}));
+    rows.release();
+    retainStripDepartmentElementsForDepartmentUUIDForElementUUIDForStripBoardDayUUID(
+        f.production(), rows.list(), f.props, lamp, day);
+    EXPECT_EQ(rows.size(), 2u);
+    rows.release();
+    retainStripDepartmentElementsForDepartmentUUID(f.production(), rows.list(), f.props);
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_EQ(getStripDepartmentElementForStripDepartmentUUIDForElementUUID(
+                  f.production(), f.sectionFor(strip, f.props), lamp)
+                  ->key(),
+              hidden);
+}
+
 }  // namespace
 }  // namespace tarvo::test
