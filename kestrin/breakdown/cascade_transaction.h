@@ -26,8 +26,7 @@ public:
     const QString& deleteGroupUUID() const { return m_deleteGroupUUID; }
     // Whether every write so far was done (and the transaction began).
     bool ok() const { return m_ok; }
-    // A step that failed outside this object (a nested delete that reported false).
-    void fail() { m_ok = false; }
+    // Takes the outcome of a step written outside this object (a nested delete).
     void require(bool written) { m_ok = m_ok && written; }
 
     // Soft-deletes one record under the group (not after a failed write); the caller gives its use
@@ -61,7 +60,7 @@ public:
     }
 
     // Keeps the work when every write was done; otherwise rolls it back and logs it. Gives
-    // whether the work was kept.
+    // whether the work was kept. A cascade that ends without it commits the same way.
     bool commit();
 
 private:
