@@ -1,6 +1,7 @@
 #include "kestrin/calendar/call_sheet_clean_out.h"
 
 #include "kestrin/callsheet/call_sheet_day_finders.h"
+#include "kestrin/callsheet/call_sheet_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
@@ -8,7 +9,6 @@
 #include "kestrin/daily_schedule/scheduled_day_finders.h"
 #include "kestrin/daily_schedule/scheduled_department_repository.h"
 #include "kestrin/notes/note_repository.h"
-#include "kestrin/records/attachment.h"
 
 namespace kestrin {
 
@@ -63,17 +63,12 @@ CallSheetCleanOut cleanOutCallSheetDataForStripBoardDayUUID(Production& producti
         RetainedRecords<CallSheet> callSheets(production);
         retainCallSheetsForStripBoardDayUUID(production, callSheets.list(), stripBoardDayUUID);
         for (const auto& callSheet : callSheets) {
-            deleteFound<CallSheetApproval>(production, &retainCallSheetApprovalsForCallSheetUUID,
-                                           callSheet->callSheetUUID(), group,
-                                           removed.callSheetApprovals, written);
-            if (!callSheet->attachmentUUID().isEmpty()) {
-                if (auto pdf =
-                        retainRecordForUUID<Attachment>(production, callSheet->attachmentUUID())) {
-                    RetainedRecords<Attachment> held(production, RecordList<Attachment>{pdf});
-                    deleteAll(held, group, removed.callSheetPDFs, written);
-                }
-            }
-            deleteOne(callSheet, group, removed.callSheets, written);
+            const CallSheetDeletion version = deleteCallSheetForCallSheetUUIDWithDeleteGroupUUID(
+                production, callSheet->callSheetUUID(), group);
+            written = written && version.written;
+            removed.callSheetApprovals += version.approvals;
+            removed.callSheetPDFs += version.attachments;
+            removed.callSheets += version.callSheets;
         }
         callSheets.release(true);
     }

@@ -8,12 +8,13 @@ namespace kestrin {
 namespace {
 
 const FinderText kCallSheetsOfDay(
-    "SELECT CallSheetUUID FROM tblCallSheet WHERE StripBoardDayUUID = ?");
+    "SELECT CallSheetUUID FROM tblCallSheet WHERE StripBoardDayUUID = ? AND DeletedFlag = 0");
 const FinderText kApprovalsOfCallSheet(
-    "SELECT CallSheetApprovalUUID FROM tblCallSheetApproval WHERE CallSheetUUID = ?");
+    "SELECT CallSheetApprovalUUID FROM tblCallSheetApproval WHERE CallSheetUUID = ? AND "
+    "DeletedFlag = 0");
 const FinderText kGlobalAndDepartmentalAttachments(
     "SELECT CallSheetAttachmentUUID FROM tblCallSheetAttachment WHERE StripBoardDayUUID = ? "
-    "AND (DepartmentUUID = '' OR DepartmentUUID = ?)");
+    "AND (DepartmentUUID = '' OR DepartmentUUID = ?) AND DeletedFlag = 0");
 const FinderText kCallSheetNotesOfDay(
     "SELECT CallSheetNoteUUID FROM tblCallSheetNote WHERE StripBoardDayUUID = ? "
     "AND DeletedFlag = 0");

@@ -15,9 +15,12 @@
 
 namespace kestrin {
 
+// Each finder hands out live rows only, one use each, in table order (callers sort).
+
 // Every live call-sheet version of the day.
 void retainCallSheetsForStripBoardDayUUID(Production& production, RecordList<CallSheet>& list,
                                           const QString& stripBoardDayUUID);
+// The version's live approvals, pending ones included.
 void retainCallSheetApprovalsForCallSheetUUID(Production& production,
                                               RecordList<CallSheetApproval>& list,
                                               const QString& callSheetUUID);
@@ -26,7 +29,7 @@ void retainCallSheetApprovalsForCallSheetUUID(Production& production,
 void retainGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
     Production& production, RecordList<CallSheetAttachment>& list,
     const QString& stripBoardDayUUID);
-// The day's live call-sheet note links.
+// The day's live call-sheet note links of every section, whatever their include flag.
 void retainCallSheetNotesForCallSheetForStripBoardDayUUID(Production& production,
                                                           RecordList<CallSheetNote>& list,
                                                           const QString& stripBoardDayUUID);

@@ -64,6 +64,12 @@ void copyFromAttachment(Attachment& target, const Attachment& source) {
     target.setEntityUUID(source.entityUUID());
 }
 
+int sortByDescription(const Attachment& receiver, const Attachment& other) {
+    const int order =
+        QString::compare(receiver.description(), other.description(), Qt::CaseInsensitive);
+    return (order > 0) - (order < 0);
+}
+
 std::optional<QByteArray> getObject(const Attachment& attachment) {
     return readBlob(attachment, kSelectFileObject);
 }

@@ -1,5 +1,6 @@
-// What an attachment record does beyond the record pattern: its copy, and its file and thumbnail
-// blobs, which are never loaded with the row but read and written on demand.
+// What an attachment record does beyond the record pattern: its copy, its order by description,
+// and its file and thumbnail blobs, which are never loaded with the row but read and written on
+// demand.
 
 #pragma once
 
@@ -13,6 +14,8 @@ namespace kestrin {
 // Takes the other attachment's owner, description, file name, private flag and EntityUUID
 // through the setters; the key and the blobs stay.
 void copyFromAttachment(Attachment& target, const Attachment& source);
+// The descriptions ignoring case: -1 the receiver first, 0 the same, 1 after.
+int sortByDescription(const Attachment& receiver, const Attachment& other);
 
 // The stored file (FileObject) and thumbnail of the attachment's row; none for a NULL blob, a row
 // that is not there, or an attachment without a production.

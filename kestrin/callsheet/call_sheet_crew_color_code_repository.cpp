@@ -1,0 +1,53 @@
+#include "kestrin/callsheet/call_sheet_crew_color_code_repository.h"
+
+#include "kestrin/breakdown/breakdown_queries.h"
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/callsheet/call_sheet_row_order.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kMaxSortOrder(
+    "SELECT MAX(SortOrder) FROM tblCallSheetCrewColorCode WHERE DeletedFlag = 0");
+const FinderText kCountWithTitle("SELECT COUNT(*) FROM tblCallSheetCrewColorCode WHERE Title = ?");
+const FinderText kCountLinesWithCode(
+    "SELECT (SELECT COUNT(*) FROM tblScheduledDepartment WHERE CallSheetCrewColorCodeUUID = ? AND "
+    "DeletedFlag = 0) + (SELECT COUNT(*) FROM tblScheduledParticipant WHERE "
+    "CallSheetCrewColorCodeUUID = ? AND DeletedFlag = 0) + (SELECT COUNT(*) FROM "
+    "tblScheduledDepartmentAdditionalCrew WHERE CallSheetCrewColorCodeUUID = ? AND "
+    "DeletedFlag = 0)");
+
+}  // namespace
+
+CallSheetCrewColorCodePtr newCallSheetCrewColorCode() {
+    auto code = std::make_shared<CallSheetCrewColorCode>();
+    code->setFillColor(QString::fromLatin1(kCrewColorCodeDefaultFillColor));
+    code->setTextColor(QString::fromLatin1(kCrewColorCodeDefaultTextColor));
+    code->clearDirtyFlags();
+    return code;
+}
+
+int sortBySortOrder(const CallSheetCrewColorCode& receiver, const CallSheetCrewColorCode& other) {
+    return compareSortOrderNeverSame(receiver, other);
+}
+
+qint64 maxSortOrderForCallSheetCrewColorCode(Production& production) {
+    return integerForQuery(production, kMaxSortOrder, {}).value_or(0);
+}
+
+bool callSheetCrewColorCodeTitleInUse(Production& production, const QString& title) {
+    return countIsPositive(production, kCountWithTitle, {title});
+}
+
+bool callSheetCrewColorCodeInUserForUUID(Production& production,
+                                         const QString& callSheetCrewColorCodeUUID) {
+    if (callSheetCrewColorCodeUUID.isEmpty()) {
+        return false;
+    }
+    return countIsPositiveOrInUse(
+        production, kCountLinesWithCode,
+        {callSheetCrewColorCodeUUID, callSheetCrewColorCodeUUID, callSheetCrewColorCodeUUID});
+}
+
+}  // namespace kestrin

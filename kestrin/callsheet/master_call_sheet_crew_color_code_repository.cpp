@@ -1,0 +1,72 @@
+#include "kestrin/callsheet/master_call_sheet_crew_color_code_repository.h"
+
+#include "kestrin/breakdown/breakdown_queries.h"
+#include "kestrin/breakdown/master_data_sharing.h"
+#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/callsheet/call_sheet_crew_color_code_repository.h"
+#include "kestrin/callsheet/call_sheet_row_order.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kMaxSortOrder(
+    "SELECT MAX(SortOrder) FROM tblMasterCallSheetCrewColorCode WHERE DeletedFlag = 0",
+    DatabaseKind::Master);
+const FinderText kLiveCodes(
+    "SELECT MasterCallSheetCrewColorCodeUUID FROM tblMasterCallSheetCrewColorCode WHERE "
+    "DeletedFlag = 0",
+    DatabaseKind::Master);
+const FinderText kCountWithTitle(
+    "SELECT COUNT(*) FROM tblMasterCallSheetCrewColorCode WHERE Title = ?", DatabaseKind::Master);
+
+}  // namespace
+
+MasterCallSheetCrewColorCodePtr newMasterCallSheetCrewColorCode() {
+    auto code = std::make_shared<MasterCallSheetCrewColorCode>();
+    code->setFillColor(QString::fromLatin1(kCrewColorCodeDefaultFillColor));
+    code->setTextColor(QString::fromLatin1(kCrewColorCodeDefaultTextColor));
+    code->clearDirtyFlags();
+    return code;
+}
+
+int sortBySortOrder(const MasterCallSheetCrewColorCode& receiver,
+                    const MasterCallSheetCrewColorCode& other) {
+    return compareSortOrderNeverSame(receiver, other);
+}
+
+bool masterCallSheetCrewColorCodeTitleInUse(MasterData& masterData, const QString& title) {
+    return countIsPositive(masterData, kCountWithTitle, {title});
+}
+
+qint64 maxSortOrderForMasterCallSheetCrewColorCode(MasterData& masterData) {
+    return integerForQuery(masterData, kMaxSortOrder, {}).value_or(0);
+}
+
+void retainMasterCallSheetCrewColorCodesForTitle(MasterData& masterData,
+                                                 RecordList<MasterCallSheetCrewColorCode>& list,
+                                                 const QString& title) {
+    // SQLite's UPPER folds ASCII letters alone, so the titles are compared here, folded alike.
+    const QString folded = title.toCaseFolded();
+    RetainedRecords<MasterCallSheetCrewColorCode> codes(masterData, Query(kLiveCodes));
+    for (const auto& code : codes) {
+        if (code->title().toCaseFolded() == folded) {
+            retainRecords(masterData, list,
+                          queryForKey(MasterCallSheetCrewColorCode::tableDef(), code->key()));
+        }
+    }
+}
+
+std::optional<QString> initialMasterCallSheetCrewColorCodeDataSharingRecords(MasterData& masterData,
+                                                                             const QString& token) {
+    return initialMasterDataSharingRecords(masterData, MasterCallSheetCrewColorCode::tableDef(),
+                                           token);
+}
+
+std::optional<QString> dataSharingInsertForMasterCallSheetCrewColorCode(
+    MasterData& masterData, const QString& token, const QString& masterCallSheetCrewColorCodeUUID) {
+    return dataSharingInsertForMasterRecord(masterData, MasterCallSheetCrewColorCode::tableDef(),
+                                            token, masterCallSheetCrewColorCodeUUID);
+}
+
+}  // namespace kestrin

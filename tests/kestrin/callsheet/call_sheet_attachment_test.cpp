@@ -1,0 +1,100 @@
+// Call-sheet attachments on a real file: what the current user sees of a day, the order by the
+// attachments' descriptions and the copy of a day's links to another day.
+
+#include "call_sheet_fixture.h"
+
+#include "kestrin/callsheet/call_sheet_attachment_repository.h"
+#include "kestrin/records/participant.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+using tarvo::test::CallSheetFixture;
+
+class CallSheetAttachmentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture.file().execute(
+            "INSERT INTO tblAttachment (AttachmentUUID, Description) VALUES ('map', 'map to "
+            "set'), ('menu', 'Lunch menu'), ('plan', 'Camera plan')");
+        fixture.file().execute(
+            "INSERT INTO tblCallSheetAttachment (CallSheetAttachmentUUID, StripBoardDayUUID, "
+            "AttachmentUUID, DepartmentUUID, OwnerUUID) VALUES ('global', ?, 'map', '', 'p1'), "
+            "('camera', ?, 'plan', 'camera-dept', 'p2'), ('sound', ?, 'menu', 'sound-dept', "
+            "'p3'), ('deleted', ?, 'menu', '', 'p1'), ('other-day', ?, 'menu', '', 'p1'), "
+            "('lost', ?, 'no-such-file', '', 'p1')",
+            {day1, day1, day1, day1, day2, day1});
+        fixture.file().execute(
+            "UPDATE tblCallSheetAttachment SET DeletedFlag = 1 WHERE CallSheetAttachmentUUID = "
+            "'deleted'");
+    }
+
+    void beUserOf(const QString& department) {
+        RetainedRecords<Participant> owner(production);
+        owner.retainAll();
+        ASSERT_FALSE(owner.empty());
+        owner.front()->setDepartmentUUID(department);
+        production.setCurrentUser(owner.front());
+    }
+
+    QStringList seenOn(const QString& day) {
+        RetainedRecords<CallSheetAttachment> links(production);
+        retainGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(production,
+                                                                            links.list(), day);
+        sortCallSheetAttachmentsByAttachmentDescription(links.list());
+        return tarvo::test::keysOf(links.list());
+    }
+
+    CallSheetFixture fixture;
+    Production& production = fixture.production();
+    QString day1 = QString::fromLatin1(CallSheetFixture::kDay1);
+    QString day2 = QString::fromLatin1(CallSheetFixture::kDay2);
+};
+
+TEST_F(CallSheetAttachmentTest, WhatTheUserSeesInDescriptionOrder) {
+    production.setCurrentUser(nullptr);
+    EXPECT_EQ(seenOn(day1), (QStringList{"global", "lost"}));
+    beUserOf(QString());
+    EXPECT_EQ(seenOn(day1), (QStringList{"global", "lost"}));
+    beUserOf(QStringLiteral("camera-dept"));
+    // "Camera plan" before "map to set" ignoring case; a link without its file goes last.
+    EXPECT_EQ(seenOn(day1), (QStringList{"camera", "global", "lost"}));
+}
+
+TEST_F(CallSheetAttachmentTest, LinksWithoutTheirAttachmentAreTheSameAndLast) {
+    const auto link = [this](const char* key) {
+        return getRecordForUUID<CallSheetAttachment>(production, QString::fromLatin1(key));
+    };
+    EXPECT_EQ(sortByAttachmentDescription(*link("camera"), *link("global")), -1);
+    EXPECT_EQ(sortByAttachmentDescription(*link("lost"), *link("global")), 1);
+    EXPECT_EQ(sortByAttachmentDescription(*link("global"), *link("lost")), -1);
+    fixture.file().execute("UPDATE tblAttachment SET DeletedFlag = 1 WHERE AttachmentUUID = 'map'");
+    EXPECT_EQ(sortByAttachmentDescription(*link("lost"), *link("global")), 0);
+}
+
+TEST_F(CallSheetAttachmentTest, CopyingADayTwiceLinksEachFileOnce) {
+    beUserOf(QStringLiteral("camera-dept"));
+    ASSERT_TRUE(copyCallSheetAttachmentsFromStripBoardDayUUID(production, day1, day2));
+    ASSERT_TRUE(copyCallSheetAttachmentsFromStripBoardDayUUID(production, day1, day2));
+    EXPECT_EQ(seenOn(day2).size(), 4);  // the day's own link and three copies
+    EXPECT_EQ(fixture.file().queryText(
+                  "SELECT AttachmentUUID || '|' || DepartmentUUID || '|' || OwnerUUID FROM "
+                  "tblCallSheetAttachment WHERE CopiedFromCallSheetAttachmentUUID = 'camera'"),
+              QStringLiteral("plan|camera-dept|p2"));
+    EXPECT_EQ(fixture.file().queryInteger("SELECT COUNT(*) FROM tblCallSheetAttachment WHERE "
+                                          "CopiedFromCallSheetAttachmentUUID = 'sound'"),
+              0);
+
+    // A link added to the source since is copied; what was copied is not copied again.
+    fixture.file().execute(
+        "INSERT INTO tblCallSheetAttachment (CallSheetAttachmentUUID, StripBoardDayUUID, "
+        "AttachmentUUID) VALUES ('late', ?, 'menu')",
+        {day1});
+    ASSERT_TRUE(copyCallSheetAttachmentsFromStripBoardDayUUID(production, day1, day2));
+    EXPECT_EQ(seenOn(day2).size(), 5);
+}
+
+}  // namespace
+}  // namespace kestrin
