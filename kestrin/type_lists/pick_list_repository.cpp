@@ -3,8 +3,6 @@
 #include "kestrin/type_lists/pick_list_repository.h"
 
 #include "kestrin/calendar/single_value_query.h"
-#include "kestrin/records/day_night.h"
-#include "kestrin/records/int_ext.h"
 
 #include <algorithm>
 
@@ -38,6 +36,23 @@ qint64 cachedMaxSortOrder(Production& production) {
     return highest;
 }
 
+template <class R>
+std::shared_ptr<R> addEntry(Production& production, const QString& title) {
+    auto entry = std::make_shared<R>();
+    entry->setProductionUUID(production.productionUUID());
+    entry->setTitle(title);
+    entry->setSortOrder(cachedMaxSortOrder<R>(production) + 1);
+    if (!entry->insertIntoDatabase(production, true)) {
+        return nullptr;
+    }
+    addInsertedRecord(production, entry);
+    production.cache(R::tableDef()).sort([](const RecordPtr& first, const RecordPtr& second) {
+        return static_cast<const R&>(*first).sortOrder() <
+               static_cast<const R&>(*second).sortOrder();
+    });
+    return entry;
+}
+
 bool titleCounted(Production& production, const FinderText& finder, const QString& title) {
     return integerForQuery(production, finder, {title.toUpper()}).value_or(0) > 0;
 }
@@ -66,6 +81,14 @@ qint64 maxIntExtSortOrder(Production& production) {
 
 qint64 maxDayNightSortOrder(Production& production) {
     return cachedMaxSortOrder<DayNight>(production);
+}
+
+IntExtPtr addIntExt(Production& production, const QString& title) {
+    return addEntry<IntExt>(production, title);
+}
+
+DayNightPtr addDayNight(Production& production, const QString& title) {
+    return addEntry<DayNight>(production, title);
 }
 
 }  // namespace kestrin

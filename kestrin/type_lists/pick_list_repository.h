@@ -1,11 +1,14 @@
 // The INT/EXT and DAY/NIGHT lists of a production beyond the repository template: the look-up of an
-// entry by title, the test of a typed title against the table, and the highest sort order that a
-// new entry follows. The production keeps both lists whole in its caches while it is open, sorted
-// by SortOrder; the cache look-ups rely on that and read no table.
+// entry by title, the test of a typed title against the table, the highest sort order that a new
+// entry follows, and the new entry a user adds by typing its title. The production keeps both lists
+// whole in its caches while it is open, sorted by SortOrder; the cache look-ups rely on that and
+// read no table.
 
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/int_ext.h"
 
 #include <QString>
 
@@ -23,5 +26,10 @@ bool dayNightExistsForTitle(Production& production, const QString& title);
 // entry takes this value plus 1.
 qint64 maxIntExtSortOrder(Production& production);
 qint64 maxDayNightSortOrder(Production& production);
+// A new entry with the title as given, the production's key and the highest sort order plus 1,
+// inserted with a new key, kept in the cache with one use and the cache sorted by SortOrder again;
+// none when the insert failed (nothing cached).
+IntExtPtr addIntExt(Production& production, const QString& title);
+DayNightPtr addDayNight(Production& production, const QString& title);
 
 }  // namespace kestrin

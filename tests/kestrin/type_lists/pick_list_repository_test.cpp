@@ -50,14 +50,16 @@ TEST(PickListRepositoryTest, HighestSortOrderFollowsTheCacheIncludingNewEntries)
         file.queryInteger("SELECT MAX(SortOrder) FROM tblDayNight WHERE DeletedFlag = 0");
     EXPECT_EQ(maxDayNightSortOrder(production), stored);
 
-    auto dusk = std::make_shared<DayNight>();
-    dusk->setProductionUUID(production.productionUUID());
-    dusk->setTitle(QStringLiteral("DUSK"));
-    dusk->setSortOrder(stored + 1);
-    ASSERT_TRUE(dusk->insertIntoDatabase(production, true));
-    addInsertedRecord(production, dusk);
+    const DayNightPtr dusk = addDayNight(production, QStringLiteral("DUSK"));
+    ASSERT_TRUE(dusk);
+    EXPECT_EQ(dusk->sortOrder(), stored + 1);
     EXPECT_EQ(maxDayNightSortOrder(production), stored + 1);
     EXPECT_EQ(dayNightUUIDForTitle(production, QStringLiteral("Dusk")), dusk->key());
+    EXPECT_EQ(file.queryInteger("SELECT SortOrder FROM tblDayNight WHERE DayNightUUID = ?",
+                                {dusk->key()}),
+              stored + 1);
+    // The cache stays in sort order with the new entry last.
+    EXPECT_EQ(production.cache(DayNight::tableDef()).records().back(), dusk);
 
     // An empty list gives 0, so the first entry is numbered 1.
     RecordList<IntExt> all;
@@ -67,6 +69,9 @@ TEST(PickListRepositoryTest, HighestSortOrderFollowsTheCacheIncludingNewEntries)
     production.cache(IntExt::tableDef()).clear();
     EXPECT_EQ(maxIntExtSortOrder(production), 0);
     EXPECT_EQ(intExtUUIDForTitle(production, QStringLiteral("INT")), QString());
+    const IntExtPtr first = addIntExt(production, QStringLiteral("EXT./INT."));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->sortOrder(), 1);
 }
 
 }  // namespace

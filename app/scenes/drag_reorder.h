@@ -1,0 +1,94 @@
+// Moving rows of a list by dragging them within the same list: the texts that name a dragged row
+// ("Scene:<key>", "Note:<key>", "SceneShot:<key>"), where each dragged row lands, and the
+// renumbering of the list's stored order once it has moved. Shared by the scenes, notes and shots
+// lists of the scenes window.
+
+#pragma once
+
+#include "kestrin/core/repository.h"
+#include "kestrin/core/transaction.h"
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace tarvo {
+
+// One row moved by a drop: from its index before the move to its index after it.
+struct RowMove {
+    int from = 0;
+    int to = 0;
+    bool operator==(const RowMove&) const = default;
+};
+
+// The drag text of a row: the kind word, a colon and the record's key.
+QString dragTextForRecord(const QString& kind, const QString& key);
+// The key a drag text names: its second colon-separated field; "" for a text without a colon.
+QString keyOfDragText(const QString& text);
+// Where the dragged row at `from` lands when it is the `itemIndex`-th item dropped at `dropRow`:
+// one above the drop row when it comes from above it (its own place closes up), else the drop row
+// plus the item's index.
+int dragTargetIndex(int from, int dropRow, int itemIndex);
+
+// Moves the list's records named by the dragged texts, in order, to their places for a drop at
+// `dropRow` (a row index from 0 to the list's size). A text that names no listed record is
+// skipped. `willMove` and `didMove` (optional) run around each move that changes the list, so a
+// model can announce it. Answers the moves made, in order.
+template <class R>
+std::vector<RowMove> moveDraggedRecords(kestrin::RecordList<R>& list, const QStringList& texts,
+                                        int dropRow,
+                                        const std::function<void(int from, int to)>& willMove = {},
+                                        const std::function<void()>& didMove = {}) {
+    std::vector<RowMove> moves;
+    for (int index = 0; index < texts.size(); ++index) {
+        const QString key = keyOfDragText(texts[index]);
+        if (key.isEmpty()) {
+            continue;
+        }
+        int from = -1;
+        for (size_t row = 0; row < list.size(); ++row) {
+            if (list[row]->key() == key) {
+                from = static_cast<int>(row);
+                break;
+            }
+        }
+        if (from < 0) {
+            continue;
+        }
+        const int last = static_cast<int>(list.size()) - 1;
+        const int to = std::clamp(dragTargetIndex(from, dropRow, index), 0, last);
+        if (to == from) {
+            continue;
+        }
+        if (willMove) {
+            willMove(from, to);
+        }
+        auto record = list[static_cast<size_t>(from)];
+        list.erase(list.begin() + from);
+        list.insert(list.begin() + to, record);
+        if (didMove) {
+            didMove();
+        }
+        moves.push_back({from, to});
+    }
+    return moves;
+}
+
+// Gives the records SortOrder 1, 2, 3 ... in list order and saves them (a record whose order
+// did not change writes nothing), all in one transaction. Gives whether every save was written.
+template <class R>
+bool renumberSortOrders(kestrin::DatabaseObject& owner, kestrin::RecordList<R>& list) {
+    kestrin::Transaction transaction(owner.database());
+    qint64 order = 0;
+    for (const auto& record : list) {
+        record->setSortOrder(++order);
+        if (!record->save()) {
+            return false;
+        }
+    }
+    return transaction.commit() || !transaction.isOpen();
+}
+
+}  // namespace tarvo

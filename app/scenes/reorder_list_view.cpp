@@ -1,0 +1,72 @@
+// Drops that reorder the rows of a list.
+
+#include "app/scenes/reorder_list_view.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+namespace tarvo {
+
+ReorderListView::ReorderListView(QWidget* parent) : QListView(parent) {
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropOverwriteMode(false);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+bool ReorderListView::acceptsDrop(bool fromThisList,
+                                  QAbstractItemView::DropIndicatorPosition position) {
+    return fromThisList && position != QAbstractItemView::OnItem;
+}
+
+int ReorderListView::dropRowFor(QAbstractItemView::DropIndicatorPosition position, int indexRow,
+                                int rowCount) {
+    switch (position) {
+        case QAbstractItemView::AboveItem:
+            return indexRow;
+        case QAbstractItemView::BelowItem:
+            return indexRow + 1;
+        default:
+            return rowCount;
+    }
+}
+
+QStringList ReorderListView::draggedTexts(const QString& text) {
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void ReorderListView::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->source() != this || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    QListView::dragEnterEvent(event);
+}
+
+void ReorderListView::dragMoveEvent(QDragMoveEvent* event) {
+    QListView::dragMoveEvent(event);
+    if (!acceptsDrop(event->source() == this, dropIndicatorPosition())) {
+        event->ignore();
+    }
+}
+
+void ReorderListView::dropEvent(QDropEvent* event) {
+    // The base class would move rows itself; the owner does, through the records.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const QAbstractItemView::DropIndicatorPosition position = dropIndicatorPosition();
+    if (!acceptsDrop(event->source() == this, position) || !event->mimeData()->hasText() ||
+        !model()) {
+        event->ignore();
+        return;
+    }
+    const int row = dropRowFor(position, index.isValid() ? index.row() : -1, model()->rowCount());
+    event->setDropAction(Qt::CopyAction);  // nothing to remove at the source afterwards
+    event->accept();
+    Q_EMIT rowsDropped(draggedTexts(event->mimeData()->text()), row);
+}
+
+}  // namespace tarvo

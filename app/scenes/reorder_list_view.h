@@ -1,0 +1,36 @@
+// A list view whose rows are reordered by dragging them within the list: a drop is taken only
+// between two rows (never onto a row) and only from the list itself, and it is handed on as the
+// dragged texts and the row the drop stands above; the list's owner moves the records.
+
+#pragma once
+
+#include <QListView>
+#include <QStringList>
+
+namespace tarvo {
+
+// Main thread only.
+class ReorderListView : public QListView {
+    Q_OBJECT
+
+public:
+    explicit ReorderListView(QWidget* parent = nullptr);
+
+    // Whether a drop with these facts is taken: from this list, between rows.
+    static bool acceptsDrop(bool fromThisList, QAbstractItemView::DropIndicatorPosition position);
+    // The row a drop between rows stands above (the row count below the last row).
+    static int dropRowFor(QAbstractItemView::DropIndicatorPosition position, int indexRow,
+                          int rowCount);
+    // The dragged texts of a drop's plain text, one per line.
+    static QStringList draggedTexts(const QString& text);
+
+Q_SIGNALS:
+    void rowsDropped(const QStringList& texts, int dropRow);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+};
+
+}  // namespace tarvo

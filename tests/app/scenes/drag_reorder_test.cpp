@@ -1,0 +1,56 @@
+// Moving dragged rows within a list: where each lands, texts that name nothing, and the stored
+// order written afterwards, on a real file.
+
+#include "app/scenes/drag_reorder.h"
+
+#include "kestrin/records/scene.h"
+#include "kestrin/scenes/scene_repository.h"
+#include "scenes_test_file.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+using kestrin::RecordList;
+using kestrin::Scene;
+
+TEST(DragReorder, TargetsAndTexts) {
+    // First of five dropped before the fourth (row 3) lands third; the fifth before the second.
+    EXPECT_EQ(dragTargetIndex(0, 3, 0), 2);
+    EXPECT_EQ(dragTargetIndex(4, 1, 0), 1);
+    EXPECT_EQ(dragTextForRecord(QStringLiteral("Note"), QStringLiteral("n1")),
+              QStringLiteral("Note:n1"));
+    EXPECT_EQ(keyOfDragText(QStringLiteral("SceneShot:abc")), QStringLiteral("abc"));
+    EXPECT_EQ(keyOfDragText(QStringLiteral("no colon")), QString());
+}
+
+TEST(DragReorder, FirstOfFiveBeforeTheFourthStoresOneToFive) {
+    test::ScenesTestFile data;
+    const QString episode = data.firstEpisode();
+    test::insertScriptRevision(data.file, QStringLiteral("rev"), episode, 1);
+    for (int number = 1; number <= 5; ++number) {
+        data.addScene(QStringLiteral("s%1").arg(number), QStringLiteral("rev"),
+                      QString::number(number), number * 10);
+    }
+    kestrin::RetainedRecords<Scene> scenes(data.production());
+    kestrin::retainScenesCurrentForEpisodeUUID(data.production(), scenes.list(), episode);
+
+    const auto moves = moveDraggedRecords(
+        scenes.list(), {QStringLiteral("Scene:s1"), QStringLiteral("Scene:unknown"), "junk"}, 3);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves.front(), (RowMove{0, 2}));
+    ASSERT_TRUE(renumberSortOrders(data.production(), scenes.list()));
+    for (const auto& [key, order] : {std::pair{"s2", 1}, std::pair{"s3", 2}, std::pair{"s1", 3},
+                                     std::pair{"s4", 4}, std::pair{"s5", 5}}) {
+        EXPECT_EQ(data.integer("SELECT SortOrder FROM tblScene WHERE SceneUUID = ?",
+                               {QString::fromLatin1(key)}),
+                  order)
+            << key;
+    }
+    // Dropping a row onto its own place changes nothing.
+    EXPECT_TRUE(moveDraggedRecords(scenes.list(), {QStringLiteral("Scene:s2")}, 0).empty());
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,54 @@
+// The production file of the scenes window's tests.
+
+#include "scenes_test_file.h"
+
+#include "kestrin/crew/current_user.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+
+ScenesTestFile::ScenesTestFile(qint64 productionType) {
+    EXPECT_TRUE(file.isOpen());
+    file.execute("UPDATE tblProduction SET ProductionType = ?", {QString::number(productionType)});
+    production().setProductionType(productionType);
+    EXPECT_TRUE(kestrin::setCurrentUserForTarvoSystemUserUUID(
+        production(), QString::fromLatin1(ProductionFile::kOwnerUserUUID)));
+    // The document gives every production an episode "1" when it opens.
+    if (firstEpisode().isEmpty()) {
+        insertEpisode(file, QStringLiteral("episode-1"), QStringLiteral("1"), 1);
+    }
+}
+
+QString ScenesTestFile::firstEpisode() {
+    return file.queryText(
+        "SELECT EpisodeUUID FROM tblEpisode WHERE DeletedFlag = 0 ORDER BY SortOrder LIMIT 1");
+}
+
+QString ScenesTestFile::intExt(const QString& title) {
+    return file.queryText("SELECT IntExtUUID FROM tblIntExt WHERE Title = ? AND DeletedFlag = 0",
+                          {title});
+}
+
+QString ScenesTestFile::dayNight(const QString& title) {
+    return file.queryText(
+        "SELECT DayNightUUID FROM tblDayNight WHERE Title = ? AND DeletedFlag = 0", {title});
+}
+
+QString ScenesTestFile::addSet(const QString& key, const QString& title) {
+    file.execute("INSERT INTO tblSceneLocation (SceneLocationUUID, Title) VALUES (?, ?)",
+                 {key, title});
+    return key;
+}
+
+void ScenesTestFile::addScene(const QString& key, const QString& revision, const QString& number,
+                              qint64 sortOrder, const QString& set, const QString& dayNight,
+                              const QString& intExt) {
+    SceneRow row(key, revision, number, sortOrder);
+    row.set = set;
+    row.dayNight = dayNight;
+    row.intExt = intExt;
+    insertScene(file, row);
+}
+
+}  // namespace tarvo::test
