@@ -5,9 +5,14 @@
 
 #include "cast_fixture.h"
 #include "kestrin/cast/actor_character_texts.h"
+#include "kestrin/cast/character_deletion.h"
 #include "kestrin/cast/character_lists.h"
 #include "kestrin/cast/character_numbering.h"
+#include "kestrin/records/character_element_department.h"
 #include "kestrin/records/character_type.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/participant.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +164,66 @@ TEST(CharacterFinders, TheSpeakingCharactersOfAScene) {
     f.linkCharacterToScene("gone", scene, 1);
     const RecordList<Character> speaking = getCharactersForSceneUUID(f.production(), scene);
     EXPECT_EQ(namesOf(speaking), (QStringList{"ON", "OFF"}));
+}
+
+TEST(CharacterFinders, ACharacterDeletedWhileAListHoldsItIsNotFoundAgain) {
+    CastFixture f;
+    const auto anna = f.addCharacter("1", "ANNA");
+    RetainedRecords<Character> held(f.production());
+    retainCharactersForEpisodeUUID(f.production(), held.list(), QString());
+    ASSERT_EQ(held.size(), 1u);
+    ASSERT_TRUE(deleteCharacterUUID(f.production(), anna->key()));
+    RetainedRecords<Character> again(f.production());
+    retainCharactersForEpisodeUUID(f.production(), again.list(), QString());
+    retainCharacterForCharacterNumber(f.production(), again.list(), "1");
+    EXPECT_TRUE(again.empty());
+
+    const auto bob = f.addCharacter("2", "BOB");
+    RetainedRecords<Character> holder(f.production(),
+                                      queryForKey(Character::tableDef(), bob->key()));
+    ASSERT_TRUE(holder[0]->deleteFromDatabaseWithGroupUUID(QString()));  // still cached
+    retainCharacterForCharacterNumber(f.production(), again.list(), "2");
+    EXPECT_TRUE(again.empty());
+}
+
+// Wardrobe (order 1) holds a coat and a hat, Props (order 2) a cane; a row owned by another
+// department than the user's is left out.
+TEST(CharacterFinders, ACharactersElementsComeUnderTheirDepartments) {
+    CastFixture f;
+    const auto anna = f.addCharacter("1", "ANNA");
+    const QString wardrobe = f.addDepartment("Wardrobe", 1);
+    const QString props = f.addDepartment("Props", 2);
+    const auto row = [&](const QString& department, const QString& title,
+                         const QString& ownerDepartment) {
+        Element element;
+        element.setTitle(title);
+        EXPECT_TRUE(element.insertIntoDatabase(f.production(), true));
+        CharacterElementDepartment entry;
+        entry.setCharacterUUID(anna->key());
+        entry.setElementUUID(element.key());
+        entry.setDepartmentUUID(department);
+        entry.setDepartmentOwnerUUID(ownerDepartment);
+        EXPECT_TRUE(entry.insertIntoDatabase(f.production(), true));
+    };
+    row(props, "Cane", QString());
+    row(wardrobe, "hat", QString());
+    row(wardrobe, "Coat", QString());
+    row(wardrobe, "Secret", props);
+    std::vector<CharacterElementListEntry> list;
+    retainCharacterElementDepartmentsForList(f.production(), list, anna->key());
+    QStringList shown;
+    RecordList<CharacterElementDepartment> rows;
+    for (const auto& entry : list) {
+        if (const auto* department = std::get_if<DepartmentPtr>(&entry)) {
+            shown << (*department)->title();
+        } else {
+            const auto& item = std::get<CharacterElementDepartmentPtr>(entry);
+            shown << getRecordForUUID<Element>(f.production(), item->elementUUID())->title();
+            rows.push_back(item);
+        }
+    }
+    EXPECT_EQ(shown, (QStringList{"Wardrobe", "Coat", "hat", "Props", "Cane"}));
+    releaseRecords(f.production(), rows, false);
 }
 
 }  // namespace
