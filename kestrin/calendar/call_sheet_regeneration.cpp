@@ -120,6 +120,10 @@ private:
     // A daily-schedule cascade handed one of the list's rows: counted, and the row dropped.
     template <class R>
     void cascaded(bool kept, RetainedRecords<R>& list, const std::shared_ptr<R>& record);
+    // Counts a removal, or fails the run with the message, and drops the row either way.
+    template <class R>
+    void removed(bool written, RetainedRecords<R>& list, const std::shared_ptr<R>& record,
+                 const char* failure);
 
     ScheduledDepartmentPtr scheduledDepartmentOf(const QString& departmentUUID) const;
     void gatherAdditionalCrew();
@@ -196,26 +200,24 @@ void Regeneration::updateQuantities(const std::shared_ptr<R>& line, const Wanted
 
 template <class R>
 void Regeneration::softDelete(RetainedRecords<R>& list, const std::shared_ptr<R>& record) {
-    if (!ok()) {
-        return;
+    if (ok()) {
+        removed(record->deleteFromDatabaseWithGroupUUID(QString()), list, record,
+                "A row of %1 could not be deleted");
     }
-    if (!record->deleteFromDatabaseWithGroupUUID(QString())) {
-        fail(QStringLiteral("A row of %1 could not be deleted")
-                 .arg(QString::fromLatin1(R::tableDef().name)));
-    } else {
-        ++m_result.deleted;
-    }
-    std::erase(list.list(), record);
-    releaseRecords(m_production, RecordList<R>{record}, true);
 }
 
 template <class R>
 void Regeneration::cascaded(bool kept, RetainedRecords<R>& list, const std::shared_ptr<R>& record) {
-    if (!kept) {
-        fail(QStringLiteral("The delete of a row of %1 and what hangs on it was undone")
-                 .arg(QString::fromLatin1(R::tableDef().name)));
-    } else {
+    removed(kept, list, record, "The delete of a row of %1 and what hangs on it was undone");
+}
+
+template <class R>
+void Regeneration::removed(bool written, RetainedRecords<R>& list, const std::shared_ptr<R>& record,
+                           const char* failure) {
+    if (written) {
         ++m_result.deleted;
+    } else {
+        fail(QString::fromLatin1(failure).arg(QString::fromLatin1(R::tableDef().name)));
     }
     std::erase(list.list(), record);
     releaseRecords(m_production, RecordList<R>{record}, true);
