@@ -1,8 +1,9 @@
 // The cast list with scene counts: 2,000 scenes (500 of them with an old version too), 200
 // characters of the six character types and 16,000 links. The list retains every character, sorts
-// them by number, groups them by type with their scene counts (one grouped query) and sorts them
-// by prominence; the baseline is a bare grouped SQL query with a plain sort, in the same run.
-// Prints the ratio (goal: at most 2x).
+// them by number, groups them by type with their scene counts (one grouped query, as
+// tblCharacterInScene has no index by character) and sorts them by prominence; the baseline is
+// bare SQL (the grouped count and the characters) with plain sorts, in the same run. Prints the
+// ratio (goal: at most 2x).
 
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_record.h"
@@ -120,17 +121,19 @@ void CastList(benchmark::State& state) {
     }
 }
 
-// The same list from one grouped query and a plain sort on the values read.
+// The same list from bare SQL: the characters and type titles, the scene counts in one grouped
+// query, and plain sorts on the values read.
 void BareGroupedQuery(benchmark::State& state) {
-    Statement query(
-        g_production->database(),
-        "SELECT c.CharacterUUID, c.CharacterNumber, c.CharacterTypeUUID, t.Title, "
-        "COUNT(DISTINCT s.SceneUUID) FROM tblCharacter c "
-        "LEFT JOIN tblCharacterType t ON t.CharacterTypeUUID = c.CharacterTypeUUID "
-        "LEFT JOIN tblCharacterInScene cis ON cis.CharacterUUID = c.CharacterUUID AND "
-        "cis.DeletedFlag = 0 "
-        "LEFT JOIN tblScene s ON s.SceneUUID = cis.SceneUUID AND s.CurrentVersionFlag = 1 AND "
-        "s.DeletedFlag = 0 WHERE c.DeletedFlag = 0 GROUP BY c.CharacterUUID");
+    sqlite3* database = g_production->database();
+    Statement characters(database,
+                         "SELECT c.CharacterUUID, c.CharacterNumber, c.CharacterTypeUUID, t.Title "
+                         "FROM tblCharacter c LEFT JOIN tblCharacterType t ON "
+                         "t.CharacterTypeUUID = c.CharacterTypeUUID WHERE c.DeletedFlag = 0");
+    Statement counts(database,
+                     "SELECT cis.CharacterUUID, COUNT(DISTINCT cis.SceneUUID) FROM "
+                     "tblCharacterInScene cis JOIN tblScene s ON s.SceneUUID = cis.SceneUUID "
+                     "WHERE cis.DeletedFlag = 0 AND s.CurrentVersionFlag = 1 AND "
+                     "s.DeletedFlag = 0 GROUP BY cis.CharacterUUID");
     struct Row {
         QString key;
         QString number;
@@ -141,13 +144,21 @@ void BareGroupedQuery(benchmark::State& state) {
     };
     for (auto _ : state) {
         std::vector<Row> rows;
-        while (query.step() == SQLITE_ROW) {
-            Row row{query.columnText(0), query.columnText(1), 0,
-                    query.columnText(2), query.columnText(3), query.columnInteger(4)};
+        while (characters.step() == SQLITE_ROW) {
+            Row row{characters.columnText(0), characters.columnText(1), 0,
+                    characters.columnText(2), characters.columnText(3), 0};
             row.leading = longLongValue(row.number);
             rows.push_back(std::move(row));
         }
-        query.reset();
+        characters.reset();
+        QHash<QString, qint64> scenes;
+        while (counts.step() == SQLITE_ROW) {
+            scenes.insert(counts.columnText(0), counts.columnInteger(1));
+        }
+        counts.reset();
+        for (Row& row : rows) {
+            row.scenes = scenes.value(row.key);
+        }
         const auto byNumber = [](const Row& a, const Row& b) {
             if (a.leading != b.leading) {
                 return a.leading < b.leading;

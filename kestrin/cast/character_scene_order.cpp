@@ -5,6 +5,8 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/scenes/script_part_repository.h"
 
+#include <QSet>
+#include <QStringList>
 #include <optional>
 
 namespace kestrin {
@@ -15,20 +17,12 @@ int moreFirst(qint64 first, qint64 second) {
     return first > second ? -1 : (first < second ? 1 : 0);
 }
 
-// A character with its counts; the dialogue count is read only when a tie asks for it.
+// A character with its counts.
 struct Prominence {
     CharacterPtr character;
     qint64 scenes = 0;
-    std::optional<qint64> dialogue;
+    qint64 dialogue = 0;
 };
-
-qint64 dialogueOf(Production& production, Prominence& entry) {
-    if (!entry.dialogue) {
-        entry.dialogue =
-            totalDialogueParagraphsForCharacter(production, entry.character->characterName());
-    }
-    return *entry.dialogue;
-}
 
 }  // namespace
 
@@ -67,13 +61,31 @@ void sortCharactersByScenesDialogue(Production& production, RecordList<Character
                                     const QHash<QString, qint64>& sceneCounts) {
     std::vector<Prominence> entries;
     entries.reserve(list.size());
+    QSet<qint64> seen;
+    bool tied = false;
     for (const auto& character : list) {
-        entries.push_back({character, sceneCounts.value(character->characterUUID()), std::nullopt});
+        const qint64 scenes = sceneCounts.value(character->characterUUID());
+        tied = tied || seen.contains(scenes);
+        seen.insert(scenes);
+        entries.push_back({character, scenes, 0});
     }
-    mergeSort(entries, [&production](Prominence& later, Prominence& earlier) {
+    // Dialogue only breaks ties of scene counts: read it (in one grouped query) when there are.
+    if (tied) {
+        QStringList names;
+        for (const Prominence& entry : entries) {
+            names.append(entry.character->characterName());
+        }
+        const auto dialogue = totalDialogueParagraphsForCharacters(production, names);
+        for (Prominence& entry : entries) {
+            const QString& name = entry.character->characterName();
+            entry.dialogue = dialogue ? dialogue->value(name)
+                                      : totalDialogueParagraphsForCharacter(production, name);
+        }
+    }
+    mergeSort(entries, [](const Prominence& later, const Prominence& earlier) {
         int order = moreFirst(later.scenes, earlier.scenes);
         if (order == 0) {
-            order = moreFirst(dialogueOf(production, later), dialogueOf(production, earlier));
+            order = moreFirst(later.dialogue, earlier.dialogue);
         }
         if (order == 0) {
             order = sortByCharacterNumber(*later.character, *earlier.character);

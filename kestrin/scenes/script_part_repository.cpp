@@ -4,6 +4,7 @@
 #include "kestrin/continuity/camera_line_part_repository.h"
 #include "kestrin/continuity/dialog_change_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/scenes/scene_queries.h"
@@ -24,6 +25,30 @@ const FinderText kDialogueParagraphsForCharacter(
     "tblScriptPart.SceneUUID = tblScene.SceneUUID WHERE (Character = ? OR Character LIKE ? "
     "ESCAPE '\\') AND tblScene.CurrentVersionFlag = 1 AND tblScene.DeletedFlag = 0 AND "
     "tblScriptPart.DeletedFlag = 0");
+const FinderText kDialogueParagraphsByCue(
+    "SELECT Character, COUNT(ScriptPartUUID) FROM tblScriptPart INNER JOIN tblScene on "
+    "tblScriptPart.SceneUUID = tblScene.SceneUUID WHERE tblScene.CurrentVersionFlag = 1 AND "
+    "tblScene.DeletedFlag = 0 AND tblScriptPart.DeletedFlag = 0 GROUP BY Character");
+
+QChar asciiLower(QChar c) {
+    return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
+}
+
+// What the LIKE pattern of the single count matches: the name and " (" at the head of the cue,
+// ASCII letters in either case.
+bool cueIsNameWithExtension(const QString& cue, const QString& name) {
+    static const QString kOpening = QStringLiteral(" (");
+    if (cue.size() < name.size() + kOpening.size()) {
+        return false;
+    }
+    const QString head = name + kOpening;
+    for (qsizetype i = 0; i < head.size(); ++i) {
+        if (asciiLower(cue.at(i)) != asciiLower(head.at(i))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -76,6 +101,33 @@ qint64 totalDialogueParagraphsForCharacter(Production& production, const QString
     const QString withExtension = escapedForLike(name) + QStringLiteral(" (%");
     return integerForQuery(production, kDialogueParagraphsForCharacter, {name, withExtension})
         .value_or(0);
+}
+
+std::optional<QHash<QString, qint64>> totalDialogueParagraphsForCharacters(
+    Production& production, const QStringList& names) {
+    Statement statement;
+    if (!statement.prepare(production.database(), kDialogueParagraphsByCue.sql())) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<QString, qint64>> cues;
+    int result;
+    while ((result = statement.step()) == SQLITE_ROW) {
+        cues.emplace_back(statement.columnText(0), statement.columnInteger(1));
+    }
+    if (result != SQLITE_DONE) {
+        return std::nullopt;
+    }
+    QHash<QString, qint64> counts;
+    for (const QString& name : names) {
+        qint64 count = 0;
+        for (const auto& [cue, paragraphs] : cues) {
+            if (cue == name || cueIsNameWithExtension(cue, name)) {
+                count += paragraphs;
+            }
+        }
+        counts.insert(name, count);
+    }
+    return counts;
 }
 
 bool deleteScriptPartUUID(Production& production, const QString& scriptPartUUID) {

@@ -9,7 +9,10 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/script_part.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace kestrin {
 
@@ -32,6 +35,10 @@ void retainScriptPartsForSceneUUID(Production& production, RecordList<ScriptPart
 // Live parts of live current scenes whose cue is the name or the name followed by " (" and an
 // extension (the extension match ignores the case of ASCII letters); 0 when the query fails.
 qint64 totalDialogueParagraphsForCharacter(Production& production, const QString& name);
+// The same count for each of the names, read in one grouped query over the cues (for lists that
+// need the count of every character); nothing when the query fails.
+std::optional<QHash<QString, qint64>> totalDialogueParagraphsForCharacters(
+    Production& production, const QStringList& names);
 // Soft-deletes, under one new delete group and in one transaction, the paragraph's element
 // selections, the strip links to it with their selections, the camera line parts that start at it,
 // then the paragraph. False (and nothing deleted) when a write failed.

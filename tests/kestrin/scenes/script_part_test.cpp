@@ -131,6 +131,19 @@ TEST_F(ScriptPartFileTest, DialogueCountOfACharacter) {
     EXPECT_EQ(totalDialogueParagraphsForCharacter(file.production(), QStringLiteral("JOHN")), 3);
     part("wild", "s", 20, kPartDialogue, "AXB (V.O.)");
     EXPECT_EQ(totalDialogueParagraphsForCharacter(file.production(), QStringLiteral("A_B")), 0);
+
+    // The grouped count gives every name what the single count gives it.
+    tarvo::test::insertScriptPart(file, QStringLiteral("accent"), QStringLiteral("s"), 21,
+                                  kPartDialogue, QStringLiteral("Text"),
+                                  QStringLiteral("\u00c9LISE (O.S.)"));
+    const QStringList names{"JOHN", "john", "JOHNNY", "A_B", "AXB", "\u00e9lise", "\u00c9LISE", ""};
+    const auto grouped = totalDialogueParagraphsForCharacters(file.production(), names);
+    ASSERT_TRUE(grouped);
+    for (const QString& name : names) {
+        EXPECT_EQ(grouped->value(name),
+                  totalDialogueParagraphsForCharacter(file.production(), name))
+            << name.toStdString();
+    }
 }
 
 TEST_F(ScriptPartFileTest, DeleteOfAParagraphTakesWhatPointsAtIt) {
