@@ -23,4 +23,14 @@ const std::vector<CastPlacement>& CastBoardSchedule::placementsOf(
     return found == m_placements.constEnd() ? kNone : *found;
 }
 
+const CastBoardSchedule::DayFacts& CastBoardSchedule::dayFacts(qint64 phaseDayNumber) const {
+    auto found = m_dayFacts.find(phaseDayNumber);
+    if (found == m_dayFacts.end()) {
+        const QDate date = m_calendar.dateForPhaseDayNumber(phaseDayNumber);
+        found = m_dayFacts.insert(phaseDayNumber, {m_calendar.isWorkingWeekday(date),
+                                                   m_calendar.isBlockedOnCoveringCalendar(date)});
+    }
+    return *found;
+}
+
 }  // namespace kestrin

@@ -27,12 +27,20 @@ public:
     // The character's placements by PhaseDayNumber and place on the day; empty for none.
     const std::vector<CastPlacement>& placementsOf(const QString& characterUUID) const;
 
+    // What day n of the board is in its calendar, worked out once for every character.
+    struct DayFacts {
+        bool working = false;  // its weekday is worked by the covering unit calendar
+        bool blocked = false;  // a blocked date of the covering unit calendar falls on it
+    };
+    const DayFacts& dayFacts(qint64 phaseDayNumber) const;
+
 private:
     QString m_stripBoardUUID;
     bool m_hasCalendar = false;
     CastBoardCalendar m_calendar;
     CastStripTypes m_stripTypes;
     QHash<QString, std::vector<CastPlacement>> m_placements;
+    mutable QHash<qint64, DayFacts> m_dayFacts;
 };
 
 }  // namespace kestrin

@@ -23,4 +23,7 @@ inline constexpr char TRCharacterAddedNotification[] = "tarvoCharacterAddedNotif
 inline constexpr char TRCharacterChangedNotification[] = "tarvoCharacterChangedNotification";
 inline constexpr char TRCharacterNumberChangedNotification[] =
     "tarvoCharacterNumberChangedNotification";
+// The production's characters changed as a whole (a script import made or renumbered some); no
+// userInfo.
+inline constexpr char TRCharactersChangedNotification[] = "tarvoCharactersChangedNotification";
 }  // namespace kestrin

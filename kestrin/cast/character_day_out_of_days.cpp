@@ -250,9 +250,9 @@ void calculateDOODForStripBoard(const CastBoardSchedule& schedule, Character& ch
     } else {
         CalendarFacts facts;
         for (const auto& day : days) {
-            const QDate date = calendar.dateForPhaseDayNumber(day->phaseDayNumber());
-            facts.working.push_back(calendar.isWorkingWeekday(date));
-            facts.blocked.push_back(calendar.isBlockedOnCoveringCalendar(date));
+            const CastBoardSchedule::DayFacts& dayFacts = schedule.dayFacts(day->phaseDayNumber());
+            facts.working.push_back(dayFacts.working);
+            facts.blocked.push_back(dayFacts.blocked);
         }
         const qint64 dropDays = std::max<qint64>(character.dropDays(), 0);
         markFinishDropAndHolds(codes, dropDays, character.disableHoldFlag() == 1, facts);
