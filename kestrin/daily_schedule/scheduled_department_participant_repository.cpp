@@ -4,6 +4,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/daily_schedule/live_records.h"
+#include "kestrin/daily_schedule/scheduled_participant_repository.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/participant.h"
@@ -89,13 +90,6 @@ ParticipantPtr crewMember(Production& production, const ScheduledDepartmentParti
         liveRecordForUUID<ScheduledParticipant>(production, row.scheduledParticipantUUID());
     return crewCall ? liveRecordForUUID<Participant>(production, crewCall->participantUUID())
                     : nullptr;
-}
-
-int compareCrewMembers(const Participant* receiver, const Participant* other) {
-    return compareFoundRecords(receiver, other, [](const Participant& a, const Participant& b) {
-        const int order = sortParticipantByLastNameFirstName(a, b);
-        return (order > 0) - (order < 0);
-    });
 }
 
 int callSheetSortOrderStep(const ScheduledDepartmentParticipant& receiver,

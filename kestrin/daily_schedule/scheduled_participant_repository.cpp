@@ -40,15 +40,22 @@ ScheduledParticipantPtr newScheduledParticipant() {
     return crewCall;
 }
 
+int compareCrewMembers(const Participant* first, const Participant* second) {
+    return compareFoundRecords(first, second, [](const Participant& a, const Participant& b) {
+        // The name order puts the file creator first against anyone, itself included.
+        if (a.participantUUID() == b.participantUUID()) {
+            return 0;
+        }
+        const int order = sortParticipantByLastNameFirstName(a, b);
+        return (order > 0) - (order < 0);
+    });
+}
+
 int sortByParticipantLastNameFirstName(Production& production, const ScheduledParticipant& receiver,
                                        const ScheduledParticipant& other) {
-    const auto first = liveRecordForUUID<Participant>(production, receiver.participantUUID());
-    const auto second = liveRecordForUUID<Participant>(production, other.participantUUID());
-    return compareFoundRecords(first.get(), second.get(),
-                               [](const Participant& a, const Participant& b) {
-                                   const int order = sortParticipantByLastNameFirstName(a, b);
-                                   return (order > 0) - (order < 0);
-                               });
+    return compareCrewMembers(
+        liveRecordForUUID<Participant>(production, receiver.participantUUID()).get(),
+        liveRecordForUUID<Participant>(production, other.participantUUID()).get());
 }
 
 int sortByLastNameFirstNameDate(Production& production, const ScheduledParticipant& receiver,

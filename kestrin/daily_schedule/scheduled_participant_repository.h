@@ -7,6 +7,7 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_participant.h"
 
 #include <QString>
@@ -16,8 +17,12 @@ namespace kestrin {
 // A new crew call: OwnCallFlag 1, everything else empty or 0, nothing dirty.
 ScheduledParticipantPtr newScheduledParticipant();
 
-// By the crew members: the file creator first, then last and first name ignoring case; calls
-// whose participant is missing or soft-deleted come last, equal among themselves.
+// Two crew members as the call sheet lists them: the file creator first, then last and first name
+// ignoring case; one person takes one place (the file creator too); a missing one comes last.
+int compareCrewMembers(const Participant* first, const Participant* second);
+// By the crew members: the file creator first, then last and first name ignoring case; two calls
+// of one crew member take the same place; calls whose participant is missing or soft-deleted come
+// last, equal among themselves.
 int sortByParticipantLastNameFirstName(Production& production, const ScheduledParticipant& receiver,
                                        const ScheduledParticipant& other);
 // The same, then the calendar dates of the calls' days, the earlier first; a day without a date

@@ -1,0 +1,206 @@
+// The lines under a shoot day's scheduled departments and extras on real files: department items
+// and additional-crew lines (new values, copies, day finders, orders), the crew who share data in
+// a department, scheduled extras by type and by a cast actor, and a crew member's calls in date
+// order.
+
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/daily_schedule/scheduled_additional_crew_repository.h"
+#include "kestrin/daily_schedule/scheduled_department_item_repository.h"
+#include "kestrin/daily_schedule/scheduled_department_repository.h"
+#include "kestrin/daily_schedule/scheduled_extra_repository.h"
+#include "kestrin/daily_schedule/scheduled_participant_repository.h"
+#include "support/files/strips_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+using tarvo::test::ProductionFile;
+using tarvo::test::StripsFixture;
+
+template <class R>
+QStringList keysOf(const RecordList<R>& list) {
+    QStringList keys;
+    for (const auto& record : list) {
+        keys << record->key();
+    }
+    return keys;
+}
+
+TEST(ScheduledDepartmentItems, NewCopiedFoundAndOrdered) {
+    ProductionFile file;
+    Production& production = file.production();
+    const auto fresh = newScheduledDepartmentItem();
+    EXPECT_EQ(fresh->quantity(), 1);
+    EXPECT_EQ(fresh->maximumQuantity(), 0);
+    EXPECT_FALSE(fresh->isDirty());
+    EXPECT_EQ(maxScheduledDepartmentItemSortOrder(production), 0);
+
+    file.execute(
+        "INSERT INTO tblScheduledDepartment (ScheduledDepartmentUUID, StripBoardDayUUID, "
+        "DeletedFlag) VALUES ('live', 'day', 0), ('gone', 'day', 1), ('other', 'day2', 0)");
+    file.execute(
+        "INSERT INTO tblScheduledDepartmentItem (ScheduledDepartmentItemUUID, "
+        "ScheduledDepartmentUUID, SortOrder, Source, CallSheetOverrideFlag, "
+        "CopiedFromScheduledDepartmentItemUUID, DeletedFlag) VALUES "
+        "('a', 'live', 3, 2, 1, 'older', 0), ('b', 'gone', 5, 1, 0, '', 0), "
+        "('c', 'other', 4, 1, 0, '', 0), ('d', 'live', 9, 1, 0, '', 1)");
+    EXPECT_EQ(maxScheduledDepartmentItemSortOrder(production), 5);
+    RetainedRecords<ScheduledDepartmentItem> ofDay(production);
+    retainScheduledDepartmentItemsForStripBoardDayUUID(production, ofDay.list(),
+                                                       QStringLiteral("day"));
+    EXPECT_EQ(keysOf(ofDay.list()), QStringList({"a"}));
+
+    ScheduledDepartmentItem copy;
+    copyFromScheduledDepartmentItem(copy, *ofDay.front());
+    EXPECT_EQ(copy.scheduledDepartmentUUID(), QStringLiteral("live"));
+    EXPECT_EQ(copy.source(), 2);
+    EXPECT_EQ(copy.callSheetOverrideFlag(), 1);
+    EXPECT_EQ(copy.copiedFromScheduledDepartmentItemUUID(), QStringLiteral("a"));
+    EXPECT_TRUE(copy.key().isEmpty());
+    // Equal sort orders never tie.
+    EXPECT_EQ(sortBySortOrder(copy, *ofDay.front()), 1);
+    EXPECT_EQ(sortBySortOrder(*ofDay.front(), copy), 1);
+}
+
+TEST(ScheduledAdditionalCrew, CopiedFoundAndOrderedByTitle) {
+    ProductionFile file;
+    Production& production = file.production();
+    file.execute(
+        "INSERT INTO tblDepartmentParticipantTitle (DepartmentParticipantTitleUUID, Title, "
+        "SortOrder) VALUES ('grip', 'Grip', 2), ('best-boy', 'Best Boy', 1), ('key', 'Key', 2)");
+    file.execute(
+        "INSERT INTO tblScheduledDepartment (ScheduledDepartmentUUID, StripBoardDayUUID, "
+        "DeletedFlag) VALUES ('live', 'day', 0), ('gone', 'day', 1)");
+    file.execute(
+        "INSERT INTO tblScheduledDepartmentAdditionalCrew (ScheduledDepartmentAdditionalCrewUUID, "
+        "ScheduledDepartmentUUID, DepartmentParticipantTitleUUID, Quantity, MaximumQuantity, "
+        "Source, CallSheetTimeType) VALUES ('l-grip', 'live', 'grip', 3, 2, 2, 4), "
+        "('l-none', 'live', 'no-title', 1, 1, 2, 0), ('l-best', 'live', 'best-boy', 1, 1, 1, 0), "
+        "('l-key', 'live', 'key', 1, 1, 1, 0), ('l-gone', 'gone', 'grip', 1, 1, 1, 0)");
+    RetainedRecords<ScheduledDepartmentAdditionalCrew> lines(production);
+    retainScheduledDepartmentAdditionalCrewsForStripBoardDayUUID(production, lines.list(),
+                                                                 QStringLiteral("day"));
+    sortScheduledDepartmentAdditionalCrewsByTitle(production, lines.list());
+    EXPECT_EQ(keysOf(lines.list()), QStringList({"l-best", "l-grip", "l-key", "l-none"}));
+    EXPECT_EQ(sortScheduledDepartmentAdditionalCrewByTitle(production, *lines[1], *lines[2]), 0);
+
+    ScheduledDepartmentAdditionalCrew copy;
+    copyFromSchedledDepartmentAdditionalCrew(copy, *lines[1]);
+    EXPECT_EQ(copy.departmentParticipantTitleUUID(), QStringLiteral("grip"));
+    EXPECT_EQ(copy.quantity() * 10 + copy.maximumQuantity(), 32);
+    EXPECT_EQ(copy.source(), kSourceByHand);
+    EXPECT_EQ(copy.copiedFromScheduledDepartmentAdditionalCrewUUID(), QStringLiteral("l-grip"));
+    EXPECT_TRUE(copy.scheduledDepartmentUUID().isEmpty());
+    EXPECT_EQ(copy.callSheetTimeType(), 0);
+}
+
+TEST(ScheduledDepartments, OnlyLiveCrewWhoShareDataCount) {
+    ProductionFile file;
+    Production& production = file.production();
+    file.execute(
+        "INSERT INTO tblParticipant (ParticipantUUID, DataSharingStatus) VALUES ('invited', 2), "
+        "('pending', 1), ('again', 5), ('accepted', 99)");
+    file.execute(
+        "INSERT INTO tblScheduledParticipant (ScheduledParticipantUUID, ParticipantUUID) VALUES "
+        "('c-invited', 'invited'), ('c-pending', 'pending'), ('c-again', 'again'), "
+        "('c-accepted', 'accepted')");
+    file.execute(
+        "INSERT INTO tblScheduledDepartmentParticipant (ScheduledDepartmentParticipantUUID, "
+        "ScheduledDepartmentUUID, ScheduledParticipantUUID, AdditionalCrewFlag) VALUES "
+        "('a1', 'sd', 'c-invited', 1), ('a2', 'sd', 'c-pending', 0), ('a3', 'sd', 'c-again', 0)");
+    const QString department = QStringLiteral("sd");
+    EXPECT_TRUE(
+        anyScheduledDepartmentParticipantsForScheduledDepartmentUUID(production, department));
+    EXPECT_FALSE(anyDataSharingScheduledDepartmentParticipantsForScheduledDepartmentUUID(
+        production, department));
+    file.execute(
+        "INSERT INTO tblScheduledDepartmentParticipant (ScheduledDepartmentParticipantUUID, "
+        "ScheduledDepartmentUUID, ScheduledParticipantUUID) VALUES ('a4', 'sd', 'c-accepted')");
+    EXPECT_TRUE(anyDataSharingScheduledDepartmentParticipantsForScheduledDepartmentUUID(
+        production, department));
+    for (const char* gone :
+         {"UPDATE tblParticipant SET DeletedFlag = 1 WHERE ParticipantUUID = 'accepted'",
+          "UPDATE tblScheduledParticipant SET DeletedFlag = 1 WHERE ParticipantUUID = 'accepted'",
+          "UPDATE tblScheduledDepartmentParticipant SET DeletedFlag = 1 WHERE "
+          "ScheduledDepartmentParticipantUUID = 'a4'"}) {
+        SCOPED_TRACE(gone);
+        file.execute(gone);
+        EXPECT_FALSE(anyDataSharingScheduledDepartmentParticipantsForScheduledDepartmentUUID(
+            production, department));
+        file.execute("UPDATE tblParticipant SET DeletedFlag = 0");
+        file.execute("UPDATE tblScheduledParticipant SET DeletedFlag = 0");
+        file.execute("UPDATE tblScheduledDepartmentParticipant SET DeletedFlag = 0");
+    }
+    file.execute("UPDATE tblScheduledDepartmentParticipant SET DeletedFlag = 1");
+    EXPECT_FALSE(
+        anyScheduledDepartmentParticipantsForScheduledDepartmentUUID(production, department));
+}
+
+TEST(ScheduledExtras, FoundByTypeAndByACastActorAndOrderedBySortOrderThenTitle) {
+    ProductionFile file;
+    Production& production = file.production();
+    file.execute(
+        "INSERT INTO tblExtraType (ExtraTypeUUID, Title) VALUES ('police', 'Police'), "
+        "('crowd', 'crowd'), ('Crowd2', 'CROWD')");
+    file.execute(
+        "INSERT INTO tblScheduledExtra (ScheduledExtraUUID, StripBoardDayUUID, ExtraTypeUUID) "
+        "VALUES ('x-police', 'day', 'police'), ('x-crowd', 'day', 'crowd'), "
+        "('x-crowd2', 'day', 'Crowd2'), ('x-none', 'day', 'no-type')");
+    file.execute(
+        "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
+        "DeletedFlag) VALUES ('g1', 'x-police', 0), ('g2', 'x-police', 0), ('g3', 'x-crowd', 1)");
+    file.execute(
+        "INSERT INTO tblScheduledExtraScheduledActor (ScheduledExtraScheduledActorUUID, "
+        "ScheduledExtraTimeUUID, ScheduledActorUUID) VALUES ('l1', 'g1', 'anna'), "
+        "('l2', 'g2', 'anna'), ('l3', 'g3', 'anna')");
+
+    RetainedRecords<ScheduledExtra> castInto(production);
+    retainScheduledExtrasForStripBoardDayUUIDForScheduledActorUUID(
+        production, castInto.list(), QStringLiteral("day"), QStringLiteral("anna"));
+    EXPECT_EQ(keysOf(castInto.list()), QStringList({"x-police"}));
+    RetainedRecords<ScheduledExtra> ofType(production);
+    retainScheduledExtrasForStripBoardDayUUIDForExtraTypeUUID(
+        production, ofType.list(), QStringLiteral("day"), QStringLiteral("crowd"));
+    EXPECT_EQ(keysOf(ofType.list()), QStringList({"x-crowd"}));
+
+    RetainedRecords<ScheduledExtra> all(production);
+    retainScheduledExtrasForStripBoardDayUUID(production, all.list(), QStringLiteral("day"));
+    for (const auto& extra : all) {
+        extra->setSortOrder(extra->key() == u"x-police" ? 1 : 2);
+    }
+    EXPECT_FALSE(all[0]->isDirty());
+    sortScheduledExtrasBySortOrderTitle(production, all.list());
+    EXPECT_EQ(keysOf(all.list()), QStringList({"x-police", "x-crowd", "x-crowd2", "x-none"}));
+    // Titles that differ in case alone take the same place.
+    EXPECT_EQ(sortByExtraTypeTitle(production, *all[1], *all[2]), 0);
+}
+
+TEST(ScheduledCrewCalls, OneCrewMembersCallsListByTheDatesOfTheirDays) {
+    StripsFixture fixture;
+    Production& production = fixture.production();
+    fixture.file().execute(
+        "INSERT INTO tblUnitCalendar (UnitCalendarUUID, UnitUUID, CalendarPhaseUUID, FromDate, "
+        "ToDate, MondayFlag, TuesdayFlag, WednesdayFlag, ThursdayFlag, FridayFlag, "
+        "MainUnitCalendarFlag) SELECT 'weekdays', ?, CalendarPhaseUUID, '2025-03-03 00:00:00', "
+        "'2025-03-31 00:00:00', 1, 1, 1, 1, 1, 1 FROM tblCalendarPhase",
+        {fixture.mainUnitUUID});
+    const QString third = fixture.addDay(fixture.boardA, 3);
+    const QString first = fixture.addDay(fixture.boardA, 1);
+    fixture.file().execute(
+        "INSERT INTO tblScheduledParticipant (ScheduledParticipantUUID, StripBoardDayUUID, "
+        "ParticipantUUID) VALUES ('on-third', ?, ?), ('nowhere', 'no-day', ?), "
+        "('on-first', ?, ?)",
+        {third, fixture.owner->key(), fixture.owner->key(), first, fixture.owner->key()});
+    RetainedRecords<ScheduledParticipant> calls(production);
+    retainScheduledParticipantsForParticipantUUID(production, calls.list(), fixture.owner->key());
+    mergeSort(calls.list(),
+              [&](const ScheduledParticipantPtr& later, const ScheduledParticipantPtr& earlier) {
+                  return sortByLastNameFirstNameDate(production, *later, *earlier) < 0;
+              });
+    EXPECT_EQ(keysOf(calls.list()), QStringList({"on-first", "on-third", "nowhere"}));
+}
+
+}  // namespace
+}  // namespace kestrin
