@@ -1,5 +1,5 @@
 // Attachments of the user's master records (tblMasterAttachment), found by the master record they
-// hang on.
+// hang on, and the stored file of one, read on demand.
 
 #pragma once
 
@@ -7,7 +7,9 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/master_attachment.h"
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace kestrin {
 
@@ -16,5 +18,8 @@ namespace kestrin {
 void retainMasterAttachmentsForEntityUUID(MasterData& masterData,
                                           RecordList<MasterAttachment>& list,
                                           const QString& entityUUID);
+// The stored file (FileObject) of the attachment's row; none for a NULL blob, a row that is not
+// there, or an attachment without a master database.
+std::optional<QByteArray> getObject(const MasterAttachment& attachment);
 
 }  // namespace kestrin

@@ -1,0 +1,44 @@
+// The remembered episode of a production.
+
+#include "app/scenes/episode_choice.h"
+
+#include "app/shell/application_defaults.h"
+#include "kestrin/platform/user_defaults.h"
+
+namespace tarvo {
+
+QString lastSelectedEpisodeKey(const QString& productionUUID) {
+    return QString::fromLatin1(TRLastSelectedEpisode) + productionUUID;
+}
+
+QString rememberedEpisodeUUID(const QString& productionUUID) {
+    return kestrin::UserDefaults::standard().stringForKey(lastSelectedEpisodeKey(productionUUID));
+}
+
+void rememberEpisode(const QString& productionUUID, const QString& episodeUUID) {
+    kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
+    defaults.setString(lastSelectedEpisodeKey(productionUUID), episodeUUID);
+    defaults.synchronize();
+}
+
+int episodeIndexToShow(const kestrin::RecordList<kestrin::Episode>& episodes,
+                       const QString& productionUUID) {
+    if (episodes.empty()) {
+        return -1;
+    }
+    const QString key = lastSelectedEpisodeKey(productionUUID);
+    if (!kestrin::UserDefaults::standard().hasStoredValueForKey(key)) {
+        rememberEpisode(productionUUID, episodes.front()->episodeUUID());
+    }
+    const QString remembered = rememberedEpisodeUUID(productionUUID);
+    if (!remembered.isEmpty() && episodes.size() != 1) {
+        for (size_t index = 0; index < episodes.size(); ++index) {
+            if (episodes[index]->episodeUUID() == remembered) {
+                return static_cast<int>(index);
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace tarvo

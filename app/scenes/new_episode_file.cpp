@@ -1,0 +1,91 @@
+// The new episode file of a series.
+
+#include "app/scenes/new_episode_file.h"
+
+#include "kestrin/core/connection.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/schema/scheduling_database_tables.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::NewEpisodeFile", text);
+}
+
+}  // namespace
+
+QString defaultNewEpisodeFileName(const QString& productionTitle) {
+    return QStringLiteral("%1 Ep.tarvo")
+        .arg(kestrin::stringByStrippingIllegalFileNameCharacters(productionTitle));
+}
+
+NewEpisodeFileResult buildNewEpisodeFile(kestrin::Production& series, const QString& path,
+                                         const QString& title) {
+    NewEpisodeFileResult result;
+    const QString building = path + QStringLiteral(".new");
+    QFile::remove(building);
+    kestrin::Connection connection;
+    QString error;
+    if (!connection.open(building, kestrin::Connection::Mode::ReadWriteCreate, &error)) {
+        result.error = error;
+        return result;
+    }
+    auto episode = kestrin::Production::placeholderWithDatabase(connection.release());
+    bool ok = false;
+    {
+        kestrin::Transaction transaction(episode->database());
+        ok = transaction.isOpen();
+        if (ok) {
+            kestrin::SchedulingDatabaseTables::verifyTablesInDatabase(episode->database());
+            const auto schema = kestrin::SchedulingDatabaseTables::updateDatabaseForCurrentVersion(
+                episode->database());
+            ok = schema == kestrin::SchemaUpdateResult::Updated ||
+                 schema == kestrin::SchemaUpdateResult::Current;
+        }
+        if (ok) {
+            episode->setTitle(kestrin::stringByStrippingIllegalFileNameCharacters(title));
+            episode->setProductionType(series.productionType());
+            episode->setProductionCompanyLocationUUID(series.productionCompanyLocationUUID());
+            ok = episode->insertIntoDatabase(episode->database(), true);
+        }
+        if (ok) {
+            kestrin::SchedulingDatabaseTables::setupNewEpisode(*episode, series);
+            ok = transaction.commit();
+        }
+        if (!ok) {
+            result.error = kestrin::sqliteMessage(episode->database());
+        }
+    }
+    result.productionUUID = episode->productionUUID();
+    const int closed = episode->closeDatabase();
+    episode.reset();
+    if (!ok || closed != SQLITE_OK) {
+        QFile::remove(building);
+        if (result.error.isEmpty()) {
+            result.error = translate("The new file could not be closed.");
+        }
+        return result;
+    }
+    // Moved over the chosen name only now that it is complete (an existing file is replaced in
+    // one step).
+    if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        QFile::remove(building);
+        result.error =
+            translate("The new file could not be saved as “%1”.").arg(QFileInfo(path).fileName());
+        return result;
+    }
+    result.built = true;
+    return result;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,33 @@
+// The production company of a production: one of its locations, named in the production row. It
+// is picked from the production's locations or from the user's saved locations (copied into the
+// production under the saved location's key, with its attached files, unless the production holds
+// that location already), and removed again (the location stays).
+
+#pragma once
+
+#include "kestrin/core/master_data.h"
+#include "kestrin/core/production.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/master_location.h"
+#include "kestrin/records/participant.h"
+
+#include <QString>
+
+namespace tarvo {
+
+// The name the window shows for the company; "" without a company or for a location that is gone.
+QString productionCompanyName(kestrin::Production& production);
+// Makes the location the company and saves the production.
+bool setProductionCompany(kestrin::Production& production, const kestrin::Location& location);
+// The production's location for a saved location: the one already copied under its key (used as
+// it is, a deleted one brought back), or a new copy with the user as its owner (in the user's
+// permissions department when not the file owner) and the saved location's files, in one
+// transaction. None when a write failed.
+kestrin::LocationPtr locationForMasterLocation(kestrin::Production& production,
+                                               kestrin::MasterData& masterData,
+                                               const kestrin::MasterLocation& masterLocation,
+                                               const kestrin::Participant& user);
+// No company any more; the production is saved.
+bool removeProductionCompany(kestrin::Production& production);
+
+}  // namespace tarvo

@@ -1,0 +1,87 @@
+// Notes and shots of a scene.
+
+#include "app/scenes/scene_notes_and_shots.h"
+
+#include "kestrin/continuity/scene_shot_repository.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/notes/note_repository.h"
+
+#include <QDateTime>
+
+namespace tarvo {
+
+kestrin::RecordList<kestrin::Note> notesForScene(kestrin::Production& production,
+                                                 const kestrin::Scene& scene,
+                                                 const kestrin::Participant& user) {
+    kestrin::RecordList<kestrin::Note> notes;
+    kestrin::retainNotesForEntityUUIDNoteOwnerUUID(production, notes, scene.sceneUUID(),
+                                                   user.participantUUID());
+    kestrin::sortWithComparison(notes, kestrin::sortBySortOrder);
+    return notes;
+}
+
+bool userMayDeleteNote(const kestrin::Note& note, const kestrin::Participant& user) {
+    return user.fileOwnerFlag() == 1 || note.noteOwnerUUID() == user.participantUUID();
+}
+
+kestrin::NotePtr addNoteToScene(kestrin::Production& production, const kestrin::Scene& scene,
+                                const kestrin::Participant& user, const QString& text,
+                                bool isPrivate) {
+    auto note = std::make_shared<kestrin::Note>();
+    note->setEntityUUID(scene.sceneUUID());
+    note->setNoteOwnerUUID(user.participantUUID());
+    note->setCreatedDate(kestrin::dateStringForTransportingFromDate(QDateTime::currentDateTime()));
+    note->setNote(text);
+    note->setPrivateFlag(isPrivate ? 1 : 0);
+    note->setSortOrder(kestrin::maxNoteSortOrderForEntityUUID(production, scene.sceneUUID()) + 1);
+    if (!note->insertIntoDatabase(production, true)) {
+        return nullptr;
+    }
+    kestrin::addInsertedRecord(production, note);
+    return note;
+}
+
+bool changeNote(kestrin::Note& note, const QString& text, bool isPrivate) {
+    note.setNote(text);
+    note.setPrivateFlag(isPrivate ? 1 : 0);
+    return note.save();
+}
+
+bool deleteNote(kestrin::Production& production, const kestrin::NotePtr& note) {
+    if (!note || !note->deleteFromDatabaseWithGroupUUID(QString())) {
+        return false;
+    }
+    kestrin::releaseRecords(production, kestrin::RecordList<kestrin::Note>{note}, true);
+    return true;
+}
+
+kestrin::RecordList<kestrin::SceneShot> shotsForScene(kestrin::Production& production,
+                                                      const kestrin::Scene& scene) {
+    kestrin::RecordList<kestrin::SceneShot> shots;
+    kestrin::retainSceneShotsForSceneUUID(production, shots, scene.sceneUUID());
+    kestrin::sortWithComparison(shots, kestrin::sortBySortOrder);
+    return shots;
+}
+
+ShotStored storeSceneShot(kestrin::Production& production, const kestrin::SceneShotPtr& shot) {
+    if (!shot->sceneShotUUID().isEmpty()) {
+        return shot->save() ? ShotStored::Saved : ShotStored::Failed;
+    }
+    shot->setSortOrder(kestrin::maxSceneShotSortOrder(production) + 1);
+    if (!shot->insertIntoDatabase(production, true)) {
+        return ShotStored::Failed;
+    }
+    kestrin::addInsertedRecord(production, shot);
+    return ShotStored::Inserted;
+}
+
+bool deleteSceneShot(kestrin::Production& production, const kestrin::SceneShotPtr& shot) {
+    if (!shot || !shot->deleteFromDatabaseWithGroupUUID(QString())) {
+        return false;
+    }
+    kestrin::releaseRecords(production, kestrin::RecordList<kestrin::SceneShot>{shot}, true);
+    return true;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,81 @@
+// The strips of a scene: the links listed under the scene (the main strips, then the user's
+// department's), who may delete one, whether a strip made from the script selection covers part
+// of the scene, the new strip of a scene with its cast, script ranges and departments, the link of
+// a strip to further scenes, a strip's delete with the renaming of the scene's remaining strip, and
+// the list a strip window steps through.
+
+#pragma once
+
+#include "app/scenes/script_selection.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_scene.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tarvo {
+
+// The scene's links to main strips by strip title, then, for a user with a permissions
+// department, its links to that department's strips by title; one use each (the caller gives them
+// back).
+kestrin::RecordList<kestrin::StripScene> stripLinksForScene(kestrin::Production& production,
+                                                            const kestrin::Scene& scene,
+                                                            const kestrin::Participant& user);
+// The file owner may delete a main strip; anyone the strip of their own department they made.
+bool userMayDeleteStrip(const kestrin::Strip& strip, const kestrin::Participant& user);
+// Whether a strip made now from the selection covers part of the scene.
+bool isPartialSceneStrip(kestrin::Production& production, const kestrin::Scene& scene,
+                         const ScriptSelection& selection);
+
+// What the new-strip sheet hands over.
+struct NewStripValues {
+    QString title;
+    QString phaseUUID;  // "" when no phase is chosen
+    QString departmentGroupUUID;
+    QString intExtUUID;
+    QString dayNightUUID;
+    QString sceneLocationUUID;
+    bool isPartial = false;
+    QString description;
+    QString notes;
+    qint64 estimatedSetupMinutes = 0;
+    qint64 durationMinutes = 0;
+    qint64 estimatedBreakdownMinutes = 0;
+    qint64 stripEighths = 0;
+    QString continuityDay;
+};
+
+// The new strip of the scene, in one transaction: a main strip unless the user is neither the
+// file owner nor a schedule owner (then of the user's permissions department), the scene's only
+// main strip renamed as part 1 first; its link to the scene (cached with one use, returned); the
+// scene's characters as its cast (a full strip), or the selection's ranges with each speaking
+// character once (a partial strip); the departments of its strip type. The selection is emptied.
+// None when a write failed (nothing written).
+kestrin::StripScenePtr saveSceneStrip(kestrin::Production& production, const kestrin::Scene& scene,
+                                      const NewStripValues& values, ScriptSelection& selection,
+                                      const kestrin::Participant& user);
+// The title a strip takes when it is linked to a further scene: "<title>, <number>", or
+// "<title>, <number> pt" when `partPattern` (the strip's title held "pt" before the first link).
+QString titleLinkedToScene(const QString& title, const QString& sceneNumber, bool partPattern);
+// Links the strip to each scene (the next part number of the scene's links) and titles it, in one
+// transaction; TRStripTitleChangedNotification follows for each scene.
+bool linkStripToScenes(kestrin::Production& production, kestrin::Strip& strip,
+                       const kestrin::RecordList<kestrin::Scene>& scenes);
+// The scenes the picker offers for a strip: the included current scenes of every episode by set
+// title, except the shown one and those the strip carries already; one use each.
+kestrin::RecordList<kestrin::Scene> scenesToLinkToStrip(kestrin::Production& production,
+                                                        const QString& exceptSceneUUID,
+                                                        const QString& stripUUID);
+// Deletes the strip with what hangs from it (boards stay); a main strip leaves the scene's other
+// main strip, when it is the only one, titled with the bare scene number again.
+bool deleteSceneStrip(kestrin::Production& production, kestrin::Strip& strip,
+                      const kestrin::Scene& scene);
+// The strips a strip window steps through: the scene strips of the strip's episode (a series) or
+// of the production, by scene and title.
+QStringList stripSteppingList(kestrin::Production& production, const kestrin::Strip& strip);
+
+}  // namespace tarvo

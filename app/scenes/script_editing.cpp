@@ -1,0 +1,293 @@
+// The paragraph editor's writes.
+
+#include "app/scenes/script_editing.h"
+
+#include "app/scenes/production_lists.h"
+#include "kestrin/breakdown/scene_location_repository.h"
+#include "kestrin/cast/character_record.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/int_ext.h"
+#include "kestrin/records/scene_location.h"
+#include "kestrin/scenes/scene_record.h"
+#include "kestrin/scenes/script_element_repository.h"
+#include "kestrin/scenes/script_part_repository.h"
+#include "kestrin/type_lists/pick_list_repository.h"
+
+namespace tarvo {
+
+namespace {
+
+using kestrin::ScriptPart;
+
+constexpr qint64 kSegmentTypes[] = {kestrin::kPartAction, kestrin::kPartDialogue,
+                                    kestrin::kPartDualDialogue, kestrin::kPartTransition};
+
+// The entry at a position of the production's kept list, or none.
+template <class R>
+std::shared_ptr<R> entryAt(kestrin::Production& production, int index) {
+    const auto list = keptList<R>(production);
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)]
+                                                               : nullptr;
+}
+
+}  // namespace
+
+ScriptEditingSession::ScriptEditingSession(kestrin::Production& production)
+    : m_production(production) {
+    kestrin::retainRecordsAll(production, m_characters);
+    kestrin::sortWithComparison(m_characters, kestrin::sortByCharacterNumber);
+}
+
+ScriptEditingSession::~ScriptEditingSession() {
+    releaseParts();
+    kestrin::releaseRecords(m_production, m_characters, false);
+}
+
+qint64 ScriptEditingSession::partTypeForSegment(int segment) {
+    return segment >= 0 && segment < 4 ? kSegmentTypes[segment] : 0;
+}
+
+int ScriptEditingSession::segmentForPartType(qint64 partType) {
+    for (int segment = 0; segment < 4; ++segment) {
+        if (kSegmentTypes[segment] == partType) {
+            return segment;
+        }
+    }
+    return -1;
+}
+
+void ScriptEditingSession::releaseParts() {
+    kestrin::releaseRecords(m_production, m_parts, false);
+    m_parts.clear();
+}
+
+bool ScriptEditingSession::loadScene(const kestrin::RecordList<kestrin::Scene>& scenes,
+                                     const QString& sceneUUID) {
+    for (const auto& scene : scenes) {
+        if (!sceneUUID.isEmpty() && scene->sceneUUID() == sceneUUID) {
+            setScene(scene);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScriptEditingSession::setScene(const kestrin::ScenePtr& scene) {
+    releaseParts();
+    m_scene = scene;
+    if (!scene) {
+        return;
+    }
+    kestrin::retainScriptPartsForSceneUUID(m_production, m_parts, scene->sceneUUID());
+    kestrin::sortScriptPartsByPageOrder(m_parts);
+}
+
+kestrin::ScriptPartPtr ScriptEditingSession::partForUUID(const QString& scriptPartUUID) const {
+    for (const auto& part : m_parts) {
+        if (part->scriptPartUUID() == scriptPartUUID) {
+            return part;
+        }
+    }
+    return nullptr;
+}
+
+int ScriptEditingSession::characterIndexForPart(const ScriptPart& part) const {
+    const QString name = kestrin::characterOnly(part);
+    for (size_t index = 0; index < m_characters.size(); ++index) {
+        if (m_characters[index]->characterName() == name) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+ParagraphRefusal ScriptEditingSession::saveParagraph(ScriptPart& part,
+                                                     const ParagraphInput& input) {
+    const bool speech = input.segment == 1 || input.segment == 2;
+    if (input.pageNumber.isEmpty()) {
+        return ParagraphRefusal::PageNumber;
+    }
+    if (speech && input.characterName.isEmpty()) {
+        return ParagraphRefusal::Character;
+    }
+    if (input.text.isEmpty()) {
+        return ParagraphRefusal::Text;
+    }
+    part.setPageNumber(input.pageNumber);
+    part.setScriptText(input.text);
+    if (speech) {
+        part.setCharacter(input.modifier.isEmpty()
+                              ? input.characterName
+                              : QStringLiteral("%1 %2").arg(input.characterName, input.modifier));
+    }
+    if (input.segment >= 0 && input.segment < 4) {
+        part.setPartType(partTypeForSegment(input.segment));
+    }
+    part.save();
+    m_changesToScript = true;
+    return ParagraphRefusal::None;
+}
+
+kestrin::ScriptPartPtr ScriptEditingSession::addParagraph() {
+    if (!m_scene) {
+        return nullptr;
+    }
+    auto part = std::make_shared<ScriptPart>();
+    part->setSceneUUID(m_scene->sceneUUID());
+    part->setPartType(kestrin::kPartAction);
+    part->setPageOrder(m_parts.empty() ? 1 : m_parts.back()->pageOrder() + 1);
+    part->setPageNumber(m_parts.empty() ? QString() : m_parts.back()->pageNumber());
+    if (!part->insertIntoDatabase(m_production, true)) {
+        return nullptr;
+    }
+    kestrin::addInsertedRecord(m_production, part);
+    m_parts.push_back(part);
+    return part;
+}
+
+bool ScriptEditingSession::deleteParagraph(const kestrin::ScriptPartPtr& part) {
+    const auto found = std::find(m_parts.begin(), m_parts.end(), part);
+    if (!part || found == m_parts.end()) {
+        return false;
+    }
+    // The strips' and elements' selections of the paragraph go with it, so nothing points at a
+    // deleted paragraph.
+    if (!kestrin::deleteScriptPartUUID(m_production, part->scriptPartUUID())) {
+        return false;
+    }
+    kestrin::releaseRecords(m_production, kestrin::RecordList<ScriptPart>{part}, true);
+    m_parts.erase(found);
+    m_changesToScript = true;
+    return true;
+}
+
+int ScriptEditingSession::moveParagraph(const kestrin::ScriptPartPtr& part, bool up) {
+    const auto found = std::find(m_parts.begin(), m_parts.end(), part);
+    if (!part || found == m_parts.end()) {
+        return -1;
+    }
+    const int index = static_cast<int>(found - m_parts.begin());
+    const int other = up ? index - 1 : index + 1;
+    if (other < 0 || other >= static_cast<int>(m_parts.size())) {
+        return -1;
+    }
+    const kestrin::ScriptPartPtr neighbour = m_parts[static_cast<size_t>(other)];
+    // The two exchange their stored orders, so storage follows the list also where a deleted
+    // paragraph left a gap; equal orders are set one apart.
+    const qint64 own = part->pageOrder();
+    const qint64 theirs = neighbour->pageOrder();
+    if (own != theirs) {
+        neighbour->setPageOrder(own);
+        part->setPageOrder(theirs);
+    } else {
+        neighbour->setPageOrder(up ? own + 1 : own - 1);
+    }
+    neighbour->save();
+    part->save();
+    std::swap(m_parts[static_cast<size_t>(index)], m_parts[static_cast<size_t>(other)]);
+    m_changesToScript = true;
+    return other;
+}
+
+void ScriptEditingSession::chooseHeadingEntry(HeadingEntry entry, int index) {
+    if (!m_scene) {
+        return;
+    }
+    switch (entry) {
+        case HeadingEntry::IntExt:
+            if (const auto chosen = entryAt<kestrin::IntExt>(m_production, index)) {
+                m_scene->setIntExtUUID(chosen->key());
+            }
+            break;
+        case HeadingEntry::Set:
+            if (const auto chosen = entryAt<kestrin::SceneLocation>(m_production, index)) {
+                m_scene->setSceneLocationUUID(chosen->key());
+            }
+            break;
+        case HeadingEntry::DayNight:
+            if (const auto chosen = entryAt<kestrin::DayNight>(m_production, index)) {
+                m_scene->setDayNightUUID(chosen->key());
+            }
+            break;
+    }
+    if (m_scene->isDirty()) {
+        m_scene->save();
+        resetSceneHeadingScriptPart();
+    }
+}
+
+void ScriptEditingSession::clearHeadingEntry(HeadingEntry entry) {
+    if (!m_scene) {
+        return;
+    }
+    if (entry == HeadingEntry::IntExt) {
+        m_scene->setIntExtUUID(QString());
+    } else if (entry == HeadingEntry::DayNight) {
+        m_scene->setDayNightUUID(QString());
+    } else {
+        return;  // a scene's set is never emptied
+    }
+    m_scene->save();
+}
+
+bool ScriptEditingSession::headingEntryExists(HeadingEntry entry, const QString& title) {
+    switch (entry) {
+        case HeadingEntry::IntExt:
+            return kestrin::intExtExistsForTitle(m_production, title);
+        case HeadingEntry::Set:
+            return kestrin::sceneLocationExistsForTitle(m_production, title);
+        case HeadingEntry::DayNight:
+            return kestrin::dayNightExistsForTitle(m_production, title);
+    }
+    return false;
+}
+
+bool ScriptEditingSession::addHeadingEntry(HeadingEntry entry, const QString& title) {
+    if (!m_scene || title.isEmpty()) {
+        return false;
+    }
+    const QString upper = title.toUpper();
+    switch (entry) {
+        case HeadingEntry::IntExt: {
+            const auto added = kestrin::addIntExt(m_production, upper);
+            if (!added) {
+                return false;
+            }
+            m_scene->setIntExtUUID(added->key());
+            break;
+        }
+        case HeadingEntry::Set: {
+            const QString key = kestrin::addSceneLocation(m_production, upper);
+            if (key.isEmpty()) {
+                return false;
+            }
+            m_scene->setSceneLocationUUID(key);
+            break;
+        }
+        case HeadingEntry::DayNight: {
+            const auto added = kestrin::addDayNight(m_production, upper);
+            if (!added) {
+                return false;
+            }
+            m_scene->setDayNightUUID(added->key());
+            break;
+        }
+    }
+    return m_scene->save();
+}
+
+void ScriptEditingSession::resetSceneHeadingScriptPart() {
+    if (!m_scene) {
+        return;
+    }
+    for (const auto& part : m_parts) {
+        if (part->partType() == kestrin::kPartSceneHeading) {
+            part->setScriptText(kestrin::sceneHeading(*m_scene));
+            part->save();
+            return;
+        }
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,19 @@
+// Bringing deleted strips back: each strip with the rows that were soft-deleted under it (cast,
+// extras, script ranges, departments with their elements, additional crew and notes, scene links),
+// whatever delete took them, and its places on stripboards: on each live board the place it lost
+// last there, on a live day, with that board's crew of its departments.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip.h"
+
+namespace tarvo {
+
+// Restores the strips (fresh records of soft-deleted rows) in one transaction; nothing is restored
+// when a write fails. Gives whether everything was written.
+bool recoverDeletedStrips(kestrin::Production& production,
+                          const kestrin::RecordList<kestrin::Strip>& strips);
+
+}  // namespace tarvo

@@ -1,0 +1,224 @@
+// The strips of a scene on real files: a partial strip made from picked script text with its
+// ranges and speaking cast, a second main strip that makes the first "12 pt1" and its delete that
+// makes it "12" again, a department member's strip, strips linked to further scenes, and deleted
+// strips brought back to their last places.
+
+#include "app/scenes/scene_strips.h"
+
+#include "app/scenes/strip_recovery.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/scenes/script_element_repository.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_repository.h"
+#include "scenes_test_file.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+using kestrin::RecordList;
+using kestrin::Scene;
+
+class SceneStripsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        episode = data.firstEpisode();
+        test::insertScriptRevision(data.file, QStringLiteral("rev"), episode, 1);
+        data.addScene(QStringLiteral("s"), QStringLiteral("rev"), QStringLiteral("12"), 1);
+        test::insertScriptPart(data.file, QStringLiteral("heading"), QStringLiteral("s"), 1,
+                               kestrin::kPartSceneHeading, QStringLiteral("INT. HOUSE"));
+        test::insertScriptPart(data.file, QStringLiteral("bob1"), QStringLiteral("s"), 2,
+                               kestrin::kPartDialogue, QStringLiteral("Hi."),
+                               QStringLiteral("BOB (V.O.)"));
+        test::insertScriptPart(data.file, QStringLiteral("bob2"), QStringLiteral("s"), 3,
+                               kestrin::kPartDialogue, QStringLiteral("Bye."),
+                               QStringLiteral("BOB"));
+        test::insertCharacter(data.file, QStringLiteral("bob"), QStringLiteral("1"),
+                              QStringLiteral("BOB"));
+        test::insertCharacter(data.file, QStringLiteral("eve"), QStringLiteral("2"),
+                              QStringLiteral("EVE"));
+        test::linkCharacter(data.file, QStringLiteral("l-bob"), QStringLiteral("s"),
+                            QStringLiteral("bob"), 1);
+        test::linkCharacter(data.file, QStringLiteral("l-eve"), QStringLiteral("s"),
+                            QStringLiteral("eve"), 1);
+        scene = kestrin::getRecordForUUID<Scene>(data.production(), QStringLiteral("s"));
+        user = data.production().currentUser();
+        ASSERT_TRUE(scene && user);
+        values.title = QStringLiteral("12");
+        values.departmentGroupUUID = kestrin::settingValueForKey(
+            data.production(), QString::fromLatin1(kestrin::TRDefaultDepartmentGroup));
+        data.file.execute(
+            "INSERT INTO tblDepartmentGroupDepartment (DepartmentGroupDepartmentUUID, "
+            "DepartmentGroupUUID, DepartmentUUID, SortOrder) VALUES ('dgd', ?, 'wardrobe', 1)",
+            {values.departmentGroupUUID});
+    }
+
+    QString title(const QString& strip) {
+        return data.text("SELECT Title FROM tblStrip WHERE StripUUID = ?", {strip});
+    }
+
+    test::ScenesTestFile data;
+    QString episode;
+    kestrin::ScenePtr scene;
+    kestrin::ParticipantPtr user;
+    NewStripValues values;
+};
+
+TEST_F(SceneStripsTest, APartialStripStoresItsRangesAndEachSpeakerOnce) {
+    ScriptSelection selection;
+    selection.pickRange(QStringLiteral("bob1"), 10, 3, QStringLiteral("          BOB (V.O.)\nHi."));
+    selection.pickRange(QStringLiteral("bob2"), 14, 4, QStringLiteral("          BOB\nBye."));
+    ASSERT_TRUE(isPartialSceneStrip(data.production(), *scene, selection));
+    values.isPartial = true;
+    const auto link = saveSceneStrip(data.production(), *scene, values, selection, *user);
+    ASSERT_TRUE(link);
+    EXPECT_TRUE(selection.isEmpty());
+    const QString strip = link->stripUUID();
+    EXPECT_EQ(data.integer("SELECT FullPartialType FROM tblStrip WHERE StripUUID = ?", {strip}), 2);
+    EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblStripScriptPart WHERE StripUUID = ?", {strip}),
+              2);
+    EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblStripScriptPartSelection s JOIN "
+                           "tblStripScriptPart p ON p.StripScriptPartUUID = "
+                           "s.StripScriptPartUUID WHERE p.StripUUID = ?",
+                           {strip}),
+              2);
+    EXPECT_EQ(data.text("SELECT CharacterUUID FROM tblStripCharacter WHERE StripUUID = ?", {strip}),
+              QStringLiteral("bob"));
+    EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblStripCharacter WHERE StripUUID = ?", {strip}),
+              1);
+    EXPECT_GT(data.integer("SELECT COUNT(*) FROM tblStripDepartment WHERE StripUUID = ?", {strip}),
+              0);
+    EXPECT_EQ(link->sceneSortOrder(), 1);
+}
+
+TEST_F(SceneStripsTest, ASecondMainStripMakesTheFirstPartOneAndItsDeleteUndoesIt) {
+    ScriptSelection none;
+    const auto first = saveSceneStrip(data.production(), *scene, values, none, *user);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblStripCharacter WHERE StripUUID = ?",
+                           {first->stripUUID()}),
+              2);
+    values.title = QStringLiteral("12 pt2");
+    const auto second = saveSceneStrip(data.production(), *scene, values, none, *user);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(title(first->stripUUID()), QStringLiteral("12 pt1"));
+    EXPECT_EQ(second->sceneSortOrder(), 2);
+
+    const RecordList<kestrin::StripScene> links =
+        stripLinksForScene(data.production(), *scene, *user);
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0]->stripUUID(), first->stripUUID());
+    kestrin::releaseRecords(data.production(), links, false);
+
+    const auto strip =
+        kestrin::getRecordForUUID<kestrin::Strip>(data.production(), second->stripUUID());
+    ASSERT_TRUE(userMayDeleteStrip(*strip, *user));
+    ASSERT_TRUE(deleteSceneStrip(data.production(), *strip, *scene));
+    EXPECT_EQ(title(first->stripUUID()), QStringLiteral("12"));
+}
+
+TEST_F(SceneStripsTest, LinkedScenesExtendTheTitle) {
+    data.addScene(QStringLiteral("s13"), QStringLiteral("rev"), QStringLiteral("13"), 2);
+    data.addScene(QStringLiteral("s14"), QStringLiteral("rev"), QStringLiteral("14"), 3);
+    data.file.execute(
+        "INSERT INTO tblScene (SceneUUID, ScriptRevisionUUID, SceneNumber, "
+        "CurrentVersionFlag, IncludedFlag) VALUES ('omitted', 'rev', '15', 1, 0)");
+    ScriptSelection none;
+    const auto link = saveSceneStrip(data.production(), *scene, values, none, *user);
+    ASSERT_TRUE(link);
+    RecordList<Scene> offered =
+        scenesToLinkToStrip(data.production(), QStringLiteral("s"), link->stripUUID());
+    ASSERT_EQ(offered.size(), 2u);  // neither the shown scene nor the omitted one
+    auto strip = kestrin::getRecordForUUID<kestrin::Strip>(data.production(), link->stripUUID());
+    ASSERT_TRUE(linkStripToScenes(data.production(), *strip, offered));
+    EXPECT_EQ(title(link->stripUUID()), QStringLiteral("12, 13, 14"));
+    kestrin::releaseRecords(data.production(), offered, false);
+    EXPECT_EQ(titleLinkedToScene(QStringLiteral("12 pt2"), QStringLiteral("13"), true),
+              QStringLiteral("12 pt2, 13 pt"));
+    EXPECT_TRUE(
+        scenesToLinkToStrip(data.production(), QStringLiteral("s"), link->stripUUID()).empty());
+}
+
+TEST_F(SceneStripsTest, DeletedStripsComeBackToTheirLastPlaceOnEachLiveBoard) {
+    ScriptSelection none;
+    const auto link = saveSceneStrip(data.production(), *scene, values, none, *user);
+    ASSERT_TRUE(link);
+    const QString strip = link->stripUUID();
+    data.file.execute(
+        "INSERT INTO tblStripBoard (StripBoardUUID, Title, DeletedFlag) VALUES ('a', 'A', 0), "
+        "('gone', 'Gone', 1)");
+    data.file.execute(
+        "INSERT INTO tblStripBoardDay (StripBoardDayUUID, StripBoardUUID, PhaseDayNumber, "
+        "DeletedFlag) VALUES ('a1', 'a', 1, 0), ('a2', 'a', 2, 0), ('g1', 'gone', 1, 0)");
+    for (const auto& [key, day] :
+         {std::pair{"moved-away", "a1"}, std::pair{"last", "a2"}, std::pair{"on-gone", "g1"}}) {
+        data.file.execute(
+            "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, "
+            "StripUUID, SortOrder, DeletedFlag) VALUES (?, ?, ?, 1, 0)",
+            {QString::fromLatin1(key), QString::fromLatin1(day), strip});
+    }
+    data.file.execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = "
+        "'moved-away'");
+    data.file.execute(
+        "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, "
+        "CharacterUUID, DeletedFlag) VALUES ('removed-before', ?, 'zed', 1)",
+        {strip});
+    auto record = kestrin::getRecordForUUID<kestrin::Strip>(data.production(), strip);
+    ASSERT_TRUE(deleteSceneStrip(data.production(), *record, *scene));
+
+    RecordList<kestrin::Strip> deleted;
+    kestrin::retainDeletedStrips(data.production(), deleted);
+    ASSERT_EQ(deleted.size(), 1u);
+    ASSERT_TRUE(recoverDeletedStrips(data.production(), deleted));
+    kestrin::releaseRecords(data.production(), deleted, false);
+    EXPECT_EQ(data.integer("SELECT DeletedFlag FROM tblStrip WHERE StripUUID = ?", {strip}), 0);
+    EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblStripScene WHERE StripUUID = ? AND "
+                           "DeletedFlag = 0",
+                           {strip}),
+              1);
+    EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblStripCharacter WHERE StripUUID = ? AND "
+                           "DeletedFlag = 0",
+                           {strip}),
+              3);  // the scene's two and the one removed before the delete
+    EXPECT_EQ(data.text("SELECT GROUP_CONCAT(StripBoardDayStripUUID) FROM tblStripBoardDayStrip "
+                        "WHERE StripUUID = ? AND DeletedFlag = 0",
+                        {strip}),
+              QStringLiteral("last"));
+    EXPECT_GT(data.integer("SELECT COUNT(*) FROM tblStripDepartment WHERE StripUUID = ? AND "
+                           "DeletedFlag = 0",
+                           {strip}),
+              0);
+}
+
+TEST_F(SceneStripsTest, ADepartmentMembersStripIsTheirDepartmentsAndRenamesNothing) {
+    ScriptSelection none;
+    const auto main = saveSceneStrip(data.production(), *scene, values, none, *user);
+    ASSERT_TRUE(main);
+    user->setFileOwnerFlag(0);
+    user->setPermissionsDepartmentUUID(QStringLiteral("camera"));
+    values.title = QStringLiteral("12 camera");
+    const auto own = saveSceneStrip(data.production(), *scene, values, none, *user);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(
+        data.text("SELECT DepartmentUUID FROM tblStrip WHERE StripUUID = ?", {own->stripUUID()}),
+        QStringLiteral("camera"));
+    EXPECT_EQ(title(main->stripUUID()), QStringLiteral("12"));
+    const RecordList<kestrin::StripScene> links =
+        stripLinksForScene(data.production(), *scene, *user);
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[1]->stripUUID(), own->stripUUID());
+    kestrin::releaseRecords(data.production(), links, false);
+    const auto strip =
+        kestrin::getRecordForUUID<kestrin::Strip>(data.production(), main->stripUUID());
+    EXPECT_FALSE(userMayDeleteStrip(*strip, *user));
+    user->setFileOwnerFlag(1);
+    user->setPermissionsDepartmentUUID(QString());
+}
+
+}  // namespace
+}  // namespace tarvo

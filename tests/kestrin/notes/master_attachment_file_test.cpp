@@ -1,0 +1,44 @@
+// The stored file of a saved record's attachment on a real master file: its bytes, and none for a
+// row without a file or a key of no row.
+
+#include "kestrin/notes/master_attachment_repository.h"
+
+#include "kestrin/core/statement.h"
+#include "support/files/master_file.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+TEST(MasterAttachmentFile, StoredBytesOrNone) {
+    tarvo::test::MasterFile file;
+    file.execute(
+        "INSERT INTO tblMasterAttachment (MasterAttachmentUUID, EntityUUID, FileName) VALUES "
+        "('with', 'loc', 'a.pdf'), ('without', 'loc', 'b.pdf')");
+    const QByteArray bytes("%PDF-1.4\0binary", 15);
+    Statement update(file.database(),
+                     "UPDATE tblMasterAttachment SET FileObject = ? WHERE MasterAttachmentUUID = "
+                     "'with'");
+    sqlite3_bind_blob(update.handle(), 1, bytes.constData(), static_cast<int>(bytes.size()),
+                      SQLITE_TRANSIENT);
+    ASSERT_EQ(update.step(), SQLITE_DONE);
+
+    RetainedRecords<MasterAttachment> attachments(file.masterData());
+    retainMasterAttachmentsForEntityUUID(file.masterData(), attachments.list(),
+                                         QStringLiteral("loc"));
+    ASSERT_EQ(attachments.size(), 2u);
+    for (const auto& attachment : attachments) {
+        const std::optional<QByteArray> stored = getObject(*attachment);
+        if (attachment->key() == QLatin1String("with")) {
+            EXPECT_EQ(stored, bytes);
+        } else {
+            EXPECT_FALSE(stored.has_value());
+        }
+    }
+    MasterAttachment unsaved;
+    EXPECT_FALSE(getObject(unsaved).has_value());
+}
+
+}  // namespace
+}  // namespace kestrin
