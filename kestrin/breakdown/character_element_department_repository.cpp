@@ -1,11 +1,11 @@
 #include "kestrin/breakdown/character_element_department_repository.h"
 
 #include "kestrin/breakdown/breakdown_ordering.h"
-#include "kestrin/breakdown/breakdown_queries.h"
 #include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/breakdown/scene_location_element_department_repository.h"
 #include "kestrin/breakdown/strip_booking_removal.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/records/strip_character.h"
 #include "kestrin/stripboards/strip_character_repository.h"
 

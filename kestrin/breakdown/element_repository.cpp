@@ -1,10 +1,9 @@
 #include "kestrin/breakdown/element_repository.h"
 
-#include "kestrin/breakdown/breakdown_queries.h"
 #include "kestrin/breakdown/element_record.h"
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/participant_record.h"
 
 namespace kestrin {

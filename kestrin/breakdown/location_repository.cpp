@@ -1,11 +1,11 @@
 #include "kestrin/breakdown/location_repository.h"
 
-#include "kestrin/breakdown/breakdown_queries.h"
 #include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/calendar/entity_availability_date_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/notes/attachment_repository.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/scene_location.h"

@@ -1,8 +1,8 @@
 #include "kestrin/breakdown/master_element_repository.h"
 
-#include "kestrin/breakdown/breakdown_queries.h"
 #include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/breakdown/master_element_record.h"
+#include "kestrin/core/value_queries.h"
 
 namespace kestrin {
 

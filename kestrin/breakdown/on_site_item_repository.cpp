@@ -1,6 +1,6 @@
 #include "kestrin/breakdown/on_site_item_repository.h"
 
-#include "kestrin/breakdown/breakdown_queries.h"
+#include "kestrin/core/value_queries.h"
 
 namespace kestrin {
 

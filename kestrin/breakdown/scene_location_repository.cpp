@@ -1,7 +1,6 @@
 #include "kestrin/breakdown/scene_location_repository.h"
 
-#include "kestrin/breakdown/breakdown_queries.h"
-#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/participant_record.h"
 
 namespace kestrin {

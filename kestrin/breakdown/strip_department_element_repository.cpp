@@ -1,6 +1,6 @@
 #include "kestrin/breakdown/strip_department_element_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/core/value_queries.h"
 
 namespace kestrin {
 

@@ -2,7 +2,7 @@
 
 #include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/breakdown/strip_department_element_repository.h"
-#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/department.h"

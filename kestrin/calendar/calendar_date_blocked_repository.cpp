@@ -1,9 +1,9 @@
 #include "kestrin/calendar/calendar_date_blocked_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/value_queries.h"
 
 namespace kestrin {
 

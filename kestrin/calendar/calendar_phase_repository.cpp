@@ -1,12 +1,12 @@
 #include "kestrin/calendar/calendar_phase_repository.h"
 
 #include "kestrin/calendar/phase_repository.h"
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/platform/number_formatter.h"
 
 namespace kestrin {

@@ -1,12 +1,12 @@
 #include "kestrin/calendar/strip_board_day_counts.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
 
 namespace kestrin {

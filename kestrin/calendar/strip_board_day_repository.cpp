@@ -1,10 +1,10 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
 
 namespace kestrin {

@@ -1,7 +1,7 @@
 #include "kestrin/calendar/strip_board_day_shared_extra_type_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/records/extra_type.h"
 
 namespace kestrin {

@@ -1,7 +1,7 @@
 #include "kestrin/calendar/unit_participant_role_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/value_queries.h"
 
 namespace kestrin {
 

@@ -1,12 +1,12 @@
 #include "kestrin/calendar/unit_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/unit_participant_deletion.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/platform/logging.h"

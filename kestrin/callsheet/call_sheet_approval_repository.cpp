@@ -1,7 +1,7 @@
 #include "kestrin/callsheet/call_sheet_approval_repository.h"
 
 #include "kestrin/catalogue_tables.h"
-#include "kestrin/crew/kept_queries.h"
+#include "kestrin/core/value_queries.h"
 
 namespace kestrin {
 
@@ -26,8 +26,7 @@ void retainCallSheetApprovalsForCallSheetUUIDForParticipantUUID(Production& prod
 
 bool anyCallSheetApprovalsForParticipantUUID(Production& production,
                                              const QString& participantUUID) {
-    return keptCountIsPositive(production, tables::tblCallSheetApproval,
-                               kCountApprovalsOfParticipant, {participantUUID});
+    return countIsPositive(production, kCountApprovalsOfParticipant, {participantUUID});
 }
 
 }  // namespace kestrin

@@ -1,8 +1,7 @@
 #include "kestrin/callsheet/call_sheet_crew_color_code_repository.h"
 
-#include "kestrin/breakdown/breakdown_queries.h"
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/value_queries.h"
 
 namespace kestrin {
 

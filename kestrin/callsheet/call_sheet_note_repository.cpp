@@ -1,11 +1,10 @@
 #include "kestrin/callsheet/call_sheet_note_repository.h"
 
-#include "kestrin/breakdown/breakdown_queries.h"
 #include "kestrin/breakdown/cascade_transaction.h"
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/records/note.h"
 

@@ -1,8 +1,8 @@
 #include "kestrin/callsheet/call_sheet_on_site_note_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/callsheet/call_sheet_day_copy.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/value_queries.h"
 
 namespace kestrin {
 

@@ -1,8 +1,8 @@
 #include "kestrin/callsheet/call_sheet_status.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/callsheet/call_sheet_repository.h"
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/unit_role_queries.h"
 
 namespace kestrin {

@@ -1,10 +1,9 @@
 #include "kestrin/callsheet/master_call_sheet_crew_color_code_repository.h"
 
-#include "kestrin/breakdown/breakdown_queries.h"
 #include "kestrin/breakdown/master_data_sharing.h"
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/callsheet/call_sheet_crew_color_code_repository.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/value_queries.h"
 
 namespace kestrin {
 

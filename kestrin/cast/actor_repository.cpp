@@ -1,8 +1,8 @@
 #include "kestrin/cast/actor_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
 
 namespace kestrin {
 

@@ -2,10 +2,10 @@
 
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/notes/attachment_repository.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/character.h"

@@ -1,10 +1,10 @@
 #include "kestrin/cast/character_in_scene_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/scene.h"

@@ -1,8 +1,8 @@
 #include "kestrin/cast/master_character_type_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
 
 #include <algorithm>

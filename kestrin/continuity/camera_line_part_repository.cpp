@@ -1,5 +1,9 @@
 #include "kestrin/continuity/camera_line_part_repository.h"
 
+#include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
+#include "kestrin/platform/logging.h"
+
 namespace kestrin {
 
 namespace {
@@ -7,6 +11,8 @@ namespace {
 const FinderText kCameraLinePartsForScriptPart(
     "SELECT CameraLinePartUUID FROM tblCameraLinePart WHERE ScriptPartUUIDStart = ? AND "
     "DeletedFlag = 0");
+const FinderText kCameraLinePartCountForScene(
+    "SELECT COUNT(*) FROM tblCameraLinePart WHERE SceneUUID = ?");
 
 }  // namespace
 
@@ -14,6 +20,16 @@ void retainCameraLinePartsForScriptPartUUID(Production& production,
                                             RecordList<CameraLinePart>& list,
                                             const QString& scriptPartUUID) {
     retainRecords(production, list, Query(kCameraLinePartsForScriptPart, {scriptPartUUID}));
+}
+
+bool anyCameraLinesForSceneUUID(Production& production, const QString& sceneUUID) {
+    const auto count = integerForQuery(production, kCameraLinePartCountForScene, {sceneUUID});
+    if (!count) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        return false;
+    }
+    return *count > 0;
 }
 
 }  // namespace kestrin

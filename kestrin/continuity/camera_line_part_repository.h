@@ -1,4 +1,5 @@
-// Finders of the parts of camera coverage lines by the script paragraph they start at.
+// Finders of the parts of camera coverage lines by the script paragraph they start at, and the
+// test whether a scene version has any (a scene with camera lines is not replaced by an import).
 
 #pragma once
 
@@ -14,5 +15,8 @@ namespace kestrin {
 void retainCameraLinePartsForScriptPartUUID(Production& production,
                                             RecordList<CameraLinePart>& list,
                                             const QString& scriptPartUUID);
+// Whether one or more camera line parts name the scene version (deleted parts counted); no
+// (logged) when the count can't be taken.
+bool anyCameraLinesForSceneUUID(Production& production, const QString& sceneUUID);
 
 }  // namespace kestrin

@@ -2,7 +2,7 @@
 
 #include "kestrin/continuity/scene_shot_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/core/value_queries.h"
 
 #include <algorithm>
 

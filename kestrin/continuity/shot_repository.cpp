@@ -1,7 +1,7 @@
 #include "kestrin/continuity/shot_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
 
 namespace kestrin {

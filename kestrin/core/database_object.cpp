@@ -86,23 +86,31 @@ Statement* DatabaseObject::saveStatement(const TableDef& table, const std::vecto
 }
 
 Statement* DatabaseObject::keptQuery(const TableDef& table, const char* constantSql) {
-    TableState& tableState = state(table);
-    auto found = tableState.queries.find(constantSql);
-    if (found != tableState.queries.end()) {
+    return keptIn(state(table).queries, constantSql);
+}
+
+Statement* DatabaseObject::keptStatement(const char* constantSql) {
+    return keptIn(m_keptStatements, constantSql);
+}
+
+Statement* DatabaseObject::keptIn(std::unordered_map<const char*, Statement>& kept,
+                                  const char* constantSql) {
+    auto found = kept.find(constantSql);
+    if (found != kept.end()) {
         if (sqlite3_stmt_busy(found->second.handle())) {
-            return nullptr;  // still stepped by a retain further up the stack
+            return nullptr;  // still stepped by a caller further up the stack
         }
         found->second.reset();
         return &found->second;
     }
-    if (tableState.queries.size() >= kMaxKeptQueries) {
+    if (kept.size() >= kMaxKeptQueries) {
         return nullptr;
     }
     Statement statement;
     if (!statement.prepare(m_database, constantSql)) {
         return nullptr;
     }
-    return &tableState.queries.emplace(constantSql, std::move(statement)).first->second;
+    return &kept.emplace(constantSql, std::move(statement)).first->second;
 }
 
 void DatabaseObject::removeAllObjects() {
@@ -114,6 +122,7 @@ void DatabaseObject::removeAllObjects() {
 }
 
 void DatabaseObject::finalizeAllStatements() {
+    m_keptStatements.clear();
     for (auto& tableState : m_tables) {
         if (tableState) {
             tableState->init.finalize();

@@ -58,6 +58,9 @@ public:
     // the stack), or when the table keeps kMaxKeptQueries texts; the caller then prepares its own.
     Statement* keptQuery(const TableDef& table, const char* constantSql);
     static constexpr size_t kMaxKeptQueries = 256;
+    // The same for a constant query that retains no records (a count, a key list, a value):
+    // kept on the database object itself rather than on a table.
+    Statement* keptStatement(const char* constantSql);
     // Empties every record cache; records that callers hold stay valid but leave the caches.
     virtual void removeAllObjects();
     // Finalizes every statement this object prepared, so that its connection can close.
@@ -78,8 +81,12 @@ private:
     };
     TableState& state(const TableDef& table);
 
+    // Gives the kept statement of the text in `kept`, prepared on first use; null as keptQuery.
+    Statement* keptIn(std::unordered_map<const char*, Statement>& kept, const char* constantSql);
+
     DatabaseKind m_kind;
     sqlite3* m_database = nullptr;
+    std::unordered_map<const char*, Statement> m_keptStatements;
     bool m_isDirty = false;
     qint64 m_userCount = 0;
     std::vector<std::unique_ptr<TableState>> m_tables;  // by TableDef::catalogueIndex

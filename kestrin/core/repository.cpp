@@ -5,37 +5,6 @@
 
 namespace kestrin::repository_detail {
 
-namespace {
-
-void bindQueryValues(Statement& statement, const QVariantList& values) {
-    int parameter = 1;
-    for (const QVariant& value : values) {
-        switch (value.typeId()) {
-            case QMetaType::Int:
-            case QMetaType::LongLong:
-            case QMetaType::UInt:
-            case QMetaType::ULongLong:
-            case QMetaType::Bool:
-                statement.bindInteger(parameter, value.toLongLong());
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                statement.bindDouble(parameter, value.toDouble());
-                break;
-            default:
-                if (value.isNull() && value.typeId() != QMetaType::QString) {
-                    statement.bindNull(parameter);
-                } else {
-                    statement.bindText(parameter, value.toString());
-                }
-                break;
-        }
-        ++parameter;
-    }
-}
-
-}  // namespace
-
 void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
                 const std::function<void(const RecordPtr&)>& accept) {
     RecordCache& cache = owner.cache(table);
@@ -53,7 +22,7 @@ void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query
         return;
     }
     Statement& statement = kept ? *kept : own;
-    bindQueryValues(statement, query.values());
+    bindValues(statement, query.values());
     int result;
     while ((result = statement.step()) == SQLITE_ROW) {
         const QString key = statement.columnText(0);
@@ -89,7 +58,7 @@ void queryKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
                    .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
         return;
     }
-    bindQueryValues(statement, query.values());
+    bindValues(statement, query.values());
     while (statement.step() == SQLITE_ROW) {
         accept(statement.columnText(0));
     }

@@ -118,6 +118,33 @@ QByteArray Statement::columnBlob(int column) const {
     return data ? QByteArray(static_cast<const char*>(data), bytes) : QByteArray();
 }
 
+void bindValues(Statement& statement, const QVariantList& values) {
+    int parameter = 1;
+    for (const QVariant& value : values) {
+        switch (value.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+            case QMetaType::Bool:
+                statement.bindInteger(parameter, value.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                statement.bindDouble(parameter, value.toDouble());
+                break;
+            default:
+                if (value.isNull() && value.typeId() != QMetaType::QString) {
+                    statement.bindNull(parameter);
+                } else {
+                    statement.bindText(parameter, value.toString());
+                }
+                break;
+        }
+        ++parameter;
+    }
+}
+
 int executeStatement(sqlite3* database, std::string_view sql) {
     Statement statement;
     if (!statement.prepare(database, sql)) {

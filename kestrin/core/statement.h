@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 #include <QString>
+#include <QVariantList>
 #include <string_view>
 
 namespace kestrin {
@@ -49,6 +50,10 @@ public:
 private:
     sqlite3_stmt* m_handle = nullptr;
 };
+
+// Binds the values from parameter 1 on: integers and booleans as integers, floating point as
+// doubles, a null value of no text type as NULL, everything else as text.
+void bindValues(Statement& statement, const QVariantList& values);
 
 // Runs one statement with no parameters and no result rows; gives SQLite's result code.
 int executeStatement(sqlite3* database, std::string_view sql);

@@ -2,8 +2,8 @@
 
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/crew_deletes.h"
-#include "kestrin/crew/kept_queries.h"
 #include "kestrin/crew/live_row_count.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/settings/production_setting_keys.h"
@@ -44,8 +44,7 @@ bool departmentGroupInUseForDepartmentGroupUUID(Production& production,
 
 DepartmentGroupPtr getDepartmentGroupForTitle(Production& production, const QString& title) {
     const QStringList keys =
-        keptKeys(production, tables::tblDepartmentGroup, kGroupsWithTitle, {title})
-            .value_or(QStringList());
+        textsForQuery(production, kGroupsWithTitle, {title}).value_or(QStringList());
     return keys.isEmpty() ? nullptr : loadRecord<DepartmentGroup>(production, keys.last());
 }
 

@@ -2,8 +2,8 @@
 
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/crew_deletes.h"
-#include "kestrin/crew/kept_queries.h"
 #include "kestrin/crew/master_department_repository.h"
 
 namespace kestrin {
@@ -34,8 +34,7 @@ const FinderText kRolesOfMasterGroup(
 
 MasterDepartmentGroupPtr getMasterDepartmentGroupForTitle(MasterData& masterData,
                                                           const QString& title) {
-    const QStringList keys = keptKeys(masterData, tables::tblMasterDepartmentGroup,
-                                      kMasterGroupsWithTitle, {title.toUpper()})
+    const QStringList keys = textsForQuery(masterData, kMasterGroupsWithTitle, {title.toUpper()})
                                  .value_or(QStringList());
     return keys.isEmpty() ? nullptr : loadRecord<MasterDepartmentGroup>(masterData, keys.last());
 }

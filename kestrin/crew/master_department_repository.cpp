@@ -1,7 +1,7 @@
 #include "kestrin/crew/master_department_repository.h"
 
 #include "kestrin/catalogue_tables.h"
-#include "kestrin/crew/kept_queries.h"
+#include "kestrin/core/value_queries.h"
 
 namespace kestrin {
 
@@ -16,8 +16,7 @@ const FinderText kMasterDepartmentsInColumn(
     DatabaseKind::Master);
 
 std::optional<QStringList> keysForTitle(MasterData& masterData, const QString& title) {
-    return keptKeys(masterData, tables::tblMasterDepartment, kMasterDepartmentsWithTitle,
-                    {title.toUpper()});
+    return textsForQuery(masterData, kMasterDepartmentsWithTitle, {title.toUpper()});
 }
 
 }  // namespace

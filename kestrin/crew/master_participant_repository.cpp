@@ -1,7 +1,7 @@
 #include "kestrin/crew/master_participant_repository.h"
 
 #include "kestrin/catalogue_tables.h"
-#include "kestrin/crew/kept_queries.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/participant_record.h"
 
 namespace kestrin {
@@ -61,14 +61,12 @@ void copyFromParticipant(MasterParticipant& master, const Participant& participa
 
 bool masterParticipantExistsWithFirstNameLastName(MasterData& masterData, const QString& firstName,
                                                   const QString& lastName) {
-    return keptCountIsPositive(masterData, tables::tblMasterParticipant,
-                               kMasterParticipantsWithNames,
-                               {firstName.toUpper(), lastName.toUpper()});
+    return countIsPositive(masterData, kMasterParticipantsWithNames,
+                           {firstName.toUpper(), lastName.toUpper()});
 }
 
 bool masterParticipantExistsWithEmailAddress(MasterData& masterData, const QString& emailAddress) {
-    return keptCountIsPositive(masterData, tables::tblMasterParticipant,
-                               kMasterParticipantsWithEmail, {emailAddress.toLower()});
+    return countIsPositive(masterData, kMasterParticipantsWithEmail, {emailAddress.toLower()});
 }
 
 }  // namespace kestrin

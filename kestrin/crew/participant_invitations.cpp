@@ -3,7 +3,7 @@
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/crew/kept_queries.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
 
 #include <QDateTime>
@@ -58,14 +58,13 @@ void retainDataSharingParticipants(Production& production, RecordList<Participan
 }
 
 bool anyInvitedNotAcceptedParticipants(Production& production) {
-    return keptCountIsPositive(production, tables::tblParticipant, kCountInvitedParticipants, {}) ||
-           keptCountIsPositive(production, tables::tblActor, kCountInvitedActors, {});
+    return countIsPositive(production, kCountInvitedParticipants, {}) ||
+           countIsPositive(production, kCountInvitedActors, {});
 }
 
 bool anyUninvitedParticipants(Production& production) {
-    return keptCountIsPositive(production, tables::tblParticipant, kCountUninvitedParticipants,
-                               {}) ||
-           keptCountIsPositive(production, tables::tblActor, kCountUninvitedActors, {});
+    return countIsPositive(production, kCountUninvitedParticipants, {}) ||
+           countIsPositive(production, kCountUninvitedActors, {});
 }
 
 QString acceptedButNotSharingParticipantUUIDs(Production& production) {
@@ -75,7 +74,7 @@ QString acceptedButNotSharingParticipantUUIDs(Production& production) {
                               QStringLiteral("yyyy-MM-dd"))
                               .value_or(QString());
     const QStringList keys =
-        keptKeys(production, tables::tblParticipant, kAcceptedOn, {today}).value_or(QStringList());
+        textsForQuery(production, kAcceptedOn, {today}).value_or(QStringList());
     QString text;
     for (const QString& key : keys) {
         text += key + u'|';

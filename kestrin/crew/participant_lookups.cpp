@@ -1,7 +1,7 @@
 #include "kestrin/crew/participant_lookups.h"
 
 #include "kestrin/catalogue_tables.h"
-#include "kestrin/crew/kept_queries.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/platform/logging.h"
 
@@ -29,9 +29,8 @@ const FinderText kMasterParticipantsOfAccount(
 
 // The record of the last key the query gives, looked up without a counted use.
 ParticipantPtr lastParticipantOf(Production& production, const FinderText& finder,
-                                 std::initializer_list<QueryValue> values) {
-    const QStringList keys =
-        keptKeys(production, tables::tblParticipant, finder, values).value_or(QStringList());
+                                 const QVariantList& values) {
+    const QStringList keys = textsForQuery(production, finder, values).value_or(QStringList());
     return keys.isEmpty() ? nullptr : getRecordForUUID<Participant>(production, keys.last());
 }
 
@@ -48,8 +47,7 @@ ParticipantPtr getParticipantForTarvoSystemUserUUID(Production& production,
 }
 
 bool isParticipantForTarvoSystemUserUUID(Production& production, const QString& userUUID) {
-    return keptCountIsPositive(production, tables::tblParticipant, kCountParticipantsOfAccount,
-                               {userUUID});
+    return countIsPositive(production, kCountParticipantsOfAccount, {userUUID});
 }
 
 ParticipantPtr getParticipantForEmailAddress(Production& production, const QString& emailAddress) {
@@ -60,16 +58,15 @@ QString getParticipantUUIDForTarvoSystemUserUUIDInProductionUUID(Production& pro
                                                                  const QString& userUUID,
                                                                  const QString& productionUUID) {
     const QStringList keys =
-        keptKeys(production, tables::tblParticipant, kParticipantsOfAccountInProduction,
-                 {userUUID, productionUUID})
+        textsForQuery(production, kParticipantsOfAccountInProduction, {userUUID, productionUUID})
             .value_or(QStringList());
     return keys.isEmpty() ? QStringLiteral("") : keys.last();
 }
 
 MasterParticipantPtr getMasterParticipantForTarvoSystemUserUUID(MasterData& masterData,
                                                                 const QString& userUUID) {
-    const std::optional<QStringList> keys = keptKeys(masterData, tables::tblMasterParticipant,
-                                                     kMasterParticipantsOfAccount, {userUUID});
+    const std::optional<QStringList> keys =
+        textsForQuery(masterData, kMasterParticipantsOfAccount, {userUUID});
     if (!keys) {
         qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("here");
         return nullptr;

@@ -2,7 +2,7 @@
 
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/statement.h"
-#include "kestrin/crew/kept_queries.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_row_count.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/records/call_sheet_approval.h"
@@ -80,8 +80,7 @@ void logRetainError(Production& production) {
 
 bool deletedParticipantExistsForParticipantUUID(Production& production,
                                                 const QString& participantUUID) {
-    return keptCountIsPositive(production, tables::tblParticipant, kCountDeletedParticipant,
-                               {participantUUID});
+    return countIsPositive(production, kCountDeletedParticipant, {participantUUID});
 }
 
 bool restoreParticipantUUID(Production& production, const QString& participantUUID) {
@@ -118,12 +117,12 @@ ParticipantPtr retainFileCreator(Production& production) {
 
 ParticipantPtr getFileOwner(Production& production) {
     const QStringList keys =
-        keptKeys(production, tables::tblParticipant, kLiveFileCreators, {}).value_or(QStringList());
+        textsForQuery(production, kLiveFileCreators, {}).value_or(QStringList());
     return keys.isEmpty() ? nullptr : getRecordForUUID<Participant>(production, keys.last());
 }
 
 bool hasScriptManager(Production& production) {
-    return keptCountIsPositive(production, tables::tblParticipant, kCountScriptManagers, {});
+    return countIsPositive(production, kCountScriptManagers, {});
 }
 
 bool isOKToDeleteParticipantUUID(Production& production, const QString& participantUUID) {

@@ -4,7 +4,7 @@
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/crew/kept_queries.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
@@ -41,7 +41,7 @@ std::optional<QString> titleOfRecord(Production& production, const FinderText& f
     if (recordForUUID<R>(production, key)) {
         return titleWithCache<R>(production, key, std::nullopt);
     }
-    const std::optional<QStringList> titles = keptKeys(production, R::tableDef(), finder, {key});
+    const std::optional<QStringList> titles = textsForQuery(production, finder, {key});
     if (!titles || titles->isEmpty()) {
         return std::nullopt;
     }
@@ -89,8 +89,7 @@ std::optional<FirstMembership> firstMembershipOf(Production& production,
         std::optional<UnitPlace> unit;
     };
     std::vector<Placed> placed;
-    const auto rows =
-        keptRows(production, tables::tblUnitParticipant, kMembershipsWithUnits, {participantUUID});
+    const auto rows = rowsForQuery(production, kMembershipsWithUnits, {participantUUID});
     for (const QStringList& row : rows.value_or(std::vector<QStringList>())) {
         std::optional<UnitPlace> unit;
         if (!row[3].isEmpty()) {

@@ -2,7 +2,7 @@
 
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/crew/kept_queries.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/participant_repository.h"
 #include "kestrin/crew/unit_role_queries.h"
@@ -55,9 +55,8 @@ const FinderText kOfUnitWithTitleByCallSheetOrder(
     "DepartmentParticipantTitleUUID = ? AND DeletedFlag = 0 ORDER BY CallSheetSortOrder");
 
 UnitParticipantPtr lastMembershipOf(Production& production, const FinderText& finder,
-                                    std::initializer_list<QueryValue> values) {
-    const QStringList keys =
-        keptKeys(production, tables::tblUnitParticipant, finder, values).value_or(QStringList());
+                                    const QVariantList& values) {
+    const QStringList keys = textsForQuery(production, finder, values).value_or(QStringList());
     return keys.isEmpty() ? nullptr : getRecordForUUID<UnitParticipant>(production, keys.last());
 }
 

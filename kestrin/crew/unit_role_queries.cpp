@@ -1,7 +1,7 @@
 #include "kestrin/crew/unit_role_queries.h"
 
 #include "kestrin/catalogue_tables.h"
-#include "kestrin/crew/kept_queries.h"
+#include "kestrin/core/value_queries.h"
 
 namespace kestrin {
 
@@ -48,14 +48,13 @@ const FinderText kMembershipsOfTitle(
     "SELECT COUNT(UnitParticipantUUID) FROM tblUnitParticipant WHERE "
     "DepartmentParticipantTitleUUID = ? AND DeletedFlag = 0");
 
-bool roleCounted(Production& production, const FinderText& finder,
-                 std::initializer_list<QueryValue> values) {
-    return keptCountIsPositive(production, tables::tblUnitParticipantRole, finder, values);
+bool roleCounted(Production& production, const FinderText& finder, const QVariantList& values) {
+    return countIsPositive(production, finder, values);
 }
 
 bool membershipCounted(Production& production, const FinderText& finder,
-                       std::initializer_list<QueryValue> values) {
-    return keptCountIsPositive(production, tables::tblUnitParticipant, finder, values);
+                       const QVariantList& values) {
+    return countIsPositive(production, finder, values);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "kestrin/daily_schedule/bump_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/daily_schedule/live_records.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/number_formatter.h"

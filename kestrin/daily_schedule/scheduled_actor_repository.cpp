@@ -1,11 +1,11 @@
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/daily_schedule/live_records.h"
 #include "kestrin/platform/logging.h"
 

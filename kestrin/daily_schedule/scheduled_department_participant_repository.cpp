@@ -1,7 +1,7 @@
 #include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/daily_schedule/live_records.h"
 #include "kestrin/daily_schedule/scheduled_participant_repository.h"

@@ -1,9 +1,9 @@
 #include "kestrin/daily_schedule/scheduled_extra_actor_repository.h"
 
 #include "kestrin/breakdown/cascade_transaction.h"
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/daily_schedule/live_records.h"
 #include "kestrin/records/scheduled_actor.h"
 

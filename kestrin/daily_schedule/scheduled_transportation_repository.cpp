@@ -1,7 +1,7 @@
 #include "kestrin/daily_schedule/scheduled_transportation_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/daily_schedule/live_records.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
 #include "kestrin/records/strip_board_day.h"

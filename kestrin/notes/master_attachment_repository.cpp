@@ -1,6 +1,7 @@
 #include "kestrin/notes/master_attachment_repository.h"
 
-#include "kestrin/core/statement.h"
+#include "kestrin/core/blob_columns.h"
+#include "kestrin/core/finder_text.h"
 
 namespace kestrin {
 
@@ -21,16 +22,8 @@ void retainMasterAttachmentsForEntityUUID(MasterData& masterData,
 }
 
 std::optional<QByteArray> getObject(const MasterAttachment& attachment) {
-    MasterData* masterData = attachment.masterData();
-    Statement statement;
-    if (!masterData || !statement.prepare(masterData->database(), kSelectFileObject)) {
-        return std::nullopt;
-    }
-    statement.bindText(1, attachment.masterAttachmentUUID());
-    if (statement.step() != SQLITE_ROW || statement.columnIsNull(0)) {
-        return std::nullopt;
-    }
-    return statement.columnBlob(0);
+    return readBlobColumn(attachment.masterData(), kSelectFileObject,
+                          attachment.masterAttachmentUUID());
 }
 
 }  // namespace kestrin

@@ -1,7 +1,7 @@
 #include "kestrin/notes/note_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/value_queries.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "kestrin/notes/object_forum_repository.h"
 
 #include "kestrin/catalogue_tables.h"
-#include "kestrin/crew/kept_queries.h"
+#include "kestrin/core/value_queries.h"
 
 namespace kestrin {
 
@@ -14,8 +14,8 @@ const FinderText kCountCommentsOfParticipant(
 }  // namespace
 
 bool anyObjectForumsForParticipantUUID(Production& production, const QString& participantUUID) {
-    return keptCountIsPositive(production, tables::tblObjectForum, kCountCommentsOfParticipant,
-                               {participantUUID, participantUUID});
+    return countIsPositive(production, kCountCommentsOfParticipant,
+                           {participantUUID, participantUUID});
 }
 
 }  // namespace kestrin

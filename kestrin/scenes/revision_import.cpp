@@ -16,8 +16,6 @@
 
 namespace kestrin {
 
-namespace {
-
 // Courier 12 sets every character 0.6 em wide.
 constexpr double kCourierAdvance = 12.0 * 0.6;
 
@@ -49,6 +47,8 @@ qint64 monospacedLineCount(const QString& text, double width) {
     }
     return lines;
 }
+
+namespace {
 
 struct LineWidth {
     const char* elementType;

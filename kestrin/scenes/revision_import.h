@@ -24,6 +24,10 @@ namespace kestrin {
 bool sceneShouldBeAdded(Production& production, Scene& parsedScene,
                         const RecordList<ScriptPart>& newScriptParts,
                         RecordList<CharacterInScene>& charactersInScene);
+// The lines a text takes in a column of that width in points, wrapped at blanks as Courier 12
+// (7.2 points a character), a word longer than a line broken between characters; a line feed
+// starts a line. A width below one character counts as one character.
+qint64 monospacedLineCount(const QString& text, double width);
 // The printed lines of a paragraph in Courier 12 (a dialogue counting its cue line), plus one.
 qint64 determineScriptPartLines(Production& production, const ScriptPart& part);
 // Points the strip's paragraph links and their selections, and the element selections of the

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/core/value_queries.h"
 
 #include <QString>
 

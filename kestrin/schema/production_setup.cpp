@@ -226,18 +226,6 @@ void addTypeList(Production& production, const char* const (&titles)[N]) {
     }
 }
 
-void fillKeptLists(Production& production) {
-    keepAll<IntExt>(production);
-    lookups::sortCache<IntExt>(production, sortOrderBefore<IntExt>);
-    keepAll<SceneLocation>(production);
-    lookups::sortCache<SceneLocation>(production, lookups::sceneLocationTitleBefore);
-    keepAll<DayNight>(production);
-    lookups::sortCache<DayNight>(production, sortOrderBefore<DayNight>);
-    keepAll<Episode>(production);
-    lookups::sortCache<Episode>(production, lookups::episodeNumberBefore);
-    keepAll<ScriptElement>(production);
-}
-
 // Appends the missing built-in elements to the kept script elements, one use each.
 void addBuiltInScriptElements(Production& production) {
     for (const BuiltInScriptElement& entry : kScriptElements) {
@@ -287,6 +275,20 @@ void addSpecialDepartments(Production& production) {
 
 }  // namespace
 
+void keepProductionLists(Production& production) {
+    keepAll<IntExt>(production);
+    lookups::sortCache<IntExt>(production, sortOrderBefore<IntExt>);
+    keepAll<SceneLocation>(production);
+    lookups::sortCache<SceneLocation>(production, lookups::sceneLocationTitleBefore);
+    keepAll<DayNight>(production);
+    lookups::sortCache<DayNight>(production, sortOrderBefore<DayNight>);
+    keepAll<Episode>(production);
+    lookups::sortCache<Episode>(production, lookups::episodeNumberBefore);
+    keepAll<ScriptElement>(production);
+    keepAll<Phase>(production);
+    lookups::sortCache<Phase>(production, sortOrderBefore<Phase>);
+}
+
 void setupProductionForUse(Production& production) {
     // Set-up's writes commit together, in place of a commit per inserted row. A failed statement
     // inside is logged by its record and the rest goes on, as it would without the transaction.
@@ -306,10 +308,8 @@ void setupProductionForUse(Production& production) {
     verifySettingKeys(production, stripboardColorSettingKeys());
     verifySettingKeys(production, reportSettingKeys());
 
-    fillKeptLists(production);
+    keepProductionLists(production);
     addBuiltInScriptElements(production);
-    keepAll<Phase>(production);
-    lookups::sortCache<Phase>(production, sortOrderBefore<Phase>);
 
     const QString productionPhase = lookups::phaseUUIDForProductionPhase(production);
     verifySettingKeyExists(production, text(KQLastProductionPhaseViewed), productionPhase);

@@ -10,5 +10,10 @@ namespace kestrin {
 
 // All of set-up's writes commit together (a savepoint inside a caller's transaction).
 void setupProductionForUse(Production& production);
+// Fills the kept lists from the file as it is (INT/EXT, sets, DAY/NIGHT, episodes, script elements
+// and phases, each with one use, in their orders) and writes nothing: for a background job's own
+// Production on a file set up already, and for an open production whose caches were emptied after
+// another connection changed the file.
+void keepProductionLists(Production& production);
 
 }  // namespace kestrin

@@ -1,10 +1,10 @@
 #include "kestrin/stripboards/strip_board_day_strip_deletion.h"
 
 #include "kestrin/breakdown/strip_department_repository.h"
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/settings/production_setting_keys.h"

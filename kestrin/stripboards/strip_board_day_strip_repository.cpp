@@ -1,10 +1,10 @@
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/stripboards/strip_board_visibility.h"

@@ -1,10 +1,10 @@
 #include "kestrin/stripboards/strip_board_repository.h"
 
 #include "kestrin/calendar/calendar_phase_repository.h"
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"

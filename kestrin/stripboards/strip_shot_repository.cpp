@@ -1,8 +1,8 @@
 #include "kestrin/stripboards/strip_shot_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/value_queries.h"
 
 namespace kestrin {
 

@@ -1,8 +1,8 @@
 #include "kestrin/stripboards/strip_type_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/value_queries.h"
 
 #include <algorithm>
 

@@ -1,9 +1,8 @@
 #include "kestrin/strips/banner_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
-#include "kestrin/strips/soft_deletes.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/strips/strip_repository.h"
 
 namespace kestrin {
@@ -63,7 +62,7 @@ bool deleteBannerWithUUID(Production& production, const QString& bannerUUID) {
     }
     if (auto banner = retainRecordForUUID<Banner>(production, bannerUUID)) {
         RetainedRecords<Banner> held(production, RecordList<Banner>{banner});
-        written = deleteRetainedRecords(held, QString()) && written;
+        written = deleteRecordsWithGroupUUID(held, QString()) && written;
     }
     if (!written) {
         transaction.rollback();

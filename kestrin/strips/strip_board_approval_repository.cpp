@@ -1,6 +1,6 @@
 #include "kestrin/strips/strip_board_approval_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/records/participant.h"
 

@@ -1,8 +1,9 @@
 #include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/core/repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
@@ -12,7 +13,6 @@
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
-#include "kestrin/strips/soft_deletes.h"
 
 namespace kestrin {
 
@@ -167,7 +167,7 @@ bool deleteStripBoardStripDepartmentParticipantsForStripDepartmentUUID(
     RetainedRecords<StripBoardStripDepartmentParticipant> crew(production);
     retainStripBoardStripDepartmentParticipantsForStripDepartmentUUID(production, crew.list(),
                                                                       stripDepartmentUUID);
-    const bool written = deleteRetainedRecords(crew, stringWithUUID()) && transaction.isOpen();
+    const bool written = deleteRecordsWithGroupUUID(crew, stringWithUUID()) && transaction.isOpen();
     if (!written) {
         transaction.rollback();
         return false;

@@ -1,4 +1,5 @@
 #include "kestrin/strips/strip_deletion.h"
+#include "kestrin/core/repository.h"
 
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
@@ -11,7 +12,6 @@
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/stripboards/strip_character_repository.h"
-#include "kestrin/strips/soft_deletes.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
@@ -27,11 +27,11 @@ bool deleteStrip(Production& production, Strip& strip, bool deleteStripBoardIfEm
 
     RetainedRecords<StripCharacter> characters(production);
     retainStripCharactersForStripUUID(production, characters.list(), stripUUID);
-    written = deleteRetainedRecords(characters, group) && written;
+    written = deleteRecordsWithGroupUUID(characters, group) && written;
 
     RetainedRecords<StripExtra> extras(production);
     retainStripExtrasForStripUUID(production, extras.list(), stripUUID);
-    written = deleteRetainedRecords(extras, group) && written;
+    written = deleteRecordsWithGroupUUID(extras, group) && written;
 
     RetainedRecords<StripScriptPart> parts(production);
     retainStripScriptPartsForStripUUID(production, parts.list(), stripUUID);
@@ -66,7 +66,7 @@ bool deleteStrip(Production& production, Strip& strip, bool deleteStripBoardIfEm
 
     RetainedRecords<StripScene> links(production);
     retainStripScenesForStripUUID(production, links.list(), stripUUID);
-    written = deleteRetainedRecords(links, group) && written;
+    written = deleteRecordsWithGroupUUID(links, group) && written;
 
     written = written && strip.deleteFromDatabaseWithGroupUUID(group);
 
@@ -101,7 +101,7 @@ bool moveStripToUnscheduledFromStripBoardUUID(Production& production, const QStr
             }
         }
     }
-    written = deleteRetainedRecords(placements, group) && written;
+    written = deleteRecordsWithGroupUUID(placements, group) && written;
 
     RetainedRecords<StripBoardStripDepartmentParticipant> crew(production);
     {
@@ -112,7 +112,7 @@ bool moveStripToUnscheduledFromStripBoardUUID(Production& production, const QStr
                 production, crew.list(), section->key(), stripBoardUUID);
         }
     }
-    written = deleteRetainedRecords(crew, group) && written;
+    written = deleteRecordsWithGroupUUID(crew, group) && written;
 
     if (!written) {
         transaction.rollback();

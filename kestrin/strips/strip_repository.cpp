@@ -1,6 +1,6 @@
 #include "kestrin/strips/strip_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/strips/strip_extra_repository.h"
 
 namespace kestrin {

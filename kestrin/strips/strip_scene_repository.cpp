@@ -1,6 +1,6 @@
 #include "kestrin/strips/strip_scene_repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/scenes/scene_ordering.h"
 #include "kestrin/strips/strip_script_part_repository.h"

@@ -1,10 +1,10 @@
 #include "kestrin/strips/strip_script_part_repository.h"
+#include "kestrin/core/repository.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
-#include "kestrin/strips/soft_deletes.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
 namespace kestrin {
@@ -39,7 +39,7 @@ bool deletePartWithSelections(Production& production, StripScriptPart& part,
     RetainedRecords<StripScriptPartSelection> selections(production);
     retainStripScriptPartSelectionsForStripScriptPartUUID(production, selections.list(),
                                                           part.key());
-    const bool selectionsDeleted = deleteRetainedRecords(selections, deleteGroupUUID);
+    const bool selectionsDeleted = deleteRecordsWithGroupUUID(selections, deleteGroupUUID);
     return part.deleteFromDatabaseWithGroupUUID(deleteGroupUUID) && selectionsDeleted;
 }
 
@@ -133,7 +133,7 @@ bool deleteStripScriptPartUUID(Production& production, const QString& stripScrip
         RetainedRecords<StripScriptPartSelection> selections(production);
         retainStripScriptPartSelectionsForStripScriptPartUUID(production, selections.list(),
                                                               stripScriptPartUUID);
-        written = deleteRetainedRecords(selections, deleteGroupUUID) && written;
+        written = deleteRecordsWithGroupUUID(selections, deleteGroupUUID) && written;
     }
     if (!written) {
         transaction.rollback();

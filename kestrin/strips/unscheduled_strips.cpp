@@ -1,7 +1,7 @@
 #include "kestrin/strips/unscheduled_strips.h"
 
-#include "kestrin/calendar/single_value_query.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"

@@ -3,6 +3,8 @@
 
 #include "kestrin/notes/master_attachment_repository.h"
 
+#include "kestrin/notes/attachment_creation.h"
+
 #include "kestrin/core/statement.h"
 #include "support/files/master_file.h"
 
@@ -38,6 +40,25 @@ TEST(MasterAttachmentFile, StoredBytesOrNone) {
     }
     MasterAttachment unsaved;
     EXPECT_FALSE(getObject(unsaved).has_value());
+}
+
+TEST(MasterAttachmentFile, ThumbnailWrittenReadAndCleared) {
+    tarvo::test::MasterFile file;
+    file.execute(
+        "INSERT INTO tblMasterAttachment (MasterAttachmentUUID, EntityUUID, FileName) VALUES "
+        "('one', 'loc', 'a.jpg')");
+    RetainedRecords<MasterAttachment> attachments(file.masterData());
+    retainMasterAttachmentsForEntityUUID(file.masterData(), attachments.list(),
+                                         QStringLiteral("loc"));
+    ASSERT_EQ(attachments.size(), 1u);
+    MasterAttachment& attachment = *attachments.list().front();
+    const QByteArray thumbnail("\xff\xd8\0thumb", 8);
+    EXPECT_TRUE(saveThumbnail(attachment, thumbnail));
+    EXPECT_EQ(getThumbnail(attachment), thumbnail);
+    EXPECT_TRUE(saveThumbnail(attachment, std::nullopt));
+    EXPECT_FALSE(getThumbnail(attachment).has_value());
+    MasterAttachment unsaved;
+    EXPECT_FALSE(saveThumbnail(unsaved, thumbnail));
 }
 
 }  // namespace

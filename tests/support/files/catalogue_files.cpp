@@ -3,26 +3,9 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/schema/catalogue.h"
 
-#include <QtGlobal>
-
 namespace tarvo::test {
 
 using namespace kestrin;
-
-namespace {
-
-void bindValues(Statement& statement, const QVariantList& values) {
-    int parameter = 1;
-    for (const QVariant& value : values) {
-        if (value.typeId() == QMetaType::QString) {
-            statement.bindText(parameter++, value.toString());
-        } else {
-            statement.bindInteger(parameter++, value.toLongLong());
-        }
-    }
-}
-
-}  // namespace
 
 sqlite3* openDatabase(const QString& path) {
     sqlite3* database = nullptr;

@@ -1,0 +1,67 @@
+// Names of the notifications that the stripboard views post and observe around a board's
+// schedule (strips received and taken off, banners added, colours and calendars changed), with the
+// userInfo keys they carry. The board-level TRStripBoardsChangedNotification is in
+// strip_board_repository.h, the strip-level ones in kestrin/strips/strip_notifications.h.
+
+#pragma once
+
+namespace kestrin {
+
+// A board took items from the palette or the boneyard; the sender is the StripBoard. The boneyard
+// of that board removes the rows that were dragged out of it.
+inline constexpr char TRStripBoardDoneReceivingItemsNotification[] =
+    "tarvoStripBoardDoneReceivingItemsNotification";
+inline constexpr char TRStripBoardDoneReceivingBannersNotification[] =
+    "tarvoStripBoardDoneReceivingBannersNotification";
+// A board scheduled a strip dragged from another board; userInfo[kReceivedStripKey] holds
+// "ReceivedStrip:<source board>:<strip>:<kind>", on which the source board takes the strip off.
+inline constexpr char TRStripBoardDoneReceivingStripNotification[] =
+    "tarvoStripBoardDoneReceivingStripNotification";
+inline constexpr char kReceivedStripKey[] = "receivedStrip";
+// A banner strip was made on a board.
+inline constexpr char TRBannerAddedNotification[] = "tarvoBannerAddedNotification";
+// A new scene strip waits for its scenes; userInfo[kStripUUIDKey] holds its key.
+inline constexpr char TRSelectScenesForStripNotification[] =
+    "tarvoSelectScenesForStripNotification";
+// A strip was copied or made after another while that one's editor is open.
+inline constexpr char TRStripCopiedFromStripNotification[] =
+    "tarvoStripCopiedFromStripNotification";
+inline constexpr char kOriginalStripUUIDKey[] = "OriginalStripUUID";
+inline constexpr char kNewStripUUIDKey[] = "NewStripUUID";
+// A board was made active or inactive, or copied; the sender is the board when there is one.
+inline constexpr char TRStripBoardActiveChangedNotification[] =
+    "tarvoStripBoardActiveChangedNotification";
+// A strip was chosen elsewhere; userInfo[kStripBoardStripKey] holds "<board>|<strip>".
+inline constexpr char TRStripSelectedNotification[] = "tarvoStripSelectedNotification";
+inline constexpr char kStripBoardStripKey[] = "stripBoardStrip";
+// The calendar day pane moved a strip of a board; userInfo[kStripBoardUUIDKey] holds the board.
+inline constexpr char TRStripboardChangedInCalendarNotification[] =
+    "tarvoStripboardChangedInCalendarNotification";
+inline constexpr char kStripBoardUUIDKey[] = "stripBoardUUID";
+// Availability dates of an actor or a location changed.
+inline constexpr char TRAvailabilityChangedNotification[] = "tarvoAvailabilityChangedNotification";
+// A calendar was added / changed; userInfo[kCalendarUUIDKey] holds the calendar's key.
+inline constexpr char TRCalendarAddedNotification[] = "tarvoCalendarAddedNotification";
+inline constexpr char TRCalendarChangedNotification[] = "tarvoCalendarChangedNotification";
+inline constexpr char kCalendarUUIDKey[] = "calendarUUID";
+// The colours of a banner or non-scene strip, or of a banner template, changed;
+// userInfo[kColorOwnerUUIDKey] holds the strip's or the template's key.
+inline constexpr char TRBannerOrNonSceneStripColorChangedNotification[] =
+    "tarvoBannerOrNonSceneStripColorChangedNotification";
+inline constexpr char kColorOwnerUUIDKey[] = "colorOwnerUUID";
+// The production's default colours of a row kind changed.
+inline constexpr char TRProductionBannerColorChangedNotification[] =
+    "tarvoProductionBannerColorChangedNotification";
+inline constexpr char TRProductionNonSceneColorChangedNotification[] =
+    "tarvoProductionNonSceneColorChangedNotification";
+inline constexpr char TRProductionDayBreakColorChangedNotification[] =
+    "tarvoProductionDayBreakColorChangedNotification";
+inline constexpr char TRProductionBlockedColorChangedNotification[] =
+    "tarvoProductionBlockedColorChangedNotification";
+// Every cover set of a day was deleted; userInfo[kStripBoardDayUUIDKey] holds the day.
+inline constexpr char TRAllCoverSetsDeletedNotification[] = "tarvoAllCoverSetsDeletedNotification";
+inline constexpr char kStripBoardDayUUIDKey[] = "stripBoardDayUUID";
+// Strips were deleted; userInfo[kStripUUIDsKey] holds their keys (a list of texts).
+inline constexpr char kStripUUIDsKey[] = "stripUUIDs";
+
+}  // namespace kestrin
