@@ -7,6 +7,8 @@ option(TARVO_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
 option(TARVO_SANITIZERS "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(TARVO_USE_CCACHE "Compile through ccache when it is installed" ON)
 option(TARVO_PRECOMPILED_HEADERS "Precompile the headers most files include" ON)
+set(TARVO_APP_FOLDERS "" CACHE STRING "The view folders of app/ a working build compiles (all when empty)")
+set(TARVO_APP_BASE_FOLDERS shell online system_calendar)
 
 if(TARVO_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
