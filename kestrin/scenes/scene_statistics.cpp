@@ -1,7 +1,6 @@
 #include "kestrin/scenes/scene_statistics.h"
 
 #include "kestrin/platform/logging.h"
-#include "kestrin/platform/user_defaults.h"
 #include "kestrin/scenes/eighths_changed_repository.h"
 #include "kestrin/scenes/scene_credits.h"
 #include "kestrin/scenes/scene_ordering.h"
@@ -93,13 +92,6 @@ CurrentScenesStatistics currentScenesStatistics(Production& production, const QS
         totals.estimatedTime += scene->estimatedRunningTime();
     }
     return totals;
-}
-
-CurrentScenesStatistics calcStatisticsForEpisodeUUID(Production& production,
-                                                     const QString& episodeUUID) {
-    const qint64 tab =
-        UserDefaults::standard().integerForKey(QString::fromLatin1(OSKELARSceneTotalsSelectedTab));
-    return currentScenesStatistics(production, episodeUUID, tab != 0 ? 1 : 0);
 }
 
 QString CurrentScenesStatistics::totalPages() const {

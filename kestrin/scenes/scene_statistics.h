@@ -57,9 +57,6 @@ struct CurrentScenesStatistics {
 // the scenes window shows its totals on, is not 0) and of its eighths changes.
 CurrentScenesStatistics currentScenesStatistics(Production& production, const QString& episodeUUID,
                                                 int totalsSelectedTab);
-// The same with the tab the user default OSKELARSceneTotalsSelectedTab holds.
-CurrentScenesStatistics calcStatisticsForEpisodeUUID(Production& production,
-                                                     const QString& episodeUUID);
 
 // One page of an episode's script; two pages are the same when both texts are equal.
 struct ScriptPage {
