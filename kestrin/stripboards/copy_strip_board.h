@@ -25,7 +25,7 @@ class CopyStripBoard;
 class CopyStripBoardDelegate {
 public:
     virtual ~CopyStripBoardDelegate();
-    // Before each step: "Copying Day %ld...", the crew-gathering text, "Copying %@: %ld of %ld
+    // Before each step: "Copying Day 3...", the crew-gathering text, "Copying <table>: 40 of 120
     // records...".
     virtual void copyStripBoardSendsStatusMessage(CopyStripBoard& operation,
                                                   const QString& text) = 0;

@@ -22,7 +22,7 @@ class DeleteStripBoard;
 class DeleteStripBoardDelegate {
 public:
     virtual ~DeleteStripBoardDelegate();
-    // Before each step: "Deleting day %ld...", "Deleting strip crew: %@...", "Deleting stripboard
+    // Before each step: "Deleting day 3...", "Deleting strip crew: <name>...", "Deleting stripboard
     // extras...", "Deleting the stripboard...".
     virtual void deleteStripBoardSendsStatusMessage(DeleteStripBoard& operation,
                                                     const QString& text) = 0;
