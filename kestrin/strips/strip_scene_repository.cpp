@@ -1,7 +1,6 @@
 #include "kestrin/strips/strip_scene_repository.h"
 
 #include "kestrin/core/value_queries.h"
-#include "kestrin/records/scene.h"
 #include "kestrin/scenes/scene_ordering.h"
 #include "kestrin/strips/strip_script_part_repository.h"
 
@@ -98,6 +97,20 @@ int sortByActualSceneSortOrder(Production& production, const StripScene& receive
         return first ? 1 : (second ? -1 : 0);
     }
     return sortBySortOrder(*first, *second);
+}
+
+RecordList<Scene> scenesForStripUUID(Production& production, const QString& stripUUID) {
+    RetainedRecords<StripScene> links(production);
+    retainStripScenesForStripUUID(production, links.list(), stripUUID);
+    RecordList<Scene> scenes;
+    for (const auto& link : links) {
+        ScenePtr scene = getRecordForUUID<Scene>(production, link->sceneUUID());
+        if (scene && scene->deletedFlag() == 0) {
+            scenes.push_back(std::move(scene));
+        }
+    }
+    sortWithComparison(scenes, &sortBySortOrder);
+    return scenes;
 }
 
 }  // namespace kestrin

@@ -7,6 +7,7 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/scene.h"
 #include "kestrin/records/strip_scene.h"
 
 #include <QString>
@@ -18,6 +19,8 @@ void retainStripScenesForSceneUUID(Production& production, RecordList<StripScene
                                    const QString& sceneUUID);
 void retainStripScenesForStripUUID(Production& production, RecordList<StripScene>& list,
                                    const QString& stripUUID);
+// The live scenes of the strip's live links in scene sort order; the caller holds no use of them.
+RecordList<Scene> scenesForStripUUID(Production& production, const QString& stripUUID);
 // The scene's links whose strip is live and has that DepartmentUUID ("" for the main strips).
 void retainStripScenesForSceneUUIDForDepartmentUUID(Production& production,
                                                     RecordList<StripScene>& list,

@@ -59,6 +59,28 @@ TEST(StripScenesTest, CountsOfAScenesLinks) {
     EXPECT_NE(deleted.front(), again.front());
 }
 
+TEST(StripScenesTest, ScenesOfAStripInSceneOrderWithoutGoneOnes) {
+    StripsFixture f;
+    const StripPtr strip = f.addStrip(QStringLiteral("3-5"));
+    EXPECT_TRUE(scenesForStripUUID(f.production(), strip->key()).empty());
+    const QString five = f.addScene(QStringLiteral("5"), 5);
+    const QString three = f.addScene(QStringLiteral("3"), 3);
+    const QString deleted = f.addScene(QStringLiteral("4"), 4);
+    const QString unlinked = f.addScene(QStringLiteral("6"), 6);
+    f.linkScene(strip->key(), five, 1);
+    f.linkScene(strip->key(), three, 2);
+    f.linkScene(strip->key(), deleted, 3);
+    const QString goneLink = f.linkScene(strip->key(), unlinked, 4);
+    f.file().execute("UPDATE tblScene SET DeletedFlag = 1 WHERE SceneUUID = ?", {deleted});
+    f.file().execute("UPDATE tblStripScene SET DeletedFlag = 1 WHERE StripSceneUUID = ?",
+                     {goneLink});
+
+    const RecordList<Scene> scenes = scenesForStripUUID(f.production(), strip->key());
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[0]->key(), three);
+    EXPECT_EQ(scenes[1]->key(), five);
+}
+
 TEST(StripScriptPartsTest, DeletesUnderTheirGroupsAndTheLastPartOfEachStrip) {
     StripsFixture f;
     Production& production = f.production();
