@@ -75,13 +75,8 @@ void retainActorsScheduledForCallSheetForStripBoardDayUUID(Production& productio
 }
 
 bool actorInUseForActorUUID(Production& production, const QString& actorUUID) {
-    for (const FinderText* count : {&kCharactersOfActor, &kBookingsOfActor}) {
-        const std::optional<qint64> rows = integerForQuery(production, *count, {actorUUID});
-        if (!rows || *rows > 0) {
-            return true;
-        }
-    }
-    return false;
+    return countIsPositiveOrInUse(production, kCharactersOfActor, {actorUUID}) ||
+           countIsPositiveOrInUse(production, kBookingsOfActor, {actorUUID});
 }
 
 QString acceptedButNotSharingActorUUIDs(Production& production) {

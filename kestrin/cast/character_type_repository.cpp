@@ -53,13 +53,7 @@ void copyFromMasterCharacterType(CharacterType& target, const MasterCharacterTyp
 
 bool characterTypeInUseForCharacterTypeUUID(Production& production,
                                             const QString& characterTypeUUID) {
-    const std::optional<qint64> count =
-        integerForQuery(production, kCharactersOfType, {characterTypeUUID});
-    if (!count) {
-        logRetainError(production);
-        return true;
-    }
-    return *count > 0;
+    return countIsPositiveOrInUse(production, kCharactersOfType, {characterTypeUUID});
 }
 
 bool characterTypeExistsWithTitleExceptUUID(Production& production, const QString& title,
