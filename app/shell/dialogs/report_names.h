@@ -18,5 +18,7 @@ inline constexpr char TRReportShotList[] = "tarvoReportShotList";
 inline constexpr char TRReportExtrasBreakdown[] = "tarvoReportExtrasBreakdown";
 inline constexpr char TRReportCallSheet[] = "tarvoReportCallSheet";
 inline constexpr char TRReportProductionReport[] = "tarvoReportProductionReport";
+// Defined with the others; no report uses it (the scenes schedule shares the stripboard's).
+inline constexpr char TRReportScenesSchedule[] = "tarvoReportScenesSchedule";
 
 }  // namespace tarvo

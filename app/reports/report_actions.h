@@ -1,0 +1,81 @@
+// The report actions of the windows: each prints one report through the report pipeline with its
+// page-settings key and file name, and answers the path of the PDF that opens (empty when the
+// user cancelled the page set-up or nothing could be written). The windows that offer the
+// reports call these; they choose the days, department, unit or actor first.
+
+#pragma once
+
+#include "kestrin/core/repository.h"
+#include "kestrin/records/actor.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/scheduled_actor.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/unit.h"
+
+#include <QString>
+#include <optional>
+
+namespace kestrin {
+class Production;
+}
+
+namespace tarvo {
+
+class ApplicationServices;
+
+// Main thread only.
+class ReportActions {
+public:
+    // "Cast List.pdf", settings of the cast list.
+    static QString printCastList(ApplicationServices& services, kestrin::Production& production);
+    // The unit's crew: "Cast List.pdf", settings of the cast list.
+    static QString printCrewList(ApplicationServices& services, kestrin::Production& production,
+                                 const kestrin::Unit& unit);
+    // "ScenesSchedule.pdf", settings of the stripboard report.
+    static QString printScenesSchedule(ApplicationServices& services,
+                                       kestrin::Production& production);
+    // "ShootingSchedule.pdf" (printed through "TempShootingSchedule.pdf").
+    static QString printShootingSchedule(ApplicationServices& services,
+                                         kestrin::Production& production,
+                                         const kestrin::StripBoardPtr& stripBoard,
+                                         const kestrin::StripBoardDay& firstDay,
+                                         const kestrin::StripBoardDay& lastDay);
+    // "ExtrasBreakdown.pdf" (printed through "TempExtrasBreakdown.pdf").
+    static QString printExtrasBreakdown(ApplicationServices& services,
+                                        kestrin::Production& production,
+                                        const kestrin::StripBoardPtr& stripBoard);
+    // The zoom is stored as the department Day-Out-of-Days zoom first; "<department>DooD.pdf".
+    static QString printDepartmentDayOutOfDays(ApplicationServices& services,
+                                               kestrin::Production& production,
+                                               const kestrin::StripBoardPtr& stripBoard,
+                                               const kestrin::Department& department,
+                                               const kestrin::StripBoardDay& firstDay,
+                                               const kestrin::StripBoardDay& lastDay,
+                                               qint64 zoomPercentage);
+    // The zoom is stored as the cast Day-Out-of-Days zoom first; "DooD.pdf".
+    static QString printCastDayOutOfDays(
+        ApplicationServices& services, kestrin::Production& production,
+        const kestrin::StripBoardPtr& stripBoard, const kestrin::StripBoardDay& firstDay,
+        const kestrin::StripBoardDay& lastDay, qint64 zoomPercentage,
+        const std::optional<kestrin::RecordList<kestrin::Character>>& characters = std::nullopt);
+    // "LocationsSetsDOOD.pdf".
+    static QString printLocationsDayOutOfDays(ApplicationServices& services,
+                                              kestrin::Production& production,
+                                              const kestrin::StripBoardPtr& stripBoard,
+                                              const kestrin::StripBoardDay& firstDay,
+                                              const kestrin::StripBoardDay& lastDay);
+    // "Schedule for <name>.pdf"; nothing is printed for an actor on no active stripboard.
+    static QString printActorSchedule(ApplicationServices& services,
+                                      kestrin::Production& production, const kestrin::Actor& actor);
+    // "Sides Distribution List.pdf", settings of the cast list.
+    static QString printSidesDistribution(
+        ApplicationServices& services, kestrin::Production& production,
+        const kestrin::StripBoard& stripBoard, const kestrin::StripBoardDay& stripBoardDay,
+        const kestrin::RecordList<kestrin::Participant>& crew,
+        const kestrin::RecordList<kestrin::ScheduledActor>& actors, const QString& reportTitle);
+};
+
+}  // namespace tarvo

@@ -1,0 +1,174 @@
+// Items are kept in the order added (a later item paints over an earlier one) and indexed by page
+// as they are added, so painting a page of a long report looks only at that page's items.
+
+#include "app/reports/report_layout.h"
+
+#include "app/reports/report_text.h"
+
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+namespace tarvo {
+
+QRectF ReportItem::bounds() const {
+    if (kind != Kind::Line) {
+        return rect;
+    }
+    const qreal half = std::max(lineWidth, 1.0) / 2.0;
+    return QRectF(line.p1(), line.p2()).normalized().adjusted(-half, -half, half, half);
+}
+
+void ReportLayout::clear(qreal pageHeight) {
+    m_pageHeight = pageHeight;
+    m_items.clear();
+    m_pages.clear();
+}
+
+void ReportLayout::add(ReportItem item) {
+    const QRectF bounds = item.bounds();
+    const std::size_t index = m_items.size();
+    m_items.push_back(std::move(item));
+    if (!(m_pageHeight > 0.0) || !std::isfinite(bounds.top()) || !std::isfinite(bounds.bottom())) {
+        return;
+    }
+    // An item on a page edge belongs to both pages only when it reaches into the second.
+    const qint64 first = std::max<qint64>(0, qint64(std::floor(bounds.top() / m_pageHeight)));
+    const qint64 last =
+        std::max<qint64>(first, qint64(std::ceil(bounds.bottom() / m_pageHeight)) - 1);
+    if (last >= qint64(m_pages.size())) {
+        m_pages.resize(std::size_t(last + 1));
+    }
+    for (qint64 page = first; page <= last; ++page) {
+        m_pages[std::size_t(page)].push_back(index);
+    }
+}
+
+void ReportLayout::addText(const QRectF& box, const QString& text, const QFont& font,
+                           Qt::Alignment alignment, const QColor& color, qreal lineHeight) {
+    ReportItem item;
+    item.kind = ReportItem::Kind::Text;
+    item.rect = box;
+    item.text = text;
+    item.font = font;
+    item.alignment = alignment;
+    item.color = color;
+    item.lineHeight = lineHeight;
+    add(std::move(item));
+}
+
+void ReportLayout::addLine(const QPointF& from, const QPointF& to, qreal width,
+                           const QColor& color) {
+    ReportItem item;
+    item.kind = ReportItem::Kind::Line;
+    item.line = QLineF(from, to);
+    item.lineWidth = width;
+    item.color = color;
+    add(std::move(item));
+}
+
+void ReportLayout::addStrokeBox(const QRectF& box, qreal width, const QColor& color) {
+    ReportItem item;
+    item.kind = ReportItem::Kind::StrokeBox;
+    item.rect = box;
+    item.lineWidth = width;
+    item.color = color;
+    add(std::move(item));
+}
+
+void ReportLayout::addFillBox(const QRectF& box, const QColor& color) {
+    ReportItem item;
+    item.kind = ReportItem::Kind::FillBox;
+    item.rect = box;
+    item.color = color;
+    add(std::move(item));
+}
+
+void ReportLayout::addWatermark(const QRectF& page, const QString& text, const QFont& font,
+                                const QColor& color) {
+    ReportItem item;
+    item.kind = ReportItem::Kind::Watermark;
+    item.rect = page;
+    item.text = text;
+    item.font = font;
+    item.color = color;
+    add(std::move(item));
+}
+
+std::vector<const ReportItem*> ReportLayout::itemsOnPage(qint64 page) const {
+    std::vector<const ReportItem*> items;
+    if (page < 0 || page >= qint64(m_pages.size())) {
+        return items;
+    }
+    for (const std::size_t index : m_pages[std::size_t(page)]) {
+        items.push_back(&m_items[index]);
+    }
+    return items;
+}
+
+QStringList ReportLayout::textsOnPage(qint64 page) const {
+    QStringList texts;
+    for (const ReportItem* item : itemsOnPage(page)) {
+        if (item->kind == ReportItem::Kind::Text && !item->text.isEmpty()) {
+            texts.append(item->text);
+        }
+    }
+    return texts;
+}
+
+const ReportItem* ReportLayout::findText(const QString& text) const {
+    for (const ReportItem& item : m_items) {
+        if (item.kind == ReportItem::Kind::Text && item.text == text) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const ReportItem*> ReportLayout::findTexts(const QString& text) const {
+    std::vector<const ReportItem*> found;
+    for (const ReportItem& item : m_items) {
+        if (item.kind == ReportItem::Kind::Text && item.text == text) {
+            found.push_back(&item);
+        }
+    }
+    return found;
+}
+
+void ReportLayout::paintPage(QPainter& painter, qint64 page) const {
+    painter.save();
+    painter.translate(0.0, -m_pageHeight * qreal(page));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const ReportItem* item : itemsOnPage(page)) {
+        switch (item->kind) {
+            case ReportItem::Kind::Text:
+                ReportText::draw(painter, *item);
+                break;
+            case ReportItem::Kind::Line: {
+                QPen pen(item->color, item->lineWidth);
+                pen.setCapStyle(Qt::FlatCap);
+                painter.setPen(pen);
+                painter.drawLine(item->line);
+                break;
+            }
+            case ReportItem::Kind::StrokeBox: {
+                QPen pen(item->color, item->lineWidth);
+                pen.setJoinStyle(Qt::MiterJoin);
+                painter.setPen(pen);
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(item->rect);
+                break;
+            }
+            case ReportItem::Kind::FillBox:
+                painter.fillRect(item->rect, item->color);
+                break;
+            case ReportItem::Kind::Watermark:
+                ReportText::drawWatermark(painter, *item);
+                break;
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,85 @@
+// The laid-out content of a printed report: every text, line and rectangle it draws, in report
+// coordinates (points, y growing downwards, page n from 0 spanning paper height x n to x (n + 1)),
+// indexed by the pages each one touches. A report fills it in one layout pass; printing paints a
+// page's items, and tests read the texts and boxes without a PDF.
+
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLineF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QPainter;
+
+namespace tarvo {
+
+// One thing drawn.
+struct ReportItem {
+    enum class Kind {
+        Text,       // text wrapped at words in `rect`, drawn from its top
+        Line,       // `line` stroked with `lineWidth`
+        StrokeBox,  // `rect` outlined with `lineWidth`
+        FillBox,    // `rect` filled with `color`
+        Watermark,  // `text` across the page `rect`, centred on it along its diagonal
+    };
+
+    Kind kind = Kind::Text;
+    QRectF rect;
+    QLineF line;
+    QString text;
+    QFont font;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    // Text: the distance from one line to the next; 0 for the font's own line height.
+    qreal lineHeight = 0.0;
+    qreal lineWidth = 1.0;
+    QColor color = Qt::black;
+
+    // The area the item may paint on: its box, or the line's bounds widened by half its width.
+    QRectF bounds() const;
+};
+
+class ReportLayout {
+public:
+    explicit ReportLayout(qreal pageHeight = 0.0) : m_pageHeight(pageHeight) {}
+
+    // Empties the layout for pages of the given height.
+    void clear(qreal pageHeight);
+    qreal pageHeight() const { return m_pageHeight; }
+
+    void addText(const QRectF& box, const QString& text, const QFont& font,
+                 Qt::Alignment alignment = Qt::AlignLeft, const QColor& color = Qt::black,
+                 qreal lineHeight = 0.0);
+    void addLine(const QPointF& from, const QPointF& to, qreal width,
+                 const QColor& color = Qt::black);
+    void addStrokeBox(const QRectF& box, qreal width, const QColor& color = Qt::black);
+    void addFillBox(const QRectF& box, const QColor& color);
+    void addWatermark(const QRectF& page, const QString& text, const QFont& font,
+                      const QColor& color);
+
+    const std::vector<ReportItem>& items() const { return m_items; }
+    // The items that touch page `page` (from 0), in the order they were added.
+    std::vector<const ReportItem*> itemsOnPage(qint64 page) const;
+    // The texts of the page's text items in order; empty texts left out.
+    QStringList textsOnPage(qint64 page) const;
+    // The first text item whose text is `text`; null for none.
+    const ReportItem* findText(const QString& text) const;
+    // Text items whose text is `text`.
+    std::vector<const ReportItem*> findTexts(const QString& text) const;
+
+    // Paints the page's items on a painter whose coordinates are points of that page (its top at
+    // 0): the report is moved up by the page height times the page.
+    void paintPage(QPainter& painter, qint64 page) const;
+
+private:
+    void add(ReportItem item);
+
+    qreal m_pageHeight = 0.0;
+    std::vector<ReportItem> m_items;
+    std::vector<std::vector<std::size_t>> m_pages;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,103 @@
+// The shared print information is put back on every way out, also when the user cancelled; the
+// page settings' counted use is given back once the view has been printed.
+
+#include "app/reports/report_pipeline.h"
+
+#include "app/reports/printable_report.h"
+#include "app/reports/report_output_folder.h"
+#include "app/reports/report_printer.h"
+#include "app/shell/application_services.h"
+#include "app/shell/dialogs/report_page_settings.h"
+#include "brannock/pdf/pdf_page_copy.h"
+#include "kestrin/core/master_data.h"
+#include "kestrin/core/repository.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QObject>
+#include <QPrinter>
+#include <QTimer>
+#include <QUrl>
+
+namespace tarvo {
+
+namespace {
+
+ReportPipeline::Opener& openerSlot() {
+    static ReportPipeline::Opener opener;
+    return opener;
+}
+
+// Puts the shared print information back when the run ends, however it ends.
+class SharedPrintInfoKeeper {
+public:
+    SharedPrintInfoKeeper() : m_saved(ReportPageSettings::saveSharedPrintInfo()) {}
+    ~SharedPrintInfoKeeper() { ReportPageSettings::restoreSharedPrintInfo(m_saved); }
+    SharedPrintInfoKeeper(const SharedPrintInfoKeeper&) = delete;
+    SharedPrintInfoKeeper& operator=(const SharedPrintInfoKeeper&) = delete;
+
+private:
+    QByteArray m_saved;
+};
+
+void giveBack(ApplicationServices& services, const kestrin::MasterReportSettingPtr& setting) {
+    if (kestrin::MasterData* master = services.masterData()) {
+        kestrin::releaseRecords(*master, kestrin::RecordList<kestrin::MasterReportSetting>{setting},
+                                false);
+    }
+}
+
+}  // namespace
+
+void ReportPipeline::setOpener(Opener opener) {
+    openerSlot() = std::move(opener);
+}
+
+void ReportPipeline::open(const QString& path) {
+    if (const Opener& opener = openerSlot()) {
+        opener(path);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString ReportPipeline::run(ApplicationServices& services, const ReportRun& run,
+                            const Factory& factory) {
+    const SharedPrintInfoKeeper keeper;
+    const QString target = ReportOutputFolder::pathForFile(run.fileName);
+    const QString printed = run.intermediateFileName.isEmpty()
+                                ? target
+                                : ReportOutputFolder::pathForFile(run.intermediateFileName);
+    const QString failed = QObject::tr("The report could not be written.");
+    if (target.isEmpty() || printed.isEmpty()) {
+        services.showMessage(run.fileName, failed);
+        return {};
+    }
+
+    const kestrin::MasterReportSettingPtr setting =
+        services.masterReportSettingForReport(run.reportKey, printed);
+    if (!setting) {
+        return {};
+    }
+    const std::unique_ptr<PrintableReport> report = factory(setting);
+    bool written = false;
+    if (report) {
+        QPrinter& printer = ReportPageSettings::sharedPrintInfo();
+        printer.setOutputFileName(printed);
+        written = ReportPrinter::print(*report, printer);
+        if (written && printed != target) {
+            written = brannock::PDFPageCopy::copyPages(printed, 1, int(report->pageCount()),
+                                                       target) == report->pageCount();
+            QFile::remove(printed);
+        }
+    }
+    giveBack(services, setting);
+    if (!written) {
+        services.showMessage(run.fileName, failed);
+        return {};
+    }
+    QTimer::singleShot(kOpenDelayMilliseconds, [target] { open(target); });
+    return target;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,50 @@
+// How every report action turns a report view into a PDF the user sees: keep the shared print
+// information, fetch the report's page settings (the user confirms paper and margins), make the
+// view, print it to its file in the run's report folder, put the print information back and open
+// the file a tenth of a second later.
+
+#pragma once
+
+#include "kestrin/records/master_report_setting.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace tarvo {
+
+class ApplicationServices;
+class PrintableReport;
+
+// One report action.
+struct ReportRun {
+    QString reportKey;  // the page settings' name (report_names.h)
+    QString fileName;   // the PDF the user gets, e.g. "Cast List.pdf"
+    // When not empty, the report is printed to this file first and its pages are copied into
+    // fileName, the intermediate file then being removed.
+    QString intermediateFileName;
+};
+
+// Main thread only.
+class ReportPipeline {
+public:
+    static constexpr int kOpenDelayMilliseconds = 100;
+
+    // Makes the report view from the confirmed page settings; null when it can't be made.
+    using Factory =
+        std::function<std::unique_ptr<PrintableReport>(const kestrin::MasterReportSettingPtr&)>;
+    // Shows a finished file to the user.
+    using Opener = std::function<void(const QString& path)>;
+
+    // Runs the report action; the path of the PDF that will be opened, or empty when the user
+    // cancelled the page set-up or the report could not be written (the user is told then).
+    static QString run(ApplicationServices& services, const ReportRun& run, const Factory& factory);
+
+    // The opener in use; an empty one restores the default viewer.
+    static void setOpener(Opener opener);
+
+private:
+    static void open(const QString& path);
+};
+
+}  // namespace tarvo

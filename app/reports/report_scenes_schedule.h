@@ -1,0 +1,34 @@
+// The scenes schedule: every current scene of the production, one line each, with the shoot days
+// of the active stripboards that schedule it; each episode starts a new page.
+
+#pragma once
+
+#include "app/reports/base_report.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/scene.h"
+
+namespace tarvo {
+
+// Main thread only.
+class ReportScenesSchedule : public BaseReport {
+public:
+    static constexpr qreal kRowHeight = 15.0;
+
+    ReportScenesSchedule(kestrin::Production& production,
+                         const kestrin::MasterReportSettingPtr& settings);
+
+    const kestrin::RecordList<kestrin::Scene>& scenes() const { return m_scenes.list(); }
+    // The schedule text of a scene's line: its days, each a label and a date; "" for none.
+    QString scheduleTextForScene(const kestrin::Scene& scene);
+
+protected:
+    qint64 layOutBody(ReportLayout& layout) override;
+    void addHeaderForPage(ReportLayout& layout, qint64 page) override;
+
+private:
+    kestrin::RetainedRecords<kestrin::Scene> m_scenes;
+    bool m_userSeesDepartmentStrips = false;
+    QString m_userDepartmentUUID;
+};
+
+}  // namespace tarvo

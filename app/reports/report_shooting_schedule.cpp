@@ -1,0 +1,368 @@
+// The rows are read once when the report is made. The chosen days are found by key in the board's
+// days by day number; the strips placed ahead of the board's first day open the list when the
+// range starts there. Strips placed after a day's end-of-day banner follow its end-of-day row,
+// without breakdown or notes.
+
+#include "app/reports/report_shooting_schedule.h"
+
+#include "app/reports/report_sorting.h"
+#include "kestrin/breakdown/special_equipment_repository.h"
+#include "kestrin/breakdown/strip_department_element_repository.h"
+#include "kestrin/breakdown/strip_department_finders.h"
+#include "kestrin/breakdown/strip_department_repository.h"
+#include "kestrin/cast/character_record.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/text_measuring.h"
+#include "kestrin/notes/note_repository.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/note.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/special_equipment.h"
+#include "kestrin/records/strip_character.h"
+#include "kestrin/records/strip_department.h"
+#include "kestrin/records/strip_department_element.h"
+#include "kestrin/records/strip_department_special_equipment.h"
+#include "kestrin/records/strip_extra.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/scenes/scene_record.h"
+#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_extra_repository.h"
+#include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_scene_repository.h"
+
+#include <algorithm>
+
+namespace tarvo {
+
+namespace {
+
+ScheduleColumnEntry heading(const QString& text) {
+    return {true, text};
+}
+
+ScheduleColumnEntry line(const QString& text) {
+    return {false, text};
+}
+
+}  // namespace
+
+ReportShootingSchedule::ReportShootingSchedule(kestrin::Production& production,
+                                               const kestrin::StripBoardPtr& stripBoard,
+                                               const kestrin::MasterReportSettingPtr& settings,
+                                               const kestrin::StripBoardDay& firstDay,
+                                               const kestrin::StripBoardDay& lastDay)
+    : StripScheduleReport(production, stripBoard, settings,
+                          QStringLiteral("Shooting Schedule (%1)").arg(stripBoard->title())) {
+    if (const kestrin::ParticipantPtr user = production.currentUser()) {
+        m_userUUID = user->participantUUID();
+        m_userDepartmentUUID = user->permissionsDepartmentUUID();
+    }
+    buildRows(firstDay, lastDay);
+    layOutReport();
+}
+
+void ReportShootingSchedule::buildRows(const kestrin::StripBoardDay& firstDay,
+                                       const kestrin::StripBoardDay& lastDay) {
+    const bool endOfDayRows = endOfDayRowsOn();
+    std::vector<kestrin::StripBoardDayPtr> selected;
+    bool open = false;
+    bool leadingStrips = false;
+    const kestrin::RecordList<kestrin::StripBoardDay>& days = boardDays();
+    for (std::size_t index = 0; index < days.size(); ++index) {
+        const kestrin::StripBoardDayPtr& day = days[index];
+        if (day->stripBoardDayUUID() == firstDay.stripBoardDayUUID()) {
+            open = true;
+            leadingStrips = index == 0;
+        }
+        if (open) {
+            selected.push_back(day);
+        }
+        if (day->stripBoardDayUUID() == lastDay.stripBoardDayUUID()) {
+            break;
+        }
+    }
+
+    if (leadingStrips) {
+        // Placements ahead of the first day carry the board's own key as their day.
+        const auto placements = sortedPlacements(
+            &kestrin::retainStripBoardDayStripsForStripBoardDayUUID, stripBoard().stripBoardUUID());
+        for (const kestrin::StripBoardDayStripPtr& placement : placements) {
+            appendStrip(placement->stripUUID(), false);
+        }
+    }
+    setTotalDays(qint64(selected.size()));
+
+    for (const kestrin::StripBoardDayPtr& day : selected) {
+        const auto placements =
+            sortedPlacements(endOfDayRows ? &kestrin::retainStripBoardDayStripsBeforeEndOfDayBanner
+                                          : &kestrin::retainStripBoardDayStripsForStripBoardDayUUID,
+                             day->stripBoardDayUUID());
+        const bool listed = day->accountingDayNumber() > 0 || !placements.empty();
+        if (listed) {
+            mutableRows().push_back({ScheduleRow::Kind::Day, day, nullptr, {}, {}, {}, 0});
+        }
+        for (const kestrin::StripBoardDayStripPtr& placement : placements) {
+            appendStrip(placement->stripUUID(), true);
+        }
+        if (endOfDayRows && listed) {
+            mutableRows().push_back({ScheduleRow::Kind::EndOfDay, day, nullptr, {}, {}, {}, 0});
+            const auto after = sortedPlacements(
+                &kestrin::retainStripBoardDayStripsAfterEndOfDayBanner, day->stripBoardDayUUID());
+            for (const kestrin::StripBoardDayStripPtr& placement : after) {
+                appendStrip(placement->stripUUID(), false);
+            }
+        }
+    }
+}
+
+void ReportShootingSchedule::appendStrip(const QString& stripUUID, bool withBreakdown) {
+    const kestrin::StripPtr strip = kestrin::getRecordForUUID<kestrin::Strip>(file(), stripUUID);
+    if (!strip) {
+        return;
+    }
+    ScheduleRow row;
+    row.kind = ScheduleRow::Kind::Strip;
+    row.strip = strip;
+    if (withBreakdown) {
+        fillLeftColumn(row);
+        fillRightColumn(row);
+        row.notes = notesOfStrip(*strip);
+    }
+    mutableRows().push_back(std::move(row));
+}
+
+void ReportShootingSchedule::fillLeftColumn(ScheduleRow& row) const {
+    kestrin::Production& production = file();
+    const kestrin::Strip& strip = *row.strip;
+
+    kestrin::RetainedRecords<kestrin::StripCharacter> cast(production);
+    kestrin::retainStripCharactersForStripUUID(production, cast.list(), strip.stripUUID());
+    sortWithProductionComparison(production, cast.list(), &kestrin::sortByCharacterNumber);
+    if (!cast.empty()) {
+        row.leftColumn.push_back(heading(QStringLiteral("Cast")));
+        for (const kestrin::StripCharacterPtr& link : cast) {
+            const kestrin::CharacterPtr character =
+                kestrin::getRecordForUUID<kestrin::Character>(production, link->characterUUID());
+            row.leftColumn.push_back(
+                line(character ? kestrin::characterNumberName(*character) : QString()));
+        }
+    }
+
+    kestrin::RetainedRecords<kestrin::StripExtra> extras(production);
+    kestrin::retainStripExtrasForStripUUID(production, extras.list(), strip.stripUUID());
+    sortWithProductionComparison(production, extras.list(), &kestrin::sortByExtraTypeTitle);
+    if (!extras.empty()) {
+        row.leftColumn.push_back(heading(QStringLiteral("Extras")));
+        for (const kestrin::StripExtraPtr& extra : extras) {
+            const kestrin::ExtraTypePtr type =
+                kestrin::getRecordForUUID<kestrin::ExtraType>(production, extra->extraTypeUUID());
+            const QString title = type ? type->title() : QString();
+            QString text = extra->quantityRequired() >= 2
+                               ? QStringLiteral("(%1) %2").arg(
+                                     QString::number(extra->quantityRequired()), title)
+                               : title;
+            if (!extra->notes().isEmpty()) {
+                text += QStringLiteral(" %1").arg(extra->notes());
+            }
+            row.leftColumn.push_back(line(text));
+        }
+    }
+
+    if (!strip.locationUUID().isEmpty()) {
+        const kestrin::LocationPtr location =
+            kestrin::getRecordForUUID<kestrin::Location>(production, strip.locationUUID());
+        row.leftColumn.push_back(heading(QStringLiteral("Location")));
+        row.leftColumn.push_back(line(location ? location->locationName() : QString()));
+        if (location && !location->notes().isEmpty()) {
+            row.leftColumn.push_back(line(location->notes()));
+        }
+    }
+}
+
+void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
+    kestrin::Production& production = file();
+    const kestrin::Strip& strip = *row.strip;
+
+    kestrin::RetainedRecords<kestrin::StripDepartment> sections(production);
+    kestrin::retainStripDepartmentsForStripUUID(production, sections.list(), strip.stripUUID());
+    kestrin::sortWithComparison(sections.list(), &kestrin::sortBySortOrder);
+
+    for (const kestrin::StripDepartmentPtr& section : sections) {
+        kestrin::RetainedRecords<kestrin::StripDepartmentElement> elements(production);
+        if (!strip.departmentUUID().isEmpty()) {
+            // A department's strip shows its breakdown to the strip's owner alone.
+            if (strip.stripOwnerUUID() == m_userUUID) {
+                kestrin::retainStripDepartmentElementsForStripDepartmentUUID(
+                    production, elements.list(), section->stripDepartmentUUID());
+            }
+        } else {
+            kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
+                production, elements.list(), section->stripDepartmentUUID(), QString());
+            kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
+                production, elements.list(), section->stripDepartmentUUID(), m_userDepartmentUUID);
+        }
+        kestrin::sortWithComparison(elements.list(), &kestrin::sortByElementTitle);
+        if (elements.empty()) {
+            continue;
+        }
+        const kestrin::DepartmentPtr department =
+            kestrin::getRecordForUUID<kestrin::Department>(production, section->departmentUUID());
+        row.rightColumn.push_back(heading(department ? department->title() : QString()));
+        for (const kestrin::StripDepartmentElementPtr& link : elements) {
+            if (link->includeOnCallSheetFlag() != 1) {
+                continue;
+            }
+            const kestrin::ElementPtr element =
+                kestrin::getRecordForUUID<kestrin::Element>(production, link->elementUUID());
+            const QString title = element ? element->title() : QString();
+            const kestrin::CharacterPtr character =
+                link->characterUUID().isEmpty() ? nullptr
+                                                : kestrin::getRecordForUUID<kestrin::Character>(
+                                                      production, link->characterUUID());
+            row.rightColumn.push_back(
+                line(link->characterUUID().isEmpty()
+                         ? title
+                         : QStringLiteral("%1 (%2)").arg(
+                               title, character ? character->characterName() : QString())));
+        }
+    }
+
+    // Each item once, with the quantity of its first booking on the strip.
+    struct Booked {
+        kestrin::SpecialEquipmentPtr equipment;
+        qint64 quantity = 0;
+    };
+    std::vector<Booked> booked;
+    for (const kestrin::StripDepartmentPtr& section : sections) {
+        kestrin::RetainedRecords<kestrin::StripDepartmentSpecialEquipment> bookings(production);
+        kestrin::retainStripDepartmentSpecialEquipmentForStripDepartmentUUID(
+            production, bookings.list(), section->stripDepartmentUUID());
+        for (const kestrin::StripDepartmentSpecialEquipmentPtr& booking : bookings) {
+            const kestrin::SpecialEquipmentPtr equipment =
+                kestrin::getRecordForUUID<kestrin::SpecialEquipment>(
+                    production, booking->specialEquipmentUUID());
+            const bool listed = std::any_of(booked.begin(), booked.end(), [&](const Booked& entry) {
+                return entry.equipment->specialEquipmentUUID() == booking->specialEquipmentUUID();
+            });
+            if (equipment && !listed) {
+                booked.push_back({equipment, booking->quantity()});
+            }
+        }
+    }
+    kestrin::mergeSort(booked, [](const Booked& later, const Booked& earlier) {
+        return kestrin::sortSpecialEquipmentByTitle(*later.equipment, *earlier.equipment) < 0;
+    });
+    if (!booked.empty()) {
+        row.rightColumn.push_back(heading(QStringLiteral("Special Equipment")));
+        for (const Booked& entry : booked) {
+            row.rightColumn.push_back(line(
+                entry.quantity >= 1 ? QStringLiteral("(%1) %2").arg(QString::number(entry.quantity),
+                                                                    entry.equipment->title())
+                                    : entry.equipment->title()));
+        }
+    }
+}
+
+QStringList ReportShootingSchedule::notesOfStrip(const kestrin::Strip& strip) const {
+    kestrin::RetainedRecords<kestrin::Note> notes(file());
+    kestrin::retainNotesForEntityUUIDNoteOwnerUUID(file(), notes.list(), strip.stripUUID(),
+                                                   m_userUUID);
+    kestrin::sortWithComparison(notes.list(), &kestrin::sortBySortOrder);
+    QStringList texts;
+    for (const kestrin::NotePtr& note : notes) {
+        texts.append(note->note());
+    }
+    return texts;
+}
+
+QString ReportShootingSchedule::headingForStrip(const kestrin::Strip& strip) const {
+    kestrin::Production& production = file();
+    const QString shortHeading = kestrin::stripSceneHeadingShort(production, strip);
+    kestrin::RetainedRecords<kestrin::StripScene> stripScenes(production);
+    kestrin::retainStripScenesForStripUUID(production, stripScenes.list(), strip.stripUUID());
+    if (!shortHeading.isEmpty()) {
+        if (stripScenes.size() >= 2) {
+            return QStringLiteral("%1 - %2 *").arg(strip.title(), shortHeading);
+        }
+        if (stripScenes.size() == 1) {
+            return QStringLiteral("%1 - %2").arg(strip.title(), shortHeading);
+        }
+        return strip.title();
+    }
+    // Without a short heading the first scene's stands alone; a strip without scenes keeps its
+    // title.
+    if (stripScenes.empty()) {
+        return strip.title();
+    }
+    const kestrin::ScenePtr scene =
+        kestrin::getRecordForUUID<kestrin::Scene>(production, stripScenes.front()->sceneUUID());
+    return scene ? kestrin::sceneHeadingShort(*scene) : strip.title();
+}
+
+void ReportShootingSchedule::layOutStripHeading(ReportLayout& layout, const ScheduleRow& row,
+                                                Cursor& cursor) {
+    const kestrin::Strip& strip = *row.strip;
+    const QString headingText = headingForStrip(strip);
+    const qreal headingWidth = widthForSceneHeading();
+    const qreal half = printableWidth() / 2.0;
+    const qreal h1 = measuredHeight(headingText, headingWidth, font(), 15.0);
+    qreal h2 = measuredHeight(strip.description(), half, font(), 15.0);
+
+    // The first two lines stay together: a block whose lines need more than the usual room starts
+    // a page when they don't fit, and lines taller than a page are cut at its end.
+    breakPageUnless(cursor,
+                    std::max<float>(kStripRoom, std::min<float>(float(h1 + h2), usableHeight())));
+    h2 = std::min<qreal>(h2, std::max<qreal>(0.0, qreal(cursor.remaining) - h1));
+
+    const qreal left = leftMargin();
+    layout.addText(QRectF(left, cursor.y, headingWidth, h1), headingText, boldFont());
+    layOutPagesAndContinuityDay(layout, strip, cursor.y);
+    cursor.y += h1;
+
+    layout.addText(QRectF(left, cursor.y, 200, 12),
+                   QStringLiteral("Scene #: %1").arg(sceneNumbersOfStrip(strip)), font());
+    layout.addText(QRectF(left + half, cursor.y, half, h2), strip.description(), font());
+    cursor.y += h2;
+    cursor.remaining -= float(h1 + h2);
+}
+
+QString ReportShootingSchedule::dayRowText(const kestrin::StripBoardDay& day) const {
+    if (!hasCalendar()) {
+        return day.title().isEmpty()
+                   ? QStringLiteral("Day %1 - Unscheduled").arg(day.phaseDayNumber())
+                   : QStringLiteral("%1 - Unscheduled").arg(day.title());
+    }
+    const QString date = dayDate(day);
+    if (!day.title().isEmpty()) {
+        return QStringLiteral("%1 - %2").arg(day.title(), date);
+    }
+    if (day.accountingDayNumber() != 0) {
+        return QStringLiteral("%1 Day %2 - %3")
+            .arg(phaseTitle(), QString::number(day.accountingDayNumber()), date);
+    }
+    return QStringLiteral("Non-%1 Day - %2").arg(phaseTitle(), date);
+}
+
+QString ReportShootingSchedule::endOfDayRowText(const kestrin::StripBoardDay& day) const {
+    if (!hasCalendar()) {
+        return day.title().isEmpty() ? QStringLiteral("End of Day %1").arg(day.phaseDayNumber())
+                                     : QStringLiteral("End of %1").arg(day.title());
+    }
+    const QString date = dayDate(day);
+    if (!day.title().isEmpty()) {
+        return QStringLiteral("End of %1 - %2").arg(day.title(), date);
+    }
+    if (day.accountingDayNumber() != 0) {
+        return QStringLiteral("End of %1 Day %2 - %3")
+            .arg(phaseTitle(), QString::number(day.accountingDayNumber()), date);
+    }
+    return QStringLiteral("End of Non-%1 Day - %2").arg(phaseTitle(), date);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,156 @@
+// Text layout with QTextLayout on a 72-dpi image, so that a font of n points is n units high on
+// every device; the lines' glyph runs are painted through the painter's transformation. Paragraphs
+// split at line feeds and lines include the font's leading, as kestrin's measuring does.
+
+#include "app/reports/report_text.h"
+
+#include "app/reports/report_fonts.h"
+#include "app/reports/report_layout.h"
+#include "kestrin/core/text_measuring.h"
+
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
+#include <cmath>
+#include <functional>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kPointsPerMetre = 2835;  // 72 dots per inch
+constexpr qreal kLayoutLimit = 1.0e7;
+constexpr int kLargestWatermarkSize = 299;
+constexpr qreal kWatermarkRoom = 72.0;
+
+const QPaintDevice* pointDevice() {
+    thread_local const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(kPointsPerMetre);
+        image.setDotsPerMeterY(kPointsPerMetre);
+        return image;
+    }();
+    return &device;
+}
+
+QStringList paragraphsOf(const QString& text) {
+    QString normalized = text;
+    normalized.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
+    normalized.replace(QChar('\r'), QChar('\n'));
+    normalized.replace(QChar(QChar::ParagraphSeparator), QChar('\n'));
+    normalized.replace(QChar(QChar::LineSeparator), QChar('\n'));
+    return normalized.split(QChar('\n'));
+}
+
+// Lays the text out line by line; `visit` gets each line (with its layout still open) and the
+// top of the line in a layout whose lines follow one another from 0, and answers whether to go
+// on.
+void forEachLine(const QString& text, const QFont& font, qreal width, Qt::Alignment alignment,
+                 const std::function<bool(QTextLine& line, qreal top)>& visit) {
+    if (text.isEmpty()) {
+        return;
+    }
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const qreal lineWidth = std::clamp(width, 0.0, kLayoutLimit);
+    qreal top = 0.0;
+    for (const QString& paragraph : paragraphsOf(text)) {
+        QTextLayout layout(paragraph, font, pointDevice());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        bool goOn = true;
+        for (;;) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid()) {
+                break;
+            }
+            line.setLeadingIncluded(true);
+            line.setLineWidth(lineWidth);
+            line.setPosition(QPointF(0.0, 0.0));
+            goOn = visit(line, top);
+            top += line.height();
+            // A line that takes no text would be followed by the same line for ever.
+            if (!goOn || line.textLength() <= 0) {
+                break;
+            }
+        }
+        layout.endLayout();
+        if (!goOn) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+int ReportText::lineCount(const QString& text, qreal width, const QFont& font) {
+    int count = 0;
+    forEachLine(text, font, width, Qt::AlignLeft, [&count](QTextLine&, qreal) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+void ReportText::draw(QPainter& painter, const ReportItem& item) {
+    const QRectF& box = item.rect;
+    painter.setPen(item.color);
+    int index = 0;
+    forEachLine(item.text, item.font, box.width(), item.alignment, [&](QTextLine& line, qreal top) {
+        const qreal lineTop = item.lineHeight > 0.0 ? item.lineHeight * index : top;
+        const qreal lineHeight = item.lineHeight > 0.0 ? item.lineHeight : line.height();
+        if (index > 0 && lineTop + lineHeight > box.height() + 0.01) {
+            return false;
+        }
+        // A fixed line height keeps the glyphs' own ascent above the baseline: the line is moved,
+        // not stretched.
+        const QPointF origin(box.left(), box.top() + lineTop);
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            painter.drawGlyphRun(origin, run);
+        }
+        ++index;
+        return true;
+    });
+}
+
+int ReportText::watermarkFontSize(const QString& text, qreal paperWidth, qreal paperHeight) {
+    for (int size = kLargestWatermarkSize; size >= 1; --size) {
+        const QSizeF used = kestrin::oneLineSize(text, ReportFonts::systemFont(size, true));
+        if (used.width() <= paperWidth && used.height() <= paperHeight - kWatermarkRoom) {
+            return size;
+        }
+    }
+    return 1;
+}
+
+void ReportText::drawWatermark(QPainter& painter, const ReportItem& item) {
+    const QRectF& page = item.rect;
+    if (item.text.isEmpty() || page.width() <= 0.0 || page.height() <= 0.0) {
+        return;
+    }
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    QTextLayout layout(item.text, item.font, pointDevice());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(kLayoutLimit);
+    line.setPosition(QPointF(0.0, 0.0));
+    layout.endLayout();
+    const qreal width = line.naturalTextWidth();
+    const qreal height = line.height();
+
+    painter.save();
+    painter.translate(page.center());
+    painter.rotate(qRadiansToDegrees(std::atan(page.height() / page.width())));
+    painter.setPen(item.color);
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        painter.drawGlyphRun(QPointF(-width / 2.0, -height / 2.0), run);
+    }
+    painter.restore();
+}
+
+}  // namespace tarvo

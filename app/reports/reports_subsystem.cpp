@@ -1,0 +1,27 @@
+// Plugs the report framework into the shell: the cast list of the Reports menu. The other reports
+// are started from their windows through ReportActions.
+
+#include "app/reports/report_actions.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/document.h"
+#include "app/shell/subsystems.h"
+
+namespace tarvo {
+
+namespace {
+
+void registerReports(ShellRegistrar& shell) {
+    ApplicationServices& services = shell.services;
+    shell.commands.addProductionCommand(
+        QStringLiteral("castListReport"), [&services](Document& document) {
+            if (kestrin::Production* production = document.currentProduction()) {
+                ReportActions::printCastList(services, *production);
+            }
+        });
+}
+
+}  // namespace
+
+}  // namespace tarvo
+
+TARVO_SUBSYSTEM(24, "reports", tarvo::registerReports)

@@ -1,0 +1,163 @@
+// Tests of the list reports: the scenes schedule starts each episode on a new page, the cast list
+// sorts characters by number and fills three columns before a new page, the crew list keeps a
+// department's heading with its first line, and the sides list starts its cast on a new page.
+
+#include "app/reports/report_cast_list.h"
+#include "app/reports/report_crew_list.h"
+#include "app/reports/report_scenes_schedule.h"
+#include "app/reports/report_sides_distribution.h"
+
+#include "kestrin/records/scheduled_actor.h"
+#include "kestrin/records/unit.h"
+#include "report_board_fixture.h"
+#include "report_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+using test::containsInOrder;
+using test::FixedReportDate;
+using test::letterSettings;
+
+class ListReportsTest : public ::testing::Test {
+protected:
+    FixedReportDate m_date;
+    test::ReportBoardFixture m_board;
+    kestrin::MasterReportSettingPtr m_settings = letterSettings();
+
+    // The page (from 0) of the first text item reading `text`; -1 for none.
+    static qint64 pageOf(const BaseReport& report, const QString& text) {
+        const ReportItem* item = report.layout().findText(text);
+        return item ? qint64(item->rect.top() / report.paperHeight()) : -1;
+    }
+};
+
+TEST_F(ListReportsTest, ScenesScheduleStartsEachEpisodeOnANewPage) {
+    test::ProductionFile& file = m_board.file();
+    file.execute(
+        "INSERT INTO tblEpisode (EpisodeUUID, EpisodeNumber, SortOrder, DeletedFlag) "
+        "VALUES ('e1', '101', 1, 0), ('e2', '102', 2, 0)");
+    file.execute(
+        "INSERT INTO tblScriptRevision (ScriptRevisionUUID, Title, EpisodeUUID, "
+        "ImportOrder, DeletedFlag) VALUES ('v1', 'White', 'e1', 1, 0), "
+        "('v2', 'White', 'e2', 2, 0)");
+    file.execute(
+        "INSERT INTO tblScene (SceneUUID, SceneNumber, SortOrder, CurrentVersionFlag, "
+        "ScriptRevisionUUID, DeletedFlag) VALUES ('s3', '1', 3, 1, 'v2', 0), "
+        "('s1', '1A', 1, 1, 'v1', 0), ('s2', '2', 2, 1, 'v1', 0)");
+    const ReportScenesSchedule report(m_board.production(), m_settings);
+    ASSERT_EQ(report.scenes().size(), 3u);
+    EXPECT_EQ(report.pageCount(), 2);
+    EXPECT_EQ(pageOf(report, QStringLiteral("1A")), 0);
+    EXPECT_EQ(pageOf(report, QStringLiteral("2")), 0);
+    EXPECT_EQ(pageOf(report, QStringLiteral("1")), 1);
+    // Every page carries the column headings under its header.
+    EXPECT_TRUE(report.layout().textsOnPage(1).contains(QStringLiteral("Schedule")));
+}
+
+TEST_F(ListReportsTest, ScenesScheduleNamesTheDaysAScenesStripsAreOn) {
+    const QString day = m_board.addShootDay(m_board.mainBoard, 1, 1);
+    const kestrin::StripPtr strip = m_board.addSceneStrip(
+        QStringLiteral("7"), QStringLiteral("BARN"), 8, {QStringLiteral("7")}, QString());
+    m_board.place(strip->key(), day, 1);
+    ReportScenesSchedule report(m_board.production(), m_settings);
+    ASSERT_EQ(report.scenes().size(), 1u);
+    const QString schedule = report.scheduleTextForScene(*report.scenes().front());
+    EXPECT_TRUE(schedule.startsWith(QStringLiteral("Production Day 1: ")) ||
+                schedule.contains(QStringLiteral("Day 1: ")))
+        << schedule.toStdString();
+    EXPECT_TRUE(schedule.contains(QStringLiteral("3/3/25"))) << schedule.toStdString();
+}
+
+TEST_F(ListReportsTest, CastListSortsByNumberAndFillsThreeColumnsBeforeANewPage) {
+    // A bottom margin of an inch leaves room for 40 rows a column.
+    m_settings->setBottomMargin(1.0f);
+    m_board.addCharacter(QStringLiteral("2"), QStringLiteral("TWO"));
+    m_board.addCharacter(QStringLiteral("10"), QStringLiteral("TEN"));
+    m_board.addCharacter(QStringLiteral("1"), QStringLiteral("ONE"));
+    {
+        const ReportCastList report(m_board.production(), m_settings);
+        EXPECT_TRUE(containsInOrder(
+            report.layout().textsOnPage(0).join(QLatin1Char('|')),
+            {QStringLiteral("1 - ONE"), QStringLiteral("2 - TWO"), QStringLiteral("10 - TEN")}));
+        EXPECT_EQ(report.pageCount(), 1);
+    }
+    for (int number = 11; number <= 128; ++number) {
+        m_board.addCharacter(QString::number(number), QStringLiteral("EXTRA"));
+    }
+    const ReportCastList report(m_board.production(), m_settings);
+    ASSERT_EQ(report.characters().size(), 121u);
+    EXPECT_EQ(report.pageCount(), 2);
+    const ReportItem* last = report.layout().findText(QStringLiteral("128 - EXTRA"));
+    const ReportItem* fortieth = report.layout().findText(QStringLiteral("47 - EXTRA"));
+    ASSERT_TRUE(last && fortieth);
+    EXPECT_EQ(pageOf(report, QStringLiteral("127 - EXTRA")), 0);
+    EXPECT_EQ(pageOf(report, QStringLiteral("128 - EXTRA")), 1);
+    // The 41st starts the second column at the first one's top.
+    const ReportItem* second = report.layout().findText(QStringLiteral("48 - EXTRA"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->rect.top(), report.layout().findText(QStringLiteral("1 - ONE"))->rect.top());
+    EXPECT_EQ(second->rect.left(), 36.0 + 558.0 / 3.0);
+
+    const test::PrintedReport printed = test::printAndRead(report, QStringLiteral("cast-list"));
+    EXPECT_EQ(printed.pages, 2);
+    EXPECT_TRUE(printed.pageText(2).contains(QStringLiteral("128 - EXTRA")));
+}
+
+TEST_F(ListReportsTest, CrewListGroupsTheUnitsCrewByDepartment) {
+    const QString camera = m_board.addDepartment(QStringLiteral("Camera"), 1);
+    const QString sound = m_board.addDepartment(QStringLiteral("Sound"), 2);
+    m_board.addMembership(
+        m_board.addParticipant(QStringLiteral("Eino"), QStringLiteral("Lehto"), sound),
+        m_board.mainUnitUUID, sound);
+    m_board.addMembership(
+        m_board.addParticipant(QStringLiteral("Kaisa"), QStringLiteral("Aho"), camera),
+        m_board.mainUnitUUID, camera);
+    const kestrin::UnitPtr unit =
+        kestrin::getRecordForUUID<kestrin::Unit>(m_board.production(), m_board.mainUnitUUID);
+    ASSERT_TRUE(unit);
+    const ReportCrewList report(m_board.production(), m_settings, *unit);
+    EXPECT_EQ(report.totalHeaderHeight(), 63);
+    const test::PrintedReport printed = test::printAndRead(report, QStringLiteral("crew-list"));
+    EXPECT_EQ(printed.pages, 1);
+    EXPECT_TRUE(containsInOrder(
+        printed.text,
+        {QStringLiteral("Crew"), unit->title(), QStringLiteral("Camera"),
+         QStringLiteral("Kaisa Aho,"), QStringLiteral("Sound"), QStringLiteral("Eino Lehto,")}))
+        << printed.text.toStdString();
+}
+
+TEST_F(ListReportsTest, SidesListStartsTheCastOnANewPage) {
+    const QString day = m_board.addShootDay(m_board.mainBoard, 1, 1);
+    kestrin::RecordList<kestrin::Participant> crew;
+    crew.push_back(kestrin::getRecordForUUID<kestrin::Participant>(
+        m_board.production(),
+        m_board.addParticipant(QStringLiteral("Eino"), QStringLiteral("Lehto"))));
+    kestrin::RecordList<kestrin::ScheduledActor> actors;
+    auto standIn = std::make_shared<kestrin::ScheduledActor>();
+    standIn->setSidesForStandIn(true);
+    standIn->setLowestCharacterNumberInStripBoardDay(QStringLiteral("3"));
+    actors.push_back(standIn);
+
+    const ReportSidesDistribution report(m_board.production(), m_settings,
+                                         *m_board.board(m_board.mainBoard), *m_board.day(day), crew,
+                                         actors, QStringLiteral("Sides Distribution"));
+    EXPECT_EQ(report.actorStartingPage(), 2);
+    EXPECT_EQ(report.pageCount(), 2);
+    EXPECT_EQ(pageOf(report, QStringLiteral("Eino Lehto")), 0);
+    EXPECT_EQ(pageOf(report, QStringLiteral("Stand-In - Character #3")), 1);
+    EXPECT_TRUE(report.layout().textsOnPage(1).contains(QStringLiteral("Cast")));
+    EXPECT_TRUE(report.layout().textsOnPage(0).contains(QStringLiteral("Crew")));
+
+    // Without recipients: one page with header and footer.
+    const ReportSidesDistribution empty(m_board.production(), m_settings,
+                                        *m_board.board(m_board.mainBoard), *m_board.day(day), {},
+                                        {}, QStringLiteral("Sides Distribution"));
+    EXPECT_EQ(empty.pageCount(), 1);
+    EXPECT_TRUE(empty.layout().findText(QStringLiteral("Page 1 of 1")));
+}
+
+}  // namespace
+}  // namespace tarvo

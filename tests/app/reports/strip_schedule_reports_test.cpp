@@ -1,0 +1,161 @@
+// Tests of the shooting schedule and the extras breakdown: the rows of a board's days in order
+// (day rows, headings of several scenes, extras, end-of-day page totals), page breaks that lose no
+// row and number every page of the PDF, the range of days chosen, and the extras total of a strip.
+
+#include "app/reports/report_extras_breakdown.h"
+#include "app/reports/report_shooting_schedule.h"
+
+#include "kestrin/settings/production_setting_keys.h"
+#include "report_board_fixture.h"
+#include "report_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+using test::containsInOrder;
+using test::FixedReportDate;
+using test::letterSettings;
+
+class StripScheduleReportsTest : public ::testing::Test {
+protected:
+    FixedReportDate m_date;
+    test::ReportBoardFixture m_board;
+    kestrin::MasterReportSettingPtr m_settings = letterSettings();
+
+    // Day 1: a strip of two scenes with two soldiers and a cast member; day 2: `manyStrips`
+    // strips of one scene each, each with a note.
+    void layOutTwoDays(int manyStrips) {
+        m_day1 = m_board.addShootDay(m_board.mainBoard, 1, 1);
+        m_day2 = m_board.addShootDay(m_board.mainBoard, 2, 2);
+        const kestrin::StripPtr kitchen = m_board.addSceneStrip(
+            QStringLiteral("1"), QStringLiteral("KITCHEN"), 12,
+            {QStringLiteral("1"), QStringLiteral("2")}, QStringLiteral("Breakfast goes wrong"));
+        m_board.castInStrip(kitchen->key(),
+                            m_board.addCharacter(QStringLiteral("1"), QStringLiteral("MAIJA")));
+        m_board.addExtraToStrip(kitchen->key(), m_board.addExtraType(QStringLiteral("Soldiers")),
+                                2);
+        m_board.place(kitchen->key(), m_day1, 1);
+        for (int index = 0; index < manyStrips; ++index) {
+            const QString number = QString::number(10 + index);
+            const kestrin::StripPtr strip =
+                m_board.addSceneStrip(number, QStringLiteral("HALL %1").arg(number), 8, {number},
+                                      QStringLiteral("Strip %1 walks").arg(number));
+            m_board.addNote(strip->key(), QStringLiteral("Note of %1").arg(number));
+            m_board.place(strip->key(), m_day2, index + 1);
+        }
+    }
+
+    QString m_day1;
+    QString m_day2;
+};
+
+TEST_F(StripScheduleReportsTest, ShootingScheduleListsDaysStripsAndEndOfDayRowsInOrder) {
+    m_board.setSetting(QString::fromLatin1(kestrin::TRIncludeEndOfDayBanner), QStringLiteral("Y"));
+    layOutTwoDays(1);
+    const ReportShootingSchedule report(m_board.production(), m_board.board(m_board.mainBoard),
+                                        m_settings, *m_board.day(m_day1), *m_board.day(m_day2));
+    EXPECT_EQ(report.totalDays(), 2);
+    const test::PrintedReport printed = test::printAndRead(report, QStringLiteral("shooting"));
+    ASSERT_TRUE(printed.written);
+    EXPECT_EQ(printed.pages, 1);
+    EXPECT_TRUE(containsInOrder(
+        printed.text,
+        {QStringLiteral("Shooting Schedule (Main)"),
+         QStringLiteral("Day 1 - Monday, March 3, 2025"), QStringLiteral("1 - INT. KITCHEN *"),
+         QStringLiteral("Scene #: 1, 2"), QStringLiteral("(2) Soldiers"), QStringLiteral("End of"),
+         QStringLiteral("Day 1 - Monday, March 3, 2025 - 1 4/8 Pages"),
+         QStringLiteral("Day 2 - Tuesday, March 4, 2025"), QStringLiteral("10 - INT. HALL 10"),
+         QStringLiteral("Note of 10"),
+         QStringLiteral("Day 2 - Tuesday, March 4, 2025 - 1 0/8 Pages"),
+         QStringLiteral("Page 1 of 1")}))
+        << printed.text.toStdString();
+    EXPECT_TRUE(test::onlyProjectFontsEmbedded(printed.fonts));
+}
+
+TEST_F(StripScheduleReportsTest, DayFillingThreePagesPrintsEveryStripAndNumbersEveryPage) {
+    layOutTwoDays(40);
+    const ReportShootingSchedule report(m_board.production(), m_board.board(m_board.mainBoard),
+                                        m_settings, *m_board.day(m_day2), *m_board.day(m_day2));
+    // One day was estimated at one page; the layout counts what the strips take.
+    EXPECT_GE(report.pageCount(), 3);
+    const test::PrintedReport printed =
+        test::printAndRead(report, QStringLiteral("shooting-long-day"));
+    ASSERT_TRUE(printed.written);
+    EXPECT_EQ(printed.pages, report.pageCount());
+    for (int page = 1; page <= printed.pages; ++page) {
+        EXPECT_TRUE(printed.pageText(page).contains(
+            QStringLiteral("Page %1 of %2").arg(page).arg(printed.pages)))
+            << page;
+    }
+    for (int index = 0; index < 40; ++index) {
+        EXPECT_TRUE(printed.text.contains(QStringLiteral("Strip %1 walks").arg(10 + index)))
+            << index;
+    }
+    // Day 1 is outside the range and its strips are not listed.
+    EXPECT_FALSE(printed.text.contains(QStringLiteral("KITCHEN")));
+}
+
+TEST_F(StripScheduleReportsTest, RangesOfDays) {
+    layOutTwoDays(1);
+    // Strips placed ahead of the board's first day open the list only when the range starts there.
+    const kestrin::StripPtr ahead = m_board.addSceneStrip(
+        QStringLiteral("90"), QStringLiteral("ROOF"), 8, {QStringLiteral("90")}, QString());
+    m_board.place(ahead->key(), m_board.mainBoard, 1);
+
+    struct Case {
+        QString first;
+        QString last;
+        qint64 days;
+        bool listsAhead;
+    };
+    const Case cases[] = {
+        {m_day1, m_day2, 2, true},
+        {m_day2, m_day2, 1, false},
+        {m_day2, m_day1, 0, false},  // the last day before the first: nothing chosen
+    };
+    for (const Case& range : cases) {
+        const ReportShootingSchedule report(m_board.production(), m_board.board(m_board.mainBoard),
+                                            m_settings, *m_board.day(range.first),
+                                            *m_board.day(range.last));
+        EXPECT_EQ(report.totalDays(), range.days);
+        EXPECT_EQ(report.pageCount(), 1);
+        EXPECT_EQ(bool(report.layout().findText(QStringLiteral("90 - INT. ROOF"))),
+                  range.listsAhead)
+            << range.days;
+        EXPECT_TRUE(report.layout().findText(QStringLiteral("Page 1 of 1")));
+    }
+}
+
+TEST_F(StripScheduleReportsTest, OneDayExtrasBreakdownTotalsTheStripsExtras) {
+    const QString day = m_board.addShootDay(m_board.mainBoard, 1, 1);
+    const kestrin::StripPtr strip =
+        m_board.addSceneStrip(QStringLiteral("5"), QStringLiteral("SQUARE"), 8,
+                              {QStringLiteral("5")}, QStringLiteral("A crowd gathers"));
+    m_board.addExtraToStrip(strip->key(), m_board.addExtraType(QStringLiteral("Townsfolk")), 3);
+    m_board.addExtraToStrip(strip->key(), m_board.addExtraType(QStringLiteral("Guard")), 1);
+    m_board.place(strip->key(), day, 1);
+
+    const ReportExtrasBreakdown report(m_board.production(), m_board.board(m_board.mainBoard),
+                                       m_settings);
+    const test::PrintedReport printed = test::printAndRead(report, QStringLiteral("extras"));
+    ASSERT_TRUE(printed.written);
+    EXPECT_EQ(printed.pages, 1);
+    EXPECT_TRUE(containsInOrder(
+        printed.text, {QStringLiteral("Extras Breakdown (Main)"), QStringLiteral("Scene #: 5"),
+                       QStringLiteral("Guard"), QStringLiteral("(3) Townsfolk"),
+                       QStringLiteral("Total: 4"), QStringLiteral("Page 1 of 1")}))
+        << printed.text.toStdString();
+}
+
+TEST_F(StripScheduleReportsTest, EmptyBoardPrintsOnePageWithHeaderAndFooter) {
+    const ReportExtrasBreakdown report(m_board.production(), m_board.board(m_board.mainBoard),
+                                       m_settings);
+    EXPECT_EQ(report.pageCount(), 1);
+    EXPECT_TRUE(report.layout().findText(QStringLiteral("Extras Breakdown (Main)")));
+    EXPECT_TRUE(report.layout().findText(QStringLiteral("Page 1 of 1")));
+}
+
+}  // namespace
+}  // namespace tarvo
