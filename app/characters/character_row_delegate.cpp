@@ -1,0 +1,162 @@
+// Drawing the rows of the characters list.
+
+#include "app/characters/character_row_delegate.h"
+
+#include "app/characters/characters_model.h"
+#include "app/shell/dialogs/named_colors.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace tarvo {
+
+namespace {
+
+using Kind = CharactersModel::Kind;
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::CharacterRowDelegate", text);
+}
+
+// The rectangle of a row's `position`-th button from the right edge (0 is the rightmost).
+QRect rowButtonRect(const QRect& row, int position, int width = 44, int height = 20) {
+    const int gap = 4;
+    const int right = row.right() - gap - position * (width + gap);
+    return QRect(right - width + 1, row.top() + (row.height() - height) / 2, width, height);
+}
+
+void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                    const QString& text) {
+    QStyleOptionButton button;
+    button.rect = rect;
+    button.text = text;
+    button.state = QStyle::State_Enabled | QStyle::State_Raised;
+    button.palette = option.palette;
+    button.fontMetrics = option.fontMetrics;
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+}
+
+Kind kindOf(const QModelIndex& index) {
+    return static_cast<Kind>(index.data(CharactersModel::KindRole).toInt());
+}
+
+// The actor's open button stands left of the row's own open button.
+QRect actorButtonRect(const QRect& row) {
+    return rowButtonRect(row, 1, 54);
+}
+
+}  // namespace
+
+QString CharacterRowDelegate::buttonAt(const QModelIndex& index, const QRect& row,
+                                       const QPoint& point) {
+    switch (kindOf(index)) {
+        case Kind::Type:
+            return index.data(CharactersModel::AddButtonRole).toBool() &&
+                           rowButtonRect(row, 0, 24).contains(point)
+                       ? QString::fromLatin1(kAddCharacterButton)
+                       : QString();
+        case Kind::Character:
+            if (rowButtonRect(row, 0).contains(point)) {
+                return QString::fromLatin1(kOpenCharacterButton);
+            }
+            if (!index.data(CharactersModel::ActorRole).toString().isEmpty() &&
+                actorButtonRect(row).contains(point)) {
+                return QString::fromLatin1(kOpenActorButton);
+            }
+            return QString();
+        case Kind::Episode:
+            break;
+    }
+    return QString();
+}
+
+void CharacterRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    painter->save();
+    const QRect area = option.rect.adjusted(6, 0, -6, 0);
+    QFont bold = option.font;
+    bold.setBold(true);
+    switch (kindOf(index)) {
+        case Kind::Episode: {
+            painter->fillRect(option.rect, QColor(230, 230, 230));
+            painter->setFont(bold);
+            painter->setPen(Qt::black);
+            painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+            break;
+        }
+        case Kind::Type: {
+            painter->fillRect(option.rect, NamedColors::cyanColor());
+            painter->setFont(bold);
+            painter->setPen(Qt::black);
+            painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+            if (m_showButtons && index.data(CharactersModel::AddButtonRole).toBool()) {
+                painter->setFont(option.font);
+                paintRowButton(painter, option, rowButtonRect(option.rect, 0, 24),
+                               QStringLiteral("+"));
+            }
+            break;
+        }
+        case Kind::Character: {
+            const bool selected = option.state.testFlag(QStyle::State_Selected);
+            if (selected) {
+                painter->fillRect(option.rect, option.palette.highlight());
+            }
+            const QColor text =
+                selected ? option.palette.highlightedText().color() : QColor(Qt::black);
+            const int buttons = m_showButtons ? 120 : 0;
+            const QRect top(area.left(), area.top() + 2, area.width() - buttons,
+                            area.height() / 2 - 2);
+            const QRect bottom(area.left(), area.top() + area.height() / 2, area.width() - buttons,
+                               area.height() / 2 - 2);
+            painter->setFont(bold);
+            painter->setPen(text);
+            painter->drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
+                              painter->fontMetrics().elidedText(index.data().toString(),
+                                                                Qt::ElideRight, top.width()));
+            painter->setFont(option.font);
+            QString details = index.data(CharactersModel::GenderRole).toString();
+            const QString actor = index.data(CharactersModel::ActorRole).toString();
+            if (!actor.isEmpty()) {
+                details += QStringLiteral("   ") + translate("Actor: %1").arg(actor);
+            }
+            const qint64 scenes = index.data(CharactersModel::ScenesRole).toLongLong();
+            if (scenes >= 0) {
+                details += QStringLiteral("   ") +
+                           translate("Scenes: %1   Dialogue: %2")
+                               .arg(scenes)
+                               .arg(index.data(CharactersModel::DialogueRole).toLongLong());
+            }
+            painter->drawText(
+                bottom, Qt::AlignLeft | Qt::AlignVCenter,
+                painter->fontMetrics().elidedText(details, Qt::ElideRight, bottom.width()));
+            if (m_showButtons) {
+                paintRowButton(painter, option, rowButtonRect(option.rect, 0), translate("Open"));
+                if (!actor.isEmpty()) {
+                    paintRowButton(painter, option, actorButtonRect(option.rect),
+                                   translate("Actor"));
+                }
+            }
+            break;
+        }
+    }
+    painter->restore();
+}
+
+QSize CharacterRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
+    const int width = QStyledItemDelegate::sizeHint(option, index).width();
+    switch (kindOf(index)) {
+        case Kind::Episode:
+            return QSize(width, 24);
+        case Kind::Type:
+            return QSize(width, 26);
+        case Kind::Character:
+            break;
+    }
+    return QSize(width, 40);
+}
+
+}  // namespace tarvo
