@@ -23,6 +23,12 @@ void retainCameraLinePartsForScriptPartUUID(Production& production,
 }
 
 bool anyCameraLinesForSceneUUID(Production& production, const QString& sceneUUID) {
+    // The continuity tables are made only for continuity work: a file without them has no camera
+    // lines, which is no error.
+    if (sqlite3_table_column_metadata(production.database(), "main", "tblCameraLinePart", nullptr,
+                                      nullptr, nullptr, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return false;
+    }
     const auto count = integerForQuery(production, kCameraLinePartCountForScene, {sceneUUID});
     if (!count) {
         qCWarning(lcKestrinDatabase).noquote()

@@ -1,0 +1,110 @@
+// The import job: its own connection (with the busy timeout every connection has), its own
+// production with the kept lists and the current user, and one transaction around the whole run
+// (change-log rows included), so a failed write, a cancel or a commit that can't be made leaves
+// the file as it was and the document's connection reads it unchanged meanwhile.
+
+#include "app/import/import_parsed_script.h"
+
+#include "app/import/import_run.h"
+#include "app/import/main_strip_board.h"
+#include "kestrin/core/connection.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/crew/current_user.h"
+#include "kestrin/platform/logging.h"
+#include "kestrin/schema/production_setup.h"
+
+namespace tarvo {
+
+ImportParsedScript::ImportParsedScript(
+    std::shared_ptr<const brannock::PDFParsedScript> parsedScript, ScriptImportRequest request)
+    : kestrin::Operation(QString::fromLatin1(kOperationName)),
+      m_parsedScript(std::move(parsedScript)),
+      m_request(std::move(request)) {}
+
+void ImportParsedScript::sendStatusMessage(const QString& message) {
+    if (const auto delegate = m_delegate.lock()) {
+        delegate->importParsedScriptSendsStatusMessage(*this, message);
+    }
+}
+
+void ImportParsedScript::main() {
+    m_result = ScriptImportResult();
+    m_result.outcome = importIntoFile();
+    if (m_result.outcome != ScriptImportResult::Outcome::Imported) {
+        // Nothing of a run that was undone is reported as found.
+        const ScriptImportResult::Outcome outcome = m_result.outcome;
+        const qint64 productionType = m_result.productionType;
+        m_result = ScriptImportResult();
+        m_result.outcome = outcome;
+        m_result.productionType = productionType;
+    }
+    if (const auto delegate = m_delegate.lock()) {
+        delegate->importParsedScriptDidFinish(*this, m_result);
+    }
+}
+
+ScriptImportResult::Outcome ImportParsedScript::importIntoFile() {
+    if (!m_parsedScript) {
+        return ScriptImportResult::Outcome::Failed;
+    }
+    kestrin::Connection connection;
+    QString error;
+    if (!connection.open(m_request.productionFilePath, kestrin::Connection::Mode::ReadWrite,
+                         &error)) {
+        qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("Error: %1").arg(error);
+        return ScriptImportResult::Outcome::Failed;
+    }
+    const std::unique_ptr<kestrin::Production> production =
+        kestrin::Production::openWithDatabase(connection.release());
+    const ScriptImportResult::Outcome outcome = importInto(*production);
+    production->closeDatabase();
+    return outcome;
+}
+
+ScriptImportResult::Outcome ImportParsedScript::importInto(kestrin::Production& production) {
+    using Outcome = ScriptImportResult::Outcome;
+    if (production.productionUUID().isEmpty()) {
+        return Outcome::Failed;
+    }
+    m_result.productionType = production.productionType();
+    kestrin::keepProductionLists(production);
+    kestrin::setCurrentUserForTarvoSystemUserUUID(production, m_request.tarvoSystemUserUUID);
+
+    kestrin::Transaction transaction(production.database());
+    if (!transaction.isOpen()) {
+        return Outcome::Failed;
+    }
+    bool imported = false;
+    {
+        ImportRunState state(production, *m_parsedScript);
+        state.episodeUUID = m_request.episodeUUID;
+        state.productionType = production.productionType();
+        state.participantUUID = m_request.participantUUID;
+        state.isCancelled = [this] { return isCancelled(); };
+        state.sendStatusMessage = [this](const QString& message) { sendStatusMessage(message); };
+        ImportRun run(state, m_request.scriptRevisionUUIDs);
+        imported = run.run();
+        if (imported && state.firstImport) {
+            imported = MainStripBoard(production, state.productionType, state.episodeUUID).make();
+        }
+        if (imported) {
+            m_result.firstImport = state.firstImport;
+            m_result.scenesNotInScript = run.scenesNotInScriptNumbers();
+            m_result.skippedScenes = run.skippedScenes();
+            m_result.allCharacterUUIDs = run.allCharacterUUIDs();
+            m_result.startedWithCharacterUUIDs = run.startedWithCharacterUUIDs();
+        }
+    }
+    if (isCancelled()) {
+        transaction.rollback();
+        return Outcome::Cancelled;
+    }
+    if (!imported) {
+        transaction.rollback();
+        return Outcome::Failed;
+    }
+    return transaction.commit() ? Outcome::Imported : Outcome::Failed;
+}
+
+}  // namespace tarvo

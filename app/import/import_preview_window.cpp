@@ -1,0 +1,104 @@
+// The preview window and its painting: Courier at 12 pixels a line height of text, so the page
+// on screen is the page the layout measured.
+
+#include "app/import/import_preview_window.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kPreviewWidth = 660;
+constexpr int kPreviewHeight = 720;
+
+QFont courier() {
+    QFont font(QStringLiteral("Courier"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(12);
+    return font;
+}
+
+int alignmentFlags(PreviewPiece::Alignment alignment) {
+    switch (alignment) {
+        case PreviewPiece::Alignment::Center:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case PreviewPiece::Alignment::Right:
+            return Qt::AlignRight | Qt::AlignTop;
+        case PreviewPiece::Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+}  // namespace
+
+ImportPreviewScriptView::ImportPreviewScriptView(const ImportPreviewLayout& layout, QWidget* parent)
+    : QWidget(parent), m_layout(layout) {
+    setAutoFillBackground(true);
+    QPalette page = palette();
+    page.setColor(QPalette::Window, Qt::white);
+    page.setColor(QPalette::WindowText, Qt::black);
+    setPalette(page);
+    setFixedSize(static_cast<int>(ImportPreviewLayout::kPageWidth),
+                 static_cast<int>(std::ceil(layout.height())));
+}
+
+void ImportPreviewScriptView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(courier());
+    painter.setPen(Qt::black);
+    for (const PreviewPiece& piece : m_layout.pieces()) {
+        const QRectF rect(piece.x, piece.y, piece.width, piece.height);
+        if (piece.kind == PreviewPiece::Kind::PageBar) {
+            painter.fillRect(rect, QColor(0xd3, 0xd3, 0xd3));
+            continue;
+        }
+        painter.drawText(rect, alignmentFlags(piece.alignment) | Qt::TextWordWrap, piece.text);
+    }
+}
+
+ImportPreviewWindow::ImportPreviewWindow(kestrin::Production& production,
+                                         const brannock::PDFParsedScript& script, QWidget* parent)
+    : QDialog(parent), m_layout(production, script) {
+    setObjectName(QStringLiteral("FullScriptWindowController"));
+    setWindowTitle(tr("Preview PDF Import"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    m_layout.layOut();
+    m_scriptView = new ImportPreviewScriptView(m_layout);
+    m_scrScript = new QScrollArea(this);
+    m_scrScript->setObjectName(QStringLiteral("scrScript"));
+    m_scrScript->setWidget(m_scriptView);
+    m_scrScript->setAlignment(Qt::AlignHCenter);
+
+    m_cmdCancel = new QPushButton(tr("Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdProceed = new QPushButton(tr("Proceed"), this);
+    m_cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
+    m_cmdProceed->setDefault(true);
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { done(0); });
+    connect(m_cmdProceed, &QPushButton::clicked, this, [this] { done(1); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdCancel);
+    buttons->addWidget(m_cmdProceed);
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(m_scrScript, 1);
+    root->addLayout(buttons);
+    resize(kPreviewWidth, kPreviewHeight);
+}
+
+}  // namespace tarvo

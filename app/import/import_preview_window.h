@@ -1,0 +1,52 @@
+// The import preview: the parsed script laid out as screenplay pages in a scrolling view, with
+// Cancel and Proceed. Run application-modally by the import driver's host; Proceed answers 1,
+// Cancel and the window's close button 0.
+
+#pragma once
+
+#include "app/import/import_preview_layout.h"
+
+#include <QDialog>
+#include <QWidget>
+
+class QPushButton;
+class QScrollArea;
+
+namespace tarvo {
+
+// Paints the laid-out pieces; it decides nothing itself.
+class ImportPreviewScriptView : public QWidget {
+    Q_OBJECT
+
+public:
+    ImportPreviewScriptView(const ImportPreviewLayout& layout, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const ImportPreviewLayout& m_layout;
+};
+
+// Main thread only; made and run by the revisions window for one parsed script.
+class ImportPreviewWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    ImportPreviewWindow(kestrin::Production& production, const brannock::PDFParsedScript& script,
+                        QWidget* parent = nullptr);
+
+    const ImportPreviewLayout& layout() const { return m_layout; }
+    QPushButton* proceedButton() const { return m_cmdProceed; }
+    QPushButton* cancelButton() const { return m_cmdCancel; }
+    ImportPreviewScriptView* scriptView() const { return m_scriptView; }
+
+private:
+    ImportPreviewLayout m_layout;
+    QScrollArea* m_scrScript = nullptr;
+    ImportPreviewScriptView* m_scriptView = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+    QPushButton* m_cmdProceed = nullptr;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,65 @@
+// What one run of a script import works on and builds up: its production, the parsed script, the
+// episode and the revision being imported, the lists of the run (current scenes, scenes the script
+// no longer has, skipped scenes, characters, processed scenes and new strips), and whether a write
+// has failed or the run was cancelled, after which nothing more is written.
+
+#pragma once
+
+#include "brannock/parsers/pdf_parsed_script.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/script_revision.h"
+#include "kestrin/records/strip.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace tarvo {
+
+// Lives on the import's thread for one run; the record lists count their uses on `production`.
+struct ImportRunState {
+    ImportRunState(kestrin::Production& importProduction, const brannock::PDFParsedScript& parsed)
+        : production(importProduction), script(parsed) {}
+
+    kestrin::Production& production;
+    const brannock::PDFParsedScript& script;
+    QString episodeUUID;
+    qint64 productionType = 1;
+    QString participantUUID;  // the current user's: new strips' owner
+    kestrin::ScriptRevisionPtr targetRevision;
+    bool firstImport = false;  // the episode has only the revision being imported
+    QStringList acts;
+
+    kestrin::RecordList<kestrin::Scene> currentScenes;      // one use each
+    kestrin::RecordList<kestrin::Scene> scenesNotInScript;  // no uses of its own
+    QStringList skippedScenes;
+    kestrin::RecordList<kestrin::Character> startedWithCharacters;  // one use each
+    kestrin::RecordList<kestrin::Character> allCharacters;          // one use each
+    kestrin::RecordList<kestrin::Scene> processedScenes;            // written or kept, in order
+    kestrin::RecordList<kestrin::Strip> newStrips;
+    qint64 sortOrderCounter = 0;
+
+    // The parsed paragraphs of each scene, by sceneID, in script order.
+    QHash<qint64, std::vector<const brannock::ScriptImportScriptPart*>> partsOfScene;
+
+    std::function<bool()> isCancelled;
+    std::function<void(const QString&)> sendStatusMessage;
+    bool writeFailed = false;
+
+    // Notes a write's outcome; gives it back.
+    bool check(bool written) {
+        if (!written) {
+            writeFailed = true;
+        }
+        return written;
+    }
+    // Whether the run is to stop: a write failed or the run was cancelled.
+    bool stopped() const { return writeFailed || (isCancelled && isCancelled()); }
+};
+
+}  // namespace tarvo

@@ -1,0 +1,16 @@
+// Bringing the open document's production up to date after another connection (the import's) has
+// committed changes to its file: every cached record is dropped, so the next look-up reads the
+// row as it is now, and the kept lists (INT/EXT, DAY/NIGHT, sets, episodes, paragraph formats,
+// phases) are read again. The current user and its roles stay.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+
+namespace tarvo {
+
+// Main thread, with the document's production. Records that views hold stay valid but leave the
+// caches: views reload their lists afterwards.
+void reloadProductionFromFile(kestrin::Production& production);
+
+}  // namespace tarvo

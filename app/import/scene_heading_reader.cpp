@@ -1,0 +1,260 @@
+// Scene headings and character cues of an import. A heading either starts with a known INT/EXT
+// title ("INT. KITCHEN - DAY"), or is all upper case with its first full stop in the first eleven
+// characters, whose first word then becomes a new INT/EXT entry ("I/E. CAR"). Nothing nameless
+// is made: an empty cue, time of day, set name or INT/EXT title makes no record.
+
+#include "app/import/scene_heading_reader.h"
+
+#include "kestrin/breakdown/scene_location_repository.h"
+#include "kestrin/cast/character_numbering.h"
+#include "kestrin/cast/character_repository.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/platform/localized_strings.h"
+#include "kestrin/records/int_ext.h"
+#include "kestrin/scenes/script_element_repository.h"
+#include "kestrin/type_lists/pick_list_repository.h"
+
+namespace tarvo {
+
+namespace {
+
+// The last position before which a heading's first full stop must stand (positions from 0), and
+// the first position of a last "-" that marks a time of day in a heading of a new INT/EXT.
+constexpr qsizetype kLastIntExtStopPosition = 10;
+constexpr qsizetype kFirstTimeOfDayDashPosition = 11;
+
+const QString kTimeOfDaySeparator = QStringLiteral(" - ");
+
+bool isTrimmed(QChar c, TrimSet set) {
+    switch (set) {
+        case TrimSet::WhiteSpace:
+            return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
+        case TrimSet::WhiteSpaceAndLineEnds: {
+            const char16_t code = c.unicode();
+            return c == QLatin1Char('\t') || (code >= 0x0a && code <= 0x0d) || code == 0x85 ||
+                   c.category() == QChar::Separator_Space ||
+                   c.category() == QChar::Separator_Line ||
+                   c.category() == QChar::Separator_Paragraph;
+        }
+        case TrimSet::Punctuation:
+            return c.isPunct();
+    }
+    return false;
+}
+
+// A set name is trimmed of blanks, then of punctuation ("ROOF!"), then of blanks again.
+QString setName(const QString& text) {
+    return SceneHeadingReader::trimmed(
+        SceneHeadingReader::trimmed(
+            SceneHeadingReader::trimmed(text, TrimSet::WhiteSpaceAndLineEnds),
+            TrimSet::Punctuation),
+        TrimSet::WhiteSpaceAndLineEnds);
+}
+
+QString trimmedLines(const QString& text) {
+    return SceneHeadingReader::trimmed(text, TrimSet::WhiteSpaceAndLineEnds);
+}
+
+}  // namespace
+
+SceneHeadingReader::SceneHeadingReader(kestrin::Production& production, qint64 productionType,
+                                       QString episodeUUID)
+    : m_production(production),
+      m_productionType(productionType),
+      m_episodeUUID(std::move(episodeUUID)) {}
+
+QString SceneHeadingReader::trimmed(const QString& text, TrimSet set) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isTrimmed(text.at(start), set)) {
+        ++start;
+    }
+    while (end > start && isTrimmed(text.at(end - 1), set)) {
+        --end;
+    }
+    return text.mid(start, end - start);
+}
+
+bool SceneHeadingReader::parseHeading(kestrin::ScriptPart& heading, kestrin::Scene& scene) {
+    const QString text = heading.scriptText();
+    const QString upper = text.toUpper();
+    kestrin::IntExtPtr intExt;
+    for (const auto& record : m_production.cache(kestrin::IntExt::tableDef()).records()) {
+        const auto& candidate = static_cast<const kestrin::IntExt&>(*record);
+        if (!candidate.title().isEmpty() && upper.startsWith(candidate.title())) {
+            intExt = std::static_pointer_cast<kestrin::IntExt>(record);
+            break;
+        }
+    }
+    if (!intExt) {
+        return headingWithoutKnownIntExt(heading, scene);
+    }
+    scene.setIntExtUUID(intExt->intExtUUID());
+    // The character right after the title (normally the full stop or a blank) is dropped.
+    QString rest = trimmedLines(text.mid(intExt->title().size() + 1));
+    const qsizetype separator = rest.lastIndexOf(kTimeOfDaySeparator);
+    if (separator >= 0) {
+        const QString extension = trimmedLines(rest.mid(separator + kTimeOfDaySeparator.size()));
+        scene.setExtension(extension);
+        if (!takeDayNight(extension, scene)) {
+            return false;
+        }
+        return takeSet(setName(rest.left(separator)), scene);
+    }
+    rest = trimmed(rest, TrimSet::WhiteSpaceAndLineEnds);
+    while (rest.endsWith(QLatin1Char('.'))) {
+        rest.chop(1);
+    }
+    while (rest.startsWith(QLatin1Char('.'))) {
+        rest.remove(0, 1);
+    }
+    const qsizetype stop = rest.lastIndexOf(QLatin1Char('.'));
+    if (stop < 0) {
+        scene.setExtension(QString());
+        return takeSet(rest, scene);
+    }
+    const QString extension = trimmedLines(rest.mid(stop + 1));
+    scene.setExtension(extension);
+    if (!takeDayNight(extension, scene)) {
+        return false;
+    }
+    return takeSet(setName(rest.left(stop)), scene);
+}
+
+bool SceneHeadingReader::headingWithoutKnownIntExt(kestrin::ScriptPart& heading,
+                                                   kestrin::Scene& scene) {
+    const QString text = heading.scriptText();
+    const qsizetype stop = text.indexOf(QLatin1Char('.'));
+    if (text.toUpper() != text || stop < 0 || stop > kLastIntExtStopPosition) {
+        heading.setPartType(kestrin::kPartAction);
+        scene.setHasHeadingFlag(0);
+        return true;
+    }
+    const QString title = text.left(stop);
+    if (!title.isEmpty()) {
+        const kestrin::IntExtPtr intExt = kestrin::addIntExt(m_production, title);
+        if (!intExt) {
+            return false;
+        }
+        scene.setIntExtUUID(intExt->intExtUUID());
+    }
+    const auto afterStop = [&] {
+        return trimmedLines(trimmed(text.mid(stop + 1), TrimSet::Punctuation));
+    };
+    if (text.contains(kTimeOfDaySeparator) &&
+        text.lastIndexOf(QLatin1Char('-')) >= kFirstTimeOfDayDashPosition) {
+        const QString rest = afterStop();
+        const qsizetype separator = rest.lastIndexOf(kTimeOfDaySeparator);
+        if (separator >= 0) {
+            scene.setExtension(trimmedLines(rest.mid(separator + kTimeOfDaySeparator.size())));
+            return takeSet(setName(rest.left(separator)), scene);
+        }
+        return takeSet(rest, scene);
+    }
+    return takeSet(afterStop(), scene);
+}
+
+bool SceneHeadingReader::takeDayNight(const QString& extension, kestrin::Scene& scene) {
+    if (extension.isEmpty()) {
+        return true;
+    }
+    const QString found = kestrin::dayNightUUIDForTitle(m_production, extension);
+    if (!found.isEmpty()) {
+        scene.setDayNightUUID(found);
+        return true;
+    }
+    const kestrin::DayNightPtr dayNight = kestrin::addDayNight(m_production, extension);
+    if (!dayNight) {
+        return false;
+    }
+    scene.setDayNightUUID(dayNight->dayNightUUID());
+    return true;
+}
+
+bool SceneHeadingReader::takeSet(const QString& name, kestrin::Scene& scene) {
+    if (name.isEmpty()) {
+        scene.setSceneLocationUUID(QString());
+        return true;
+    }
+    const QString set = kestrin::sceneLocationUUIDForNewSceneLocationWithTitle(m_production, name);
+    scene.setSceneLocationUUID(set);
+    return !set.isEmpty();
+}
+
+SceneHeadingReader::Cue SceneHeadingReader::readCueText(const QString& cue) {
+    Cue result;
+    QString name = trimmedLines(cue);
+    const qsizetype parenthesis = name.indexOf(QLatin1Char('('));
+    if (parenthesis >= 0) {
+        const QString upper = name.toUpper();
+        // "(CONT'D)" and its like keep a speaker on screen, whatever else the cue says.
+        const QString continued =
+            QLatin1Char('(') +
+            kestrin::localizedString(QStringLiteral("CONTINUE")).toUpper().left(3);
+        if (!upper.contains(continued) &&
+            (upper.contains(QStringLiteral("(O.S.")) || upper.contains(QStringLiteral("(V.O.")))) {
+            result.appearance = kHeardOnly;
+        }
+        name = name.left(parenthesis);
+    }
+    result.name = trimmedLines(name);
+    return result;
+}
+
+bool SceneHeadingReader::readCue(const kestrin::ScriptPart& dialogue,
+                                 kestrin::RecordList<kestrin::CharacterInScene>& charactersInScene,
+                                 kestrin::RecordList<kestrin::Character>& allCharacters) {
+    const Cue cue = readCueText(dialogue.character());
+    if (cue.name.isEmpty()) {
+        return true;
+    }
+    QString characterUUID;
+    {
+        kestrin::RetainedRecords<kestrin::Character> found(m_production);
+        kestrin::retainCharacterForNameOrAliasForEpisodeUUID(
+            m_production, found.list(), cue.name,
+            m_productionType == 2 ? m_episodeUUID : QString());
+        if (!found.empty()) {
+            characterUUID = found.front()->characterUUID();
+        }
+    }
+    if (characterUUID.isEmpty()) {
+        const kestrin::CharacterPtr character = newCharacter(cue.name);
+        if (!character) {
+            return false;
+        }
+        allCharacters.push_back(character);
+        characterUUID = character->characterUUID();
+    }
+    for (const auto& entry : charactersInScene) {
+        if (entry->characterUUID() == characterUUID &&
+            entry->characterInSceneType() == cue.appearance) {
+            return true;
+        }
+    }
+    auto entry = std::make_shared<kestrin::CharacterInScene>();
+    entry->setCharacterUUID(characterUUID);
+    entry->setCharacterInSceneType(cue.appearance);
+    charactersInScene.push_back(std::move(entry));
+    return true;
+}
+
+kestrin::CharacterPtr SceneHeadingReader::newCharacter(const QString& name) {
+    auto character = std::make_shared<kestrin::Character>();
+    character->setProductionUUID(m_production.productionUUID());
+    if (m_productionType == 1) {
+        character->setCharacterNumber(
+            QString::number(kestrin::maxCharacterNumber(m_production) + 1));
+    }
+    character->setCharacterName(name);
+    character->setCharacterTypeUUID(QString::fromLatin1(kScriptedCharactersTypeUUID));
+    if (!character->insertIntoDatabase(m_production, true)) {
+        return nullptr;
+    }
+    // The cache holds it (one use, given back with the import's list of all characters), so the
+    // cues of later scenes find this object.
+    kestrin::addInsertedRecord(m_production, character);
+    return character;
+}
+
+}  // namespace tarvo

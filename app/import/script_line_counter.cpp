@@ -1,0 +1,207 @@
+// Line counts of script paragraphs and the pagination of an import. The layout is the monospaced
+// one of kestrin's revision import (wrapping at blanks, a long word broken between characters);
+// a page holds 57 lines, and a scene heading never stays alone at the foot of a page.
+
+#include "app/import/script_line_counter.h"
+
+#include "kestrin/scenes/revision_import.h"
+#include "kestrin/scenes/script_element_repository.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tarvo {
+
+namespace {
+
+using kestrin::kPartAction;
+using kestrin::kPartCharacterCue;
+using kestrin::kPartDialogue;
+using kestrin::kPartDualDialogue;
+using kestrin::kPartGeneral;
+using kestrin::kPartSceneHeading;
+using kestrin::kPartTransition;
+
+// Eleven spaces set a dialogue's cue in from the speech, as the printed page does.
+const QString kCueIndent = QStringLiteral("           ");
+
+struct ImportWidth {
+    const char* elementType;  // null: no width
+    qint64 margin;
+};
+
+ImportWidth importWidthFor(qint64 partType) {
+    switch (partType) {
+        case kPartSceneHeading:
+            return {"Action", 12};
+        case kPartAction:
+            return {"Action", 8};
+        case kPartDialogue:
+            return {"Dialogue", 5};
+        case kPartTransition:
+            return {"Transition", 10};
+        case kPartDualDialogue:
+            return {"Dialogue", -20};
+        case kPartGeneral:
+            return {"General", 5};
+        default:
+            return {nullptr, 0};
+    }
+}
+
+// The format the preview measures a kind with (a dual half takes the dialogue's), and its margin.
+struct PreviewWidth {
+    qint64 formatPartType;  // 0: no width
+    qint64 margin;
+};
+
+PreviewWidth previewWidthFor(qint64 partType) {
+    switch (partType) {
+        case kPartSceneHeading:
+            return {kPartSceneHeading, 12};
+        case kPartAction:
+            return {kPartAction, 5};
+        case kPartDialogue:
+            return {kPartDialogue, 5};
+        case kPartTransition:
+            return {kPartTransition, 10};
+        case kPartDualDialogue:
+            return {kPartDialogue, -20};
+        default:
+            return {0, 0};
+    }
+}
+
+}  // namespace
+
+double ScriptLineCounter::laidOutHeight(const QString& text, double width) {
+    if (text.isEmpty()) {
+        return 0.0;
+    }
+    const double column = width > 0 ? width : std::numeric_limits<double>::max() / 2;
+    return static_cast<double>(kestrin::monospacedLineCount(text, column)) * kPointsPerLine;
+}
+
+QString ScriptLineCounter::measuredText(qint64 partType, const QString& character,
+                                        const QString& text) {
+    if (kestrin::isDialoguePartType(partType)) {
+        return kCueIndent + character + QLatin1Char('\n') + text;
+    }
+    return text;
+}
+
+qint64 ScriptLineCounter::importWidth(qint64 partType) const {
+    const ImportWidth width = importWidthFor(partType);
+    if (!width.elementType) {
+        return 0;
+    }
+    return kestrin::widthForElement(m_production, QString::fromLatin1(width.elementType)) +
+           width.margin;
+}
+
+qint64 ScriptLineCounter::determineScriptPartLines(qint64 partType, const QString& character,
+                                                   const QString& text) const {
+    if (kestrin::isDialoguePartType(partType) && text.isEmpty()) {
+        return 1;
+    }
+    const double height = laidOutHeight(measuredText(partType, character, text),
+                                        static_cast<double>(importWidth(partType)));
+    return static_cast<qint64>(std::ceil(height) / kPointsPerLine);
+}
+
+qint64 ScriptLineCounter::previewWidth(qint64 partType) const {
+    const PreviewWidth width = previewWidthFor(partType);
+    if (width.formatPartType == 0) {
+        return 0;
+    }
+    float inches = 0;
+    if (const auto format = kestrin::scriptElementForPartType(m_production, width.formatPartType)) {
+        inches = format->rightIndent() - format->leftIndent();
+    }
+    return static_cast<qint64>(std::trunc(inches)) * 72 + width.margin;
+}
+
+qint64 ScriptLineCounter::previewLines(qint64 partType, const QString& character,
+                                       const QString& text) const {
+    const double height = laidOutHeight(measuredText(partType, character, text),
+                                        static_cast<double>(previewWidth(partType)));
+    return static_cast<qint64>(height / kPointsPerLine + 1);
+}
+
+qint64 ScriptLineCounter::linesBeforeText(qint64 partType) const {
+    const qint64 formatType = kestrin::isDialoguePartType(partType) ? kPartCharacterCue : partType;
+    const auto format = kestrin::scriptElementForPartType(m_production, formatType);
+    return format ? format->linesBeforeText() : 0;
+}
+
+float ScriptLineCounter::pageFactorForScriptParts(
+    const kestrin::RecordList<kestrin::ScriptPart>& parts) const {
+    qint64 linesLeft = kLinesPerPage;
+    qint64 pages = 1;
+    qint64 total = 0;
+    qint64 linesOnPage = 0;
+    bool secondHalfCounted = false;
+    const auto newPage = [&] {
+        ++pages;
+        linesLeft = kLinesPerPage;
+        linesOnPage = 0;
+    };
+    const auto take = [&](qint64 lines) {
+        linesLeft -= lines;
+        total += lines;
+        linesOnPage += lines;
+    };
+
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        kestrin::ScriptPart& part = *parts[index];
+        const qint64 count = determineScriptPartLines(part);
+        part.setLines(count);
+        const bool isLast = index + 1 == parts.size();
+
+        if (part.partType() == kPartDualDialogue) {
+            if (secondHalfCounted) {
+                secondHalfCounted = false;  // counted with the first half
+                continue;
+            }
+            qint64 lines = count;
+            if (!isLast) {
+                kestrin::ScriptPart& next = *parts[index + 1];
+                const qint64 nextCount = determineScriptPartLines(next);
+                next.setLines(nextCount);
+                lines = std::max(count, nextCount);
+                secondHalfCounted = true;
+            }
+            if (lines > linesLeft) {
+                newPage();
+            }
+            take(lines);
+            continue;
+        }
+
+        if (linesLeft == kLinesPerPage) {
+            take(count);  // the top of a page takes no blank lines
+            continue;
+        }
+        qint64 before = linesBeforeText(part.partType());
+        qint64 need = before + count;
+        if (part.partType() == kPartSceneHeading && !isLast) {
+            const kestrin::ScriptPart& next = *parts[index + 1];
+            need += determineScriptPartLines(next) + linesBeforeText(next.partType());
+            if (need >= linesLeft) {
+                newPage();
+                before = 0;
+            }
+        } else if (need > linesLeft) {
+            newPage();
+            before = 0;
+        }
+        part.setLines(before + count);
+        take(part.lines());
+    }
+    if (pages < 2) {
+        return 0.0f;
+    }
+    return static_cast<float>(total - linesOnPage) / static_cast<float>(pages - 1) * 0.125f;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,258 @@
+// The revisions window's rules. The revision delete is one transaction: a half-restored scene
+// (an earlier version made current but its strips still on the deleted one) can't be left behind.
+
+#include "app/import/script_revisions_rules.h"
+
+#include "app/import/production_reload.h"
+#include "app/shell/application_defaults.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/platform/date_formatter.h"
+#include "kestrin/platform/localized_strings.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/scenes/scene_deletion.h"
+#include "kestrin/scenes/scene_repository.h"
+#include "kestrin/scenes/script_revision_repository.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_scene_repository.h"
+
+namespace tarvo {
+
+namespace {
+
+QString defaultText(const char* key) {
+    return kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(key));
+}
+
+QString shortDate(const QString& date) {
+    return date.isEmpty() ? QString() : kestrin::localizedShortDateStringForDays(1, date);
+}
+
+}  // namespace
+
+ScriptRevisionsRules::ScriptRevisionsRules(kestrin::Production& production)
+    : m_production(production) {}
+
+ScriptRevisionsRules::~ScriptRevisionsRules() {
+    releaseRevisions();
+}
+
+void ScriptRevisionsRules::releaseRevisions() {
+    kestrin::releaseRecords(m_production, m_scriptRevisions, false);
+    m_scriptRevisions.clear();
+}
+
+void ScriptRevisionsRules::load() {
+    const QString lines = QString::fromLatin1(kestrin::OSKELARAverageLinesPerPage);
+    if (kestrin::intValue(kestrin::settingValueForKey(m_production, lines)) == 0) {
+        kestrin::setSettingValueForKey(m_production, QString::number(kDefaultLinesPerPage), lines);
+    }
+    reload();
+}
+
+void ScriptRevisionsRules::reload() {
+    const QString remembered = kestrin::UserDefaults::standard().stringForKey(
+        QString::fromLatin1(TRLastSelectedEpisode) + m_production.productionUUID());
+    m_episode = kestrin::getRecordForUUID<kestrin::Episode>(m_production, remembered);
+    if (!m_episode) {
+        // The scenes window shows the first episode when none is remembered.
+        const auto& episodes = m_production.cache(kestrin::Episode::tableDef()).records();
+        if (!episodes.empty()) {
+            m_episode = std::static_pointer_cast<kestrin::Episode>(episodes.front());
+        }
+    }
+    m_episodeUUID = m_episode ? m_episode->episodeUUID() : remembered;
+    releaseRevisions();
+    kestrin::retainScriptRevisionsForEpisodeUUID(m_production, m_scriptRevisions, m_episodeUUID);
+    kestrin::sortWithComparison(m_scriptRevisions, kestrin::sortByImportOrder);
+}
+
+QString ScriptRevisionsRules::titleText(int row) const {
+    return m_scriptRevisions.at(static_cast<std::size_t>(row))->title();
+}
+
+QString ScriptRevisionsRules::revisionDateText(int row) const {
+    return shortDate(m_scriptRevisions.at(static_cast<std::size_t>(row))->revisionDate());
+}
+
+QString ScriptRevisionsRules::importDateText(int row) const {
+    return shortDate(m_scriptRevisions.at(static_cast<std::size_t>(row))->importDate());
+}
+
+bool ScriptRevisionsRules::isScriptManager() const {
+    const auto user = m_production.currentUser();
+    return m_episode && user && !user->participantUUID().isEmpty() &&
+           m_episode->scriptManagerParticipantUUID() == user->participantUUID();
+}
+
+ScriptRevisionsRules::Buttons ScriptRevisionsRules::buttons(int selectedRow) const {
+    Buttons buttons;
+    if (!isScriptManager()) {
+        return buttons;
+    }
+    const bool lastWaitsForImport =
+        !m_scriptRevisions.empty() && m_scriptRevisions.back()->importDate().isEmpty();
+    buttons.add = !lastWaitsForImport;
+    buttons.remove = !m_scriptRevisions.empty() && selectedRow == rowCount() - 1;
+    buttons.import = lastWaitsForImport;
+    return buttons;
+}
+
+int ScriptRevisionsRules::addRevision() {
+    auto revision = kestrin::newScriptRevision();
+    revision->setProductionUUID(m_production.productionUUID());
+    revision->setTitle(kestrin::localizedString(QStringLiteral("NEW REVISION")));
+    revision->setImportOrder(
+        m_scriptRevisions.empty() ? 1 : m_scriptRevisions.back()->importOrder() + 1);
+    revision->setEpisodeUUID(m_episodeUUID);
+    if (!revision->insertIntoDatabase(m_production, true)) {
+        return -1;
+    }
+    kestrin::addInsertedRecord(m_production, revision);
+    m_scriptRevisions.push_back(revision);
+    return rowCount() - 1;
+}
+
+ScriptRevisionsRules::Edit ScriptRevisionsRules::setTitle(int row, const QString& text) {
+    if (text.isEmpty()) {
+        return Edit::EmptyTitle;
+    }
+    const auto& revision = m_scriptRevisions.at(static_cast<std::size_t>(row));
+    revision->setTitle(text.toUpper());
+    return revision->save() ? Edit::Saved : Edit::WriteFailed;
+}
+
+ScriptRevisionsRules::Edit ScriptRevisionsRules::setRevisionDate(int row, const QString& text) {
+    const auto& revision = m_scriptRevisions.at(static_cast<std::size_t>(row));
+    if (text.isEmpty()) {
+        revision->setRevisionDate(QString());
+        return revision->save() ? Edit::Saved : Edit::WriteFailed;
+    }
+    const auto date = kestrin::DateFormatter::shared(kestrin::DateFormatter::Style::Short,
+                                                     kestrin::DateFormatter::Style::None)
+                          .parse(text);
+    if (!date) {
+        return Edit::InvalidDate;
+    }
+    revision->setRevisionDate(kestrin::dateStringForTransportingFromDate(*date));
+    return revision->save() ? Edit::Saved : Edit::WriteFailed;
+}
+
+bool ScriptRevisionsRules::addRevisionHelpDue() const {
+    return m_scriptRevisions.empty() && defaultText(TRPPHAddScriptRevision) == QLatin1String("N");
+}
+
+bool ScriptRevisionsRules::selectAndImportHelpDue() const {
+    return m_scriptRevisions.size() == 1 &&
+           defaultText(TRPPHSelectAndImportScript) == QLatin1String("N");
+}
+
+void ScriptRevisionsRules::markHelpShown(const char* key) {
+    kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
+    defaults.setString(QString::fromLatin1(key), QStringLiteral("Y"));
+    defaults.synchronize();
+}
+
+bool ScriptRevisionsRules::deleteLastRevision() {
+    if (m_scriptRevisions.empty()) {
+        return false;
+    }
+    const kestrin::ScriptRevisionPtr revision = m_scriptRevisions.back();
+    const QString group = kestrin::stringWithUUID();
+    kestrin::Transaction transaction(m_production.database());
+    const bool deleted =
+        transaction.isOpen() &&
+        (revision->importDate().isEmpty() || restoreEarlierVersions(*revision, group)) &&
+        revision->deleteFromDatabaseWithGroupUUID(group) && transaction.commit();
+    if (!deleted) {
+        transaction.rollback();
+        // Records changed in memory before the failure no longer match their rows.
+        reloadProductionFromFile(m_production);
+        reload();
+        return false;
+    }
+    kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::ScriptRevision>{revision},
+                            true);
+    m_scriptRevisions.pop_back();
+    return true;
+}
+
+bool ScriptRevisionsRules::restoreEarlierVersions(const kestrin::ScriptRevision& revision,
+                                                  const QString& deleteGroupUUID) {
+    kestrin::RetainedRecords<kestrin::Scene> current(m_production);
+    kestrin::retainScenesCurrent(m_production, current.list());
+    kestrin::RetainedRecords<kestrin::Scene> previous(m_production);
+    kestrin::retainScenesPrevious(m_production, previous.list());
+    const auto revisionIndex = static_cast<qsizetype>(m_scriptRevisions.size()) - 1;
+    for (const auto& scene : current) {
+        if (scene->scriptRevisionUUID() != revision.scriptRevisionUUID()) {
+            continue;
+        }
+        kestrin::ScenePtr earlier;
+        for (qsizetype index = revisionIndex - 1; index >= 0 && !earlier; --index) {
+            const QString earlierRevision =
+                m_scriptRevisions.at(static_cast<std::size_t>(index))->scriptRevisionUUID();
+            for (const auto& candidate : previous) {
+                if (candidate->sceneNumber() == scene->sceneNumber() &&
+                    candidate->scriptRevisionUUID() == earlierRevision) {
+                    earlier = candidate;
+                    break;
+                }
+            }
+        }
+        if (earlier) {
+            earlier->setCurrentVersionFlag(1);
+            if (!earlier->save()) {
+                return false;
+            }
+            kestrin::RetainedRecords<kestrin::StripScene> links(m_production);
+            kestrin::retainStripScenesForSceneUUID(m_production, links.list(), scene->sceneUUID());
+            for (const auto& link : links) {
+                link->setSceneUUID(earlier->sceneUUID());
+                if (!link->save()) {
+                    return false;
+                }
+            }
+        }
+        if (!kestrin::deleteSceneUUIDInDeleteGroupUUIDDeleteStripBoardIfEmpty(
+                m_production, scene->sceneUUID(), deleteGroupUUID, false)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString ScriptRevisionsRules::paperSize() const {
+    return kestrin::settingValueForKey(m_production, QString::fromLatin1(kestrin::TRPaperSize));
+}
+
+QString ScriptRevisionsRules::scriptLayout() const {
+    return kestrin::settingValueForKey(m_production, QString::fromLatin1(kestrin::TRScriptLayout));
+}
+
+qint64 ScriptRevisionsRules::linesPerPage() const {
+    return kestrin::intValue(kestrin::settingValueForKey(
+        m_production, QString::fromLatin1(kestrin::OSKELARAverageLinesPerPage)));
+}
+
+void ScriptRevisionsRules::setPaperSize(const QString& value) {
+    kestrin::setSettingValueForKey(m_production, value, QString::fromLatin1(kestrin::TRPaperSize));
+}
+
+void ScriptRevisionsRules::setScriptLayout(const QString& value) {
+    kestrin::setSettingValueForKey(m_production, value,
+                                   QString::fromLatin1(kestrin::TRScriptLayout));
+}
+
+void ScriptRevisionsRules::setLinesPerPage(qint64 value) {
+    kestrin::setSettingValueForKey(m_production, QString::number(value),
+                                   QString::fromLatin1(kestrin::OSKELARAverageLinesPerPage));
+}
+
+}  // namespace tarvo

@@ -1,0 +1,44 @@
+// Unpacking a zip archive chosen for import into a private folder of the import's own: entries
+// whose names would leave the folder (".." parts, absolute names, drive letters, backslash forms
+// of those) and links are refused, the number of entries and the bytes actually inflated are
+// capped, and the metadata entries of macOS archivers ("__MACOSX/", "._" files) are skipped.
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace tarvo {
+
+struct ZipLimits {
+    qint64 maxEntries = 1000;
+    qint64 maxEntryBytes = qint64(256) << 20;  // what one entry may inflate to
+    qint64 maxTotalBytes = qint64(256) << 20;  // what the whole archive may inflate to
+};
+
+struct ZipExtractionResult {
+    // The full path of the last entry extracted in archive order (a folder entry counts), or ""
+    // when nothing was extracted.
+    QString lastExtractedPath;
+    // Names of the entries refused (unsafe, a link, encrypted, unreadable or past a cap).
+    QStringList refusedEntries;
+    bool opened = false;  // whether the file read as a zip archive at all
+};
+
+// Stateless; any thread.
+class ZipExtraction {
+public:
+    // The entry's path inside the folder with backslashes read as slashes, or "" when the name is
+    // unsafe (it would leave the folder) or empty.
+    static QString safeRelativePath(const QString& entryName);
+    // Whether the entry is macOS archiver metadata rather than content.
+    static bool isMetadataEntry(const QString& relativePath);
+
+    // Extracts every acceptable entry of the archive into `folder` (which must exist), replacing
+    // files of the same name. A refused entry leaves nothing behind.
+    static ZipExtractionResult extractArchive(const QString& archivePath, const QString& folder,
+                                              const ZipLimits& limits = ZipLimits());
+};
+
+}  // namespace tarvo

@@ -1,0 +1,107 @@
+// The script import's test file and fixtures.
+
+#include "import_test_file.h"
+
+#include "brannock/parsers/xml_parsed_script.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/crew/current_user.h"
+#include "kestrin/scenes/script_revision_repository.h"
+#include "support/files/catalogue_files.h"
+#include "support/files/script_rows.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+
+ImportTestFile::ImportTestFile(qint64 productionType) {
+    EXPECT_TRUE(file.isOpen());
+    file.execute("UPDATE tblProduction SET ProductionType = ?", {QString::number(productionType)});
+    production().setProductionType(productionType);
+    EXPECT_TRUE(kestrin::setCurrentUserForTarvoSystemUserUUID(
+        production(), QString::fromLatin1(ProductionFile::kOwnerUserUUID)));
+    m_episodeUUID = file.queryText(
+        "SELECT EpisodeUUID FROM tblEpisode WHERE DeletedFlag = 0 ORDER BY SortOrder LIMIT 1");
+    if (m_episodeUUID.isEmpty()) {
+        m_episodeUUID = QStringLiteral("episode-1");
+        insertEpisode(file, m_episodeUUID, QStringLiteral("1"), 1);
+    }
+}
+
+ImportTestFile::~ImportTestFile() {
+    kestrin::releaseRecords(production(), m_revisions, false);
+}
+
+QString ImportTestFile::addRevision(const QString& title) {
+    auto revision = kestrin::newScriptRevision();
+    revision->setProductionUUID(production().productionUUID());
+    revision->setTitle(title);
+    revision->setImportOrder(m_revisions.empty() ? 1 : m_revisions.back()->importOrder() + 1);
+    revision->setEpisodeUUID(m_episodeUUID);
+    EXPECT_TRUE(revision->insertIntoDatabase(production(), true));
+    kestrin::addInsertedRecord(production(), revision);
+    m_revisions.push_back(revision);
+    return revision->scriptRevisionUUID();
+}
+
+void ImportTestFile::reloadRevisions() {
+    kestrin::releaseRecords(production(), m_revisions, false);
+    m_revisions.clear();
+    kestrin::retainScriptRevisionsForEpisodeUUID(production(), m_revisions, m_episodeUUID);
+    kestrin::sortWithComparison(m_revisions, kestrin::sortByImportOrder);
+}
+
+QStringList ImportTestFile::column(const char* sql, const QStringList& values) {
+    QVariantList bound;
+    for (const QString& value : values) {
+        bound.append(value);
+    }
+    return queryColumn(file.database(), QString::fromUtf8(sql), bound);
+}
+
+QString ImportTestFile::snapshot() {
+    return tarvo::test::snapshot(file.database(), kestrin::DatabaseKind::Production);
+}
+
+QString ImportTestFile::writeFile(const QString& name, const QByteArray& data) {
+    const QString path = m_folder.filePath(name);
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(data);
+    return path;
+}
+
+QString scriptFixturePath(const QString& name) {
+    return QStringLiteral(TARVO_TEST_DATA_DIR "/brannock/scripts/") + name;
+}
+
+QByteArray scriptFixture(const QString& name) {
+    QFile file(scriptFixturePath(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+QByteArray radioStudioWithLockedPage() {
+    QByteArray data = scriptFixture(QStringLiteral("fdx_radio-studio_finaldraft-v5.fdx"));
+    data.replace("</FinalDraft>",
+                 "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/></LockedPages>"
+                 "</FinalDraft>");
+    return data;
+}
+
+std::shared_ptr<brannock::PDFParsedScript> parsedFinalDraft(const QByteArray& data) {
+    auto reader = brannock::XMLParsedScript::withScriptDataOkayWithoutSceneNumbers(data);
+    reader->main();
+    return brannock::PDFParsedScript::withResults(
+        reader->scenes(), reader->scriptParts(), reader->pdfElements(),
+        reader->originalPagesCount(), reader->endOfActPages());
+}
+
+std::shared_ptr<brannock::PDFParsedScript> parsedPDF(const QString& path) {
+    auto reader = std::make_shared<brannock::PDFParsedScript>(path, 1, QString());
+    reader->main();
+    return reader;
+}
+
+}  // namespace tarvo::test

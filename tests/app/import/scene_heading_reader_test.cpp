@@ -1,0 +1,158 @@
+// Scene headings and character cues read by an import: INT/EXT, time of day, DAY/NIGHT and set
+// from a heading (new entries made with the production's key), headings that become action, and
+// the name and appearance a cue gives, with no nameless character ever made.
+
+#include "app/import/scene_heading_reader.h"
+#include "import_test_file.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/int_ext.h"
+#include "kestrin/records/scene_location.h"
+#include "kestrin/scenes/scene_record.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+
+namespace {
+
+template <class R>
+QString titleOf(kestrin::Production& production, const QString& key) {
+    const auto record = kestrin::getRecordForUUID<R>(production, key);
+    return record ? record->title() : QString();
+}
+
+}  // namespace
+
+TEST(SceneHeadingReader, HeadingsGiveIntExtTimeOfDayDayNightAndSet) {
+    const struct {
+        const char* heading;
+        const char* intExt;  // "" none
+        const char* extension;
+        const char* dayNight;  // "" unchanged
+        const char* set;
+        qint64 partType;
+    } cases[] = {
+        {"INT. KITCHEN - DAY", "INT", "DAY", "DAY", "KITCHEN", 1},
+        {"EXT. PARK. NIGHT", "EXT", "NIGHT", "NIGHT", "PARK", 1},
+        {"EXT. PARK", "EXT", "", "", "PARK", 1},
+        {"EXT. ROOF! - DAY", "EXT", "DAY", "DAY", "ROOF", 1},
+        {"INT. CELLAR - LATER", "INT", "LATER", "LATER", "CELLAR", 1},
+        // Titles are tried in list order: INT comes before INT/EXT.
+        {"INT/EXT. CAR - DAY", "INT", "DAY", "DAY", "EXT. CAR", 1},
+        // No known INT/EXT: a new entry from the text before the first full stop.
+        {"I/E. CAR - DAY", "I/E", "", "", "CAR - DAY", 1},
+        {"I/E. PARKING LOT - DAY", "I/E", "DAY", "", "PARKING LOT", 1},
+        // Mixed case, or no full stop in the first eleven characters: action.
+        {"Inside the kitchen.", "", "", "", "", 2},
+        {"FADE IN ON THE KITCHEN", "", "", "", "", 2},
+        {"EQOQ RUQUR:", "", "", "", "", 2},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.heading);
+        ImportTestFile file;
+        kestrin::Production& production = file.production();
+        SceneHeadingReader reader(production, 1, file.episodeUUID());
+        const kestrin::ScenePtr scene = kestrin::newScene();
+        scene->setHasHeadingFlag(1);
+        kestrin::ScriptPart heading;
+        heading.setPartType(1);
+        heading.setScriptText(QString::fromUtf8(entry.heading));
+        ASSERT_TRUE(reader.parseHeading(heading, *scene));
+
+        EXPECT_EQ(heading.partType(), entry.partType);
+        EXPECT_EQ(scene->hasHeadingFlag(), entry.partType == 1 ? 1 : 0);
+        EXPECT_EQ(titleOf<kestrin::IntExt>(production, scene->intExtUUID()), entry.intExt);
+        EXPECT_EQ(scene->extension(), entry.extension);
+        EXPECT_EQ(titleOf<kestrin::DayNight>(production, scene->dayNightUUID()), entry.dayNight);
+        EXPECT_EQ(titleOf<kestrin::SceneLocation>(production, scene->sceneLocationUUID()),
+                  entry.set);
+        // Entries the heading made carry the production's key, as every other row does.
+        EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblIntExt WHERE ProductionUUID <> ?",
+                               {production.productionUUID()}),
+                  0);
+        EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblDayNight WHERE ProductionUUID <> ?",
+                               {production.productionUUID()}),
+                  0);
+    }
+}
+
+TEST(SceneHeadingReader, ANewDayNightTakesTheNextSortOrderAndIsFoundByLaterScenes) {
+    ImportTestFile file;
+    kestrin::Production& production = file.production();
+    SceneHeadingReader reader(production, 1, file.episodeUUID());
+    const qint64 highest = file.integer("SELECT MAX(SortOrder) FROM tblDayNight");
+    kestrin::ScriptPart heading;
+    heading.setPartType(1);
+    heading.setScriptText(QStringLiteral("INT. HALL - GADYZ"));
+    const kestrin::ScenePtr first = kestrin::newScene();
+    ASSERT_TRUE(reader.parseHeading(heading, *first));
+    const kestrin::ScenePtr second = kestrin::newScene();
+    heading.setScriptText(QStringLiteral("EXT. YARD - GADYZ"));
+    ASSERT_TRUE(reader.parseHeading(heading, *second));
+    EXPECT_EQ(first->dayNightUUID(), second->dayNightUUID());
+    EXPECT_EQ(file.integer("SELECT SortOrder FROM tblDayNight WHERE Title = 'GADYZ'"), highest + 1);
+    EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblDayNight WHERE Title = 'GADYZ'"), 1);
+}
+
+TEST(SceneHeadingReader, CuesGiveTheNameAndWhetherTheCharacterIsOnlyHeard) {
+    const struct {
+        const char* cue;
+        const char* name;
+        qint64 appearance;
+    } cases[] = {
+        {"JOHN", "JOHN", 1},
+        {"  JOHN  ", "JOHN", 1},
+        {"JOHN (V.O.)", "JOHN", 2},
+        {"JOHN (O.S.)", "JOHN", 2},
+        {"JOHN (CONT'D)", "JOHN", 1},
+        {"JOHN (V.O.) (CONT'D)", "JOHN", 1},
+        {"john (v.o.)", "john", 2},
+        {"HERO 1 (CONT'D)", "HERO 1", 1},
+        {"(V.O.)", "", 2},
+        {"", "", 1},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.cue);
+        const SceneHeadingReader::Cue cue =
+            SceneHeadingReader::readCueText(QString::fromUtf8(entry.cue));
+        EXPECT_EQ(cue.name, entry.name);
+        EXPECT_EQ(cue.appearance, entry.appearance);
+    }
+}
+
+TEST(SceneHeadingReader, CuesFindOrMakeCharactersButNeverANamelessOne) {
+    ImportTestFile file;
+    kestrin::Production& production = file.production();
+    SceneHeadingReader reader(production, 1, file.episodeUUID());
+    kestrin::RecordList<kestrin::CharacterInScene> inScene;
+    kestrin::RecordList<kestrin::Character> all;
+    kestrin::ScriptPart dialogue;
+    dialogue.setPartType(3);
+    for (const char* cue : {"JOHN", "JOHN (CONT'D)", "JOHN (V.O.)", "(V.O.)", "  ", "MARY"}) {
+        dialogue.setCharacter(QString::fromUtf8(cue));
+        ASSERT_TRUE(reader.readCue(dialogue, inScene, all));
+    }
+    EXPECT_EQ(file.column("SELECT CharacterNumber || ' ' || CharacterName FROM tblCharacter ORDER "
+                          "BY CAST(CharacterNumber AS INTEGER)"),
+              QStringList({"1 JOHN", "2 MARY"}));
+    EXPECT_EQ(all.size(), 2u);
+    // JOHN speaks and is heard: two entries; MARY one.
+    ASSERT_EQ(inScene.size(), 3u);
+    EXPECT_EQ(inScene[0]->characterInSceneType(), 1);
+    EXPECT_EQ(inScene[1]->characterInSceneType(), 2);
+    EXPECT_EQ(inScene[0]->characterUUID(), inScene[1]->characterUUID());
+    kestrin::releaseRecords(production, all, false);
+
+    // A series numbers no new character.
+    ImportTestFile series(2);
+    SceneHeadingReader seriesReader(series.production(), 2, series.episodeUUID());
+    kestrin::RecordList<kestrin::CharacterInScene> seriesInScene;
+    kestrin::RecordList<kestrin::Character> seriesAll;
+    dialogue.setCharacter(QStringLiteral("KAY"));
+    ASSERT_TRUE(seriesReader.readCue(dialogue, seriesInScene, seriesAll));
+    EXPECT_EQ(series.text("SELECT CharacterNumber FROM tblCharacter WHERE CharacterName = 'KAY'"),
+              "");
+    kestrin::releaseRecords(series.production(), seriesAll, false);
+}
+
+}  // namespace tarvo::test

@@ -1,0 +1,58 @@
+// The script revisions window on a real document: the buttons the episode's script manager sees,
+// a new revision shown in the list with its title in edit, and a screenshot of the window.
+
+#include "app/import/script_revisions_window.h"
+#include "app/import/script_import_route.h"
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "kestrin/records/participant.h"
+#include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+
+TEST(ScriptRevisionsWindow, TheScriptManagerAddsARevisionAndSeesImport) {
+    ShellFixture shell;
+    Document* document =
+        shell.documents().newDocumentAtPath(shell.pathFor(QStringLiteral("Radio.tarvo")), false);
+    ASSERT_NE(document, nullptr);
+    kestrin::Production& production = *document->currentProduction();
+
+    auto window = std::make_unique<ScriptRevisionsWindow>(document->services(), *document);
+    EXPECT_EQ(scriptRevisionsRoute().identifier, "scripts");
+    const kestrin::EpisodePtr episode = window->rules().episode();
+    ASSERT_TRUE(episode);
+    episode->setScriptManagerParticipantUUID(production.currentUser()->participantUUID());
+    ASSERT_TRUE(episode->save());
+    window->configureButtons();
+    window->show();
+    EXPECT_FALSE(window->addButton()->isHidden());
+    EXPECT_TRUE(window->deleteButton()->isHidden());
+    EXPECT_TRUE(window->importButton()->isHidden());
+
+    window->addButton()->click();
+    ASSERT_EQ(window->model()->rowCount(), 1);
+    EXPECT_EQ(window->model()->index(0, 0).data().toString(), "NEW REVISION");
+    // The new title is in edit.
+    EXPECT_TRUE(waitFor([&] {
+        const auto* editor = window->revisionsTable()->viewport()->findChild<QLineEdit*>();
+        return editor && editor->isVisible() && editor->text() == "NEW REVISION";
+    }));
+    EXPECT_TRUE(window->addButton()->isHidden());
+    EXPECT_FALSE(window->importButton()->isHidden());
+    EXPECT_FALSE(window->deleteButton()->isHidden());
+    window->setImportStatus(QStringLiteral("Reading File..."));
+    EXPECT_FALSE(window->statusLabel()->isHidden());
+    EXPECT_FALSE(saveScreenshot(window.get(), QStringLiteral("script_revisions")).isEmpty());
+    window->setImportStatus(QString());
+    EXPECT_TRUE(window->statusLabel()->isHidden());
+}
+
+}  // namespace tarvo::test

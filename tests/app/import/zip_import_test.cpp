@@ -1,0 +1,196 @@
+// Zip archives chosen for import and the backup copy before an import: entry names that would
+// leave the import's folder, links and entries past the caps are refused and write nothing
+// outside; macOS metadata entries are skipped; a zipped script imports as the plain file does;
+// and a revision title that reads as a path still gives a backup beside the production file.
+
+#include "app/import/production_backup.h"
+#include "app/import/zip_extraction.h"
+#include "driver_session.h"
+#include "kestrin/core/connection.h"
+#include "kestrin/core/statement.h"
+#include "test_zip_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+
+TEST(ZipExtraction, EntryNamesThatLeaveTheFolderAreRefused) {
+    const struct {
+        const char* name;
+        const char* relative;  // "" refused
+    } cases[] = {
+        {"script.fdx", "script.fdx"},
+        {"folder/script.fdx", "folder/script.fdx"},
+        {"folder\\script.fdx", "folder/script.fdx"},
+        {"./script.fdx", "script.fdx"},
+        {"folder/", "folder/"},
+        {"../x.fdx", ""},
+        {"folder/../../x.fdx", ""},
+        {"..\\x.fdx", ""},
+        {"/tmp/x.fdx", ""},
+        {"\\tmp\\x.fdx", ""},
+        {"C:/x.fdx", ""},
+        {"C:x.fdx", ""},
+        {"..", ""},
+        {"", ""},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(ZipExtraction::safeRelativePath(QString::fromUtf8(entry.name)),
+                  QString::fromUtf8(entry.relative));
+    }
+    EXPECT_TRUE(ZipExtraction::isMetadataEntry(QStringLiteral("__MACOSX/._x.fdx")));
+    EXPECT_TRUE(ZipExtraction::isMetadataEntry(QStringLiteral("folder/._x.fdx")));
+    EXPECT_FALSE(ZipExtraction::isMetadataEntry(QStringLiteral("x.fdx")));
+}
+
+TEST(ZipExtraction, UnsafeEntriesAndLinksWriteNothingOutsideTheFolder) {
+    TempFolder temp;
+    const QString folder = temp.filePath(QStringLiteral("inside/unpack"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString absolute = temp.filePath(QStringLiteral("absolute.fdx"));
+    const QString archive = temp.filePath(QStringLiteral("script.zip"));
+    ASSERT_TRUE(writeTestZip(archive, {{QStringLiteral("../x.fdx"), "up"},
+                                       {QStringLiteral("../../y.fdx"), "up twice"},
+                                       {absolute, "absolute"},
+                                       {QStringLiteral("link.fdx"), "/etc/passwd", true},
+                                       {QStringLiteral("script.fdx"), "<FinalDraft/>"}}));
+
+    const ZipExtractionResult result = ZipExtraction::extractArchive(archive, folder);
+    EXPECT_TRUE(result.opened);
+    EXPECT_EQ(result.lastExtractedPath, QDir(folder).filePath(QStringLiteral("script.fdx")));
+    EXPECT_EQ(result.refusedEntries.size(), 4);
+    EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("inside/x.fdx"))));
+    EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("y.fdx"))));
+    EXPECT_FALSE(QFile::exists(absolute));
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("link.fdx"))));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("script.fdx")}));
+}
+
+TEST(ZipExtraction, EntriesInflatingPastTheCapsAreRefused) {
+    TempFolder temp;
+    const QString archive = temp.filePath(QStringLiteral("bomb.zip"));
+    // Two megabytes of zeros pack into a few kilobytes.
+    const QByteArray zeros(2 << 20, '\0');
+    ASSERT_TRUE(writeTestZip(
+        archive, {{QStringLiteral("small.fdx"), "small"}, {QStringLiteral("big.fdx"), zeros}}));
+    ASSERT_LT(QFileInfo(archive).size(), qint64(1) << 20);
+
+    const struct {
+        const char* label;
+        ZipLimits limits;
+    } cases[] = {
+        {"entry cap", {1000, qint64(1) << 20, qint64(64) << 20}},
+        {"archive cap", {1000, qint64(64) << 20, qint64(1) << 20}},
+    };
+    for (const auto& capped : cases) {
+        SCOPED_TRACE(capped.label);
+        const QString folder = temp.filePath(QString::fromLatin1(capped.label));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const ZipExtractionResult result =
+            ZipExtraction::extractArchive(archive, folder, capped.limits);
+        EXPECT_EQ(result.refusedEntries, QStringList({QStringLiteral("big.fdx")}));
+        EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("big.fdx"))));
+        EXPECT_EQ(result.lastExtractedPath, QDir(folder).filePath(QStringLiteral("small.fdx")));
+    }
+
+    const QString folder = temp.filePath(QStringLiteral("entries"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const ZipExtractionResult result =
+        ZipExtraction::extractArchive(archive, folder, {1, qint64(64) << 20, qint64(64) << 20});
+    EXPECT_EQ(result.lastExtractedPath, QDir(folder).filePath(QStringLiteral("small.fdx")));
+    EXPECT_EQ(result.refusedEntries, QStringList({QStringLiteral("big.fdx")}));
+}
+
+TEST(ZipImport, AZippedScriptImportsAsThePlainFileWithMetadataEntriesLast) {
+    DriverSession session;
+    const QString archive = session.file.folder().filePath(QStringLiteral("radio.zip"));
+    ASSERT_TRUE(writeTestZip(archive, {{QStringLiteral("radio.fdx"), radioStudioWithLockedPage()},
+                                       {QStringLiteral("__MACOSX/._radio.fdx"), "metadata"}}));
+    ASSERT_TRUE(session.importFile(archive));
+    ASSERT_TRUE(session.host.alerts.isEmpty())
+        << session.host.alerts.value(0).message.toStdString();
+    EXPECT_EQ(session.finishedImports, 1);
+    EXPECT_TRUE(session.driver->selectedFileNameForImport().endsWith(QStringLiteral("/radio.fdx")));
+    EXPECT_EQ(session.file.column("SELECT SceneNumber FROM tblScene WHERE CurrentVersionFlag = 1 "
+                                  "ORDER BY SortOrder"),
+              QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(session.file.column("SELECT CharacterNumber || ' ' || CharacterName FROM "
+                                  "tblCharacter ORDER BY CAST(CharacterNumber AS INTEGER)"),
+              QStringList({"1 DJ", "2 DAVE", "3 JIM", "4 KAY"}));
+}
+
+TEST(ZipImport, ArchivesWithoutAScriptEndInTheirAlerts) {
+    const struct {
+        const char* label;
+        QList<TestZipEntry> entries;
+        const char* message;
+    } cases[] = {
+        {"only refused entries",
+         {{QStringLiteral("../x.fdx"), "up"}},
+         "The zip file doesn't seem to contain a file."},
+        {"last entry of another type",
+         {{QStringLiteral("radio.fdx"), "x"}, {QStringLiteral("notes.txt"), "notes"}},
+         "The zip file doesn't seem to contain a known script file type: fdx, mmx, pdf, txt, "
+         "oskelares."},
+        {"last entry a folder",
+         {{QStringLiteral("radio.fdx"), "x"}, {QStringLiteral("folder/"), ""}},
+         "The zip file doesn't seem to contain a known script file type: fdx, mmx, pdf, txt, "
+         "oskelares."},
+    };
+    for (const auto& archiveCase : cases) {
+        SCOPED_TRACE(archiveCase.label);
+        DriverSession session;
+        session.addRevision();
+        const QString before = session.file.snapshot();
+        const QString archive = session.file.folder().filePath(QStringLiteral("script.zip"));
+        ASSERT_TRUE(writeTestZip(archive, archiveCase.entries));
+        ASSERT_TRUE(session.importFile(archive));
+        ASSERT_EQ(session.host.alerts.size(), 1);
+        EXPECT_EQ(session.host.alerts[0].title, "Import Zipped Script");
+        EXPECT_EQ(session.host.alerts[0].message, QString::fromUtf8(archiveCase.message));
+        EXPECT_EQ(session.host.previews, 0);
+        EXPECT_EQ(session.file.snapshot(), before);
+    }
+}
+
+TEST(ProductionBackup, ARevisionTitleReadingAsAPathStaysAFileNamePartBesideTheFile) {
+    EXPECT_FALSE(ProductionBackup::safeFileNamePart(QStringLiteral("A/../B")).contains('/'));
+    EXPECT_EQ(ProductionBackup::backupPathFor(QStringLiteral("/films/North.tarvo"),
+                                              QStringLiteral("BLUE")),
+              "/films/North BEFORE BLUE.tarvo");
+
+    DriverSession session;
+    session.addRevision(QStringLiteral("A/../B"));
+    session.host.fileToChoose.clear();  // the user cancels the open panel
+    ASSERT_TRUE(session.driver->importRevision());
+    const QFileInfo production(session.file.file.path());
+    const QDir folder = production.absoluteDir();
+    const QStringList backups = folder.entryList(
+        {production.completeBaseName() + QStringLiteral(" BEFORE *")}, QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    const QString part = ProductionBackup::safeFileNamePart(QStringLiteral("A/../B"));
+    EXPECT_EQ(backups[0], QStringLiteral("%1 BEFORE %2.%3")
+                              .arg(production.completeBaseName(), part, production.suffix()));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("B.") + production.suffix())));
+
+    // The copy is a whole production file.
+    kestrin::Connection opened;
+    ASSERT_TRUE(opened.open(folder.filePath(backups[0]), kestrin::Connection::Mode::ReadOnly));
+    kestrin::Statement count(opened.handle(), "SELECT COUNT(*) FROM tblScriptRevision");
+    ASSERT_EQ(count.step(), SQLITE_ROW);
+    EXPECT_EQ(count.columnInteger(0), 1);
+
+    // A second import of the same revision replaces the copy.
+    ASSERT_TRUE(session.driver->importRevision());
+    EXPECT_EQ(folder.entryList({production.completeBaseName() + QStringLiteral(" BEFORE *")},
+                               QDir::Files),
+              backups);
+}
+
+}  // namespace tarvo::test
