@@ -1,5 +1,5 @@
-// Plugs the report framework into the shell: the cast list of the Reports menu. The other reports
-// are started from their windows through ReportActions.
+// Plugs the report framework into the shell: the cast list and the scenes schedule of the Reports
+// menu. The other reports are started from their windows through ReportActions.
 
 #include "app/reports/report_actions.h"
 #include "app/shell/command_registry.h"
@@ -16,6 +16,12 @@ void registerReports(ShellRegistrar& shell) {
         QStringLiteral("castListReport"), [&services](Document& document) {
             if (kestrin::Production* production = document.currentProduction()) {
                 ReportActions::printCastList(services, *production);
+            }
+        });
+    shell.commands.addProductionCommand(
+        QStringLiteral("printScenesSchedule"), [&services](Document& document) {
+            if (kestrin::Production* production = document.currentProduction()) {
+                ReportActions::printScenesSchedule(services, *production);
             }
         });
 }

@@ -1,0 +1,141 @@
+// Tests of the report pipeline through the application's services: the page set-up answered or
+// cancelled, the PDF written into the run's private folder and opened a tenth of a second later,
+// a report printed through an intermediate file that is removed, and the plain file names.
+
+#include "app/reports/report_pipeline.h"
+#include "app/reports/report_actions.h"
+#include "app/reports/report_output_folder.h"
+
+#include "app/shell/app_controller.h"
+#include "app/shell/dialogs/report_page_settings.h"
+#include "report_board_fixture.h"
+#include "report_test_support.h"
+#include "support/app/shell_fixture.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+
+namespace tarvo {
+namespace {
+
+class ReportPipelineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = ReportPageSettings::saveSharedPrintInfo();
+        test::letterSettings();
+        ReportPipeline::setOpener([this](const QString& path) { m_opened.append(path); });
+        answerPanel(true);
+    }
+    void TearDown() override {
+        ReportPipeline::setOpener({});
+        ReportPageSettings::setPageLayoutRunner({});
+        ReportPageSettings::restoreSharedPrintInfo(m_saved);
+    }
+    void answerPanel(bool confirm) {
+        ReportPageSettings::setPageLayoutRunner(
+            [this, confirm](QPrinter& printer, PageMarginsViewController&, QWidget*) {
+                m_panelFile = printer.outputFileName();
+                return confirm;
+            });
+    }
+    // Runs the event loop for `milliseconds`.
+    static void wait(int milliseconds) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < milliseconds) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+    }
+
+    test::FixedReportDate m_date;
+    test::ShellFixture m_shell;
+    test::ReportBoardFixture m_board;
+    QByteArray m_saved;
+    QStringList m_opened;
+    QString m_panelFile;
+};
+
+TEST_F(ReportPipelineTest, ConfirmedReportIsWrittenPrivatelyAndOpenedLater) {
+    m_board.addCharacter(QStringLiteral("1"), QStringLiteral("MAIJA"));
+    const QString path = ReportActions::printCastList(m_shell.app(), m_board.production());
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("Cast List.pdf"));
+    EXPECT_EQ(m_panelFile, path);
+    const QFileInfo folder(QFileInfo(path).path());
+    EXPECT_FALSE(folder.isSymLink());
+    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    // Opened only after the delay.
+    EXPECT_TRUE(m_opened.isEmpty());
+    wait(250);
+    EXPECT_EQ(m_opened, QStringList{path});
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+TEST_F(ReportPipelineTest, CancelledPageSetupWritesAndOpensNothing) {
+    answerPanel(false);
+    EXPECT_TRUE(ReportActions::printCastList(m_shell.app(), m_board.production()).isEmpty());
+    wait(250);
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_panelFile));
+}
+
+TEST_F(ReportPipelineTest, IntermediateFileIsCopiedAndRemoved) {
+    const QString day = m_board.addShootDay(m_board.mainBoard, 1, 1);
+    const kestrin::StripPtr strip = m_board.addSceneStrip(
+        QStringLiteral("3"), QStringLiteral("PIER"), 8, {QStringLiteral("3")}, QString());
+    m_board.place(strip->key(), day, 1);
+    const QString path = ReportActions::printShootingSchedule(m_shell.app(), m_board.production(),
+                                                              m_board.board(m_board.mainBoard),
+                                                              *m_board.day(day), *m_board.day(day));
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("ShootingSchedule.pdf"));
+    EXPECT_EQ(QFileInfo(m_panelFile).fileName(), QStringLiteral("TempShootingSchedule.pdf"));
+    EXPECT_FALSE(QFile::exists(m_panelFile));
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(ReportPipelineTest, FileNamesStayInTheFolder) {
+    const struct {
+        const char* given;
+        const char* used;
+    } cases[] = {{"Cast List.pdf", "Cast List.pdf"},
+                 {"../../etc/passwd", "..-..-etc-passwd"},
+                 {"a\\b\nc.pdf", "a-b-c.pdf"},
+                 {"", "Report.pdf"},
+                 {"..", "Report.pdf"}};
+    for (const auto& name : cases) {
+        EXPECT_EQ(ReportOutputFolder::plainFileName(QString::fromUtf8(name.given)),
+                  QString::fromUtf8(name.used));
+        const QString path = ReportOutputFolder::pathForFile(QString::fromUtf8(name.given));
+        EXPECT_EQ(QFileInfo(path).path(), ReportOutputFolder::path()) << name.given;
+    }
+}
+
+TEST_F(ReportPipelineTest, LinkPlacedAtAReportNameIsRemovedNotFollowed) {
+    test::TempFolder elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    const QString linkPath = ReportOutputFolder::path() + QStringLiteral("/Cast List.pdf");
+    QFile::remove(linkPath);
+    ASSERT_TRUE(QFile::link(victim, linkPath));
+    ASSERT_FALSE(ReportActions::printCastList(m_shell.app(), m_board.production()).isEmpty());
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo(linkPath).isSymLink());
+}
+
+}  // namespace
+}  // namespace tarvo
