@@ -1,0 +1,711 @@
+#include "app/calendar_views/calendar_day_pane.h"
+
+#include "app/calendar_views/calendar_write.h"
+#include "app/calendar_views/dragging_custom_view_delegate.h"
+#include "app/shell/application_defaults.h"
+#include "app/shell/dialogs/select_time_view_controller.h"
+#include "kestrin/calendar/calendar_notifications.h"
+#include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/strip_board_day_counts.h"
+#include "kestrin/calendar/strip_board_day_dates.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/working_day_calendar.h"
+#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/core/finder_text.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_strip_color_repository.h"
+#include "kestrin/strips/strip_colors.h"
+#include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_scene_repository.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace tarvo {
+
+using namespace kestrin;
+
+namespace {
+
+// Colours are stored as 0 to 255 per channel.
+template <typename R>
+QColor colorOfRecord(const R& record) {
+    return QColor(static_cast<int>(record.red()), static_cast<int>(record.green()),
+                  static_cast<int>(record.blue()), static_cast<int>(record.alpha()));
+}
+
+QColor channels(qint64 red, qint64 green, qint64 blue, qint64 alpha) {
+    return QColor(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue),
+                  static_cast<int>(alpha));
+}
+
+// The shoot days of the date (D, "yyyy-MM-dd") with their placements, of the active stripboards
+// or of the one board B (the empty text: every board); every row of the chain live. A day falls on
+// its calendar phase's start plus PhaseDayNumber - 1 days; StartDate is stored at midnight, so the
+// difference of the two Julian days is a whole number.
+const FinderText kPaneRows(
+    "SELECT sbds.StripBoardDayStripUUID, sbds.StripUUID, sbd.StripBoardDayUUID, "
+    "sb.StripBoardUUID, sb.UnitUUID, s.DepartmentUUID, s.StripOwnerUUID "
+    "FROM tblStripBoardDayStrip sbds "
+    "JOIN tblStripBoardDay sbd ON sbd.StripBoardDayUUID = sbds.StripBoardDayUUID "
+    "JOIN tblStripBoard sb ON sb.StripBoardUUID = sbd.StripBoardUUID "
+    "JOIN tblStrip s ON s.StripUUID = sbds.StripUUID "
+    "JOIN tblCalendarPhase cp ON cp.CalendarUUID = sb.CalendarUUID AND cp.PhaseUUID = sb.PhaseUUID "
+    "JOIN tblUnit u ON u.UnitUUID = sb.UnitUUID "
+    "JOIN tblPhase p ON p.PhaseUUID = sb.PhaseUUID "
+    "WHERE sb.ActiveFlag = 1 "
+    "AND sbd.PhaseDayNumber = julianday(?1) - julianday(cp.StartDate) + 1 "
+    "AND (?2 = '' OR sb.StripBoardUUID = ?2) "
+    "AND sbds.DeletedFlag = 0 AND sbd.DeletedFlag = 0 AND sb.DeletedFlag = 0 "
+    "AND s.DeletedFlag = 0 AND cp.DeletedFlag = 0 AND u.DeletedFlag = 0 AND p.DeletedFlag = 0 "
+    "ORDER BY u.SortOrder, p.SortOrder, sb.SortOrder, sbds.SortOrder");
+
+struct PaneQueryRow {
+    QString placementUUID;
+    QString stripUUID;
+    QString dayUUID;
+    QString stripBoardUUID;
+    QString unitUUID;
+    QString departmentUUID;
+    QString stripOwnerUUID;
+};
+
+QString latin(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::CalendarDayPane", text);
+}
+
+// The cached record with one more use, else the live row's record retained; none when absent.
+template <class R>
+std::shared_ptr<R> holdRecord(Production& production, const QString& key,
+                              std::vector<RecordPtr>& uses) {
+    if (auto cached = recordForUUID<R>(production, key)) {
+        if (cached->deletedFlagValue() != 0) {
+            return nullptr;
+        }
+        cached->setUserCount(cached->userCount() + 1);
+        uses.push_back(cached);
+        return cached;
+    }
+    auto held = retainRecordForUUID<R>(production, key);
+    if (held) {
+        uses.push_back(held);
+    }
+    return held;
+}
+
+QString dayRowText(Production& production, const StripBoardDay& day) {
+    const auto board = getRecordForUUID<StripBoard>(production, day.stripBoardUUID());
+    const QString title = board ? board->title() : QString();
+    if (!day.title().isEmpty()) {
+        return QStringLiteral("%1: %2").arg(title, day.title());
+    }
+    if (day.accountingDayNumber() != 0) {
+        return translate("%1: Day %2").arg(title, QLocale().toString(day.accountingDayNumber()));
+    }
+    return title;
+}
+
+// "7:00 AM to 9:30 AM": a non-scene strip's start and its end after DurationMinutes.
+QString timeLineOf(const Strip& strip) {
+    const std::optional<QTime> start =
+        SelectTimeViewController::timeFromStoredTime(strip.scheduledTime());
+    if (!start) {
+        return translate("No Time Set");
+    }
+    const QTime end = start->addSecs(strip.durationMinutes() * 60);
+    return QStringLiteral("%1 %2 %3")
+        .arg(SelectTimeViewController::shortTimeString(*start), translate("to"),
+             SelectTimeViewController::shortTimeString(end));
+}
+
+}  // namespace
+
+CalendarDayPane::CalendarDayPane(Production& production, StripBoardPtr stripBoard,
+                                 const QDate& date)
+    : m_production(production), m_stripBoard(std::move(stripBoard)), m_date(date) {
+    observe();
+    refreshView();
+}
+
+CalendarDayPane::~CalendarDayPane() {
+    stopObserving();
+    rowsReset = nullptr;
+    emptied = nullptr;
+    cleanHouse();
+}
+
+void CalendarDayPane::observe() {
+    auto& center = NotificationCenter::defaultCenter();
+    m_observers.push_back(center.addObserver(
+        latin(TRCalendarDayReceivedItemNotification), nullptr,
+        [this](const Notification& notification) { stripsMoved(notification); }));
+    m_observers.push_back(center.addObserver(
+        latin(TRStripChangedNotification), nullptr,
+        [this](const Notification& notification) { stripChanged(notification); }));
+}
+
+void CalendarDayPane::stopObserving() {
+    for (const auto token : m_observers) {
+        NotificationCenter::defaultCenter().removeObserver(token);
+    }
+    m_observers.clear();
+}
+
+void CalendarDayPane::setMonthView(DraggingCustomViewDelegate* monthView, qint64 cellIndex) {
+    m_monthView = monthView;
+    m_cellIndex = cellIndex;
+}
+
+void CalendarDayPane::setSelectedStripBoard(const StripBoardPtr& stripBoard) {
+    m_stripBoard = stripBoard;
+    refreshView();
+}
+
+void CalendarDayPane::setDate(const QDate& date) {
+    m_date = date;
+    if (date.isValid()) {
+        refreshView();
+    }
+}
+
+void CalendarDayPane::cleanHouse() {
+    m_items.clear();
+    m_stripboardDayUUIDs.clear();
+    releaseRecords(m_production, m_uses, false);
+    m_uses.clear();
+    if (rowsReset) {
+        rowsReset();
+    }
+}
+
+const CalendarDayPaneRow* CalendarDayPane::rowAt(int row) const {
+    return row >= 0 && row < rowCount() ? &m_items[static_cast<size_t>(row)] : nullptr;
+}
+
+void CalendarDayPane::refreshView() {
+    const auto reset = std::exchange(rowsReset, nullptr);  // one reset for the whole rebuild
+    cleanHouse();
+    rowsReset = reset;
+
+    std::vector<PaneQueryRow> found;
+    Statement own;
+    Statement* statement = m_production.keptQuery(StripBoardDayStrip::tableDef(), kPaneRows.sql());
+    if (!statement && own.prepare(m_production.database(), kPaneRows.sql())) {
+        statement = &own;
+    }
+    if (!statement) {
+        qCWarning(lcTarvo).noquote() << QStringLiteral("Error retainStripBoards:'%1'")
+                                            .arg(sqliteMessage(m_production.database()));
+    } else if (m_date.isValid()) {
+        statement->bindText(1, m_date.toString(Qt::ISODate));
+        statement->bindText(2, m_stripBoard ? m_stripBoard->stripBoardUUID() : QString());
+        while (statement->step() == SQLITE_ROW) {
+            found.push_back(PaneQueryRow{statement->columnText(0), statement->columnText(1),
+                                         statement->columnText(2), statement->columnText(3),
+                                         statement->columnText(4), statement->columnText(5),
+                                         statement->columnText(6)});
+        }
+        statement->reset();
+    }
+
+    const auto user = m_production.currentUser();
+    QHash<QString, bool> scheduleOwnerOfUnit;
+    QHash<QString, bool> dayHasCallSheet;
+    QSet<QString> units;
+    for (const PaneQueryRow& result : found) {
+        if (!units.contains(result.unitUUID)) {
+            if (const UnitPtr unit = holdRecord<Unit>(m_production, result.unitUUID, m_uses)) {
+                units.insert(result.unitUUID);
+                CalendarDayPaneRow row;
+                row.kind = CalendarDayPaneRow::Kind::Unit;
+                row.unit = unit;
+                row.unitUUID = unit->unitUUID();
+                row.text = unit->title();
+                m_items.push_back(row);
+            }
+        }
+        StripBoardDayPtr day;
+        if (!m_stripboardDayUUIDs.contains(result.dayUUID)) {
+            day = holdRecord<StripBoardDay>(m_production, result.dayUUID, m_uses);
+            if (!day) {
+                continue;
+            }
+            m_stripboardDayUUIDs.append(result.dayUUID);
+            CalendarDayPaneRow row;
+            row.kind = CalendarDayPaneRow::Kind::Day;
+            row.day = day;
+            row.stripBoardUUID = result.stripBoardUUID;
+            row.unitUUID = result.unitUUID;
+            row.text = dayRowText(m_production, *day);
+            m_items.push_back(row);
+        } else {
+            day = recordForUUID<StripBoardDay>(m_production, result.dayUUID);
+        }
+
+        bool visible = false;
+        if (user && !result.departmentUUID.isEmpty()) {
+            visible = result.departmentUUID == user->permissionsDepartmentUUID() ||
+                      result.stripOwnerUUID == user->participantUUID();
+        } else if (user) {
+            if (!scheduleOwnerOfUnit.contains(result.unitUUID)) {
+                scheduleOwnerOfUnit.insert(
+                    result.unitUUID, participantUUIDIsScheduleOwnerForUnitUUID(
+                                         m_production, user->participantUUID(), result.unitUUID));
+            }
+            if (!dayHasCallSheet.contains(result.dayUUID)) {
+                dayHasCallSheet.insert(result.dayUUID, anyCallSheetsForStripBoardDayUUID(
+                                                           m_production, result.dayUUID));
+            }
+            visible = user->fileOwnerFlag() == 1 || scheduleOwnerOfUnit.value(result.unitUUID) ||
+                      dayHasCallSheet.value(result.dayUUID);
+        }
+        if (!visible) {
+            continue;
+        }
+        const auto placement =
+            holdRecord<StripBoardDayStrip>(m_production, result.placementUUID, m_uses);
+        if (!placement) {
+            continue;
+        }
+        CalendarDayPaneRow row;
+        row.kind = CalendarDayPaneRow::Kind::Placement;
+        row.placement = placement;
+        row.day = day;
+        row.stripBoardUUID = result.stripBoardUUID;
+        row.unitUUID = result.unitUUID;
+        row.departmentUUID = result.departmentUUID;
+        row.stripOwnerUUID = result.stripOwnerUUID;
+        fillLook(row);
+        m_items.push_back(row);
+    }
+    if (rowsReset) {
+        rowsReset();
+    }
+    if (m_items.empty() && emptied) {
+        emptied();
+    }
+}
+
+void CalendarDayPane::fillLook(CalendarDayPaneRow& row) const {
+    const auto strip = getRecordForUUID<Strip>(m_production, row.placement->stripUUID());
+    if (!strip) {
+        row.text.clear();
+        return;
+    }
+    row.stripType = strip->stripType();
+    // A scene strip takes the production's colours of its interior/exterior and time of day; a
+    // banner or a non-scene strip carries its own.
+    const bool ownColors = row.stripType != 1;
+    if (row.stripType == 1) {
+        QString text = strip->title() +
+                       QStringLiteral("-%1").arg(stripSceneHeadingShort(m_production, *strip));
+        RetainedRecords<StripScene> scenes(m_production);
+        retainStripScenesForStripUUID(m_production, scenes.list(), strip->stripUUID());
+        if (scenes.size() >= 2) {
+            text = QStringLiteral("%1 *").arg(text);
+        }
+        row.text = text;
+    } else if (row.stripType == 2) {
+        row.text = strip->title();
+    } else {
+        row.text = strip->title() + QLatin1Char('\n') + timeLineOf(*strip);
+    }
+    if (ownColors) {
+        row.fill = channels(strip->stripColorRed(), strip->stripColorGreen(),
+                            strip->stripColorBlue(), strip->stripColorAlpha());
+        row.border = channels(strip->borderColorRed(), strip->borderColorGreen(),
+                              strip->borderColorBlue(), strip->borderColorAlpha());
+        row.textColor = channels(strip->textColorRed(), strip->textColorGreen(),
+                                 strip->textColorBlue(), strip->textColorAlpha());
+        return;
+    }
+    const QString intExt = strip->intExtUUID();
+    const QString dayNight = strip->dayNightUUID();
+    if (const auto fill =
+            getStripStripColorForIntExtUUIDForDayNightUUID(m_production, intExt, dayNight)) {
+        row.fill = colorOfRecord(*fill);
+    }
+    row.border = colorOfRecord(
+        *getStripBorderColorForIntExtUUIDForDayNightUUID(m_production, intExt, dayNight));
+    row.textColor = colorOfRecord(
+        *getStripTextColorForIntExtUUIDForDayNightUUID(m_production, intExt, dayNight));
+}
+
+bool CalendarDayPane::isGroupRow(int row) const {
+    const CalendarDayPaneRow* found = rowAt(row);
+    return found && found->kind == CalendarDayPaneRow::Kind::Unit;
+}
+
+int CalendarDayPane::rowHeightFactor(int row) const {
+    const CalendarDayPaneRow* found = rowAt(row);
+    return found && found->kind == CalendarDayPaneRow::Kind::Placement && found->stripType == 3 ? 2
+                                                                                                : 1;
+}
+
+bool CalendarDayPane::canSelectRow(int row, const QList<int>& selectedRows) const {
+    const CalendarDayPaneRow* found = rowAt(row);
+    if (!found || found->kind != CalendarDayPaneRow::Kind::Placement) {
+        return false;
+    }
+    QList<int> others = selectedRows;
+    others.removeAll(row);
+    std::sort(others.begin(), others.end());
+    if (others.isEmpty()) {
+        return true;
+    }
+    const CalendarDayPaneRow* first = rowAt(others.first());
+    return first && first->stripBoardUUID == found->stripBoardUUID;
+}
+
+CalendarOpenRequest CalendarDayPane::openRequestForRow(int row) const {
+    CalendarOpenRequest request;
+    const CalendarDayPaneRow* found = rowAt(row);
+    if (!found || found->kind == CalendarDayPaneRow::Kind::Unit) {
+        return request;
+    }
+    request.stripBoardUUID = found->stripBoardUUID;
+    if (found->kind == CalendarDayPaneRow::Kind::Day) {
+        request.kind = CalendarOpenRequest::Kind::StripBoard;
+        return request;
+    }
+    if (found->stripType == 2) {
+        return request;
+    }
+    request.kind = CalendarOpenRequest::Kind::Strip;
+    request.stripUUID = found->placement->stripUUID();
+    request.sceneStrip = found->stripType == 1;
+    for (const CalendarDayPaneRow& other : m_items) {
+        const bool sameKind = request.sceneStrip ? other.stripType == 1 : other.stripType == 3;
+        if (other.kind == CalendarDayPaneRow::Kind::Placement && sameKind &&
+            other.stripBoardUUID == found->stripBoardUUID) {
+            request.stripsList.append(other.placement->stripUUID());
+        }
+    }
+    const auto board = getRecordForUUID<StripBoard>(m_production, found->stripBoardUUID);
+    const QString date = QLocale().toString(m_date, QLocale::ShortFormat);
+    request.title = (request.sceneStrip ? translate("Master Calendar : %1 - %2")
+                                        : translate("Master Calendar: %1 - %2"))
+                        .arg(date, board ? board->title() : QString());
+    return request;
+}
+
+bool CalendarDayPane::canDragRow(int row) const {
+    const CalendarDayPaneRow* found = rowAt(row);
+    const auto user = m_production.currentUser();
+    if (!found || found->kind != CalendarDayPaneRow::Kind::Placement || !user) {
+        return false;
+    }
+    const QString& participant = user->participantUUID();
+    const bool privileged =
+        user->fileOwnerFlag() == 1 ||
+        participantUUIDIsScheduleOwnerForUnitUUID(m_production, participant, found->unitUUID) ||
+        participantUUIDHasRoleInUnitUUID(m_production, participant, found->unitUUID,
+                                         kUnitRolePaperworkPA);
+    if (privileged && found->departmentUUID.isEmpty()) {
+        return true;
+    }
+    return (found->departmentUUID == user->permissionsDepartmentUUID() &&
+            participantUUIDHasRoleInUnitUUID(m_production, participant, found->unitUUID,
+                                             kUnitRoleDepartmentHead)) ||
+           found->stripOwnerUUID == participant;
+}
+
+QString CalendarDayPane::dragTextForRow(int row) const {
+    if (!canDragRow(row)) {
+        return QString();
+    }
+    const CalendarDayPaneRow& found = m_items[static_cast<size_t>(row)];
+    return CalendarDragItem::placementText(found.stripType == 2, found.stripBoardUUID,
+                                           found.placement->stripBoardDayStripUUID(), row, m_date);
+}
+
+void CalendarDayPane::dragBegan(const QList<int>& rows) {
+    qCDebug(lcTarvo) << "willBegin";
+    if (rows.isEmpty()) {
+        return;
+    }
+    const auto [low, high] = std::minmax_element(rows.begin(), rows.end());
+    m_dragFirst = *low;
+    m_dragCount = *high - *low + 1;
+}
+
+void CalendarDayPane::dragEnded() {
+    m_dragFirst = -1;
+    m_dragCount = 0;
+}
+
+int CalendarDayPane::rowOfPlacementUUID(const QString& stripBoardDayStripUUID) const {
+    for (int row = 0; row < rowCount(); ++row) {
+        const CalendarDayPaneRow& found = m_items[static_cast<size_t>(row)];
+        if (found.kind == CalendarDayPaneRow::Kind::Placement &&
+            found.placement->stripBoardDayStripUUID() == stripBoardDayStripUUID) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+bool CalendarDayPane::rowAboveAllows(int proposedRow, const QString& boardUUID,
+                                     bool unitRowLooksBelow) const {
+    if (proposedRow <= 0) {
+        return false;
+    }
+    const CalendarDayPaneRow* above = rowAt(std::min(proposedRow, rowCount()) - 1);
+    if (!above) {
+        return false;
+    }
+    if (above->kind == CalendarDayPaneRow::Kind::Unit) {
+        const CalendarDayPaneRow* below = rowAt(proposedRow);
+        return unitRowLooksBelow && below && below->stripBoardUUID == boardUUID;
+    }
+    return above->stripBoardUUID == boardUUID;
+}
+
+StripBoardDayPtr CalendarDayPane::targetDayForPlacementItem(const CalendarDragItem& item) const {
+    const auto placement =
+        getRecordForUUID<StripBoardDayStrip>(m_production, item.stripBoardDayStripUUID());
+    if (!placement || placement->deletedFlag() != 0) {
+        return nullptr;
+    }
+    const StripBoardDayPtr source =
+        getStripBoardDayForUUID(m_production, placement->stripBoardDayUUID());
+    if (!source || source->stripBoardUUID() != item.stripBoardUUID()) {
+        return nullptr;
+    }
+    return getStripBoardDayForStripBoardUUIDWithDate(m_production, item.stripBoardUUID(), m_date);
+}
+
+CalendarDayPane::DropAnswer CalendarDayPane::validateDrop(const QString& text, bool hasText,
+                                                          bool fromThisPane,
+                                                          int proposedRow) const {
+    const QList<CalendarDragItem> items = CalendarDragItem::itemsOf(text);
+    if (fromThisPane && m_dragCount > 0 &&
+        (proposedRow < m_dragFirst || proposedRow > m_dragFirst + m_dragCount)) {
+        DropAnswer answer = DropAnswer::Move;
+        if (items.isEmpty() ||
+            (!m_items.empty() && !rowAboveAllows(proposedRow, items.first().field(1), false))) {
+            answer = DropAnswer::None;
+        }
+        qCDebug(lcTarvo) << "returnType =" << static_cast<int>(answer);
+        return answer;
+    }
+    if (!hasText) {
+        return DropAnswer::None;
+    }
+    for (const CalendarDragItem& item : items) {
+        if (item.kind() == CalendarDragItem::Kind::Day) {
+            const qint64 from = item.cellIndex();
+            if (from == m_cellIndex || !m_monthView ||
+                !m_monthView->draggingCustomViewCanMoveDayAtIndex(from, m_cellIndex)) {
+                return DropAnswer::None;
+            }
+            continue;
+        }
+        const auto board = getRecordForUUID<StripBoard>(m_production, item.stripBoardUUID());
+        if (!board || board->deletedFlag() != 0) {
+            return DropAnswer::None;
+        }
+        if (item.isPlacement() && !targetDayForPlacementItem(item)) {
+            return DropAnswer::None;
+        }
+        if (m_items.empty()) {
+            const auto calendarPhase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
+                m_production, board->calendarUUID(), board->phaseUUID());
+            const QDate start =
+                calendarPhase ? calendarDayFromString(calendarPhase->startDate()) : QDate();
+            if (start.isValid() && m_date < start) {
+                return DropAnswer::None;
+            }
+        } else if (!rowAboveAllows(proposedRow, board->stripBoardUUID(), true)) {
+            return DropAnswer::None;
+        }
+    }
+    return DropAnswer::Copy;
+}
+
+bool CalendarDayPane::acceptDrop(const QString& text, bool fromThisPane, int row) {
+    const QList<CalendarDragItem> items = CalendarDragItem::itemsOf(text);
+    return fromThisPane ? performDragReorder(items, row) : performInsert(items, row);
+}
+
+void CalendarDayPane::renumberPlacementsOfDay(CalendarWrite& write,
+                                              const QString& stripBoardDayUUID) {
+    qint64 order = 1;
+    for (const CalendarDayPaneRow& row : m_items) {
+        if (row.kind == CalendarDayPaneRow::Kind::Placement &&
+            row.placement->stripBoardDayUUID() == stripBoardDayUUID) {
+            write.touch(row.placement);
+            row.placement->setSortOrder(order++);
+            write.save(row.placement);
+        }
+    }
+}
+
+bool CalendarDayPane::performInsert(const QList<CalendarDragItem>& items, int row) {
+    QList<qint64> dayMoves;
+    bool changed = false;
+    int position = row;
+    CalendarWrite write(m_production);
+    for (int k = 0; k < items.size() && write.ok(); ++k) {
+        const CalendarDragItem& item = items.at(k);
+        if (item.kind() == CalendarDragItem::Kind::Day) {
+            if (item.cellIndex() != m_cellIndex) {
+                dayMoves.append(item.cellIndex());
+            }
+            continue;
+        }
+        if (!item.isPlacement()) {
+            continue;
+        }
+        const StripBoardDayPtr target = targetDayForPlacementItem(item);
+        if (!target) {
+            continue;
+        }
+        const auto placement =
+            holdRecord<StripBoardDayStrip>(m_production, item.stripBoardDayStripUUID(), m_uses);
+        const auto board = getRecordForUUID<StripBoard>(m_production, item.stripBoardUUID());
+        const auto strip =
+            placement ? getRecordForUUID<Strip>(m_production, placement->stripUUID()) : nullptr;
+        if (!placement || !board || !strip) {
+            continue;
+        }
+        if (const int shown = rowOfPlacementUUID(placement->stripBoardDayStripUUID()); shown >= 0) {
+            m_items.erase(m_items.begin() + shown);
+            if (shown < position) {
+                --position;
+            }
+        }
+        if (k + row == rowCount()) {
+            // After the last row: after the last row of the strip's own board.
+            for (int index = 0; index < rowCount(); ++index) {
+                if (m_items[static_cast<size_t>(index)].stripBoardUUID == board->stripBoardUUID()) {
+                    position = index + 1;
+                }
+            }
+        }
+        position = std::clamp(position, 0, rowCount());
+        write.touch(placement);
+        placement->setStripBoardDayUUID(target->stripBoardDayUUID());
+        CalendarDayPaneRow inserted;
+        inserted.kind = CalendarDayPaneRow::Kind::Placement;
+        inserted.placement = placement;
+        inserted.day = target;
+        inserted.stripBoardUUID = board->stripBoardUUID();
+        inserted.unitUUID = board->unitUUID();
+        inserted.departmentUUID = strip->departmentUUID();
+        inserted.stripOwnerUUID = strip->stripOwnerUUID();
+        fillLook(inserted);
+        m_items.insert(m_items.begin() + position, inserted);
+        renumberPlacementsOfDay(write, target->stripBoardDayUUID());
+        write.postAfterCommit(latin(TRCalendarDayReceivedItemNotification),
+                              {{latin(kCalendarDateKey), item.paneDateText()}});
+        write.postAfterCommit(latin(TRStripboardChangedInCalendarNotification),
+                              {{latin(kStripBoardUUIDKey), target->stripBoardUUID()}});
+        changed = true;
+    }
+    if (!write.finish()) {
+        refreshView();
+        if (writeFailed) {
+            writeFailed();
+        }
+        return false;
+    }
+    if (changed && rowsReset) {
+        rowsReset();
+    }
+    // Last: a date move rebuilds cells, this pane's own among them.
+    DraggingCustomViewDelegate* monthView = m_monthView;
+    const qint64 ownIndex = m_cellIndex;
+    for (const qint64 from : dayMoves) {
+        if (monthView && monthView->draggingCustomViewCanMoveDayAtIndex(from, ownIndex)) {
+            monthView->draggingCustomViewWantsToMoveDayAtIndex(from, ownIndex);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool CalendarDayPane::performDragReorder(const QList<CalendarDragItem>& items, int row) {
+    QString boardUUID;
+    for (int k = 0; k < items.size(); ++k) {
+        const CalendarDragItem& item = items.at(k);
+        if (!item.isPlacement()) {
+            continue;
+        }
+        const int from = rowOfPlacementUUID(item.stripBoardDayStripUUID());
+        if (from < 0) {
+            continue;
+        }
+        int target = row + k;
+        if (from < target) {
+            target = row - 1;
+        }
+        target = std::clamp(target, 0, rowCount() - 1);
+        const CalendarDayPaneRow moved = m_items[static_cast<size_t>(from)];
+        m_items.erase(m_items.begin() + from);
+        m_items.insert(m_items.begin() + target, moved);
+        boardUUID = item.stripBoardUUID();
+    }
+    if (boardUUID.isEmpty()) {
+        return false;
+    }
+    if (const StripBoardDayPtr day =
+            getStripBoardDayForStripBoardUUIDWithDate(m_production, boardUUID, m_date)) {
+        CalendarWrite write(m_production);
+        renumberPlacementsOfDay(write, day->stripBoardDayUUID());
+        if (!write.finish()) {
+            refreshView();
+            if (writeFailed) {
+                writeFailed();
+            }
+            return false;
+        }
+    }
+    if (rowsReset) {
+        rowsReset();
+    }
+    return true;
+}
+
+void CalendarDayPane::stripsMoved(const Notification& notification) {
+    if (notification.userInfo.value(latin(kCalendarDateKey)).toString() ==
+        stringFromCalendarDay(m_date)) {
+        refreshView();
+    }
+}
+
+void CalendarDayPane::stripChanged(const Notification& notification) {
+    const QString stripUUID = notification.userInfo.value(latin(kStripUUIDKey)).toString();
+    for (int row = 0; row < rowCount(); ++row) {
+        CalendarDayPaneRow& found = m_items[static_cast<size_t>(row)];
+        if (found.kind != CalendarDayPaneRow::Kind::Placement) {
+            continue;
+        }
+        const QString key = found.placement->stripUUID();
+        const bool named = stripUUID.isEmpty() ? recordForUUID<Strip>(m_production, key).get() ==
+                                                     notification.sender
+                                               : key == stripUUID;
+        if (named) {
+            fillLook(found);
+            if (rowRedrawn) {
+                rowRedrawn(row);
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace tarvo

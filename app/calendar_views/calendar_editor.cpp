@@ -1,0 +1,729 @@
+#include "app/calendar_views/calendar_editor.h"
+
+#include "app/calendar_views/calendar_phase_choices.h"
+#include "app/calendar_views/calendar_write.h"
+#include "kestrin/calendar/calendar_date_blocked_repository.h"
+#include "kestrin/calendar/calendar_notifications.h"
+#include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/phase_repository.h"
+#include "kestrin/calendar/unit_calendar_repository.h"
+#include "kestrin/calendar/unit_repository.h"
+#include "kestrin/calendar/working_day_calendar.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_day_numbering.h"
+#include "kestrin/stripboards/strip_board_repository.h"
+
+#include <QCoreApplication>
+
+namespace tarvo {
+
+using namespace kestrin;
+
+namespace {
+
+QString latin(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+QDate dayOf(const QString& text) {
+    return calendarDayFromString(text);
+}
+
+template <class R>
+void releaseList(Production& production, RecordList<R>& list, bool alsoDeleting = false) {
+    releaseRecords(production, list, alsoDeleting);
+    list.clear();
+}
+
+// Takes one use of the record by its key and answers the cached object (the given one when it
+// is not in the file).
+template <class R>
+std::shared_ptr<R> holdRecord(Production& production, const std::shared_ptr<R>& record,
+                              RecordList<R>& uses) {
+    if (!record) {
+        return nullptr;
+    }
+    auto held = retainRecordForUUID<R>(production, record->key());
+    if (!held) {
+        return record;
+    }
+    uses.push_back(held);
+    return held;
+}
+
+template <class R>
+void removeFromList(RecordList<R>& list, const std::shared_ptr<R>& record) {
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (*it == record) {
+            list.erase(it);
+            return;
+        }
+    }
+}
+
+// Weekday flags of a period by index, 0 Sunday to 6 Saturday.
+qint64 weekdayFlag(const UnitCalendar& period, int weekday) {
+    switch (weekday) {
+        case 0:
+            return period.sundayFlag();
+        case 1:
+            return period.mondayFlag();
+        case 2:
+            return period.tuesdayFlag();
+        case 3:
+            return period.wednesdayFlag();
+        case 4:
+            return period.thursdayFlag();
+        case 5:
+            return period.fridayFlag();
+        case 6:
+            return period.saturdayFlag();
+        default:
+            return 0;
+    }
+}
+
+void setWeekdayFlag(UnitCalendar& period, int weekday, qint64 value) {
+    switch (weekday) {
+        case 0:
+            period.setSundayFlag(value);
+            break;
+        case 1:
+            period.setMondayFlag(value);
+            break;
+        case 2:
+            period.setTuesdayFlag(value);
+            break;
+        case 3:
+            period.setWednesdayFlag(value);
+            break;
+        case 4:
+            period.setThursdayFlag(value);
+            break;
+        case 5:
+            period.setFridayFlag(value);
+            break;
+        case 6:
+            period.setSaturdayFlag(value);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+CalendarEditor::CalendarEditor(Production& production) : m_production(production) {}
+
+CalendarEditor::~CalendarEditor() {
+    cleanHouse();
+}
+
+void CalendarEditor::cleanHouse() {
+    releaseSettings();
+    releaseList(m_production, m_calendarPhases);
+    releaseList(m_production, m_calendarUse);
+    m_calendar.reset();
+    m_selectedPhaseRow = -1;
+    m_selectedUnitIndex = -1;
+}
+
+void CalendarEditor::releaseSettings() {
+    releaseList(m_production, m_blockedDates);
+    releaseList(m_production, m_unitCalendars);
+    releaseList(m_production, m_unitCalendarUse);
+    m_unitCalendar.reset();
+    m_selectedPeriodRow = -1;
+    m_selectedBlockedDateRow = -1;
+}
+
+void CalendarEditor::setCalendar(const CalendarPtr& calendar) {
+    if (m_calendar) {
+        cleanHouse();
+    }
+    m_calendar = holdRecord(m_production, calendar, m_calendarUse);
+    if (!m_unitsLoaded) {
+        m_units = getUnitsForPickList(m_production);
+        m_unitsLoaded = true;
+    }
+    if (m_calendar) {
+        retainCalendarPhasesForCalendarUUID(m_production, m_calendarPhases,
+                                            m_calendar->calendarUUID());
+        sortCalendarPhaseListByPhase(m_production, m_calendarPhases);
+    }
+    configureForCurrentUser();
+}
+
+CalendarPhasePtr CalendarEditor::selectedCalendarPhase() const {
+    if (m_selectedPhaseRow < 0 || m_selectedPhaseRow >= static_cast<int>(m_calendarPhases.size())) {
+        return nullptr;
+    }
+    return m_calendarPhases[static_cast<size_t>(m_selectedPhaseRow)];
+}
+
+QString CalendarEditor::selectedPhaseLabel() const {
+    const CalendarPhasePtr phase = selectedCalendarPhase();
+    if (!phase) {
+        return QString();
+    }
+    const PhasePtr productionPhase = getPhaseForUUID(m_production, phase->phaseUUID());
+    return QCoreApplication::translate("tarvo::CalendarEditor", "Unit Settings for %1 Phase")
+        .arg(productionPhase ? productionPhase->title() : QString());
+}
+
+UnitPtr CalendarEditor::selectedUnit() const {
+    if (m_selectedUnitIndex < 0 || m_selectedUnitIndex >= static_cast<int>(m_units.size())) {
+        return nullptr;
+    }
+    return m_units[static_cast<size_t>(m_selectedUnitIndex)];
+}
+
+QString CalendarEditor::shownUnitUUID() const {
+    return m_unitCalendar ? m_unitCalendar->unitUUID() : QString();
+}
+
+void CalendarEditor::selectPhaseRow(int row) {
+    setUnitCalendar(nullptr);
+    m_selectedUnitIndex = -1;
+    m_selectedPhaseRow = row >= 0 && row < static_cast<int>(m_calendarPhases.size()) ? row : -1;
+    if (m_selectedPhaseRow >= 0 && !m_units.empty()) {
+        chooseUnit(0);
+    }
+    configureForCurrentUser();
+}
+
+void CalendarEditor::chooseUnit(int index) {
+    if (index < 0 || index >= static_cast<int>(m_units.size())) {
+        return;
+    }
+    m_selectedUnitIndex = index;
+    const CalendarPhasePtr phase = selectedCalendarPhase();
+    UnitCalendarPtr main;
+    if (phase) {
+        RetainedRecords<UnitCalendar> found(m_production);
+        retainMainUnitCalendarForCalendarPhaseUUIDForUnitUUID(
+            m_production, found.list(), phase->calendarPhaseUUID(), m_units[index]->unitUUID());
+        main = found.empty() ? nullptr : found.front();
+        setUnitCalendar(main);
+    }
+    configureForCurrentUser();
+}
+
+void CalendarEditor::setUnitCalendar(const UnitCalendarPtr& unitCalendar) {
+    const UnitCalendarPtr keep = unitCalendar;  // may be the one released below
+    releaseSettings();
+    m_unitCalendar = holdRecord(m_production, keep, m_unitCalendarUse);
+    if (m_unitCalendar) {
+        const UnitPtr unit = selectedUnit();
+        retainUnitCalendarsForCalendarPhaseUUIDForUnitUUID(
+            m_production, m_unitCalendars, m_unitCalendar->calendarPhaseUUID(),
+            unit ? unit->unitUUID() : m_unitCalendar->unitUUID());
+        sortUnitCalendarListByFromDate(m_unitCalendars);
+        retainCalendarDateBlockedsForUnitCalendarUUID(m_production, m_blockedDates,
+                                                      m_unitCalendar->unitCalendarUUID());
+        sortWithComparison(m_blockedDates, &sortByBlockedDateTime);
+    }
+    configureForCurrentUser();
+}
+
+bool CalendarEditor::isScheduleOwnerOfSelectedUnit() const {
+    const auto user = m_production.currentUser();
+    const UnitPtr unit = selectedUnit();
+    return user && unit &&
+           participantUUIDHasRoleInUnitUUID(m_production, user->participantUUID(), unit->unitUUID(),
+                                            kUnitRoleScheduleOwner);
+}
+
+const CalendarEditorRights& CalendarEditor::configureForCurrentUser() {
+    CalendarEditorRights rights;
+    const auto user = m_production.currentUser();
+    rights.fileOwner = user && user->fileOwnerFlag() == 1;
+    if (rights.fileOwner) {
+        rights.calendarFieldsEditable = true;
+        rights.editPhases = true;
+        rights.answersOpenToPhase = true;
+        rights.addPhase =
+            m_calendar && !phasesWithoutCalendarPhase(m_production, m_calendarPhases).empty();
+        const CalendarPhasePtr phase = selectedCalendarPhase();
+        rights.deletePhase = phase && !calendarPhaseInUseForCalendarPhaseUUID(
+                                          m_production, phase->calendarPhaseUUID());
+    }
+    rights.unitBoxShown = selectedCalendarPhase() != nullptr;
+    rights.unitCalendarBoxShown = rights.unitBoxShown && m_unitCalendar != nullptr;
+    if (rights.unitBoxShown) {
+        rights.editUnitSettings = rights.fileOwner || isScheduleOwnerOfSelectedUnit();
+        if (rights.editUnitSettings) {
+            rights.answersOpenForUnit = true;
+            rights.copyUnit = selectedUnit() != nullptr;
+            if (rights.unitCalendarBoxShown) {
+                rights.addBlockedDate = true;
+                rights.addPeriod = true;
+                rights.deleteBlockedDate =
+                    m_selectedBlockedDateRow >= 0 &&
+                    m_selectedBlockedDateRow < static_cast<int>(m_blockedDates.size());
+                rights.deletePeriod =
+                    m_selectedPeriodRow >= 0 &&
+                    m_selectedPeriodRow < static_cast<int>(m_unitCalendars.size()) &&
+                    m_unitCalendars[static_cast<size_t>(m_selectedPeriodRow)]
+                            ->mainUnitCalendarFlag() == 0;
+            }
+        }
+    }
+    m_rights = rights;
+    return m_rights;
+}
+
+void CalendarEditor::postCalendarChanged() {
+    if (!m_calendar) {
+        return;
+    }
+    NotificationCenter::defaultCenter().post(
+        latin(TRCalendarChangedNotification), nullptr,
+        {{latin(kCalendarUUIDKey), m_calendar->calendarUUID()}});
+}
+
+bool CalendarEditor::titleEditingEnded(const QString& title) {
+    if (!m_calendar || !m_rights.calendarFieldsEditable) {
+        return false;
+    }
+    m_calendar->setTitle(title);
+    CalendarWrite write(m_production);
+    write.save(m_calendar);
+    if (!write.finish()) {
+        return false;
+    }
+    postCalendarChanged();
+    return true;
+}
+
+bool CalendarEditor::descriptionEditingEnded(const QString& description) {
+    if (!m_calendar || !m_rights.calendarFieldsEditable) {
+        return false;
+    }
+    m_calendar->setDescription(description);
+    CalendarWrite write(m_production);
+    write.save(m_calendar);
+    return write.finish();
+}
+
+bool CalendarEditor::activeChanged(bool on) {
+    if (!m_calendar) {
+        return !on;
+    }
+    if (!m_rights.fileOwner && !isScheduleOwnerOfSelectedUnit()) {
+        return !on;
+    }
+    m_calendar->setActiveFlag(on ? 1 : 0);
+    CalendarWrite write(m_production);
+    write.save(m_calendar);
+    write.postAfterCommit(latin(TRCalendarActiveChangedNotification));
+    return write.finish() ? on : m_calendar->activeFlag() == 1;
+}
+
+bool CalendarEditor::deletePhase() {
+    const CalendarPhasePtr phase = selectedCalendarPhase();
+    if (!phase ||
+        calendarPhaseInUseForCalendarPhaseUUID(m_production, phase->calendarPhaseUUID())) {
+        return false;
+    }
+    CalendarWrite write(m_production);
+    std::vector<RecordPtr> touched{phase, m_unitCalendar};
+    touched.insert(touched.end(), m_unitCalendars.begin(), m_unitCalendars.end());
+    touched.insert(touched.end(), m_blockedDates.begin(), m_blockedDates.end());
+    write.check(deleteCalendarPhaseWithCalendarPhaseUUID(m_production, phase->calendarPhaseUUID(),
+                                                         stringWithUUID()),
+                touched);
+    if (!write.finish()) {
+        return false;
+    }
+    setUnitCalendar(nullptr);
+    removeFromList(m_calendarPhases, phase);
+    releaseRecords(m_production, RecordList<CalendarPhase>{phase}, true);
+    m_selectedPhaseRow = -1;
+    m_selectedUnitIndex = -1;
+    configureForCurrentUser();
+    return true;
+}
+
+bool CalendarEditor::deleteUnitCalendar() {
+    const int row = m_selectedPeriodRow;
+    if (row < 0 || row >= static_cast<int>(m_unitCalendars.size())) {
+        return false;
+    }
+    const UnitCalendarPtr period = m_unitCalendars[static_cast<size_t>(row)];
+    if (period->mainUnitCalendarFlag() != 0) {
+        return false;
+    }
+    CalendarWrite write(m_production);
+    if (row > 0) {
+        const UnitCalendarPtr before = m_unitCalendars[static_cast<size_t>(row - 1)];
+        before->setToDate(period->toDate());
+        write.save(before);
+    }
+    write.softDelete(period);
+    if (!write.finish()) {
+        return false;
+    }
+    m_unitCalendars.erase(m_unitCalendars.begin() + row);
+    releaseRecords(m_production, RecordList<UnitCalendar>{period}, true);
+    m_selectedPeriodRow = -1;
+    configureForCurrentUser();
+    if (const CalendarPhasePtr phase = selectedCalendarPhase()) {
+        stripboardFollowUp(phase->phaseUUID());
+    }
+    return true;
+}
+
+bool CalendarEditor::deleteBlockedDate() {
+    const int row = m_selectedBlockedDateRow;
+    if (row < 0 || row >= static_cast<int>(m_blockedDates.size())) {
+        return false;
+    }
+    const CalendarDateBlockedPtr blocked = m_blockedDates[static_cast<size_t>(row)];
+    CalendarWrite write(m_production);
+    write.softDelete(blocked);
+    if (!write.finish()) {
+        return false;
+    }
+    m_blockedDates.erase(m_blockedDates.begin() + row);
+    releaseRecords(m_production, RecordList<CalendarDateBlocked>{blocked}, true);
+    m_selectedBlockedDateRow = -1;
+    configureForCurrentUser();
+    if (const CalendarPhasePtr phase = selectedCalendarPhase()) {
+        stripboardFollowUp(phase->phaseUUID());
+    }
+    return true;
+}
+
+void CalendarEditor::applyChangesToStripBoardsWithSelectedPhase() {
+    const CalendarPhasePtr phase = selectedCalendarPhase();
+    if (!m_calendar || !phase) {
+        return;
+    }
+    RetainedRecords<StripBoard> boards(m_production);
+    retainStripBoardsForCalendarUUIDForPhaseUUID(m_production, boards.list(),
+                                                 m_calendar->calendarUUID(), phase->phaseUUID());
+    for (const auto& board : boards) {
+        calculateAccountingDayNumbersForStripBoardUUID(m_production, board->stripBoardUUID());
+    }
+    boards.release();
+    postCalendarChanged();
+}
+
+void CalendarEditor::applyChangesToStripBoards() {
+    const CalendarPhasePtr phase = selectedCalendarPhase();
+    if (!m_calendar || !phase || shownUnitUUID().isEmpty()) {
+        return;
+    }
+    RetainedRecords<StripBoard> boards(m_production);
+    retainStripBoardsForCalendarUUIDForUnitUUIDForPhaseUUID(m_production, boards.list(),
+                                                            m_calendar->calendarUUID(),
+                                                            shownUnitUUID(), phase->phaseUUID());
+    for (const auto& board : boards) {
+        calculateAccountingDayNumbersForStripBoardUUID(m_production, board->stripBoardUUID());
+    }
+    boards.release();
+    postCalendarChanged();
+}
+
+void CalendarEditor::stripboardFollowUp(const QString& phaseUUID) {
+    if (!m_calendar || shownUnitUUID().isEmpty()) {
+        return;
+    }
+    if (anyStripBoardsForCalendarUUIDForUnitUUIDForPhaseUUID(
+            m_production, m_calendar->calendarUUID(), shownUnitUUID(), phaseUUID)) {
+        applyChangesToStripBoardsWithSelectedPhase();
+        postCalendarChanged();
+    }
+}
+
+bool CalendarEditor::saveBlockedDates(const RecordList<CalendarDateBlocked>& dates) {
+    if (!m_unitCalendar) {
+        return false;
+    }
+    RecordList<CalendarDateBlocked> added;
+    CalendarWrite write(m_production);
+    for (const auto& date : dates) {
+        if (date->calendarDateBlockedUUID().isEmpty()) {
+            date->setUnitCalendarUUID(m_unitCalendar->unitCalendarUUID());
+            write.insert(date);
+            added.push_back(date);
+        } else {
+            write.save(date);
+        }
+    }
+    if (!write.finish()) {
+        return false;
+    }
+    for (const auto& date : added) {
+        addInsertedRecord(m_production, date);
+        m_blockedDates.push_back(date);
+    }
+    sortWithComparison(m_blockedDates, &sortByBlockedDateTime);
+    configureForCurrentUser();
+    if (const CalendarPhasePtr phase = selectedCalendarPhase()) {
+        stripboardFollowUp(phase->phaseUUID());
+    }
+    return true;
+}
+
+bool CalendarEditor::savePeriod(const UnitCalendarPtr& period) {
+    if (!m_unitCalendar || !period) {
+        return false;
+    }
+    const bool isNew = period->unitCalendarUUID().isEmpty();
+    CalendarWrite write(m_production);
+    if (isNew) {
+        period->setCalendarPhaseUUID(m_unitCalendar->calendarPhaseUUID());
+        period->setUnitUUID(m_unitCalendar->unitUUID());
+        write.insert(period);
+    } else {
+        write.save(period);
+    }
+    if (!write.finish()) {
+        return false;
+    }
+    if (isNew) {
+        addInsertedRecord(m_production, period);
+        m_unitCalendars.push_back(period);
+    }
+    configureForCurrentUser();
+    if (const CalendarPhasePtr phase = selectedCalendarPhase()) {
+        stripboardFollowUp(phase->phaseUUID());
+    }
+    return true;
+}
+
+bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalendarDays) {
+    if (!m_calendar || !phase) {
+        return false;
+    }
+    const qint64 total = std::max<qint64>(totalCalendarDays, 1);
+    const QDate start = dayOf(phase->startDate());
+    const QString lastDay =
+        start.isValid() ? stringFromCalendarDay(start.addDays(total - 1)) : phase->startDate();
+
+    if (phase->calendarPhaseUUID().isEmpty()) {
+        phase->setCalendarUUID(m_calendar->calendarUUID());
+        CalendarWrite write(m_production);
+        write.insert(phase);
+        RetainedRecords<Unit> units(m_production);
+        units.retainAll();
+        for (const auto& unit : units) {
+            auto period = newUnitCalendar();
+            period->setUnitUUID(unit->unitUUID());
+            period->setCalendarPhaseUUID(phase->calendarPhaseUUID());
+            period->setMainUnitCalendarFlag(1);
+            period->setFromDate(phase->startDate());
+            period->setToDate(lastDay);
+            write.insert(period);
+        }
+        units.release();
+        if (!write.finish()) {
+            return false;
+        }
+        const CalendarPhasePtr selected = selectedCalendarPhase();
+        addInsertedRecord(m_production, phase);
+        m_calendarPhases.push_back(phase);
+        sortCalendarPhaseListByPhase(m_production, m_calendarPhases);
+        // The selected phase keeps its selection wherever the new row went.
+        for (size_t row = 0; selected && row < m_calendarPhases.size(); ++row) {
+            if (m_calendarPhases[row] == selected) {
+                m_selectedPhaseRow = static_cast<int>(row);
+            }
+        }
+        configureForCurrentUser();
+        return true;
+    }
+
+    CalendarWrite write(m_production);
+    write.save(phase);
+    RecordList<UnitCalendar> merged;
+    const QString shownUnit = shownUnitUUID();
+    RetainedRecords<UnitCalendar> periods(m_production);
+    if (!shownUnit.isEmpty()) {
+        retainUnitCalendarsForCalendarPhaseUUIDForUnitUUID(m_production, periods.list(),
+                                                           phase->calendarPhaseUUID(), shownUnit);
+        sortUnitCalendarListByFromDate(periods.list());
+    }
+    RecordList<UnitCalendar> laid = periods.list();
+    if (!laid.empty() && start.isValid()) {
+        const QDate firstFrom = dayOf(laid.front()->fromDate());
+        const qint64 shift = firstFrom.isValid() ? firstFrom.daysTo(start) : 0;
+        for (const auto& period : laid) {
+            const QDate from = dayOf(period->fromDate());
+            const QDate to = dayOf(period->toDate());
+            write.touch(period);
+            if (from.isValid()) {
+                period->setFromDate(stringFromCalendarDay(from.addDays(shift)));
+            }
+            if (to.isValid()) {
+                period->setToDate(stringFromCalendarDay(to.addDays(shift)));
+            }
+        }
+        laid.back()->setToDate(lastDay);
+        // Periods that would start after the phase's last day go; the one before ends there.
+        bool mergedOne = true;
+        while (mergedOne) {
+            mergedOne = false;
+            for (size_t index = laid.size() - 1; index >= 1; --index) {
+                const QDate from = dayOf(laid[index]->fromDate());
+                const QDate to = dayOf(laid[index]->toDate());
+                if (from.isValid() && to.isValid() && to < from) {
+                    laid[index - 1]->setToDate(laid[index]->toDate());
+                    write.softDelete(laid[index]);
+                    merged.push_back(laid[index]);
+                    laid.erase(laid.begin() + static_cast<std::ptrdiff_t>(index));
+                    mergedOne = true;
+                    break;
+                }
+            }
+        }
+        for (const auto& period : laid) {
+            write.save(period);
+        }
+    }
+    if (!write.finish()) {
+        return false;
+    }
+    periods.release();
+    if (m_unitCalendar) {
+        const UnitCalendarPtr main = m_unitCalendar;
+        setUnitCalendar(main);
+    }
+    releaseRecords(m_production, merged, true);
+    stripboardFollowUp(phase->phaseUUID());
+    postCalendarChanged();
+    return true;
+}
+
+bool CalendarEditor::copyUnitSettings(const UnitPtr& unit) {
+    if (!m_unitCalendar || !unit) {
+        return false;
+    }
+    RetainedRecords<UnitCalendar> source(m_production);
+    retainMainUnitCalendarForCalendarPhaseUUIDForUnitUUID(
+        m_production, source.list(), m_unitCalendar->calendarPhaseUUID(), unit->unitUUID());
+    if (source.empty()) {
+        return true;  // the unit has no settings in the phase: nothing changes
+    }
+    const QString shownUnit = m_unitCalendar->unitUUID();
+    CalendarWrite write(m_production);
+    RetainedRecords<CalendarDateBlocked> former(m_production);
+    retainCalendarDateBlockedsForUnitCalendarUUID(m_production, former.list(),
+                                                  m_unitCalendar->unitCalendarUUID());
+    for (const auto& blocked : former) {
+        write.softDelete(blocked);
+    }
+    if (write.ok()) {
+        write.check(copyUnitCalendar(m_production, *m_unitCalendar, *source.front()),
+                    {m_unitCalendar});
+    }
+    m_unitCalendar->setUnitUUID(shownUnit);
+    write.save(m_unitCalendar);
+    if (!write.finish()) {
+        return false;
+    }
+    former.release(true);
+    const UnitCalendarPtr main = m_unitCalendar;
+    setUnitCalendar(main);
+    return true;
+}
+
+WeekdayChange CalendarEditor::changeWeekday(int periodRow, int weekday, bool on) {
+    WeekdayChange change;
+    if (periodRow < 0 || periodRow >= static_cast<int>(m_unitCalendars.size()) || weekday < 0 ||
+        weekday > 6 || !(m_rights.fileOwner || isScheduleOwnerOfSelectedUnit())) {
+        change.refused = true;
+        return change;
+    }
+    const UnitCalendarPtr period = m_unitCalendars[static_cast<size_t>(periodRow)];
+    setWeekdayFlag(*period, weekday, on ? 1 : 0);
+    bool anyWorked = false;
+    for (int day = 0; day < 7; ++day) {
+        anyWorked = anyWorked || weekdayFlag(*period, day) != 0;
+    }
+    if (!anyWorked) {
+        period->setMondayFlag(1);
+        change.mondayTurnedOn = true;
+    }
+    CalendarWrite write(m_production);
+    write.save(period);
+    change.saved = write.finish();
+    change.refused = !change.saved;
+    return change;
+}
+
+void CalendarEditor::weekdaysSaved() {
+    postCalendarChanged();
+    const CalendarPhasePtr phase = selectedCalendarPhase();
+    if (m_calendar && phase && !shownUnitUUID().isEmpty() &&
+        anyStripBoardsForCalendarUUIDForUnitUUIDForPhaseUUID(
+            m_production, m_calendar->calendarUUID(), shownUnitUUID(), phase->phaseUUID())) {
+        applyChangesToStripBoardsWithSelectedPhase();
+    }
+}
+
+void CalendarEditor::unitAdded(const QString& unitUUID) {
+    if (indexOfUnitUUID(unitUUID) >= 0) {
+        return;
+    }
+    if (const UnitPtr unit = getRecordForUUID<Unit>(m_production, unitUUID)) {
+        m_units.push_back(unit);
+    }
+}
+
+bool CalendarEditor::unitDeleted(const QString& unitUUID) {
+    const int index = indexOfUnitUUID(unitUUID);
+    if (index < 0) {
+        return false;
+    }
+    const bool wasSelected = index == m_selectedUnitIndex;
+    m_units.erase(m_units.begin() + index);
+    if (!wasSelected) {
+        if (index < m_selectedUnitIndex) {
+            --m_selectedUnitIndex;
+        }
+        return false;
+    }
+    m_selectedUnitIndex = -1;
+    setUnitCalendar(nullptr);
+    if (!m_units.empty() && selectedCalendarPhase()) {
+        chooseUnit(0);
+    }
+    configureForCurrentUser();
+    return true;
+}
+
+void CalendarEditor::unitTitleChanged() {
+    m_units = getUnitsForPickList(m_production);
+    if (m_selectedUnitIndex >= static_cast<int>(m_units.size())) {
+        m_selectedUnitIndex = static_cast<int>(m_units.size()) - 1;
+    }
+}
+
+int CalendarEditor::rowOfPhaseUUID(const QString& phaseUUID) const {
+    for (size_t row = 0; row < m_calendarPhases.size(); ++row) {
+        if (m_calendarPhases[row]->phaseUUID() == phaseUUID) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+int CalendarEditor::indexOfUnitUUID(const QString& unitUUID) const {
+    for (size_t index = 0; index < m_units.size(); ++index) {
+        if (m_units[index]->unitUUID() == unitUUID) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+}  // namespace tarvo

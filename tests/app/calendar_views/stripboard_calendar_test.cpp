@@ -1,0 +1,208 @@
+// Tests of the stripboard calendar's month on real files: the 42 dates of a grid, the month
+// title, the day panes the grid keeps, and a strip dropped on a date without a pane (the board's
+// missing days made, dates before the phase and unreadable drag texts refused).
+
+#include "app/calendar_views/stripboard_calendar.h"
+#include "app/calendar_views/calendar_drag_item.h"
+#include "calendar_views_fixture.h"
+#include "kestrin/records/calendar.h"
+#include "support/zone_guard.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+using test::CalendarViewsFixture;
+
+// Sets the default locale for one test.
+class LocaleGuard {
+public:
+    explicit LocaleGuard(const char* name) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+    }
+    ~LocaleGuard() { QLocale::setDefault(m_old); }
+    LocaleGuard(const LocaleGuard&) = delete;
+    LocaleGuard& operator=(const LocaleGuard&) = delete;
+
+private:
+    QLocale m_old;
+};
+
+TEST(StripboardCalendarDatesTest, AGridIsSixWeeksFromTheSundayOnOrBeforeTheFirst) {
+    struct Case {
+        QDate month;
+        QDate first;
+        QDate last;
+        int indexOfFirst;
+    };
+    const Case cases[] = {
+        // February 2026 starts on a Sunday and has 28 days: two whole weeks of March follow.
+        {QDate(2026, 2, 14), QDate(2026, 2, 1), QDate(2026, 3, 14), 0},
+        // December is followed by January of the next year.
+        {QDate(2026, 12, 30), QDate(2026, 11, 29), QDate(2027, 1, 9), 2},
+        {QDate(2026, 3, 1), QDate(2026, 3, 1), QDate(2026, 4, 11), 0},
+        {QDate(2025, 3, 3), QDate(2025, 2, 23), QDate(2025, 4, 5), 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month.toString().toStdString());
+        const auto dates = StripboardCalendar::datesForMonth(c.month);
+        EXPECT_EQ(dates.front(), c.first);
+        EXPECT_EQ(dates.back(), c.last);
+        EXPECT_EQ(dates[static_cast<size_t>(c.indexOfFirst)].day(), 1);
+    }
+    // One cell per date, also in a zone whose midnight of 09/05/2021 never happened.
+    test::ZoneGuard zone("America/Santiago");
+    const auto dates = StripboardCalendar::datesForMonth(QDate(2021, 9, 1));
+    for (size_t index = 1; index < dates.size(); ++index) {
+        EXPECT_EQ(dates[index - 1].daysTo(dates[index]), 1) << index;
+    }
+}
+
+class StripboardCalendarTest : public ::testing::Test {
+protected:
+    StripboardCalendarTest() {
+        kestrin::Calendar calendar;
+        calendar.setTitle(QStringLiteral("Spring"));
+        calendar.setActiveFlag(1);
+        calendar.setProductionUUID(f.production().productionUUID());
+        EXPECT_TRUE(calendar.insertIntoDatabase(f.production(), true));
+        f.addCalendarPhase(calendar.key(), f.productionPhaseUUID, QStringLiteral("03/04/2026"), 20);
+        board = f.addBoard(QStringLiteral("Spring Board"), f.mainUnitUUID, calendar.key());
+        firstDay = f.day(board, 1, 1);
+        strip = f.addStrip(QStringLiteral("Scene 1"));
+        placement = f.place(strip->key(), firstDay, 1);
+    }
+
+    QString dayOfPlacement() {
+        return f.text(
+            "SELECT StripBoardDayUUID FROM tblStripBoardDayStrip WHERE "
+            "StripBoardDayStripUUID = ?",
+            {placement});
+    }
+
+    CalendarViewsFixture f;
+    QString board;
+    QString firstDay;
+    kestrin::StripPtr strip;
+    QString placement;
+};
+
+TEST_F(StripboardCalendarTest, TheTitleNamesTheMonthShownInTheUsersLanguage) {
+    LocaleGuard locale("en_US");
+    StripboardCalendar calendar(f.production());
+    calendar.setCurrentlyShowingMonth(QDate(2026, 12, 30));
+    calendar.configureForMonth();
+    EXPECT_EQ(calendar.monthTitle(), QStringLiteral("December 2026"));
+    EXPECT_EQ(calendar.currentlyShowingMonth(), QDate(2026, 12, 1));
+    calendar.nextMonth();
+    EXPECT_EQ(calendar.monthTitle(), QStringLiteral("January 2027"));
+    calendar.previousMonth();
+    calendar.previousMonth();
+    EXPECT_EQ(calendar.monthTitle(), QStringLiteral("November 2026"));
+}
+
+TEST_F(StripboardCalendarTest, PanesShowOnlyDatesWithShootDaysOfTheChosenBoard) {
+    StripboardCalendar calendar(f.production());
+    calendar.setCurrentlyShowingMonth(QDate(2026, 3, 1));
+    calendar.configureForMonth();
+    const int cell = calendar.indexOfDate(QDate(2026, 3, 4));
+    ASSERT_GE(cell, 0);
+    ASSERT_TRUE(calendar.paneAt(cell));
+    EXPECT_EQ(calendar.paneAt(cell)->stripboardDayUUIDs(), QStringList{firstDay});
+    EXPECT_TRUE(calendar.hasStripboardDays(cell));
+    EXPECT_FALSE(calendar.paneAt(calendar.indexOfDate(QDate(2026, 3, 5))));
+
+    // Choosing board A (of another calendar) leaves the date empty.
+    const int boardA = calendar.indexOfStripBoardTitle(QStringLiteral("A"));
+    ASSERT_GT(boardA, 0);
+    calendar.selectStripBoardIndex(boardA);
+    EXPECT_FALSE(calendar.paneAt(cell));
+    calendar.selectStripBoardIndex(calendar.indexOfStripBoardTitle(QStringLiteral("Spring Board")));
+    EXPECT_TRUE(calendar.paneAt(cell));
+}
+
+TEST_F(StripboardCalendarTest, AStripDroppedAfterTheLastDayMakesTheMissingDays) {
+    LocaleGuard locale("en_GB");
+    StripboardCalendar calendar(f.production());
+    calendar.setCurrentlyShowingMonth(QDate(2026, 3, 1));
+    calendar.configureForMonth();
+    const int target = calendar.indexOfDate(QDate(2026, 3, 10));
+    const QString text =
+        CalendarDragItem::placementText(false, board, placement, 1, QDate(2026, 3, 4));
+    ASSERT_TRUE(calendar.cellAcceptsDrop(target, text));
+    calendar.dropOnCell(target, text);
+
+    EXPECT_EQ(f.integer("SELECT PhaseDayNumber FROM tblStripBoardDay WHERE StripBoardDayUUID = ?",
+                        {dayOfPlacement()}),
+              7);
+    // Days 2 to 6 were made without accounting numbers; day 7 follows the last numbered day.
+    EXPECT_EQ(f.integer("SELECT COUNT(*) FROM tblStripBoardDay WHERE StripBoardUUID = ? AND "
+                        "DeletedFlag = 0 AND PhaseDayNumber BETWEEN 2 AND 6 AND "
+                        "AccountingDayNumber = 0",
+                        {board}),
+              5);
+    EXPECT_EQ(f.integer("SELECT AccountingDayNumber FROM tblStripBoardDay WHERE "
+                        "StripBoardDayUUID = ?",
+                        {dayOfPlacement()}),
+              2);
+    // The source date lost its pane, the target date has one.
+    EXPECT_TRUE(calendar.paneAt(target));
+}
+
+TEST_F(StripboardCalendarTest, DropsBeforeThePhaseOrOfUnknownThingsChangeNothing) {
+    StripboardCalendar calendar(f.production());
+    calendar.setCurrentlyShowingMonth(QDate(2026, 3, 1));
+    calendar.configureForMonth();
+    const int before = calendar.indexOfDate(QDate(2026, 3, 3));
+    const int after = calendar.indexOfDate(QDate(2026, 3, 12));
+    const int source = calendar.indexOfDate(QDate(2026, 3, 4));
+    const QStringList refused = {
+        CalendarDragItem::placementText(false, board, placement, 1, QDate(2026, 3, 4)),
+        QStringLiteral("CalendarDay:99"),
+        QStringLiteral("CalendarDay:-1"),
+        QStringLiteral("CalendarDay:x"),
+        QStringLiteral("CalendarStrip:%1:no-such-placement:0:03/04/2026").arg(board),
+        QStringLiteral("CalendarBanner"),
+        QStringLiteral("plain text"),
+    };
+    const qint64 days = f.integer("SELECT COUNT(*) FROM tblStripBoardDay");
+    for (const QString& text : refused) {
+        SCOPED_TRACE(text.toStdString());
+        const int target =
+            text.startsWith(QStringLiteral("CalendarStrip:%1:%2").arg(board, placement)) ? before
+                                                                                         : after;
+        EXPECT_FALSE(calendar.cellAcceptsDrop(target, text));
+        calendar.dropOnCell(target, text);
+        EXPECT_EQ(dayOfPlacement(), firstDay);
+        EXPECT_EQ(f.integer("SELECT COUNT(*) FROM tblStripBoardDay"), days);
+    }
+    // A day dragged onto itself is refused.
+    EXPECT_FALSE(calendar.cellAcceptsDrop(source, CalendarDragItem::dayText(source)));
+    EXPECT_FALSE(calendar.draggingCustomViewCanMoveDayAtIndex(source, 42));
+}
+
+TEST_F(StripboardCalendarTest, ADateDraggedOntoAnEmptyDateMovesItsStripsThere) {
+    StripboardCalendar calendar(f.production());
+    calendar.setCurrentlyShowingMonth(QDate(2026, 3, 1));
+    calendar.configureForMonth();
+    const int source = calendar.indexOfDate(QDate(2026, 3, 4));
+    const int target = calendar.indexOfDate(QDate(2026, 3, 6));
+    const QString text = CalendarDragItem::dayText(source);
+    ASSERT_TRUE(calendar.cellAcceptsDrop(target, text));
+    calendar.dropOnCell(target, text);
+    // No day on the target date: it is made, and the strip goes there, never to an empty key.
+    EXPECT_EQ(f.integer("SELECT PhaseDayNumber FROM tblStripBoardDay WHERE StripBoardDayUUID = ?",
+                        {dayOfPlacement()}),
+              3);
+    EXPECT_FALSE(calendar.paneAt(source));
+    EXPECT_TRUE(calendar.paneAt(target));
+    // Before the phase start a date move is refused.
+    EXPECT_FALSE(calendar.cellAcceptsDrop(calendar.indexOfDate(QDate(2026, 3, 1)),
+                                          CalendarDragItem::dayText(target)));
+}
+
+}  // namespace
+}  // namespace tarvo
