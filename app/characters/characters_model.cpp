@@ -35,6 +35,21 @@ void CharactersModel::reload() {
     endResetModel();
 }
 
+void CharactersModel::refresh(const QString& searchText) {
+    beginResetModel();
+    m_rows.refresh(searchText);
+    readCounts();
+    endResetModel();
+}
+
+void CharactersModel::cleanHouse() {
+    beginResetModel();
+    m_rows.cleanHouse();
+    m_scenes.clear();
+    m_dialogue.clear();
+    endResetModel();
+}
+
 void CharactersModel::readCounts() {
     m_scenes.clear();
     m_dialogue.clear();

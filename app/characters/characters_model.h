@@ -37,6 +37,10 @@ public:
     void setRights(const CharacterRights& rights);
     // The rows were rebuilt: counts are read again and the views reload.
     void reload();
+    // Builds the rows again with the search text.
+    void refresh(const QString& searchText);
+    // Gives every row back (the list is empty until the next reload).
+    void cleanHouse();
     // Redraws the character's row (when it has one).
     void refreshCharacter(const QString& characterUUID);
     // Reads the character's counts again and redraws its row.

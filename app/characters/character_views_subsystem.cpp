@@ -1,0 +1,85 @@
+// The character views' hook into the shell: the characters window of a production, and the
+// command that locks or unlocks every character number after the user confirmed it, whose menu
+// item always names the next action.
+
+#include "app/characters/character_number_lock.h"
+#include "app/characters/character_view_routes.h"
+#include "app/characters/characters_window.h"
+#include "app/shell/application_services.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "app/shell/subsystems.h"
+#include "app/shell/window_registry.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::CharacterViewsSubsystem", text);
+}
+
+void lockCharacterNumbersClicked(ApplicationServices& services, Document& document) {
+    kestrin::Production* production = document.currentProduction();
+    if (!production) {
+        return;
+    }
+    const bool locked = CharacterNumberLock::isLocked(*production);
+    auto* alert = new AlertViewController(
+        locked ? QStringLiteral("unlockCharacters") : QStringLiteral("lockCharacters"),
+        CharacterNumberLock::menuTitle(!locked),
+        locked ? translate("Are you sure you want to unlock the character numbers?")
+               : translate("Are you sure you want to lock the character numbers?"),
+        translate("Yes"), translate("No"), QString(), 1, 1);
+    const qint64 answer = services.showModalAlert(alert);
+    delete alert;
+    if (answer != 1) {
+        return;
+    }
+    if (!CharacterNumberLock::setLocked(*production, !locked)) {
+        services.showMessage(CharacterNumberLock::menuTitle(!locked),
+                             translate("The character numbers could not be changed. Nothing "
+                                       "was changed."));
+    }
+}
+
+void registerCharacterViews(ShellRegistrar& shell) {
+    ApplicationServices& services = shell.services;
+    shell.windows.registerFactory(
+        QStringLiteral("Characters"), QStringLiteral("charactersWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new CharactersWindow(*production, document) : nullptr;
+        });
+    shell.commands.addWindowCommand(QStringLiteral("charactersMenuClicked"),
+                                    charactersListWindowRoute());
+
+    Command lock;
+    lock.scope = Command::Scope::Production;
+    lock.writesProduction = true;
+    lock.runOnDocument = [&services](Document& document) {
+        lockCharacterNumbersClicked(services, document);
+    };
+    // The item names the next action, read from the setting whenever the menu is shown.
+    lock.validate = [&services](QAction* item) {
+        Document* document = services.documentController().currentDocument();
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        if (!production) {
+            return false;
+        }
+        item->setText(CharacterNumberLock::menuTitle(CharacterNumberLock::isLocked(*production)));
+        return document->validateMenuItem(item);
+    };
+    shell.commands.add(QStringLiteral("lockCharacterNumbersClicked"), std::move(lock));
+}
+
+}  // namespace
+
+}  // namespace tarvo
+
+TARVO_SUBSYSTEM(18, "characters", tarvo::registerCharacterViews)

@@ -1,0 +1,268 @@
+// The characters window.
+
+#include "app/characters/characters_window.h"
+
+#include "app/characters/character_row_delegate.h"
+#include "app/characters/character_view_routes.h"
+#include "app/characters/characters_list_view.h"
+#include "app/shell/application_services.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/document.h"
+#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/character_deletion.h"
+#include "kestrin/cast/character_numbering.h"
+#include "kestrin/core/repository.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::CharactersWindow", text);
+}
+
+constexpr char kDeleteAlert[] = "deleteCharacter";
+constexpr char kListTitle[] = "Characters List";
+
+bool askToReorder(QWidget* parent) {
+    QMessageBox box(QMessageBox::Critical, translate("Reorder and Renumber"),
+                    translate("Reorder and Renumber"), QMessageBox::NoButton, parent);
+    box.setInformativeText(
+        translate("This process will renumber one or more characters. Do you wish to proceed?"));
+    QPushButton* yes = box.addButton(translate("Yes"), QMessageBox::YesRole);
+    box.addButton(translate("No"), QMessageBox::NoRole);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+}  // namespace
+
+CharactersWindow::CharactersWindow(kestrin::Production& production, Document* document,
+                                   QWidget* parent)
+    : QWidget(parent), m_production(production), m_document(document), m_rows(production) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    resize(520, 640);
+    if (document) {
+        setWindowTitle(translate("%1 - Characters").arg(document->baseFileName()));
+    }
+
+    m_model = std::make_unique<CharactersModel>(m_rows);
+    m_search = new QLineEdit(this);
+    m_search->setPlaceholderText(translate("Search"));
+    m_search->setClearButtonEnabled(true);
+    m_list = new CharactersListView(this);
+    m_list->setModel(m_model.get());
+    m_list->setItemDelegate(new CharacterRowDelegate(m_list));
+    m_list->viewport()->installEventFilter(this);
+    m_add = new QPushButton(translate("Add"), this);
+    m_delete = new QPushButton(translate("Delete"), this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_add);
+    buttons->addWidget(m_delete);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_search);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+
+    m_confirmReorder = [this] { return askToReorder(this); };
+    connect(m_search, &QLineEdit::editingFinished, this, &CharactersWindow::searchEnded);
+    connect(m_list, &QAbstractItemView::doubleClicked, this, &CharactersWindow::openCharacter);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CharactersWindow::configureForCurrentUser);
+    connect(m_model.get(), &CharactersModel::dropRequested, this, &CharactersWindow::dropRequested,
+            Qt::QueuedConnection);
+    connect(m_delete, &QPushButton::clicked, this, &CharactersWindow::deleteCharacter);
+    connect(m_add, &QPushButton::clicked, this, &CharactersWindow::addCharacter);
+
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    const auto rebuild = [this](const kestrin::Notification&) { refreshView(); };
+    for (const char* name :
+         {kestrin::TRCharactersChangedNotification, kestrin::TRCharacterInSceneChangedNotification,
+          kestrin::TRCharacterNumberChangedNotification}) {
+        m_observers.push_back(
+            center.addObserver(QString::fromLatin1(name), nullptr, rebuild, this));
+    }
+    m_observers.push_back(center.addObserver(
+        QString::fromLatin1(kestrin::TRCharacterChangedNotification), nullptr,
+        [this](const kestrin::Notification& notification) {
+            m_model->refreshCharacter(
+                notification.userInfo.value(QString::fromLatin1(kestrin::kCharacterUUIDKey))
+                    .toString());
+        },
+        this));
+    configureForCurrentUser();
+}
+
+CharactersWindow::~CharactersWindow() {
+    for (const auto token : m_observers) {
+        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+    }
+    m_list->setModel(nullptr);
+}
+
+void CharactersWindow::refreshView() {
+    m_model->refresh(m_search->text());
+    configureForCurrentUser();
+}
+
+void CharactersWindow::cleanHouse() {
+    m_model->cleanHouse();
+}
+
+void CharactersWindow::configureForCurrentUser() {
+    const CharacterRights rights = CharacterRights::forCurrentUser(m_production);
+    m_model->setRights(rights);
+    const QModelIndex current = m_list->currentIndex();
+    const bool characterSelected = m_list->selectionModel()->hasSelection() && current.isValid() &&
+                                   m_rows.isCharacterRow(current.row());
+    m_delete->setVisible(rights.mayDelete() && characterSelected);
+}
+
+void CharactersWindow::searchEnded() {
+    const QString text = m_search->text();
+    if (text != m_lastSearch) {
+        m_lastSearch = text;
+        refreshView();
+    }
+}
+
+void CharactersWindow::dropRequested(const QStringList& texts, int dropRow) {
+    if (!m_confirmReorder || !m_confirmReorder()) {
+        return;
+    }
+    if (m_model->performDrop(texts, dropRow) == ReorderOutcome::Failed) {
+        refreshView();
+        showMessage(translate("Reorder and Renumber"),
+                    translate("The characters could not be renumbered. Nothing was changed."));
+    }
+}
+
+void CharactersWindow::deleteCharacter() {
+    const auto character = m_rows.characterAt(m_list->currentIndex().row());
+    if (!character) {
+        return;
+    }
+    // The question is about this character, whatever is selected when it is answered.
+    m_characterToDelete = character->characterUUID();
+    auto* alert =
+        new AlertViewController(QString::fromLatin1(kDeleteAlert), translate("Delete Character"),
+                                translate("Are you sure you want to delete this character?"),
+                                translate("No"), translate("Yes"), QString(), 1, 1, this);
+    alert->setDelegate(this);
+    const QRect row = m_list->visualRect(m_list->currentIndex());
+    alert->showInPopoverRelativeToRect(QRect(row.left(), row.center().y(), row.width(), 1),
+                                       m_list->viewport());
+}
+
+void CharactersWindow::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                         qint64 button) {
+    alert->dismiss();
+    const QString key = std::exchange(m_characterToDelete, QString());
+    if (alert->alertName() != QLatin1String(kDeleteAlert) || button != 2 || key.isEmpty()) {
+        return;
+    }
+    if (m_document) {
+        m_document->closeWindow(QStringLiteral("CharacterWindowController"), key);
+    }
+    if (!kestrin::deleteCharacterUUID(m_production, key)) {
+        showMessage(translate("Delete Character"),
+                    translate("The character could not be deleted."));
+        return;
+    }
+    m_model->removeCharacterRow(m_rows.rowOfCharacterUUID(key));
+    configureForCurrentUser();
+}
+
+void CharactersWindow::addCharacter() {
+    auto character = std::make_shared<kestrin::Character>();
+    character->setProductionUUID(m_production.productionUUID());
+    character->setCharacterNumber(QString::number(kestrin::maxCharacterNumber(m_production) + 1));
+    if (!character->insertIntoDatabase(m_production, true)) {
+        showMessage(translate("Add Character"), translate("The character could not be added."));
+        return;
+    }
+    kestrin::addInsertedRecord(m_production, character);
+    // The editor takes its own use; the cache keeps the record while someone holds it.
+    kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Character>{character},
+                            false);
+    openCharacterUUID(character->characterUUID(), m_rows.characterUUIDs());
+}
+
+void CharactersWindow::openCharacter(const QModelIndex& index) {
+    if (const auto character = m_rows.characterAt(index.row())) {
+        openCharacterUUID(character->characterUUID(), m_rows.characterUUIDs());
+    }
+}
+
+bool CharactersWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QModelIndex index = m_list->indexAt(point);
+        const QString button = index.isValid() ? CharacterRowDelegate::buttonAt(
+                                                     index, m_list->visualRect(index), point)
+                                               : QString();
+        if (!button.isEmpty()) {
+            rowButtonClicked(index, button);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CharactersWindow::rowButtonClicked(const QModelIndex& index, const QString& button) {
+    if (button == QLatin1String(CharacterRowDelegate::kOpenCharacterButton)) {
+        // The list to step through: the characters of the same type, in every section.
+        if (const auto character = m_rows.characterAt(index.row())) {
+            openCharacterUUID(character->characterUUID(),
+                              m_rows.characterUUIDsOfType(character->characterTypeUUID()));
+        }
+    } else if (button == QLatin1String(CharacterRowDelegate::kOpenActorButton)) {
+        const auto character = m_rows.characterAt(index.row());
+        if (character && m_document) {
+            WindowRoute route;
+            route.storyboard = QStringLiteral("Actor");
+            route.identifier = QStringLiteral("actorWindowController");
+            route.className = QStringLiteral("ActorWindowController");
+            route.key = character->actorUUID();
+            route.arguments = {{QStringLiteral("actorUUID"), character->actorUUID()},
+                               {QStringLiteral("showMissingEmailMessage"), false}};
+            m_document->openWindow(route);
+        }
+    } else if (button == QLatin1String(CharacterRowDelegate::kAddCharacterButton)) {
+        // The add-character sheet belongs to the scenes views and is not in this build yet.
+        showMessage(translate("Not Available Yet"),
+                    translate("This command is not part of this version of Tarvo yet."));
+    }
+}
+
+void CharactersWindow::openCharacterUUID(const QString& characterUUID, const QStringList& list) {
+    if (m_document) {
+        m_document->openWindow(
+            characterEditorWindowRoute(characterUUID, list, translate(kListTitle)));
+    }
+}
+
+void CharactersWindow::showMessage(const QString& title, const QString& message) {
+    if (m_document) {
+        m_document->services().showMessage(title, message);
+    } else {
+        qWarning("%s: %s", qPrintable(title), qPrintable(message));
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,145 @@
+// The characters window offscreen: screenshots of a single production and a series, the delete
+// question that deletes the character it was asked about, the rights of a script manager, drags
+// a non-owner cannot start, and a confirmed drop through the list's model.
+
+#include "app/characters/characters_window.h"
+#include "app/characters/characters_list_view.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "characters_test_file.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+
+namespace tarvo::test {
+namespace {
+
+void save(QWidget& widget, const QString& name) {
+    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/characters");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+void fillSingle(CharactersTestFile& test) {
+    test.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
+    test.addType(QStringLiteral("t2"), QStringLiteral("Day Players"), 2, 100, QStringLiteral("X"));
+    test.addCharacter(QStringLiteral("c1"), QStringLiteral("1"), QStringLiteral("ANNA"),
+                      QStringLiteral("t1"));
+    test.addCharacter(QStringLiteral("c2"), QStringLiteral("2"), QStringLiteral("BEN"),
+                      QStringLiteral("t1"));
+    test.addCharacter(QStringLiteral("c3"), QStringLiteral("100X"), QStringLiteral("COURIER"),
+                      QStringLiteral("t2"));
+    test.file.execute(
+        "UPDATE tblCharacter SET AKA = 'ANNIE', Gender = 'F' WHERE CharacterUUID = "
+        "'c1'");
+}
+
+void select(CharactersWindow& window, const QString& key) {
+    const QModelIndex index = window.model().index(window.rows().rowOfCharacterUUID(key));
+    window.listView()->setCurrentIndex(index);
+}
+
+TEST(CharactersWindow, ScreenshotsOfASingleProductionAndASeries) {
+    CharactersTestFile single;
+    fillSingle(single);
+    CharactersWindow first(single.production(), nullptr);
+    first.refreshView();
+    first.show();
+    EXPECT_EQ(first.model().rowCount(), 5);
+    save(first, QStringLiteral("characters_single"));
+
+    CharactersTestFile series(2);
+    series.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
+    series.addType(QStringLiteral("t2"), QStringLiteral("Guests"), 2);
+    series.addEpisode(QStringLiteral("e1"), QStringLiteral("101"), 1);
+    series.addCharacter(QStringLiteral("s"), QStringLiteral("1"), QStringLiteral("SAM"),
+                        QStringLiteral("t1"));
+    series.addCharacter(QStringLiteral("g"), QStringLiteral("30"), QStringLiteral("GIL"),
+                        QStringLiteral("t2"), QStringLiteral("e1"));
+    CharactersWindow second(series.production(), nullptr);
+    second.refreshView();
+    second.show();
+    EXPECT_EQ(second.model().index(0).data().toString(), QStringLiteral("Series Characters"));
+    EXPECT_EQ(second.model().index(4).data().toString(), QStringLiteral("101"));
+    save(second, QStringLiteral("characters_series"));
+}
+
+TEST(CharactersWindow, TheDeleteQuestionDeletesTheCharacterItWasAskedAbout) {
+    CharactersTestFile test;
+    fillSingle(test);
+    CharactersWindow window(test.production(), nullptr);
+    window.refreshView();
+    window.show();
+    select(window, QStringLiteral("c1"));
+    window.deleteCharacter();
+    EXPECT_EQ(window.characterToDelete(), QStringLiteral("c1"));
+    auto* alert = window.findChild<AlertViewController*>();
+    ASSERT_TRUE(alert);
+    select(window, QStringLiteral("c2"));  // the selection moves before the answer
+    alert->alertPanelButtonClicked(2);
+    QApplication::processEvents();
+    EXPECT_EQ(
+        test.file.queryInteger("SELECT DeletedFlag FROM tblCharacter WHERE CharacterUUID = 'c1'"),
+        1);
+    EXPECT_EQ(
+        test.file.queryInteger("SELECT DeletedFlag FROM tblCharacter WHERE CharacterUUID = 'c2'"),
+        0);
+    EXPECT_EQ(window.rows().rowOfCharacterUUID(QStringLiteral("c1")), -1);
+    EXPECT_EQ(window.model().rowCount(), 4);
+}
+
+TEST(CharactersWindow, AScriptManagerDeletesButNeitherAddsNorDrags) {
+    CharactersTestFile test;
+    fillSingle(test);
+    test.setRights(false, true);
+    CharactersWindow window(test.production(), nullptr);
+    window.refreshView();
+    window.show();
+    EXPECT_FALSE(window.deleteButton()->isVisible());  // nothing selected yet
+    select(window, QStringLiteral("c2"));
+    EXPECT_TRUE(window.deleteButton()->isVisible());
+    const QModelIndex type = window.model().index(0);
+    EXPECT_FALSE(type.data(CharactersModel::AddButtonRole).toBool());
+    EXPECT_FALSE(type.flags().testFlag(Qt::ItemIsSelectable));
+    const QModelIndex character = window.model().index(2);
+    EXPECT_FALSE(character.flags().testFlag(Qt::ItemIsDragEnabled));
+    EXPECT_EQ(window.model().mimeData({character}), nullptr);
+
+    test.setRights(false, false);
+    window.configureForCurrentUser();
+    EXPECT_FALSE(window.deleteButton()->isVisible());
+}
+
+TEST(CharactersWindow, AConfirmedDropRenumbersAndADeclinedOneChangesNothing) {
+    CharactersTestFile test;
+    fillSingle(test);
+    CharactersWindow window(test.production(), nullptr);
+    window.refreshView();
+    bool answer = false;
+    window.setConfirmReorder([&answer] { return answer; });
+    CharactersModel& model = window.model();
+    ASSERT_TRUE(model.index(2).flags().testFlag(Qt::ItemIsDragEnabled));
+    std::unique_ptr<QMimeData> data(model.mimeData({model.index(2)}));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->text(), QStringLiteral("Character:c2"));
+    window.listView()->setCurrentIndex(model.index(2));
+    window.listView()->beginDragOfSelectedRows();
+    // Onto a row and above itself are refused; above c1 is allowed.
+    EXPECT_FALSE(model.canDropMimeData(data.get(), Qt::MoveAction, -1, 0, model.index(1)));
+    EXPECT_FALSE(model.canDropMimeData(data.get(), Qt::MoveAction, 2, 0, QModelIndex()));
+    EXPECT_TRUE(model.canDropMimeData(data.get(), Qt::MoveAction, 1, 0, QModelIndex()));
+    window.dropRequested({data->text()}, 1);
+    EXPECT_EQ(test.number(QStringLiteral("c2")), QStringLiteral("2"));
+    answer = true;
+    window.dropRequested({data->text()}, 1);
+    window.listView()->endDrag();
+    EXPECT_EQ(test.number(QStringLiteral("c2")), QStringLiteral("1"));
+    EXPECT_EQ(test.number(QStringLiteral("c1")), QStringLiteral("2"));
+    EXPECT_EQ(model.index(1).data().toString(), QStringLiteral("1 - BEN"));
+}
+
+}  // namespace
+}  // namespace tarvo::test
