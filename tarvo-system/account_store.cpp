@@ -170,13 +170,24 @@ AccountStore::InsertResult AccountStore::insertAccount(const StoredAccount& acco
 }
 
 std::optional<StoredAccount> AccountStore::accountForLogin(const QString& login) {
-    if (!isOpen()) {
+    return accountWhere("LoginKey", folded(login));
+}
+
+std::optional<StoredAccount> AccountStore::accountForUserUUID(const QString& userUUID) {
+    return accountWhere("UserUUID", userUUID.toLower());
+}
+
+// `column` is one of this file's constant column names, never outside text.
+std::optional<StoredAccount> AccountStore::accountWhere(const char* column, const QString& value) {
+    if (!isOpen() || value.isEmpty()) {
         return std::nullopt;
     }
-    const std::string sql =
-        std::string("SELECT ") + kAccountColumns + " FROM tblAccount WHERE LoginKey = ?";
-    kestrin::Statement select(m_connection.handle(), sql);
-    select.bindText(1, folded(login));
+    const QByteArray sql = QByteArrayLiteral("SELECT ") + kAccountColumns +
+                           QByteArrayLiteral(" FROM tblAccount WHERE ") + column +
+                           QByteArrayLiteral(" = ?");
+    kestrin::Statement select(m_connection.handle(),
+                              std::string_view(sql.constData(), static_cast<size_t>(sql.size())));
+    select.bindText(1, value);
     const int step = select.step();
     if (step != SQLITE_ROW) {
         if (step != SQLITE_DONE) {
@@ -250,6 +261,17 @@ bool AccountStore::removeDevice(const QString& userUUID, const QString& deviceID
         return false;
     }
     return sqlite3_changes(m_connection.handle()) > 0;
+}
+
+bool AccountStore::isDeviceOfUser(const QString& userUUID, const QString& deviceID) {
+    if (!isOpen() || userUUID.isEmpty() || deviceID.isEmpty()) {
+        return false;
+    }
+    kestrin::Statement known(m_connection.handle(),
+                             "SELECT 1 FROM tblDevice WHERE DeviceID = ? AND UserUUID = ?");
+    known.bindText(1, deviceID);
+    known.bindText(2, userUUID.toLower());
+    return known.step() == SQLITE_ROW;
 }
 
 std::optional<qint64> AccountStore::sharingStatus(const QString& productionUUID,

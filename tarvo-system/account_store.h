@@ -48,17 +48,23 @@ public:
     AccountStore& operator=(const AccountStore&) = delete;
 
     bool isOpen() const { return m_connection.isOpen(); }
+    // The connection, for the stores that keep their tables in the same file.
+    sqlite3* database() const { return m_connection.handle(); }
 
     // Logins and e-mail addresses are unique without regard to case.
     InsertResult insertAccount(const StoredAccount& account);
     // The account with this login (any case); nothing when there is none or the read failed.
     std::optional<StoredAccount> accountForLogin(const QString& login);
+    // The account with this user UUID (any case); nothing when there is none.
+    std::optional<StoredAccount> accountForUserUUID(const QString& userUUID);
 
     // Records a logged-in device of the user and gives its identifier: `requestedDeviceID` when
     // that device is already the user's, else a new one. Empty when the write failed.
     QString registerDevice(const QString& userUUID, const QString& requestedDeviceID);
     // Forgets a logged-in device; false when the user had no such device.
     bool removeDevice(const QString& userUUID, const QString& deviceID);
+    // Whether the device is logged in for the user.
+    bool isDeviceOfUser(const QString& userUUID, const QString& deviceID);
 
     // The data-sharing status of a participant of a production; nothing when unknown.
     std::optional<qint64> sharingStatus(const QString& productionUUID,
@@ -69,6 +75,7 @@ public:
 private:
     bool createTables();
     bool execute(const char* sql);
+    std::optional<StoredAccount> accountWhere(const char* column, const QString& value);
 
     kestrin::Connection m_connection;
 };

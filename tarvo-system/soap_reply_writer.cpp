@@ -7,6 +7,7 @@
 #include "kestrin/online/service_configuration.h"
 #include "kestrin/online/soap_envelope.h"
 #include "kestrin/online/soap_operation.h"
+#include "kestrin/online/soap_result_element.h"
 
 namespace tarvo::system {
 
@@ -46,14 +47,15 @@ QString escapedForXml(const QString& text) {
 QByteArray soapResultReply(const kestrin::SoapOperation& operation, const QString& resultText,
                            QByteArrayView scramblerKey) {
     const QString element = QLatin1String(operation.element);
+    const QString result = kestrin::soapResultElement(operation.id);
     const QString value = operation.scrambled
                               ? kestrin::stringWithEncryption(resultText, scramblerKey)
                               : escapedForXml(resultText);
     const QString body = envelopeOpening() + u'<' + element + QStringLiteral("Response xmlns=\"") +
                          kestrin::serviceNamespace(operation.service) + QStringLiteral("\"><") +
-                         element + QStringLiteral("Result>") + value + QStringLiteral("</") +
-                         element + QStringLiteral("Result></") + element +
-                         QStringLiteral("Response>") + kEnvelopeClosing;
+                         result + u'>' + value + QStringLiteral("</") + result +
+                         QStringLiteral("></") + element + QStringLiteral("Response>") +
+                         kEnvelopeClosing;
     return body.toUtf8();
 }
 

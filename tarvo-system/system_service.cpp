@@ -14,6 +14,7 @@
 #include "kestrin/platform/standard_folders.h"
 #include "tarvo-system/account_store.h"
 #include "tarvo-system/password_hasher.h"
+#include "tarvo-system/sharing_store.h"
 #include "tarvo-system/soap_reply_writer.h"
 #include "tarvo-system/soap_request_reader.h"
 #include "tarvo-system/system_logging.h"
@@ -76,7 +77,13 @@ SystemService::SystemService(SystemServiceOptions options) : m_options(std::move
         m_options.databasePath = defaultDatabasePath();
     }
     m_store = std::make_unique<AccountStore>(m_options.databasePath);
-    if (!m_store->isOpen()) {
+    if (m_store->isOpen()) {
+        m_sharing = std::make_unique<SharingStore>(m_store->database());
+        if (!m_sharing->createTables()) {
+            m_sharing.reset();
+        }
+    }
+    if (!isReady()) {
         qCWarning(lcTarvoSystem) << "the service's database could not be opened";
     }
 }
@@ -88,7 +95,7 @@ QString SystemService::defaultDatabasePath() {
 }
 
 bool SystemService::isReady() const {
-    return m_store->isOpen();
+    return m_store->isOpen() && m_sharing != nullptr;
 }
 
 SystemReply SystemService::handle(const QString& path, const QByteArray& body) {
@@ -127,8 +134,19 @@ bool SystemService::setSharingStatus(const QString& productionUUID, const QStrin
     return m_store->setSharingStatus(productionUUID, participantUUID, status);
 }
 
+bool SystemService::acceptInvitation(const QString& productionUUID, const QString& participantText,
+                                     const QString& userUUID) {
+    QMutexLocker locker(&m_mutex);
+    return isReady() && m_sharing->accept(productionUUID, participantText, userUUID);
+}
+
+bool SystemService::noteContactDataChanged(const QString& userUUID) {
+    QMutexLocker locker(&m_mutex);
+    return isReady() && m_sharing->contactChanged(userUUID);
+}
+
 QString SystemService::answer(const kestrin::SoapOperation& operation, const Values& values) {
-    if (!m_store->isOpen()) {
+    if (!isReady()) {
         return failure(kErrorServiceFailure, QStringLiteral("The service is not available."));
     }
     switch (operation.id) {
@@ -144,6 +162,16 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
             return checkForAppUpdates(values);
         case SoapOperationId::checkParticipantDataSharingStatus:
             return sharingStatus(values);
+        case SoapOperationId::inviteParticipant:
+            return inviteParticipant(values);
+        case SoapOperationId::checkForAcceptedInvitations:
+            return acceptedInvitations(values);
+        case SoapOperationId::checkForUpdatedContactInfo:
+            return updatedContacts(values);
+        case SoapOperationId::removeParticipantFromDataSharing:
+            return removeFromSharing(values);
+        case SoapOperationId::updateDataSharingParticipantName:
+            return renameSharingParticipant(values);
         default:
             return failure(kErrorUnsupportedOperation,
                            QStringLiteral("The local Tarvo System does not offer this operation."));
@@ -239,16 +267,30 @@ QString SystemService::addAccount(const Values& values) {
 // font|size
 QString SystemService::accountInfo(const Values& values) {
     const QString password = value(values, kestrin::TRSOAPPassword);
-    const std::optional<StoredAccount> account =
+    std::optional<StoredAccount> account =
         m_store->accountForLogin(value(values, kestrin::TRSOAPLogin));
     if (!account) {
         PasswordHasher::verifyAgainstNothing(password);
         return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
     }
-    const QString userUUID = value(values, kestrin::TRSOAPTarvoSystemUserUUID);
-    if (!PasswordHasher::verify(account->passwordHash, password) ||
-        (!userUUID.isEmpty() && userUUID.compare(account->userUUID, Qt::CaseInsensitive) != 0)) {
+    if (!PasswordHasher::verify(account->passwordHash, password)) {
         return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+    }
+    // Another account is answered only to a caller sharing a production with it, and without its
+    // login and hint.
+    const QString userUUID = value(values, kestrin::TRSOAPTarvoSystemUserUUID);
+    const bool own =
+        userUUID.isEmpty() || userUUID.compare(account->userUUID, Qt::CaseInsensitive) == 0;
+    if (!own) {
+        const std::optional<StoredAccount> other = m_store->accountForUserUUID(userUUID);
+        // Refused as a failed log-in, so an answer tells nothing of the account.
+        if (!other || !m_sharing->shareAProduction(account->userUUID, other->userUUID)) {
+            return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+        }
+        StoredAccount shown = *other;
+        shown.login.clear();
+        shown.secretHint.clear();
+        account = shown;
     }
     return success({account->userUUID,
                     account->login,
@@ -301,6 +343,106 @@ QString SystemService::sharingStatus(const Values& values) {
                        QStringLiteral("This participant does not share this production."));
     }
     return success({QString::number(*status)});
+}
+
+bool SystemService::callerKnown(const Values& values) {
+    return m_store->isDeviceOfUser(value(values, kestrin::TRSOAPTarvoSystemUserUUID),
+                                   value(values, kestrin::TRSOAPDeviceID));
+}
+
+// SUCCESS, or Failure|-60041 for someone who shares the data already
+QString SystemService::inviteParticipant(const Values& values) {
+    if (!callerKnown(values)) {
+        return failure(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
+    }
+    Invitation invitation;
+    invitation.productionUUID = value(values, kestrin::TRSOAPProductionUUID);
+    invitation.productionName = value(values, kestrin::TRSOAPProductionName);
+    invitation.participantUUID = value(values, kestrin::TRSOAPParticipantUUID);
+    invitation.inviterUserUUID = value(values, kestrin::TRSOAPTarvoSystemUserUUID);
+    invitation.firstName = value(values, kestrin::TRSOAPFirstName);
+    invitation.lastName = value(values, kestrin::TRSOAPLastName);
+    invitation.emailAddress = value(values, kestrin::TRSOAPEmailAddress).trimmed();
+    invitation.title = value(values, kestrin::TRSOAPParticipantTitle);
+    if (invitation.productionUUID.isEmpty() || invitation.participantUUID.isEmpty() ||
+        invitation.participantUUID.contains(QLatin1Char(kSeparator))) {
+        return failure(kErrorInvalidValue, QStringLiteral("The invitation names no participant."));
+    }
+    if (invitation.emailAddress.isEmpty()) {
+        return failure(kErrorInvalidValue,
+                       QStringLiteral("The participant has no e-mail address to invite."));
+    }
+    switch (m_sharing->invite(invitation)) {
+        case SharingStore::InviteResult::Invited:
+            return success();
+        case SharingStore::InviteResult::AlreadySharing:
+            return failure(kErrorAlreadySharing,
+                           QStringLiteral("This participant shares the data already."));
+        case SharingStore::InviteResult::Failed:
+            break;
+    }
+    return failure(kErrorServiceFailure, QStringLiteral("The invitation could not be stored."));
+}
+
+// SUCCESS|participant|account|participant|account...; SUCCESS| for none
+QString SystemService::acceptedInvitations(const Values& values) {
+    if (!callerKnown(values)) {
+        return failure(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
+    }
+    const QString production = value(values, kestrin::TRSOAPProductionUUID);
+    if (!m_sharing->isMember(production, value(values, kestrin::TRSOAPTarvoSystemUserUUID))) {
+        return failure(kErrorNotSharing, QStringLiteral("You do not share this production."));
+    }
+    const std::optional<QStringList> pairs = m_sharing->acceptedSince(
+        production, value(values, kestrin::TRSOAPLastAcceptedInvitationsUTCDate));
+    if (!pairs) {
+        return failure(kErrorServiceFailure, QStringLiteral("The invitations could not be read."));
+    }
+    return success(pairs->isEmpty() ? QStringList{QString()} : *pairs);
+}
+
+// SUCCESS|account|account...; SUCCESS| for none
+QString SystemService::updatedContacts(const Values& values) {
+    if (!callerKnown(values)) {
+        return failure(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
+    }
+    const QString production = value(values, kestrin::TRSOAPProductionUUID);
+    if (!m_sharing->isMember(production, value(values, kestrin::TRSOAPTarvoSystemUserUUID))) {
+        return failure(kErrorNotSharing, QStringLiteral("You do not share this production."));
+    }
+    const std::optional<QStringList> accounts = m_sharing->contactChangesSince(
+        production, value(values, kestrin::TRSOAPLastContactInfoUpdateUTCDate));
+    if (!accounts) {
+        return failure(kErrorServiceFailure, QStringLiteral("The accounts could not be read."));
+    }
+    return success(accounts->isEmpty() ? QStringList{QString()} : *accounts);
+}
+
+// SUCCESS, or Failure|code|reason
+QString SystemService::removeFromSharing(const Values& values) {
+    switch (m_sharing->remove(value(values, kestrin::TRSOAPProductionUUID),
+                              value(values, kestrin::TRSOAPParticipantUUID))) {
+        case SharingStore::RemoveResult::Removed:
+            return success();
+        case SharingStore::RemoveResult::Unknown:
+            return failure(kErrorNoSharingRecord,
+                           QStringLiteral("This participant does not share this production."));
+        case SharingStore::RemoveResult::Failed:
+            break;
+    }
+    return failure(kErrorServiceFailure, QStringLiteral("The participant could not be removed."));
+}
+
+// SUCCESS
+QString SystemService::renameSharingParticipant(const Values& values) {
+    if (!m_sharing->rename(
+            value(values, kestrin::TRSOAPProductionUUID),
+            value(values, kestrin::TRSOAPParticipantUUID), value(values, kestrin::TRSOAPFirstName),
+            value(values, kestrin::TRSOAPLastName), value(values, kestrin::TRSOAPEmailAddress))) {
+        return failure(kErrorNoSharingRecord,
+                       QStringLiteral("This participant does not share this production."));
+    }
+    return success();
 }
 
 }  // namespace tarvo::system

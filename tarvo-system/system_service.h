@@ -15,12 +15,17 @@
 namespace tarvo::system {
 
 class AccountStore;
+class SharingStore;
 
 // Error codes of FAILURE replies. -60024 and -60067 are the ones the account window names.
 inline constexpr char kErrorLoginFailed[] = "-60001";
 inline constexpr char kErrorLoginTaken[] = "-60024";
 inline constexpr char kErrorUnknownDevice[] = "-60030";
 inline constexpr char kErrorNoSharingRecord[] = "-60040";
+// An invitation to someone who shares the production's data already.
+inline constexpr char kErrorAlreadySharing[] = "-60041";
+// The caller is no member of the production, or shares none with the account asked about.
+inline constexpr char kErrorNotSharing[] = "-60042";
 inline constexpr char kErrorNoVersion[] = "-60050";
 inline constexpr char kErrorEmailTaken[] = "-60067";
 inline constexpr char kErrorMalformedRequest[] = "-60090";
@@ -69,6 +74,12 @@ public:
     // Sets the data-sharing status the service reports for a participant of a production.
     bool setSharingStatus(const QString& productionUUID, const QString& participantUUID,
                           qint64 status);
+    // The invitee's side, which has no request of its own: the account accepts the invitation of
+    // the participant (`participantText` in the case the acceptance carried it), and an account's
+    // contact data change.
+    bool acceptInvitation(const QString& productionUUID, const QString& participantText,
+                          const QString& userUUID);
+    bool noteContactDataChanged(const QString& userUUID);
 
 private:
     QString answer(const kestrin::SoapOperation& operation, const QHash<QString, QString>& values);
@@ -78,9 +89,17 @@ private:
     QString logout(const QHash<QString, QString>& values);
     QString checkForAppUpdates(const QHash<QString, QString>& values);
     QString sharingStatus(const QHash<QString, QString>& values);
+    QString inviteParticipant(const QHash<QString, QString>& values);
+    QString acceptedInvitations(const QHash<QString, QString>& values);
+    QString updatedContacts(const QHash<QString, QString>& values);
+    QString removeFromSharing(const QHash<QString, QString>& values);
+    QString renameSharingParticipant(const QHash<QString, QString>& values);
+    // The caller names a device it logged in with.
+    bool callerKnown(const QHash<QString, QString>& values);
 
     SystemServiceOptions m_options;
     std::unique_ptr<AccountStore> m_store;
+    std::unique_ptr<SharingStore> m_sharing;
     QMutex m_mutex;
 };
 

@@ -1,0 +1,275 @@
+// Invitations live in tblInvitation, one row per production and participant (keys lower-cased);
+// the sharing status the service reports stays in the account store's tblSharingParticipant, so
+// an invitation, an acceptance and a removal each change both in one transaction.
+
+#include "tarvo-system/sharing_store.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "kestrin/core/statement.h"
+#include "kestrin/core/transaction.h"
+#include "tarvo-system/system_logging.h"
+
+namespace tarvo::system {
+
+namespace {
+
+constexpr qint64 kStatusInvited = 2;
+constexpr qint64 kStatusSharing = 3;
+constexpr qint64 kStatusRevoked = 4;
+
+constexpr const char* kCreateStatements[] = {
+    "CREATE TABLE IF NOT EXISTS tblInvitation ("
+    "ProductionUUID TEXT NOT NULL, ParticipantUUID TEXT NOT NULL, ProductionName TEXT, "
+    "InviterUserUUID TEXT NOT NULL, FirstName TEXT, LastName TEXT, EmailAddress TEXT, Title TEXT, "
+    "InvitedUTC TEXT NOT NULL, AcceptedParticipantText TEXT, AcceptedUserUUID TEXT, "
+    "AcceptedUTC TEXT, RemovedFlag INTEGER NOT NULL DEFAULT 0, "
+    "PRIMARY KEY (ProductionUUID, ParticipantUUID))",
+    "CREATE INDEX IF NOT EXISTS idxInvitationAccount ON tblInvitation (AcceptedUserUUID)",
+    "CREATE TABLE IF NOT EXISTS tblContactChange ("
+    "UserUUID TEXT PRIMARY KEY NOT NULL, ChangedUTC TEXT NOT NULL)",
+};
+
+// The accounts of a production's members: its inviters and the accounts that accepted.
+constexpr char kMembersSql[] =
+    "SELECT InviterUserUUID FROM tblInvitation WHERE ProductionUUID = ?1 UNION "
+    "SELECT lower(AcceptedUserUUID) FROM tblInvitation WHERE ProductionUUID = ?1 AND "
+    "AcceptedUserUUID IS NOT NULL AND RemovedFlag = 0";
+
+// A statement around the members' select.
+std::string aroundMembers(const char* before, const char* after) {
+    std::string sql(before);
+    sql.append(kMembersSql);
+    sql.append(after);
+    return sql;
+}
+
+}  // namespace
+
+bool SharingStore::logError() const {
+    qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(kestrin::sqliteMessage(m_database)));
+    return false;
+}
+
+bool SharingStore::createTables() {
+    for (const char* sql : kCreateStatements) {
+        if (kestrin::executeStatement(m_database, sql) != SQLITE_DONE) {
+            return logError();
+        }
+    }
+    return true;
+}
+
+SharingStore::InviteResult SharingStore::invite(const Invitation& invitation) {
+    kestrin::Transaction transaction(m_database);
+    if (!transaction.isOpen()) {
+        return InviteResult::Failed;
+    }
+    const QString production = invitation.productionUUID.toLower();
+    const QString participant = invitation.participantUUID.toLower();
+    kestrin::Statement status(m_database,
+                              "SELECT DataSharingStatus FROM tblSharingParticipant "
+                              "WHERE ProductionUUID = ? AND ParticipantUUID = ?");
+    status.bindText(1, production);
+    status.bindText(2, participant);
+    const int step = status.step();
+    if (step == SQLITE_ROW && status.columnInteger(0) == kStatusSharing) {
+        return InviteResult::AlreadySharing;
+    }
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+        logError();
+        return InviteResult::Failed;
+    }
+    kestrin::Statement upsert(
+        m_database,
+        "INSERT INTO tblInvitation (ProductionUUID, ParticipantUUID, ProductionName, "
+        "InviterUserUUID, FirstName, LastName, EmailAddress, Title, InvitedUTC) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, datetime('now')) "
+        "ON CONFLICT (ProductionUUID, ParticipantUUID) DO UPDATE SET "
+        "ProductionName = excluded.ProductionName, InviterUserUUID = excluded.InviterUserUUID, "
+        "FirstName = excluded.FirstName, LastName = excluded.LastName, "
+        "EmailAddress = excluded.EmailAddress, Title = excluded.Title, "
+        "InvitedUTC = excluded.InvitedUTC, AcceptedParticipantText = NULL, "
+        "AcceptedUserUUID = NULL, AcceptedUTC = NULL, RemovedFlag = 0");
+    int n = 1;
+    upsert.bindText(n++, production);
+    upsert.bindText(n++, participant);
+    upsert.bindText(n++, invitation.productionName);
+    upsert.bindText(n++, invitation.inviterUserUUID.toLower());
+    upsert.bindText(n++, invitation.firstName);
+    upsert.bindText(n++, invitation.lastName);
+    upsert.bindText(n++, invitation.emailAddress);
+    upsert.bindText(n++, invitation.title);
+    kestrin::Statement invited(
+        m_database,
+        "INSERT INTO tblSharingParticipant (ProductionUUID, ParticipantUUID, DataSharingStatus) "
+        "VALUES (?, ?, ?) ON CONFLICT (ProductionUUID, ParticipantUUID) "
+        "DO UPDATE SET DataSharingStatus = excluded.DataSharingStatus");
+    invited.bindText(1, production);
+    invited.bindText(2, participant);
+    invited.bindInteger(3, kStatusInvited);
+    if (upsert.step() != SQLITE_DONE || invited.step() != SQLITE_DONE) {
+        logError();
+        return InviteResult::Failed;
+    }
+    return transaction.commit() ? InviteResult::Invited : InviteResult::Failed;
+}
+
+bool SharingStore::accept(const QString& productionUUID, const QString& participantText,
+                          const QString& userUUID) {
+    kestrin::Transaction transaction(m_database);
+    kestrin::Statement update(
+        m_database,
+        "UPDATE tblInvitation SET AcceptedParticipantText = ?, AcceptedUserUUID = ?, "
+        "AcceptedUTC = datetime('now'), RemovedFlag = 0 "
+        "WHERE ProductionUUID = ? AND ParticipantUUID = ?");
+    update.bindText(1, participantText);
+    update.bindText(2, userUUID);
+    update.bindText(3, productionUUID.toLower());
+    update.bindText(4, participantText.toLower());
+    if (!transaction.isOpen() || update.step() != SQLITE_DONE) {
+        return logError();
+    }
+    if (sqlite3_changes(m_database) == 0) {
+        return false;
+    }
+    kestrin::Statement sharing(m_database,
+                               "UPDATE tblSharingParticipant SET DataSharingStatus = ? "
+                               "WHERE ProductionUUID = ? AND ParticipantUUID = ?");
+    sharing.bindInteger(1, kStatusSharing);
+    sharing.bindText(2, productionUUID.toLower());
+    sharing.bindText(3, participantText.toLower());
+    if (sharing.step() != SQLITE_DONE) {
+        return logError();
+    }
+    return transaction.commit();
+}
+
+std::optional<QStringList> SharingStore::acceptedSince(const QString& productionUUID,
+                                                       const QString& sinceUTC) {
+    kestrin::Statement select(m_database,
+                              "SELECT AcceptedParticipantText, AcceptedUserUUID FROM tblInvitation "
+                              "WHERE ProductionUUID = ? AND AcceptedUTC > ? AND RemovedFlag = 0 "
+                              "ORDER BY AcceptedUTC, ParticipantUUID");
+    select.bindText(1, productionUUID.toLower());
+    select.bindText(2, sinceUTC);
+    QStringList pairs;
+    int step = SQLITE_ROW;
+    while ((step = select.step()) == SQLITE_ROW) {
+        pairs << select.columnText(0) << select.columnText(1);
+    }
+    if (step != SQLITE_DONE) {
+        logError();
+        return std::nullopt;
+    }
+    return pairs;
+}
+
+std::optional<QStringList> SharingStore::contactChangesSince(const QString& productionUUID,
+                                                             const QString& sinceUTC) {
+    static const std::string sql = aroundMembers(
+        "SELECT a.UserUUID FROM tblAccount a LEFT JOIN tblContactChange c ON "
+        "c.UserUUID = a.UserUUID WHERE a.UserUUID IN (",
+        ") AND COALESCE(c.ChangedUTC, a.CreatedUTC) > ?2 ORDER BY a.UserUUID");
+    kestrin::Statement select(m_database, sql);
+    select.bindText(1, productionUUID.toLower());
+    select.bindText(2, sinceUTC);
+    QStringList accounts;
+    int step = SQLITE_ROW;
+    while ((step = select.step()) == SQLITE_ROW) {
+        accounts << select.columnText(0);
+    }
+    if (step != SQLITE_DONE) {
+        logError();
+        return std::nullopt;
+    }
+    return accounts;
+}
+
+bool SharingStore::isMember(const QString& productionUUID, const QString& userUUID) {
+    if (userUUID.isEmpty()) {
+        return false;
+    }
+    // The members' column carries the first select's name.
+    static const std::string sql = aroundMembers("SELECT 1 FROM (", ") WHERE InviterUserUUID = ?2");
+    kestrin::Statement select(m_database, sql);
+    select.bindText(1, productionUUID.toLower());
+    select.bindText(2, userUUID.toLower());
+    return select.step() == SQLITE_ROW;
+}
+
+bool SharingStore::shareAProduction(const QString& userUUID, const QString& otherUserUUID) {
+    // Each account's productions: those it invited to and those it accepted, still sharing.
+    kestrin::Statement select(
+        m_database,
+        "WITH membership (ProductionUUID, UserUUID) AS ("
+        "SELECT ProductionUUID, InviterUserUUID FROM tblInvitation UNION "
+        "SELECT ProductionUUID, lower(AcceptedUserUUID) FROM tblInvitation "
+        "WHERE AcceptedUserUUID IS NOT NULL AND RemovedFlag = 0) "
+        "SELECT 1 FROM membership a JOIN membership b ON a.ProductionUUID = b.ProductionUUID "
+        "WHERE a.UserUUID = ? AND b.UserUUID = ? LIMIT 1");
+    select.bindText(1, userUUID.toLower());
+    select.bindText(2, otherUserUUID.toLower());
+    return !userUUID.isEmpty() && select.step() == SQLITE_ROW;
+}
+
+SharingStore::RemoveResult SharingStore::remove(const QString& productionUUID,
+                                                const QString& participantUUID) {
+    kestrin::Transaction transaction(m_database);
+    kestrin::Statement update(m_database,
+                              "UPDATE tblInvitation SET RemovedFlag = 1 "
+                              "WHERE ProductionUUID = ? AND ParticipantUUID = ?");
+    update.bindText(1, productionUUID.toLower());
+    update.bindText(2, participantUUID.toLower());
+    if (!transaction.isOpen() || update.step() != SQLITE_DONE) {
+        logError();
+        return RemoveResult::Failed;
+    }
+    if (sqlite3_changes(m_database) == 0) {
+        return RemoveResult::Unknown;
+    }
+    kestrin::Statement sharing(m_database,
+                               "UPDATE tblSharingParticipant SET DataSharingStatus = ? "
+                               "WHERE ProductionUUID = ? AND ParticipantUUID = ?");
+    sharing.bindInteger(1, kStatusRevoked);
+    sharing.bindText(2, productionUUID.toLower());
+    sharing.bindText(3, participantUUID.toLower());
+    if (sharing.step() != SQLITE_DONE) {
+        logError();
+        return RemoveResult::Failed;
+    }
+    return transaction.commit() ? RemoveResult::Removed : RemoveResult::Failed;
+}
+
+bool SharingStore::rename(const QString& productionUUID, const QString& participantUUID,
+                          const QString& firstName, const QString& lastName,
+                          const QString& emailAddress) {
+    kestrin::Statement update(m_database,
+                              "UPDATE tblInvitation SET FirstName = ?, LastName = ?, "
+                              "EmailAddress = ? WHERE ProductionUUID = ? AND ParticipantUUID = ?");
+    update.bindText(1, firstName);
+    update.bindText(2, lastName);
+    update.bindText(3, emailAddress);
+    update.bindText(4, productionUUID.toLower());
+    update.bindText(5, participantUUID.toLower());
+    if (update.step() != SQLITE_DONE) {
+        return logError();
+    }
+    return sqlite3_changes(m_database) > 0;
+}
+
+bool SharingStore::contactChanged(const QString& userUUID) {
+    kestrin::Statement upsert(m_database,
+                              "INSERT INTO tblContactChange (UserUUID, ChangedUTC) "
+                              "VALUES (?, datetime('now')) ON CONFLICT (UserUUID) "
+                              "DO UPDATE SET ChangedUTC = excluded.ChangedUTC");
+    upsert.bindText(1, userUUID.toLower());
+    if (upsert.step() != SQLITE_DONE) {
+        return logError();
+    }
+    return true;
+}
+
+}  // namespace tarvo::system

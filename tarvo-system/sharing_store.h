@@ -1,0 +1,68 @@
+// The stand-in service's invitations to share a production's data: who invited whom, which
+// account accepted and when, which accounts share a production, and when an account's contact
+// data last changed. Works on the account store's connection, on the same thread; every value is
+// bound.
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct sqlite3;
+
+namespace tarvo::system {
+
+struct Invitation {
+    QString productionUUID;
+    QString productionName;
+    QString participantUUID;
+    QString inviterUserUUID;
+    QString firstName;
+    QString lastName;
+    QString emailAddress;
+    QString title;
+};
+
+class SharingStore {
+public:
+    enum class InviteResult { Invited, AlreadySharing, Failed };
+    enum class RemoveResult { Removed, Unknown, Failed };
+
+    explicit SharingStore(sqlite3* database) : m_database(database) {}
+
+    bool createTables();
+
+    // Records (or renews) the invitation; a participant who shares the data already is not
+    // invited again.
+    InviteResult invite(const Invitation& invitation);
+    // The invitee's account accepted the invitation. `participantText` is the participant UUID as
+    // the acceptance carried it (any case) and is what acceptance checks answer; the account is
+    // kept as given.
+    bool accept(const QString& productionUUID, const QString& participantText,
+                const QString& userUUID);
+    // Pairs of participant and account, for acceptances after `sinceUTC` ("yyyy-MM-dd HH:mm:ss").
+    std::optional<QStringList> acceptedSince(const QString& productionUUID,
+                                             const QString& sinceUTC);
+    // Accounts sharing the production whose contact data changed after `sinceUTC`.
+    std::optional<QStringList> contactChangesSince(const QString& productionUUID,
+                                                   const QString& sinceUTC);
+    // Whether the account invited someone to the production or accepted an invitation to it.
+    bool isMember(const QString& productionUUID, const QString& userUUID);
+    // Whether the two accounts are members of one production.
+    bool shareAProduction(const QString& userUUID, const QString& otherUserUUID);
+    // Takes the participant out of the production's data sharing.
+    RemoveResult remove(const QString& productionUUID, const QString& participantUUID);
+    // The name and e-mail address the invitation shows; false when there is no invitation.
+    bool rename(const QString& productionUUID, const QString& participantUUID,
+                const QString& firstName, const QString& lastName, const QString& emailAddress);
+    // Notes that the account's contact data changed now.
+    bool contactChanged(const QString& userUUID);
+
+private:
+    bool logError() const;
+
+    sqlite3* m_database;
+};
+
+}  // namespace tarvo::system
