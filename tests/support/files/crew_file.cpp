@@ -1,4 +1,4 @@
-#include "crew_fixture.h"
+#include "support/files/crew_file.h"
 
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/crew/participant_record.h"

@@ -1,0 +1,194 @@
+#include "app/crew_views/add_edit_department_view_controller.h"
+
+#include "app/crew_views/add_edit_department_view_delegate.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+AddEditDepartmentViewController::AddEditDepartmentViewController(DepartmentEditorForm form,
+                                                                 QWidget* parent)
+    : QWidget(parent), m_form(std::move(form)) {
+    setObjectName(QStringLiteral("AddEditDepartmentViewController"));
+    m_lblHeading = new QLabel(m_form.heading(), this);
+    QFont headingFont = m_lblHeading->font();
+    headingFont.setBold(true);
+    m_lblHeading->setFont(headingFont);
+    setWindowTitle(m_form.heading());
+
+    m_tfTitle = new QLineEdit(this);
+    m_tfMarker = new QLineEdit(this);
+    m_tfWalkie = new QLineEdit(this);
+    m_tfPlusMinus = new QLineEdit(this);
+    m_lblPlusMinus = new QLabel(tr("Plus/minus minutes:"), this);
+    m_tfPhrase = new QLineEdit(this);
+    m_tfPhrase->setPlaceholderText(tr("Substitute phrase"));
+
+    auto* callTimeBox = new QGroupBox(tr("Call sheet time"), this);
+    auto* callTimeLayout = new QVBoxLayout(callTimeBox);
+    m_callTimes = new QButtonGroup(this);
+    const std::array<std::pair<qint64, QString>, 5> callTimes{{
+        {kCallTimeOwnCall, tr("Own call (O/C)")},
+        {kCallTimeCrewCall, tr("Crew call")},
+        {kCallTimeShootingCall, tr("Shooting call")},
+        {kCallTimeUniqueTime, tr("Unique time")},
+        {kCallTimeSubstitutePhrase, tr("Substitute phrase")},
+    }};
+    for (const auto& [code, caption] : callTimes) {
+        auto* button = new QRadioButton(caption, callTimeBox);
+        m_callTimes->addButton(button, static_cast<int>(code));
+        callTimeLayout->addWidget(button);
+    }
+    auto* minutes = new QHBoxLayout;
+    minutes->addWidget(m_lblPlusMinus);
+    minutes->addWidget(m_tfPlusMinus);
+    callTimeLayout->addLayout(minutes);
+    callTimeLayout->addWidget(m_tfPhrase);
+
+    auto* columnBox = new QGroupBox(tr("Back of call sheet"), this);
+    auto* columnLayout = new QHBoxLayout(columnBox);
+    m_columns = new QButtonGroup(this);
+    for (const auto& [column, caption] :
+         {std::pair{0, tr("No column break")}, std::pair{2, tr("Column 2")},
+          std::pair{3, tr("Column 3")}}) {
+        auto* button = new QRadioButton(caption, columnBox);
+        m_columns->addButton(button, column);
+        columnLayout->addWidget(button);
+    }
+
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
+    cancelButton->setAutoDefault(false);
+    m_cmdSave = new QPushButton(tr("Save"), this);
+    m_cmdSave->setDefault(true);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(tr("Title:"), m_tfTitle);
+    fields->addRow(tr("Marker:"), m_tfMarker);
+    fields->addRow(tr("Walkie channel:"), m_tfWalkie);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(m_cmdSave);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->addWidget(m_lblHeading);
+    layout->addLayout(fields);
+    layout->addWidget(callTimeBox);
+    layout->addWidget(columnBox);
+    layout->addLayout(buttons);
+
+    const DepartmentSheetValues opening = m_form.openingValues();
+    m_tfTitle->setText(opening.title);
+    m_tfMarker->setText(opening.marker);
+    m_tfWalkie->setText(opening.walkieChannel);
+    m_tfPlusMinus->setText(opening.minutes);
+    m_tfPhrase->setText(opening.phrase);
+    if (auto* button = callTimeButton(opening.callTimeCode)) {
+        button->setChecked(true);
+    }
+    if (auto* button = columnButton(opening.column)) {
+        button->setChecked(true);
+    }
+    m_lblPlusMinus->setVisible(callTimeShowsMinutes(opening.callTimeCode));
+    m_tfPlusMinus->setVisible(callTimeShowsMinutes(opening.callTimeCode));
+    m_tfPhrase->setVisible(DepartmentEditorForm::phraseShown(opening.callTimeCode));
+    m_cmdSave->setEnabled(DepartmentEditorForm::saveEnabled(opening.title));
+
+    connect(m_tfTitle, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_cmdSave->setEnabled(DepartmentEditorForm::saveEnabled(text));
+    });
+    connect(m_callTimes, &QButtonGroup::idClicked, this,
+            [this](int code) { callTimeChanged(code); });
+    connect(m_cmdSave, &QPushButton::clicked, this, &AddEditDepartmentViewController::save);
+    connect(cancelButton, &QPushButton::clicked, this, &AddEditDepartmentViewController::cancel);
+}
+
+AddEditDepartmentViewController::~AddEditDepartmentViewController() {
+    if (m_popover) {
+        m_popover->close();
+    }
+}
+
+QRadioButton* AddEditDepartmentViewController::callTimeButton(qint64 code) const {
+    return qobject_cast<QRadioButton*>(m_callTimes->button(static_cast<int>(code)));
+}
+
+QRadioButton* AddEditDepartmentViewController::columnButton(qint64 column) const {
+    return column < 0 ? nullptr
+                      : qobject_cast<QRadioButton*>(m_columns->button(static_cast<int>(column)));
+}
+
+void AddEditDepartmentViewController::callTimeChanged(qint64 code) {
+    m_lblPlusMinus->setVisible(callTimeShowsMinutes(code));
+    m_tfPlusMinus->setVisible(callTimeShowsMinutes(code));
+    m_tfPhrase->setVisible(DepartmentEditorForm::phraseShown(code));
+}
+
+void AddEditDepartmentViewController::presentAsSheet(QWidget* window) {
+    SheetHost::presentAsSheet(this, window);
+    m_tfTitle->setFocus(Qt::OtherFocusReason);
+}
+
+void AddEditDepartmentViewController::dismiss() {
+    SheetHost::dismissSheet(this);
+}
+
+DepartmentSheetValues AddEditDepartmentViewController::values() const {
+    DepartmentSheetValues values;
+    values.title = m_tfTitle->text();
+    values.marker = m_tfMarker->text();
+    values.walkieChannel = m_tfWalkie->text();
+    values.callTimeCode = std::max(0, m_callTimes->checkedId());
+    values.minutes = m_tfPlusMinus->text();
+    values.phrase = m_tfPhrase->text();
+    values.column = m_columns->checkedId();
+    return values;
+}
+
+void AddEditDepartmentViewController::save() {
+    const DepartmentEditorForm::SaveResult result = m_form.save(values());
+    if (!result.saved) {
+        if (!result.restoredTitle.isNull()) {
+            m_tfTitle->setText(result.restoredTitle);
+        }
+        auto* alert = new AlertViewController(result.alertName, tr("Save Department"),
+                                              result.message, tr("Ok"), QString(), QString(), 1, 0);
+        alert->setDelegate(this);
+        if (m_popover) {
+            m_popover->close();
+        }
+        m_popover = alert->showInPopover(
+            result.alertName == QStringLiteral("enterPhrase") ? m_tfPhrase : m_tfTitle);
+        return;
+    }
+    if (m_delegate) {
+        m_delegate->addEditDepartmentViewWantsToSave(this, result.titleChanged,
+                                                     result.markerChanged);
+    }
+}
+
+void AddEditDepartmentViewController::cancel() {
+    if (m_delegate) {
+        m_delegate->addEditDepartmentViewWantsToCancel(this);
+    }
+}
+
+void AddEditDepartmentViewController::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                                        qint64) {
+    const bool phrase = alert->alertName() == QStringLiteral("enterPhrase");
+    alert->dismiss();
+    m_popover = nullptr;
+    (phrase ? m_tfPhrase : m_tfTitle)->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace tarvo

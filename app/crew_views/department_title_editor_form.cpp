@@ -1,0 +1,143 @@
+#include "app/crew_views/department_title_editor_form.h"
+
+#include "app/crew_views/department_editor_form.h"
+#include "kestrin/core/master_data.h"
+#include "kestrin/core/production.h"
+#include "kestrin/crew/department_participant_title_repository.h"
+
+#include <QCoreApplication>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::DepartmentTitleEditorForm", text);
+}
+
+std::optional<bool> flagBox(qint64 flag) {
+    if (flag == 0 || flag == 1) {
+        return flag == 1;
+    }
+    return std::nullopt;
+}
+
+template <class R>
+DepartmentTitleSheetValues valuesOf(const R& record) {
+    DepartmentTitleSheetValues values;
+    values.title = record.title();
+    values.aboveTheLine = flagBox(record.aboveTheLineFlag());
+    values.callSheetHeader = flagBox(record.includeInCallSheetHeaderFlag());
+    values.callSheetFooter = flagBox(record.includeInCallSheetFooterFlag());
+    values.printSides = flagBox(record.printSidesFlag());
+    const qint64 code = record.callSheetTimeType();
+    values.callTimeCode = code == kCallTimeFollowDepartment ||
+                                  (code >= kCallTimeOwnCall && code <= kCallTimeUniqueTime)
+                              ? code
+                              : 0;
+    if (callTimeShowsMinutes(code)) {
+        values.minutes = QString::number(record.callSheetTimePlusMinus());
+    }
+    return values;
+}
+
+template <class R>
+void applyValues(R& record, const DepartmentTitleSheetValues& values) {
+    record.setTitle(values.title);
+    if (values.aboveTheLine) {
+        record.setAboveTheLineFlag(*values.aboveTheLine ? 1 : 0);
+    }
+    if (values.callSheetHeader) {
+        record.setIncludeInCallSheetHeaderFlag(*values.callSheetHeader ? 1 : 0);
+    }
+    if (values.callSheetFooter) {
+        record.setIncludeInCallSheetFooterFlag(*values.callSheetFooter ? 1 : 0);
+    }
+    if (values.printSides) {
+        record.setPrintSidesFlag(*values.printSides ? 1 : 0);
+    }
+    const qint64 code = values.callTimeCode;
+    record.setCallSheetTimeType(
+        code >= kCallTimeOwnCall && code <= kCallTimeUniqueTime ? code : kCallTimeFollowDepartment);
+    record.setCallSheetTimePlusMinus(minutesOfText(values.minutes));
+}
+
+}  // namespace
+
+DepartmentTitleEditorForm::DepartmentTitleEditorForm(
+    kestrin::Production* production, kestrin::DepartmentParticipantTitlePtr title,
+    kestrin::MasterData* masterData, kestrin::MasterDepartmentParticipantTitlePtr masterTitle)
+    : m_production(production),
+      m_title(std::move(title)),
+      m_masterData(masterData),
+      m_masterTitle(std::move(masterTitle)) {}
+
+bool DepartmentTitleEditorForm::isNew() const {
+    if (m_title) {
+        return m_title->departmentParticipantTitleUUID().isEmpty();
+    }
+    return !m_masterTitle || m_masterTitle->masterDepartmentParticipantTitleUUID().isEmpty();
+}
+
+QString DepartmentTitleEditorForm::heading() const {
+    if (editsMaster()) {
+        return isNew() ? translate("Add Master Department Title")
+                       : translate("Edit Master Department Title");
+    }
+    return isNew() ? translate("Add Department Title") : translate("Edit Department Title");
+}
+
+DepartmentTitleSheetValues DepartmentTitleEditorForm::openingValues() const {
+    if (m_title) {
+        return valuesOf(*m_title);
+    }
+    return m_masterTitle ? valuesOf(*m_masterTitle) : DepartmentTitleSheetValues{};
+}
+
+DepartmentTitleEditorForm::SaveResult DepartmentTitleEditorForm::save(
+    const DepartmentTitleSheetValues& values) {
+    SaveResult result;
+    if (values.title.isEmpty()) {
+        result.title = translate("Save Department Title");
+        result.message = translate("The title cannot be blank.");
+        return result;
+    }
+    const QString stored = openingValues().title;
+    // A change of case alone is no new name.
+    if (values.title.compare(stored, Qt::CaseInsensitive) != 0) {
+        const bool taken =
+            m_title
+                ? m_production &&
+                      kestrin::
+                          departmentParticipantTitleExistsWithTitleInDepartmentUUIDExceptForDepartmentParticipantTitleUUID(
+                              *m_production, values.title, m_title->departmentUUID(),
+                              m_title->departmentParticipantTitleUUID())
+                : m_masterData && m_masterTitle &&
+                      kestrin::
+                          masterDepartmentParticipantTitleExistsWithTitleInMasterDepartmentUUIDExceptForMasterDepartmentParticipantTitleUUID(
+                              *m_masterData, values.title, m_masterTitle->masterDepartmentUUID(),
+                              m_masterTitle->masterDepartmentParticipantTitleUUID());
+        if (taken) {
+            result.title = editsMaster() ? translate("Save Master Department Title")
+                                         : translate("Save Department Title");
+            result.message = translate("%1 already exists.").arg(values.title);
+            result.restoredTitle = stored;
+            return result;
+        }
+    }
+    if (m_title) {
+        applyValues(*m_title, values);
+        if (!isNew()) {
+            m_title->save();
+        }
+    } else if (m_masterTitle) {
+        applyValues(*m_masterTitle, values);
+        if (!isNew()) {
+            m_masterTitle->save();
+        }
+    }
+    result.saved = true;
+    return result;
+}
+
+}  // namespace tarvo

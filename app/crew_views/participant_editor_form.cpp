@@ -1,0 +1,565 @@
+#include "app/crew_views/participant_editor_form.h"
+
+#include "app/crew_views/crew_rights.h"
+#include "app/crew_views/sharing_box.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/master_data.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/department_lookups.h"
+#include "kestrin/crew/department_participant_title_record.h"
+#include "kestrin/crew/department_participant_title_repository.h"
+#include "kestrin/crew/department_repository.h"
+#include "kestrin/crew/file_owners.h"
+#include "kestrin/crew/master_participant_repository.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/participant_repository.h"
+#include "kestrin/notes/attachment_creation.h"
+#include "kestrin/notes/attachment_record.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+
+namespace tarvo {
+
+namespace {
+
+// The largest side of a saved participant's photo: the production setting's default, as no
+// production is open to read it from.
+constexpr int kDefaultPhotoDimension = 512;
+
+QString storedDate(const std::optional<QDate>& date) {
+    return date ? kestrin::dateStringForTransportingFromDate(QDateTime(*date, QTime(0, 0)))
+                : QString();
+}
+
+QString shownDate(const QString& stored) {
+    return stored.isEmpty() ? QString() : kestrin::localizedShortDateStringForDays(1, stored);
+}
+
+template <class R>
+ParticipantContactFields fieldsOf(const R& record) {
+    return {record.firstName(),  record.lastName(),     record.companyName(), record.address1(),
+            record.address2(),   record.address3(),     record.city(),        record.state(),
+            record.postalCode(), record.emailAddress(), record.phone()};
+}
+
+template <class R>
+void copyFields(R& record, const ParticipantContactFields& fields) {
+    record.setFirstName(fields.firstName);
+    record.setLastName(fields.lastName);
+    record.setCompanyName(fields.companyName);
+    record.setAddress1(fields.address1);
+    record.setAddress2(fields.address2);
+    record.setAddress3(fields.address3);
+    record.setCity(fields.city);
+    record.setState(fields.region);
+    record.setPostalCode(fields.postalCode);
+    record.setEmailAddress(fields.email);
+    record.setPhone(fields.phone);
+}
+
+}  // namespace
+
+ParticipantEditorForm::ParticipantEditorForm(kestrin::Production* production,
+                                             kestrin::MasterData* masterData,
+                                             kestrin::ParticipantPtr participant,
+                                             kestrin::MasterParticipantPtr masterParticipant,
+                                             bool addingForAdditionalCrew)
+    : m_production(production),
+      m_masterData(masterData),
+      m_participant(std::move(participant)),
+      m_master(m_participant ? nullptr : std::move(masterParticipant)),
+      m_addingForAdditionalCrew(addingForAdditionalCrew),
+      m_countries(kestrin::countries()) {
+    kestrin::mergeSort(m_countries, [](const kestrin::MasterCountry& later,
+                                       const kestrin::MasterCountry& earlier) {
+        return kestrin::sortByCountryName(later, earlier) < 0;
+    });
+    if (!m_participant || !m_production) {
+        return;
+    }
+    // The lists keep the objects; the repositories' hold is given back at once.
+    kestrin::RetainedRecords<kestrin::Department> departments(*m_production);
+    kestrin::retainAboveTheLineDepartments(*m_production, departments.list());
+    m_departments = departments.list();
+    kestrin::sortWithComparison(
+        m_departments, static_cast<int (*)(const kestrin::Department&, const kestrin::Department&)>(
+                           kestrin::sortBySortOrder));
+    m_departments.insert(m_departments.begin(), nullptr);
+    const QString departmentUUID = m_participant->departmentUUID();
+    if (departmentUUID.isEmpty()) {
+        return;
+    }
+    for (int i = 1; i < departmentCount(); ++i) {
+        if (m_departments[static_cast<size_t>(i)]->departmentUUID() == departmentUUID) {
+            m_departmentIndex = i;
+            loadTitles();
+            for (int t = 1; t < titleCount(); ++t) {
+                if (m_titles[static_cast<size_t>(t)]->departmentParticipantTitleUUID() ==
+                    m_participant->departmentParticipantTitleUUID()) {
+                    m_titleIndex = t;
+                    break;
+                }
+            }
+            break;
+        }
+    }
+}
+
+ParticipantEditorForm::~ParticipantEditorForm() = default;
+
+bool ParticipantEditorForm::isStored() const {
+    return m_participant ? !m_participant->participantUUID().isEmpty()
+                         : (m_master && !m_master->masterParticipantUUID().isEmpty());
+}
+
+void ParticipantEditorForm::saveIfStored() {
+    if (!isStored()) {
+        return;
+    }
+    if (m_participant) {
+        m_participant->save();
+    } else if (m_master) {
+        m_master->save();
+    }
+}
+
+bool ParticipantEditorForm::managesContacts() const {
+    return !m_participant || (m_production && CrewRights(*m_production).managesParticipants());
+}
+
+ParticipantContactFields ParticipantEditorForm::contactFields() const {
+    if (m_participant) {
+        return fieldsOf(*m_participant);
+    }
+    return m_master ? fieldsOf(*m_master) : ParticipantContactFields{};
+}
+
+bool ParticipantEditorForm::contactEditable() const {
+    return managesContacts();
+}
+
+bool ParticipantEditorForm::departmentControlsShown() const {
+    return m_participant && !m_addingForAdditionalCrew;
+}
+
+bool ParticipantEditorForm::fileOwnerAndScriptManagerShown() const {
+    return m_participant && !m_addingForAdditionalCrew;
+}
+
+std::optional<QByteArray> ParticipantEditorForm::photoThumbnail() const {
+    if (m_participant && m_production && !m_participant->headShotAttachmentUUID().isEmpty()) {
+        const auto attachment = kestrin::getRecordForUUID<kestrin::Attachment>(
+            *m_production, m_participant->headShotAttachmentUUID());
+        return attachment ? kestrin::getThumbnail(*attachment) : std::nullopt;
+    }
+    if (m_master && m_masterData && !m_master->headShotAttachmentUUID().isEmpty()) {
+        const auto attachment = kestrin::getRecordForUUID<kestrin::MasterAttachment>(
+            *m_masterData, m_master->headShotAttachmentUUID());
+        return attachment ? kestrin::getThumbnail(*attachment) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString ParticipantEditorForm::hireDateText() const {
+    return m_participant ? shownDate(m_participant->hireDate()) : QString();
+}
+
+QString ParticipantEditorForm::terminationDateText() const {
+    return m_participant ? shownDate(m_participant->terminationDate()) : QString();
+}
+
+bool ParticipantEditorForm::fileOwnerChecked() const {
+    return m_participant && m_participant->fileOwnerFlag() == 1;
+}
+
+bool ParticipantEditorForm::scriptManagerChecked() const {
+    return m_participant && m_participant->scriptManagerFlag() == 1;
+}
+
+bool ParticipantEditorForm::scriptManagerEnabled() const {
+    // A script manager can be made only while the production has none.
+    return scriptManagerChecked() || !m_production || !kestrin::hasScriptManager(*m_production);
+}
+
+bool ParticipantEditorForm::shareProjectDataChecked() const {
+    if (!m_participant) {
+        return false;
+    }
+    const qint64 status = m_participant->dataSharingStatus();
+    return m_participant->fileCreatorFlag() == 1 ||
+           (status != kestrin::kDataSharingNone && status != kestrin::kDataSharingRevoked);
+}
+
+bool ParticipantEditorForm::shareProjectDataEnabled() const {
+    if (!m_participant || m_participant->fileCreatorFlag() == 1) {
+        return false;
+    }
+    return shareProjectDataChecked() || (m_production && CrewRights(*m_production).isFileCreator());
+}
+
+qint64 ParticipantEditorForm::dataMethod() const {
+    const qint64 method =
+        m_participant ? m_participant->dataMethod() : (m_master ? m_master->dataMethod() : 1);
+    return method == kestrin::kDataMethodEmail || method == kestrin::kDataMethodSchedulingApp
+               ? method
+               : kestrin::kDataMethodPaper;
+}
+
+qint64 ParticipantEditorForm::sidesSize() const {
+    return m_participant ? m_participant->sidesSize() : (m_master ? m_master->sidesSize() : 0);
+}
+
+QString ParticipantEditorForm::departmentText(int index) const {
+    if (index <= 0 || index >= departmentCount()) {
+        return QString();
+    }
+    return m_departments[static_cast<size_t>(index)]->title();
+}
+
+QString ParticipantEditorForm::titleText(int index) const {
+    if (index <= 0 || index >= titleCount()) {
+        return QString();
+    }
+    return m_titles[static_cast<size_t>(index)]->title();
+}
+
+int ParticipantEditorForm::selectedCountry() const {
+    const QString key = m_participant ? m_participant->masterCountryUUID()
+                                      : (m_master ? m_master->masterCountryUUID() : QString());
+    for (size_t i = 0; i < m_countries.size(); ++i) {
+        if (m_countries[i].masterCountryUUID == key) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int ParticipantEditorForm::indexOfCountry(const QString& text) const {
+    for (size_t i = 0; i < m_countries.size(); ++i) {
+        if (m_countries[i].countryName == text) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int ParticipantEditorForm::indexOfDepartment(const QString& text) const {
+    if (text.isEmpty()) {
+        return departmentCount() > 0 ? 0 : -1;
+    }
+    for (int i = 1; i < departmentCount(); ++i) {
+        if (departmentText(i) == text) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int ParticipantEditorForm::indexOfTitle(const QString& text) const {
+    if (text.isEmpty()) {
+        return titleCount() > 0 ? 0 : -1;
+    }
+    for (int i = 1; i < titleCount(); ++i) {
+        if (titleText(i) == text) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void ParticipantEditorForm::loadTitles() {
+    m_titles.clear();
+    if (!m_production || m_departmentIndex < 1 || m_departmentIndex >= departmentCount()) {
+        return;
+    }
+    kestrin::RetainedRecords<kestrin::DepartmentParticipantTitle> titles(*m_production);
+    kestrin::retainAboveTheLineDepartmentParticipantTitlesForDepartmentUUID(
+        *m_production, titles.list(),
+        m_departments[static_cast<size_t>(m_departmentIndex)]->departmentUUID());
+    m_titles = titles.list();
+    kestrin::sortDepartmentParticipantTitlesBySortOrder(m_titles);
+    m_titles.insert(m_titles.begin(), nullptr);
+}
+
+void ParticipantEditorForm::commitFields(const ParticipantContactFields& fields, int countryIndex) {
+    const QString country = countryIndex >= 0 && countryIndex < static_cast<int>(m_countries.size())
+                                ? m_countries[static_cast<size_t>(countryIndex)].masterCountryUUID
+                                : QString();
+    if (m_participant) {
+        m_nameChanged = m_nameChanged || fields.firstName != m_participant->firstName() ||
+                        fields.lastName != m_participant->lastName() ||
+                        fields.email != m_participant->emailAddress() ||
+                        fields.phone != m_participant->phone();
+        copyFields(*m_participant, fields);
+        m_participant->setMasterCountryUUID(country);
+    } else if (m_master) {
+        copyFields(*m_master, fields);
+        m_master->setMasterCountryUUID(country);
+    }
+    saveIfStored();
+}
+
+void ParticipantEditorForm::selectCountry(int index) {
+    if (index < 0 || index >= static_cast<int>(m_countries.size()) || !isStored()) {
+        return;  // a new record takes the country at the next field commit
+    }
+    const QString key = m_countries[static_cast<size_t>(index)].masterCountryUUID;
+    if (m_participant) {
+        m_participant->setMasterCountryUUID(key);
+    } else {
+        m_master->setMasterCountryUUID(key);
+    }
+    saveIfStored();
+}
+
+void ParticipantEditorForm::selectDepartment(int index) {
+    if (!m_participant || index < 0 || index >= departmentCount()) {
+        return;
+    }
+    m_departmentIndex = index;
+    m_participant->setDepartmentUUID(
+        index == 0 ? QString() : m_departments[static_cast<size_t>(index)]->departmentUUID());
+    m_participant->setDepartmentParticipantTitleUUID(QString());
+    saveIfStored();
+    m_titleIndex = -1;
+    loadTitles();
+}
+
+void ParticipantEditorForm::selectTitle(int index) {
+    if (!m_participant || index < 0 || index >= titleCount()) {
+        return;
+    }
+    m_titleIndex = index;
+    m_participant->setDepartmentParticipantTitleUUID(
+        index == 0 ? QString()
+                   : m_titles[static_cast<size_t>(index)]->departmentParticipantTitleUUID());
+    saveIfStored();
+}
+
+void ParticipantEditorForm::setHireDate(const std::optional<QDate>& date) {
+    if (m_participant) {
+        m_participant->setHireDate(storedDate(date));
+        saveIfStored();
+    }
+}
+
+void ParticipantEditorForm::setTerminationDate(const std::optional<QDate>& date) {
+    if (m_participant) {
+        m_participant->setTerminationDate(storedDate(date));
+        saveIfStored();
+    }
+}
+
+EditorClick ParticipantEditorForm::fileOwnerClicked() {
+    if (!m_participant || !m_production || !CrewRights(*m_production).isFileOwner()) {
+        return EditorClick::Revert;
+    }
+    if (m_participant->fileOwnerFlag() != 0) {
+        if (isStored() && !kestrin::anyOtherFileOwnerForParticipantUUID(
+                              *m_production, m_participant->participantUUID())) {
+            return EditorClick::LastFileOwner;
+        }
+        m_participant->setFileOwnerFlag(0);
+        saveIfStored();
+        return EditorClick::Applied;
+    }
+    m_question = EditorQuestion::ChangeFileOwner;
+    return EditorClick::Ask;
+}
+
+void ParticipantEditorForm::answerFileOwner(bool yes) {
+    m_question = EditorQuestion::None;
+    if (yes && m_participant) {
+        m_participant->setFileOwnerFlag(1);
+        saveIfStored();
+    }
+}
+
+EditorClick ParticipantEditorForm::scriptManagerClicked() {
+    if (!m_participant || !m_production || !CrewRights(*m_production).isFileOwner()) {
+        return EditorClick::Revert;
+    }
+    if (m_participant->scriptManagerFlag() != 1) {
+        m_participant->setScriptManagerFlag(1);
+        saveIfStored();
+        return EditorClick::Applied;
+    }
+    m_question = EditorQuestion::ChangeScriptManager;
+    return EditorClick::Ask;
+}
+
+void ParticipantEditorForm::answerScriptManager(bool yes) {
+    m_question = EditorQuestion::None;
+    if (yes && m_participant) {
+        m_participant->setScriptManagerFlag(0);
+        saveIfStored();
+    }
+}
+
+EditorClick ParticipantEditorForm::shareProjectDataClicked() {
+    if (!m_participant || !m_production || !CrewRights(*m_production).isFileOwner()) {
+        return EditorClick::Revert;
+    }
+    const EditorClick click = sharingBoxClicked(*m_participant, true, m_question);
+    if (click == EditorClick::Applied) {
+        saveIfStored();
+    }
+    return click;
+}
+
+std::optional<QString> ParticipantEditorForm::answerShareQuestion(qint64 button) {
+    const EditorQuestion question = m_question;
+    m_question = EditorQuestion::None;
+    if (!m_participant) {
+        return std::nullopt;
+    }
+    const qint64 before = m_participant->dataSharingStatus();
+    const std::optional<QString> option = sharingQuestionAnswered(question, button, *m_participant);
+    if (m_participant->dataSharingStatus() != before) {
+        saveIfStored();
+    }
+    return option;
+}
+
+void ParticipantEditorForm::removalConfirmed() {
+    if (m_participant) {
+        m_participant->setDataSharingStatus(kestrin::kDataSharingNone);
+        m_participant->save();
+    }
+}
+
+void ParticipantEditorForm::postNameChanged() const {
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRParticipantNameChangedNotification), nullptr,
+        {{QString::fromLatin1(kestrin::kParticipantUUIDKey),
+          m_participant ? m_participant->participantUUID() : QString()}});
+}
+
+EditorClick ParticipantEditorForm::methodClicked(qint64 method) {
+    if (!managesContacts()) {
+        return EditorClick::Revert;
+    }
+    if (m_participant) {
+        m_participant->setDataMethod(method);
+    } else if (m_master) {
+        m_master->setDataMethod(method);
+    }
+    saveIfStored();
+    postNameChanged();
+    return EditorClick::Applied;
+}
+
+void ParticipantEditorForm::sidesSizeClicked(qint64 sidesSize) {
+    if (m_participant) {
+        m_participant->setSidesSize(sidesSize);
+    } else if (m_master) {
+        m_master->setSidesSize(sidesSize);
+    }
+    saveIfStored();
+}
+
+void ParticipantEditorForm::postPhotoChanged() const {
+    const QVariantMap info =
+        m_participant ? QVariantMap{{QString::fromLatin1(kestrin::kParticipantUUIDKey),
+                                     m_participant->participantUUID()}}
+                      : QVariantMap{{QString::fromLatin1(kestrin::kMasterParticipantUUIDKey),
+                                     m_master ? m_master->masterParticipantUUID() : QString()}};
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRParticipantPhotoChangedNotification), nullptr, info);
+}
+
+bool ParticipantEditorForm::dropPhoto(const QByteArray& imageData) {
+    QString attachmentUUID;
+    if (m_participant && m_production) {
+        int dimension = static_cast<int>(
+            kestrin::settingValueForKey(*m_production,
+                                        QString::fromLatin1(kestrin::TRMaxDroppedPhotoDimension))
+                .toLongLong());
+        if (dimension <= 0) {
+            dimension = kDefaultPhotoDimension;
+        }
+        auto attachment = kestrin::createAttachmentForEntityUUID(
+            *m_production, m_participant->participantUUID(), imageData, dimension);
+        if (!attachment) {
+            return false;
+        }
+        attachment->setDescription(QStringLiteral("Participant Photo"));
+        attachment->save();
+        kestrin::addInsertedRecord(*m_production, attachment);
+        m_droppedAttachment = isStored() ? nullptr : attachment;
+        attachmentUUID = attachment->attachmentUUID();
+        m_participant->setHeadShotAttachmentUUID(attachmentUUID);
+    } else if (m_master && m_masterData) {
+        auto attachment = kestrin::createMasterAttachmentForEntityUUID(
+            *m_masterData, m_master->masterParticipantUUID(), imageData, kDefaultPhotoDimension);
+        if (!attachment) {
+            return false;
+        }
+        attachment->setDescription(QStringLiteral("Participant Photo"));
+        attachment->save();
+        m_droppedMasterAttachment = isStored() ? nullptr : attachment;
+        m_master->setHeadShotAttachmentUUID(attachment->masterAttachmentUUID());
+    } else {
+        return false;
+    }
+    saveIfStored();
+    postPhotoChanged();
+    return true;
+}
+
+void ParticipantEditorForm::clearPhoto() {
+    if (m_participant) {
+        m_participant->setHeadShotAttachmentUUID(QString());
+    } else if (m_master) {
+        m_master->setHeadShotAttachmentUUID(QString());
+    }
+    saveIfStored();
+    postPhotoChanged();
+}
+
+ParticipantEditorForm::SaveResult ParticipantEditorForm::save(bool addToMaster,
+                                                              const QString& typedEmail) {
+    if (m_participant) {
+        if (m_departmentIndex >= 1 && m_titleIndex < 1) {
+            return SaveResult::TitleMissing;
+        }
+        if (!isStored() && m_production) {
+            if (m_participant->insertIntoDatabase(*m_production, true)) {
+                if (m_droppedAttachment) {
+                    m_droppedAttachment->setEntityUUID(m_participant->participantUUID());
+                    m_droppedAttachment->save();
+                    m_droppedAttachment.reset();
+                }
+                if (addToMaster && m_masterData &&
+                    !kestrin::masterParticipantExistsWithEmailAddress(*m_masterData, typedEmail)) {
+                    auto master = kestrin::newMasterParticipant();
+                    kestrin::copyFromParticipant(*master, *m_participant);
+                    master->insertIntoDatabase(*m_masterData, false);
+                }
+            }
+        }
+        if (m_nameChanged) {
+            postNameChanged();
+        }
+        return SaveResult::Saved;
+    }
+    if (m_master && !isStored() && m_masterData) {
+        if (m_master->insertIntoDatabase(*m_masterData, true) && m_droppedMasterAttachment) {
+            m_droppedMasterAttachment->setEntityUUID(m_master->masterParticipantUUID());
+            m_droppedMasterAttachment->save();
+            m_droppedMasterAttachment.reset();
+        }
+    }
+    return SaveResult::Saved;
+}
+
+bool ParticipantEditorForm::needsNameUpdate() const {
+    return m_nameChanged && m_participant && m_participant->dataSharingStatus() > 0;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,592 @@
+#include "app/crew_views/participant_sharing_flows.h"
+
+#include "app/shell/application_defaults.h"
+#include "kestrin/calendar/unit_repository.h"
+#include "kestrin/core/master_data.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/master_participant_repository.h"
+#include "kestrin/crew/participant_invitations.h"
+#include "kestrin/crew/participant_lookups.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/unit_participant_repository.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/department_participant_title.h"
+#include "kestrin/records/unit_participant.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace tarvo {
+
+namespace {
+
+using kestrin::SoapOperationId;
+using Anchor = ParticipantSharingUi::Anchor;
+
+// The answer of -60041 to an invitation: the person shares the data already.
+constexpr qint64 kAlreadySharingCode = -60041;
+// Fields of an account-information reply that carries the contact data.
+constexpr qsizetype kAccountInformationFields = 21;
+constexpr char kNeverCheckedUTC[] = "1959-01-09 03:40:00";
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::ParticipantSharingFlows", text);
+}
+
+QString key(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+QString nowUTC() {
+    return kestrin::stringWithUTCDateTimeFromDate(QDateTime::currentDateTimeUtc());
+}
+
+QString titleText(kestrin::Production& production, const QString& titleUUID) {
+    const auto title =
+        kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(production, titleUUID);
+    return title ? title->title() : QString();
+}
+
+// Whether a reply of the account-information request may be applied to the record of `account`.
+bool accountReplyFits(const CrewServiceReply& reply, const QString& account) {
+    return reply.isSuccess() && reply.fields.size() >= kAccountInformationFields &&
+           !account.isEmpty() && reply.fields.at(1).compare(account, Qt::CaseInsensitive) == 0;
+}
+
+template <class R>
+void applyContactFields(R& record, const QStringList& f) {
+    record.setFirstName(f.at(4));
+    record.setLastName(f.at(5));
+    record.setPhone(f.at(6));
+    record.setEmailAddress(f.at(7));
+    record.setAddress1(f.at(8));
+    record.setAddress2(f.at(9));
+    record.setAddress3(f.at(10));
+    record.setCity(f.at(11));
+    record.setState(f.at(12));
+    record.setPostalCode(f.at(13));
+    record.setMasterCountryUUID(f.at(14));
+    record.setDataMethod(f.at(15).toLongLong());
+    record.setNameForSignature(f.at(18));
+    record.setSignatureFont(f.at(19));
+    record.setSignatureFontSize(f.at(20).toLongLong());
+}
+
+void postContactDataChanged(const QString& uuid) {
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRContactDataChangedNotification), nullptr,
+        {{key(kestrin::kParticipantUUIDKey), uuid}});
+}
+
+// Applies a fitting reply to the record, saves it and tells who changed.
+template <class R>
+bool applyAccountReply(R& record, const QString& key, const CrewServiceReply& reply) {
+    if (!accountReplyFits(reply, record.tarvoSystemUserUUID())) {
+        return false;
+    }
+    applyContactFields(record, reply.fields);
+    record.save();
+    postContactDataChanged(key);
+    return true;
+}
+
+}  // namespace
+
+struct ParticipantSharingFlows::Run {
+    int pending = 0;
+    bool sending = true;
+    // Requests that failed: their messages, and whether one ended without any reply text.
+    QStringList failures;
+    bool anyWithoutText = false;
+    // What the run counted (invitations sent, acceptances read).
+    int counted = 0;
+    std::function<void(Run&)> finish;
+};
+
+ParticipantSharingFlows::ParticipantSharingFlows(ServiceTransport& transport,
+                                                 kestrin::Production* production,
+                                                 kestrin::MasterData* masterData,
+                                                 ParticipantSharingUi& ui)
+    : m_client(transport), m_production(production), m_masterData(masterData), m_ui(ui) {}
+
+ParticipantSharingFlows::~ParticipantSharingFlows() = default;
+
+QString ParticipantSharingFlows::deviceID() const {
+    return kestrin::UserDefaults::standard().stringForKey(key(TRTarvoSystemDeviceID));
+}
+
+void ParticipantSharingFlows::startRun(const QString& title, std::function<void(Run&)> finish) {
+    m_run = std::make_unique<Run>();
+    m_run->finish = std::move(finish);
+    m_ui.showSharingProgress(title);
+}
+
+void ParticipantSharingFlows::sendInRun(SoapOperationId operation,
+                                        const kestrin::RequestDictionary& values,
+                                        std::function<void(const CrewServiceReply&, Run&)> handle) {
+    Run* run = m_run.get();
+    const bool sent =
+        m_client.send(operation, values, this,
+                      [this, run, handle = std::move(handle)](const CrewServiceReply& reply) {
+                          if (m_run.get() != run) {
+                              return;
+                          }
+                          if (!reply.hasText) {
+                              run->anyWithoutText = true;
+                              run->failures.append(reply.problem);
+                          }
+                          handle(reply, *run);
+                          requestDone();
+                      });
+    if (sent) {
+        ++run->pending;
+    } else {
+        run->anyWithoutText = true;
+        run->failures.append(
+            translate("The request could not be made: you may need to log in to "
+                      "the Tarvo System again."));
+    }
+}
+
+void ParticipantSharingFlows::requestDone() {
+    if (m_run) {
+        --m_run->pending;
+        finishRunIfDone();
+    }
+}
+
+void ParticipantSharingFlows::finishRunIfDone() {
+    if (!m_run || m_run->sending || m_run->pending > 0) {
+        return;
+    }
+    std::unique_ptr<Run> run = std::move(m_run);
+    m_login.clear();
+    m_password.clear();
+    m_ui.closeSharingProgress();
+    run->finish(*run);
+}
+
+// --- invitations ----------------------------------------------------------------------------
+
+QString ParticipantSharingFlows::participantTitleText(kestrin::Production& production,
+                                                      const QString& participantUUID) {
+    kestrin::RetainedRecords<kestrin::UnitParticipant> memberships(production);
+    kestrin::retainUnitParticipantsForParticipantUUID(production, memberships.list(),
+                                                      participantUUID);
+    if (memberships.empty()) {
+        return translate("To Be Determined");
+    }
+    QString text;
+    for (const auto& membership : memberships) {
+        const QString title = titleText(production, membership->departmentParticipantTitleUUID());
+        if (!title.isEmpty()) {
+            text += title + QStringLiteral(", ");
+        }
+    }
+    text = text.trimmed();
+    while (text.startsWith(QLatin1Char(','))) {
+        text.remove(0, 1);
+    }
+    while (text.endsWith(QLatin1Char(','))) {
+        text.chop(1);
+    }
+    return text;
+}
+
+QString ParticipantSharingFlows::ownerTitle(kestrin::Production& production) {
+    const auto user = production.currentUser();
+    if (!user) {
+        return QString();
+    }
+    const auto membership = kestrin::getUnitParticipantForParticipantUUIDForUnitUUID(
+        production, user->participantUUID(), kestrin::mainUnitUUID(production));
+    return membership ? titleText(production, membership->departmentParticipantTitleUUID())
+                      : QString();
+}
+
+void ParticipantSharingFlows::inviteParticipants() {
+    if (!m_production || isRunning()) {
+        return;
+    }
+    kestrin::Production& production = *m_production;
+    const auto user = production.currentUser();
+    if (!user) {
+        return;
+    }
+    if (user->emailAddress().isEmpty()) {
+        m_ui.openOwnParticipantWithMissingEmailMessage();
+        return;
+    }
+    bool includeUnAccepted = false;
+    if (kestrin::anyInvitedNotAcceptedParticipants(production)) {
+        const qint64 answer = m_ui.askIncludeUnAcceptedInvitees();
+        if (answer != 1 && answer != 2) {
+            return;
+        }
+        includeUnAccepted = answer == 2;
+    }
+    std::vector<kestrin::ParticipantPtr> candidates;
+    {
+        kestrin::RetainedRecords<kestrin::Participant> retained(production);
+        kestrin::retainUninvitedParticipants(production, retained.list(), includeUnAccepted);
+        candidates = retained.list();
+    }
+    if (candidates.empty()) {
+        m_ui.showSharingMessage(Anchor::Invite, translate("Invite Participants"),
+                                translate("You have no participants to invite."));
+        return;
+    }
+    const QString sentDate = kestrin::stringWithUTCDateFromDate(QDateTime::currentDateTimeUtc());
+    startRun(translate("Inviting Participant"), [this](Run& run) {
+        if (!run.failures.isEmpty()) {
+            m_ui.showSharingMessage(Anchor::Invite, translate("Invite Participants Error"),
+                                    translate("Error: %1").arg(run.failures.front()));
+        } else if (run.counted > 0) {
+            m_ui.showSharingMessage(Anchor::Invite, translate("Invitations Sent"),
+                                    translate("The invitations have been sent."));
+        }
+    });
+    const QString owner = ownerTitle(production);
+    const QString device = deviceID();
+    for (const auto& candidate : candidates) {
+        m_ui.updateSharingProgress(
+            QStringLiteral("Inviting %1...").arg(kestrin::fullName(*candidate)));
+        kestrin::RequestDictionary values{
+            {key(kestrin::TRSOAPTarvoSystemUserUUID), user->tarvoSystemUserUUID()},
+            {key(kestrin::TRSOAPFileOwnerFirstName), user->firstName()},
+            {key(kestrin::TRSOAPFileOwnerLastName), user->lastName()},
+            {key(kestrin::TRSOAPFileOwnerTitle), owner},
+            {key(kestrin::TRSOAPFileOwnerEmailAddress), user->emailAddress()},
+            {key(kestrin::TRSOAPProductionUUID), production.productionUUID()},
+            {key(kestrin::TRSOAPProductionName), production.title()},
+            {key(kestrin::TRSOAPParticipantUUID), candidate->participantUUID()},
+            {key(kestrin::TRSOAPFirstName), candidate->firstName()},
+            {key(kestrin::TRSOAPLastName), candidate->lastName()},
+            {key(kestrin::TRSOAPEmailAddress), candidate->emailAddress()},
+            {key(kestrin::TRSOAPParticipantTitle),
+             participantTitleText(production, candidate->participantUUID())}};
+        // Without a device of a log-in the request can't name its sender: it is not built.
+        if (!device.isEmpty()) {
+            values.insert(key(kestrin::TRSOAPDeviceID), device);
+        }
+        sendInRun(SoapOperationId::inviteParticipant, values,
+                  [this, candidate, sentDate](const CrewServiceReply& reply, Run& run) {
+                      if (!reply.hasText) {
+                          return;
+                      }
+                      if (reply.isFailure()) {
+                          if (reply.fields.value(1).toLongLong() == kAlreadySharingCode) {
+                              candidate->setDataSharingStatus(kestrin::kDataSharingSharing);
+                              candidate->save();
+                              m_ui.participantChanged(candidate->participantUUID());
+                          } else {
+                              run.failures.append(reply.fields.value(1));
+                          }
+                          return;
+                      }
+                      candidate->setDataSharingStatus(kestrin::kDataSharingInvited);
+                      candidate->setInvitationSentDate(sentDate);
+                      candidate->save();
+                      ++run.counted;
+                      m_ui.participantChanged(candidate->participantUUID());
+                  });
+    }
+    m_run->sending = false;
+    finishRunIfDone();
+}
+
+// --- accepted invitations ---------------------------------------------------------------------
+
+QString ParticipantSharingFlows::lastAcceptedInvitationsCheckKey(const QString& productionUUID) {
+    return key(TRLastAcceptedInvitationsUTCUpdate) + QLatin1Char('.') + productionUUID.toLower();
+}
+
+QString ParticipantSharingFlows::lastAcceptedInvitationsCheck(const QString& productionUUID) {
+    const QString stored = kestrin::UserDefaults::standard().stringForKey(
+        lastAcceptedInvitationsCheckKey(productionUUID));
+    return stored.isEmpty() ? key(kNeverCheckedUTC) : stored;
+}
+
+void ParticipantSharingFlows::checkForAcceptedInvitations(bool fromButton) {
+    if (!m_production || isRunning()) {
+        return;
+    }
+    kestrin::Production& production = *m_production;
+    const auto user = production.currentUser();
+    if (!user) {
+        return;
+    }
+    if (!kestrin::anyInvitedNotAcceptedParticipants(production)) {
+        if (fromButton) {
+            m_ui.showSharingMessage(Anchor::Invite, translate("Check Accepted Invitations"),
+                                    translate("There are no open invitations."));
+        }
+        return;
+    }
+    const QString checkTime = nowUTC();
+    const QString productionUUID = production.productionUUID();
+    startRun(translate("Checking Accepted Invitations"), [this, checkTime,
+                                                          productionUUID](Run& run) {
+        if (!run.failures.isEmpty()) {
+            // A check that failed leaves the stored time, so its acceptances come next time.
+            m_ui.showSharingMessage(Anchor::Invite, translate("Check Accepted Invitations"),
+                                    translate("Error: %1").arg(run.failures.front()));
+            return;
+        }
+        kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
+        defaults.setString(lastAcceptedInvitationsCheckKey(productionUUID), checkTime);
+        defaults.synchronize();
+        if (run.counted == 0) {
+            return;
+        }
+        QString message =
+            run.counted == 1 ? QStringLiteral(
+                                   "1 participant accepted the invitation to join the project. You "
+                                   "will need to publish the updates before this participant will "
+                                   "be able to download the file.")
+                             : QStringLiteral(
+                                   "%1 participants accepted the invitation to join the project. "
+                                   "You will need to publish the updates before these participants "
+                                   "will be able to download the file.")
+                                   .arg(run.counted);
+        message += QStringLiteral("\n\nWould you like to update contact information at this time?");
+        m_ui.askUpdateContactInfo(QStringLiteral("Invitations Accepted"), message);
+    });
+    kestrin::RequestDictionary values{
+        {key(kestrin::TRSOAPTarvoSystemUserUUID), user->tarvoSystemUserUUID()},
+        {key(kestrin::TRSOAPProductionUUID), productionUUID},
+        {key(kestrin::TRSOAPLastAcceptedInvitationsUTCDate),
+         lastAcceptedInvitationsCheck(productionUUID)}};
+    if (const QString device = deviceID(); !device.isEmpty()) {
+        values.insert(key(kestrin::TRSOAPDeviceID), device);
+    }
+    sendInRun(SoapOperationId::checkForAcceptedInvitations, values,
+              [this](const CrewServiceReply& reply, Run& run) {
+                  if (!reply.hasText) {
+                      return;
+                  }
+                  if (reply.isFailure()) {
+                      run.failures.append(reply.fields.value(1));
+                      return;
+                  }
+                  const QString today =
+                      kestrin::stringWithUTCDateFromDate(QDateTime::currentDateTimeUtc());
+                  for (qsizetype i = 1; i + 1 < reply.fields.size(); i += 2) {
+                      const QString participantUUID = reply.fields.at(i).toLower();
+                      if (participantUUID.isEmpty()) {
+                          continue;
+                      }
+                      const auto participant = kestrin::getRecordForUUID<kestrin::Participant>(
+                          *m_production, participantUUID);
+                      if (!participant) {
+                          continue;
+                      }
+                      m_ui.updateSharingProgress(
+                          QStringLiteral("%1 accepted...").arg(kestrin::fullName(*participant)));
+                      participant->setDataSharingStatus(kestrin::kDataSharingAccepted);
+                      participant->setInvitationAcceptedDate(today);
+                      participant->setTarvoSystemUserUUID(reply.fields.at(i + 1).toLower());
+                      participant->save();
+                      m_ui.participantChanged(participant->participantUUID());
+                      ++run.counted;
+                  }
+              });
+    m_run->sending = false;
+    finishRunIfDone();
+}
+
+// --- contact data ------------------------------------------------------------------------------
+
+bool ParticipantSharingFlows::applyAccountInformation(kestrin::Participant& participant,
+                                                      const CrewServiceReply& reply) {
+    return applyAccountReply(participant, participant.participantUUID(), reply);
+}
+
+bool ParticipantSharingFlows::applyAccountInformation(kestrin::MasterParticipant& participant,
+                                                      const CrewServiceReply& reply) {
+    return applyAccountReply(participant, participant.masterParticipantUUID(), reply);
+}
+
+kestrin::RequestDictionary ParticipantSharingFlows::accountInformationValues(
+    const QString& accountUUID) const {
+    return {{key(kestrin::TRSOAPLogin), m_login},
+            {key(kestrin::TRSOAPPassword), m_password},
+            {key(kestrin::TRSOAPTarvoSystemUserUUID), accountUUID}};
+}
+
+void ParticipantSharingFlows::updateParticipantContactInfo(
+    const std::vector<kestrin::MasterParticipantPtr>& shownSaved) {
+    if (isRunning()) {
+        return;
+    }
+    const std::optional<std::pair<QString, QString>> credentials = m_ui.confirmPassword();
+    if (!credentials) {
+        return;
+    }
+    m_login = credentials->first;
+    m_password = credentials->second;
+    if (m_production) {
+        updateProductionContactInfo();
+    } else {
+        updateSavedContactInfo(shownSaved);
+    }
+}
+
+void ParticipantSharingFlows::updateSavedContactInfo(
+    const std::vector<kestrin::MasterParticipantPtr>& shownSaved) {
+    startRun(translate("Updating Participant Contact Info"), [this](Run& run) {
+        m_ui.refreshParticipantList();
+        m_ui.showSharingMessage(
+            Anchor::UpdateContactInfo, translate("Check Participant Contact Info"),
+            run.anyWithoutText
+                ? translate("Error: %1").arg(run.failures.front())
+                : QStringLiteral("Contact information updated for all participants."));
+    });
+    for (const auto& saved : shownSaved) {
+        // A saved participant without an account is not asked for: the service would answer with
+        // the caller's own account.
+        if (!saved || saved->tarvoSystemUserUUID().isEmpty()) {
+            continue;
+        }
+        m_ui.updateSharingProgress(QStringLiteral("Updating %1...").arg(kestrin::fullName(*saved)));
+        sendInRun(SoapOperationId::getTarvoSystemAccountInfo,
+                  accountInformationValues(saved->tarvoSystemUserUUID()),
+                  [this, saved](const CrewServiceReply& reply, Run&) {
+                      if (applyAccountInformation(*saved, reply)) {
+                          m_ui.participantChanged(saved->masterParticipantUUID());
+                      }
+                  });
+    }
+    m_run->sending = false;
+    finishRunIfDone();
+}
+
+void ParticipantSharingFlows::updateProductionContactInfo() {
+    kestrin::Production& production = *m_production;
+    const auto user = production.currentUser();
+    if (!user) {
+        return;
+    }
+    const QString updateTime = nowUTC();
+    // The number of changed accounts the service named; -1 until it answered.
+    auto named = std::make_shared<int>(-1);
+    startRun(translate("Updating Participant Contact Info"), [this, named, updateTime](Run& run) {
+        if (!run.failures.isEmpty() && (run.anyWithoutText || *named < 0)) {
+            m_ui.showSharingMessage(Anchor::UpdateContactInfo,
+                                    translate("Check Participant Contact Info"),
+                                    translate("Error: %1").arg(run.failures.front()));
+            return;
+        }
+        kestrin::setSettingValueForKey(*m_production, updateTime,
+                                       key(kestrin::TRLastParticipantContactInfoUTCUpdate));
+        m_ui.refreshParticipantList();
+        if (*named <= 0) {
+            m_ui.showSharingMessage(Anchor::Invite, translate("Check Participant Contact Info"),
+                                    translate("All participant contact info is up to date."));
+        } else {
+            m_ui.showSharingMessage(
+                Anchor::UpdateContactInfo, translate("Check Participant Contact Info"),
+                QStringLiteral("Contact information updated for %1 participants.").arg(*named));
+        }
+    });
+    kestrin::RequestDictionary values{
+        {key(kestrin::TRSOAPTarvoSystemUserUUID), user->tarvoSystemUserUUID()},
+        {key(kestrin::TRSOAPProductionUUID), production.productionUUID()},
+        {key(kestrin::TRSOAPLastContactInfoUpdateUTCDate),
+         kestrin::settingValueForKey(production,
+                                     key(kestrin::TRLastParticipantContactInfoUTCUpdate))}};
+    if (const QString device = deviceID(); !device.isEmpty()) {
+        values.insert(key(kestrin::TRSOAPDeviceID), device);
+    }
+    sendInRun(
+        SoapOperationId::checkForUpdatedContactInfo, values,
+        [this, named](const CrewServiceReply& reply, Run& run) {
+            if (!reply.hasText) {
+                return;
+            }
+            const auto current = m_production->currentUser();
+            // The creator's own record follows its account whatever the list says.
+            if (current && current->fileCreatorFlag() == 1 &&
+                !current->tarvoSystemUserUUID().isEmpty()) {
+                m_ui.updateSharingProgress(
+                    QStringLiteral("Updating %1...").arg(kestrin::fullName(*current)));
+                sendInRun(SoapOperationId::getTarvoSystemAccountInfo,
+                          accountInformationValues(current->tarvoSystemUserUUID()),
+                          [current](const CrewServiceReply& accountReply, Run&) {
+                              applyAccountInformation(*current, accountReply);
+                          });
+            }
+            if (reply.isFailure()) {
+                run.failures.append(reply.fields.value(1));
+                return;
+            }
+            const QString first = reply.fields.value(1);
+            *named = first.isEmpty() ? 0 : static_cast<int>(reply.fields.size() - 1);
+            if (first.isEmpty()) {
+                return;
+            }
+            for (qsizetype i = 1; i < reply.fields.size(); ++i) {
+                const QString account = reply.fields.at(i).toLower();
+                const auto participant =
+                    account.isEmpty()
+                        ? nullptr
+                        : kestrin::getParticipantForTarvoSystemUserUUID(*m_production, account);
+                if (!participant) {
+                    continue;
+                }
+                const auto saved = m_masterData
+                                       ? kestrin::getMasterParticipantForTarvoSystemUserUUID(
+                                             *m_masterData, participant->tarvoSystemUserUUID())
+                                       : nullptr;
+                m_ui.updateSharingProgress(
+                    QStringLiteral("Updating %1...").arg(kestrin::fullName(*participant)));
+                sendInRun(SoapOperationId::getTarvoSystemAccountInfo,
+                          accountInformationValues(participant->tarvoSystemUserUUID()),
+                          [this, participant, saved](const CrewServiceReply& accountReply, Run&) {
+                              if (applyAccountInformation(*participant, accountReply)) {
+                                  m_ui.participantChanged(participant->participantUUID());
+                              }
+                              if (saved) {
+                                  applyAccountInformation(*saved, accountReply);
+                              }
+                          });
+            }
+        });
+    m_run->sending = false;
+    finishRunIfDone();
+}
+
+// --- removal -----------------------------------------------------------------------------------
+
+QString ParticipantSharingFlows::removalFailureMessage(const CrewServiceReply& reply) {
+    const QString reason = !reply.hasText
+                               ? reply.problem
+                               : (reply.fields.size() >= 3 ? reply.fields.at(2) : reply.text);
+    return QStringLiteral("Unable to cancel data sharing due to:\n\n%1").arg(reason);
+}
+
+void ParticipantSharingFlows::removeDeletedParticipantFromDataSharing(
+    const QString& participantUUID) {
+    if (!m_production || participantUUID.isEmpty()) {
+        return;
+    }
+    const kestrin::RequestDictionary values{
+        {key(kestrin::TRSOAPParticipantUUID), participantUUID},
+        {key(kestrin::TRSOAPRemoveDataSharingOption), QStringLiteral("1")},
+        {key(kestrin::TRSOAPProductionUUID), m_production->productionUUID()}};
+    m_client.send(SoapOperationId::removeParticipantFromDataSharing, values, this,
+                  [this](const CrewServiceReply& reply) {
+                      if (!reply.hasText || reply.text.contains(QLatin1String("Failure"))) {
+                          m_ui.showSharingMessage(Anchor::Delete, translate("Cancel Data Sharing"),
+                                                  removalFailureMessage(reply));
+                      }
+                  });
+}
+
+}  // namespace tarvo

@@ -1,0 +1,118 @@
+// The participants window's exchanges with the Tarvo System: sending invitations, reading which
+// were accepted, bringing contact data in line with the online accounts, and withdrawing a
+// deleted participant from data sharing. Requests of one run go out side by side; the run ends
+// (its progress sheet closes and its message shows) once every request it sent has answered or
+// failed, counted, so a reply that never comes for want of a request cannot keep a sheet open.
+
+#pragma once
+
+#include "app/crew_views/crew_service_client.h"
+#include "kestrin/records/master_participant.h"
+#include "kestrin/records/participant.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace kestrin {
+class MasterData;
+class Production;
+}  // namespace kestrin
+
+namespace tarvo {
+
+// What the flows need of the window. Messages name the button they are shown at.
+class ParticipantSharingUi {
+public:
+    enum class Anchor { Invite, CheckAccepted, UpdateContactInfo, Delete };
+
+    virtual ~ParticipantSharingUi() = default;
+    // A one-button message ("messageOnly") beside the button.
+    virtual void showSharingMessage(Anchor anchor, const QString& title,
+                                    const QString& message) = 0;
+    // The progress sheet of a run: shown, its text replaced, closed.
+    virtual void showSharingProgress(const QString& title) = 0;
+    virtual void updateSharingProgress(const QString& text) = 0;
+    virtual void closeSharingProgress() = 0;
+    // The application-modal reminder question: 1 "No", 2 "Yes", 3 "Cancel" (0: closed).
+    virtual qint64 askIncludeUnAcceptedInvitees() = 0;
+    // The question after accepted invitations; "Yes" calls updateParticipantContactInfo().
+    virtual void askUpdateContactInfo(const QString& title, const QString& message) = 0;
+    // The verify-only log-in; the typed user name and password, or none when cancelled.
+    virtual std::optional<std::pair<QString, QString>> confirmPassword() = 0;
+    // The user's own participant opened in the editor with the missing e-mail message.
+    virtual void openOwnParticipantWithMissingEmailMessage() = 0;
+    // A row's record changed: redraw it. The list is rebuilt.
+    virtual void participantChanged(const QString& participantUUID) = 0;
+    virtual void refreshParticipantList() = 0;
+};
+
+// Main thread only. Owned by the window; a reply arriving after the flows are gone is dropped.
+class ParticipantSharingFlows : public QObject {
+public:
+    // `production` is null for the saved list, `masterData` may be null.
+    ParticipantSharingFlows(ServiceTransport& transport, kestrin::Production* production,
+                            kestrin::MasterData* masterData, ParticipantSharingUi& ui);
+    ~ParticipantSharingFlows() override;
+
+    // The three actions of the window and the removal that follows a delete.
+    void inviteParticipants();
+    void checkForAcceptedInvitations(bool fromButton);
+    // In the saved list the contact data of `shownSaved` (the rows as shown) are updated.
+    void updateParticipantContactInfo(
+        const std::vector<kestrin::MasterParticipantPtr>& shownSaved = {});
+    void removeDeletedParticipantFromDataSharing(const QString& participantUUID);
+
+    // Whether a run with a progress sheet is under way.
+    bool isRunning() const { return m_run != nullptr; }
+
+    // --- the values, public for tests --------------------------------------------------------
+    // The titles of the person's memberships joined by ", " ("To Be Determined" without any).
+    static QString participantTitleText(kestrin::Production& production,
+                                        const QString& participantUUID);
+    // The title of the current user's membership in the main unit; "" when there is none.
+    static QString ownerTitle(kestrin::Production& production);
+    // The user-defaults key of a production's last acceptance check.
+    static QString lastAcceptedInvitationsCheckKey(const QString& productionUUID);
+    // The stored time of a production's last acceptance check, "1959-01-09 03:40:00" before any.
+    static QString lastAcceptedInvitationsCheck(const QString& productionUUID);
+    // Applies an account-information reply to the record and saves it: only a SUCCESS reply of at
+    // least 21 fields whose field 1 is the record's account (compared without case). Posts the
+    // contact-data notification. Gives whether it was applied.
+    static bool applyAccountInformation(kestrin::Participant& participant,
+                                        const CrewServiceReply& reply);
+    static bool applyAccountInformation(kestrin::MasterParticipant& participant,
+                                        const CrewServiceReply& reply);
+    // "Unable to cancel data sharing due to:\n\n<reason>": the reason is field 2 of a reply
+    // holding "Failure", or its whole text when it has fewer fields.
+    static QString removalFailureMessage(const CrewServiceReply& reply);
+
+private:
+    struct Run;
+    void startRun(const QString& title, std::function<void(Run&)> finish);
+    // Sends within the current run; a request that can't be built counts as failed.
+    void sendInRun(kestrin::SoapOperationId operation, const kestrin::RequestDictionary& values,
+                   std::function<void(const CrewServiceReply&, Run&)> handle);
+    void requestDone();
+    void finishRunIfDone();
+    kestrin::RequestDictionary accountInformationValues(const QString& accountUUID) const;
+    void updateProductionContactInfo();
+    void updateSavedContactInfo(const std::vector<kestrin::MasterParticipantPtr>& shownSaved);
+    QString deviceID() const;
+
+    CrewServiceClient m_client;
+    kestrin::Production* m_production;
+    kestrin::MasterData* m_masterData;
+    ParticipantSharingUi& m_ui;
+    std::unique_ptr<Run> m_run;
+    // The user name and password typed for this run's contact update; memory only, forgotten
+    // when the run ends.
+    QString m_login;
+    QString m_password;
+};
+
+}  // namespace tarvo

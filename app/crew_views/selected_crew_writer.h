@@ -1,0 +1,35 @@
+// Turns the picks of the crew selection into crew of a unit: a saved participant brought into the
+// production under its own key, a membership with the chosen department and title, one role row
+// per chosen role, and, when asked, a crew row on each strip of the department on the unit's
+// boards where the member belongs. One transaction for all the picks.
+
+#pragma once
+
+#include "app/crew_views/crew_selection.h"
+
+#include <QString>
+#include <vector>
+
+namespace kestrin {
+class MasterData;
+class Production;
+}  // namespace kestrin
+
+namespace tarvo {
+
+struct SelectedCrewWrites {
+    bool written = false;  // every pick was written (else nothing of them was)
+    int members = 0;       // memberships made
+    int stripRows = 0;     // crew rows put on strips
+};
+
+// Writes the picked entries of `entries`, in order. `notifiedUnitUUID` names the unit the crew
+// notifications are posted for (the unit selected in the units window); they are posted once the
+// writes are kept: one TRUnitParticipantChangedNotification per strip row and one
+// TRUnitParticipantAddedRemovedNotification per membership.
+SelectedCrewWrites addSelectedCrewToUnit(kestrin::Production& production,
+                                         kestrin::MasterData* masterData,
+                                         const std::vector<SelectParticipantForUnitPtr>& entries,
+                                         const QString& notifiedUnitUUID);
+
+}  // namespace tarvo

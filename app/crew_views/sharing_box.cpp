@@ -1,0 +1,59 @@
+#include "app/crew_views/sharing_box.h"
+
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/records/participant.h"
+
+namespace tarvo {
+
+EditorClick sharingBoxClicked(kestrin::Participant& participant, bool acceptedAsksRemoval,
+                              EditorQuestion& question) {
+    switch (participant.dataSharingStatus()) {
+        case kestrin::kDataSharingNone:
+            participant.setDataSharingStatus(kestrin::kDataSharingInvitationPending);
+            return EditorClick::Applied;
+        case kestrin::kDataSharingInvitationPending:
+            participant.setDataSharingStatus(kestrin::kDataSharingNone);
+            return EditorClick::Applied;
+        case kestrin::kDataSharingReinvitationPending:
+            participant.setDataSharingStatus(kestrin::kDataSharingRevoked);
+            return EditorClick::Applied;
+        case kestrin::kDataSharingInvited:
+            question = EditorQuestion::CancelInvitation;
+            return EditorClick::Ask;
+        case kestrin::kDataSharingAccepted:
+            if (!acceptedAsksRemoval) {
+                return EditorClick::Ignored;
+            }
+            [[fallthrough]];
+        case kestrin::kDataSharingSharing:
+            question = EditorQuestion::RemoveSharing;
+            return EditorClick::Ask;
+        case kestrin::kDataSharingRevoked:
+            question = EditorQuestion::IncludeAgain;
+            return EditorClick::Ask;
+        default:
+            return EditorClick::Ignored;
+    }
+}
+
+std::optional<QString> sharingQuestionAnswered(EditorQuestion question, qint64 button,
+                                               kestrin::Participant& participant) {
+    switch (question) {
+        case EditorQuestion::CancelInvitation:
+            return button == 1 ? std::optional<QString>(QStringLiteral("0")) : std::nullopt;
+        case EditorQuestion::RemoveSharing:
+            if (button == 1) {
+                return QStringLiteral("6");
+            }
+            return button == 2 ? std::optional<QString>(QStringLiteral("7")) : std::nullopt;
+        case EditorQuestion::IncludeAgain:
+            if (button == 1) {
+                participant.setDataSharingStatus(kestrin::kDataSharingReinvitationPending);
+            }
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,94 @@
+// Reordering people within one title by dragging rows of a grouped list (the participants list and
+// a unit's crew): which rows may be dragged, which drops are allowed, where the dragged rows land,
+// and the drag texts "<Kind>:<person key>:<title key>". Group rows (headings, departments) take
+// no part but as neighbours.
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace tarvo {
+
+// One row moved by a drop: from its index before the move to its index after it.
+struct TitledRowMove {
+    int from = 0;
+    int to = 0;
+    bool operator==(const TitledRowMove&) const = default;
+};
+
+// One row as the reorder sees it: a group row, or a person's row with its title.
+struct TitledRow {
+    bool isPerson = false;
+    QString personUUID;
+    QString titleUUID;
+};
+
+// The dragged rows: the first index and the count up to the last; {0, 0} while no drag runs.
+struct DragRange {
+    int location = 0;
+    int length = 0;
+};
+
+// "<kind>:<person key>:<title key>".
+QString titledDragText(const QString& kind, const QString& personUUID, const QString& titleUUID);
+
+// Whether the row may start a drag: a person's row with a title that another person row of the
+// list shares. With `otherPersonRequired` that other row must belong to someone else.
+bool titledRowMayBeDragged(const std::vector<TitledRow>& rows, int row, bool otherPersonRequired);
+
+// Whether a drop between rows, above `dropRow`, is a move: never at row 0 or inside the dragged
+// range (location to location + length, both ends counted); the neighbour (the row above when the
+// range starts above the drop, else the drop row) must be a group row, or a person's row of the
+// dragged title and of another person. Only the first dragged text is looked at; it must hold a
+// colon.
+bool titledDropAllowed(const std::vector<TitledRow>& rows, const QString& firstText, int dropRow,
+                       const DragRange& range);
+
+// Moves the rows the texts name (the first person row of each person) to their places for a drop
+// above `dropRow`, in order, and gives the moves made; each moved person's title is appended to
+// `movedTitles` (once).
+std::vector<TitledRowMove> moveTitledRows(std::vector<TitledRow>& rows, const QStringList& texts,
+                                          int dropRow, QStringList* movedTitles = nullptr);
+
+// Applies moves made on a parallel list to another list of the same length.
+template <class T>
+void applyTitledRowMoves(std::vector<T>& list, const std::vector<TitledRowMove>& moves) {
+    for (const TitledRowMove& move : moves) {
+        T item = std::move(list[static_cast<size_t>(move.from)]);
+        list.erase(list.begin() + move.from);
+        list.insert(list.begin() + move.to, std::move(item));
+    }
+}
+
+// Moves the dragged rows of `rows` (seen by the reorder as `titled`) for a drop above `dropRow`,
+// then gives each moved title to `renumber`; gives the moves made.
+template <class Row, class Renumber>
+std::vector<TitledRowMove> dropTitledRows(std::vector<TitledRow> titled, std::vector<Row>& rows,
+                                          const QStringList& texts, int dropRow,
+                                          Renumber renumber) {
+    QStringList titles;
+    const std::vector<TitledRowMove> moves = moveTitledRows(titled, texts, dropRow, &titles);
+    applyTitledRowMoves(rows, moves);
+    for (const QString& title : titles) {
+        renumber(title);
+    }
+    return moves;
+}
+
+// Gives the records of the title, in row order, CallSheetSortOrder 1, 2, 3 ..., each saved at
+// once; `recordOf` gives a row's record (null for a group row).
+template <class Row, class RecordOf>
+void renumberTitledRows(const std::vector<Row>& rows, const QString& titleUUID, RecordOf recordOf) {
+    qint64 order = 0;
+    for (const Row& row : rows) {
+        const auto& record = recordOf(row);
+        if (record && record->departmentParticipantTitleUUID() == titleUUID) {
+            record->setCallSheetSortOrder(++order);
+            record->save();
+        }
+    }
+}
+
+}  // namespace tarvo

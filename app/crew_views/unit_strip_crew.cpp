@@ -1,0 +1,184 @@
+#include "app/crew_views/unit_strip_crew.h"
+
+#include "kestrin/breakdown/strip_department_repository.h"
+#include "kestrin/calendar/strip_board_day_record.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/unit_participant_role_repository.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/crew/department_group_repository.h"
+#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/records/department_group_role.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_board_strip_department_participant.h"
+#include "kestrin/records/strip_department.h"
+#include "kestrin/records/unit_participant.h"
+#include "kestrin/records/unit_participant_role.h"
+#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/stripboards/strip_board_repository.h"
+#include "kestrin/strips/strip_board_crew_repository.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr qint64 kSceneStrip = 1;
+constexpr qint64 kNonSceneStrip = 3;
+
+using CrewRows = kestrin::RetainedRecords<kestrin::StripBoardStripDepartmentParticipant>;
+
+}  // namespace
+
+bool memberBelongsOnStrip(const QList<qint64>& groupRoles, const QSet<qint64>& memberRoles,
+                          bool fileOwnerAddsThemselves) {
+    if (groupRoles.isEmpty()) {
+        return true;
+    }
+    for (const qint64 role : groupRoles) {
+        if ((role == kestrin::kUnitRoleDepartmentHead && fileOwnerAddsThemselves) ||
+            memberRoles.contains(role)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QSet<qint64> unitRoleTypesOfMembership(kestrin::Production& production,
+                                       const QString& unitParticipantUUID) {
+    QSet<qint64> roles;
+    if (unitParticipantUUID.isEmpty()) {
+        return roles;
+    }
+    kestrin::RetainedRecords<kestrin::UnitParticipantRole> rows(production);
+    kestrin::retainUnitParticipantRolesForUnitParticipantUUID(production, rows.list(),
+                                                              unitParticipantUUID);
+    for (const auto& row : rows) {
+        roles.insert(row->unitRoleType());
+    }
+    return roles;
+}
+
+UnitStripCrew::UnitStripCrew(kestrin::Production& production, const QString& unitUUID)
+    : m_production(production) {
+    QHash<QString, QList<qint64>> rolesOfGroup;
+    QHash<QString, QHash<QString, QStringList>> sectionsOfStrip;
+    QSet<QString> seen;
+    kestrin::RetainedRecords<kestrin::StripBoard> boards(production);
+    kestrin::retainStripBoardsForUnitUUID(production, boards.list(), unitUUID);
+    for (const auto& board : boards) {
+        kestrin::RetainedRecords<kestrin::StripBoardDay> days(production);
+        kestrin::retainStripBoardDaysForStripBoardUUID(production, days.list(),
+                                                       board->stripBoardUUID());
+        kestrin::sortWithComparison(days.list(), &kestrin::sortByPhaseDayNumber);
+        for (const auto& day : days) {
+            kestrin::RetainedRecords<kestrin::StripBoardDayStrip> placements(production);
+            kestrin::retainStripBoardDayStripsForStripBoardDayUUID(production, placements.list(),
+                                                                   day->key());
+            for (const auto& placement : placements) {
+                const QString seenKey = board->stripBoardUUID() + u'/' + placement->stripUUID();
+                if (seen.contains(seenKey)) {
+                    continue;
+                }
+                seen.insert(seenKey);
+                const auto strip =
+                    kestrin::getRecordForUUID<kestrin::Strip>(production, placement->stripUUID());
+                if (!strip ||
+                    (strip->stripType() != kSceneStrip && strip->stripType() != kNonSceneStrip)) {
+                    continue;
+                }
+                const QString group = strip->departmentGroupUUID();
+                if (!rolesOfGroup.contains(group)) {
+                    kestrin::RetainedRecords<kestrin::DepartmentGroupRole> roles(production);
+                    kestrin::retainDepartmentGroupRolesForDepartmentGroupUUID(production,
+                                                                              roles.list(), group);
+                    QList<qint64> types;
+                    for (const auto& role : roles) {
+                        types.append(role->roleType());
+                    }
+                    rolesOfGroup.insert(group, types);
+                }
+                if (!sectionsOfStrip.contains(strip->key())) {
+                    kestrin::RetainedRecords<kestrin::StripDepartment> sections(production);
+                    kestrin::retainStripDepartmentsForStripUUID(production, sections.list(),
+                                                                strip->key());
+                    QHash<QString, QStringList> byDepartment;
+                    for (const auto& section : sections) {
+                        byDepartment[section->departmentUUID()].append(section->key());
+                    }
+                    sectionsOfStrip.insert(strip->key(), byDepartment);
+                }
+                m_strips.push_back({board->stripBoardUUID(), strip->key(),
+                                    rolesOfGroup.value(group),
+                                    sectionsOfStrip.value(strip->key())});
+            }
+        }
+    }
+}
+
+UnitStripCrew::Writes UnitStripCrew::addMember(const kestrin::UnitParticipant& member,
+                                               const QSet<qint64>& memberRoles,
+                                               bool fileOwnerAddsThemselves) const {
+    return resyncMember(member, memberRoles, fileOwnerAddsThemselves, QString());
+}
+
+UnitStripCrew::Writes UnitStripCrew::resyncMember(const kestrin::UnitParticipant& member,
+                                                  const QSet<qint64>& memberRoles,
+                                                  bool fileOwnerAddsThemselves,
+                                                  const QString& deleteGroupUUID) const {
+    Writes writes;
+    const bool mayDelete = !deleteGroupUUID.isEmpty();
+    // The person's live rows per board, read once per board.
+    QHash<QString,
+          QHash<QString, kestrin::RecordList<kestrin::StripBoardStripDepartmentParticipant>>>
+        rowsOfBoard;
+    for (const Strip& strip : m_strips) {
+        const QStringList sections =
+            strip.stripDepartmentsByDepartment.value(member.departmentUUID());
+        if (sections.isEmpty()) {
+            continue;
+        }
+        if (!rowsOfBoard.contains(strip.stripBoardUUID)) {
+            CrewRows rows(m_production);
+            kestrin::retainStripBoardStripDepartmentParticipantsForParticipantUUIDForStripBoardUUID(
+                m_production, rows.list(), member.participantUUID(), strip.stripBoardUUID);
+            auto& bySection = rowsOfBoard[strip.stripBoardUUID];
+            for (const auto& row : rows) {
+                bySection[row->stripDepartmentUUID()].push_back(row);
+            }
+        }
+        auto& bySection = rowsOfBoard[strip.stripBoardUUID];
+        const bool belongs =
+            memberBelongsOnStrip(strip.groupRoles, memberRoles, fileOwnerAddsThemselves);
+        for (const QString& section : sections) {
+            auto& existing = bySection[section];
+            if (!existing.empty() && !belongs && mayDelete) {
+                for (const auto& row : existing) {
+                    if (!row->deleteFromDatabaseWithGroupUUID(deleteGroupUUID)) {
+                        writes.written = false;
+                        return writes;
+                    }
+                    ++writes.deleted;
+                }
+                existing.clear();
+            } else if (existing.empty() && belongs) {
+                auto row = std::make_shared<kestrin::StripBoardStripDepartmentParticipant>();
+                row->setStripBoardUUID(strip.stripBoardUUID);
+                row->setStripDepartmentUUID(section);
+                row->setParticipantUUID(member.participantUUID());
+                if (!row->insertIntoDatabase(m_production, true)) {
+                    writes.written = false;
+                    return writes;
+                }
+                existing.push_back(row);
+                ++writes.inserted;
+            }
+        }
+    }
+    return writes;
+}
+
+}  // namespace tarvo

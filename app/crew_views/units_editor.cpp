@@ -1,0 +1,464 @@
+#include "app/crew_views/units_editor.h"
+
+#include "app/crew_views/crew_rights.h"
+#include "kestrin/calendar/calendar_notifications.h"
+#include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/unit_calendar_repository.h"
+#include "kestrin/calendar/unit_repository.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/department_repository.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/unit_participant_deletion.h"
+#include "kestrin/crew/unit_participant_record.h"
+#include "kestrin/crew/unit_participant_repository.h"
+#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/crew/unit_role_table.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/unit_calendar.h"
+#include "kestrin/records/unit_participant_role.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <algorithm>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::UnitsEditor", text);
+}
+
+void post(const char* name, const char* key, const QString& value) {
+    kestrin::NotificationCenter::defaultCenter().post(QString::fromLatin1(name), nullptr,
+                                                      {{QString::fromLatin1(key), value}});
+}
+
+}  // namespace
+
+UnitsEditor::UnitsEditor(kestrin::Production& production) : m_production(production) {}
+
+UnitsEditor::~UnitsEditor() {
+    releaseAll();
+}
+
+void UnitsEditor::releaseAll() {
+    if (!m_abandoned) {
+        kestrin::releaseRecords(m_production, m_units, false);
+        kestrin::releaseRecords(m_production, m_departments, false);
+        kestrin::releaseRecords(m_production, m_titles, false);
+        kestrin::releaseRecords(m_production, m_participants, false);
+        kestrin::releaseRecords(m_production, m_members, false);
+    }
+    m_units.clear();
+    m_departments.clear();
+    m_titles.clear();
+    m_participants.clear();
+    m_members.clear();
+    m_rows.clear();
+}
+
+void UnitsEditor::abandon() {
+    m_abandoned = true;
+    releaseAll();
+}
+
+void UnitsEditor::refreshUnits() {
+    const kestrin::UnitPtr selected = selectedUnit();
+    kestrin::releaseRecords(m_production, m_units, false);
+    m_units.clear();
+    kestrin::retainRecordsAll(m_production, m_units);
+    kestrin::sortUnitListBySortOrder(m_units);
+    kestrin::releaseRecords(m_production, m_departments, false);
+    m_departments.clear();
+    kestrin::retainRecordsAll(m_production, m_departments);
+    kestrin::sortWithComparison(
+        m_departments, static_cast<int (*)(const kestrin::Department&, const kestrin::Department&)>(
+                           kestrin::sortBySortOrder));
+    // Held so that the crew list's sorts and name tests read them from the caches.
+    kestrin::retainRecordsAll(m_production, m_titles);
+    kestrin::retainRecordsAll(m_production, m_participants);
+    m_selectedUnit = -1;
+    for (int i = 0; selected && i < unitCount(); ++i) {
+        if (m_units[static_cast<size_t>(i)]->unitUUID() == selected->unitUUID()) {
+            m_selectedUnit = i;
+        }
+    }
+    if (m_departmentFilter > static_cast<int>(m_departments.size())) {
+        m_departmentFilter = 0;
+    }
+}
+
+void UnitsEditor::setSelectedUnitIndex(int index) {
+    m_selectedUnit = index >= 0 && index < unitCount() ? index : -1;
+}
+
+kestrin::UnitPtr UnitsEditor::selectedUnit() const {
+    return m_selectedUnit >= 0 && m_selectedUnit < unitCount()
+               ? m_units[static_cast<size_t>(m_selectedUnit)]
+               : nullptr;
+}
+
+UnitButtons UnitsEditor::unitButtons() const {
+    const CrewRights rights(m_production);
+    UnitButtons buttons;
+    buttons.addShown = rights.managesUnit(QString());
+    const kestrin::UnitPtr unit = selectedUnit();
+    if (unit) {
+        buttons.titleEditable = rights.managesUnit(unit->unitUUID());
+        buttons.deleteShown = unit->mainUnitFlag() == 0 && buttons.titleEditable &&
+                              kestrin::canUnitBeDeletedForUnitUUID(m_production, unit->unitUUID());
+    }
+    return buttons;
+}
+
+kestrin::UnitPtr UnitsEditor::addUnit() {
+    const CrewRights rights(m_production);
+    const auto user = m_production.currentUser();
+    kestrin::Transaction transaction(m_production.database());
+    bool written = true;
+    auto unit = kestrin::newUnit();
+    unit->setProductionUUID(m_production.productionUUID());
+    unit->setSortOrder(kestrin::maxUnitSortOrder(m_production) + 1);
+    written = unit->insertIntoDatabase(m_production, true);
+    if (written && user && !rights.isFileOwner()) {
+        // Whoever adds a unit without owning the file becomes its schedule owner.
+        auto membership = kestrin::newUnitParticipant();
+        membership->setUnitUUID(unit->unitUUID());
+        membership->setParticipantUUID(user->participantUUID());
+        if (const auto existing = kestrin::getUnitParticipantForParticipantUUID(
+                m_production, user->participantUUID())) {
+            membership->setDepartmentUUID(existing->departmentUUID());
+            membership->setDepartmentParticipantTitleUUID(
+                existing->departmentParticipantTitleUUID());
+        }
+        written = membership->insertIntoDatabase(m_production, true);
+        if (written) {
+            auto role = std::make_shared<kestrin::UnitParticipantRole>();
+            role->setUnitParticipantUUID(membership->unitParticipantUUID());
+            role->setUnitRoleType(kestrin::kUnitRoleScheduleOwner);
+            written = role->insertIntoDatabase(m_production, true);
+        }
+    }
+    if (written) {
+        kestrin::RetainedRecords<kestrin::CalendarPhase> phases(m_production);
+        phases.retainAll();
+        for (const auto& phase : phases) {
+            auto calendar = kestrin::newUnitCalendar();
+            calendar->setUnitUUID(unit->unitUUID());
+            calendar->setCalendarPhaseUUID(phase->calendarPhaseUUID());
+            calendar->setMainUnitCalendarFlag(1);
+            calendar->setFromDate(phase->startDate());
+            calendar->setToDate(kestrin::dateStringForDays(
+                kestrin::totalShootDays(m_production, *phase), phase->startDate()));
+            if (!calendar->insertIntoDatabase(m_production, true)) {
+                written = false;
+                break;
+            }
+        }
+    }
+    if (!written || (transaction.isOpen() && !transaction.commit())) {
+        transaction.rollback();
+        return nullptr;
+    }
+    refreshUnits();
+    for (int i = 0; i < unitCount(); ++i) {
+        if (m_units[static_cast<size_t>(i)]->unitUUID() == unit->unitUUID()) {
+            m_selectedUnit = i;
+            unit = m_units[static_cast<size_t>(i)];
+        }
+    }
+    post(kestrin::TRUnitAddedNotification, kestrin::kUnitUUIDKey, unit->unitUUID());
+    return unit;
+}
+
+UnitsEditor::RenameResult UnitsEditor::renameSelectedUnit(const QString& title, QString* takenBy) {
+    const kestrin::UnitPtr unit = selectedUnit();
+    if (!unit || title.compare(unit->title(), Qt::CaseInsensitive) == 0) {
+        return RenameResult::Unchanged;
+    }
+    for (const auto& other : m_units) {
+        if (other != unit && other->title().compare(title, Qt::CaseInsensitive) == 0) {
+            if (takenBy) {
+                *takenBy = other->title();
+            }
+            return RenameResult::Taken;
+        }
+    }
+    unit->setTitle(title);
+    if (!unit->save()) {
+        return RenameResult::Failed;
+    }
+    post(kestrin::TRUnitTitleChangedNotification, kestrin::kUnitUUIDKey, unit->unitUUID());
+    return RenameResult::Renamed;
+}
+
+kestrin::UnitPtr UnitsEditor::deleteSelectedUnit() {
+    const kestrin::UnitPtr unit = selectedUnit();
+    if (!unit || !kestrin::deleteUnitForUUID(m_production, unit->unitUUID())) {
+        return nullptr;
+    }
+    m_units.erase(m_units.begin() + m_selectedUnit);
+    kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Unit>{unit}, true);
+    m_selectedUnit = -1;
+    kestrin::releaseRecords(m_production, m_members, false);
+    m_members.clear();
+    m_rows.clear();
+    post(kestrin::TRUnitDeletedNotification, kestrin::kUnitUUIDKey, unit->unitUUID());
+    return unit;
+}
+
+// --- crew ---------------------------------------------------------------------------------
+
+QStringList UnitsEditor::departmentFilterItems() const {
+    QStringList items{translate("All Departments")};
+    for (const auto& department : m_departments) {
+        items.append(department->title());
+    }
+    return items;
+}
+
+void UnitsEditor::setDepartmentFilter(int item) {
+    m_departmentFilter = item >= 0 && item <= static_cast<int>(m_departments.size()) ? item : 0;
+}
+
+int UnitsEditor::departmentFilterItemOfText(const QString& text) const {
+    if (text == translate("All Departments")) {
+        return 0;
+    }
+    for (size_t i = 0; i < m_departments.size(); ++i) {
+        if (m_departments[i]->title() == text) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return -1;
+}
+
+bool UnitsEditor::passesRoleFilter(const QSet<qint64>& roles) const {
+    switch (m_roleFilter) {
+        case CrewRoleFilter::All:
+            return true;
+        case CrewRoleFilter::ScheduleOwners:
+            return roles.contains(kestrin::kUnitRoleScheduleOwner);
+        case CrewRoleFilter::StripboardApprovers:
+            return roles.contains(kestrin::kUnitRoleStripBoardApprover);
+        case CrewRoleFilter::PaperworkPAs:
+            return roles.contains(kestrin::kUnitRolePaperworkPA);
+        case CrewRoleFilter::CallSheetApprovers:
+            return roles.contains(kestrin::kUnitRoleCallSheetApprover);
+        case CrewRoleFilter::DepartmentHeads:
+            return roles.contains(kestrin::kUnitRoleDepartmentHead);
+        case CrewRoleFilter::CallSheetReviewers:
+            return roles.contains(kestrin::kUnitRoleCallSheetReviewer);
+        case CrewRoleFilter::DepartmentParticipants:
+            return !roles.contains(kestrin::kUnitRoleScheduleOwner) &&
+                   !roles.contains(kestrin::kUnitRoleStripBoardApprover) &&
+                   !roles.contains(kestrin::kUnitRoleCallSheetApprover) &&
+                   !roles.contains(kestrin::kUnitRolePaperworkPA) &&
+                   !roles.contains(kestrin::kUnitRoleDepartmentHead);
+    }
+    return true;
+}
+
+void UnitsEditor::refreshParticipants() {
+    m_rows.clear();
+    kestrin::releaseRecords(m_production, m_members, false);
+    m_members.clear();
+    const kestrin::UnitPtr unit = selectedUnit();
+    if (!unit) {
+        return;
+    }
+    kestrin::retainUnitParticipantsForUnitUUID(m_production, m_members, unit->unitUUID());
+    QHash<QString, kestrin::RecordList<kestrin::UnitParticipant>> byDepartment;
+    for (const auto& member : m_members) {
+        byDepartment[member->departmentUUID()].push_back(member);
+    }
+    const QHash<QString, QSet<qint64>> roles =
+        kestrin::unitRoleTypesByParticipantForUnitUUID(m_production, unit->unitUUID());
+    const QString search = m_searchText.toUpper();
+    for (size_t i = 0; i < m_departments.size(); ++i) {
+        if (m_departmentFilter > 0 && static_cast<size_t>(m_departmentFilter - 1) != i) {
+            continue;
+        }
+        const kestrin::DepartmentPtr& department = m_departments[i];
+        m_rows.push_back({department, nullptr});
+        kestrin::RecordList<kestrin::UnitParticipant> members =
+            byDepartment.value(department->departmentUUID());
+        kestrin::sortUnitParticipantsByTitleParticipantName(members);
+        for (const auto& member : members) {
+            if (!passesRoleFilter(roles.value(member->participantUUID()))) {
+                continue;
+            }
+            if (!search.isEmpty()) {
+                const auto participant = kestrin::getRecordForUUID<kestrin::Participant>(
+                    m_production, member->participantUUID());
+                if (!participant ||
+                    !kestrin::lastNameFirstName(*participant).toUpper().contains(search)) {
+                    continue;
+                }
+            }
+            m_rows.push_back({department, member});
+        }
+    }
+}
+
+int UnitsEditor::memberCountOfDepartmentRow(int row) const {
+    int count = 0;
+    for (int next = row + 1; next < rowCount() && !m_rows[static_cast<size_t>(next)].isDepartment();
+         ++next) {
+        ++count;
+    }
+    return count;
+}
+
+kestrin::ParticipantPtr UnitsEditor::participantOfRow(int row) const {
+    if (row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].isDepartment()) {
+        return nullptr;
+    }
+    return kestrin::getRecordForUUID<kestrin::Participant>(
+        m_production, m_rows[static_cast<size_t>(row)].member->participantUUID());
+}
+
+CrewButtons UnitsEditor::crewButtons(const QList<int>& selectedRows) const {
+    CrewButtons buttons;
+    const kestrin::UnitPtr unit = selectedUnit();
+    if (!unit) {
+        return buttons;
+    }
+    const CrewRights rights(m_production);
+    const bool manages = rights.managesUnitCrew(unit->unitUUID());
+    buttons.addShown = manages;
+    QList<kestrin::UnitParticipantPtr> selected;
+    for (const int row : selectedRows) {
+        if (row >= 0 && row < rowCount() && !m_rows[static_cast<size_t>(row)].isDepartment()) {
+            selected.append(m_rows[static_cast<size_t>(row)].member);
+        }
+    }
+    if (selected.isEmpty()) {
+        return buttons;
+    }
+    if (manages) {
+        buttons.deleteShown = true;
+        return buttons;
+    }
+    const auto user = m_production.currentUser();
+    const QString permissions = user ? user->permissionsDepartmentUUID() : QString();
+    buttons.deleteShown = std::all_of(selected.begin(), selected.end(), [&](const auto& member) {
+        return !permissions.isEmpty() && member->departmentUUID() == permissions &&
+               rights.isDepartmentHeadOf(permissions, unit->unitUUID());
+    });
+    return buttons;
+}
+
+QList<int> UnitsEditor::allowedSelection(const QList<int>& selectedRows) const {
+    const kestrin::UnitPtr unit = selectedUnit();
+    const auto user = m_production.currentUser();
+    const CrewRights rights(m_production);
+    QList<int> allowed;
+    for (const int row : selectedRows) {
+        if (row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].isDepartment()) {
+            continue;
+        }
+        const auto& member = m_rows[static_cast<size_t>(row)].member;
+        if (user && member->participantUUID() == user->participantUUID()) {
+            continue;
+        }
+        if (unit && user && member->departmentUUID() != user->permissionsDepartmentUUID() &&
+            rights.isDepartmentHeadOf(member->departmentUUID(), unit->unitUUID())) {
+            continue;
+        }
+        allowed.append(row);
+    }
+    return allowed;
+}
+
+bool UnitsEditor::departmentRowAddShown(int row) const {
+    const kestrin::UnitPtr unit = selectedUnit();
+    if (!unit || row < 0 || row >= rowCount() || !m_rows[static_cast<size_t>(row)].isDepartment()) {
+        return false;
+    }
+    const CrewRights rights(m_production);
+    return rights.managesUnitCrew(unit->unitUUID()) ||
+           rights.isDepartmentHeadOf(m_rows[static_cast<size_t>(row)].department->departmentUUID(),
+                                     unit->unitUUID());
+}
+
+int UnitsEditor::removeMembersOfRows(QList<int> rows) {
+    const kestrin::UnitPtr unit = selectedUnit();
+    if (!unit) {
+        return 0;
+    }
+    std::sort(rows.begin(), rows.end());
+    kestrin::RecordList<kestrin::UnitParticipant> members;
+    for (const int row : rows) {
+        if (row >= 0 && row < rowCount() && !m_rows[static_cast<size_t>(row)].isDepartment()) {
+            members.push_back(m_rows[static_cast<size_t>(row)].member);
+        }
+    }
+    int removed = 0;
+    for (const auto& member : members) {
+        if (kestrin::deleteUnitParticipantWithUUID(m_production, member->unitParticipantUUID())) {
+            ++removed;
+        }
+        post(kestrin::TRUnitParticipantChangedNotification, kestrin::kUnitUUIDKey,
+             unit->unitUUID());
+        post(kestrin::TRUnitParticipantAddedRemovedNotification, kestrin::kParticipantUUIDKey,
+             member->participantUUID());
+    }
+    refreshParticipants();
+    return removed;
+}
+
+// --- reorder ------------------------------------------------------------------------------
+
+std::vector<TitledRow> UnitsEditor::titledRows() const {
+    std::vector<TitledRow> rows;
+    rows.reserve(m_rows.size());
+    for (const UnitCrewRow& row : m_rows) {
+        if (row.member) {
+            rows.push_back({true, row.member->participantUUID(),
+                            row.member->departmentParticipantTitleUUID()});
+        } else {
+            rows.push_back({});
+        }
+    }
+    return rows;
+}
+
+bool UnitsEditor::mayDragRow(int row) const {
+    return CrewRights(m_production).managesParticipants() &&
+           titledRowMayBeDragged(titledRows(), row, true);
+}
+
+QString UnitsEditor::dragText(int row) const {
+    if (row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].isDepartment()) {
+        return QString();
+    }
+    const auto& member = m_rows[static_cast<size_t>(row)].member;
+    return titledDragText(QString::fromLatin1(kDragKind), member->participantUUID(),
+                          member->departmentParticipantTitleUUID());
+}
+
+bool UnitsEditor::acceptsDrop(const QStringList& texts, int dropRow, const DragRange& range) const {
+    return !texts.isEmpty() && titledDropAllowed(titledRows(), texts.front(), dropRow, range);
+}
+
+std::vector<TitledRowMove> UnitsEditor::drop(const QStringList& texts, int dropRow) {
+    return dropTitledRows(titledRows(), m_rows, texts, dropRow, [this](const QString& title) {
+        resetParticipantSortOrdersForDepartmentParticipantTitle(title);
+    });
+}
+
+void UnitsEditor::resetParticipantSortOrdersForDepartmentParticipantTitle(
+    const QString& titleUUID) {
+    renumberTitledRows(
+        m_rows, titleUUID,
+        [](const UnitCrewRow& row) -> const kestrin::UnitParticipantPtr& { return row.member; });
+}
+
+}  // namespace tarvo

@@ -1,0 +1,414 @@
+// The participants window's exchanges with the local Tarvo System the test starts in-process:
+// invitations and their answers, accepted invitations and the per-production check time, replies
+// that never came, contact data applied only to the account it names, and removal messages.
+
+#include "app/crew_views/participant_sharing_flows.h"
+#include "app/online/account_client.h"
+#include "app/online/in_process_transport.h"
+#include "app/shell/application_defaults.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/participant.h"
+#include "support/app/temporary_home.h"
+#include "support/app/widget_waiting.h"
+#include "support/files/crew_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QTimer>
+
+namespace tarvo {
+namespace {
+
+// The window as the flows see it: what they showed, and the answers the user gives.
+class RecordingUi : public ParticipantSharingUi {
+public:
+    void showSharingMessage(Anchor, const QString& title, const QString& message) override {
+        messages.append(title + QStringLiteral(": ") + message);
+    }
+    void showSharingProgress(const QString&) override { ++progressShown; }
+    void updateSharingProgress(const QString&) override {}
+    void closeSharingProgress() override { ++progressClosed; }
+    qint64 askIncludeUnAcceptedInvitees() override {
+        ++remindersAsked;
+        return reminderAnswer;
+    }
+    void askUpdateContactInfo(const QString& title, const QString&) override {
+        messages.append(title);
+    }
+    std::optional<std::pair<QString, QString>> confirmPassword() override { return credentials; }
+    void openOwnParticipantWithMissingEmailMessage() override { ++missingEmail; }
+    void participantChanged(const QString& uuid) override { changed.append(uuid); }
+    void refreshParticipantList() override { ++refreshed; }
+
+    QStringList messages;
+    QStringList changed;
+    int progressShown = 0;
+    int progressClosed = 0;
+    int remindersAsked = 0;
+    int missingEmail = 0;
+    int refreshed = 0;
+    qint64 reminderAnswer = 1;
+    std::optional<std::pair<QString, QString>> credentials;
+    QObject context;
+};
+
+// A network that never answers with a body.
+class UnreachableTransport : public ServiceTransport {
+public:
+    explicit UnreachableTransport(ServiceTransport& configured) : m_configured(configured) {}
+    kestrin::ServiceConfiguration configuration() const override {
+        return m_configured.configuration();
+    }
+    ServiceReply send(const kestrin::TarvSOAPRequest&) override {
+        return ServiceReply::failure(QStringLiteral("The network connection was lost."));
+    }
+    void sendAsync(const kestrin::TarvSOAPRequest&, QObject* context,
+                   Completion completion) override {
+        QTimer::singleShot(0, context, [completion = std::move(completion)]() {
+            completion(ServiceReply::failure(QStringLiteral("The network connection was lost.")));
+        });
+    }
+
+private:
+    ServiceTransport& m_configured;
+};
+
+AccountDetails account(const QString& name) {
+    const QString login = name + QStringLiteral("-login");
+    AccountDetails details;
+    details.login = login;
+    details.password = QStringLiteral("secret-%1").arg(login);
+    details.firstName = name;
+    details.lastName = QStringLiteral("Account");
+    details.email = login + QStringLiteral("@example.com");
+    details.phone = QStringLiteral("+358 1 %1").arg(login.size());
+    details.dataMethod = QStringLiteral("2");
+    return details;
+}
+
+class ParticipantSharingTest : public ::testing::Test {
+protected:
+    ParticipantSharingTest()
+        : transport(system::SystemServiceOptions{
+              .databasePath = home.path() + QStringLiteral("/tarvo-system.db"),
+              .scramblerKey = {},
+              .latestApplicationVersion = {}}),
+          client(transport) {
+        const CreateAccountResult owner = client.createAccount(account(QStringLiteral("owner")));
+        EXPECT_TRUE(owner.succeeded());
+        ownerAccount = owner.userUUID;
+        kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemDeviceID),
+                                                    owner.deviceID);
+        signInOwner(a);
+        signInOwner(b);
+    }
+
+    void signInOwner(test::CrewFile& file) {
+        file.file().execute(
+            "UPDATE tblParticipant SET TarvoSystemUserUUID = ?, EmailAddress = 'owner@example.com' "
+            "WHERE FileCreatorFlag = 1",
+            {ownerAccount});
+        file.production().setCurrentUser(
+            kestrin::getRecordForUUID<kestrin::Participant>(file.production(), file.ownerUUID()));
+    }
+
+    QString addPerson(test::CrewFile& file, const QString& name, qint64 status) {
+        const QString person = file.addParticipant(name, QStringLiteral("Person"));
+        file.file().execute(
+            "UPDATE tblParticipant SET EmailAddress = ?, DataSharingStatus = ? WHERE "
+            "ParticipantUUID = ?",
+            {name + QStringLiteral("@example.com"), QString::number(status), person});
+        return person;
+    }
+
+    QString column(test::CrewFile& file, const char* sql, const QString& person) {
+        return file.file().queryText(sql, {person});
+    }
+
+    qint64 status(test::CrewFile& file, const QString& person) {
+        return file.count("SELECT DataSharingStatus FROM tblParticipant WHERE ParticipantUUID = ?",
+                          {person});
+    }
+
+    // Runs a flow's requests to their end.
+    void finish(const ParticipantSharingFlows& flows) {
+        EXPECT_TRUE(test::waitFor([&]() { return !flows.isRunning(); }));
+    }
+
+    test::TemporaryHome home;
+    InProcessTransport transport;
+    AccountClient client;
+    QString ownerAccount;
+    test::CrewFile a;
+    test::CrewFile b;
+    RecordingUi ui;
+};
+
+TEST_F(ParticipantSharingTest, NoToTheReminderInvitesOnlyThePendingPerson) {
+    const QString pending =
+        addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+    const QString invited = addPerson(a, QStringLiteral("ivo"), kestrin::kDataSharingInvited);
+    const char* sentDate =
+        "SELECT InvitationSentDate FROM tblParticipant WHERE ParticipantUUID = ?";
+    const QString invitedBefore = column(a, sentDate, invited);
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
+    ui.reminderAnswer = 1;
+    flows.inviteParticipants();
+    finish(flows);
+    EXPECT_EQ(ui.remindersAsked, 1);
+    EXPECT_EQ(ui.progressShown, 1);
+    EXPECT_EQ(ui.progressClosed, 1);
+    EXPECT_EQ(status(a, pending), kestrin::kDataSharingInvited);
+    // Today's date in UTC, as the file stores dates.
+    EXPECT_EQ(column(a, sentDate, pending).left(10),
+              QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate));
+    EXPECT_EQ(status(a, invited), kestrin::kDataSharingInvited);
+    EXPECT_EQ(column(a, sentDate, invited), invitedBefore);
+    EXPECT_EQ(ui.messages.value(0).section(u':', 0, 0), QStringLiteral("Invitations Sent"));
+
+    // "Cancel" sends nothing.
+    const QString another =
+        addPerson(a, QStringLiteral("ann"), kestrin::kDataSharingInvitationPending);
+    ui.reminderAnswer = 3;
+    flows.inviteParticipants();
+    EXPECT_FALSE(flows.isRunning());
+    EXPECT_EQ(status(a, another), kestrin::kDataSharingInvitationPending);
+}
+
+TEST_F(ParticipantSharingTest, SomeoneSharingAlreadyBecomesSharingAndTheSheetCloses) {
+    const QString person =
+        addPerson(a, QStringLiteral("sam"), kestrin::kDataSharingInvitationPending);
+    ASSERT_TRUE(transport.service().setSharingStatus(a.production().productionUUID(), person,
+                                                     kestrin::kDataSharingSharing));
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
+    flows.inviteParticipants();
+    finish(flows);
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingSharing);
+    EXPECT_EQ(ui.progressClosed, 1);
+    EXPECT_EQ(ui.changed, QStringList{person});
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'\n').toStdString();
+}
+
+TEST_F(ParticipantSharingTest, ATransportFailureKeepsThePersonPendingAndSaysSo) {
+    const QString person =
+        addPerson(a, QStringLiteral("tom"), kestrin::kDataSharingInvitationPending);
+    UnreachableTransport unreachable(transport);
+    ParticipantSharingFlows flows(unreachable, &a.production(), nullptr, ui);
+    flows.inviteParticipants();
+    EXPECT_TRUE(flows.isRunning());
+    finish(flows);
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingInvitationPending);
+    EXPECT_EQ(ui.progressClosed, 1);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages.front().startsWith(QStringLiteral("Invite Participants Error")));
+}
+
+TEST_F(ParticipantSharingTest, AnUpperCaseAcceptanceGivesAcceptedAndTheLowerCaseAccount) {
+    const QString person =
+        addPerson(a, QStringLiteral("uma"), kestrin::kDataSharingInvitationPending);
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
+    flows.inviteParticipants();
+    finish(flows);
+    ASSERT_EQ(status(a, person), kestrin::kDataSharingInvited);
+    const CreateAccountResult invitee = client.createAccount(account(QStringLiteral("uma")));
+    ASSERT_TRUE(invitee.succeeded());
+    ASSERT_TRUE(transport.service().acceptInvitation(a.production().productionUUID(),
+                                                     person.toUpper(), invitee.userUUID.toUpper()));
+    const QString before =
+        ParticipantSharingFlows::lastAcceptedInvitationsCheck(a.production().productionUUID());
+    EXPECT_EQ(before, QStringLiteral("1959-01-09 03:40:00"));
+    flows.checkForAcceptedInvitations(true);
+    finish(flows);
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingAccepted);
+    EXPECT_EQ(column(a, "SELECT TarvoSystemUserUUID FROM tblParticipant WHERE ParticipantUUID = ?",
+                     person),
+              invitee.userUUID.toLower());
+    EXPECT_TRUE(ui.messages.contains(QStringLiteral("Invitations Accepted")));
+    EXPECT_NE(
+        ParticipantSharingFlows::lastAcceptedInvitationsCheck(a.production().productionUUID()),
+        before);
+}
+
+TEST_F(ParticipantSharingTest, CheckingOneProductionLeavesTheOthersCheckTime) {
+    const QString inA = addPerson(a, QStringLiteral("ada"), kestrin::kDataSharingInvitationPending);
+    const QString inB = addPerson(b, QStringLiteral("ben"), kestrin::kDataSharingInvitationPending);
+    ParticipantSharingFlows flowsA(transport, &a.production(), nullptr, ui);
+    ParticipantSharingFlows flowsB(transport, &b.production(), nullptr, ui);
+    flowsA.inviteParticipants();
+    finish(flowsA);
+    flowsB.inviteParticipants();
+    finish(flowsB);
+    const CreateAccountResult ada = client.createAccount(account(QStringLiteral("ada")));
+    ASSERT_TRUE(
+        transport.service().acceptInvitation(a.production().productionUUID(), inA, ada.userUUID));
+    const QString productionA = a.production().productionUUID();
+    const QString productionB = b.production().productionUUID();
+    flowsB.checkForAcceptedInvitations(true);
+    finish(flowsB);
+    EXPECT_EQ(status(b, inB), kestrin::kDataSharingInvited);
+    EXPECT_NE(ParticipantSharingFlows::lastAcceptedInvitationsCheck(productionB),
+              QStringLiteral("1959-01-09 03:40:00"));
+    EXPECT_EQ(ParticipantSharingFlows::lastAcceptedInvitationsCheck(productionA),
+              QStringLiteral("1959-01-09 03:40:00"));
+    // B's check did not hide A's acceptance.
+    flowsA.checkForAcceptedInvitations(false);
+    finish(flowsA);
+    EXPECT_EQ(status(a, inA), kestrin::kDataSharingAccepted);
+}
+
+TEST_F(ParticipantSharingTest, AFailedCheckAdvancesNoCheckTime) {
+    addPerson(a, QStringLiteral("fay"), kestrin::kDataSharingInvited);
+    const QString production = a.production().productionUUID();
+    struct Case {
+        const char* name;
+        bool unreachable;  // else the service answers FAILURE (a device it never saw)
+    };
+    for (const Case& c : {Case{"no reply", true}, Case{"a FAILURE reply", false}}) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        if (!c.unreachable) {
+            kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemDeviceID),
+                                                        QStringLiteral("unknown-device"));
+        }
+        UnreachableTransport unreachable(transport);
+        ParticipantSharingFlows flows(
+            c.unreachable ? static_cast<ServiceTransport&>(unreachable) : transport,
+            &a.production(), nullptr, ui);
+        flows.checkForAcceptedInvitations(true);
+        finish(flows);
+        EXPECT_EQ(ParticipantSharingFlows::lastAcceptedInvitationsCheck(production),
+                  QStringLiteral("1959-01-09 03:40:00"));
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages.front().startsWith(QStringLiteral("Check Accepted Invitations")));
+    }
+}
+
+TEST_F(ParticipantSharingTest, ContactDataAreAppliedOnlyToTheAccountTheReplyNames) {
+    kestrin::Participant participant;
+    participant.setTarvoSystemUserUUID(QStringLiteral("acc-1"));
+    participant.setFirstName(QStringLiteral("Old"));
+    const auto reply = [](const QString& account, int fieldCount) {
+        CrewServiceReply r;
+        r.hasText = true;
+        r.fields = QStringList{QStringLiteral("SUCCESS"), account};
+        while (r.fields.size() < fieldCount) {
+            r.fields.append(QStringLiteral("f%1").arg(r.fields.size()));
+        }
+        r.text = r.fields.join(u'|');
+        return r;
+    };
+    struct Case {
+        const char* name;
+        CrewServiceReply reply;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"another account", reply(QStringLiteral("acc-2"), 21), false},
+        {"the caller's own account for an empty key", reply(QString(), 21), false},
+        {"too few fields", reply(QStringLiteral("acc-1"), 20), false},
+        {"the account in other case", reply(QStringLiteral("ACC-1"), 21), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParticipantSharingFlows::applyAccountInformation(participant, c.reply), c.applied)
+            << c.name;
+    }
+    EXPECT_EQ(participant.firstName(), QStringLiteral("f4"));
+    kestrin::Participant withoutAccount;
+    EXPECT_FALSE(
+        ParticipantSharingFlows::applyAccountInformation(withoutAccount, reply(QString(), 21)));
+}
+
+TEST_F(ParticipantSharingTest, ContactUpdateAsksAboutSharersOnly) {
+    const QString person =
+        addPerson(a, QStringLiteral("kim"), kestrin::kDataSharingInvitationPending);
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
+    flows.inviteParticipants();
+    finish(flows);
+    AccountDetails details = account(QStringLiteral("kim"));
+    details.firstName = QStringLiteral("Kimberly");
+    const CreateAccountResult kim = client.createAccount(details);
+    ASSERT_TRUE(transport.service().acceptInvitation(a.production().productionUUID(), person,
+                                                     kim.userUUID));
+    flows.checkForAcceptedInvitations(false);
+    finish(flows);
+    ASSERT_EQ(status(a, person), kestrin::kDataSharingAccepted);
+    const QString stranger = a.addParticipant(QStringLiteral("Stan"), QStringLiteral("Ger"));
+    const CreateAccountResult strangerAccount =
+        client.createAccount(account(QStringLiteral("stan")));
+    a.file().execute("UPDATE tblParticipant SET TarvoSystemUserUUID = ? WHERE ParticipantUUID = ?",
+                     {strangerAccount.userUUID, stranger});
+
+    ui.credentials = std::pair{QStringLiteral("owner-login"), QStringLiteral("secret-owner-login")};
+    ui.messages.clear();
+    flows.updateParticipantContactInfo();
+    finish(flows);
+    EXPECT_EQ(column(a, "SELECT FirstName FROM tblParticipant WHERE ParticipantUUID = ?", person),
+              QStringLiteral("Kimberly"));
+    EXPECT_EQ(column(a, "SELECT FirstName FROM tblParticipant WHERE ParticipantUUID = ?", stranger),
+              QStringLiteral("Stan"));
+    EXPECT_EQ(ui.refreshed, 1);
+    ASSERT_FALSE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.messages.back().contains(QStringLiteral("Contact information updated")))
+        << ui.messages.back().toStdString();
+
+    // The service gives another account's contact data only to someone sharing a production with
+    // it, and never its login or hint.
+    CrewServiceClient service(transport);
+    const auto ask = [&](const QString& accountUUID) {
+        CrewServiceReply answer;
+        bool done = false;
+        EXPECT_TRUE(service.send(
+            kestrin::SoapOperationId::getTarvoSystemAccountInfo,
+            {{QString::fromLatin1(kestrin::TRSOAPLogin), QStringLiteral("owner-login")},
+             {QString::fromLatin1(kestrin::TRSOAPPassword), QStringLiteral("secret-owner-login")},
+             {QString::fromLatin1(kestrin::TRSOAPTarvoSystemUserUUID), accountUUID}},
+            &ui.context, [&](const CrewServiceReply& reply) {
+                answer = reply;
+                done = true;
+            }));
+        EXPECT_TRUE(test::waitFor([&]() { return done; }));
+        return answer;
+    };
+    const CrewServiceReply shared = ask(kim.userUUID);
+    ASSERT_TRUE(shared.isSuccess()) << shared.text.toStdString();
+    EXPECT_EQ(shared.fields.value(4), QStringLiteral("Kimberly"));
+    EXPECT_TRUE(shared.fields.value(2).isEmpty());
+    EXPECT_TRUE(shared.fields.value(16).isEmpty());
+    EXPECT_TRUE(ask(strangerAccount.userUUID).isFailure());
+}
+
+TEST_F(ParticipantSharingTest, RemovalFailureShowsItsReason) {
+    const auto reply = [](const QString& text) {
+        CrewServiceReply r;
+        r.hasText = true;
+        r.text = text;
+        r.fields = text.split(u'|');
+        return r;
+    };
+    struct Case {
+        QString text;
+        QString reason;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Failure|-60040|Not shared"), QStringLiteral("Not shared")},
+        {QStringLiteral("Failure"), QStringLiteral("Failure")},
+        {QStringLiteral("Failure|-60040"), QStringLiteral("Failure|-60040")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParticipantSharingFlows::removalFailureMessage(reply(c.text)),
+                  QStringLiteral("Unable to cancel data sharing due to:\n\n") + c.reason);
+    }
+
+    // A participant the service never saw: its refusal is shown at the delete button.
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
+    flows.removeDeletedParticipantFromDataSharing(QStringLiteral("never-invited"));
+    ASSERT_TRUE(test::waitFor([&]() { return !ui.messages.isEmpty(); }));
+    EXPECT_TRUE(ui.messages.front().endsWith(
+        QStringLiteral("This participant does not share this production.")));
+}
+
+}  // namespace
+}  // namespace tarvo
