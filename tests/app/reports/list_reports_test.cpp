@@ -129,6 +129,31 @@ TEST_F(ListReportsTest, CrewListGroupsTheUnitsCrewByDepartment) {
         << printed.text.toStdString();
 }
 
+TEST_F(ListReportsTest, CrewListHeadingWithoutRoomForALineMovesToTheNextPage) {
+    // A page's body holds 655 points: the file owner's line (no department, so no heading), a
+    // heading and 40 lines leave 25, too little for a heading and its first line.
+    const QString camera = m_board.addDepartment(QStringLiteral("Camera"), 1);
+    const QString sound = m_board.addDepartment(QStringLiteral("Sound"), 2);
+    for (int index = 0; index < 40; ++index) {
+        m_board.addMembership(m_board.addParticipant(QStringLiteral("Grip"),
+                                                     QStringLiteral("%1").arg(100 + index), camera),
+                              m_board.mainUnitUUID, camera);
+    }
+    m_board.addMembership(
+        m_board.addParticipant(QStringLiteral("Eino"), QStringLiteral("Lehto"), sound),
+        m_board.mainUnitUUID, sound);
+    const kestrin::UnitPtr unit =
+        kestrin::getRecordForUUID<kestrin::Unit>(m_board.production(), m_board.mainUnitUUID);
+    const ReportCrewList report(m_board.production(), m_settings, *unit);
+    EXPECT_EQ(report.pageCount(), 2);
+    EXPECT_EQ(pageOf(report, QStringLiteral("Grip 139, ")), 0);
+    EXPECT_EQ(pageOf(report, QStringLiteral("Sound")), 1);
+    EXPECT_EQ(pageOf(report, QStringLiteral("Eino Lehto, ")), 1);
+    // A later page's rows start 5 points lower under the header than the first page's.
+    EXPECT_EQ(report.layout().findText(QStringLiteral("Sound"))->rect.top(), 792.0 + 36 + 63 + 5);
+    EXPECT_EQ(report.layout().findText(QStringLiteral("Camera"))->rect.top(), 36.0 + 63 + 15);
+}
+
 TEST_F(ListReportsTest, SidesListStartsTheCastOnANewPage) {
     const QString day = m_board.addShootDay(m_board.mainBoard, 1, 1);
     kestrin::RecordList<kestrin::Participant> crew;
