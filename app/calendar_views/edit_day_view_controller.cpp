@@ -1,0 +1,115 @@
+#include "app/calendar_views/edit_day_view_controller.h"
+
+#include "app/calendar_views/calendar_write.h"
+#include "app/calendar_views/edit_day_view_delegate.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+EditDayViewController::EditDayViewController(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(tr("Edit Shoot Day"));
+    m_tfTitle = new QLineEdit(this);
+    m_chkNonShootingDay = new QCheckBox(tr("Non-Shooting Day"), this);
+    m_cmdSave = new QPushButton(tr("Save"), this);
+    m_cmdSave->setDefault(true);
+    m_cmdSave->setEnabled(false);
+    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Title:"), m_tfTitle);
+    form->addRow(QString(), m_chkNonShootingDay);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_cmdSave);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    connect(m_tfTitle, &QLineEdit::textEdited, this, &EditDayViewController::titleTextChanged);
+    connect(m_chkNonShootingDay, &QCheckBox::clicked, this, [this] { nonShootingDayChanged(); });
+    connect(m_cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &EditDayViewController::cancel);
+    loadDay();
+}
+
+void EditDayViewController::setStripBoardDay(const kestrin::StripBoardDayPtr& day) {
+    m_stripBoardDay = day;
+    loadDay();
+}
+
+void EditDayViewController::setStripBoardHasCalendar(bool hasCalendar) {
+    m_stripBoardHasCalendar = hasCalendar;
+    loadDay();
+}
+
+void EditDayViewController::loadDay() {
+    if (!m_stripBoardDay) {
+        m_chkNonShootingDay->setEnabled(false);
+        return;
+    }
+    m_loading = true;
+    m_tfTitle->setText(m_stripBoardDay->title());
+    const bool flagged = m_stripBoardDay->nonShootingDayFlag() == 1;
+    m_chkNonShootingDay->setChecked(flagged);
+    // A day the calendar already makes a day off cannot be flagged; without a calendar the flag
+    // cannot change at all.
+    m_chkNonShootingDay->setEnabled(m_stripBoardHasCalendar &&
+                                    (m_stripBoardDay->accountingDayNumber() != 0 || flagged));
+    m_loading = false;
+}
+
+void EditDayViewController::titleTextChanged(const QString& text) {
+    if (m_loading) {
+        return;
+    }
+    if (m_tfTitle->text() != text) {
+        m_tfTitle->setText(text);
+    }
+    m_titleChanged = true;
+    m_cmdSave->setEnabled(true);
+}
+
+void EditDayViewController::nonShootingDayChanged() {
+    m_nonShootingChanged = true;
+    m_cmdSave->setEnabled(true);
+}
+
+bool EditDayViewController::save() {
+    setFocus();
+    if (!m_stripBoardDay) {
+        return false;
+    }
+    const QString oldTitle = m_stripBoardDay->title();
+    const qint64 oldFlag = m_stripBoardDay->nonShootingDayFlag();
+    m_stripBoardDay->setTitle(m_tfTitle->text());
+    m_stripBoardDay->setNonShootingDayFlag(m_chkNonShootingDay->isChecked() ? 1 : 0);
+    if (!m_stripBoardDay->save()) {
+        // The record layer logged the error; the day keeps what the file has.
+        m_stripBoardDay->setTitle(oldTitle);
+        m_stripBoardDay->setNonShootingDayFlag(oldFlag);
+        AlertViewController::showMessageInPopover(
+            AlertViewController::kMessageOnly, CalendarWrite::failureTitle(),
+            CalendarWrite::failureMessage(), nullptr, m_cmdSave);
+        return false;
+    }
+    if (m_delegate) {
+        m_delegate->editDayViewDidChangeTitle(this, m_titleChanged, m_nonShootingChanged);
+    }
+    return true;
+}
+
+void EditDayViewController::cancel() {
+    if (m_delegate) {
+        m_delegate->editDayViewWantsToCancel(this);
+    }
+}
+
+}  // namespace tarvo
