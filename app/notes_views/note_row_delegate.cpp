@@ -1,0 +1,65 @@
+// Drawing a note's row.
+
+#include "app/notes_views/note_row_delegate.h"
+
+#include "app/notes_views/row_buttons.h"
+#include "app/notes_views/text_row_height.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kMarkerWidth = 18;
+
+}  // namespace
+
+QString NoteRowDelegate::buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point) {
+    return index.data(NoteRowDelegate::EditableRole).toBool() &&
+                   rowButtonRect(row, 0).contains(point)
+               ? QString::fromLatin1(kEditButton)
+               : QString();
+}
+
+float NoteRowDelegate::noteWidth(int rowWidth) {
+    return static_cast<float>(std::max(40, rowWidth - kMarkerWidth - 44 - 16));
+}
+
+void NoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    painter->save();
+    if (option.state.testFlag(QStyle::State_Selected)) {
+        painter->fillRect(option.rect, option.palette.highlight());
+        painter->setPen(option.palette.highlightedText().color());
+    }
+    if (index.data(NoteRowDelegate::PrivateRole).toBool()) {
+        // The private marker: a small padlock-like square.
+        const QRect marker(option.rect.left() + 4, option.rect.top() + 4, 10, 10);
+        painter->drawRect(marker);
+        painter->drawLine(marker.topLeft() + QPoint(2, 0), marker.topLeft() + QPoint(2, -3));
+        painter->drawLine(marker.topRight() + QPoint(-2, 0), marker.topRight() + QPoint(-2, -3));
+    }
+    const QRect text(option.rect.left() + kMarkerWidth, option.rect.top() + 2,
+                     static_cast<int>(noteWidth(option.rect.width())), option.rect.height() - 4);
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                      index.data().toString());
+    if (index.data(NoteRowDelegate::EditableRole).toBool()) {
+        paintRowButton(painter, option, rowButtonRect(option.rect, 0),
+                       QCoreApplication::translate("tarvo::NoteRowDelegate", "Edit"));
+    }
+    painter->restore();
+}
+
+QSize NoteRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    // A list asks before it has laid the row out: the row is as wide as the list's viewport.
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const int width =
+        view ? view->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 300);
+    return QSize(width, textRowHeight(index.data().toString(), noteWidth(width), option.font));
+}
+
+}  // namespace tarvo

@@ -1,0 +1,64 @@
+// Buttons drawn in list rows and the clicks on them.
+
+#include "app/notes_views/row_buttons.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
+
+namespace tarvo {
+
+QRect rowButtonRect(const QRect& row, int position, int width, int height) {
+    const int gap = 4;
+    const int right = row.right() - gap - position * (width + gap);
+    return QRect(right - width + 1, row.top() + (row.height() - height) / 2, width, height);
+}
+
+void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                    const QString& text) {
+    QStyleOptionButton button;
+    button.rect = rect;
+    button.text = text;
+    button.state = QStyle::State_Enabled | QStyle::State_Raised;
+    button.palette = option.palette;
+    button.fontMetrics = option.fontMetrics;
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_PushButton, &button, painter, widget);
+}
+
+RowButtonClicks::RowButtonClicks(QAbstractItemView* view, ButtonAt buttonAt)
+    : QObject(view), m_view(view), m_buttonAt(std::move(buttonAt)) {
+    view->viewport()->installEventFilter(this);
+}
+
+QString RowButtonClicks::buttonAtPoint(const QPoint& point, QModelIndex* index) const {
+    const QModelIndex found = m_view->indexAt(point);
+    if (index) {
+        *index = found;
+    }
+    if (!found.isValid() || !m_buttonAt) {
+        return QString();
+    }
+    return m_buttonAt(found, m_view->visualRect(found), point);
+}
+
+bool RowButtonClicks::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            QModelIndex index;
+            const QString button = buttonAtPoint(mouse->position().toPoint(), &index);
+            if (!button.isEmpty()) {
+                Q_EMIT clicked(index, button);
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,49 @@
+// Buttons drawn inside list rows (open, link, edit): where a row's buttons stand, how they are
+// drawn, and the clicks on them, which the list's owner receives by the button's name and row.
+// Delegates draw the buttons; nothing in a row is a widget of its own.
+
+#pragma once
+
+#include <QModelIndex>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QAbstractItemView;
+class QPainter;
+class QStyleOptionViewItem;
+
+namespace tarvo {
+
+// The rectangle of the row's `position`-th button from the right edge (0 is the rightmost).
+QRect rowButtonRect(const QRect& row, int position, int width = 44, int height = 20);
+// Draws a push button with the text in the rectangle.
+void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                    const QString& text);
+
+// Main thread only. Watches the view's clicks: a left-button release on a button of a row (as
+// `buttonAt` names it from the row's index and rectangle and the point) emits clicked().
+class RowButtonClicks : public QObject {
+    Q_OBJECT
+
+public:
+    using ButtonAt =
+        std::function<QString(const QModelIndex& index, const QRect& row, const QPoint& point)>;
+
+    RowButtonClicks(QAbstractItemView* view, ButtonAt buttonAt);
+    // The button under the point, "" for none (also for tests).
+    QString buttonAtPoint(const QPoint& point, QModelIndex* index = nullptr) const;
+
+Q_SIGNALS:
+    void clicked(const QModelIndex& index, const QString& button);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAbstractItemView* m_view;
+    ButtonAt m_buttonAt;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,13 @@
+// The height of a list row that shows a text wrapped in a label: the text's height at the label's
+// width in its font, cut to whole points; 20 below 20 points, else that height plus 5.
+
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace tarvo {
+
+int textRowHeight(const QString& text, float width, const QFont& font);
+
+}  // namespace tarvo

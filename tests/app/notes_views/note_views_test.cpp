@@ -1,0 +1,136 @@
+// The note sheet and the note row on a real file: the sheet's title, owner and date for a new and
+// a stored note, a save that leaves the record to its opener, and the row's edit button, private
+// marker and wrapped height.
+
+#include "app/notes_views/add_edit_note_sheet.h"
+#include "app/notes_views/note_row_delegate.h"
+#include "app/notes_views/row_buttons.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/crew/current_user.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/records/participant.h"
+#include "support/files/production_file.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+namespace tarvo {
+namespace {
+
+class RecordingDelegate : public AddEditNoteViewDelegate {
+public:
+    void addEditNoteViewWantsToCancel(AddEditNoteSheet*) override { ++cancels; }
+    void addEditNoteViewWantsToSave(AddEditNoteSheet*) override { ++saves; }
+    int cancels = 0;
+    int saves = 0;
+};
+
+TEST(NoteSheet, TitleOwnerAndDateOfANewAndAStoredNote) {
+    test::ProductionFile file;
+    ASSERT_TRUE(kestrin::setCurrentUserForTarvoSystemUserUUID(
+        file.production(), QString::fromLatin1(test::ProductionFile::kOwnerUserUUID)));
+    const auto user = file.production().currentUser();
+    ASSERT_TRUE(user);
+    file.execute(
+        "INSERT INTO tblNote (NoteUUID, EntityUUID, Note, PrivateFlag, NoteOwnerUUID, "
+        "CreatedDate, SortOrder, DeletedFlag) VALUES ('n', 'e', 'Rain cover', 1, ?, "
+        "'2026-03-14 00:00:00', 1, 0)",
+        {user->participantUUID()});
+    const auto stored = kestrin::getRecordForUUID<kestrin::Note>(file.production(), "n");
+    ASSERT_TRUE(stored);
+
+    struct Case {
+        kestrin::NotePtr note;
+        QString title;
+        QString text;
+        QString date;
+        bool isPrivate;
+        bool ownerShown;
+    };
+    const Case cases[] = {
+        {nullptr, "Add Note", "", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
+         false, true},
+        {std::make_shared<kestrin::Note>(), "Add Note", "", "", false, false},
+        {stored, "Edit Note", "Rain cover",
+         QLocale().toString(QDate(2026, 3, 14), QLocale::ShortFormat), true, true},
+    };
+    for (const Case& c : cases) {
+        AddEditNoteSheet sheet(file.production(), c.note);
+        EXPECT_EQ(sheet.lblTitle()->text(), c.title);
+        EXPECT_EQ(sheet.txtNote()->toPlainText(), c.text);
+        EXPECT_EQ(sheet.lblOwner()->text(), c.ownerShown ? kestrin::fullName(*user) : QString());
+        EXPECT_EQ(sheet.lblCreatedDate()->text(), c.date);
+        EXPECT_EQ(sheet.isPrivate(), c.isPrivate);
+        EXPECT_FALSE(sheet.cmdSave()->isEnabled());
+    }
+}
+
+TEST(NoteSheet, SaveAsksTheOpenerAndChangesNoRecord) {
+    test::ProductionFile file;
+    file.execute(
+        "INSERT INTO tblNote (NoteUUID, EntityUUID, Note, PrivateFlag, SortOrder, "
+        "DeletedFlag) VALUES ('n', 'e', 'Old', 0, 1, 0)");
+    const auto note = kestrin::getRecordForUUID<kestrin::Note>(file.production(), "n");
+    AddEditNoteSheet sheet(file.production(), note);
+    RecordingDelegate delegate;
+    sheet.setDelegate(&delegate);
+    sheet.txtNote()->setPlainText(QStringLiteral("New"));
+    EXPECT_TRUE(sheet.cmdSave()->isEnabled());
+    sheet.chkPrivate()->click();
+    sheet.cmdSave()->click();
+    EXPECT_EQ(delegate.saves, 1);
+    EXPECT_EQ(sheet.noteText(), QStringLiteral("New"));
+    EXPECT_TRUE(sheet.isPrivate());
+    EXPECT_EQ(note->note(), QStringLiteral("Old"));
+    EXPECT_EQ(file.queryText("SELECT Note FROM tblNote WHERE NoteUUID = 'n'"), "Old");
+    sheet.cancel();
+    EXPECT_EQ(delegate.cancels, 1);
+}
+
+TEST(NoteRow, EditButtonOnlyOnTheUsersNotesAndHeightFollowsTheText) {
+    QStandardItemModel model;
+    const QString longText = QString(QStringLiteral("A long note that wraps. ")).repeated(12);
+    for (const auto& [text, editable, isPrivate] :
+         {std::tuple{QStringLiteral("Mine"), true, true},
+          std::tuple{QStringLiteral("Theirs"), false, false}, std::tuple{longText, true, false}}) {
+        auto* item = new QStandardItem(text);
+        item->setData(editable, NoteRowDelegate::EditableRole);
+        item->setData(isPrivate, NoteRowDelegate::PrivateRole);
+        model.appendRow(item);
+    }
+    QListView view;
+    view.resize(320, 400);
+    view.setModel(&model);
+    auto* delegate = new NoteRowDelegate(&view);
+    view.setItemDelegate(delegate);
+    view.show();
+
+    const QRect row(0, 0, 320, 40);
+    const QPoint onButton = rowButtonRect(row, 0).center();
+    EXPECT_EQ(NoteRowDelegate::buttonAt(model.index(0, 0), row, onButton),
+              QLatin1String(NoteRowDelegate::kEditButton));
+    EXPECT_EQ(NoteRowDelegate::buttonAt(model.index(1, 0), row, onButton), QString());
+    EXPECT_EQ(NoteRowDelegate::buttonAt(model.index(0, 0), row, QPoint(30, 20)), QString());
+
+    QStyleOptionViewItem option;
+    option.widget = &view;
+    option.font = view.font();
+    const int shortHeight = delegate->sizeHint(option, model.index(0, 0)).height();
+    const int longHeight = delegate->sizeHint(option, model.index(2, 0)).height();
+    EXPECT_EQ(shortHeight, 20);
+    EXPECT_GT(longHeight, 3 * shortHeight);
+
+    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/notes_views");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(view.grab().save(folder + QStringLiteral("/note_rows.png")));
+}
+
+}  // namespace
+}  // namespace tarvo
