@@ -38,8 +38,9 @@ public:
 
     const kestrin::RecordList<kestrin::Scene>& current() const { return m_current; }
     const kestrin::RecordList<kestrin::Scene>& previous() const { return m_previous; }
-    // The current rows for a reorder in place.
+    // The rows for the list's model and a reorder in place.
     kestrin::RecordList<kestrin::Scene>& current() { return m_current; }
+    kestrin::RecordList<kestrin::Scene>& previous() { return m_previous; }
 
     const SceneSortLevels& sortLevels() const { return m_sortLevels; }
     void setSortLevels(const SceneSortLevels& levels) { m_sortLevels = levels; }

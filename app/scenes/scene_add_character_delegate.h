@@ -1,0 +1,24 @@
+// The row of the "Select Characters" sheet: a check mark on a chosen character, its number, its
+// name and the actor who plays it.
+
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace tarvo {
+
+// Main thread only. Reads the roles of SceneCharactersModel.
+class SceneAddCharacterDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    static constexpr int kRowHeight = 22;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,116 @@
+// The "Select Characters" sheet.
+
+#include "app/scenes/scene_add_characters_sheet.h"
+
+#include "app/scenes/scene_add_character_delegate.h"
+#include "app/scenes/scene_characters.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/cast/cast_notifications.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+const QString kChosen = QStringLiteral("Y");
+const QString kNotChosen = QStringLiteral("N");
+
+}  // namespace
+
+SceneAddCharactersSheet::SceneAddCharactersSheet(kestrin::Production& production,
+                                                 const kestrin::ScenePtr& scene, QWidget* parent)
+    : QWidget(parent), m_production(production), m_scene(scene) {
+    setObjectName(QStringLiteral("sceneAddCharactersSheet"));
+    setWindowTitle(tr("Select Characters"));
+    auto* layout = new QVBoxLayout(this);
+    m_lblHeading = new QLabel(tr("Select Characters for Scene %1").arg(scene->sceneNumber()), this);
+    layout->addWidget(m_lblHeading);
+    m_model.setProduction(&production);
+    m_tvCharacters = new QListView(this);
+    m_tvCharacters->setModel(&m_model);
+    m_tvCharacters->setItemDelegate(new SceneAddCharacterDelegate(m_tvCharacters));
+    m_tvCharacters->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    layout->addWidget(m_tvCharacters, 1);
+    auto* buttons = new QHBoxLayout;
+    auto* cmdAddCharacter = new QPushButton(tr("New Character…"), this);
+    buttons->addWidget(cmdAddCharacter);
+    buttons->addStretch(1);
+    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
+    m_cmdSave = new QPushButton(tr("Save"), this);
+    m_cmdSave->setEnabled(false);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_cmdSave);
+    layout->addLayout(buttons);
+    connect(cmdAddCharacter, &QPushButton::clicked, this, [this] {
+        if (m_delegate) {
+            m_delegate->sceneAddCharactersViewWantsToAddCharacter(this);
+        }
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &SceneAddCharactersSheet::cancel);
+    connect(m_cmdSave, &QPushButton::clicked, this, &SceneAddCharactersSheet::save);
+    m_observer = kestrin::NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(kestrin::TRCharacterAddedNotification), nullptr,
+        [this](const kestrin::Notification&) { refreshView(); }, this);
+    refreshView();
+    resize(460, 420);
+}
+
+SceneAddCharactersSheet::~SceneAddCharactersSheet() {
+    kestrin::NotificationCenter::defaultCenter().removeObserver(m_observer);
+}
+
+QDialog* SceneAddCharactersSheet::presentAsSheet(QWidget* window) {
+    return SheetHost::presentAsSheet(this, window);
+}
+
+void SceneAddCharactersSheet::dismiss() {
+    SheetHost::dismissSheet(this);
+}
+
+void SceneAddCharactersSheet::refreshView() {
+    m_model.setRecords(nullptr);
+    m_candidates = candidateCharactersForScene(m_production, *m_scene);
+    m_model.setRecords(&m_candidates);
+    connect(m_tvCharacters->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SceneAddCharactersSheet::selectionChanged, Qt::UniqueConnection);
+    m_cmdSave->setEnabled(false);
+}
+
+void SceneAddCharactersSheet::selectionChanged() {
+    for (const auto& candidate : m_candidates) {
+        candidate->setSceneUUID(kNotChosen);
+    }
+    const QModelIndexList rows = m_tvCharacters->selectionModel()->selectedRows();
+    for (const QModelIndex& row : rows) {
+        if (const auto candidate = m_model.recordAt(row.row())) {
+            candidate->setSceneUUID(kChosen);
+        }
+    }
+    m_model.refreshRows();
+    m_cmdSave->setEnabled(!rows.isEmpty());
+}
+
+void SceneAddCharactersSheet::save() {
+    kestrin::RecordList<kestrin::CharacterInScene> chosen;
+    for (const auto& candidate : m_candidates) {
+        if (candidate->sceneUUID() == kChosen) {
+            chosen.push_back(candidate);
+        }
+    }
+    if (m_delegate) {
+        m_delegate->sceneAddCharactersViewWantsToAddCharacters(this, chosen, m_scene);
+    }
+}
+
+void SceneAddCharactersSheet::cancel() {
+    if (m_delegate) {
+        m_delegate->sceneAddCharactersViewWantsToCancel(this);
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,93 @@
+// Rows of a scene's characters.
+
+#include "app/scenes/scene_characters_model.h"
+
+#include "kestrin/cast/actor_record.h"
+#include "kestrin/records/actor.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/participant.h"
+
+#include <QCoreApplication>
+
+namespace tarvo {
+
+SceneCharactersModel::SceneCharactersModel(QObject* parent)
+    : RecordRowsModel<kestrin::CharacterInScene>(QString(), parent) {}
+
+QString SceneCharactersModel::inSceneTypeText(qint64 type) {
+    switch (type) {
+        case 1:
+            return QCoreApplication::translate("tarvo::SceneCharacters", "On Screen");
+        case 2:
+            return QCoreApplication::translate("tarvo::SceneCharacters", "Off Screen");
+        case 3:
+            return QCoreApplication::translate("tarvo::SceneCharacters", "Non-Speaking");
+        default:
+            return QString();
+    }
+}
+
+QVariant SceneCharactersModel::data(const QModelIndex& index, int role) const {
+    const auto link = recordAt(index.row());
+    if (!link || !m_production) {
+        return QVariant();
+    }
+    if (role == InSceneTypeRole || role == Qt::EditRole) {
+        return link->characterInSceneType();
+    }
+    if (role == InSceneTypeTextRole) {
+        return inSceneTypeText(link->characterInSceneType());
+    }
+    if (role == CharacterUUIDRole) {
+        return link->characterUUID();
+    }
+    if (role == ChosenRole) {
+        return link->sceneUUID() == QLatin1String("Y");
+    }
+    const auto character =
+        kestrin::getRecordForUUID<kestrin::Character>(*m_production, link->characterUUID());
+    if (!character) {
+        return QVariant();
+    }
+    switch (role) {
+        case Qt::DisplayRole:
+            return QStringLiteral("%1 %2").arg(character->characterNumber(),
+                                               character->characterName());
+        case CharacterNumberRole:
+            return character->characterNumber();
+        case CharacterNameRole:
+            return character->characterName();
+        case ActorNameRole: {
+            if (character->actorUUID().isEmpty()) {
+                return QString();
+            }
+            const auto actor =
+                kestrin::getRecordForUUID<kestrin::Actor>(*m_production, character->actorUUID());
+            return actor ? kestrin::fullName(*actor) : QString();
+        }
+        default:
+            return QVariant();
+    }
+}
+
+bool SceneCharactersModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const auto link = recordAt(index.row());
+    if (!link || !m_production || (role != Qt::EditRole && role != InSceneTypeRole)) {
+        return false;
+    }
+    const auto user = m_production->currentUser();
+    if (!user || user->fileOwnerFlag() != 1) {
+        Q_EMIT dataChanged(index, index);  // the editor shows the stored type again
+        return false;
+    }
+    link->setCharacterInSceneType(value.toLongLong());
+    link->save();
+    Q_EMIT dataChanged(index, index);
+    return true;
+}
+
+Qt::ItemFlags SceneCharactersModel::flags(const QModelIndex& index) const {
+    return RecordRowsModel<kestrin::CharacterInScene>::flags(index) | Qt::ItemIsEditable;
+}
+
+}  // namespace tarvo

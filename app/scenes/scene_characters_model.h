@@ -1,0 +1,42 @@
+// The rows of a scene's characters: each link's character number and name, the actor who plays
+// the character, and how the character is in the scene (On Screen, Off Screen, Non-Speaking),
+// which the file owner changes in place.
+
+#pragma once
+
+#include "app/scenes/record_rows_model.h"
+#include "kestrin/core/production.h"
+#include "kestrin/records/character_in_scene.h"
+
+namespace tarvo {
+
+// Main thread only.
+class SceneCharactersModel : public RecordRowsModel<kestrin::CharacterInScene> {
+public:
+    enum Role {
+        CharacterNumberRole = Qt::UserRole + 1,
+        CharacterNameRole,
+        ActorNameRole,
+        InSceneTypeRole,  // 1 to 3; 0 not set (editable by the file owner)
+        InSceneTypeTextRole,
+        CharacterUUIDRole,
+        ChosenRole,  // a candidate of the "Select Characters" sheet marked "Y"
+    };
+
+    explicit SceneCharactersModel(QObject* parent = nullptr);
+    void setProduction(kestrin::Production* production) { m_production = production; }
+
+    // "On Screen", "Off Screen", "Non-Speaking" for 1 to 3; "" otherwise.
+    static QString inSceneTypeText(qint64 type);
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The file owner's choice of the type is saved at once; anyone else's is refused (the row
+    // keeps its stored type).
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    kestrin::Production* m_production = nullptr;
+};
+
+}  // namespace tarvo

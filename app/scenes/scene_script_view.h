@@ -1,0 +1,102 @@
+// The script of one or more scenes as a stack of paragraph views laid out like a typeset
+// screenplay in Courier 12 (scene_script_layout.h), with the picking of script text: ranges for a
+// strip (highlighted yellow), whole paragraphs by dragging across them, or one paragraph for the
+// paragraph editor; and, against another version of the scene, its changed paragraphs in red.
+// Owners place the view in a scroll area of their own.
+
+#pragma once
+
+#include "app/scenes/scene_script_layout.h"
+#include "app/scenes/script_selection.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/script_part.h"
+#include "kestrin/records/strip_script_part.h"
+
+#include <QPointF>
+#include <QRect>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+namespace tarvo {
+
+class ScriptTextView;
+
+// Main thread only. Holds the shown paragraphs in the production's cache until the next
+// setScenes and while it lives; the production outlives the view.
+class SceneScriptView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SceneScriptView(kestrin::Production& production, QWidget* parent = nullptr);
+    ~SceneScriptView() override;
+
+    // Set before setScenes: the version whose paragraphs the shown ones are compared with.
+    void setCompareWithScene(const kestrin::ScenePtr& scene) { m_compareWithScene = scene; }
+    // Builds the paragraph views of the scenes (none: an empty view).
+    void setScenes(const kestrin::RecordList<kestrin::Scene>& scenes);
+    const kestrin::RecordList<kestrin::Scene>& scenes() const { return m_scenes; }
+
+    // Picking ranges for a strip.
+    bool allowHighlighting() const { return m_allowHighlighting; }
+    void setAllowHighlighting(bool allow) { m_allowHighlighting = allow; }
+    // A click picks the whole paragraph for the paragraph editor (paragraphPicked).
+    bool selectingParagraphsOnly() const { return m_selectingParagraphsOnly; }
+    void setSelectingParagraphsOnly(bool only) { m_selectingParagraphsOnly = only; }
+    // While set, picking is ignored (the owner is changing selections itself).
+    void setSkipSelectionDidChange(bool skip) { m_skipSelectionDidChange = skip; }
+
+    const std::vector<ScriptTextView*>& scriptTextViews() const { return m_textViews; }
+    ScriptTextView* textViewForPart(const QString& scriptPartUUID) const;
+    // The picked ranges (selectedScriptParts).
+    ScriptSelection& selection() { return m_selection; }
+    const ScriptSelection& selection() const { return m_selection; }
+    const ScriptLayout& layout() const { return m_layout; }
+
+    // Copies the ranges of the parts that fit their paragraph's shown text into the selection as
+    // new entries (one per part, also when none fits) and paints them yellow. Answers the frame of
+    // the first paragraph with a highlighted range below the top, for scrolling to it.
+    std::optional<QRect> highlightParts(const kestrin::RecordList<kestrin::StripScriptPart>& parts);
+    // Takes every yellow background away and empties the selection.
+    void clearHighlights();
+    // Clears the text selection of every paragraph view; backgrounds and picked ranges stay.
+    void clearSelectedText();
+    // What a finished text selection in the view does, by mode (also called by tests).
+    void textViewPickingFinished(ScriptTextView* view);
+    // Picks whole paragraphs across a drag from `start` to `current` (view coordinates).
+    void pickParagraphsAcross(const QPointF& start, const QPointF& current);
+
+Q_SIGNALS:
+    // Paragraph mode: a paragraph other than a scene heading was picked.
+    void paragraphPicked(const QString& scriptPartUUID);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void releaseParts();
+    kestrin::ScriptPartPtr partForUUID(const QString& scriptPartUUID) const;
+
+    kestrin::Production& m_production;
+    kestrin::RecordList<kestrin::Scene> m_scenes;
+    kestrin::ScenePtr m_compareWithScene;
+    kestrin::RecordList<kestrin::ScriptPart> m_parts;
+    std::vector<ScriptTextView*> m_textViews;
+    ScriptSelection m_selection;
+    ScriptLayout m_layout;
+    bool m_allowHighlighting = false;
+    bool m_selectingParagraphsOnly = false;
+    bool m_skipSelectionDidChange = false;
+    bool m_skipIt = false;
+    std::optional<QPointF> m_mouseStartedAt;
+};
+
+// The pane's font: Courier at 12 points.
+QFont scriptFont();
+// The height the text needs in the width in the pane's font.
+float scriptTextHeight(const QString& text, float width);
+
+}  // namespace tarvo

@@ -1,0 +1,110 @@
+// The scenes subsystem's hook into the shell: the scenes window becomes the production's main
+// window, and the menu items it answers (a new episode file, scenes added by hand, the paragraph
+// editor, deleting an episode, bringing deleted strips back) run on the
+// active production's scenes window and are enabled by its rules.
+
+#include "app/scenes/scenes_window.h"
+#include "app/shell/application_services.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "app/shell/main_menu.h"
+#include "app/shell/subsystems.h"
+#include "app/shell/window_registry.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::ScenesSubsystem", text);
+}
+
+ScenesWindow* scenesWindowOf(Document& document) {
+    return qobject_cast<ScenesWindow*>(document.mainWindow());
+}
+
+// A production command run by the document's scenes window and enabled by its rules (and, for a
+// writing command, never on a production open read-only).
+void addWindowItem(ShellRegistrar& shell, const QString& command, void (ScenesWindow::*action)(),
+                   bool writesProduction) {
+    ApplicationServices& services = shell.services;
+    Command entry;
+    entry.scope = Command::Scope::Production;
+    entry.writesProduction = writesProduction;
+    entry.runOnDocument = [action](Document& document) {
+        if (ScenesWindow* window = scenesWindowOf(document)) {
+            (window->*action)();
+        }
+    };
+    entry.validate = [&services, writesProduction](QAction* item) {
+        Document* document = services.documentController().currentDocument();
+        ScenesWindow* window = document ? scenesWindowOf(*document) : nullptr;
+        if (!window || !window->production()) {
+            return false;
+        }
+        if (writesProduction && document->isReadOnly()) {
+            return false;
+        }
+        return window->validateMenuItem(item).value_or(document->validateMenuItem(item));
+    };
+    shell.commands.add(command, std::move(entry));
+}
+
+void registerScenesSubsystem(ShellRegistrar& shell) {
+    ApplicationServices& services = shell.services;
+    shell.windows.registerFactory(QStringLiteral("Document"),
+                                  QStringLiteral("scenesWindowController"),
+                                  [&services](Document* document) -> QWidget* {
+                                      return new ScenesWindow(services, document);
+                                  });
+
+    using Menu = MainMenu::Menu;
+    shell.menu.addSeparator(Menu::Production);
+    shell.menu.addItem(Menu::Production, QStringLiteral("menuNewEpisode"),
+                       QStringLiteral("newEpisodeClicked"), translate("New Episode File…"));
+    shell.menu.addItem(Menu::Production, QStringLiteral("mnuEDeleteEpisode"),
+                       QStringLiteral("deleteEpisode"), translate("Delete Episode"));
+    shell.menu.addItem(Menu::Production, QStringLiteral("menuScenesForCommercial"),
+                       QStringLiteral("scenesForCommercialClicked"), translate("Add Scenes…"));
+    shell.menu.addItem(Menu::Production, QStringLiteral("menuModifyScene"),
+                       QStringLiteral("modifyScene"), translate("Edit Scene Script…"));
+    shell.menu.addItem(Menu::Production, QStringLiteral("mnuRecoverDeletedStrips"),
+                       QStringLiteral("recoverDeletedStrip"), translate("Recover Deleted Strips…"));
+    shell.menu.addItem(Menu::Reports, QStringLiteral("menuScenesSchedule"),
+                       QStringLiteral("printScenesSchedule"), translate("Scenes Schedule"));
+
+    addWindowItem(shell, QStringLiteral("newEpisodeClicked"), &ScenesWindow::newEpisodeClicked,
+                  false);
+    addWindowItem(shell, QStringLiteral("deleteEpisode"), &ScenesWindow::deleteEpisode, true);
+    addWindowItem(shell, QStringLiteral("scenesForCommercialClicked"),
+                  &ScenesWindow::scenesForCommercialClicked, true);
+    addWindowItem(shell, QStringLiteral("modifyScene"), &ScenesWindow::modifyScene, true);
+    addWindowItem(shell, QStringLiteral("recoverDeletedStrip"), &ScenesWindow::recoverDeletedStrip,
+                  true);
+    // The production reports window comes with a later subsystem, which registers the command
+    // again; until then the item follows the window's rule and says so.
+    Command reports;
+    reports.scope = Command::Scope::Production;
+    reports.runOnDocument = [&services](Document&) {
+        services.showMessage(translate("Not Available Yet"),
+                             translate("This command is not part of this version of Tarvo yet."));
+    };
+    reports.validate = [&services](QAction* item) {
+        Document* document = services.documentController().currentDocument();
+        ScenesWindow* window = document ? scenesWindowOf(*document) : nullptr;
+        return window && window->validateMenuItem(item).value_or(true);
+    };
+    shell.commands.add(QStringLiteral("productionReportsMenuClicked"), std::move(reports));
+    // The scenes schedule comes with the reports, which register "printScenesSchedule"; until
+    // then the shell answers the item with its not-available message.
+}
+
+}  // namespace
+
+}  // namespace tarvo
+
+TARVO_SUBSYSTEM(9, "scenes", tarvo::registerScenesSubsystem)

@@ -1,0 +1,565 @@
+// The scenes window: construction, opening and closing a production, the user's rights, the menus
+// it decides, the update timer of a published production, the tabs, the alerts and the question
+// on closing.
+
+#include "app/scenes/scenes_window.h"
+#include <QScrollArea>
+#include "app/notes_views/row_buttons.h"
+
+#include "app/scenes/reorder_list_view.h"
+#include "app/scenes/scene_script_view.h"
+#include "app/scenes/scenes_permissions.h"
+#include "app/shell/application_defaults.h"
+#include "app/shell/application_services.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "app/shell/document.h"
+#include "app/shell/main_menu.h"
+#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/core/change_log.h"
+#include "kestrin/core/master_data.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/scenes/scene_notifications.h"
+#include "kestrin/scenes/scene_record.h"
+#include "kestrin/scenes/scene_repository.h"
+#include "kestrin/schema/master_setting_keys.h"
+#include "kestrin/settings/master_settings.h"
+#include "kestrin/strips/strip_notifications.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace tarvo {
+
+namespace {
+
+constexpr qint64 kSingle = 1;
+constexpr qint64 kSeries = 2;
+
+QString text(const char* key) {
+    return QString::fromLatin1(key);
+}
+
+}  // namespace
+
+QString ScenesWindow::titleForBaseFileName(const QString& baseFileName, bool readOnly) {
+    return readOnly ? tr("%1 - Script (Read-Only)").arg(baseFileName)
+                    : tr("%1 - Script").arg(baseFileName);
+}
+
+ScenesWindow::ScenesWindow(ApplicationServices& services, Document* document, QWidget* parent)
+    : QMainWindow(parent), m_services(services), m_document(document) {
+    setObjectName(QStringLiteral("scenesWindow"));
+    services.mainMenu().buildMenuBar(menuBar());
+    buildView();
+    resize(1400, 860);
+
+    connect(m_segTab, &QTabBar::tabBarClicked, this, &ScenesWindow::segTab);
+    connect(m_tvScenes->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ScenesWindow::scenesSelectionChanged);
+    connect(m_tvScenes, &ReorderListView::rowsDropped, this, &ScenesWindow::scenesDropped);
+    connect(m_cmdSortScenes, &QPushButton::clicked, this, &ScenesWindow::openSortSheet);
+    for (QLineEdit* field : {m_tfSearchScenes, m_tfSearchScript}) {
+        connect(field, &QLineEdit::textChanged, this,
+                [this, field] { searchFieldTextChanged(field); });
+        connect(field, &QLineEdit::editingFinished, this,
+                [this, field] { searchFieldEditingFinished(field); });
+    }
+    connect(m_tfTitle, &QLineEdit::editingFinished, this, [this] {
+        if (m_production && !m_tfTitle->isReadOnly()) {
+            m_production->setTitle(m_tfTitle->text());
+            m_production->save();
+        }
+    });
+    connect(m_tfSubtitle, &QLineEdit::editingFinished, this, [this] {
+        if (m_production && !m_tfSubtitle->isReadOnly()) {
+            m_production->setSubtitle(m_tfSubtitle->text());
+            m_production->save();
+        }
+    });
+    connect(m_cmdImportScript, &QPushButton::clicked, this, [this] {
+        if (m_document) {
+            m_document->performCommand(QStringLiteral("scriptsMenuClicked"));
+        }
+    });
+    connect(m_cmdPublish, &QPushButton::clicked, this, [this] {
+        if (!m_document || !m_document->performCommand(QStringLiteral("publishProduction"))) {
+            m_services.showMessage(tr("Not Available Yet"),
+                                   tr("Publishing is not part of this version of Tarvo yet."));
+        }
+    });
+    connect(m_cmbEpisode, &QComboBox::activated, this, &ScenesWindow::episodeChosen);
+    connect(m_cmbEpisode->lineEdit(), &QLineEdit::editingFinished, this,
+            &ScenesWindow::episodeEditingFinished);
+    connect(m_cmdAddEpisode, &QPushButton::clicked, this, &ScenesWindow::addEpisode);
+    connect(m_cmbScriptManager, &QComboBox::activated, this, &ScenesWindow::scriptManagerChosen);
+    connect(m_cmdSearchProductionCompany, &QPushButton::clicked, this,
+            &ScenesWindow::selectLocation);
+    connect(m_cmdRemoveProductionCompany, &QPushButton::clicked, this,
+            &ScenesWindow::removeProductionCompany);
+    connect(m_cmdEditProductionCompany, &QPushButton::clicked, this,
+            &ScenesWindow::openProductionCompany);
+
+    // The detail.
+    for (QLineEdit* field : {m_tfSceneNumber, m_tfEighths, m_tfPages, m_tfScriptDay}) {
+        connect(field, &QLineEdit::editingFinished, this,
+                [this, field] { detailFieldEditingFinished(field); });
+    }
+    for (QComboBox* combo : {m_cmbDayNight, m_cmbAct}) {
+        connect(combo->lineEdit(), &QLineEdit::editingFinished, this,
+                [this, combo] { detailFieldEditingFinished(combo); });
+    }
+    // Act, DAY/NIGHT and script day show in capitals as typed.
+    for (QLineEdit* field : {m_cmbAct->lineEdit(), m_cmbDayNight->lineEdit(), m_tfScriptDay}) {
+        connect(field, &QLineEdit::textEdited, field, [field](const QString& typed) {
+            const int position = field->cursorPosition();
+            field->setText(typed.toUpper());
+            field->setCursorPosition(position);
+        });
+    }
+    connect(m_cmbDayNight, &QComboBox::activated, this, &ScenesWindow::dayNightChosen);
+    connect(m_cmbAct, &QComboBox::activated, this, &ScenesWindow::actChosen);
+    connect(m_cmdOmitInclude, &QPushButton::clicked, this, &ScenesWindow::omitIncludeScene);
+    connect(m_cmdShowScriptChanges, &QPushButton::clicked, this, &ScenesWindow::showScriptChanges);
+    connect(m_cmdModifyScene, &QPushButton::clicked, this, &ScenesWindow::modifyScene);
+    connect(m_cmdClearScriptSelections, &QPushButton::clicked, this,
+            &ScenesWindow::clearScriptSelections);
+
+    // The detail's lists.
+    connect(m_cmdAddCharacter, &QPushButton::clicked, this, &ScenesWindow::addCharacter);
+    connect(m_cmdDeleteCharacter, &QPushButton::clicked, this, &ScenesWindow::deleteCharacter);
+    connect(m_tvCharacters->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_skipIt) {
+            configureCharacterButtons();
+        }
+    });
+    connect(m_characterClicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString&) { openCharacterOfRow(index.row()); });
+    connect(m_cmdAddStrip, &QPushButton::clicked, this, &ScenesWindow::addStrip);
+    connect(m_cmdDeleteStrip, &QPushButton::clicked, this, &ScenesWindow::deleteStrip);
+    connect(m_recoverDeletedStripsAction, &QAction::triggered, this,
+            &ScenesWindow::recoverDeletedStrip);
+    connect(m_tvStrips->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ScenesWindow::stripsSelectionChanged);
+    connect(m_tvStrips, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (const auto strip = m_stripsModel.stripAt(index.row())) {
+            openStrip(strip->stripUUID());
+        }
+    });
+    connect(m_stripClicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString& button) {
+                const auto strip = m_stripsModel.stripAt(index.row());
+                if (!strip) {
+                    return;
+                }
+                if (button == QLatin1String("openStrip")) {
+                    openStrip(strip->stripUUID());
+                } else {
+                    linkStripToOtherScenes(strip->stripUUID());
+                }
+            });
+    connect(m_cmdAddNote, &QPushButton::clicked, this, &ScenesWindow::addNote);
+    connect(m_cmdDeleteNote, &QPushButton::clicked, this, &ScenesWindow::deleteNote);
+    connect(m_tvNotes->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_skipIt) {
+            configureNotesButtons();
+        }
+    });
+    connect(m_tvNotes, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { editNoteOfRow(index.row()); });
+    connect(m_noteClicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString&) { editNoteOfRow(index.row()); });
+    connect(m_tvNotes, &ReorderListView::rowsDropped, this, &ScenesWindow::notesDropped);
+    connect(m_cmdAddShot, &QPushButton::clicked, this, &ScenesWindow::addShot);
+    connect(m_cmdDeleteShot, &QPushButton::clicked, this, &ScenesWindow::deleteShot);
+    connect(m_tvShotList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_skipIt) {
+            configureShotListButtons();
+        }
+    });
+    connect(m_tvShotList, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { editShotOfRow(index.row()); });
+    connect(m_shotClicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString&) { editShotOfRow(index.row()); });
+    connect(m_tvShotList, &ReorderListView::rowsDropped, this, &ScenesWindow::shotsDropped);
+    setProduction(nullptr);
+}
+
+ScenesWindow::~ScenesWindow() {
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    closeProduction();
+}
+
+const kestrin::Participant* ScenesWindow::user() const {
+    return m_production ? m_production->currentUser().get() : nullptr;
+}
+
+void ScenesWindow::observeNotifications() {
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    center.removeObserversWithContext(this);
+    center.addObserver(
+        text(kestrin::TRLocationChangedNotification), nullptr,
+        [this](const kestrin::Notification&) { showProductionCompany(); }, this);
+    center.addObserver(
+        text(kestrin::TRStripsDeletedNotification), nullptr,
+        [this](const kestrin::Notification&) { refreshCurrentScenes(); }, this);
+    center.addObserver(
+        text(kestrin::TRStripAddedForSceneNotification), nullptr,
+        [this](const kestrin::Notification& note) {
+            if (m_scene &&
+                note.userInfo.value(text(kestrin::kSceneUUIDKey)).toString() == m_scene->key()) {
+                refreshStrips();
+            }
+        },
+        this);
+    // A strip taken off a scene is reloaded like one added to it.
+    center.addObserver(
+        text(kestrin::TRStripRemovedForSceneNotification), nullptr,
+        [this](const kestrin::Notification& note) {
+            if (m_scene &&
+                note.userInfo.value(text(kestrin::kSceneUUIDKey)).toString() == m_scene->key()) {
+                refreshStrips();
+            }
+        },
+        this);
+    center.addObserver(
+        text(kestrin::TRStripHighlightsChangedNotification), nullptr,
+        [this](const kestrin::Notification& note) {
+            const QModelIndexList rows = m_tvStrips->selectionModel()->selectedRows();
+            const auto strip = rows.isEmpty() ? nullptr : m_stripsModel.stripAt(rows.front().row());
+            if (strip && note.sender == strip.get()) {
+                highlightStrip(strip);
+            }
+        },
+        this);
+    center.addObserver(
+        text(kestrin::TRDataChangeLoggedNotification), nullptr,
+        [this](const kestrin::Notification&) { checkForDataUpdates(); }, this);
+    center.addObserver(
+        text(kestrin::TRPostChangesFrequenceyChangedNotification), nullptr,
+        [this](const kestrin::Notification&) { publishFrequencyChanged(); }, this);
+    // The detail's own observations: they act only while a scene is shown.
+    center.addObserver(
+        text(kestrin::TRSceneContinuityDayChangedNotification), nullptr,
+        [this](const kestrin::Notification& note) {
+            if (m_scene &&
+                note.userInfo.value(text(kestrin::kSceneUUIDKey)).toString() == m_scene->key()) {
+                m_tfScriptDay->setText(m_scene->scriptDay());
+            }
+        },
+        this);
+    center.addObserver(
+        text(kestrin::TRSceneLocationChangedNotification), nullptr,
+        [this](const kestrin::Notification& note) {
+            if (m_scene && note.userInfo.value(text(kestrin::kSceneLocationUUIDKey)).toString() ==
+                               m_scene->sceneLocationUUID()) {
+                m_lblSceneHeading->setText(kestrin::sceneHeading(*m_scene));
+                m_scenesModel.refreshRows();
+            }
+        },
+        this);
+    center.addObserver(
+        text(kestrin::TRCharactersAddedToSceneNotification), nullptr,
+        [this](const kestrin::Notification&) {
+            if (m_scene) {
+                refreshCharacters();
+            }
+        },
+        this);
+}
+
+void ScenesWindow::setProduction(kestrin::Production* production) {
+    closeProduction();
+    m_production = production;
+    const QString base = m_document ? m_document->baseFileName() : QString();
+    const bool readOnly = m_document && m_document->isReadOnly();
+    if (!base.isEmpty()) {
+        setWindowTitle(titleForBaseFileName(base, readOnly));
+    }
+    m_readOnlyBar->setVisible(production && readOnly);
+    centralWidget()->setEnabled(production != nullptr);
+    if (!production) {
+        m_tfTitle->setText(base);
+        return;
+    }
+    m_list = std::make_unique<ScenesList>(*production);
+    m_scenesModel.setScenes(production, &m_list->current());
+    m_charactersModel.setProduction(production);
+    m_stripsModel.setProduction(production);
+    m_notesModel.setProduction(production);
+    m_shotsModel.setProduction(production);
+    m_charactersModel.setRecords(&m_characterInScenes);
+    m_stripsModel.setRecords(&m_stripScenes);
+    m_notesModel.setRecords(&m_notes);
+    m_shotsModel.setRecords(&m_sceneShots);
+    m_acts.clear();
+    kestrin::loadActs(*production, m_acts);
+    observeNotifications();
+
+    // Script managers: every participant, the file creator first.
+    kestrin::retainRecordsAll(*production, m_scriptManagers);
+    kestrin::mergeSort(m_scriptManagers, [](const auto& later, const auto& earlier) {
+        return kestrin::sortParticipantByLastNameFirstName(*later, *earlier) < 0;
+    });
+    {
+        const QSignalBlocker blocker(m_cmbScriptManager);
+        m_cmbScriptManager->clear();
+        for (const auto& participant : m_scriptManagers) {
+            m_cmbScriptManager->addItem(kestrin::lastNameFirstName(*participant));
+        }
+    }
+    m_tfTitle->setText(production->title());
+    m_tfSubtitle->setText(production->subtitle());
+    showProductionCompany();
+    reloadEpisodes();
+    const bool series = production->productionType() == kSeries;
+    if (series || production->productionType() == kSingle) {
+        m_lblEpisode->setVisible(series);
+        m_cmbEpisode->setVisible(series);
+        m_cmdAddEpisode->setVisible(series);
+    }
+    configureForCurrentUser();
+    showReadyToImportHint();
+    const auto* current = user();
+    m_cmbScriptManager->setEnabled(current && current->fileCreatorFlag() == 1 && !readOnly);
+    m_dataUpdatesTimer.reset();
+    checkForDataUpdates();
+    startCheckForUpdatesTimer();
+    m_tvScenes->setFocus();
+}
+
+void ScenesWindow::closeProduction() {
+    if (!m_production) {
+        return;
+    }
+    m_dataUpdatesTimer.reset();
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    setScene(nullptr);
+    m_scenesModel.setScenes(nullptr, nullptr);
+    m_charactersModel.setRecords(nullptr);
+    m_stripsModel.setRecords(nullptr);
+    m_notesModel.setRecords(nullptr);
+    m_shotsModel.setRecords(nullptr);
+    m_list.reset();
+    kestrin::releaseRecords(*m_production, m_episodes, false);
+    m_episodes.clear();
+    kestrin::releaseRecords(*m_production, m_scriptManagers, false);
+    m_scriptManagers.clear();
+    delete m_scrScript->takeWidget();
+    m_sceneScriptView = nullptr;
+    m_production = nullptr;
+}
+
+void ScenesWindow::showReadyToImportHint() {
+    kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
+    const QString key = text(TRPPHReadyToImportScript);
+    if (!m_cmdImportScript->isVisibleTo(this) || !m_list->current().empty() ||
+        defaults.stringForKey(key) != QLatin1String("N")) {
+        return;
+    }
+    showAlert(AlertViewController::kMessageOnly, tr("New Project"),
+              tr("Click here when you are ready to import the script."), tr("Ok"), QString(),
+              m_cmdImportScript);
+    defaults.setString(key, QStringLiteral("Y"));
+    defaults.synchronize();
+}
+
+void ScenesWindow::configureForCurrentUser() {
+    const bool currentTab = m_whichScenesShowing == 0;
+    m_cmdImportScript->setVisible(currentTab);
+    m_cmdSortScenes->setVisible(currentTab);
+    m_cmdClearScriptSelections->setVisible(currentTab);
+    const auto* current = user();
+    if (!current || !m_production) {
+        return;
+    }
+    const bool readOnly = m_document && m_document->isReadOnly();
+    const bool owner = current->fileOwnerFlag() == 1 && !readOnly;
+    m_recoverDeletedStripsAction->setEnabled(!readOnly);
+    if (current->fileOwnerFlag() == 1 || current->fileOwnerFlag() == 0) {
+        m_tfTitle->setReadOnly(!owner);
+        m_tfSubtitle->setReadOnly(!owner);
+        m_cmdSearchProductionCompany->setEnabled(owner);
+        m_cmdRemoveProductionCompany->setEnabled(owner);
+        m_cmdAddEpisode->setVisible(owner && m_production->productionType() == kSeries);
+    }
+    m_scenesModel.setDragAllowed(scenesReorderAllowed());
+}
+
+std::optional<bool> ScenesWindow::validateMenuItem(const QAction* item) const {
+    if (!item || !m_production) {
+        return std::nullopt;
+    }
+    return scenesMenuItemEnabled(item->objectName(),
+                                 scenesMenuFacts(*m_production, m_scene != nullptr));
+}
+
+void ScenesWindow::startCheckForUpdatesTimer() {
+    if (!m_production || m_dataUpdatesTimer) {
+        return;
+    }
+    kestrin::MasterData* master = m_services.masterData();
+    const QString frequency =
+        master ? kestrin::settingValueForKey(*master, text(kestrin::TRPublishFrequency))
+               : QString();
+    const std::optional<int> interval =
+        updateTimerInterval(frequency, !m_production->publishedDate().isEmpty());
+    if (!interval) {
+        return;
+    }
+    m_dataUpdatesTimer = std::make_unique<QTimer>();
+    m_dataUpdatesTimer->setInterval(*interval * 1000);
+    const bool publishes = frequency != QLatin1String("0");
+    connect(m_dataUpdatesTimer.get(), &QTimer::timeout, this, [this, publishes] {
+        // Publishing itself belongs to the data-sharing commands; without them the tick only
+        // looks at the indicators again.
+        if (!publishes || !m_document ||
+            !m_document->performCommand(QStringLiteral("publishProduction"))) {
+            checkForDataUpdates();
+        }
+    });
+    m_dataUpdatesTimer->start();
+}
+
+void ScenesWindow::publishFrequencyChanged() {
+    m_dataUpdatesTimer.reset();
+    startCheckForUpdatesTimer();
+}
+
+void ScenesWindow::checkForDataUpdates() {
+    const bool published = m_production && !m_production->publishedDate().isEmpty();
+    m_bxChangesToDownload->hide();
+    m_bxChangesToUpload->setVisible(published && m_production->changesForUpload());
+}
+
+void ScenesWindow::clearDataSharingIndicators() {
+    m_bxChangesToDownload->hide();
+    m_bxChangesToUpload->hide();
+    m_dataUpdatesTimer.reset();
+}
+
+void ScenesWindow::segTab(int segment) {
+    if (segment < 0 || segment == m_whichScenesShowing || !m_list) {
+        return;
+    }
+    if (m_whichScenesShowing == 1) {
+        m_list->releasePrevious();
+        m_whichScenesShowing = 0;
+        m_scenesModel.setScenes(m_production, &m_list->current());
+        refreshCurrentScenes();
+    } else {
+        m_list->releaseCurrent();
+        m_whichScenesShowing = 1;
+        m_scenesModel.setScenes(m_production, &m_list->previous());
+        refreshPreviousScenes();
+    }
+    if (m_segTab->currentIndex() != m_whichScenesShowing) {
+        const QSignalBlocker blocker(m_segTab);
+        m_segTab->setCurrentIndex(m_whichScenesShowing);
+    }
+    configureForCurrentUser();
+}
+
+AlertViewController* ScenesWindow::showAlert(const QString& name, const QString& title,
+                                             const QString& message, const QString& button1,
+                                             const QString& button2, QWidget* anchor,
+                                             const QString& button3) {
+    auto* alert =
+        new AlertViewController(name, title, message, button1, button2, button3, 1, 0, this);
+    alert->setDelegate(this);
+    m_popover = alert->showInPopover(anchor);
+    return alert;
+}
+
+AlertViewController* ScenesWindow::showAlertAtRow(const QString& name, const QString& title,
+                                                  const QString& message, const QString& button1,
+                                                  const QString& button2, QListView* view,
+                                                  int row) {
+    auto* alert =
+        new AlertViewController(name, title, message, button1, button2, QString(), 1, 0, this);
+    alert->setDelegate(this);
+    const QRect cell = view->visualRect(view->model()->index(row, 0));
+    m_popover = alert->showInPopoverRelativeToRect(
+        QRect(cell.left(), cell.top() + cell.height() / 2, cell.width(), 1), view->viewport());
+    return alert;
+}
+
+AlertViewController* ScenesWindow::popoverAlert() const {
+    return m_popover ? qobject_cast<AlertViewController*>(m_popover->contentWidget()) : nullptr;
+}
+
+void ScenesWindow::presentSheet(QWidget* sheet) {
+    m_presentedSheet = sheet;
+    SheetHost::presentAsSheet(sheet, this);
+}
+
+void ScenesWindow::dismissSheet(QWidget* sheet) {
+    SheetHost::dismissSheet(sheet);
+    if (m_presentedSheet == sheet) {
+        m_presentedSheet.clear();
+    }
+}
+
+void ScenesWindow::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
+    alert->dismiss();
+    const QString& name = alert->alertName();
+    const auto is = [&name](const char* candidate) { return name == QLatin1String(candidate); };
+    if (is("removeProductionCompany")) {
+        if (button == 2 && m_production) {
+            m_production->setProductionCompanyLocationUUID(QString());
+            m_production->save();
+            showProductionCompany();
+        }
+    } else if (is("changeSceneNumber") || is("sceneNumberInUse") || is("addNewDayNight") ||
+               is("omitScene") || is("includeScene")) {
+        sceneDetailAlertAnswered(name, button);
+    } else if (is("deleteCharacterInScene") || is("addNewCharacter")) {
+        charactersAlertAnswered(name, button);
+    } else if (is("deleteStrip")) {
+        stripsAlertAnswered(name, button);
+    } else if (is("deleteNote") || is("deleteSceneShot")) {
+        notesAlertAnswered(name, button);
+    } else if (is("changeEpisodeNumber") || is("deleteEpisode") || is("registerNewProject")) {
+        episodesAlertAnswered(name, button);
+    } else if (is("CloseProject")) {
+        if (button == 2) {
+            m_windowShouldClose = true;
+            if (m_document) {
+                m_document->closeAllWindows();
+            }
+            close();
+        }
+    }
+}
+
+void ScenesWindow::closeEvent(QCloseEvent* event) {
+    if (m_windowShouldClose || !m_production) {
+        event->accept();
+        if (m_document && !m_document->isClosed()) {
+            m_windowShouldClose = true;
+            m_document->close();
+        }
+        return;
+    }
+    event->ignore();
+    auto* alert = new AlertViewController(QStringLiteral("CloseProject"), tr("Close Production"),
+                                          tr("Are you sure you want to close this production?"),
+                                          tr("No"), tr("Yes"), QString(), 1, 1);
+    alert->setDelegate(this);
+    alert->presentAsSheet(this);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,211 @@
+// The scenes window's characters of the chosen scene: the list and its buttons, a character added
+// by the name picked in the script (created when the production lacks it) or through the "Select
+// Characters" sheet, a character taken out of the scene, opening a character, and the numbering of
+// the characters a script import brought into a series.
+
+#include "app/scenes/scenes_window.h"
+
+#include "app/scenes/scene_characters.h"
+#include "app/scenes/scene_script_view.h"
+#include "app/scenes/scene_window_routes.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/document.h"
+#include "kestrin/cast/character_in_scene_repository.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/records/participant.h"
+
+#include <QListView>
+#include <QPushButton>
+
+namespace tarvo {
+
+namespace {
+
+constexpr qint64 kSeries = 2;
+
+}  // namespace
+
+void ScenesWindow::refreshCharacters() {
+    if (!m_scene || !m_production) {
+        return;
+    }
+    m_charactersModel.setRecords(nullptr);
+    kestrin::releaseRecords(*m_production, m_characterInScenes, false);
+    m_characterInScenes.clear();
+    kestrin::retainCharacterInScenesForSceneUUID(*m_production, m_characterInScenes,
+                                                 m_scene->sceneUUID());
+    kestrin::sortWithComparison(m_characterInScenes, kestrin::sortByCharacterNumber);
+    m_charactersModel.setRecords(&m_characterInScenes);
+}
+
+void ScenesWindow::configureCharacterButtons() {
+    deselectOtherDetailTables(m_tvCharacters);
+    m_cmdAddCharacter->hide();
+    m_cmdDeleteCharacter->hide();
+    const auto* current = user();
+    if (!current || (m_document && m_document->isReadOnly())) {
+        return;
+    }
+    if (current->fileOwnerFlag() == 1 || current->scriptManagerFlag() == 1) {
+        m_cmdAddCharacter->show();
+        m_cmdDeleteCharacter->setVisible(m_tvCharacters->selectionModel()->hasSelection());
+    }
+}
+
+void ScenesWindow::addCharacter() {
+    if (!m_scene || !m_production) {
+        return;
+    }
+    if (!m_sceneScriptView || m_sceneScriptView->selection().isEmpty()) {
+        auto* sheet = new SceneAddCharactersSheet(*m_production, m_scene);
+        sheet->setDelegate(this);
+        presentSheet(sheet);
+        return;
+    }
+    const QString name = m_sceneScriptView->selection().firstSelectedText();
+    const auto character = characterForName(*m_production, *m_scene, name);
+    if (!character) {
+        m_addingCharacterName = name.toUpper();
+        const bool series = m_production->productionType() == kSeries;
+        showAlert(QStringLiteral("addNewCharacter"), tr("Add New Character"),
+                  tr("%1 is not a character in the list. Would you like to add it?").arg(name),
+                  series ? tr("Series Character") : tr("Yes"),
+                  series ? tr("This Episode Only") : tr("No"), m_cmdAddCharacter,
+                  series ? tr("Cancel") : QString());
+        return;
+    }
+    const bool listed =
+        std::any_of(m_characterInScenes.begin(), m_characterInScenes.end(),
+                    [&](const auto& link) { return link->characterUUID() == character->key(); });
+    if (!listed) {
+        if (const auto link = linkCharacterToScene(*m_production, *m_scene, character->key())) {
+            m_characterInScenes.push_back(link);
+            m_charactersModel.setRecords(nullptr);
+            kestrin::sortWithComparison(m_characterInScenes, kestrin::sortByCharacterNumber);
+            m_charactersModel.setRecords(&m_characterInScenes);
+        }
+    }
+    clearScriptSelections();
+}
+
+void ScenesWindow::charactersAlertAnswered(const QString& name, qint64 button) {
+    if (!m_scene || !m_production) {
+        return;
+    }
+    if (name == QLatin1String("addNewCharacter")) {
+        const bool series = m_production->productionType() == kSeries;
+        std::optional<NewCharacterKind> kind;
+        if (!series && button == 1) {
+            kind = NewCharacterKind::SingleProduction;
+        } else if (series && button == 1) {
+            kind = NewCharacterKind::SeriesWide;
+        } else if (series && button == 2) {
+            kind = NewCharacterKind::EpisodeOnly;
+        }
+        if (!kind) {
+            return;
+        }
+        const auto character =
+            createCharacterForScene(*m_production, *m_scene, m_addingCharacterName, *kind);
+        if (character) {
+            if (const auto link = linkCharacterToScene(*m_production, *m_scene, character->key())) {
+                m_characterInScenes.push_back(link);
+                m_charactersModel.setRecords(nullptr);
+                kestrin::sortWithComparison(m_characterInScenes, kestrin::sortByCharacterNumber);
+                m_charactersModel.setRecords(&m_characterInScenes);
+            }
+        }
+        m_addingCharacterName.clear();
+        clearScriptSelections();
+    } else if (name == QLatin1String("deleteCharacterInScene") && button != 1) {
+        const QModelIndexList rows = m_tvCharacters->selectionModel()->selectedRows();
+        const auto link = rows.isEmpty() ? nullptr : m_charactersModel.recordAt(rows.front().row());
+        if (link && removeCharacterFromScene(*m_production, link)) {
+            m_charactersModel.removeRecordAt(rows.front().row());
+            configureCharacterButtons();
+        }
+    }
+}
+
+void ScenesWindow::deleteCharacter() {
+    const QModelIndexList rows = m_tvCharacters->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        return;
+    }
+    showAlertAtRow(QStringLiteral("deleteCharacterInScene"), tr("Remove Character from Scene"),
+                   tr("Are you sure you want to remove the character from this scene? If this "
+                      "character is linked to any of this scene's strips, the link will be "
+                      "removed as well."),
+                   tr("No"), tr("Yes"), m_tvCharacters, rows.front().row());
+}
+
+void ScenesWindow::openCharacterOfRow(int row) {
+    const auto link = m_charactersModel.recordAt(row);
+    if (!link || !m_document || !m_scene) {
+        return;
+    }
+    QStringList characters;
+    for (const auto& entry : m_characterInScenes) {
+        characters.append(entry->characterUUID());
+    }
+    m_document->openWindow(
+        characterWindowRoute(link->characterUUID(), characters,
+                             tr("Characters in Scene %1").arg(m_scene->sceneNumber())));
+}
+
+void ScenesWindow::sceneAddCharactersViewWantsToCancel(SceneAddCharactersSheet* sheet) {
+    dismissSheet(sheet);
+}
+
+void ScenesWindow::sceneAddCharactersViewWantsToAddCharacter(SceneAddCharactersSheet* sheet) {
+    Q_UNUSED(sheet);
+    if (m_document) {
+        m_document->openWindow(charactersWindowRoute());
+    }
+}
+
+void ScenesWindow::sceneAddCharactersViewWantsToAddCharacters(
+    SceneAddCharactersSheet* sheet,
+    const kestrin::RecordList<kestrin::CharacterInScene>& candidates,
+    const kestrin::ScenePtr& scene) {
+    const auto* current = user();
+    ChosenCharactersResult result;
+    if (current && m_production && scene) {
+        result = addChosenCharactersToScene(*m_production, *scene, candidates, *current);
+    }
+    dismissSheet(sheet);
+    refreshCharacters();
+    if (result.stripsFromSelectedText) {
+        showAlert(AlertViewController::kMessageOnly, tr("Add Character(s) to Scene"),
+                  tr("Be sure to check any strips that were created by selecting text in the "
+                     "script to see if the selected character or characters should be added to "
+                     "them."),
+                  tr("Ok"), QString(), m_cmdAddCharacter);
+    }
+}
+
+void ScenesWindow::letUserPickEpisodicForCharacters(
+    const kestrin::RecordList<kestrin::Character>& all,
+    const kestrin::RecordList<kestrin::Character>& before, const kestrin::EpisodePtr& episode) {
+    if (!episode) {
+        return;
+    }
+    auto* sheet =
+        new NewCharactersSheet(episode, newCharactersOfImport(all, before, episode->episodeUUID()));
+    sheet->setDelegate(this);
+    presentSheet(sheet);
+}
+
+void ScenesWindow::newCharactersViewIsDone(NewCharactersSheet* sheet) {
+    const QString episode = sheet->episode() ? sheet->episode()->episodeUUID() : QString();
+    const auto characters = sheet->characters();
+    dismissSheet(sheet);
+    if (m_production) {
+        numberNewCharacters(*m_production, episode, characters);
+    }
+    if (m_document) {
+        m_document->openWindow(charactersWindowRoute());
+    }
+}
+
+}  // namespace tarvo

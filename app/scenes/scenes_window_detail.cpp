@@ -1,0 +1,390 @@
+// The scenes window's detail of the chosen scene: showing it, the user's rights over its header
+// fields, the rules of each field when the user leaves it, omitting and including it, its script
+// pane with the search's highlights, and the ways into the paragraph editor and the comparison.
+
+#include "app/scenes/reorder_list_view.h"
+#include "app/scenes/scenes_window.h"
+#include "app/shell/document.h"
+
+#include "app/scenes/production_lists.h"
+#include "app/scenes/scene_detail_rules.h"
+#include "app/scenes/scene_script_view.h"
+#include "app/scenes/script_comparison.h"
+#include "app/scenes/script_comparison_window.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/script_revision.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/scenes/scene_notifications.h"
+#include "kestrin/scenes/scene_record.h"
+#include "kestrin/scenes/script_revision_repository.h"
+#include "kestrin/strips/strip_notifications.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+
+namespace tarvo {
+
+void ScenesWindow::cleanHouseDetail() {
+    m_charactersModel.setRecords(nullptr);
+    m_stripsModel.setRecords(nullptr);
+    m_notesModel.setRecords(nullptr);
+    m_shotsModel.setRecords(nullptr);
+    if (m_production) {
+        kestrin::releaseRecords(*m_production, m_characterInScenes, false);
+        kestrin::releaseRecords(*m_production, m_stripScenes, false);
+        kestrin::releaseRecords(*m_production, m_notes, false);
+        kestrin::releaseRecords(*m_production, m_sceneShots, false);
+    }
+    m_characterInScenes.clear();
+    m_stripScenes.clear();
+    m_notes.clear();
+    m_sceneShots.clear();
+    m_charactersModel.setRecords(&m_characterInScenes);
+    m_stripsModel.setRecords(&m_stripScenes);
+    m_notesModel.setRecords(&m_notes);
+    m_shotsModel.setRecords(&m_sceneShots);
+}
+
+void ScenesWindow::setScene(const kestrin::ScenePtr& scene) {
+    if (m_scene) {
+        cleanHouseDetail();
+        m_bxSceneDetail->hide();
+    }
+    m_scene = scene;
+    if (!scene || !m_production) {
+        m_bxSceneDetail->hide();
+        delete m_scrScript->takeWidget();
+        m_sceneScriptView = nullptr;
+        return;
+    }
+    m_skipIt = true;
+    reloadDetailCombos();
+    showSceneHeaderFields();
+    refreshScript();
+    refreshCharacters();
+    configureCharacterButtons();
+    refreshNotes();
+    configureNotesButtons();
+    refreshShotList();
+    configureShotListButtons();
+    refreshStrips();
+    configureStripsButtons();
+
+    // Rights over the header fields.
+    const auto* current = user();
+    const bool readOnly = m_document && m_document->isReadOnly();
+    const bool scriptManager = current && current->scriptManagerFlag() == 1 && !readOnly;
+    const bool owner = current && current->fileOwnerFlag() == 1 && !readOnly;
+    m_tfSceneNumber->setReadOnly(!scriptManager);
+    m_tfEighths->setReadOnly(!scriptManager);
+    m_cmbAct->setEnabled(scriptManager);
+    m_tfScriptDay->setReadOnly(!owner);
+    m_cmbDayNight->setEnabled(owner);
+    m_cmdModifyScene->setEnabled(scriptManager);
+    m_bxSceneDetail->show();
+    m_skipIt = false;
+}
+
+void ScenesWindow::reloadDetailCombos() {
+    {
+        const QSignalBlocker blocker(m_cmbAct);
+        m_cmbAct->clear();
+        m_cmbAct->addItems(m_acts);
+    }
+    const QSignalBlocker blocker(m_cmbDayNight);
+    m_cmbDayNight->clear();
+    for (const auto& dayNight : keptList<kestrin::DayNight>(*m_production)) {
+        m_cmbDayNight->addItem(dayNight->title());
+    }
+}
+
+void ScenesWindow::showSceneHeaderFields() {
+    const kestrin::Scene& scene = *m_scene;
+    const bool included = scene.includedFlag() == 1;
+    m_cmdOmitInclude->setText(included ? tr("Omit") : tr("Un-Omit"));
+    m_cmdOmitInclude->setToolTip(included ? tr("Omit Scene") : tr("Un-Omit Scene"));
+    m_tfSceneNumber->setText(scene.sceneNumber());
+    m_cmdShowScriptChanges->hide();
+    m_lblRevision->clear();
+    if (!scene.scriptRevisionUUID().isEmpty()) {
+        if (const auto revision = kestrin::getRecordForUUID<kestrin::ScriptRevision>(
+                *m_production, scene.scriptRevisionUUID())) {
+            m_lblRevision->setText(revision->title());
+        }
+        m_cmdShowScriptChanges->setVisible(!kestrin::scriptRevisionUUIDIsFirstRevisionForEpisode(
+            *m_production, scene.scriptRevisionUUID(), selectedEpisodeUUID()));
+    }
+    m_lblScriptPage->setText(tr("Page: %1").arg(scene.scriptPageNumber()));
+    {
+        const QSignalBlocker blocker(m_cmbAct);
+        m_cmbAct->setCurrentIndex(static_cast<int>(m_acts.indexOf(scene.act())));
+        m_cmbAct->setEditText(scene.act());
+    }
+    m_lblSceneHeading->setText(kestrin::sceneHeading(scene));
+    m_tfScriptDay->setText(scene.scriptDay());
+    {
+        const QSignalBlocker blocker(m_cmbDayNight);
+        const int index =
+            indexOfKey(keptList<kestrin::DayNight>(*m_production), scene.dayNightUUID());
+        m_cmbDayNight->setCurrentIndex(index);
+        if (index < 0) {
+            m_cmbDayNight->setEditText(QString());
+        }
+    }
+    m_tfEighths->setText(QString::number(scene.scriptedEighths()));
+    m_tfPages->setText(kestrin::stringWithPages(scene.scriptedEighths()));
+}
+
+void ScenesWindow::refreshScript() {
+    delete m_scrScript->takeWidget();
+    m_sceneScriptView = nullptr;
+    if (!m_scene || !m_production) {
+        return;
+    }
+    m_sceneScriptView = new SceneScriptView(*m_production);
+    m_sceneScriptView->setAllowHighlighting(true);
+    m_sceneScriptView->setScenes({m_scene});
+    // The script search's matches become the pane's selection, highlighted.
+    const std::optional<QRect> first =
+        m_sceneScriptView->highlightParts(m_scene->stripScriptPartsWithCriteriaMatch());
+    m_scrScript->setWidget(m_sceneScriptView);
+    if (first) {
+        m_scrScript->ensureVisible(first->left(), first->top(), 0, 40);
+    }
+}
+
+void ScenesWindow::clearScriptSelections() {
+    if (!m_sceneScriptView || m_sceneScriptView->selection().isEmpty()) {
+        return;
+    }
+    m_sceneScriptView->clearHighlights();
+    if (m_scene) {
+        m_scene->stripScriptPartsWithCriteriaMatch().clear();
+    }
+}
+
+void ScenesWindow::detailFieldEditingFinished(QWidget* field) {
+    if (!m_scene || !m_production || m_skipIt) {
+        return;
+    }
+    kestrin::Scene& scene = *m_scene;
+    if (field == m_tfSceneNumber) {
+        const QString trimmed = m_tfSceneNumber->text().trimmed();
+        m_tfSceneNumber->setText(trimmed);
+        if (m_tfSceneNumber->isReadOnly() || !sceneNumberNeedsConfirmation(scene, trimmed) ||
+            m_popover) {
+            return;
+        }
+        showAlert(QStringLiteral("changeSceneNumber"), tr("Change Scene Number"),
+                  tr("Are you sure you want to change the scene number?"), tr("No"), tr("Yes"),
+                  m_tfSceneNumber);
+    } else if (field == m_tfScriptDay) {
+        if (m_tfScriptDay->isReadOnly()) {
+            return;
+        }
+        kestrin::RecordList<kestrin::Strip> strips;
+        for (int row = 0; row < m_stripsModel.rowCount(); ++row) {
+            if (const auto strip = m_stripsModel.stripAt(row)) {
+                strips.push_back(strip);
+            }
+        }
+        changeScriptDay(*m_production, scene, m_tfScriptDay->text(), strips);
+    } else if (field == m_tfEighths) {
+        if (m_tfEighths->isReadOnly()) {
+            return;
+        }
+        const qint64 eighths = kestrin::longLongValue(m_tfEighths->text());
+        m_tfEighths->setText(QString::number(eighths));
+        if (changeScriptedEighths(*m_production, scene, eighths, true)) {
+            m_tfPages->setText(kestrin::stringWithPages(eighths));
+        }
+    } else if (field == m_tfPages) {
+        if (const std::optional<qint64> eighths = eighthsFromPagesText(m_tfPages->text())) {
+            m_tfEighths->setText(QString::number(*eighths));
+            changeScriptedEighths(*m_production, scene, *eighths, false);
+        }
+    } else if (field == m_cmbDayNight) {
+        const QString title = m_cmbDayNight->currentText();
+        if (title.isEmpty() || !m_cmbDayNight->isEnabled()) {
+            return;
+        }
+        if (changeDayNightForTitle(*m_production, scene, title)) {
+            m_lblSceneHeading->setText(kestrin::sceneHeading(scene));
+            m_scenesModel.refreshRows();
+        } else if (!m_popover) {
+            showAlert(QStringLiteral("addNewDayNight"), tr("Day/Night Not Found"),
+                      tr("Do you want to add this day/night?"), tr("No"), tr("Yes"), m_cmbDayNight);
+        }
+    } else if (field == m_cmbAct) {
+        if (!m_cmbAct->isEnabled()) {
+            return;
+        }
+        if (changeAct(scene, m_acts, m_cmbAct->currentText())) {
+            const QSignalBlocker blocker(m_cmbAct);
+            m_cmbAct->clear();
+            m_cmbAct->addItems(m_acts);
+            m_cmbAct->setCurrentIndex(static_cast<int>(m_acts.indexOf(scene.act())));
+        }
+    }
+}
+
+void ScenesWindow::dayNightChosen(int index) {
+    if (m_skipIt || !m_scene || index < 0) {
+        return;
+    }
+    const auto* current = user();
+    if (!current || current->scriptManagerFlag() != 1) {
+        // Only a script manager's choice is stored; the box shows the scene's value again.
+        showSceneHeaderFields();
+        return;
+    }
+    const auto list = keptList<kestrin::DayNight>(*m_production);
+    if (index < static_cast<int>(list.size())) {
+        m_scene->setDayNightUUID(list[static_cast<size_t>(index)]->key());
+        m_scene->save();
+        m_lblSceneHeading->setText(kestrin::sceneHeading(*m_scene));
+        m_scenesModel.refreshRows();
+    }
+}
+
+void ScenesWindow::actChosen(int index) {
+    if (m_skipIt || !m_scene || index < 0 || index >= m_acts.size()) {
+        return;
+    }
+    const auto* current = user();
+    if (!current || current->scriptManagerFlag() != 1) {
+        showSceneHeaderFields();
+        return;
+    }
+    m_scene->setAct(m_acts[index]);
+    m_scene->save();
+}
+
+void ScenesWindow::omitIncludeScene() {
+    if (!m_scene) {
+        return;
+    }
+    const bool included = m_scene->includedFlag() == 1;
+    showAlert(included ? QStringLiteral("omitScene") : QStringLiteral("includeScene"),
+              included ? tr("Omit Scene") : tr("Include Scene"),
+              included ? tr("Are you sure you want to omit this scene?")
+                       : tr("Are you sure you want to un-omit this omitted scene?"),
+              tr("No"), tr("Yes"), m_cmdOmitInclude);
+}
+
+void ScenesWindow::sceneDetailAlertAnswered(const QString& name, qint64 button) {
+    if (!m_scene || !m_production) {
+        return;
+    }
+    kestrin::Scene& scene = *m_scene;
+    const auto refocusNumber = [this] {
+        m_tfSceneNumber->setText(m_scene->sceneNumber());
+        QTimer::singleShot(0, m_tfSceneNumber, [field = m_tfSceneNumber] { field->setFocus(); });
+    };
+    if (name == QLatin1String("changeSceneNumber")) {
+        if (button == 1) {
+            refocusNumber();
+            return;
+        }
+        switch (changeSceneNumber(*m_production, scene, m_tfSceneNumber->text())) {
+            case SceneNumberChange::InUse:
+                refocusNumber();
+                showAlert(QStringLiteral("sceneNumberInUse"), tr("Change Scene Number"),
+                          tr("That scene number is already being used."), tr("Ok"), QString(),
+                          m_tfSceneNumber);
+                break;
+            case SceneNumberChange::Changed:
+                m_scenesModel.refreshRows();
+                refreshStrips();
+                break;
+            case SceneNumberChange::Failed:
+            case SceneNumberChange::Unchanged:
+                refocusNumber();
+                break;
+        }
+    } else if (name == QLatin1String("addNewDayNight")) {
+        if (button != 1) {
+            addDayNightToScene(*m_production, scene, m_cmbDayNight->currentText());
+            m_lblSceneHeading->setText(kestrin::sceneHeading(scene));
+            m_scenesModel.refreshRows();
+        }
+        reloadDetailCombos();
+        showSceneHeaderFields();
+    } else if (name == QLatin1String("omitScene") || name == QLatin1String("includeScene")) {
+        if (button == 2) {
+            setSceneIncluded(scene, name == QLatin1String("includeScene"));
+            showSceneHeaderFields();
+            m_scenesModel.refreshRows();
+        }
+    }
+}
+
+void ScenesWindow::showScriptChanges() {
+    if (!m_scene || !m_production || !m_list) {
+        return;
+    }
+    ScriptComparisonWindow window(
+        *m_production, scenesOfRevision(m_list->current(), m_scene->scriptRevisionUUID()),
+        m_scene->sceneUUID(), this);
+    window.exec();
+}
+
+void ScenesWindow::modifyScene() {
+    const auto* current = user();
+    if (!m_scene || !m_production || !m_list || !current || current->scriptManagerFlag() != 1) {
+        return;
+    }
+    auto* editor = new EditScriptWindow(*m_production, m_list->current(), m_scene->sceneUUID());
+    editor->setDelegate(this);
+    presentSheet(editor);
+}
+
+void ScenesWindow::editScriptViewIsDone(EditScriptWindow* editor, bool changesToScript) {
+    const auto edited = editor->session().scene();
+    dismissSheet(editor);
+    // The heading entries may have changed without the script.
+    m_lblSceneHeading->setText(m_scene ? kestrin::sceneHeading(*m_scene) : QString());
+    m_scenesModel.refreshRows();
+    if (!changesToScript) {
+        return;
+    }
+    refreshScript();
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRScriptChangedNotification), edited.get(),
+        {{QString::fromLatin1(kestrin::kSceneUUIDKey), edited ? edited->sceneUUID() : QString()}});
+}
+
+void ScenesWindow::deselectOtherDetailTables(QListView* keep) {
+    m_skipIt = true;
+    for (QListView* table : {m_tvCharacters, m_tvStrips, static_cast<QListView*>(m_tvNotes),
+                             static_cast<QListView*>(m_tvShotList)}) {
+        if (table != keep) {
+            table->clearSelection();
+        }
+    }
+    if (keep != m_tvCharacters) {
+        m_cmdDeleteCharacter->hide();
+    }
+    if (keep != m_tvStrips) {
+        m_cmdDeleteStrip->hide();
+    }
+    if (keep != m_tvNotes) {
+        m_cmdDeleteNote->hide();
+    }
+    if (keep != m_tvShotList) {
+        m_cmdDeleteShot->hide();
+    }
+    m_skipIt = false;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,31 @@
+// The row of a scene's strip list: the strip drawn as a box in its strip colours (fill, a
+// two-point border, text) with its title, description, phase, completed date, shooting location
+// and scheduled date, and two buttons, one opening the strip and one linking it to further scenes.
+// A selected row is drawn red with white text.
+
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace tarvo {
+
+// Main thread only. Reads the roles of SceneStripsModel.
+class SceneStripDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    static constexpr char kOpenButton[] = "openStrip";
+    static constexpr char kLinkButton[] = "linkToOtherScenes";
+    static constexpr int kRowHeight = 44;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The button of the row under the point: kOpenButton, kLinkButton or "".
+    static QString buttonAt(const QRect& row, const QPoint& point);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+}  // namespace tarvo

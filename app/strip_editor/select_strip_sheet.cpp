@@ -1,0 +1,155 @@
+// The picker of deleted strips.
+
+#include "app/strip_editor/select_strip_sheet.h"
+
+#include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
+#include "kestrin/strips/strip_scene_repository.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+DeletedStripsModel::DeletedStripsModel(QObject* parent)
+    : RecordRowsModel<kestrin::Strip>(QString(), parent) {}
+
+QVariant DeletedStripsModel::data(const QModelIndex& index, int role) const {
+    const auto strip = recordAt(index.row());
+    if (!strip || !m_production) {
+        return QVariant();
+    }
+    if (role == Qt::DisplayRole) {
+        return strip->title();
+    }
+    if (role == TickedRole) {
+        return strip->selected();
+    }
+    if (role == ScenesRole) {
+        // A deleted strip's scene links went with it.
+        kestrin::RetainedRecords<kestrin::StripScene> links(*m_production);
+        kestrin::retainDeletedStripScenesForStripUUID(*m_production, links.list(),
+                                                      strip->stripUUID());
+        QStringList numbers;
+        for (const auto& link : links) {
+            if (const auto scene =
+                    kestrin::getRecordForUUID<kestrin::Scene>(*m_production, link->sceneUUID())) {
+                numbers.append(scene->sceneNumber());
+            }
+        }
+        return numbers.join(QStringLiteral(", "));
+    }
+    return QVariant();
+}
+
+void DeletedStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    painter->save();
+    if (index.data(DeletedStripsModel::TickedRole).toBool()) {
+        painter->setPen(QPen(QColor(0, 128, 0), 2));
+        const QPoint origin = option.rect.topLeft() + QPoint(5, option.rect.height() / 2);
+        painter->drawLine(origin, origin + QPoint(4, 4));
+        painter->drawLine(origin + QPoint(4, 4), origin + QPoint(11, -5));
+        painter->setPen(option.palette.text().color());
+    }
+    const QRect text = option.rect.adjusted(22, 0, -4, 0);
+    painter->drawText(
+        text, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(
+            QCoreApplication::translate("tarvo::DeletedStripDelegate", "%1    Scenes: %2")
+                .arg(index.data().toString(),
+                     index.data(DeletedStripsModel::ScenesRole).toString()),
+            Qt::ElideRight, text.width()));
+    painter->restore();
+}
+
+QSize DeletedStripDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 26);
+}
+
+SelectStripSheet::SelectStripSheet(kestrin::Production& production, QWidget* parent)
+    : QWidget(parent), m_production(production) {
+    setObjectName(QStringLiteral("selectStripSheet"));
+    setWindowTitle(tr("Recover Deleted Strips"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Choose the deleted strips to bring back:"), this));
+    m_model.setProduction(&production);
+    m_tvStrips = new QListView(this);
+    m_tvStrips->setModel(&m_model);
+    m_tvStrips->setItemDelegate(new DeletedStripDelegate(m_tvStrips));
+    connect(m_tvStrips, &QListView::clicked, this,
+            [this](const QModelIndex& index) { toggleRow(index.row()); });
+    layout->addWidget(m_tvStrips, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
+    auto* cmdSave = new QPushButton(tr("Save"), this);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdSave);
+    layout->addLayout(buttons);
+    connect(cmdCancel, &QPushButton::clicked, this, &SelectStripSheet::cancel);
+    connect(cmdSave, &QPushButton::clicked, this, &SelectStripSheet::save);
+    resize(460, 380);
+}
+
+SelectStripSheet::~SelectStripSheet() {
+    m_model.setRecords(nullptr);
+    kestrin::releaseRecords(m_production, m_strips, false);
+}
+
+void SelectStripSheet::refreshView() {
+    m_model.setRecords(nullptr);
+    kestrin::releaseRecords(m_production, m_strips, false);
+    m_strips.clear();
+    kestrin::retainDeletedStrips(m_production, m_strips);
+    kestrin::sortWithComparison(m_strips, kestrin::sortByStripTitle);
+    for (const auto& strip : m_strips) {
+        strip->setSelected(false);
+    }
+    m_model.setRecords(&m_strips);
+}
+
+void SelectStripSheet::toggleRow(int row) {
+    if (const auto strip = m_model.recordAt(row)) {
+        strip->setSelected(!strip->selected());
+        m_model.refreshRow(row);
+    }
+}
+
+QDialog* SelectStripSheet::presentAsSheet(QWidget* window) {
+    return SheetHost::presentAsSheet(this, window);
+}
+
+void SelectStripSheet::dismiss() {
+    SheetHost::dismissSheet(this);
+}
+
+void SelectStripSheet::save() {
+    kestrin::RecordList<kestrin::Strip> ticked;
+    for (const auto& strip : m_strips) {
+        if (strip->selected()) {
+            ticked.push_back(strip);
+        }
+    }
+    if (m_delegate) {
+        m_delegate->selectStripViewWantsToSaveStrips(this, ticked);
+    }
+}
+
+void SelectStripSheet::cancel() {
+    if (m_delegate) {
+        m_delegate->selectStripViewWantsToCancel(this);
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,81 @@
+// The strip picker in its recovery mode: every deleted strip of the production, by title, each
+// with the scenes it carried and a tick; a click on a row ticks or unticks it, and Save hands the
+// ticked strips to the opener.
+
+#pragma once
+
+#include "app/scenes/record_rows_model.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip.h"
+
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+class QDialog;
+class QListView;
+class QPushButton;
+
+namespace tarvo {
+
+class SelectStripSheet;
+
+class SelectStripViewDelegate {
+public:
+    virtual ~SelectStripViewDelegate() = default;
+    virtual void selectStripViewWantsToCancel(SelectStripSheet* sheet) = 0;
+    virtual void selectStripViewWantsToSaveStrips(
+        SelectStripSheet* sheet, const kestrin::RecordList<kestrin::Strip>& strips) = 0;
+};
+
+// The picker's rows: the strip's title, the numbers of the scenes it carried, and its tick.
+class DeletedStripsModel : public RecordRowsModel<kestrin::Strip> {
+public:
+    enum Role { ScenesRole = Qt::UserRole + 1, TickedRole };
+    explicit DeletedStripsModel(QObject* parent = nullptr);
+    void setProduction(kestrin::Production* production) { m_production = production; }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    kestrin::Production* m_production = nullptr;
+};
+
+class DeletedStripDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// Main thread only. The production outlives the picker; the deleted strips are fresh records the
+// picker holds.
+class SelectStripSheet : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SelectStripSheet(kestrin::Production& production, QWidget* parent = nullptr);
+    ~SelectStripSheet() override;
+
+    void setDelegate(SelectStripViewDelegate* delegate) { m_delegate = delegate; }
+    // Lists the deleted strips, none ticked.
+    void refreshView();
+    // Ticks or unticks the strip of the row.
+    void toggleRow(int row);
+    QDialog* presentAsSheet(QWidget* window);
+    void dismiss();
+    void save();
+    void cancel();
+
+    const kestrin::RecordList<kestrin::Strip>& strips() const { return m_strips; }
+    QListView* tvStrips() const { return m_tvStrips; }
+
+private:
+    kestrin::Production& m_production;
+    kestrin::RecordList<kestrin::Strip> m_strips;
+    DeletedStripsModel m_model;
+    QListView* m_tvStrips = nullptr;
+    SelectStripViewDelegate* m_delegate = nullptr;
+};
+
+}  // namespace tarvo
