@@ -1,0 +1,29 @@
+// The calendar views' hook into the shell: the Calendars window answers the calendars menu item;
+// the calendar editor and the stripboard calendar are opened through their routes.
+
+#include "app/calendar_views/calendar_routes.h"
+#include "app/calendar_views/calendars_window.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/document.h"
+#include "app/shell/subsystems.h"
+#include "app/shell/window_registry.h"
+
+namespace tarvo {
+
+namespace {
+
+void registerCalendarViews(ShellRegistrar& shell) {
+    shell.windows.registerFactory(
+        QStringLiteral("Calendars"), QStringLiteral("calendarsWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new CalendarsWindow(*production, document) : nullptr;
+        });
+    shell.commands.addWindowCommand(QStringLiteral("calendarsMenuClicked"), calendarsRoute());
+}
+
+}  // namespace
+
+}  // namespace tarvo
+
+TARVO_SUBSYSTEM(13, "CalendarViews", tarvo::registerCalendarViews)

@@ -1,0 +1,256 @@
+#include "app/calendar_views/calendars_window.h"
+
+#include "app/calendar_views/calendar_routes.h"
+#include "app/calendar_views/calendar_row_delegate.h"
+#include "app/calendar_views/calendar_write.h"
+#include "app/calendar_views/calendars_list_model.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
+#include "app/shell/document.h"
+#include "kestrin/calendar/calendar_notifications.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+using namespace kestrin;
+
+namespace {
+
+const QString kDeleteCalendarAlert = QStringLiteral("DeleteCalendar");
+const QString kSelectTitleAlert = QStringLiteral("selectTitle");
+
+}  // namespace
+
+CalendarsWindow::CalendarsWindow(Production& production, Document* document, QWidget* parent)
+    : QWidget(parent), m_production(production), m_document(document), m_list(production) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette look = palette();
+    look.setColor(QPalette::Window, Qt::white);
+    setPalette(look);
+    setWindowTitle(tr("%1 - Calendars").arg(document ? document->baseFileName() : QString()));
+
+    m_model = new CalendarsListModel(m_list, this);
+    m_tvCalendars = new QListView(this);
+    m_tvCalendars->setModel(m_model);
+    m_tvCalendars->setItemDelegate(new CalendarRowDelegate(m_tvCalendars));
+    m_tvCalendars->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tvCalendars->setUniformItemSizes(false);
+    m_tvCalendars->setResizeMode(QListView::Adjust);
+    m_cmdAdd = new QPushButton(tr("Add"), this);
+    m_cmdCopy = new QPushButton(tr("Copy"), this);
+    m_cmdDelete = new QPushButton(tr("Delete"), this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_cmdAdd);
+    buttons->addWidget(m_cmdCopy);
+    buttons->addWidget(m_cmdDelete);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tvCalendars);
+    layout->addLayout(buttons);
+    resize(520, 420);
+
+    connect(m_tvCalendars->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { configureButtons(); });
+    connect(m_tvCalendars, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { openCalendarAtRow(index.row()); });
+    // The row's open button.
+    connect(m_tvCalendars, &QListView::clicked, this, [this](const QModelIndex& index) {
+        const QPoint at = m_tvCalendars->viewport()->mapFromGlobal(QCursor::pos());
+        if (CalendarRowDelegate::openButtonRect(m_tvCalendars->visualRect(index)).contains(at)) {
+            openCalendarAtRow(index.row());
+        }
+    });
+    connect(m_cmdAdd, &QPushButton::clicked, this, [this] { openAddSheet(); });
+    connect(m_cmdCopy, &QPushButton::clicked, this, [this] { copyCalendar(); });
+    connect(m_cmdDelete, &QPushButton::clicked, this, [this] { deleteCalendar(); });
+
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    m_observers.push_back(center.addObserver(
+        QString::fromLatin1(TRCalendarChangedNotification), nullptr,
+        [this](const Notification& notification) {
+            m_model->refreshCalendar(
+                notification.userInfo.value(QString::fromLatin1(kCalendarUUIDKey)).toString());
+        }));
+    m_observers.push_back(
+        center.addObserver(QString::fromLatin1(TRCalendarActiveChangedNotification), nullptr,
+                           [this](const Notification&) { refreshView(); }));
+    configureButtons();
+}
+
+CalendarsWindow::~CalendarsWindow() {
+    for (const auto token : m_observers) {
+        NotificationCenter::defaultCenter().removeObserver(token);
+    }
+    m_list.cleanHouse();
+}
+
+void CalendarsWindow::setRouteArguments(const QVariantMap&) {}
+
+void CalendarsWindow::refreshView() {
+    m_list.refreshView();
+    m_model->reload();
+    configureButtons();
+}
+
+void CalendarsWindow::cleanHouse() {
+    m_list.cleanHouse();
+    m_model->reload();
+}
+
+void CalendarsWindow::closeEvent(QCloseEvent* event) {
+    for (const auto token : m_observers) {
+        NotificationCenter::defaultCenter().removeObserver(token);
+    }
+    m_observers.clear();
+    cleanHouse();
+    QWidget::closeEvent(event);
+}
+
+int CalendarsWindow::selectedRow() const {
+    const QModelIndexList rows = m_tvCalendars->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void CalendarsWindow::selectRow(int row) {
+    m_tvCalendars->setCurrentIndex(m_model->index(row, 0));
+    configureButtons();
+}
+
+void CalendarsWindow::configureButtons() {
+    const CalendarsListButtons shown = m_list.configureButtons(selectedRow());
+    m_cmdAdd->setVisible(shown.add);
+    m_cmdCopy->setVisible(shown.copy);
+    m_cmdDelete->setVisible(shown.remove);
+}
+
+void CalendarsWindow::openCalendarAtRow(int row) {
+    const CalendarPtr calendar = m_list.calendarAtRow(row);
+    if (!calendar || !m_document) {
+        return;
+    }
+    openCalendar(*m_document, calendar->calendarUUID());
+    close();
+}
+
+void CalendarsWindow::openAddSheet() {
+    auto* sheet = new QDialog(this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowTitle(tr("Add Calendar"));
+    auto* tfTitle = new QLineEdit(sheet);
+    auto* tfDescription = new QLineEdit(sheet);
+    auto* chkActive = new QCheckBox(tr("Active"), sheet);
+    chkActive->setChecked(true);
+    auto* cmdSave = new QPushButton(tr("Save"), sheet);
+    cmdSave->setDefault(true);
+    auto* cmdCancel = new QPushButton(tr("Cancel"), sheet);
+    auto* form = new QFormLayout;
+    form->addRow(tr("Title:"), tfTitle);
+    form->addRow(tr("Description:"), tfDescription);
+    form->addRow(QString(), chkActive);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdSave);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    connect(cmdCancel, &QPushButton::clicked, sheet, &QDialog::reject);
+    connect(
+        cmdSave, &QPushButton::clicked, sheet, [this, sheet, tfTitle, tfDescription, chkActive] {
+            if (tfTitle->text().isEmpty()) {
+                AlertViewController::showMessageInPopover(kSelectTitleAlert, tr("Add Calendar"),
+                                                          tr("The calendar title cannot be blank."),
+                                                          nullptr, tfTitle);
+                tfTitle->setFocus();
+                return;
+            }
+            sheet->accept();
+            saveCalendar(tfTitle->text(), tfDescription->text(), chkActive->isChecked());
+        });
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->open();
+}
+
+bool CalendarsWindow::saveCalendar(const QString& title, const QString& description, bool active) {
+    if (title.isEmpty()) {
+        return false;
+    }
+    const CalendarPtr calendar =
+        m_list.saveCalendar(title, description, active, QDate::currentDate());
+    if (!calendar) {
+        showFailure();
+        return false;
+    }
+    refreshView();
+    if (m_document) {
+        openCalendar(*m_document, calendar->calendarUUID());
+    }
+    return true;
+}
+
+void CalendarsWindow::copyCalendar() {
+    const CalendarPtr copy = m_list.copyCalendar(selectedRow());
+    if (!copy) {
+        showFailure();
+        return;
+    }
+    refreshView();
+    if (m_document) {
+        openCalendar(*m_document, copy->calendarUUID());
+    }
+}
+
+void CalendarsWindow::deleteCalendar() {
+    const int row = selectedRow();
+    if (!m_list.calendarAtRow(row)) {
+        return;
+    }
+    auto* alert =
+        new AlertViewController(kDeleteCalendarAlert, tr("Delete Calendar"),
+                                tr("Are you sure you want to delete the selected Calendar?"),
+                                tr("No"), tr("Yes"), QString(), 1, 0);
+    alert->setDelegate(this);
+    m_popover = alert->showInPopoverRelativeToRect(
+        m_tvCalendars->visualRect(m_model->index(row, 0)), m_tvCalendars->viewport());
+}
+
+bool CalendarsWindow::confirmDelete() {
+    const int row = selectedRow();
+    if (!m_list.deleteCalendar(row)) {
+        showFailure();
+        return false;
+    }
+    m_model->rowRemoved(row);
+    configureButtons();
+    return true;
+}
+
+void CalendarsWindow::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    if (alert->alertName() == kDeleteCalendarAlert && button == 2) {
+        confirmDelete();
+    }
+}
+
+void CalendarsWindow::showFailure() {
+    AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly,
+                                              CalendarWrite::failureTitle(),
+                                              CalendarWrite::failureMessage(), nullptr, m_cmdAdd);
+}
+
+}  // namespace tarvo
