@@ -1,0 +1,334 @@
+#include "app/stripboard/custom_strip_utilities.h"
+
+#include "kestrin/breakdown/strip_department_element_repository.h"
+#include "kestrin/breakdown/strip_department_finders.h"
+#include "kestrin/breakdown/strip_department_repository.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/core/text_measuring.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/notes/note_repository.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/department_group.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/int_ext.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/note.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/scene_location.h"
+#include "kestrin/records/strip_board_strip_department_participant.h"
+#include "kestrin/records/strip_department.h"
+#include "kestrin/records/strip_department_element.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/scenes/episode_repository.h"
+#include "kestrin/scenes/scene_repository.h"
+#include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
+#include "kestrin/strips/strip_scene_repository.h"
+#include "kestrin/strips/strip_schedule_dates.h"
+
+#include <cmath>
+
+namespace tarvo {
+
+using kestrin::Production;
+using kestrin::RetainedRecords;
+using kestrin::Strip;
+
+namespace {
+
+template <class R, class Title>
+QString titleOf(Production& production, const QString& key, Title title) {
+    if (key.isEmpty()) {
+        return QString();
+    }
+    const auto record = kestrin::getRecordForUUID<R>(production, key);
+    return record ? title(*record) : QString();
+}
+
+// "Props: Chair,Table - Wardrobe: Hat": the elements of each department of the strip, the shared
+// ones before those of the user's permissions department.
+QString elementsText(Production& production, const Strip& strip) {
+    RetainedRecords<kestrin::StripDepartment> departments(production);
+    kestrin::retainStripDepartmentsForStripUUID(production, departments.list(), strip.stripUUID());
+    kestrin::sortWithComparison(departments.list(), &kestrin::sortBySortOrder);
+    const kestrin::ParticipantPtr user = production.currentUser();
+    const QString ownDepartment = user ? user->permissionsDepartmentUUID() : QString();
+    QString text;
+    for (const auto& section : departments) {
+        const auto department =
+            kestrin::getRecordForUUID<kestrin::Department>(production, section->departmentUUID());
+        RetainedRecords<kestrin::StripDepartmentElement> elements(production);
+        kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
+            production, elements.list(), section->stripDepartmentUUID(), QString());
+        kestrin::sortWithComparison(elements.list(), &kestrin::sortByElementTitle);
+        // Without a department of their own the user would get the shared elements twice.
+        RetainedRecords<kestrin::StripDepartmentElement> owned(production);
+        if (!ownDepartment.isEmpty()) {
+            kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
+                production, owned.list(), section->stripDepartmentUUID(), ownDepartment);
+            kestrin::sortWithComparison(owned.list(), &kestrin::sortByElementTitle);
+        }
+        if (elements.empty() && owned.empty()) {
+            continue;
+        }
+        text += QStringLiteral("%1: ").arg(department ? department->title() : QString());
+        for (const auto* list : {&elements, &owned}) {
+            for (const auto& row : *list) {
+                if (const auto element = kestrin::getRecordForUUID<kestrin::Element>(
+                        production, row->elementUUID())) {
+                    text += QStringLiteral("%1,").arg(element->title());
+                }
+            }
+        }
+        text.chop(1);
+        text += QStringLiteral(" - ");
+    }
+    if (!text.isEmpty()) {
+        text.chop(3);
+    }
+    return text;
+}
+
+QString notesText(Production& production, const Strip& strip) {
+    const kestrin::ParticipantPtr user = production.currentUser();
+    RetainedRecords<kestrin::Note> notes(production);
+    kestrin::retainNotesForEntityUUIDNoteOwnerUUID(production, notes.list(), strip.stripUUID(),
+                                                   user ? user->participantUUID() : QString());
+    kestrin::sortWithComparison(notes.list(), &kestrin::sortByCreatedDateNote);
+    QString text;
+    for (const auto& note : notes) {
+        text += note->note() + QLatin1Char('\n');
+    }
+    if (!text.isEmpty()) {
+        text.chop(1);
+    }
+    return text;
+}
+
+QString crewText(Production& production, const Strip& strip, const kestrin::StripBoard& board) {
+    RetainedRecords<kestrin::StripDepartment> departments(production);
+    kestrin::retainStripDepartmentsForStripUUID(production, departments.list(), strip.stripUUID());
+    kestrin::sortWithComparison(departments.list(), &kestrin::sortBySortOrder);
+    QString text;
+    for (const auto& section : departments) {
+        RetainedRecords<kestrin::StripBoardStripDepartmentParticipant> crew(production);
+        kestrin::retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
+            production, crew.list(), section->stripDepartmentUUID(), board.stripBoardUUID());
+        kestrin::mergeSort(crew.list(), [&](const auto& later, const auto& earlier) {
+            return kestrin::sortByTitleParticipantName(production, *later, *earlier) < 0;
+        });
+        for (const auto& member : crew) {
+            if (const auto person = kestrin::getRecordForUUID<kestrin::Participant>(
+                    production, member->participantUUID())) {
+                text += QStringLiteral("%1, ").arg(kestrin::fullName(*person));
+            }
+        }
+    }
+    if (!text.isEmpty()) {
+        text.chop(2);
+    }
+    return text;
+}
+
+}  // namespace
+
+QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
+                                           const kestrin::StripBoard& board) {
+    if (!board.owner()) {
+        return QString();
+    }
+    auto& production = static_cast<Production&>(*board.owner());
+    switch (fieldType) {
+        case 1: {
+            RetainedRecords<kestrin::StripScene> scenes(production);
+            kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip.stripUUID());
+            if (production.productionType() == 2 && !scenes.empty() &&
+                kestrin::totalEpisodes(production) >= 2) {
+                return QStringLiteral("%1 (%2)").arg(
+                    strip.title(),
+                    kestrin::episodeNumberForSceneUUID(production, scenes.front()->sceneUUID()));
+            }
+            return strip.title();
+        }
+        case 2: {
+            RetainedRecords<kestrin::StripScene> scenes(production);
+            kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip.stripUUID());
+            const QString heading = kestrin::stripSceneHeadingShort(production, strip);
+            return scenes.size() < 2 ? heading : QStringLiteral("%1 *").arg(heading);
+        }
+        case 3:
+        case 4:
+            return strip.description();
+        case 5:
+        case 6: {
+            RetainedRecords<kestrin::StripScene> scenes(production);
+            kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip.stripUUID());
+            QString text;
+            for (size_t i = 0; i < scenes.size(); ++i) {
+                if (const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(
+                        production, scenes[i]->sceneUUID())) {
+                    text += scene->sceneNumber();
+                }
+                if (i + 1 < scenes.size()) {
+                    text += QLatin1Char(',');
+                }
+            }
+            return text;
+        }
+        case 7:
+        case 8:
+            return strip.completedDate().isEmpty()
+                       ? QString()
+                       : kestrin::localizedShortDateStringForDays(1, strip.completedDate());
+        case 9:
+        case 10:
+            return titleOf<kestrin::IntExt>(production, strip.intExtUUID(),
+                                            [](const auto& r) { return r.title(); });
+        case 11:
+        case 12:
+            return titleOf<kestrin::SceneLocation>(production, strip.sceneLocationUUID(),
+                                                   [](const auto& r) { return r.title(); });
+        case 13:
+        case 14:
+            return titleOf<kestrin::DayNight>(production, strip.dayNightUUID(),
+                                              [](const auto& r) { return r.title(); });
+        case 15:
+        case 16:
+            return strip.continuityDay();
+        case 17:
+        case 18:
+            return kestrin::stringWithPages(strip.stripEighths());
+        case 19:
+        case 20:
+            return kestrin::characterNumbersInStripUUID(production, strip.stripUUID());
+        case 21:
+        case 22:
+            return kestrin::characterNumbersNamesInStripUUID(production, strip.stripUUID());
+        case 23:
+        case 24:
+            return kestrin::extraTypesInStripUUID(production, strip.stripUUID());
+        case 25:
+        case 26:
+            return titleOf<kestrin::Location>(production, strip.locationUUID(),
+                                              [](const auto& r) { return r.locationName(); });
+        case 27:
+        case 28:
+            return kestrin::markersForStripUUID(production, strip.stripUUID());
+        case 29:
+        case 30:
+            return titleOf<kestrin::DepartmentGroup>(production, strip.departmentGroupUUID(),
+                                                     [](const auto& r) { return r.title(); });
+        case 31:
+            return kestrin::stringWithHoursMinutes(strip.estimatedSetupMinutes());
+        case 32:
+            return kestrin::stringWithHoursMinutes(strip.durationMinutes());
+        case 33:
+            return kestrin::stringWithHoursMinutes(strip.estimatedBreakdownMinutes());
+        case 34:
+        case 35:
+            return strip.scheduledTime();
+        case 36:
+            return QString::number(
+                kestrin::totalDepartmentsForStripUUID(production, strip.stripUUID()));
+        case 37:
+            return QString::number(kestrin::totalParticipantsForStripUUIDForStripBoardUUID(
+                production, strip.stripUUID(), board.stripBoardUUID()));
+        case 38:
+            return QString::number(kestrin::totalCastForStripUUID(production, strip.stripUUID()));
+        case 39:
+            return QString::number(kestrin::totalExtrasForStripUUID(production, strip.stripUUID()));
+        case 40:
+        case 41:
+            return elementsText(production, strip);
+        case 42:
+        case 43:
+            return notesText(production, strip);
+        case 44:
+        case 45:
+            return crewText(production, strip, board);
+        default:
+            return QString();
+    }
+}
+
+void CustomStripUtilities::fillInTextFromStrip(const Strip& strip, StripFaceField& field,
+                                               qint64 styleFieldType,
+                                               const kestrin::StripBoard& board) {
+    field.value = textForStrip(strip, styleFieldType, board);
+    if (field.fieldType == 28) {
+        field.labelColor = field.value.isEmpty() ? QColor(Qt::black) : QColor(Qt::red);
+    }
+}
+
+void CustomStripUtilities::fillInStripFace(
+    StripFace& face, const Strip& strip,
+    const kestrin::RecordList<kestrin::StripStyleField>& styleFields,
+    const kestrin::StripBoard& board) {
+    face.frame.setHeight(kFilledMinimumHeight);
+    for (const auto& styleField : styleFields) {
+        StripFaceField* field = face.fieldOfType(styleField->fieldType());
+        if (!field) {
+            continue;
+        }
+        fillInTextFromStrip(strip, *field, styleField->fieldType(), board);
+        const float measured =
+            kestrin::heightForWidth(field->value, static_cast<float>(field->valueFrame.width()),
+                                    field->valueFont) +
+            4.0f;
+        if (field->value.isEmpty() && field->label.isEmpty()) {
+            field->frame.setHeight(0);
+            field->valueFrame.setHeight(0);
+            field->singleLine = true;
+        } else if (measured > 21.0f) {
+            field->frame.setHeight(measured);
+            field->valueFrame.setHeight(measured);
+            field->singleLine = false;
+        }
+    }
+
+    // Re-flow row by row: a row's tallest field pushes everything below it down; a row below the
+    // first that shows nothing closes up.
+    int height = static_cast<int>(face.frame.height());
+    double top = kFirstRowTop;
+    while (face.frame.height() > top) {
+        int extra = 0;
+        bool nextRowShows = false;
+        for (const StripFaceField& field : face.fields) {
+            if (field.frame.top() == top && field.frame.height() > StripFace::kFieldHeight) {
+                extra = std::max(extra,
+                                 static_cast<int>(field.frame.height() - StripFace::kFieldHeight));
+            }
+            if (field.frame.top() == top + kRowPitch &&
+                (!field.value.isEmpty() || !field.label.isEmpty())) {
+                nextRowShows = true;
+            }
+        }
+        if (!nextRowShows) {
+            extra -= static_cast<int>(kRowPitch);
+        }
+        bool movedAny = false;
+        for (StripFaceField& field : face.fields) {
+            if (field.frame.top() <= top) {
+                continue;
+            }
+            field.frame.moveTop(field.frame.top() + extra);
+            movedAny = true;
+            if (field.frame.bottom() + 4 > height && field.frame.height() > 0) {
+                height = static_cast<int>(field.frame.bottom() + 4);
+            }
+        }
+        face.frame.setHeight(height);
+        top += extra + kRowPitch;
+        if (!movedAny) {
+            break;
+        }
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,36 @@
+// The one place where a strip becomes field texts: the value of each strip field type for one
+// strip on one stripboard, and the filling of a whole strip face followed by its re-flow (fields
+// with long text grow downwards, rows that show nothing close up) and its final height.
+
+#pragma once
+
+#include "app/stripboard/strip_face.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
+
+namespace tarvo {
+
+class CustomStripUtilities {
+public:
+    // The row pitch of a face: rows start at 4, 25, 46 ... points.
+    static constexpr double kFirstRowTop = 4.0;
+    static constexpr double kRowPitch = 21.0;
+    static constexpr double kFilledMinimumHeight = 40.0;
+
+    // The value text of the type for the strip, read through the board's production; "" for a
+    // type outside 1 to 45 or a record that can't be found.
+    static QString textForStrip(const kestrin::Strip& strip, qint64 fieldType,
+                                const kestrin::StripBoard& board);
+    // Fills the field's value (and, for type 28, its caption colour: red with markers, black
+    // without).
+    static void fillInTextFromStrip(const kestrin::Strip& strip, StripFaceField& field,
+                                    qint64 styleFieldType, const kestrin::StripBoard& board);
+    // Fills every field of the face for the style fields, then re-flows it: the face ends at least
+    // 40 points high, grows to 4 points below the lowest visible field under the first row, and
+    // loses 21 points for each row below the first that shows nothing.
+    static void fillInStripFace(StripFace& face, const kestrin::Strip& strip,
+                                const kestrin::RecordList<kestrin::StripStyleField>& styleFields,
+                                const kestrin::StripBoard& board);
+};
+
+}  // namespace tarvo

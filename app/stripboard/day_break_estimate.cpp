@@ -1,0 +1,231 @@
+#include "app/stripboard/day_break_estimate.h"
+
+#include "app/stripboard/day_break_insertion.h"
+#include "app/stripboard/schedule_write.h"
+#include "app/stripboard/strip_board_schedule.h"
+#include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/calendar_repository.h"
+#include "kestrin/calendar/phase_repository.h"
+#include "kestrin/calendar/strip_board_day_dates.h"
+#include "kestrin/calendar/unit_calendar_repository.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/records/calendar.h"
+#include "kestrin/records/unit_calendar.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_repository.h"
+
+namespace tarvo {
+
+using kestrin::StripBoardDay;
+using kestrin::StripBoardDayPtr;
+using kestrin::StripBoardDayStripPtr;
+
+InsertDayBreaksDecision DayBreakEstimate::decide() const {
+    const ScheduledEntities& rows = m_schedule.entities();
+    int days = 0;
+    int strips = 0;
+    int timed = 0;
+    for (const ScheduledEntity& entity : rows.rows()) {
+        if (entity.isDay()) {
+            ++days;
+        } else if (entity.isStrip() && (entity.strip()->stripType() == kestrin::kSceneStrip ||
+                                        entity.strip()->stripType() == kestrin::kNonSceneStrip)) {
+            ++strips;
+            timed += entity.strip()->durationMinutes() > 0 ? 1 : 0;
+        }
+    }
+    InsertDayBreaksDecision decision;
+    if (days > 1) {
+        decision.kind = InsertDayBreaksDecision::Kind::ClearDayBreaks;
+    } else if (strips > 0 && timed >= strips) {
+        decision.kind = InsertDayBreaksDecision::Kind::EstimateDayBreaks;
+    } else if (m_schedule.hasCalendar()) {
+        decision.kind = InsertDayBreaksDecision::Kind::InsertDayBreaksOnly;
+    } else {
+        decision.kind = InsertDayBreaksDecision::Kind::Insert30DayBreaksOnly;
+        kestrin::Production& production = m_schedule.production();
+        kestrin::RetainedRecords<kestrin::Calendar> calendars(production);
+        calendars.retainAll();
+        kestrin::sortWithComparison(calendars.list(), &kestrin::sortByActiveThenTitle);
+        if (calendars.empty()) {
+            decision.days = kUnplannedScheduleDays;
+        } else {
+            const auto phase = kestrin::getCalendarPhaseForCalendarUUIDForPhaseUUID(
+                production, calendars.front()->calendarUUID(),
+                kestrin::phaseUUIDForProductionPhase(production));
+            decision.days = phase ? phase->durationDays() : 0;
+        }
+    }
+    return decision;
+}
+
+float DayBreakEstimate::dayLimitMinutes() const {
+    kestrin::Production& production = m_schedule.production();
+    float hours = 0.0f;
+    if (m_schedule.hasCalendar()) {
+        if (const kestrin::CalendarPhasePtr phase = m_schedule.calendarPhase()) {
+            if (const auto unitCalendar = kestrin::getUnitCalendarForUnitUUIDForCalendarPhaseUUID(
+                    production, m_schedule.stripBoard()->unitUUID(), phase->calendarPhaseUUID())) {
+                hours = unitCalendar->hoursPerDay();
+            }
+        }
+    } else {
+        hours = kestrin::floatValue(kestrin::settingValueForKey(
+            production, QString::fromLatin1(kestrin::TRDefaultStripBoardHoursPerDay)));
+    }
+    return hours * 60.0f;
+}
+
+bool DayBreakEstimate::calculateDayBreaks() {
+    ScheduledEntities& rows = m_schedule.entities();
+    ScheduleLinks& links = m_schedule.links();
+    int first = 0;
+    while (first < rows.size() && !rows.isDay(first)) {
+        ++first;  // strips at the head of the board stay where they are
+    }
+    if (first >= rows.size()) {
+        return true;
+    }
+    const float limit = dayLimitMinutes();
+    ScheduleWrite write(m_schedule);
+    QString sourceDayUUID = rows.dayAt(first)->stripBoardDayUUID();
+    qint64 highest = rows.dayAt(first)->phaseDayNumber();
+    float used = 0.0f;
+    bool firstOfDay = true;
+    for (int i = first + 1; i < rows.size() && write.ok(); ++i) {
+        const kestrin::StripPtr strip = rows.stripAt(i);
+        if (!strip) {
+            continue;
+        }
+        // Only the first strip of a day counts its set-up, and it never opens a day itself.
+        if (firstOfDay) {
+            used = static_cast<float>(strip->estimatedSetupMinutes() + strip->durationMinutes());
+            firstOfDay = false;
+            continue;
+        }
+        if (static_cast<float>(strip->durationMinutes()) + used <= limit) {
+            used += static_cast<float>(strip->durationMinutes());
+            continue;
+        }
+        auto day = std::make_shared<StripBoardDay>();
+        day->setStripBoardUUID(m_schedule.stripBoardUUID());
+        day->setPhaseDayNumber(++highest);
+        if (!write.insert(*day)) {
+            break;
+        }
+        qint64 sortOrder = 0;
+        for (int moved = i; moved < rows.size(); ++moved) {
+            const kestrin::StripPtr following = rows.stripAt(moved);
+            if (!following) {
+                continue;
+            }
+            if (const StripBoardDayStripPtr link =
+                    links.find(sourceDayUUID, following->stripUUID())) {
+                link->setStripBoardDayUUID(day->stripBoardDayUUID());
+                link->setSortOrder(++sortOrder);
+                write.save(*link);
+                links.refile(link, sourceDayUUID);
+            }
+        }
+        sourceDayUUID = day->stripBoardDayUUID();
+        used = static_cast<float>(strip->estimatedSetupMinutes() + strip->durationMinutes());
+    }
+    const bool kept = write.finish();
+    if (kept) {
+        m_schedule.refreshScheduledItems();
+    }
+    return kept;
+}
+
+bool DayBreakEstimate::insertDayBreaksWithDays(qint64 count) {
+    ScheduledEntities& rows = m_schedule.entities();
+    ScheduleLinks& links = m_schedule.links();
+    int first = 0;
+    while (first < rows.size() && !rows.isDay(first)) {
+        ++first;
+    }
+    if (first >= rows.size()) {
+        return true;  // an empty board has no day to run from
+    }
+    const StripBoardDayPtr firstDay = rows.dayAt(first);
+    ScheduleWrite write(m_schedule);
+    DayBreakInsertion insertion(m_schedule);
+    StripBoardDayPtr last;
+    int made = 0;
+    const auto makeDay = [&](qint64 phaseDayNumber) -> StripBoardDayPtr {
+        auto day = std::make_shared<StripBoardDay>();
+        day->setPhaseDayNumber(phaseDayNumber);
+        if (!DayBreakInsertion::storeNewDay(m_schedule, day, write)) {
+            return nullptr;
+        }
+        rows.insert(first + 1 + made, ScheduledEntity::forDay(day), ScheduledEntities::Use::Adopt);
+        ++made;
+        return day;
+    };
+    if (count == 0) {
+        const kestrin::CalendarPhasePtr phase = m_schedule.calendarPhase();
+        const qint64 target = phase ? phase->durationDays() : 0;
+        qint64 working = 1;
+        for (qint64 number = 2; target >= 2 && working < target && write.ok() &&
+                                made < DayBreakInsertion::kMostAppendedDays;
+             ++number) {
+            const StripBoardDayPtr day = makeDay(number);
+            if (!day) {
+                break;
+            }
+            const bool off = kestrin::isBlockedOrNonWorkingStripBoardDayUUID(
+                m_schedule.production(), day->stripBoardDayUUID());
+            day->setAccountingDayNumber(off ? 0 : ++working);
+            write.save(*day);
+            last = day;
+            // Without a working weekday ahead, the target could never be reached.
+            if (off && !insertion.aWorkingDayCanCome(kestrin::dateForStripBoardDayUUID(
+                           m_schedule.production(), day->stripBoardDayUUID()))) {
+                break;
+            }
+        }
+    } else if (count > 1) {
+        for (qint64 number = 2; number <= count && write.ok(); ++number) {
+            const StripBoardDayPtr day = makeDay(number);
+            if (!day) {
+                break;
+            }
+            day->setAccountingDayNumber(number);
+            write.save(*day);
+            last = day;
+        }
+    }
+    if (last) {
+        for (int i = first + 1; i < rows.size(); ++i) {
+            const kestrin::StripPtr strip = rows.stripAt(i);
+            if (!strip) {
+                continue;
+            }
+            if (const StripBoardDayStripPtr link =
+                    links.find(firstDay->stripBoardDayUUID(), strip->stripUUID())) {
+                link->setStripBoardDayUUID(last->stripBoardDayUUID());
+                write.save(*link);
+                links.refile(link, firstDay->stripBoardDayUUID());
+            }
+        }
+    }
+    const bool kept = write.finish();
+    if (kept) {
+        m_schedule.refreshScheduledItems();
+    }
+    return kept;
+}
+
+bool DayBreakEstimate::hasStripsForStripBoardDayUUID(const QString& stripBoardDayUUID) const {
+    const ScheduledEntities& rows = m_schedule.entities();
+    const int row = rows.firstDayRow(stripBoardDayUUID);
+    const kestrin::StripPtr next = rows.stripAt(row + 1);
+    if (row < 0 || !next) {
+        return false;
+    }
+    return m_schedule.links().find(stripBoardDayUUID, next->stripUUID()) != nullptr;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,44 @@
+#include "app/stripboard/drag_drop_image_view.h"
+
+#include "app/stripboard/stripboard_pasteboard.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace tarvo {
+
+DragDropImageView::DragDropImageView(const QString& caption, QWidget* parent)
+    : QLabel(caption, parent) {
+    setFrameShape(QFrame::StyledPanel);
+    setAlignment(Qt::AlignCenter);
+    setMinimumSize(64, 24);
+    setCursor(Qt::OpenHandCursor);
+}
+
+QString DragDropImageView::dragString() const {
+    return StripboardPasteboard::paletteString(m_objectType, m_stripBoardUUID);
+}
+
+void DragDropImageView::mousePressEvent(QMouseEvent* event) {
+    m_pressPoint = event->position().toPoint();
+    QLabel::mousePressEvent(event);
+}
+
+void DragDropImageView::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_allowDrag || !(event->buttons() & Qt::LeftButton) ||
+        (event->position().toPoint() - m_pressPoint).manhattanLength() <
+            QApplication::startDragDistance()) {
+        return;
+    }
+    auto* mime = new QMimeData;
+    // An unknown type carries the empty string, which every reader passes over.
+    mime->setText(dragString());
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(grab());
+    drag->exec(Qt::CopyAction);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,170 @@
+#include "app/stripboard/schedule_colors.h"
+
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_strip_color_repository.h"
+#include "kestrin/strips/strip_colors.h"
+
+namespace tarvo {
+
+namespace {
+
+using Keys = std::array<const char*, 12>;
+
+const Keys& keysOf(ScheduleColors::Set set) {
+    using namespace kestrin;
+    static const Keys banner{
+        TRBannerBackgroundColorRed,   TRBannerBackgroundColorGreen, TRBannerBackgroundColorBlue,
+        TRBannerBackgroundColorAlpha, TRBannerBorderColorRed,       TRBannerBorderColorGreen,
+        TRBannerBorderColorBlue,      TRBannerBorderColorAlpha,     TRBannerTextColorRed,
+        TRBannerTextColorGreen,       TRBannerTextColorBlue,        TRBannerTextColorAlpha};
+    static const Keys nonScene{TRNonSceneBackgroundColorRed,  TRNonSceneBackgroundColorGreen,
+                               TRNonSceneBackgroundColorBlue, TRNonSceneBackgroundColorAlpha,
+                               TRNonSceneBorderColorRed,      TRNonSceneBorderColorGreen,
+                               TRNonSceneBorderColorBlue,     TRNonSceneBorderColorAlpha,
+                               TRNonSceneTextColorRed,        TRNonSceneTextColorGreen,
+                               TRNonSceneTextColorBlue,       TRNonSceneTextColorAlpha};
+    static const Keys dayBreak{TRDayBreakBackgroundColorRed,  TRDayBreakBackgroundColorGreen,
+                               TRDayBreakBackgroundColorBlue, TRDayBreakBackgroundColorAlpha,
+                               TRDayBreakBorderColorRed,      TRDayBreakBorderColorGreen,
+                               TRDayBreakBorderColorBlue,     TRDayBreakBorderColorAlpha,
+                               TRDayBreakTextColorRed,        TRDayBreakTextColorGreen,
+                               TRDayBreakTextColorBlue,       TRDayBreakTextColorAlpha};
+    static const Keys blocked{
+        TRBlockedBackgroundColorRed,   TRBlockedBackgroundColorGreen, TRBlockedBackgroundColorBlue,
+        TRBlockedBackgroundColorAlpha, TRBlockedBorderColorRed,       TRBlockedBorderColorGreen,
+        TRBlockedBorderColorBlue,      TRBlockedBorderColorAlpha,     TRBlockedTextColorRed,
+        TRBlockedTextColorGreen,       TRBlockedTextColorBlue,        TRBlockedTextColorAlpha};
+    static const Keys endOfDay{TREndOfDayBackgroundColorRed,  TREndOfDayBackgroundColorGreen,
+                               TREndOfDayBackgroundColorBlue, TREndOfDayBackgroundColorAlpha,
+                               TREndOfDayBorderColorRed,      TREndOfDayBorderColorGreen,
+                               TREndOfDayBorderColorBlue,     TREndOfDayBorderColorAlpha,
+                               TREndOfDayTextColorRed,        TREndOfDayTextColorGreen,
+                               TREndOfDayTextColorBlue,       TREndOfDayTextColorAlpha};
+    static const Keys endOfBlocked{
+        TREndOfBlockedBackgroundColorRed,  TREndOfBlockedBackgroundColorGreen,
+        TREndOfBlockedBackgroundColorBlue, TREndOfBlockedBackgroundColorAlpha,
+        TREndOfBlockedBorderColorRed,      TREndOfBlockedBorderColorGreen,
+        TREndOfBlockedBorderColorBlue,     TREndOfBlockedBorderColorAlpha,
+        TREndOfBlockedTextColorRed,        TREndOfBlockedTextColorGreen,
+        TREndOfBlockedTextColorBlue,       TREndOfBlockedTextColorAlpha};
+    switch (set) {
+        case ScheduleColors::Set::Banner:
+            return banner;
+        case ScheduleColors::Set::NonScene:
+            return nonScene;
+        case ScheduleColors::Set::DayBreak:
+            return dayBreak;
+        case ScheduleColors::Set::Blocked:
+            return blocked;
+        case ScheduleColors::Set::EndOfDay:
+            return endOfDay;
+        case ScheduleColors::Set::EndOfBlocked:
+            return endOfBlocked;
+    }
+    return banner;
+}
+
+}  // namespace
+
+QColor ScheduleColors::colorFromComponents(qint64 red, qint64 green, qint64 blue, qint64 alpha) {
+    const auto unit = [](qint64 value) {
+        return std::clamp(value, qint64{0}, qint64{255}) / 255.0;
+    };
+    return QColor::fromRgbF(static_cast<float>(unit(red)), static_cast<float>(unit(green)),
+                            static_cast<float>(unit(blue)), static_cast<float>(unit(alpha)));
+}
+
+std::array<qint64, 12> ScheduleColors::settingComponents(kestrin::Production& production, Set set) {
+    std::array<qint64, 12> components{};
+    const Keys& keys = keysOf(set);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        components[i] = kestrin::longLongValue(
+            kestrin::settingValueForKey(production, QString::fromLatin1(keys[i])));
+    }
+    return components;
+}
+
+ColorScheme ScheduleColors::settingScheme(kestrin::Production& production, Set set) {
+    const auto c = settingComponents(production, set);
+    return ColorScheme{colorFromComponents(c[0], c[1], c[2], c[3]),
+                       colorFromComponents(c[4], c[5], c[6], c[7]),
+                       colorFromComponents(c[8], c[9], c[10], c[11])};
+}
+
+void ScheduleColors::copyDefaults(kestrin::Production& production, kestrin::Strip& strip, Set set) {
+    const auto c = settingComponents(production, set);
+    strip.setStripColorRed(c[0]);
+    strip.setStripColorGreen(c[1]);
+    strip.setStripColorBlue(c[2]);
+    strip.setStripColorAlpha(c[3]);
+    strip.setBorderColorRed(c[4]);
+    strip.setBorderColorGreen(c[5]);
+    strip.setBorderColorBlue(c[6]);
+    strip.setBorderColorAlpha(c[7]);
+    strip.setTextColorRed(c[8]);
+    strip.setTextColorGreen(c[9]);
+    strip.setTextColorBlue(c[10]);
+    strip.setTextColorAlpha(c[11]);
+}
+
+void ScheduleColors::takeDefaultsWhenFollowing(kestrin::Production& production,
+                                               kestrin::Strip& strip, Set set) {
+    if (strip.usingDefaultColorsFlag() == 1) {
+        copyDefaults(production, strip, set);
+    }
+}
+
+ColorScheme ScheduleColors::stripScheme(const kestrin::Strip& strip) {
+    return ColorScheme{colorFromComponents(strip.stripColorRed(), strip.stripColorGreen(),
+                                           strip.stripColorBlue(), strip.stripColorAlpha()),
+                       colorFromComponents(strip.borderColorRed(), strip.borderColorGreen(),
+                                           strip.borderColorBlue(), strip.borderColorAlpha()),
+                       colorFromComponents(strip.textColorRed(), strip.textColorGreen(),
+                                           strip.textColorBlue(), strip.textColorAlpha())};
+}
+
+ColorScheme ScheduleColors::sceneStripScheme(kestrin::Production& production,
+                                             const kestrin::Strip& strip) {
+    const auto fill = kestrin::getStripStripColorForIntExtUUIDForDayNightUUID(
+        production, strip.intExtUUID(), strip.dayNightUUID());
+    const auto border = kestrin::getStripBorderColorForIntExtUUIDForDayNightUUID(
+        production, strip.intExtUUID(), strip.dayNightUUID());
+    const auto text = kestrin::getStripTextColorForIntExtUUIDForDayNightUUID(
+        production, strip.intExtUUID(), strip.dayNightUUID());
+    return ColorScheme{
+        colorFromComponents(fill->red(), fill->green(), fill->blue(), fill->alpha()),
+        colorFromComponents(border->red(), border->green(), border->blue(), border->alpha()),
+        colorFromComponents(text->red(), text->green(), text->blue(), text->alpha())};
+}
+
+void ScheduleColors::setStripColor(kestrin::Strip& strip, Part part, const QColor& color) {
+    const auto component = [](float value) { return static_cast<qint64>(value * 255.0f); };
+    const qint64 red = component(color.redF());
+    const qint64 green = component(color.greenF());
+    const qint64 blue = component(color.blueF());
+    const qint64 alpha = component(color.alphaF());
+    switch (part) {
+        case Part::Strip:
+            strip.setStripColorRed(red);
+            strip.setStripColorGreen(green);
+            strip.setStripColorBlue(blue);
+            strip.setStripColorAlpha(alpha);
+            break;
+        case Part::Border:
+            strip.setBorderColorRed(red);
+            strip.setBorderColorGreen(green);
+            strip.setBorderColorBlue(blue);
+            strip.setBorderColorAlpha(alpha);
+            break;
+        case Part::Text:
+            strip.setTextColorRed(red);
+            strip.setTextColorGreen(green);
+            strip.setTextColorBlue(blue);
+            strip.setTextColorAlpha(alpha);
+            break;
+    }
+}
+
+}  // namespace tarvo

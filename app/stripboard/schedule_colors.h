@@ -1,0 +1,49 @@
+// The colours of a schedule's rows: the production's colour settings of each row kind (one setting
+// per component, a number 0 to 255 as text), a strip's own twelve components, and the production's
+// colour table of a scene strip's INT/EXT and DAY/NIGHT pair. Components are divided by 255 to
+// paint; a picked colour is stored as each component times 255, truncated.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/records/strip.h"
+
+#include <QColor>
+#include <array>
+
+namespace tarvo {
+
+struct ColorScheme {
+    QColor fill;
+    QColor border;
+    QColor text;
+};
+
+class ScheduleColors {
+public:
+    // The production's default colours of a row kind.
+    enum class Set { Banner, NonScene, DayBreak, Blocked, EndOfDay, EndOfBlocked };
+    // Which of a strip's three colours.
+    enum class Part { Strip, Border, Text };
+
+    // The twelve settings of a kind, red to alpha of fill, border and text, each read as an
+    // integer (a missing or unreadable setting reads 0).
+    static std::array<qint64, 12> settingComponents(kestrin::Production& production, Set set);
+    static ColorScheme settingScheme(kestrin::Production& production, Set set);
+    // Copies a kind's default colours into the strip's twelve components, in memory only.
+    static void copyDefaults(kestrin::Production& production, kestrin::Strip& strip, Set set);
+    // Takes the kind's defaults into a strip that follows them (usingDefaultColorsFlag 1).
+    static void takeDefaultsWhenFollowing(kestrin::Production& production, kestrin::Strip& strip,
+                                          Set set);
+    // The strip's own twelve components.
+    static ColorScheme stripScheme(const kestrin::Strip& strip);
+    // The production's table for the strip's pair; white, grey 193 and black where it has none.
+    static ColorScheme sceneStripScheme(kestrin::Production& production,
+                                        const kestrin::Strip& strip);
+    // Stores a picked colour into one of the strip's three colours.
+    static void setStripColor(kestrin::Strip& strip, Part part, const QColor& color);
+
+    static QColor colorFromComponents(qint64 red, qint64 green, qint64 blue, qint64 alpha);
+};
+
+}  // namespace tarvo

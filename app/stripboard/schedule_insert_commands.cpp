@@ -1,0 +1,237 @@
+#include "app/stripboard/schedule_insert_commands.h"
+
+#include "app/stripboard/day_break_insertion.h"
+#include "app/stripboard/row_insertion.h"
+#include "app/stripboard/schedule_receiving.h"
+#include "app/stripboard/schedule_write.h"
+#include "app/stripboard/strip_board_schedule.h"
+#include "app/stripboard/stripboard_pasteboard.h"
+#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/strips/strip_duplication.h"
+#include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_repository.h"
+#include "kestrin/strips/strip_scene_repository.h"
+
+#include <algorithm>
+
+namespace tarvo {
+
+using kestrin::RecordList;
+using kestrin::StripBoardDay;
+using kestrin::StripBoardDayStripPtr;
+using kestrin::StripPtr;
+
+namespace {
+
+QString name(const char* notification) {
+    return QString::fromLatin1(notification);
+}
+
+}  // namespace
+
+bool ScheduleInsertCommands::insertDayBreak(int selectedRow) {
+    if (!m_schedule.stripBoard()) {
+        return false;
+    }
+    auto day = std::make_shared<StripBoardDay>();
+    day->setStripBoardUUID(m_schedule.stripBoardUUID());
+    day->setPhaseDayNumber(1);
+    RecordList<StripBoardDay> affected;
+    ScheduleWrite write(m_schedule);
+    DayBreakInsertion(m_schedule).insertNewDayBreak(day, selectedRow + 1, affected, true, write);
+    if (!write.finish()) {
+        return false;
+    }
+    m_schedule.refreshDayBreaks(affected);
+    return true;
+}
+
+bool ScheduleInsertCommands::insertBlankBanner(int selectedRow) {
+    if (!m_schedule.stripBoard()) {
+        return false;
+    }
+    ScheduleWrite write(m_schedule);
+    const StripPtr banner = RowInsertion(m_schedule).insertNewBannerAtRow(selectedRow + 1, write);
+    if (!write.finish() || !banner) {
+        return false;
+    }
+    if (m_schedule.host()) {
+        m_schedule.host()->editBanner(banner);
+    }
+    return true;
+}
+
+InsertRefusal ScheduleInsertCommands::stripRefusal(int selectedRow) const {
+    const ScheduledEntities& rows = m_schedule.entities();
+    if (m_schedule.endOfDayRowsOn() && selectedRow > 0) {
+        for (int row = selectedRow; row >= 1; --row) {
+            if (rows.isEndOfDay(row)) {
+                return InsertRefusal::OutsideDay;
+            }
+            if (rows.isDay(row)) {
+                break;
+            }
+        }
+    }
+    // A new strip needs a day above it to be placed on.
+    return rows.nearestDayRowAbove(selectedRow + 1) < 0 ? InsertRefusal::OutsideDay
+                                                        : InsertRefusal::None;
+}
+
+InsertRefusal ScheduleInsertCommands::insertStrip(int selectedRow, qint64 stripType) {
+    if (!m_schedule.stripBoard()) {
+        return InsertRefusal::OutsideDay;
+    }
+    const InsertRefusal refusal = stripRefusal(selectedRow);
+    if (refusal != InsertRefusal::None) {
+        return refusal;
+    }
+    RecordList<StripBoardDay> affected;
+    ScheduleWrite write(m_schedule);
+    const StripPtr strip =
+        RowInsertion(m_schedule).insertNewStripAtRow(selectedRow + 1, stripType, affected, write);
+    if (strip && stripType == kestrin::kSceneStrip) {
+        write.postAfterCommit(name(kestrin::TRSelectScenesForStripNotification), nullptr,
+                              {{name(kestrin::kStripUUIDKey), strip->stripUUID()}});
+    }
+    if (write.finish() && strip && m_schedule.host()) {
+        m_schedule.host()->openStrip(strip->stripUUID());
+    }
+    return InsertRefusal::None;
+}
+
+bool ScheduleInsertCommands::insertStripAfterStripUUID(const QString& stripUUID, qint64 stripType) {
+    const int row = m_schedule.entities().firstStripRow(stripUUID);
+    if (row < 0) {
+        return false;
+    }
+    RecordList<StripBoardDay> affected;
+    ScheduleWrite write(m_schedule);
+    const StripPtr strip =
+        RowInsertion(m_schedule).insertNewStripAtRow(row + 1, stripType, affected, write);
+    if (!write.finish() || !strip) {
+        return false;
+    }
+    ScheduleHost* host = m_schedule.host();
+    if (!host) {
+        return true;
+    }
+    if (stripType == kestrin::kNonSceneStrip) {
+        host->openStrip(strip->stripUUID());
+    } else if (host->bringStripWindowForward(stripUUID)) {
+        kestrin::NotificationCenter::defaultCenter().post(
+            name(kestrin::TRStripCopiedFromStripNotification), nullptr,
+            {{name(kestrin::kOriginalStripUUIDKey), stripUUID},
+             {name(kestrin::kNewStripUUIDKey), strip->stripUUID()}});
+    }
+    return true;
+}
+
+void ScheduleInsertCommands::removeToBoneyard(const QList<int>& selectedRows) {
+    QList<int> rows = selectedRows;
+    std::sort(rows.begin(), rows.end());
+    QList<QPair<QString, QString>> strips;
+    for (int row : rows) {
+        if (const StripPtr strip = m_schedule.entities().stripAt(row)) {
+            if (strip->stripType() == kestrin::kBannerStrip) {
+                strips.append({strip->stripUUID(), StripboardItem::kScheduledBanner});
+            } else if (strip->stripType() == kestrin::kSceneStrip ||
+                       strip->stripType() == kestrin::kNonSceneStrip) {
+                strips.append({strip->stripUUID(), StripboardItem::kScheduledStrip});
+            }
+        }
+    }
+    for (const auto& [stripUUID, kind] : strips) {
+        ScheduleReceiving(m_schedule).unscheduledViewFinishedReceivingStripUUID(stripUUID, kind);
+    }
+}
+
+bool ScheduleInsertCommands::moveStripToBoneyard(const QString& stripUUID) {
+    return ScheduleReceiving(m_schedule)
+        .unscheduledViewFinishedReceivingStripUUID(stripUUID, StripboardItem::kScheduledStrip);
+}
+
+std::vector<ScheduledEntity> ScheduleInsertCommands::selectedStrips(QList<int> selectedRows) const {
+    std::sort(selectedRows.begin(), selectedRows.end());
+    std::vector<ScheduledEntity> entities;
+    for (int row : selectedRows) {
+        if (m_schedule.entities().contains(row)) {
+            entities.push_back(m_schedule.entities().at(row));
+        }
+    }
+    return entities;
+}
+
+bool ScheduleInsertCommands::copyStripAtIndex(int row) {
+    ScheduledEntities& rows = m_schedule.entities();
+    const StripPtr original = rows.stripAt(row);
+    if (!original || !m_schedule.stripBoard()) {
+        return false;
+    }
+    kestrin::Production& production = m_schedule.production();
+    const StripBoardDayStripPtr originalLink = m_schedule.linkForRow(row);
+    ScheduleWrite write(m_schedule);
+    const StripPtr copy = kestrin::newStripFromStripUUIDInStripBoardUUID(
+        production, original->stripUUID(), m_schedule.stripBoardUUID());
+    if (!write.check(copy != nullptr)) {
+        write.finish();
+        return false;
+    }
+    kestrin::addInsertedRecord(production, copy);
+    // The copy stands where the original stands: on its day or at the head, on its side of the
+    // end-of-day row.
+    if (originalLink) {
+        auto link = std::make_shared<kestrin::StripBoardDayStrip>();
+        link->setStripBoardDayUUID(originalLink->stripBoardDayUUID());
+        link->setStripUUID(copy->stripUUID());
+        link->setAfterEndOfDayBannerFlag(originalLink->afterEndOfDayBannerFlag());
+        if (write.insert(*link)) {
+            kestrin::addInsertedRecord(production, link);
+            m_schedule.links().adopt(link);
+        }
+    }
+    rows.insert(row + 1, ScheduledEntity::forStrip(copy), ScheduledEntities::Use::Adopt);
+    m_schedule.resetSortOrders(write);
+    if (copy->stripType() == kestrin::kSceneStrip) {
+        kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
+        kestrin::retainStripScenesForStripUUID(production, scenes.list(), copy->stripUUID());
+        for (const auto& scene : scenes) {
+            write.postAfterCommit(name(kestrin::TRStripAddedForSceneNotification), nullptr,
+                                  {{name(kestrin::kSceneUUIDKey), scene->sceneUUID()}});
+        }
+    }
+    if (!write.finish()) {
+        return false;
+    }
+    ScheduleHost* host = m_schedule.host();
+    if (!host || copy->stripType() == kestrin::kBannerStrip) {
+        return true;
+    }
+    if (copy->stripType() == kestrin::kSceneStrip &&
+        host->bringStripWindowForward(original->stripUUID())) {
+        kestrin::NotificationCenter::defaultCenter().post(
+            name(kestrin::TRStripCopiedFromStripNotification), nullptr,
+            {{name(kestrin::kOriginalStripUUIDKey), original->stripUUID()},
+             {name(kestrin::kNewStripUUIDKey), copy->stripUUID()}});
+    } else {
+        host->openStrip(copy->stripUUID());
+    }
+    return true;
+}
+
+void ScheduleInsertCommands::copyStripWithUUID(const QString& stripUUID) {
+    ScheduledEntities& rows = m_schedule.entities();
+    for (int row = 0; row < rows.size(); ++row) {
+        const StripPtr strip = rows.stripAt(row);
+        // The copies carry new keys, so the walk passes over them.
+        if (strip && strip->stripUUID() == stripUUID) {
+            copyStripAtIndex(row);
+        }
+    }
+}
+
+}  // namespace tarvo

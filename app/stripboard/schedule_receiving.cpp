@@ -1,0 +1,234 @@
+#include "app/stripboard/schedule_receiving.h"
+
+#include "app/stripboard/day_break_insertion.h"
+#include "app/stripboard/row_insertion.h"
+#include "app/stripboard/schedule_write.h"
+#include "app/stripboard/strip_board_schedule.h"
+#include "app/stripboard/strip_crew_assignment.h"
+#include "app/stripboard/stripboard_pasteboard.h"
+#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/records/banner.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_repository.h"
+#include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_repository.h"
+
+#include <functional>
+#include <vector>
+
+namespace tarvo {
+
+using kestrin::RecordList;
+using kestrin::Strip;
+using kestrin::StripBoardDay;
+using kestrin::StripBoardDayPtr;
+using kestrin::StripBoardDayStripPtr;
+using kestrin::StripPtr;
+
+namespace {
+
+QString name(const char* notification) {
+    return QString::fromLatin1(notification);
+}
+
+// A new banner strip made from a banner template: its title, key and colours.
+StripPtr bannerFromTemplate(StripBoardSchedule& schedule, const kestrin::Banner& banner,
+                            ScheduleWrite& write) {
+    const StripPtr strip = RowInsertion(schedule).newStoredStrip(kestrin::kBannerStrip, write);
+    if (!strip) {
+        return nullptr;
+    }
+    strip->setTitle(banner.title());
+    strip->setBannerUUID(banner.bannerUUID());
+    strip->setStripColorRed(banner.stripColorRed());
+    strip->setStripColorGreen(banner.stripColorGreen());
+    strip->setStripColorBlue(banner.stripColorBlue());
+    strip->setStripColorAlpha(banner.stripColorAlpha());
+    strip->setBorderColorRed(banner.borderColorRed());
+    strip->setBorderColorGreen(banner.borderColorGreen());
+    strip->setBorderColorBlue(banner.borderColorBlue());
+    strip->setBorderColorAlpha(banner.borderColorAlpha());
+    strip->setTextColorRed(banner.textColorRed());
+    strip->setTextColorGreen(banner.textColorGreen());
+    strip->setTextColorBlue(banner.textColorBlue());
+    strip->setTextColorAlpha(banner.textColorAlpha());
+    strip->setUsingDefaultColorsFlag(0);
+    const kestrin::ParticipantPtr user = schedule.production().currentUser();
+    if (user && !schedule.permissions().isPrivileged()) {
+        strip->setDepartmentUUID(user->permissionsDepartmentUUID());
+    }
+    write.save(*strip);
+    return strip;
+}
+
+}  // namespace
+
+bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
+    const kestrin::StripBoardPtr board = m_schedule.stripBoard();
+    if (!board) {
+        return false;
+    }
+    ScheduleWrite write(m_schedule);
+    RowInsertion insertion(m_schedule);
+    int dropRow = row;
+    RecordList<StripBoardDay> changedDays;
+    bool receivedItems = false;
+    bool receivedBanners = false;
+    // The editors open only once the drop is kept.
+    std::vector<std::function<void()>> afterwards;
+    ScheduleHost* host = m_schedule.host();
+
+    for (const QString& text : items) {
+        if (!StripboardItem::isItem(text)) {
+            continue;
+        }
+        const StripboardItem item = StripboardItem::parse(text);
+        if (!item.isComplete()) {
+            continue;
+        }
+        const QString kind = item.kind();
+        if (kind == StripboardItem::kNewStripBoardDay) {
+            if (item.recordUUID() == StripboardItem::kNewDayWord) {
+                auto day = std::make_shared<StripBoardDay>();
+                day->setStripBoardUUID(board->stripBoardUUID());
+                day->setPhaseDayNumber(1);
+                receivedItems = DayBreakInsertion(m_schedule)
+                                    .insertNewDayBreak(day, dropRow, changedDays, true, write);
+            }
+            ++dropRow;
+        } else if (kind == StripboardItem::kUnscheduledBanner) {
+            if (item.recordUUID() == StripboardItem::kNewEmptyBannerWord) {
+                const StripPtr banner = insertion.insertNewBannerAtRow(dropRow, write);
+                if (banner && host) {
+                    afterwards.push_back([host, banner] { host->editBanner(banner); });
+                }
+            } else {
+                const StripPtr banner =
+                    kestrin::getRecordForUUID<Strip>(m_schedule.production(), item.recordUUID());
+                if (!banner) {
+                    continue;
+                }
+                insertion.linkStripAtRow(banner, dropRow, write);
+            }
+            receivedBanners = true;
+            ++dropRow;
+        } else if (kind == StripboardItem::kStandardBanner) {
+            const auto banner = kestrin::getRecordForUUID<kestrin::Banner>(m_schedule.production(),
+                                                                           item.recordUUID());
+            if (!banner) {
+                continue;
+            }
+            if (const StripPtr strip = bannerFromTemplate(m_schedule, *banner, write)) {
+                insertion.linkStripAtRow(strip, dropRow, write, ScheduledEntities::Use::Adopt);
+            }
+        } else if (kind == StripboardItem::kUnscheduledStrip ||
+                   kind == StripboardItem::kScheduledStrip) {
+            const QString word = item.recordUUID();
+            if (word == StripboardItem::kNewSceneStripWord ||
+                word == StripboardItem::kNewNonSceneStripWord) {
+                const qint64 type = word == StripboardItem::kNewSceneStripWord
+                                        ? kestrin::kSceneStrip
+                                        : kestrin::kNonSceneStrip;
+                const StripPtr strip =
+                    insertion.insertNewStripAtRow(dropRow, type, changedDays, write);
+                if (!strip) {
+                    continue;
+                }
+                if (host) {
+                    const QString key = strip->stripUUID();
+                    afterwards.push_back([host, key] { host->openStrip(key); });
+                }
+                if (type == kestrin::kSceneStrip) {
+                    write.postAfterCommit(name(kestrin::TRSelectScenesForStripNotification),
+                                          nullptr,
+                                          {{name(kestrin::kStripUUIDKey), strip->stripUUID()}});
+                }
+            } else {
+                const StripPtr strip =
+                    kestrin::getRecordForUUID<Strip>(m_schedule.production(), item.recordUUID());
+                if (!strip) {
+                    continue;
+                }
+                const StripBoardDayPtr day = insertion.linkStripAtRow(strip, dropRow, write);
+                addAffectedDay(changedDays, day);
+                StripCrewAssignment::assignCrew(write, m_schedule.production(), *strip, *board);
+                write.postAfterCommit(name(kestrin::TRStripBoardsChangedNotification), board);
+                if (item.stripBoardUUID() != board->stripBoardUUID() &&
+                    kind == StripboardItem::kScheduledStrip) {
+                    write.postAfterCommit(name(kestrin::TRStripBoardDoneReceivingStripNotification),
+                                          nullptr,
+                                          {{name(kestrin::kReceivedStripKey),
+                                            StripboardPasteboard::receivedStrip(
+                                                item.stripBoardUUID(), item.recordUUID(), kind)}});
+                }
+                write.postAfterCommit(name(kestrin::TRStripChangedNotification), strip,
+                                      {{name(kestrin::kStripUUIDKey), strip->stripUUID()}});
+            }
+            receivedItems = true;
+            ++dropRow;
+        }
+    }
+
+    if (receivedItems) {
+        write.postAfterCommit(name(kestrin::TRStripBoardDoneReceivingItemsNotification), board);
+    }
+    if (receivedBanners) {
+        write.postAfterCommit(name(kestrin::TRStripBoardDoneReceivingBannersNotification), board);
+    }
+    if (!write.finish()) {
+        return false;
+    }
+    if (host && (receivedItems || receivedBanners)) {
+        host->refreshDayBreaksLater(changedDays, 100);
+    }
+    for (const auto& action : afterwards) {
+        action();
+    }
+    return true;
+}
+
+bool ScheduleReceiving::unscheduledViewFinishedReceivingStripUUID(const QString& stripUUID,
+                                                                  const QString& kind) {
+    static_cast<void>(kind);
+    if (!m_schedule.stripBoard()) {
+        return false;
+    }
+    ScheduledEntities& rows = m_schedule.entities();
+    ScheduleLinks& links = m_schedule.links();
+    ScheduleWrite write(m_schedule);
+    const int row = rows.firstStripRow(stripUUID);
+    StripBoardDayStripPtr link;
+    int dayRow = -1;
+    if (row >= 0) {
+        dayRow = rows.nearestDayRowAbove(row);
+        link = dayRow >= 0 ? links.find(rows.dayAt(dayRow)->stripBoardDayUUID(), stripUUID)
+                           : links.find(m_schedule.stripBoardUUID(), stripUUID);
+    } else {
+        // Not shown (a hidden day): the strip still leaves this board.
+        for (const StripBoardDayStripPtr& held : links.all()) {
+            if (held->stripUUID() == stripUUID && held->deletedFlag() == 0) {
+                link = held;
+                break;
+            }
+        }
+    }
+    if (link && write.softDelete(*link)) {
+        links.forget(link, true);
+    }
+    if (row >= 0) {
+        const kestrin::StripPtr strip = rows.stripAt(row);
+        rows.remove(row);
+        if (dayRow >= 0) {
+            m_schedule.renumberStripsBelowDay(dayRow, write);
+        }
+        write.postAfterCommit(name(kestrin::TRStripChangedNotification), strip,
+                              {{name(kestrin::kStripUUIDKey), strip->stripUUID()}});
+    } else if (const auto strip =
+                   kestrin::getRecordForUUID<Strip>(m_schedule.production(), stripUUID)) {
+        write.postAfterCommit(name(kestrin::TRStripChangedNotification), strip,
+                              {{name(kestrin::kStripUUIDKey), strip->stripUUID()}});
+    }
+    return write.finish();
+}
+
+}  // namespace tarvo

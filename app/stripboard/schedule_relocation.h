@@ -1,0 +1,36 @@
+// Relocation, the keyboard and menu way of moving rows: the selected rows are marked (Cut), one
+// row is selected, and they are inserted there (Paste): strips and banners below the selected row,
+// a day with everything under it above it. The marked rows are kept as the drag strings of the
+// schedule, one entry per item.
+
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+namespace tarvo {
+
+class StripBoardSchedule;
+
+// Main thread only.
+class ScheduleRelocation {
+public:
+    explicit ScheduleRelocation(StripBoardSchedule& schedule) : m_schedule(schedule) {}
+
+    // The entries of the selected rows: a day adds itself and then every strip row under it up
+    // to the next day or its end-of-day row; a strip adds itself.
+    QStringList relocationList(QList<int> selectedRows) const;
+    // Whether inserting the entries at `selectedRow` (-1 for none) is refused because a strip
+    // would land outside a day: with end-of-day rows on, an end-of-day row (or nothing) is met
+    // walking up before a day.
+    bool refusesStrips(const QStringList& entries, int selectedRow) const;
+    // Moves the entries to the selected row, one unit of work. A day entry whose block would not
+    // move (no row selected, or the row inside the day's own block) is passed over. Answers
+    // whether the writes were kept.
+    bool insertSelectedItems(const QStringList& entries, int selectedRow);
+
+private:
+    StripBoardSchedule& m_schedule;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,85 @@
+#include "app/stripboard/schedule_row_delegate.h"
+
+#include "app/stripboard/schedule_model.h"
+#include "app/stripboard/schedule_row_looks.h"
+#include "app/stripboard/scheduled_entity.h"
+
+#include <QPainter>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kMarkerWidth = 14;
+constexpr int kInset = 6;
+
+}  // namespace
+
+ScheduleRowDelegate::ScheduleRowDelegate(ScheduleRowLooks& looks, QObject* parent)
+    : QStyledItemDelegate(parent), m_looks(looks) {}
+
+QSize ScheduleRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    return QSize(option.rect.width(), m_looks.height(index.row()));
+}
+
+void ScheduleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    const ScheduleRowLook& look = m_looks.look(index.row());
+    const auto kind =
+        static_cast<ScheduledEntity::Kind>(index.data(ScheduleModel::KindRole).toInt());
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    // Light grey shows around the strip's body, as between the bars of a real board.
+    painter->fillRect(option.rect, QColor(211, 211, 211));
+    const QRect body = option.rect.adjusted(kMarkerWidth, 1, -1, -1);
+    painter->setPen(QPen(selected ? QColor(Qt::red) : look.scheme.border, 2));
+    painter->setBrush(selected && kind == ScheduledEntity::Kind::Strip ? QColor(Qt::red)
+                                                                       : look.scheme.fill);
+    painter->drawRect(body.adjusted(1, 1, -1, -1));
+    if (selected) {
+        // The selection marker in the row's left margin.
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(Qt::red));
+        painter->drawEllipse(QRect(option.rect.left() + 3, option.rect.center().y() - 4, 8, 8));
+    }
+    const QColor text = selected && kind == ScheduledEntity::Kind::Strip ? QColor(Qt::white)
+                        : look.overrun                                   ? QColor(Qt::red)
+                                                                         : look.scheme.text;
+    if (look.face) {
+        look.face->paint(*painter, body.topLeft(), text);
+        painter->restore();
+        return;
+    }
+    painter->setPen(text);
+    QFont bold = option.font;
+    bold.setBold(true);
+    const QRect inner = body.adjusted(kInset, 2, -kInset, -2);
+    if (kind == ScheduledEntity::Kind::Strip && !look.detail.isEmpty()) {
+        const int half = inner.height() / 2;
+        painter->setFont(bold);
+        painter->drawText(QRect(inner.left(), inner.top(), 90, half),
+                          Qt::AlignLeft | Qt::AlignVCenter, look.title);
+        painter->setFont(option.font);
+        painter->drawText(QRect(inner.left() + 96, inner.top(), inner.width() - 96, inner.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, look.detail);
+    } else {
+        painter->setFont(bold);
+        const Qt::Alignment align =
+            kind == ScheduledEntity::Kind::Day ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+        painter->drawText(inner, align, look.title);
+        painter->setFont(option.font);
+        if (kind == ScheduledEntity::Kind::Day && !look.detail.isEmpty()) {
+            painter->drawText(inner.adjusted(180, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                              look.detail);
+        }
+    }
+    if (!look.trailing.isEmpty()) {
+        painter->setFont(option.font);
+        painter->drawText(inner, Qt::AlignRight | Qt::AlignVCenter, look.trailing);
+    }
+    painter->restore();
+}
+
+}  // namespace tarvo

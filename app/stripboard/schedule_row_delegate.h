@@ -1,0 +1,27 @@
+// Paints one row of a stripboard's schedule from its look: a day row and an end-of-day row as a
+// bar in the day colours, a banner as a bar in its colours, a strip as its skinny face or the face
+// of its board's style, with a red border for a selected row. It decides nothing.
+
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace tarvo {
+
+class ScheduleRowLooks;
+
+class ScheduleRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    ScheduleRowDelegate(ScheduleRowLooks& looks, QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    ScheduleRowLooks& m_looks;
+};
+
+}  // namespace tarvo

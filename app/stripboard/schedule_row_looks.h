@@ -1,0 +1,74 @@
+// What each row of a stripboard's schedule looks like: its texts, colours and height, worked out
+// once per row record and kept until the record or the board's styles change; the board's two
+// strip styles with their fields and the window width their widest face needs. The painting
+// delegate and the model's heights read it; nothing here writes.
+
+#pragma once
+
+#include "app/stripboard/schedule_colors.h"
+#include "app/stripboard/strip_face.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip_style.h"
+#include "kestrin/records/strip_style_field.h"
+
+#include <QHash>
+#include <QString>
+#include <optional>
+
+namespace tarvo {
+
+class StripBoardSchedule;
+
+struct ScheduleRowLook {
+    QString title;
+    QString detail;    // second line: date, heading, description
+    QString trailing;  // right-hand text: totals, pages, cast
+    ColorScheme scheme;
+    bool overrun = false;
+    int height = 30;
+    std::optional<StripFace> face;  // a strip drawn from its board's style
+};
+
+// Main thread only; the schedule outlives it.
+class ScheduleRowLooks {
+public:
+    static constexpr int kFixedRowHeight = 30;
+    static constexpr int kSkinnyStripHeight = 36;
+    static constexpr int kBaseWindowWidth = 1100;
+    static constexpr int kStyleMargin = 159;
+
+    explicit ScheduleRowLooks(StripBoardSchedule& schedule);
+    ~ScheduleRowLooks();
+    ScheduleRowLooks(const ScheduleRowLooks&) = delete;
+    ScheduleRowLooks& operator=(const ScheduleRowLooks&) = delete;
+
+    // Reads the board's styles and their fields again and works out the window width.
+    void loadStyles();
+    // Gives back the styles and their fields.
+    void releaseStyles();
+    // The width the board's widest strip style needs: 1100, or a style's face width + 159.
+    int minimumWindowWidth() const { return m_minimumWindowWidth; }
+    // The width a face takes: the rightmost field's end + 4, from the style's fields.
+    static double faceWidth(const kestrin::RecordList<kestrin::StripStyleField>& fields);
+
+    const ScheduleRowLook& look(int row);
+    int height(int row) { return look(row).height; }
+    // Forgets the look of one record (a changed strip or day) or of every row.
+    void forget(const void* identity) { m_looks.remove(identity); }
+    void forgetAll() { m_looks.clear(); }
+
+private:
+    ScheduleRowLook makeLook(int row);
+    ScheduleRowLook stripLook(const kestrin::StripPtr& strip);
+
+    StripBoardSchedule& m_schedule;
+    kestrin::RecordList<kestrin::StripStyle> m_styles;
+    kestrin::RecordList<kestrin::StripStyleField> m_sceneFields;
+    kestrin::RecordList<kestrin::StripStyleField> m_nonSceneFields;
+    bool m_hasSceneStyle = false;
+    bool m_hasNonSceneStyle = false;
+    int m_minimumWindowWidth = 1189;
+    QHash<const void*, ScheduleRowLook> m_looks;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,142 @@
+#include "app/stripboard/schedule_table_view.h"
+
+#include "app/stripboard/schedule_drag_session.h"
+#include "app/stripboard/stripboard_pasteboard.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <algorithm>
+
+namespace tarvo {
+
+namespace {
+
+Qt::DropAction actionOf(ScheduleDragOperation operation) {
+    switch (operation) {
+        case ScheduleDragOperation::Move:
+            return Qt::MoveAction;
+        case ScheduleDragOperation::Copy:
+            return Qt::CopyAction;
+        case ScheduleDragOperation::None:
+            break;
+    }
+    return Qt::IgnoreAction;
+}
+
+}  // namespace
+
+ScheduleTableView::ScheduleTableView(ScheduleDragSession& session, QWidget* parent)
+    : QListView(parent), m_session(session) {
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setUniformItemSizes(false);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setSpacing(0);
+}
+
+int ScheduleTableView::dropRowAt(const QPoint& point) const {
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid()) {
+        return model() ? model()->rowCount() : 0;
+    }
+    const QRect rect = visualRect(index);
+    return point.y() > rect.center().y() ? index.row() + 1 : index.row();
+}
+
+QList<int> ScheduleTableView::selectedRows() const {
+    QList<int> rows;
+    if (!selectionModel()) {
+        return rows;
+    }
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void ScheduleTableView::startDrag(Qt::DropActions supportedActions) {
+    const ScheduleDragStart start = m_session.begin(selectedRows());
+    if (start.showMoveDayAlert) {
+        Q_EMIT moveDayRefused();
+        return;
+    }
+    if (start.strings.isEmpty()) {
+        return;
+    }
+    auto* drag = new QDrag(this);
+    drag->setMimeData(StripboardPasteboard::mimeData(start.strings));
+    drag->exec(supportedActions, Qt::MoveAction);
+    // Dropped here, elsewhere or cancelled: the drag is over either way.
+    m_session.end();
+    m_dropRow = -1;
+    viewport()->update();
+}
+
+void ScheduleTableView::dragEnterEvent(QDragEnterEvent* event) {
+    if (StripboardPasteboard::containsStrings(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void ScheduleTableView::dragMoveEvent(QDragMoveEvent* event) {
+    const int row = dropRowAt(event->position().toPoint());
+    const Qt::DropAction action = actionOf(m_session.validateDrop(
+        StripboardPasteboard::strings(event->mimeData()), row, event->source() == this));
+    m_dropRow = action == Qt::IgnoreAction ? -1 : row;
+    viewport()->update();
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(action);
+    event->accept();
+}
+
+void ScheduleTableView::dragLeaveEvent(QDragLeaveEvent* event) {
+    m_dropRow = -1;
+    viewport()->update();
+    event->accept();
+}
+
+void ScheduleTableView::dropEvent(QDropEvent* event) {
+    const int row = dropRowAt(event->position().toPoint());
+    m_dropRow = -1;
+    const bool fromThisTable = event->source() == this;
+    const QStringList items = StripboardPasteboard::strings(event->mimeData());
+    const Qt::DropAction action = actionOf(m_session.validateDrop(items, row, fromThisTable));
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    m_session.acceptDrop(items, row, fromThisTable);
+    event->setDropAction(action);
+    event->accept();
+    Q_EMIT dropPerformed();
+}
+
+void ScheduleTableView::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    if (m_dropRow < 0 || !model()) {
+        return;
+    }
+    // The line between the rows a drop lands between.
+    int y = 0;
+    if (m_dropRow < model()->rowCount()) {
+        y = visualRect(model()->index(m_dropRow, 0)).top();
+    } else if (model()->rowCount() > 0) {
+        y = visualRect(model()->index(model()->rowCount() - 1, 0)).bottom();
+    }
+    QPainter painter(viewport());
+    painter.setPen(QPen(QColor(0, 90, 200), 2));
+    painter.drawLine(0, y, viewport()->width(), y);
+}
+
+}  // namespace tarvo

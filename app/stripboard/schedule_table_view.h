@@ -1,0 +1,45 @@
+// The table of a stripboard's schedule: one column of rows painted by the row delegate, rows
+// dragged out as stripboard strings and drops judged and performed by the schedule's drag session.
+// It only carries events: what may be dragged, where a drop may land and what it writes are the
+// session's.
+
+#pragma once
+
+#include <QListView>
+
+namespace tarvo {
+
+class ScheduleDragSession;
+
+class ScheduleTableView : public QListView {
+    Q_OBJECT
+
+public:
+    ScheduleTableView(ScheduleDragSession& session, QWidget* parent = nullptr);
+
+    // The row a drop at the point lands above: the row under the point, or the one after it when
+    // the point is in its lower half; the row count below the last row.
+    int dropRowAt(const QPoint& point) const;
+    // The selected rows, ascending.
+    QList<int> selectedRows() const;
+
+Q_SIGNALS:
+    // A day was dragged while non-working days are hidden.
+    void moveDayRefused();
+    // A drop was performed (whatever it wrote).
+    void dropPerformed();
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ScheduleDragSession& m_session;
+    int m_dropRow = -1;  // where the drop indicator is drawn; -1 for none
+};
+
+}  // namespace tarvo

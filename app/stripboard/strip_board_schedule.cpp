@@ -1,0 +1,430 @@
+#include "app/stripboard/strip_board_schedule.h"
+
+#include "app/stripboard/schedule_write.h"
+#include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/strip_board_day_counts.h"
+#include "kestrin/calendar/strip_board_day_record.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_day_numbering.h"
+#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace tarvo {
+
+using kestrin::RecordList;
+using kestrin::Strip;
+using kestrin::StripBoardDay;
+using kestrin::StripBoardDayPtr;
+using kestrin::StripBoardDayStrip;
+using kestrin::StripBoardDayStripPtr;
+using kestrin::StripPtr;
+
+StripBoardSchedule::StripBoardSchedule(kestrin::Production& production)
+    : m_production(production),
+      m_entities(production),
+      m_links(production),
+      m_permissions(production) {}
+
+StripBoardSchedule::~StripBoardSchedule() = default;
+
+void StripBoardSchedule::setStripBoard(const kestrin::StripBoardPtr& board) {
+    m_board = board;
+    m_permissions.reset(board);
+    if (board) {
+        refreshScheduledItems();
+    } else {
+        cleanHouseSchedule();
+    }
+}
+
+QString StripBoardSchedule::futureDaysKey(const QString& stripBoardUUID) {
+    return stripBoardUUID + QStringLiteral("ShowingFutureDays");
+}
+
+QString StripBoardSchedule::nonWorkingDaysKey(const QString& stripBoardUUID) {
+    return stripBoardUUID + QStringLiteral("ShowingNonWorkingDays");
+}
+
+bool StripBoardSchedule::showingFutureDays() const {
+    return m_board && kestrin::UserDefaults::standard().boolForKey(futureDaysKey(stripBoardUUID()));
+}
+
+void StripBoardSchedule::setShowingFutureDays(bool showing) {
+    if (m_board) {
+        kestrin::UserDefaults::standard().setBool(futureDaysKey(stripBoardUUID()), showing);
+    }
+}
+
+bool StripBoardSchedule::showingNonWorkingDays() const {
+    return m_board &&
+           kestrin::UserDefaults::standard().boolForKey(nonWorkingDaysKey(stripBoardUUID()));
+}
+
+void StripBoardSchedule::setShowingNonWorkingDays(bool showing) {
+    if (m_board) {
+        kestrin::UserDefaults::standard().setBool(nonWorkingDaysKey(stripBoardUUID()), showing);
+    }
+}
+
+bool StripBoardSchedule::endOfDayRowsOn() const {
+    return kestrin::settingValueForKey(m_production,
+                                       QString::fromLatin1(kestrin::TRIncludeEndOfDayBanner)) ==
+           QLatin1String("Y");
+}
+
+kestrin::CalendarPhasePtr StripBoardSchedule::calendarPhase() const {
+    if (!hasCalendar()) {
+        return nullptr;
+    }
+    return kestrin::getCalendarPhaseForCalendarUUIDForPhaseUUID(
+        m_production, m_board->calendarUUID(), m_board->phaseUUID());
+}
+
+bool StripBoardSchedule::dayIsShown(const StripBoardDay& day) {
+    if (day.accountingDayNumber() < 0) {
+        return false;
+    }
+    if (!hasCalendar()) {
+        return true;
+    }
+    if (showingFutureDays()) {
+        const kestrin::CalendarPhasePtr phase = calendarPhase();
+        if (!phase || phase->startDate().isEmpty()) {
+            return false;
+        }
+        const auto start = kestrin::dateFromString(phase->startDate());
+        if (!start) {
+            return false;
+        }
+        const QDate date = start->date().addDays(day.phaseDayNumber() - 1);
+        if (date < today()) {
+            return false;
+        }
+        return day.accountingDayNumber() > 0 || showingNonWorkingDays();
+    }
+    if (day.accountingDayNumber() > 0) {
+        return true;
+    }
+    return showingNonWorkingDays() ||
+           kestrin::anyStripsForStripBoardDayUUID(m_production, day.stripBoardDayUUID());
+}
+
+bool StripBoardSchedule::stripIsVisible(const Strip& strip, const StripBoardDay& day) {
+    const kestrin::ParticipantPtr user = m_production.currentUser();
+    if (!user) {
+        return false;
+    }
+    if (!strip.departmentUUID().isEmpty()) {
+        return strip.departmentUUID() == user->permissionsDepartmentUUID() ||
+               strip.stripOwnerUUID() == user->participantUUID();
+    }
+    return m_permissions.isFileOwner() || m_permissions.isScheduleOwner() ||
+           kestrin::anyCallSheetsForStripBoardDayUUID(m_production, day.stripBoardDayUUID());
+}
+
+void StripBoardSchedule::cleanHouseSchedule() {
+    m_entities.beginReset();
+    m_entities.clear();
+    m_links.clear();
+    m_entities.endReset();
+}
+
+void StripBoardSchedule::deleteOrphanLinks(RecordList<StripBoardDayStrip>& links) {
+    RecordList<StripBoardDayStrip> kept;
+    for (const StripBoardDayStripPtr& link : links) {
+        if (kestrin::getRecordForUUID<Strip>(m_production, link->stripUUID())) {
+            kept.push_back(link);
+            continue;
+        }
+        // The strip is gone: its link goes too, wherever it stands on the board.
+        link->deleteFromDatabaseWithGroupUUID(QString());
+        m_links.forget(link, true);
+    }
+    links = std::move(kept);
+}
+
+void StripBoardSchedule::appendDayPart(const StripBoardDayPtr& day, bool afterEndOfDay,
+                                       bool sortedOrder) {
+    RecordList<StripBoardDayStrip> links;
+    for (const StripBoardDayStripPtr& link : m_links.linksOnDay(day->stripBoardDayUUID())) {
+        if (!endOfDayRowsOn() || (link->afterEndOfDayBannerFlag() == 1) == afterEndOfDay) {
+            links.push_back(link);
+        }
+    }
+    deleteOrphanLinks(links);
+    if (sortedOrder) {
+        links = StripSort::sortLinks(m_production, links, m_sortLevels);
+        for (const StripBoardDayStripPtr& link : links) {
+            link->save();
+        }
+    } else {
+        kestrin::sortStripBoardDayStripListBySortOrder(links);
+    }
+    for (const StripBoardDayStripPtr& link : links) {
+        const StripPtr strip = kestrin::getRecordForUUID<Strip>(m_production, link->stripUUID());
+        if (strip && stripIsVisible(*strip, *day)) {
+            m_entities.append(ScheduledEntity::forStrip(strip));
+        }
+    }
+}
+
+void StripBoardSchedule::refreshScheduledItems() {
+    m_entities.beginReset();
+    m_entities.clear();
+    if (!m_board) {
+        m_links.clear();
+        m_entities.endReset();
+        return;
+    }
+    m_permissions.reset(m_board);
+    m_links.load(stripBoardUUID());
+    const bool endOfDay = endOfDayRowsOn();
+
+    // The head of the board: neither the visibility rule nor the sort applies.
+    RecordList<StripBoardDayStrip> head = m_links.linksOnDay(stripBoardUUID());
+    deleteOrphanLinks(head);
+    kestrin::sortStripBoardDayStripListBySortOrder(head);
+    for (const StripBoardDayStripPtr& link : head) {
+        if (const StripPtr strip =
+                kestrin::getRecordForUUID<Strip>(m_production, link->stripUUID())) {
+            m_entities.append(ScheduledEntity::forStrip(strip));
+        }
+    }
+
+    kestrin::RetainedRecords<StripBoardDay> days(m_production);
+    kestrin::retainStripBoardDaysForStripBoardUUID(m_production, days.list(), stripBoardUUID());
+    kestrin::sortWithComparison(days.list(), &kestrin::sortByPhaseDayNumber);
+    const bool sorted = m_sortLevels.isOn();
+    for (const StripBoardDayPtr& day : days) {
+        if (!dayIsShown(*day)) {
+            continue;
+        }
+        m_entities.append(ScheduledEntity::forDay(day));
+        appendDayPart(day, false, sorted);
+        if (endOfDay) {
+            m_entities.append(
+                ScheduledEntity::forEndOfDay(std::make_shared<EndOfStripBoardDay>(day)));
+            appendDayPart(day, true, sorted);
+        }
+    }
+    m_entities.endReset();
+}
+
+StripBoardDayStripPtr StripBoardSchedule::linkForRow(int row) const {
+    const StripPtr strip = m_entities.stripAt(row);
+    if (!strip) {
+        return nullptr;
+    }
+    const int dayRow = m_entities.nearestDayRowAbove(row);
+    if (dayRow >= 0) {
+        if (auto link =
+                m_links.find(m_entities.dayAt(dayRow)->stripBoardDayUUID(), strip->stripUUID())) {
+            return link;
+        }
+    }
+    return m_links.find(stripBoardUUID(), strip->stripUUID());
+}
+
+StripBoardDayPtr StripBoardSchedule::daySidedAbove(int row, bool* afterEndOfDay) const {
+    for (int i = std::min(row, m_entities.size()) - 1; i >= 0; --i) {
+        if (m_entities.isEndOfDay(i)) {
+            if (afterEndOfDay) {
+                *afterEndOfDay = true;
+            }
+            return m_entities.endOfDayAt(i)->stripBoardDay();
+        }
+        if (m_entities.isDay(i)) {
+            if (afterEndOfDay) {
+                *afterEndOfDay = false;
+            }
+            return m_entities.dayAt(i);
+        }
+    }
+    if (afterEndOfDay) {
+        *afterEndOfDay = false;
+    }
+    return nullptr;
+}
+
+bool StripBoardSchedule::resetSortOrders(ScheduleWrite& write) {
+    QString dayUUID;
+    qint64 counter = 0;
+    for (int row = 0; row < m_entities.size(); ++row) {
+        const ScheduledEntity& entity = m_entities.at(row);
+        if (entity.isDay()) {
+            dayUUID = entity.day()->stripBoardDayUUID();
+            counter = 0;
+        } else if (entity.isStrip() && !dayUUID.isEmpty()) {
+            ++counter;
+            if (const StripBoardDayStripPtr link =
+                    m_links.find(dayUUID, entity.strip()->stripUUID())) {
+                link->setSortOrder(counter);
+                write.save(*link);
+            }
+        }
+    }
+    return write.ok();
+}
+
+bool StripBoardSchedule::renumberStripsBelowDay(int dayRow, ScheduleWrite& write) {
+    const StripBoardDayPtr day = m_entities.dayAt(dayRow);
+    if (!day) {
+        return write.ok();
+    }
+    qint64 sortOrder = 0;
+    for (int row = dayRow + 1; m_entities.isStrip(row); ++row) {
+        if (const StripBoardDayStripPtr link =
+                m_links.find(day->stripBoardDayUUID(), m_entities.stripAt(row)->stripUUID())) {
+            link->setSortOrder(++sortOrder);
+            write.save(*link);
+        }
+    }
+    return write.ok();
+}
+
+bool StripBoardSchedule::recountAccountingDays(ScheduleWrite& write) {
+    if (!m_board) {
+        return write.ok();
+    }
+    if (!write.check(kestrin::calculateAccountingDayNumbersForStripBoardUUID(m_production,
+                                                                             stripBoardUUID()))) {
+        return false;
+    }
+    qint64 lastListed = 0;
+    for (const ScheduledEntity& entity : m_entities.rows()) {
+        if (entity.isDay()) {
+            lastListed = std::max(lastListed, entity.day()->phaseDayNumber());
+        }
+    }
+    kestrin::RetainedRecords<StripBoardDay> days(m_production);
+    kestrin::retainStripBoardDaysForStripBoardUUID(m_production, days.list(), stripBoardUUID());
+    kestrin::sortWithComparison(days.list(), &kestrin::sortByPhaseDayNumber);
+    for (const StripBoardDayPtr& day : days) {
+        if (day->phaseDayNumber() <= lastListed || m_entities.firstDayRow(day->key()) >= 0 ||
+            !dayIsShown(*day)) {
+            continue;
+        }
+        m_entities.insert(m_entities.size(), ScheduledEntity::forDay(day));
+        if (endOfDayRowsOn()) {
+            m_entities.insert(m_entities.size(), ScheduledEntity::forEndOfDay(
+                                                     std::make_shared<EndOfStripBoardDay>(day)));
+        }
+    }
+    return write.ok();
+}
+
+bool StripBoardSchedule::renumberPhaseDays(ScheduleWrite& write) {
+    if (!m_board) {
+        return write.ok();
+    }
+    // Every day of the board in its present order, the listed ones taking the places of the
+    // listed days in the order the rows now show them.
+    kestrin::RetainedRecords<StripBoardDay> board(m_production);
+    kestrin::retainStripBoardDaysForStripBoardUUID(m_production, board.list(), stripBoardUUID());
+    kestrin::sortWithComparison(board.list(), &kestrin::sortByPhaseDayNumber);
+    RecordList<StripBoardDay> listed;
+    QSet<const StripBoardDay*> isListed;
+    for (const ScheduledEntity& entity : m_entities.rows()) {
+        if (entity.isDay()) {
+            listed.push_back(entity.day());
+            isListed.insert(entity.day().get());
+        }
+    }
+    RecordList<StripBoardDay> order;
+    size_t nextListed = 0;
+    for (const StripBoardDayPtr& day : board) {
+        if (isListed.contains(day.get())) {
+            if (nextListed < listed.size()) {
+                order.push_back(listed[nextListed++]);
+            }
+        } else {
+            order.push_back(day);
+        }
+    }
+    // Days made ahead of the first numbered day keep their 0 or negative numbers.
+    qint64 number = 0;
+    bool counting = false;
+    for (const StripBoardDayPtr& day : order) {
+        if (!counting && day->phaseDayNumber() < 1) {
+            continue;
+        }
+        counting = true;
+        if (day->phaseDayNumber() != ++number) {
+            day->setPhaseDayNumber(number);
+            write.save(*day);
+            const int row = m_entities.rowOfIdentity(day.get());
+            m_entities.rowChanged(row);
+        }
+    }
+    return write.ok();
+}
+
+bool StripBoardSchedule::alignEndOfDaySides(int dayRow, ScheduleWrite& write) {
+    const StripBoardDayPtr day = m_entities.dayAt(dayRow);
+    if (!day || !endOfDayRowsOn()) {
+        return write.ok();
+    }
+    bool after = false;
+    for (int row = dayRow + 1; row < m_entities.size() && !m_entities.isDay(row); ++row) {
+        if (m_entities.isEndOfDay(row)) {
+            after = true;
+        } else if (const StripBoardDayStripPtr link = m_links.find(
+                       day->stripBoardDayUUID(), m_entities.stripAt(row)->stripUUID())) {
+            link->setAfterEndOfDayBannerFlag(after ? 1 : 0);
+            write.save(*link);
+        }
+    }
+    return write.ok();
+}
+
+void StripBoardSchedule::refreshDayBreaks(const RecordList<StripBoardDay>& days) {
+    const bool endOfDay = endOfDayRowsOn();
+    for (const StripBoardDayPtr& day : days) {
+        const int row = m_entities.rowOfIdentity(day.get());
+        if (row < 0) {
+            continue;
+        }
+        m_entities.rowChanged(row);
+        if (!endOfDay) {
+            continue;
+        }
+        for (int below = row + 1; below < m_entities.size(); ++below) {
+            if (m_entities.isEndOfDay(below)) {
+                m_entities.rowChanged(below);
+                break;
+            }
+        }
+    }
+}
+
+void StripBoardSchedule::restoreAfterFailedWrite() {
+    const auto restore = [this](const std::shared_ptr<kestrin::Record>& record) {
+        if (!record->loadFromPrimaryKey(record->key(), m_production)) {
+            // Inserted by the command that failed: the row never reached the file.
+            kestrin::repository_detail::releaseRecord(m_production, record, true);
+        }
+    };
+    for (const StripBoardDayStripPtr& link : m_links.all()) {
+        restore(link);
+    }
+    for (const ScheduledEntity& entity : m_entities.rows()) {
+        if (entity.isDay()) {
+            restore(entity.day());
+        } else if (entity.isStrip()) {
+            restore(entity.strip());
+        }
+    }
+    if (m_board) {
+        restore(m_board);
+    }
+    refreshScheduledItems();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,120 @@
+// The schedule of one stripboard, apart from its table: the board, its flat row list and the
+// board's links, the two day filters and the sort levels, the rebuild of the rows from the file
+// with the per-user visibility rule, and the renumbering every change ends with. The commands of
+// the schedule (drops, inserts, removals, day breaks) work on it; a table follows it through its
+// observer.
+
+#pragma once
+
+#include "app/stripboard/schedule_host.h"
+#include "app/stripboard/schedule_links.h"
+#include "app/stripboard/schedule_permissions.h"
+#include "app/stripboard/scheduled_entities.h"
+#include "app/stripboard/strip_sort.h"
+#include "kestrin/core/production.h"
+#include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/strip_board.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace tarvo {
+
+class ScheduleWrite;
+
+// Main thread only; the production outlives the schedule.
+class StripBoardSchedule {
+public:
+    explicit StripBoardSchedule(kestrin::Production& production);
+    ~StripBoardSchedule();
+    StripBoardSchedule(const StripBoardSchedule&) = delete;
+    StripBoardSchedule& operator=(const StripBoardSchedule&) = delete;
+
+    kestrin::Production& production() const { return m_production; }
+    const kestrin::StripBoardPtr& stripBoard() const { return m_board; }
+    QString stripBoardUUID() const { return m_board ? m_board->stripBoardUUID() : QString(); }
+    bool hasCalendar() const { return m_board && !m_board->calendarUUID().isEmpty(); }
+    // Stores the board and rebuilds its rows; null empties the rows.
+    void setStripBoard(const kestrin::StripBoardPtr& board);
+
+    ScheduledEntities& entities() { return m_entities; }
+    const ScheduledEntities& entities() const { return m_entities; }
+    ScheduleLinks& links() { return m_links; }
+    SchedulePermissions& permissions() { return m_permissions; }
+    ScheduleHost* host() const { return m_host; }
+    void setHost(ScheduleHost* host) { m_host = host; }
+
+    const StripSortLevels& sortLevels() const { return m_sortLevels; }
+    void setSortLevels(const StripSortLevels& levels) { m_sortLevels = levels; }
+
+    // The board's two day filters, kept per board in the user defaults (both off at first).
+    bool showingFutureDays() const;
+    void setShowingFutureDays(bool showing);
+    bool showingNonWorkingDays() const;
+    void setShowingNonWorkingDays(bool showing);
+    static QString futureDaysKey(const QString& stripBoardUUID);
+    static QString nonWorkingDaysKey(const QString& stripBoardUUID);
+    // The day the future filter compares with; the current date unless a test sets one.
+    QDate today() const { return m_today.isValid() ? m_today : QDate::currentDate(); }
+    void setToday(const QDate& date) { m_today = date; }
+
+    // Whether the production shows an end-of-day row after each day (its setting is "Y").
+    bool endOfDayRowsOn() const;
+    // The calendar phase of the board's calendar and phase; null without one.
+    kestrin::CalendarPhasePtr calendarPhase() const;
+
+    // Rebuilds the rows from the file: the head of the board, then every shown day with its
+    // visible strips, end-of-day row and the strips after it. Links whose strip is gone are
+    // soft-deleted on the way; with a sort on, every day part is sorted and its order stored.
+    void refreshScheduledItems();
+    // Gives back every record of the rows and empties them.
+    void cleanHouseSchedule();
+    // Whether the day filters show the day.
+    bool dayIsShown(const kestrin::StripBoardDay& day);
+    // Whether the current user sees the strip on the day (not used for the head of the board).
+    bool stripIsVisible(const kestrin::Strip& strip, const kestrin::StripBoardDay& day);
+
+    // The link of the strip in `row`: on the nearest day above it, else at the head of the board.
+    kestrin::StripBoardDayStripPtr linkForRow(int row) const;
+    // The day the strip of `row` sits on for its end-of-day side: the day of the nearest end-of-day
+    // row or day row above, whichever comes first; null at the head.
+    kestrin::StripBoardDayPtr daySidedAbove(int row, bool* afterEndOfDay = nullptr) const;
+
+    // Renumbering. Each saves through the command's write and answers whether all was written.
+    // The strips under each day row, through its end-of-day row, get 1, 2, 3 ... on that day; the
+    // head keeps its order.
+    bool resetSortOrders(ScheduleWrite& write);
+    // The strip rows directly below the day row, up to the first row that is not a strip.
+    bool renumberStripsBelowDay(int dayRow, ScheduleWrite& write);
+    // Every day of the board gets its place from 1, shown or not: hidden days keep their place
+    // among the listed ones (days with a number below 1 keep it and are not counted).
+    bool renumberPhaseDays(ScheduleWrite& write);
+    // Gives the links of the day in `dayRow` the end-of-day side their rows now show (after the
+    // day's end-of-day row or before it), so that a rebuild lists them where they stand.
+    bool alignEndOfDaySides(int dayRow, ScheduleWrite& write);
+    // Counts the working days of the board again. The count may append days to give the phase its
+    // planned length; the shown ones join the end of the rows (with their end-of-day rows).
+    bool recountAccountingDays(ScheduleWrite& write);
+    // Redraws the rows of the days and of their end-of-day rows.
+    void refreshDayBreaks(const kestrin::RecordList<kestrin::StripBoardDay>& days);
+
+    // After a command's writes were rolled back: reads the held records again from the file
+    // (dropping those that never got there) and rebuilds the rows.
+    void restoreAfterFailedWrite();
+
+private:
+    void appendDayPart(const kestrin::StripBoardDayPtr& day, bool afterEndOfDay, bool sortedOrder);
+    void deleteOrphanLinks(kestrin::RecordList<kestrin::StripBoardDayStrip>& links);
+
+    kestrin::Production& m_production;
+    kestrin::StripBoardPtr m_board;
+    ScheduledEntities m_entities;
+    ScheduleLinks m_links;
+    SchedulePermissions m_permissions;
+    ScheduleHost* m_host = nullptr;
+    StripSortLevels m_sortLevels;
+    QDate m_today;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,290 @@
+#include "app/stripboard/strip_board_schedule_view_controller.h"
+
+#include "app/stripboard/drag_drop_image_view.h"
+#include "app/stripboard/schedule_drag_session.h"
+#include "app/stripboard/schedule_model.h"
+#include "app/stripboard/schedule_row_delegate.h"
+#include "app/stripboard/schedule_row_looks.h"
+#include "app/stripboard/schedule_selection.h"
+#include "app/stripboard/schedule_table_view.h"
+#include "app/stripboard/strip_board_schedule.h"
+#include "app/stripboards/drop_button.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_style_repository.h"
+#include "kestrin/strips/strip_notifications.h"
+
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+QToolButton* toolButton(const QString& text, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    return button;
+}
+
+}  // namespace
+
+StripBoardScheduleViewController::StripBoardScheduleViewController(kestrin::Production& production,
+                                                                   QWidget* parent)
+    : QWidget(parent),
+      m_production(production),
+      m_schedule(std::make_unique<StripBoardSchedule>(production)),
+      m_looks(std::make_unique<ScheduleRowLooks>(*m_schedule)),
+      m_model(std::make_unique<ScheduleModel>(*m_schedule)),
+      m_session(std::make_unique<ScheduleDragSession>(*m_schedule)) {
+    m_schedule->setHost(this);
+    m_model->setHeightProvider([this](int row) { return m_looks->height(row); });
+    buildView();
+    observe();
+}
+
+StripBoardScheduleViewController::~StripBoardScheduleViewController() {
+    stopObserving();
+    // The table lets go of the model before the schedule it reads goes.
+    m_table->setModel(nullptr);
+    m_schedule->setHost(nullptr);
+}
+
+void StripBoardScheduleViewController::buildView() {
+    setObjectName(QStringLiteral("stripBoardScheduleViewController"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* bar = new QHBoxLayout;
+    m_addDayBreak = new DragDropImageView(tr("Day"), this);
+    m_addBanner = new DragDropImageView(tr("Banner"), this);
+    m_addSceneStrip = new DragDropImageView(tr("Scene"), this);
+    m_addNonSceneStrip = new DragDropImageView(tr("To Do"), this);
+    const QList<DragDropImageView*> palette{m_addDayBreak, m_addBanner, m_addSceneStrip,
+                                            m_addNonSceneStrip};
+    for (int type = 1; type <= palette.size(); ++type) {
+        palette[type - 1]->setObjectType(type);
+        bar->addWidget(palette[type - 1]);
+    }
+    bar->addSpacing(12);
+    m_addStrips = new DropButton(this);
+    m_addStrips->setText(QStringLiteral("+"));
+    m_addStrips->setToolTip(tr("Drop strips here to take them off the stripboard."));
+    bar->addWidget(m_addStrips);
+    m_filterDays = toolButton(tr("Future Days"), this);
+    m_showHideNonWorkingDays = toolButton(tr("Non-Working Days"), this);
+    m_sortStrips = toolButton(tr("Sort"), this);
+    m_insertDayBreaks = toolButton(tr("Day Breaks"), this);
+    m_deleteStrips = toolButton(tr("Delete"), this);
+    m_copyStrip = toolButton(tr("Copy"), this);
+    for (QToolButton* button : {m_filterDays, m_showHideNonWorkingDays, m_sortStrips,
+                                m_insertDayBreaks, m_deleteStrips, m_copyStrip}) {
+        bar->addWidget(button);
+    }
+    bar->addStretch(1);
+    m_findAStrip = new QLineEdit(this);
+    m_findAStrip->setPlaceholderText(tr("Find a Strip"));
+    m_findAStrip->setClearButtonEnabled(true);
+    m_findAStrip->setMaximumWidth(180);
+    bar->addWidget(m_findAStrip);
+    layout->addLayout(bar);
+
+    m_table = new ScheduleTableView(*m_session, this);
+    m_table->setObjectName(QStringLiteral("tvScheduledItems"));
+    m_delegate = new ScheduleRowDelegate(*m_looks, m_table);
+    m_table->setItemDelegate(m_delegate);
+    m_table->setModel(m_model.get());
+    layout->addWidget(m_table, 1);
+
+    m_addStrips->setScheduleSource(m_table);
+    m_addStrips->setValidator([this](const QStringList& items, bool fromSchedule) {
+        return m_session->validateHandBack(items, fromSchedule, true) !=
+               ScheduleDragOperation::None;
+    });
+    connect(m_addStrips, &DropButton::itemsDropped, this,
+            [this](const QStringList& items) { m_session->handBack(items); });
+    connect(m_filterDays, &QToolButton::clicked, this, [this] { filterDays(); });
+    connect(m_showHideNonWorkingDays, &QToolButton::clicked, this,
+            [this] { showHideNonWorkingDays(); });
+    connect(m_findAStrip, &QLineEdit::textChanged, this,
+            &StripBoardScheduleViewController::findStrip);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { applySelectionRules(); });
+    connect(m_table, &ScheduleTableView::moveDayRefused, this,
+            &StripBoardScheduleViewController::moveDayAlertRequested);
+    connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] { m_looks->forgetAll(); });
+    m_deleteStrips->hide();
+    m_copyStrip->hide();
+}
+
+void StripBoardScheduleViewController::observe() {
+    kestrin::NotificationCenter& center = kestrin::NotificationCenter::defaultCenter();
+    const auto rebuild = [this](const kestrin::Notification&) { refreshScheduledItems(); };
+    m_tokens.append(center.addObserver(
+        QString::fromLatin1(kestrin::TRStripChangedNotification), nullptr,
+        [this](const kestrin::Notification& notification) { stripChanged(notification.sender); }));
+    m_tokens.append(center.addObserver(QString::fromLatin1(kestrin::TRStripsDeletedNotification),
+                                       nullptr, rebuild));
+    m_tokens.append(
+        center.addObserver(QString::fromLatin1(kestrin::TRAvailabilityChangedNotification), nullptr,
+                           [this](const kestrin::Notification&) { redrawAll(); }));
+    m_tokens.append(center.addObserver(
+        QString::fromLatin1(kestrin::TRStripStyleSelectedForStripBoardNotification), nullptr,
+        [this](const kestrin::Notification& notification) {
+            if (m_schedule->stripBoard() &&
+                notification.userInfo.value(QString::fromLatin1(kestrin::kStripBoardUUIDKey))
+                        .toString() == m_schedule->stripBoardUUID()) {
+                setStripBoard(m_schedule->stripBoard());
+            }
+        }));
+}
+
+void StripBoardScheduleViewController::stopObserving() {
+    for (const auto token : std::as_const(m_tokens)) {
+        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+    }
+    m_tokens.clear();
+}
+
+void StripBoardScheduleViewController::setStripBoard(const kestrin::StripBoardPtr& board) {
+    // A board shown after cleanHouse still follows the changes of its strips.
+    if (m_tokens.isEmpty()) {
+        observe();
+    }
+    m_schedule->setStripBoard(board);
+    m_looks->loadStyles();
+    if (!board) {
+        return;
+    }
+    for (DragDropImageView* image :
+         {m_addDayBreak, m_addBanner, m_addSceneStrip, m_addNonSceneStrip}) {
+        image->setStripBoardUUID(board->stripBoardUUID());
+    }
+    Q_EMIT minimumWindowWidthChanged(m_looks->minimumWindowWidth());
+    updateFilterButtons();
+    refreshScheduledItems();
+}
+
+const kestrin::StripBoardPtr& StripBoardScheduleViewController::stripBoard() const {
+    return m_schedule->stripBoard();
+}
+
+int StripBoardScheduleViewController::minimumWindowWidth() const {
+    return m_looks->minimumWindowWidth();
+}
+
+void StripBoardScheduleViewController::refreshScheduledItems() {
+    m_looks->forgetAll();
+    m_schedule->refreshScheduledItems();
+}
+
+void StripBoardScheduleViewController::cleanHouse() {
+    m_looks->releaseStyles();
+    stopObserving();
+}
+
+void StripBoardScheduleViewController::calendarChanged() {
+    updateFilterButtons();
+    refreshScheduledItems();
+}
+
+void StripBoardScheduleViewController::updateFilterButtons() {
+    const bool calendar = m_schedule->hasCalendar();
+    m_filterDays->setVisible(calendar);
+    m_showHideNonWorkingDays->setVisible(calendar);
+    if (!calendar) {
+        m_addDayBreak->show();
+        return;
+    }
+    m_filterDays->setToolTip(m_schedule->showingFutureDays()
+                                 ? tr("Show all days in schedule.")
+                                 : tr("Show today and future days only."));
+    const bool nonWorking = m_schedule->showingNonWorkingDays();
+    m_showHideNonWorkingDays->setToolTip(nonWorking ? tr("Hide non-working days in schedule.")
+                                                    : tr("Show non-working days."));
+    m_addDayBreak->setVisible(nonWorking);
+}
+
+void StripBoardScheduleViewController::filterDays() {
+    m_schedule->setShowingFutureDays(!m_schedule->showingFutureDays());
+    updateFilterButtons();
+    refreshScheduledItems();
+}
+
+void StripBoardScheduleViewController::showHideNonWorkingDays() {
+    m_schedule->setShowingNonWorkingDays(!m_schedule->showingNonWorkingDays());
+    updateFilterButtons();
+    refreshScheduledItems();
+}
+
+void StripBoardScheduleViewController::applySelectionRules() {
+    if (m_skipSelection) {
+        return;
+    }
+    const QList<int> selected = m_table->selectedRows();
+    const ScheduleSelection selection = ScheduleSelectionRules(*m_schedule).apply(selected);
+    if (selection.selected != selected) {
+        m_skipSelection = true;
+        QItemSelection kept;
+        for (int row : selection.selected) {
+            const QModelIndex index = m_model->index(row);
+            kept.select(index, index);
+        }
+        m_table->selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect);
+        m_skipSelection = false;
+    }
+    m_deleteStrips->setVisible(!selection.deleteHidden);
+    m_copyStrip->setVisible(selection.copyShown);
+}
+
+void StripBoardScheduleViewController::findStrip(const QString& text) {
+    const int row = ScheduleSelectionRules(*m_schedule).findSceneStrip(text);
+    if (row < 0) {
+        m_table->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_model->index(row);
+    m_table->scrollTo(index);
+    m_table->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void StripBoardScheduleViewController::refreshDayBreaksLater(
+    const kestrin::RecordList<kestrin::StripBoardDay>& days, int delayMs) {
+    const QPointer<StripBoardScheduleViewController> self(this);
+    QTimer::singleShot(delayMs, this, [self, days] {
+        if (!self) {
+            return;
+        }
+        for (const auto& day : days) {
+            self->m_looks->forget(day.get());
+        }
+        self->m_schedule->refreshDayBreaks(days);
+        self->m_table->doItemsLayout();
+    });
+}
+
+void StripBoardScheduleViewController::stripChanged(const void* strip) {
+    const int row = m_schedule->entities().rowOfIdentity(strip);
+    if (row < 0) {
+        return;
+    }
+    // The strip's text may need another height, and its day's totals change.
+    m_looks->forget(strip);
+    const int dayRow = m_schedule->entities().nearestDayRowAbove(row);
+    if (dayRow >= 0) {
+        m_looks->forget(m_schedule->entities().at(dayRow).identity());
+        m_schedule->entities().rowChanged(dayRow);
+    }
+    m_schedule->entities().rowChanged(row);
+    m_table->doItemsLayout();
+}
+
+void StripBoardScheduleViewController::redrawAll() {
+    m_looks->forgetAll();
+    m_model->refreshAllRows();
+}
+
+}  // namespace tarvo

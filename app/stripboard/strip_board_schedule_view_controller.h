@@ -1,0 +1,101 @@
+// The schedule tab of a stripboard window: the palette (new day, banner, scene strip, to-do), the
+// day filters, the sort, find and add-strips controls, and the table of the board's rows with its
+// drag and drop. It owns the board's schedule and hands every decision to the plain classes
+// around it; it only carries events and redraws.
+
+#pragma once
+
+#include "app/stripboard/schedule_host.h"
+#include "kestrin/core/production.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/strip_board.h"
+
+#include <QWidget>
+#include <memory>
+
+class QLineEdit;
+class QToolButton;
+
+namespace tarvo {
+
+class DragDropImageView;
+class DropButton;
+class ScheduleDragSession;
+class ScheduleModel;
+class ScheduleRowDelegate;
+class ScheduleRowLooks;
+class ScheduleTableView;
+class StripBoardSchedule;
+
+class StripBoardScheduleViewController : public QWidget, public ScheduleHost {
+    Q_OBJECT
+
+public:
+    explicit StripBoardScheduleViewController(kestrin::Production& production,
+                                              QWidget* parent = nullptr);
+    ~StripBoardScheduleViewController() override;
+
+    StripBoardSchedule& schedule() const { return *m_schedule; }
+    ScheduleTableView* tableView() const { return m_table; }
+    ScheduleModel* model() const { return m_model.get(); }
+    ScheduleDragSession& dragSession() const { return *m_session; }
+
+    // Shows the board (null detaches); reads its styles, sets the filter buttons and rebuilds.
+    void setStripBoard(const kestrin::StripBoardPtr& board);
+    const kestrin::StripBoardPtr& stripBoard() const;
+    void refreshScheduledItems();
+    // Gives back the styles and stops following notifications (before another board is shown).
+    void cleanHouse();
+    void calendarChanged();
+    int minimumWindowWidth() const;
+
+    // The two filter buttons' actions.
+    void filterDays();
+    void showHideNonWorkingDays();
+    // Applies the selection rules to the table's selection.
+    void applySelectionRules();
+    // Selects the scene strip whose whole title is the text; clears the selection otherwise.
+    void findStrip(const QString& text);
+
+    // ScheduleHost
+    void refreshDayBreaksLater(const kestrin::RecordList<kestrin::StripBoardDay>& days,
+                               int delayMs) override;
+
+Q_SIGNALS:
+    // The window should hold at least this width.
+    void minimumWindowWidthChanged(int width);
+    // A day was dragged while non-working days are hidden.
+    void moveDayAlertRequested();
+
+private:
+    void buildView();
+    void observe();
+    void stopObserving();
+    void updateFilterButtons();
+    void stripChanged(const void* strip);
+    void redrawAll();
+
+    kestrin::Production& m_production;
+    std::unique_ptr<StripBoardSchedule> m_schedule;
+    std::unique_ptr<ScheduleRowLooks> m_looks;
+    std::unique_ptr<ScheduleModel> m_model;
+    std::unique_ptr<ScheduleDragSession> m_session;
+    ScheduleRowDelegate* m_delegate = nullptr;
+    ScheduleTableView* m_table = nullptr;
+    QToolButton* m_filterDays = nullptr;
+    QToolButton* m_showHideNonWorkingDays = nullptr;
+    QToolButton* m_sortStrips = nullptr;
+    QToolButton* m_insertDayBreaks = nullptr;
+    QToolButton* m_deleteStrips = nullptr;
+    QToolButton* m_copyStrip = nullptr;
+    QLineEdit* m_findAStrip = nullptr;
+    DropButton* m_addStrips = nullptr;
+    DragDropImageView* m_addDayBreak = nullptr;
+    DragDropImageView* m_addBanner = nullptr;
+    DragDropImageView* m_addSceneStrip = nullptr;
+    DragDropImageView* m_addNonSceneStrip = nullptr;
+    QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
+    bool m_skipSelection = false;
+};
+
+}  // namespace tarvo

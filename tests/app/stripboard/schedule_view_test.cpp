@@ -1,0 +1,208 @@
+// Widget tests of a stripboard's schedule tab, offscreen: a full board with every kind of row and
+// a selection (saved as a picture in the build folder), a palette day dropped on the table, the
+// selection rules, finding a strip, the texts of day and end-of-day rows, and a strip style that
+// widens the window and sizes its rows.
+
+#include "app/stripboard/schedule_model.h"
+#include "app/stripboard/schedule_row_looks.h"
+#include "app/stripboard/schedule_row_texts.h"
+#include "app/stripboard/schedule_table_view.h"
+#include "app/stripboard/strip_board_schedule.h"
+#include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_style.h"
+#include "kestrin/records/strip_style_field.h"
+#include "schedule_fixture.h"
+#include "support/app/widget_waiting.h"
+
+#include <gtest/gtest.h>
+#include <QDropEvent>
+#include <QItemSelectionModel>
+#include <QMimeData>
+
+namespace tarvo {
+namespace {
+
+using test::ScheduleFixture;
+
+class ScheduleViewTest : public ::testing::Test {
+protected:
+    // A banner at the head; day 1 with a scene strip, a to-do, its end-of-day row and
+    // a strip after it; day 2 a blocked Wednesday holding one strip.
+    void SetUp() override {
+        const QString period = f.unitCalendar("03/03/2025", "03/31/2025", 10.0f, 0x7F);
+        f.block(period, "03/04/2025");
+    }
+
+    void fill(const QString& boardUUID) {
+        boardKey = boardUUID;
+        const auto banner = f.strip("Titles", 2);
+        banner->setUsingDefaultColorsFlag(1);
+        ASSERT_TRUE(banner->save());
+        f.place(banner, boardKey, 1);
+        day1 = f.day(boardKey, 1, 1);
+        day2 = f.day(boardKey, 2, boardKey == f.boardA ? 0 : 2);
+        scene = f.strip("12");
+        scene->setDescription(QStringLiteral("Aino meets the harbour master"));
+        ASSERT_TRUE(scene->save());
+        f.place(scene, day1, 1);
+        f.place(f.strip("Rig lights", 3), day1, 2);
+        f.place(f.strip("14"), day1, 1, 1);
+        f.place(f.strip("15"), day2, 1);
+    }
+
+    kestrin::StripBoardPtr boardRecord(const QString& key) {
+        return kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), key);
+    }
+
+    std::unique_ptr<StripBoardScheduleViewController> openView() {
+        auto view = std::make_unique<StripBoardScheduleViewController>(f.production());
+        view->resize(1100, 520);
+        view->setStripBoard(boardRecord(boardKey));
+        view->show();
+        return view;
+    }
+
+    ScheduleFixture f;
+    QString boardKey;
+    QString day1;
+    QString day2;
+    kestrin::StripPtr scene;
+};
+
+TEST_F(ScheduleViewTest, AFullBoardShowsEveryKindOfRowWithASelection) {
+    fill(f.boardA);
+    const auto view = openView();
+    EXPECT_EQ(ScheduleFixture::listing(view->schedule()),
+              (QStringList{"Titles", "day 1", "12", "Rig lights", "end 1", "14", "day 2", "15",
+                           "end 2"}));
+    ScheduleModel& model = *view->model();
+    ASSERT_EQ(model.rowCount(), 9);
+    // Day, end-of-day and banner rows are 30 points high, unstyled strips 36.
+    const QList<int> heights{30, 30, 36, 36, 30, 36, 30, 36, 30};
+    for (int row = 0; row < heights.size(); ++row) {
+        EXPECT_EQ(model.index(row).data(ScheduleModel::RowHeightRole).toInt(), heights[row]) << row;
+    }
+    view->tableView()->selectionModel()->select(model.index(2), QItemSelectionModel::Select);
+    view->tableView()->selectionModel()->select(model.index(3), QItemSelectionModel::Select);
+    EXPECT_EQ(view->tableView()->selectedRows(), (QList<int>{2, 3}));
+    const QString path =
+        test::saveScreenshot(view.get(), QStringLiteral("stripboard-schedule.png"));
+    EXPECT_FALSE(path.isEmpty());
+}
+
+TEST_F(ScheduleViewTest, DayAndEndOfDayRowsSayWhichDayTheyAre) {
+    fill(f.boardA);
+    const auto board = boardRecord(f.boardA);
+    const auto plain = boardRecord(f.boardWithoutCalendar());
+    const auto working = kestrin::getRecordForUUID<kestrin::StripBoardDay>(f.production(), day1);
+    const auto blocked = kestrin::getRecordForUUID<kestrin::StripBoardDay>(f.production(), day2);
+    kestrin::Production& production = f.production();
+    struct Case {
+        const kestrin::StripBoard* board;
+        const kestrin::StripBoardDay* day;
+        bool endOfDay;
+        QString title;
+        bool blocked;
+    };
+    const QString monday = kestrin::localizedShortDateStringWithWeekdayForDays(1, "03/03/2025");
+    const QString tuesday = kestrin::localizedShortDateStringWithWeekdayForDays(2, "03/03/2025");
+    for (const Case& c : {
+             Case{board.get(), working.get(), false, "Production Day 1", false},
+             Case{board.get(), blocked.get(), false, "Non-Production Day", true},
+             Case{board.get(), working.get(), true, "End of Production Day 1 - " + monday, false},
+             Case{board.get(), blocked.get(), true, "End of Day - " + tuesday, true},
+             Case{plain.get(), blocked.get(), true, "End of Production Day 2", false},
+             Case{plain.get(), blocked.get(), false, "Production Day 2", false},
+         }) {
+        const ScheduleRowText text =
+            c.endOfDay ? ScheduleRowTexts::endOfDayRow(production, *c.board, *c.day)
+                       : ScheduleRowTexts::dayRow(production, *c.board, *c.day);
+        EXPECT_EQ(text.title, c.title);
+        EXPECT_EQ(text.blocked, c.blocked) << c.title.toStdString();
+    }
+    // A day with a title keeps it; past the phase's length its text is red.
+    working->setTitle(QStringLiteral("Harbour"));
+    EXPECT_EQ(ScheduleRowTexts::endOfDayRow(production, *board, *working).title, "End of Harbour");
+    EXPECT_EQ(ScheduleRowTexts::endOfDayRow(production, *plain, *working).title, "Harbour");
+    working->setAccountingDayNumber(21);
+    EXPECT_TRUE(ScheduleRowTexts::dayRow(production, *board, *working).overrun);
+}
+
+TEST_F(ScheduleViewTest, APaletteDayDroppedOnTheTableSplitsTheDay) {
+    fill(f.boardWithoutCalendar());
+    const auto view = openView();
+    ScheduleTableView& table = *view->tableView();
+    test::waitFor([&] { return table.visualRect(view->model()->index(3)).height() > 0; });
+    // Dropped on the top half of the to-do's row: above it, inside day 1.
+    const QRect toDo = table.visualRect(view->model()->index(3));
+    auto* mime = new QMimeData;
+    mime->setText(QStringLiteral("StripBoardDay:%1:NewStripBoardDay").arg(boardKey));
+    const QPointF point(toDo.center().x(), toDo.top() + 3);
+    ASSERT_EQ(table.dropRowAt(point.toPoint()), 3);
+    QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &enter);
+    QDragMoveEvent move(point.toPoint(), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDropEvent drop(point, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &drop);
+    EXPECT_EQ(ScheduleFixture::listing(view->schedule()),
+              (QStringList{"Titles", "day 1", "12", "end 1", "day 2", "Rig lights", "end 2", "14",
+                           "day 3", "15", "end 3"}));
+    // Rebuilt from the file, the strip after the split day's end-of-day row stays after the new
+    // day's.
+    EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
+    delete mime;
+}
+
+TEST_F(ScheduleViewTest, AMarkedDayStandsAloneAndFindingMatchesWholeTitles) {
+    fill(f.boardA);
+    const auto view = openView();
+    QItemSelectionModel& selection = *view->tableView()->selectionModel();
+    selection.select(view->model()->index(1), QItemSelectionModel::Select);
+    selection.select(view->model()->index(2), QItemSelectionModel::Select);
+    EXPECT_EQ(view->tableView()->selectedRows(), QList<int>{1});
+
+    struct Case {
+        QString text;
+        QList<int> rows;
+    };
+    for (const Case& c : {Case{"12", {2}}, Case{"1", {}}, Case{"RIG LIGHTS", {}}, Case{"", {}}}) {
+        view->findStrip(c.text);
+        EXPECT_EQ(view->tableView()->selectedRows(), c.rows) << c.text.toStdString();
+    }
+}
+
+TEST_F(ScheduleViewTest, AStripStyleWidensTheWindowAndSizesItsRows) {
+    fill(f.boardA);
+    kestrin::StripStyle style;
+    style.setTitle(QStringLiteral("Wide"));
+    style.setStripStyleType(1);
+    ASSERT_TRUE(style.insertIntoDatabase(f.production(), true));
+    // Rightmost field ends at 996: the face is 1000 wide, the window 1159.
+    for (const auto& [type, left, top, width] :
+         {std::tuple<qint64, qint64, qint64, qint64>{1, 4, 4, 100}, {3, 496, 25, 500}}) {
+        kestrin::StripStyleField field;
+        field.setStripStyleUUID(style.key());
+        field.setFieldType(type);
+        field.setPositionLeft(left);
+        field.setPositionTop(top);
+        field.setWidth(width);
+        ASSERT_TRUE(field.insertIntoDatabase(f.production(), true));
+    }
+    const auto board = boardRecord(f.boardA);
+    board->setSceneBasedStripStyleUUID(style.key());
+    ASSERT_TRUE(board->save());
+    const auto view = openView();
+    EXPECT_EQ(view->minimumWindowWidth(), 1159);
+    // Two rows of fields with text: the face is 46 high, the row 48.
+    EXPECT_EQ(view->model()->index(2).data(ScheduleModel::RowHeightRole).toInt(), 48);
+    // The to-do has no style of its kind and keeps its skinny row.
+    EXPECT_EQ(view->model()->index(3).data(ScheduleModel::RowHeightRole).toInt(), 36);
+    test::saveScreenshot(view.get(), QStringLiteral("stripboard-schedule-styled.png"));
+}
+
+}  // namespace
+}  // namespace tarvo
