@@ -1,0 +1,33 @@
+// The list model of the participants window: the rows of a ParticipantsList, headings in bold,
+// people by full name with the notify marker of a participant sharing the data. It only shows:
+// what a row is and what may be done with it is the list's to say.
+
+#pragma once
+
+#include "app/crew_views/participants_list.h"
+
+#include <QAbstractListModel>
+
+namespace tarvo {
+
+class ParticipantsListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    // True for a heading row.
+    static constexpr int kHeadingRole = Qt::UserRole + 1;
+
+    explicit ParticipantsListModel(ParticipantsList& list, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Rebuilds the list for the search text and tells the views.
+    void refresh(const QString& searchText);
+
+private:
+    ParticipantsList& m_list;
+};
+
+}  // namespace tarvo

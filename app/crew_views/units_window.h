@@ -1,0 +1,62 @@
+// The units window: the production's units on the left with add and delete, the selected unit's
+// title, and its crew on the right grouped by department with the department, role and name
+// filters and the add and remove buttons the current user gets. The rules are UnitsEditor's.
+
+#pragma once
+
+#include "app/crew_views/units_editor.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace tarvo {
+
+class UnitCrewModel;
+
+// Main thread only; the production outlives the window.
+class UnitsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit UnitsWindow(kestrin::Production& production, QWidget* parent = nullptr);
+    ~UnitsWindow() override;
+
+    UnitsEditor& editor() { return m_editor; }
+    QListView* unitsView() const { return m_unitsView; }
+    QListView* crewView() const { return m_crewView; }
+    QLineEdit* titleField() const { return m_title; }
+    QLineEdit* searchField() const { return m_search; }
+    QComboBox* departmentFilter() const { return m_departments; }
+    QComboBox* roleFilter() const { return m_roles; }
+    QPushButton* cmdAddUnit() const { return m_cmdAddUnit; }
+    QPushButton* cmdDeleteUnit() const { return m_cmdDeleteUnit; }
+    QPushButton* cmdAddCrew() const { return m_cmdAddCrew; }
+    QPushButton* cmdRemoveCrew() const { return m_cmdRemoveCrew; }
+
+    void selectUnit(int index);
+    // Rebuilds the crew rows from the filters and sets the buttons again.
+    void refreshCrew();
+
+private:
+    void updateButtons();
+
+    UnitsEditor m_editor;
+    UnitCrewModel* m_unitsModel = nullptr;
+    UnitCrewModel* m_crewModel = nullptr;
+    QListView* m_unitsView = nullptr;
+    QListView* m_crewView = nullptr;
+    QLineEdit* m_title = nullptr;
+    QLineEdit* m_search = nullptr;
+    QComboBox* m_departments = nullptr;
+    QComboBox* m_roles = nullptr;
+    QPushButton* m_cmdAddUnit = nullptr;
+    QPushButton* m_cmdDeleteUnit = nullptr;
+    QPushButton* m_cmdAddCrew = nullptr;
+    QPushButton* m_cmdRemoveCrew = nullptr;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,118 @@
+// The participants window (the production's people and the saved participants) and the units
+// window offscreen on real files: rows, search and buttons as the user's rights give them, and
+// their pictures in the build folder.
+
+#include "app/crew_views/participants_window.h"
+#include "app/crew_views/units_window.h"
+#include "kestrin/crew/master_participant_repository.h"
+#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/records/participant.h"
+#include "support/app/widget_waiting.h"
+#include "support/files/crew_file.h"
+#include "support/files/master_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace tarvo {
+namespace {
+
+class CrewWindowsTest : public ::testing::Test {
+protected:
+    CrewWindowsTest() {
+        camera = crew.addDepartment(QStringLiteral("Camera Crew"), 1);
+        const QString operatorTitle = crew.addTitle(camera, QStringLiteral("Operator"), 1);
+        const QString producer = crew.addTitle(camera, QStringLiteral("Producer"), 2, true);
+        for (const auto& [first, last] :
+             {std::pair{"Anna", "Smith"}, std::pair{"Bo", "Berg"}, std::pair{"Cleo", "Aalto"}}) {
+            const QString person =
+                crew.addParticipant(QString::fromUtf8(first), QString::fromUtf8(last));
+            const QString membership =
+                crew.addMembership(person, crew.mainUnitUUID(), camera, operatorTitle);
+            people.append(person);
+            memberships.append(membership);
+        }
+        crew.file().execute(
+            "UPDATE tblParticipant SET DepartmentParticipantTitleUUID = ? WHERE ParticipantUUID = "
+            "?",
+            {producer, people[2]});
+        crew.addRole(memberships[1], kestrin::kUnitRoleCallSheetReviewer);
+        signIn(crew.ownerUUID());
+    }
+
+    void signIn(const QString& participantUUID) {
+        crew.production().setCurrentUser(
+            kestrin::getRecordForUUID<kestrin::Participant>(crew.production(), participantUUID));
+    }
+
+    test::CrewFile crew;
+    QString camera;
+    QStringList people;
+    QStringList memberships;
+};
+
+TEST_F(CrewWindowsTest, ParticipantsWindowsOffscreen) {
+    ParticipantsWindow window(&crew.production(), nullptr, false);
+    window.show();
+    ASSERT_GE(window.list().rowCount(), 5);
+    EXPECT_TRUE(window.cmdAdd()->isVisible());
+    EXPECT_TRUE(window.cmdInvite()->isVisible());
+    window.listView()->setCurrentIndex(
+        window.listView()->model()->index(window.list().rowOfParticipantUUID(people[0]), 0));
+    EXPECT_FALSE(
+        test::saveScreenshot(&window, QStringLiteral("participants_window.png")).isEmpty());
+    window.searchField()->setText(QStringLiteral("SMI"));
+    EXPECT_EQ(window.listView()->model()->rowCount(), 2);
+
+    // Someone without file ownership or role 1 or 4 gets no add button.
+    signIn(people[1]);
+    window.refresh();
+    EXPECT_FALSE(window.cmdAdd()->isVisible());
+
+    test::MasterFile master;
+    auto saved = kestrin::newMasterParticipant();
+    saved->setFirstName(QStringLiteral("Dana"));
+    saved->setLastName(QStringLiteral("Nieminen"));
+    ASSERT_TRUE(saved->insertIntoDatabase(master.masterData(), true));
+    ParticipantsWindow savedWindow(nullptr, &master.masterData(), true);
+    savedWindow.show();
+    EXPECT_EQ(savedWindow.listView()->model()->rowCount(), 1);
+    EXPECT_TRUE(savedWindow.cmdAdd()->isVisible());
+    EXPECT_FALSE(savedWindow.cmdInvite()->isVisible());
+    EXPECT_FALSE(test::saveScreenshot(&savedWindow, QStringLiteral("saved_participants_window.png"))
+                     .isEmpty());
+}
+
+TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {
+    UnitsWindow window(crew.production());
+    window.show();
+    int main = -1;
+    for (int i = 0; i < window.editor().unitCount(); ++i) {
+        if (window.editor().units()[static_cast<size_t>(i)]->unitUUID() == crew.mainUnitUUID()) {
+            main = i;
+        }
+    }
+    ASSERT_GE(main, 0);
+    window.selectUnit(main);
+    ASSERT_TRUE(window.editor().selectedUnit());
+    window.departmentFilter()->setCurrentText(QStringLiteral("Camera Crew"));
+    EXPECT_EQ(window.crewView()->model()->rowCount(), 4);
+    EXPECT_EQ(window.crewView()->model()->data(window.crewView()->model()->index(1, 0)).toString(),
+              QStringLiteral("Aalto, Cleo - Operator"));
+    EXPECT_TRUE(window.cmdAddUnit()->isVisible());
+    EXPECT_TRUE(window.cmdAddCrew()->isVisible());
+    EXPECT_FALSE(test::saveScreenshot(&window, QStringLiteral("units_window.png")).isEmpty());
+    window.roleFilter()->setCurrentIndex(
+        window.roleFilter()->findData(static_cast<int>(CrewRoleFilter::CallSheetReviewers)));
+    EXPECT_EQ(window.crewView()->model()->rowCount(), 2);
+    window.roleFilter()->setCurrentIndex(0);
+    window.searchField()->setText(QStringLiteral("anna s"));
+    EXPECT_EQ(window.crewView()->model()->rowCount(), 1);
+}
+
+}  // namespace
+}  // namespace tarvo
