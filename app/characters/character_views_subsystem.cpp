@@ -4,6 +4,7 @@
 
 #include "app/characters/character_number_lock.h"
 #include "app/characters/character_view_routes.h"
+#include "app/characters/character_window.h"
 #include "app/characters/characters_window.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
@@ -55,6 +56,12 @@ void registerCharacterViews(ShellRegistrar& shell) {
         [](Document* document) -> QWidget* {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
             return production ? new CharactersWindow(*production, document) : nullptr;
+        });
+    shell.windows.registerFactory(
+        QStringLiteral("Character"), QStringLiteral("characterWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new CharacterWindow(*production, document) : nullptr;
         });
     shell.commands.addWindowCommand(QStringLiteral("charactersMenuClicked"),
                                     charactersListWindowRoute());

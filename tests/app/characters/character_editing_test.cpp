@@ -26,16 +26,9 @@ kestrin::CharacterPtr characterOf(CharactersTestFile& test, const char* key) {
 class Editing : public ::testing::Test {
 protected:
     void SetUp() override {
-        test.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
-        test.addType(QStringLiteral("t2"), QStringLiteral("Day Players"), 2, 100,
-                     QStringLiteral("X"));
-        test.addCharacter(QStringLiteral("anna"), QStringLiteral("1"), QStringLiteral("ANNA"),
-                          QStringLiteral("t1"));
-        test.addCharacter(QStringLiteral("ben"), QStringLiteral("2"), QStringLiteral("BEN"),
-                          QStringLiteral("t1"));
+        addEditorCharacters(test);
         test.addCharacter(QStringLiteral("lock"), QStringLiteral("3"), QStringLiteral("LOCKED"),
                           QStringLiteral("t1"), QString(), true);
-        test.addCharacter(QStringLiteral("new"), QString(), QString(), QString());
     }
 
     CharactersTestFile test;

@@ -7,6 +7,9 @@
 #include "support/files/script_rows.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
 
 namespace tarvo::test {
 
@@ -52,6 +55,22 @@ void CharactersTestFile::setRights(bool fileOwner, bool scriptManager) {
     ASSERT_TRUE(user);
     user->setFileOwnerFlag(fileOwner ? 1 : 0);
     user->setScriptManagerFlag(scriptManager ? 1 : 0);
+}
+
+void addEditorCharacters(CharactersTestFile& test) {
+    test.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
+    test.addType(QStringLiteral("t2"), QStringLiteral("Day Players"), 2, 100, QStringLiteral("X"));
+    test.addCharacter(QStringLiteral("anna"), QStringLiteral("1"), QStringLiteral("ANNA"),
+                      QStringLiteral("t1"));
+    test.addCharacter(QStringLiteral("ben"), QStringLiteral("2"), QStringLiteral("BEN"),
+                      QStringLiteral("t1"));
+    test.addCharacter(QStringLiteral("new"), QString(), QStringLiteral("NEW"), QString());
+}
+
+void saveScreenshot(QWidget& widget, const QString& name) {
+    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/characters");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
 QStringList rowTexts(const CharacterRows& rows, bool numbers) {

@@ -9,19 +9,12 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 
 namespace tarvo::test {
 namespace {
-
-void save(QWidget& widget, const QString& name) {
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/characters");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
 
 void fillSingle(CharactersTestFile& test) {
     test.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
@@ -49,7 +42,7 @@ TEST(CharactersWindow, ScreenshotsOfASingleProductionAndASeries) {
     first.refreshView();
     first.show();
     EXPECT_EQ(first.model().rowCount(), 5);
-    save(first, QStringLiteral("characters_single"));
+    saveScreenshot(first, QStringLiteral("characters_single"));
 
     CharactersTestFile series(2);
     series.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
@@ -64,7 +57,7 @@ TEST(CharactersWindow, ScreenshotsOfASingleProductionAndASeries) {
     second.show();
     EXPECT_EQ(second.model().index(0).data().toString(), QStringLiteral("Series Characters"));
     EXPECT_EQ(second.model().index(4).data().toString(), QStringLiteral("101"));
-    save(second, QStringLiteral("characters_series"));
+    saveScreenshot(second, QStringLiteral("characters_series"));
 }
 
 TEST(CharactersWindow, TheDeleteQuestionDeletesTheCharacterItWasAskedAbout) {

@@ -1,0 +1,551 @@
+// The character editor window.
+
+#include "app/characters/character_window.h"
+
+#include "app/characters/character_merge.h"
+#include "app/characters/character_view_routes.h"
+#include "app/characters/select_merge_character_dialog.h"
+#include "app/shell/application_services.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/document.h"
+#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/cast/actor_repository.h"
+#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/character_in_scene_repository.h"
+#include "kestrin/cast/character_record.h"
+#include "kestrin/cast/character_type_repository.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/notes/attachment_record.h"
+#include "kestrin/notes/attachment_repository.h"
+#include "kestrin/notes/note_repository.h"
+#include "kestrin/records/attachment.h"
+#include "kestrin/records/character_in_scene.h"
+#include "kestrin/records/note.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/scenes/scene_record.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::CharacterWindow", text);
+}
+
+constexpr char kSwapAlert[] = "swapCharacterNumber";
+constexpr char kNameAlert[] = "selectName";
+constexpr char kRemoveActorAlert[] = "removeActor";
+constexpr char kMergeAlert[] = "mergeCharacter";
+
+// Upper case as the user types.
+void upperCaseWhileTyping(QLineEdit* field) {
+    QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
+        const int cursor = field->cursorPosition();
+        field->setText(text.toUpper());
+        field->setCursorPosition(cursor);
+    });
+}
+
+}  // namespace
+
+CharacterWindow::CharacterWindow(kestrin::Production& production, Document* document,
+                                 QWidget* parent)
+    : QWidget(parent), m_production(production), m_document(document) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    resize(640, 680);
+
+    m_heading = new QLabel(this);
+    QFont headingFont = m_heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
+    m_heading->setFont(headingFont);
+    m_number = new QLineEdit(this);
+    m_locked = new QCheckBox(translate("Locked"), this);
+    m_name = new QLineEdit(this);
+    m_alias = new QLineEdit(this);
+    m_type = new QComboBox(this);
+    m_unknown = new QRadioButton(translate("Unknown"), this);
+    m_male = new QRadioButton(translate("Male"), this);
+    m_female = new QRadioButton(translate("Female"), this);
+    m_actor = new QLineEdit(this);
+    m_actor->setReadOnly(true);
+    m_removeActor = new QPushButton(translate("Remove"), this);
+    m_standIn = new QCheckBox(translate("Has Stand-In"), this);
+    m_dropDays = new QLineEdit(this);
+    m_disableHold = new QCheckBox(translate("Disable Hold Days"), this);
+    m_merge = new QPushButton(translate("Merge…"), this);
+    m_previous = new QPushButton(translate("Previous"), this);
+    m_next = new QPushButton(translate("Next"), this);
+    for (QLineEdit* field : {m_number, m_name, m_alias}) {
+        upperCaseWhileTyping(field);
+    }
+
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(m_number);
+    numberRow->addWidget(m_locked);
+    auto* genderRow = new QHBoxLayout;
+    genderRow->addWidget(m_unknown);
+    genderRow->addWidget(m_male);
+    genderRow->addWidget(m_female);
+    genderRow->addStretch();
+    auto* actorRow = new QHBoxLayout;
+    actorRow->addWidget(m_actor);
+    actorRow->addWidget(m_removeActor);
+    auto* holdRow = new QHBoxLayout;
+    holdRow->addWidget(m_dropDays);
+    holdRow->addWidget(m_disableHold);
+    auto* form = new QFormLayout;
+    form->addRow(translate("Number:"), numberRow);
+    form->addRow(translate("Name:"), m_name);
+    form->addRow(translate("AKA:"), m_alias);
+    form->addRow(translate("Type:"), m_type);
+    form->addRow(translate("Gender:"), genderRow);
+    form->addRow(translate("Actor:"), actorRow);
+    form->addRow(QString(), m_standIn);
+    form->addRow(translate("Drop Days:"), holdRow);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_merge);
+    buttons->addStretch();
+    buttons->addWidget(m_previous);
+    buttons->addWidget(m_next);
+
+    m_tabs = new QTabWidget(this);
+    m_scenes = new QListWidget(this);
+    m_notes = new QListWidget(this);
+    m_attachments = new QListWidget(this);
+    m_tabs->addTab(m_scenes, translate("Scenes"));
+    m_tabs->addTab(m_notes, translate("Notes"));
+    m_tabs->addTab(m_attachments, translate("Attachments"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_heading);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->addWidget(m_tabs, 1);
+
+    connect(m_number, &QLineEdit::editingFinished, this, &CharacterWindow::numberEdited);
+    connect(m_name, &QLineEdit::editingFinished, this, &CharacterWindow::nameEdited);
+    connect(m_alias, &QLineEdit::editingFinished, this, &CharacterWindow::aliasEdited);
+    connect(m_dropDays, &QLineEdit::editingFinished, this, &CharacterWindow::dropDaysEdited);
+    connect(m_type, &QComboBox::activated, this, &CharacterWindow::typeChosen);
+    connect(m_locked, &QCheckBox::clicked, this, &CharacterWindow::lockClicked);
+    connect(m_unknown, &QRadioButton::clicked, this,
+            [this] { genderClicked(QStringLiteral("U")); });
+    connect(m_male, &QRadioButton::clicked, this, [this] { genderClicked(QStringLiteral("M")); });
+    connect(m_female, &QRadioButton::clicked, this, [this] { genderClicked(QStringLiteral("F")); });
+    connect(m_standIn, &QCheckBox::clicked, this, &CharacterWindow::standInClicked);
+    connect(m_disableHold, &QCheckBox::clicked, this, &CharacterWindow::disableHoldClicked);
+    connect(m_removeActor, &QPushButton::clicked, this, &CharacterWindow::removeActorClicked);
+    connect(m_merge, &QPushButton::clicked, this, &CharacterWindow::mergeClicked);
+    connect(m_previous, &QPushButton::clicked, this, &CharacterWindow::previousCharacter);
+    connect(m_next, &QPushButton::clicked, this, &CharacterWindow::nextCharacter);
+
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    const auto lists = [this](const kestrin::Notification& notification) {
+        const QString key =
+            notification.userInfo.value(QString::fromLatin1(kestrin::kCharacterUUIDKey)).toString();
+        if (key.isEmpty() || key == m_characterUUID) {
+            refreshLists();
+        }
+    };
+    m_observers.push_back(center.addObserver(
+        QString::fromLatin1(kestrin::TRCharacterInSceneChangedNotification), nullptr, lists, this));
+}
+
+CharacterWindow::~CharacterWindow() {
+    for (const auto token : m_observers) {
+        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+    }
+    cleanHouse();
+}
+
+void CharacterWindow::setRouteArguments(const QVariantMap& arguments) {
+    setCharactersList(
+        arguments.value(QString::fromLatin1(kEditorCharacterUUIDsArgument)).toStringList(),
+        arguments.value(QString::fromLatin1(kEditorListTitleArgument)).toString());
+    setCharacterUUID(arguments.value(QString::fromLatin1(kEditorCharacterUUIDArgument)).toString());
+}
+
+void CharacterWindow::setCharactersList(const QStringList& list, const QString& title) {
+    m_list = list;
+    m_listTitle = title;
+}
+
+void CharacterWindow::cleanHouse() {
+    m_editing.reset();
+    if (m_character) {
+        kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Character>{m_character},
+                                false);
+        m_character.reset();
+    }
+    kestrin::releaseRecords(m_production, m_types, false);
+    m_types.clear();
+}
+
+void CharacterWindow::setCharacterUUID(const QString& characterUUID) {
+    cleanHouse();
+    kestrin::retainRecordsAll(m_production, m_types);
+    kestrin::mergeSort(m_types, [](const auto& later, const auto& earlier) {
+        return kestrin::sortBySortOrder(*later, *earlier) < 0;
+    });
+    m_characterUUID = characterUUID;
+    if (characterUUID.isEmpty()) {
+        return;
+    }
+    m_character = kestrin::retainRecordForUUID<kestrin::Character>(m_production, characterUUID);
+    if (!m_character) {
+        return;
+    }
+    m_editing = std::make_unique<CharacterEditing>(m_production, m_character);
+    fill();
+}
+
+void CharacterWindow::setTitle() {
+    if (!m_character) {
+        return;
+    }
+    const QString file = m_document ? m_document->baseFileName() : QString();
+    const QString numberName = kestrin::characterNumberName(*m_character);
+    setWindowTitle(
+        m_listTitle.isEmpty()
+            ? translate("%1 - Character - %2").arg(file, numberName)
+            : translate("%1 - Character - %2 From %3").arg(file, numberName, m_listTitle));
+    m_heading->setText(numberName);
+}
+
+void CharacterWindow::fill() {
+    const kestrin::Character& character = *m_character;
+    setTitle();
+    m_number->setText(character.characterNumber());
+    m_name->setText(character.characterName());
+    m_alias->setText(character.aKA());
+    m_locked->setChecked(character.numberLockedFlag() == 1);
+    m_dropDays->setText(QString::number(character.dropDays()));
+    if (character.disableHoldFlag() == 0 || character.disableHoldFlag() == 1) {
+        m_disableHold->setChecked(character.disableHoldFlag() == 1);
+    }
+    m_standIn->setChecked(character.hasStandInFlag() == 1);
+    m_male->setChecked(character.gender() == QLatin1String("M"));
+    m_female->setChecked(character.gender() == QLatin1String("F"));
+    m_unknown->setChecked(character.gender() != QLatin1String("M") &&
+                          character.gender() != QLatin1String("F"));
+    m_actor->setText(character.actorUUID().isEmpty() ? QString() : kestrin::actorName(character));
+    m_removeActor->setVisible(!character.actorUUID().isEmpty());
+
+    m_skip = true;
+    m_type->clear();
+    int selected = -1;
+    for (const auto& type : m_types) {
+        if (selected < 0 && type->characterTypeUUID() == character.characterTypeUUID()) {
+            selected = m_type->count();
+        }
+        m_type->addItem(type->title());
+    }
+    // A typed character keeps its type here; an untyped one gets its number from a type.
+    m_type->setCurrentIndex(selected);
+    m_type->setEnabled(selected < 0);
+    m_skip = false;
+
+    refreshLists();
+    configureForCurrentUser();
+    m_previous->setVisible(!CharacterEditing::previousInList(m_list, m_characterUUID).isEmpty());
+    m_next->setVisible(!CharacterEditing::nextInList(m_list, m_characterUUID).isEmpty());
+    if (character.characterName().isEmpty()) {
+        m_name->setFocus();
+    }
+}
+
+void CharacterWindow::refreshLists() {
+    m_scenes->clear();
+    m_notes->clear();
+    m_attachments->clear();
+    if (!m_character) {
+        return;
+    }
+    kestrin::RetainedRecords<kestrin::CharacterInScene> links(m_production);
+    kestrin::retainCharacterInScenesForCharacterUUID(m_production, links.list(), m_characterUUID);
+    kestrin::mergeSort(links.list(), [](const auto& later, const auto& earlier) {
+        return kestrin::sortBySceneSortOrder(*later, *earlier) < 0;
+    });
+    for (const auto& link : links) {
+        const auto scene =
+            kestrin::getRecordForUUID<kestrin::Scene>(m_production, link->sceneUUID());
+        if (scene) {
+            m_scenes->addItem(QStringLiteral("%1   %2").arg(
+                kestrin::sceneNumberWithHeading(*scene),
+                kestrin::titleForCharacterInSceneType(link->characterInSceneType())));
+        }
+    }
+    kestrin::RetainedRecords<kestrin::Note> notes(m_production);
+    kestrin::retainNotesForEntityUUID(m_production, notes.list(), m_characterUUID);
+    kestrin::mergeSort(notes.list(), [](const auto& later, const auto& earlier) {
+        return kestrin::sortByCreatedDateNote(*later, *earlier) < 0;
+    });
+    for (const auto& note : notes) {
+        m_notes->addItem(note->note());
+    }
+    kestrin::RetainedRecords<kestrin::Attachment> attachments(m_production);
+    kestrin::retainAttachmentsForEntityUUID(m_production, attachments.list(), m_characterUUID);
+    kestrin::mergeSort(attachments.list(), [](const auto& later, const auto& earlier) {
+        return kestrin::sortByDescription(*later, *earlier) < 0;
+    });
+    for (const auto& attachment : attachments) {
+        m_attachments->addItem(attachment->description());
+    }
+}
+
+void CharacterWindow::configureForCurrentUser() {
+    const CharacterRights rights = CharacterRights::forCurrentUser(m_production);
+    const bool owner = rights.fileOwner;
+    for (QLineEdit* field : {m_number, m_name}) {
+        field->setReadOnly(!owner);
+    }
+    // The number comes from a type while the character has none, and stays while locked.
+    m_number->setEnabled(m_character && !m_character->characterTypeUUID().isEmpty() &&
+                         m_character->numberLockedFlag() != 1);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_unknown, m_male, m_female,
+                                                            m_removeActor, m_standIn, m_merge}) {
+        control->setEnabled(owner);
+    }
+}
+
+void CharacterWindow::post(const char* notification, bool withCharacter) {
+    QVariantMap info;
+    if (withCharacter) {
+        info.insert(QString::fromLatin1(kestrin::kCharacterUUIDKey), m_characterUUID);
+    }
+    kestrin::NotificationCenter::defaultCenter().post(QString::fromLatin1(notification), nullptr,
+                                                      info);
+}
+
+void CharacterWindow::openAlert(const QString& name, const QString& title, const QString& message,
+                                const QString& button1, const QString& button2, QWidget* at) {
+    auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
+                                          button2.isEmpty() ? 0 : 1, this);
+    alert->setDelegate(this);
+    alert->showInPopover(at);
+}
+
+void CharacterWindow::numberEdited() {
+    if (!m_editing) {
+        return;
+    }
+    switch (m_editing->commitNumber(m_number->text())) {
+        case CharacterEditing::NumberCommit::Saved:
+            setTitle();
+            post(kestrin::TRCharacterNumberChangedNotification);
+            break;
+        case CharacterEditing::NumberCommit::Swap:
+            openAlert(QString::fromLatin1(kSwapAlert), translate("Duplicate Character Number"),
+                      translate("Another character has this number."), translate("Cancel"),
+                      translate("Swap Numbers"), m_number);
+            break;
+        case CharacterEditing::NumberCommit::LockedClash:
+            m_number->setText(m_character->characterNumber());
+            openAlert(QString::fromLatin1(kSwapAlert), translate("Duplicate Character Number"),
+                      translate("Another character has this number, and its number is locked."),
+                      translate("Cancel"), QString(), m_number);
+            break;
+        case CharacterEditing::NumberCommit::Failed:
+            m_number->setText(m_character->characterNumber());
+            showMessage(translate("Duplicate Character Number"),
+                        translate("The number could not be saved."));
+            break;
+        case CharacterEditing::NumberCommit::Unchanged:
+            break;
+    }
+}
+
+void CharacterWindow::nameEdited() {
+    if (!m_editing) {
+        return;
+    }
+    const QString typed = m_name->text().toUpper();
+    switch (m_editing->commitName(typed)) {
+        case CharacterEditing::NameCommit::Saved:
+            setTitle();
+            post(kestrin::TRCharacterChangedNotification);
+            break;
+        case CharacterEditing::NameCommit::Clash:
+            m_name->setText(m_character->characterName());
+            openAlert(QString::fromLatin1(kNameAlert), translate("Change Character Name"),
+                      translate("%1 is already used by another character").arg(typed),
+                      translate("Ok"), QString(), m_name);
+            post(kestrin::TRCharacterChangedNotification);
+            break;
+        case CharacterEditing::NameCommit::Failed:
+            m_name->setText(m_character->characterName());
+            break;
+        case CharacterEditing::NameCommit::Unchanged:
+            break;
+    }
+}
+
+void CharacterWindow::aliasEdited() {
+    if (m_editing && m_alias->text() != m_character->aKA() &&
+        m_editing->commitAlias(m_alias->text())) {
+        post(kestrin::TRCharacterChangedNotification);
+    }
+}
+
+void CharacterWindow::dropDaysEdited() {
+    if (m_editing) {
+        m_dropDays->setText(QString::number(m_editing->commitDropDays(m_dropDays->text())));
+    }
+}
+
+void CharacterWindow::typeChosen(int index) {
+    if (m_skip || !m_editing || index < 0 || index >= static_cast<int>(m_types.size())) {
+        return;
+    }
+    if (m_editing->chooseType(*m_types[static_cast<size_t>(index)])) {
+        m_number->setText(m_character->characterNumber());
+        setTitle();
+        configureForCurrentUser();
+        post(kestrin::TRCharacterNumberChangedNotification);
+    }
+}
+
+void CharacterWindow::lockClicked() {
+    if (m_editing) {
+        m_editing->toggleNumberLock();
+        m_locked->setChecked(m_character->numberLockedFlag() == 1);
+        configureForCurrentUser();
+    }
+}
+
+void CharacterWindow::genderClicked(const QString& gender) {
+    if (m_editing && m_editing->setGender(CharacterRights::forCurrentUser(m_production), gender)) {
+        post(kestrin::TRCharacterChangedNotification);
+    }
+    if (m_character) {
+        m_male->setChecked(m_character->gender() == QLatin1String("M"));
+        m_female->setChecked(m_character->gender() == QLatin1String("F"));
+        m_unknown->setChecked(!m_male->isChecked() && !m_female->isChecked());
+    }
+}
+
+void CharacterWindow::standInClicked() {
+    if (m_editing) {
+        m_editing->setHasStandIn(CharacterRights::forCurrentUser(m_production),
+                                 m_standIn->isChecked());
+        m_standIn->setChecked(m_character->hasStandInFlag() == 1);
+    }
+}
+
+void CharacterWindow::disableHoldClicked() {
+    if (m_editing) {
+        m_editing->setDisableHold(CharacterRights::forCurrentUser(m_production),
+                                  m_disableHold->isChecked());
+        m_disableHold->setChecked(m_character->disableHoldFlag() == 1);
+        m_dropDays->setText(QString::number(m_character->dropDays()));
+    }
+}
+
+void CharacterWindow::removeActorClicked() {
+    if (m_character && !m_character->actorUUID().isEmpty()) {
+        openAlert(QString::fromLatin1(kRemoveActorAlert), translate("Remove Actor"),
+                  translate("Are you sure you want to remove the actor from this role?"),
+                  translate("No"), translate("Yes"), m_actor);
+    }
+}
+
+void CharacterWindow::mergeClicked() {
+    openAlert(QString::fromLatin1(kMergeAlert), translate("Merge Character"),
+              translate("Are you sure you want to merge this character with another "
+                        "character?\n\nThis process will replace this character in all the "
+                        "scenes and strips they are currently in with the selected character and "
+                        "use this character's name as an alias for the selected character."),
+              translate("No"), translate("Yes"), m_merge);
+}
+
+void CharacterWindow::mergeInto(const kestrin::CharacterPtr& kept) {
+    if (!m_character || !kept) {
+        return;
+    }
+    if (!CharacterMerge::merge(m_production, m_character, kept)) {
+        showMessage(translate("Merge Character"),
+                    translate("The characters could not be merged. Nothing was changed."));
+        return;
+    }
+    post(kestrin::TRCharactersChangedNotification, false);
+    if (m_document) {
+        m_document->closeWindow(QStringLiteral("CharacterWindowController"), m_characterUUID);
+    } else {
+        close();
+    }
+}
+
+void CharacterWindow::previousCharacter() {
+    const QString previous = CharacterEditing::previousInList(m_list, m_characterUUID);
+    if (!previous.isEmpty()) {
+        setCharacterUUID(previous);
+    }
+}
+
+void CharacterWindow::nextCharacter() {
+    const QString next = CharacterEditing::nextInList(m_list, m_characterUUID);
+    if (!next.isEmpty()) {
+        setCharacterUUID(next);
+    }
+}
+
+void CharacterWindow::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
+    alert->dismiss();
+    if (!m_editing) {
+        return;
+    }
+    const QString name = alert->alertName();
+    if (name == QLatin1String(kSwapAlert)) {
+        const auto other = m_editing->clashingCharacter();
+        if (button == 2 && other && m_editing->swapNumbers(m_number->text())) {
+            kestrin::NotificationCenter::defaultCenter().post(
+                QString::fromLatin1(kestrin::TRCharacterChangedNotification), nullptr,
+                {{QString::fromLatin1(kestrin::kCharacterUUIDKey), other->characterUUID()}});
+            post(kestrin::TRCharacterChangedNotification);
+            setTitle();
+            post(kestrin::TRCharacterNumberChangedNotification, false);
+        } else {
+            m_number->setText(m_character->characterNumber());
+        }
+    } else if (name == QLatin1String(kNameAlert)) {
+        m_name->setFocus();
+    } else if (name == QLatin1String(kRemoveActorAlert) && button == 2) {
+        if (m_editing->removeActor()) {
+            m_actor->clear();
+            post(kestrin::TRCharacterChangedNotification);
+        }
+    } else if (name == QLatin1String(kMergeAlert) && button == 2) {
+        auto* picker = new SelectMergeCharacterDialog(m_production, m_character, this);
+        connect(picker, &SelectMergeCharacterDialog::characterSelected, this,
+                &CharacterWindow::mergeInto);
+        picker->open();
+    }
+}
+
+void CharacterWindow::showMessage(const QString& title, const QString& message) {
+    if (m_document) {
+        m_document->services().showMessage(title, message);
+    } else {
+        qWarning("%s: %s", qPrintable(title), qPrintable(message));
+    }
+}
+
+}  // namespace tarvo

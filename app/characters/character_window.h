@@ -1,0 +1,121 @@
+// The editor of one character: heading, number with its lock, name, alias, type, gender, the cast
+// actor, stand-in, drop days and disable-hold, merge, previous and next through the list it was
+// opened with, and tabs with the character's scenes, notes and attachments. Every change is
+// written at once through CharacterEditing; questions use the shared alert in a popover.
+
+#pragma once
+
+#include "app/characters/character_editing.h"
+#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/routed_window.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/character_type.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace tarvo {
+
+class Document;
+
+// Main thread only. The production outlives the window.
+class CharacterWindow : public QWidget, public RoutedWindow, public AlertViewControllerDelegate {
+    Q_OBJECT
+
+public:
+    CharacterWindow(kestrin::Production& production, Document* document, QWidget* parent = nullptr);
+    ~CharacterWindow() override;
+
+    // The route's character, list and list title.
+    void setRouteArguments(const QVariantMap& arguments) override;
+    void refreshView() override {}
+    // Loads a character (giving back the one shown before).
+    void setCharacterUUID(const QString& characterUUID);
+    const QString& characterUUID() const { return m_characterUUID; }
+    void setCharactersList(const QStringList& list, const QString& title);
+    void cleanHouse();
+    void configureForCurrentUser();
+
+    // Field commits, as the fields do when their editing ends.
+    void numberEdited();
+    void nameEdited();
+    void aliasEdited();
+    void dropDaysEdited();
+    void typeChosen(int index);
+    void lockClicked();
+    void genderClicked(const QString& gender);
+    void standInClicked();
+    void disableHoldClicked();
+    void removeActorClicked();
+    void mergeClicked();
+    // The merge proper, with the kept character picked.
+    void mergeInto(const kestrin::CharacterPtr& kept);
+    void previousCharacter();
+    void nextCharacter();
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+
+    QLineEdit* numberField() const { return m_number; }
+    QLineEdit* nameField() const { return m_name; }
+    QLineEdit* dropDaysField() const { return m_dropDays; }
+    QComboBox* typeBox() const { return m_type; }
+    QPushButton* previousButton() const { return m_previous; }
+    QPushButton* nextButton() const { return m_next; }
+    QTabWidget* tabs() const { return m_tabs; }
+    QListWidget* scenesList() const { return m_scenes; }
+
+private:
+    void fill();
+    void refreshLists();
+    void setTitle();
+    void openAlert(const QString& name, const QString& title, const QString& message,
+                   const QString& button1, const QString& button2, QWidget* at);
+    void post(const char* notification, bool withCharacter = true);
+    void showMessage(const QString& title, const QString& message);
+
+    kestrin::Production& m_production;
+    QPointer<Document> m_document;
+    QString m_characterUUID;
+    kestrin::CharacterPtr m_character;
+    std::unique_ptr<CharacterEditing> m_editing;
+    QStringList m_list;
+    QString m_listTitle;
+    kestrin::RecordList<kestrin::CharacterType> m_types;
+    bool m_skip = false;
+
+    QLabel* m_heading = nullptr;
+    QLineEdit* m_number = nullptr;
+    QCheckBox* m_locked = nullptr;
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_alias = nullptr;
+    QComboBox* m_type = nullptr;
+    QRadioButton* m_unknown = nullptr;
+    QRadioButton* m_male = nullptr;
+    QRadioButton* m_female = nullptr;
+    QLineEdit* m_actor = nullptr;
+    QPushButton* m_removeActor = nullptr;
+    QCheckBox* m_standIn = nullptr;
+    QLineEdit* m_dropDays = nullptr;
+    QCheckBox* m_disableHold = nullptr;
+    QPushButton* m_merge = nullptr;
+    QPushButton* m_previous = nullptr;
+    QPushButton* m_next = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QListWidget* m_scenes = nullptr;
+    QListWidget* m_notes = nullptr;
+    QListWidget* m_attachments = nullptr;
+    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,42 @@
+// The merge picker of the character editor: the production's characters under their types (in a
+// series by section) without the edited character; choosing one asks "Are you sure you want to
+// merge ... with ...?" and, on "Yes", hands the chosen character to the editor.
+
+#pragma once
+
+#include "app/characters/character_rows.h"
+#include "app/characters/characters_model.h"
+#include "app/shell/dialogs/alert_view_controller_delegate.h"
+
+#include <QDialog>
+#include <memory>
+
+class QListView;
+
+namespace tarvo {
+
+// Main thread only. Deletes itself when closed.
+class SelectMergeCharacterDialog : public QDialog, public AlertViewControllerDelegate {
+    Q_OBJECT
+
+public:
+    SelectMergeCharacterDialog(kestrin::Production& production, kestrin::CharacterPtr except,
+                               QWidget* parent = nullptr);
+
+    CharacterRows& rows() { return m_rows; }
+    // The user chose the row: the question opens for a character row.
+    void choose(int row);
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+
+Q_SIGNALS:
+    void characterSelected(const kestrin::CharacterPtr& kept);
+
+private:
+    kestrin::CharacterPtr m_except;
+    CharacterRows m_rows;
+    std::unique_ptr<CharactersModel> m_model;
+    QListView* m_list = nullptr;
+    kestrin::CharacterPtr m_chosen;
+};
+
+}  // namespace tarvo

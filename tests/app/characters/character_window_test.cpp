@@ -1,0 +1,131 @@
+// The character editor offscreen: screenshots of its tabs, the swap question that exchanges two
+// numbers, the name question that puts the stored name back, the type choice of an untyped
+// character, previous and next, and a merge through the picker that deletes the edited character.
+
+#include "app/characters/character_window.h"
+#include "app/characters/select_merge_character_dialog.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "characters_test_file.h"
+#include "support/files/script_rows.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace tarvo::test {
+namespace {
+
+// Answers the open alert of the widget with the button and gives its name.
+QString answer(QWidget& widget, qint64 button) {
+    const auto alerts = widget.findChildren<AlertViewController*>();
+    for (AlertViewController* alert : alerts) {
+        if (alert->isVisible()) {
+            const QString name = alert->alertName();
+            alert->alertPanelButtonClicked(button);
+            QApplication::processEvents();
+            return name;
+        }
+    }
+    return QString();
+}
+
+class Editor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        addEditorCharacters(test);
+        insertScriptRevision(test.file, QStringLiteral("rev"), QString(), 1);
+        insertScene(test.file,
+                    SceneRow(QStringLiteral("s1"), QStringLiteral("rev"), QStringLiteral("1"), 1));
+        linkCharacter(test.file, QStringLiteral("l1"), QStringLiteral("s1"), QStringLiteral("ben"),
+                      1);
+        test.file.execute(
+            "INSERT INTO tblNote (NoteUUID, EntityUUID, Note, DeletedFlag) VALUES "
+            "('n1', 'ben', 'Needs a limp.', 0)");
+        window = new CharacterWindow(test.production(), nullptr);
+        window->setCharactersList({QStringLiteral("anna"), QStringLiteral("ben")},
+                                  QStringLiteral("Characters List"));
+        window->show();
+    }
+    void TearDown() override { delete window.data(); }
+
+    CharactersTestFile test;
+    QPointer<CharacterWindow> window;
+};
+
+TEST_F(Editor, ScreenshotsOfItsTabs) {
+    window->setCharacterUUID(QStringLiteral("ben"));
+    EXPECT_EQ(window->scenesList()->count(), 1);
+    EXPECT_TRUE(window->previousButton()->isVisibleTo(window));
+    EXPECT_FALSE(window->nextButton()->isVisibleTo(window));
+    const QStringList names{QStringLiteral("scenes"), QStringLiteral("notes"),
+                            QStringLiteral("attachments")};
+    for (int tab = 0; tab < window->tabs()->count(); ++tab) {
+        window->tabs()->setCurrentIndex(tab);
+        saveScreenshot(*window, QStringLiteral("character_editor_") + names.value(tab));
+    }
+    window->previousCharacter();
+    EXPECT_EQ(window->characterUUID(), QStringLiteral("anna"));
+}
+
+TEST_F(Editor, AnotherCharactersNumberIsSwappedOnlyAfterTheAnswer) {
+    window->setCharacterUUID(QStringLiteral("ben"));
+    window->numberField()->setText(QStringLiteral("1"));
+    window->numberEdited();
+    EXPECT_EQ(test.number(QStringLiteral("ben")), QStringLiteral("2"));
+    EXPECT_EQ(answer(*window, 1), QStringLiteral("swapCharacterNumber"));
+    EXPECT_EQ(window->numberField()->text(), QStringLiteral("2"));
+    window->numberField()->setText(QStringLiteral("1"));
+    window->numberEdited();
+    EXPECT_EQ(answer(*window, 2), QStringLiteral("swapCharacterNumber"));
+    EXPECT_EQ(test.number(QStringLiteral("ben")), QStringLiteral("1"));
+    EXPECT_EQ(test.number(QStringLiteral("anna")), QStringLiteral("2"));
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("1 - BEN")));
+}
+
+TEST_F(Editor, AnExistingNameIsRefusedAndTheStoredOneComesBack) {
+    window->setCharacterUUID(QStringLiteral("ben"));
+    window->nameField()->setText(QStringLiteral("ANNA"));
+    window->nameEdited();
+    EXPECT_EQ(window->nameField()->text(), QStringLiteral("BEN"));
+    EXPECT_EQ(answer(*window, 1), QStringLiteral("selectName"));
+}
+
+TEST_F(Editor, AnUntypedCharacterGetsItsNumberFromTheTypeChosen) {
+    window->setCharacterUUID(QStringLiteral("new"));
+    EXPECT_TRUE(window->typeBox()->isEnabled());
+    EXPECT_FALSE(window->numberField()->isEnabled());
+    window->typeChosen(1);
+    EXPECT_EQ(test.number(QStringLiteral("new")), QStringLiteral("100X"));
+    window->setCharacterUUID(QStringLiteral("new"));
+    EXPECT_FALSE(window->typeBox()->isEnabled());
+    EXPECT_TRUE(window->numberField()->isEnabled());
+}
+
+TEST_F(Editor, AMergeThroughThePickerDeletesTheEditedCharacter) {
+    window->setCharacterUUID(QStringLiteral("ben"));
+    window->mergeClicked();
+    EXPECT_EQ(answer(*window, 2), QStringLiteral("mergeCharacter"));
+    auto* picker = window->findChild<SelectMergeCharacterDialog*>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->rows().rowOfCharacterUUID(QStringLiteral("ben")), -1);
+    picker->choose(picker->rows().rowOfCharacterUUID(QStringLiteral("anna")));
+    EXPECT_EQ(answer(*picker, 2), QStringLiteral("mergeCharacter"));
+    QApplication::processEvents();
+    EXPECT_EQ(
+        test.file.queryInteger("SELECT DeletedFlag FROM tblCharacter WHERE CharacterUUID = 'ben'"),
+        1);
+    EXPECT_EQ(
+        test.column("SELECT AKA FROM tblCharacter WHERE CharacterUUID = ?", QStringLiteral("anna")),
+        QStringLiteral("BEN"));
+    EXPECT_EQ(test.column("SELECT CharacterUUID FROM tblCharacterInScene WHERE "
+                          "CharacterInSceneUUID = ?",
+                          QStringLiteral("l1")),
+              QStringLiteral("anna"));
+}
+
+}  // namespace
+}  // namespace tarvo::test
