@@ -4,6 +4,7 @@
 
 #include "app/reports/report_extras_breakdown.h"
 
+#include "app/reports/report_reading.h"
 #include "app/reports/report_sorting.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/scene.h"
@@ -31,6 +32,7 @@ ReportExtrasBreakdown::ReportExtrasBreakdown(kestrin::Production& production,
                                              const kestrin::MasterReportSettingPtr& settings)
     : StripScheduleReport(production, stripBoard, settings,
                           QStringLiteral("Extras Breakdown (%1)").arg(stripBoard->title())) {
+    const ReportReading reading(production.database());
     buildRows();
     layOutReport();
 }

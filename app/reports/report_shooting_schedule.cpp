@@ -5,6 +5,7 @@
 
 #include "app/reports/report_shooting_schedule.h"
 
+#include "app/reports/report_reading.h"
 #include "app/reports/report_sorting.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/breakdown/strip_department_element_repository.h"
@@ -63,6 +64,7 @@ ReportShootingSchedule::ReportShootingSchedule(kestrin::Production& production,
         m_userUUID = user->participantUUID();
         m_userDepartmentUUID = user->permissionsDepartmentUUID();
     }
+    const ReportReading reading(production.database());
     buildRows(firstDay, lastDay);
     layOutReport();
 }

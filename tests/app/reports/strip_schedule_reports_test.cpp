@@ -5,11 +5,13 @@
 #include "app/reports/report_extras_breakdown.h"
 #include "app/reports/report_shooting_schedule.h"
 
+#include "kestrin/core/transaction.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "report_board_fixture.h"
 #include "report_test_support.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace tarvo {
 namespace {
@@ -147,6 +149,23 @@ TEST_F(StripScheduleReportsTest, OneDayExtrasBreakdownTotalsTheStripsExtras) {
                        QStringLiteral("Guard"), QStringLiteral("(3) Townsfolk"),
                        QStringLiteral("Total: 4"), QStringLiteral("Page 1 of 1")}))
         << printed.text.toStdString();
+}
+
+TEST_F(StripScheduleReportsTest, ReadingEndsItsOwnTransactionAndLeavesTheCallersOpen) {
+    layOutTwoDays(2);
+    sqlite3* database = m_board.production().database();
+    {
+        const ReportShootingSchedule report(m_board.production(), m_board.board(m_board.mainBoard),
+                                            m_settings, *m_board.day(m_day1), *m_board.day(m_day2));
+        EXPECT_TRUE(report.layout().findText(QStringLiteral("Strip 11 walks")));
+    }
+    EXPECT_NE(sqlite3_get_autocommit(database), 0);
+    kestrin::Transaction transaction(database);
+    const ReportExtrasBreakdown report(m_board.production(), m_board.board(m_board.mainBoard),
+                                       m_settings);
+    EXPECT_TRUE(report.layout().findText(QStringLiteral("(2) Soldiers")));
+    EXPECT_EQ(sqlite3_get_autocommit(database), 0);
+    EXPECT_TRUE(transaction.commit());
 }
 
 TEST_F(StripScheduleReportsTest, EmptyBoardPrintsOnePageWithHeaderAndFooter) {
