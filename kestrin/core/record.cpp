@@ -1,6 +1,7 @@
 #include "kestrin/core/record.h"
 
 #include "kestrin/core/database_object.h"
+#include "kestrin/core/soft_delete_undo.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/logging.h"
@@ -39,10 +40,21 @@ Record::Record(const TableDef& table)
       m_reals(static_cast<size_t>(table.realSlots), 0.0f),
       m_dirtyColumns(table.classColumns.size(), false) {}
 
-Record::~Record() = default;
+Record::~Record() {
+    if (m_rememberedForUndo) {
+        soft_delete_undo::forget(*this);
+    }
+}
 
 qint64 Record::deletedFlagValue() const {
     return integerAt(1);
+}
+
+void Record::setDeletedFlagInMemory(qint64 value) {
+    if (m_table->classColumns.size() > 1 &&
+        std::string_view(m_table->classColumns[1].name) == "DeletedFlag") {
+        m_integers[m_table->classColumns[1].slot] = value;
+    }
 }
 
 QString Record::textAt(int column) const {
@@ -373,11 +385,10 @@ bool Record::deleteFromDatabaseWithGroupUUID(const QString& deleteGroupUUID) {
     if (writeOutcome(m_owner->database(), result) != WriteOutcome::Written) {
         return false;
     }
-    // The row says deleted now; so does the object, without a change of its own to save.
-    if (m_table->classColumns.size() > 1 &&
-        std::string_view(m_table->classColumns[1].name) == "DeletedFlag") {
-        m_integers[m_table->classColumns[1].slot] = 1;
-    }
+    // The row says deleted now; so does the object, without a change of its own to save, until a
+    // rollback of the transaction it was written in.
+    soft_delete_undo::remember(m_owner->database(), *this, deletedFlagValue());
+    setDeletedFlagInMemory(1);
     if (m_owner->isPublished()) {
         m_owner->logTableChange(QStringLiteral("D"), QString::fromLatin1(m_table->name), key(),
                                 QString(), deleteGroupUUID);

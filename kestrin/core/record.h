@@ -41,6 +41,11 @@ public:
     void setKey(const QString& key) { setTextSlot(0, 0, key); }
     // Column 1 (DeletedFlag) of every record table.
     qint64 deletedFlagValue() const;
+    // Sets DeletedFlag in the object only, as the row stands after a written soft delete or its
+    // rollback; no change to save.
+    void setDeletedFlagInMemory(qint64 value);
+    // Whether a soft delete of this object waits in an open transaction.
+    void setRememberedForUndo(bool remembered) { m_rememberedForUndo = remembered; }
 
     // Values by column number, whatever the column's type; for code that works on any table.
     // A setter gives whether the value was taken (see setTextSlot for dates and times).
@@ -101,6 +106,7 @@ private:
     std::vector<float> m_reals;
     std::vector<bool> m_dirtyColumns;
     bool m_isDirty = false;
+    bool m_rememberedForUndo = false;
     qint64 m_userCount = 0;
 };
 

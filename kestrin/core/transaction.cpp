@@ -1,5 +1,6 @@
 #include "kestrin/core/transaction.h"
 
+#include "kestrin/core/soft_delete_undo.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/logging.h"
 
@@ -37,12 +38,14 @@ Transaction::Transaction(sqlite3* database) : m_database(database) {
         return;  // nothing can be written; the writes inside are skipped one by one
     }
     if (sqlite3_get_autocommit(m_database)) {
+        soft_delete_undo::clear(m_database);  // left by work outside these objects
         if (run(m_database, "BEGIN IMMEDIATE")) {
             m_state = State::Outermost;
         }
     } else if (run(m_database, savepointStatement("SAVEPOINT ").c_str())) {
         m_state = State::Savepoint;
     }
+    m_softDeleteMark = soft_delete_undo::mark(m_database);
 }
 
 Transaction::~Transaction() {
@@ -56,9 +59,11 @@ bool Transaction::commit() {
         case State::Outermost:
             m_state = State::Closed;
             if (run(m_database, "COMMIT")) {
+                soft_delete_undo::clear(m_database);
                 return true;
             }
             run(m_database, "ROLLBACK", false);
+            soft_delete_undo::undoSince(m_database, m_softDeleteMark);
             return false;
         case State::Savepoint:
             m_state = State::Closed;
@@ -80,6 +85,7 @@ void Transaction::rollback() {
             break;
     }
     m_state = State::Closed;
+    soft_delete_undo::undoSince(m_database, m_softDeleteMark);
 }
 
 }  // namespace kestrin

@@ -2,11 +2,14 @@
 // BEGIN IMMEDIATE, so a writer takes the file's write lock at once (waiting out the busy timeout)
 // instead of failing half-way on another connection's lock; inside a caller's transaction it is a
 // savepoint, so the caller's rollback undoes it too. Whatever was not committed is rolled back when
-// the object goes away. Failures are logged as "Error: <SQLite message>".
+// the object goes away. Failures are logged as "Error: <SQLite message>". A rollback also marks
+// live again the objects whose soft deletes it undid.
 
 #pragma once
 
 #include <sqlite3.h>
+
+#include <cstddef>
 
 namespace kestrin {
 
@@ -29,6 +32,7 @@ private:
     enum class State { Closed, Outermost, Savepoint };
     sqlite3* m_database;
     State m_state = State::Closed;
+    std::size_t m_softDeleteMark = 0;
 };
 
 }  // namespace kestrin

@@ -97,6 +97,29 @@ TEST_F(CallSheetRepositoryTest, AnUnknownKeyStillTakesItsApprovalsAndAnEmptyKeyN
     EXPECT_EQ(fixture.liveRows("tblCallSheet", "CallSheetUUID", "v1"), 1);
 }
 
+TEST_F(CallSheetRepositoryTest, AWriteThatFailsHalfWayLeavesEveryRowAsItWas) {
+    fixture.addVersion("v1", day, "pdf");
+    fixture.addApproval("a1", "v1", "p1");
+    fixture.file().execute(
+        "INSERT INTO tblAttachment (AttachmentUUID, EntityUUID) VALUES ('pdf', 'v1')");
+    // The version's own row is written last; refusing it comes after the approvals and the PDF.
+    fixture.file().execute(
+        "CREATE TRIGGER refuseVersionDelete BEFORE UPDATE OF DeletedFlag ON tblCallSheet "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    RetainedRecords<CallSheetApproval> approvals(production);
+    retainCallSheetApprovalsForCallSheetUUID(production, approvals.list(), "v1");
+    ASSERT_EQ(approvals.size(), 1u);
+
+    const CallSheetDeletion deletion =
+        deleteCallSheetForCallSheetUUIDWithDeleteGroupUUID(production, "v1", "group");
+
+    EXPECT_FALSE(deletion.written);
+    EXPECT_EQ(liveApprovals("v1"), 1);
+    EXPECT_EQ(fixture.liveRows("tblAttachment", "AttachmentUUID", "pdf"), 1);
+    EXPECT_EQ(fixture.liveRows("tblCallSheet", "CallSheetUUID", "v1"), 1);
+    EXPECT_EQ(approvals.front()->deletedFlag(), 0);
+}
+
 TEST_F(CallSheetRepositoryTest, UnitOfAVersionAlsoWhenItIsDeleted) {
     fixture.addVersion("v1", day);
     fixture.addVersion("lost", "no-such-day");

@@ -3,6 +3,7 @@
 
 #include "kestrin/core/repository.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/transaction.h"
 #include "kestrin_test/catalogue_tables.h"
 #include "kestrin_test/records/sample.h"
 #include "support/test_database.h"
@@ -219,6 +220,40 @@ TEST_F(RepositoryTest, CloseSucceedsAfterEveryKindOfStatementWasUsed) {
     m_production->save();
     EXPECT_EQ(m_production->closeDatabase(), SQLITE_OK);
     EXPECT_EQ(m_production->closeDatabase(), SQLITE_OK);
+}
+
+// A soft delete undone by a rollback leaves the object live again, as its row is; one kept by a
+// commit leaves it deleted; a record that goes away before the rollback is simply forgotten.
+TEST_F(RepositoryTest, ARolledBackSoftDeleteLeavesItsObjectLive) {
+    RecordList<Sample> held;
+    retainRecords(*m_production, held, Query::built("SELECT SampleUUID FROM tblSample", {}));
+    ASSERT_EQ(held.size(), 3u);
+    Sample& a = *held[0];
+    Sample& b = *held[1];
+    {
+        Transaction outer(m_production->database());
+        ASSERT_TRUE(a.deleteFromDatabaseWithGroupUUID(QStringLiteral("g")));
+        {
+            Transaction inner(m_production->database());
+            ASSERT_TRUE(b.deleteFromDatabaseWithGroupUUID(QStringLiteral("g")));
+            auto passing = std::make_shared<Sample>();
+            passing->setSampleUUID(held[2]->key());
+            passing->setOwner(m_production.get());
+            ASSERT_TRUE(passing->deleteFromDatabaseWithGroupUUID(QStringLiteral("g")));
+            EXPECT_EQ(b.deletedFlag(), 1);
+        }  // the inner one is rolled back; `passing` is gone already
+        EXPECT_EQ(b.deletedFlag(), 0);
+        EXPECT_EQ(a.deletedFlag(), 1);
+        EXPECT_TRUE(outer.commit());
+    }
+    EXPECT_EQ(a.deletedFlag(), 1);
+    EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSample WHERE DeletedFlag = 1"), 1);
+    {
+        Transaction rolledBack(m_production->database());
+        ASSERT_TRUE(b.deleteFromDatabaseWithGroupUUID(QStringLiteral("g")));
+    }
+    EXPECT_EQ(b.deletedFlag(), 0);
+    releaseRecords(*m_production, held, false);
 }
 
 }  // namespace
