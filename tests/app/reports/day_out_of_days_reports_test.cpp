@@ -113,6 +113,40 @@ TEST_F(DayOutOfDaysReportsTest, CastTotalsFollowTheLastDayInItsBand) {
     EXPECT_TRUE(test::onlyProjectFontsEmbedded(printed.fonts));
 }
 
+TEST_F(DayOutOfDaysReportsTest, LocationsReportListsLocationsAndMarkedSets) {
+    const QString harbour =
+        m_board.addLocation(QStringLiteral("Harbour"), QStringLiteral("Pier 1"), QString());
+    for (int index = 1; index <= 2; ++index) {
+        const QString day = m_board.addShootDay(m_board.mainBoard, index, index);
+        m_days.append(day);
+        const kestrin::StripPtr strip =
+            m_board.addSceneStrip(QString::number(index), QStringLiteral("DOCK %1").arg(index), 8,
+                                  {QString::number(index)}, QString());
+        // A strip at a location is listed by its location, one without by its set.
+        if (index == 1) {
+            strip->setLocationUUID(harbour);
+            ASSERT_TRUE(strip->save());
+        }
+        m_board.place(strip->key(), day, 1);
+    }
+    const ReportDOODLocations report(m_board.production(), m_board.board(m_board.mainBoard),
+                                     m_settings, *m_board.day(m_days[0]), *m_board.day(m_days[1]));
+    QStringList names;
+    for (const DayOutOfDaysRow& row : report.rows()) {
+        names.append(row.name);
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("Harbour"))) << names.join(u'|').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("* DOCK 2"))) << names.join(u'|').toStdString();
+    EXPECT_FALSE(names.contains(QStringLiteral("* DOCK 1")));
+    EXPECT_TRUE(report.layout().findText(QStringLiteral("* Set")));
+    const test::PrintedReport printed =
+        test::printAndRead(report, QStringLiteral("locations-dood"));
+    // Two days and six totals take two bands of seven columns, each on its own page.
+    EXPECT_EQ(printed.pages, 2);
+    EXPECT_EQ(report.pageCount(), 2);
+    EXPECT_TRUE(printed.pageText(2).contains(QStringLiteral("Harbour")));
+}
+
 TEST_F(DayOutOfDaysReportsTest, LocationsReportWithoutRowsPrintsOnePage) {
     const QString day = m_board.addShootDay(m_board.mainBoard, 1, 1);
     m_board.setSetting(QString::fromLatin1(kestrin::OSKELARLocationsDOODZoomPercentage),
