@@ -1,8 +1,9 @@
-// The calendar views' hook into the shell: the Calendars window answers the calendars menu item;
-// the calendar editor and the stripboard calendar are opened through their routes.
+// The calendar views' hook into the shell: the Calendars window answers the calendars menu item
+// and the stripboard calendar the stripboard calendar item; calendars open through their routes.
 
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/calendars_window.h"
+#include "app/calendar_views/stripboard_calendar_window.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
 #include "app/shell/subsystems.h"
@@ -20,6 +21,13 @@ void registerCalendarViews(ShellRegistrar& shell) {
             return production ? new CalendarsWindow(*production, document) : nullptr;
         });
     shell.commands.addWindowCommand(QStringLiteral("calendarsMenuClicked"), calendarsRoute());
+    shell.windows.registerFactory(
+        QStringLiteral("StripboardCalendar"), QStringLiteral("stripboardCalendarWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new StripboardCalendarWindow(*production, document) : nullptr;
+        });
+    shell.commands.addWindowCommand(QStringLiteral("openMasterCalendar"), masterCalendarRoute());
 }
 
 }  // namespace

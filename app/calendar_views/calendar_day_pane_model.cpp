@@ -1,0 +1,130 @@
+#include "app/calendar_views/calendar_day_pane_model.h"
+
+#include "app/calendar_views/calendar_day_pane.h"
+
+#include <QFont>
+#include <QMimeData>
+#include <QSize>
+
+#include <algorithm>
+
+namespace tarvo {
+
+CalendarDayPaneModel::CalendarDayPaneModel(CalendarDayPane& pane, QObject* parent)
+    : QAbstractListModel(parent), m_pane(pane) {
+    m_pane.rowsReset = [this] {
+        beginResetModel();
+        endResetModel();
+    };
+    m_pane.rowRedrawn = [this](int row) {
+        const QModelIndex changed = index(row, 0);
+        Q_EMIT dataChanged(changed, changed);
+    };
+}
+
+CalendarDayPaneModel::~CalendarDayPaneModel() {
+    m_pane.rowsReset = nullptr;
+    m_pane.rowRedrawn = nullptr;
+}
+
+int CalendarDayPaneModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_pane.rowCount();
+}
+
+QVariant CalendarDayPaneModel::data(const QModelIndex& index, int role) const {
+    const CalendarDayPaneRow* row = m_pane.rowAt(index.row());
+    if (!row) {
+        return QVariant();
+    }
+    const bool placement = row->kind == CalendarDayPaneRow::Kind::Placement;
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            return row->text;
+        // A colour never set (all channels 0, so fully transparent) leaves the list's own.
+        case Qt::BackgroundRole:
+            return placement && row->fill.alpha() > 0 ? QVariant(row->fill) : QVariant();
+        case Qt::ForegroundRole:
+            return placement && row->textColor.alpha() > 0 ? QVariant(row->textColor) : QVariant();
+        case Qt::FontRole: {
+            QFont font;
+            font.setPointSizeF(font.pointSizeF() * 0.85);
+            font.setBold(row->kind != CalendarDayPaneRow::Kind::Placement);
+            return font;
+        }
+        case Qt::SizeHintRole:
+            return QSize(-1, kBaseRowHeight * m_pane.rowHeightFactor(index.row()));
+        default:
+            return QVariant();
+    }
+}
+
+Qt::ItemFlags CalendarDayPaneModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::ItemIsDropEnabled;
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    if (m_pane.canSelectRow(index.row(), {})) {
+        flags |= Qt::ItemIsSelectable;
+    }
+    if (m_pane.canDragRow(index.row())) {
+        flags |= Qt::ItemIsDragEnabled;
+    }
+    return flags;
+}
+
+QStringList CalendarDayPaneModel::mimeTypes() const {
+    return {QStringLiteral("text/plain")};
+}
+
+QMimeData* CalendarDayPaneModel::mimeData(const QModelIndexList& indexes) const {
+    QList<int> rows;
+    for (const QModelIndex& index : indexes) {
+        if (m_pane.canDragRow(index.row()) && !rows.contains(index.row())) {
+            rows.append(index.row());
+        }
+    }
+    if (rows.isEmpty()) {
+        return nullptr;
+    }
+    std::sort(rows.begin(), rows.end());
+    QStringList texts;
+    for (const int row : rows) {
+        texts.append(m_pane.dragTextForRow(row));
+    }
+    auto* data = new QMimeData;
+    data->setText(texts.join(QLatin1Char('\n')));
+    return data;
+}
+
+Qt::DropActions CalendarDayPaneModel::supportedDropActions() const {
+    return Qt::CopyAction | Qt::MoveAction;
+}
+
+Qt::DropActions CalendarDayPaneModel::supportedDragActions() const {
+    return Qt::MoveAction;
+}
+
+bool CalendarDayPaneModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
+                                           const QModelIndex& parent) const {
+    // Only drops between rows; a drop onto a row is refused.
+    if (parent.isValid() || !data) {
+        return false;
+    }
+    const int proposed = row < 0 ? m_pane.rowCount() : row;
+    return m_pane.validateDrop(data->text(), data->hasText(), m_pane.isDragging(), proposed) !=
+           CalendarDayPane::DropAnswer::None;
+}
+
+bool CalendarDayPaneModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row,
+                                        int column, const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent)) {
+        return false;
+    }
+    const int proposed = row < 0 ? m_pane.rowCount() : row;
+    m_pane.acceptDrop(data->text(), m_pane.isDragging(), proposed);
+    // The pane has moved the rows itself; the view must take nothing out.
+    return false;
+}
+
+}  // namespace tarvo

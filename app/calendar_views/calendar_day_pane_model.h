@@ -1,0 +1,42 @@
+// The rows of one day pane as a list model: unit, shoot-day and placed-strip rows with their
+// texts and colours, the drag texts of the rows the user may drag, and drops between rows handed
+// to the pane, which decides and writes.
+
+#pragma once
+
+#include <QAbstractListModel>
+
+namespace tarvo {
+
+class CalendarDayPane;
+
+// Main thread only. The pane outlives the model (the model is dropped when its pane goes).
+class CalendarDayPaneModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    static constexpr int kBaseRowHeight = 18;
+
+    explicit CalendarDayPaneModel(CalendarDayPane& pane, QObject* parent = nullptr);
+    ~CalendarDayPaneModel() override;
+
+    CalendarDayPane& pane() const { return m_pane; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDropActions() const override;
+    Qt::DropActions supportedDragActions() const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+private:
+    CalendarDayPane& m_pane;
+};
+
+}  // namespace tarvo

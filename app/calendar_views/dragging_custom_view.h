@@ -1,0 +1,48 @@
+// One date cell of the stripboard calendar's month grid: the day-of-month label, the day pane's
+// list when the date has shoot days with strips, a drag of the whole date (when it had shoot
+// days), and drops of dates and placed strips that the month decides and carries out.
+
+#pragma once
+
+#include "brannock/views/custom_view.h"
+
+#include <QPointer>
+
+class QLabel;
+
+namespace tarvo {
+
+class CalendarDayPaneView;
+class StripboardCalendar;
+
+// Main thread only. The month outlives the cell.
+class DraggingCustomView : public brannock::CustomView {
+    Q_OBJECT
+
+public:
+    DraggingCustomView(StripboardCalendar& month, int index, QWidget* parent = nullptr);
+
+    int index() const { return m_index; }
+    QLabel* dateLabel() const { return m_dateLabel; }
+    // The list shown below the label, or null; the cell takes it over.
+    CalendarDayPaneView* paneView() const { return m_paneView; }
+    void setPaneView(CalendarDayPaneView* view);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutPane();
+
+    StripboardCalendar& m_month;
+    int m_index;
+    QLabel* m_dateLabel = nullptr;
+    QPointer<CalendarDayPaneView> m_paneView;
+    bool m_dropAllowed = false;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,89 @@
+// Tests of the stripboard calendar window offscreen on a real file: the month title, the cells
+// that show a pane's rows, a drop of a strip text on an empty cell, and a screenshot of a month
+// with panes.
+
+#include "app/calendar_views/stripboard_calendar_window.h"
+#include "app/calendar_views/calendar_day_pane_model.h"
+#include "app/calendar_views/calendar_day_pane_view.h"
+#include "app/calendar_views/calendar_drag_item.h"
+#include "app/calendar_views/dragging_custom_view.h"
+#include "calendar_views_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+using test::CalendarViewsFixture;
+
+TEST(StripboardCalendarWindowTest, ShowsTheMonthsPanesAndTakesDrops) {
+    CalendarViewsFixture f;
+    f.addPeriod(f.fixturePhaseUUID(), f.mainUnitUUID, QStringLiteral("03/03/2025"),
+                QStringLiteral("03/31/2025"), true);
+    const QString monday = f.day(f.boardA, 1, 1);
+    const QString tuesday = f.day(f.boardA, 2, 2);
+    const QString other = f.day(f.boardB, 1, 1);
+    const QString first = f.place(f.addStrip(QStringLiteral("Kitchen"))->key(), monday, 1);
+    f.place(f.addStrip(QStringLiteral("Lunch"), 2)->key(), monday, 2);
+    f.place(f.addStrip(QStringLiteral("Company move"), 3)->key(), tuesday, 1);
+    f.place(f.addStrip(QStringLiteral("Harbour"))->key(), other, 1);
+
+    StripboardCalendarWindow window(f.production(), nullptr);
+    window.month().setCurrentlyShowingMonth(QDate(2025, 3, 12));
+    window.show();
+    window.refreshView();
+    QApplication::processEvents();
+    EXPECT_EQ(window.lblMonth()->text(),
+              QLocale().standaloneMonthName(3) + QStringLiteral(" 2025"));
+
+    const int mondayCell = window.month().indexOfDate(QDate(2025, 3, 3));
+    DraggingCustomView* cell = window.cellAt(mondayCell);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->dateLabel()->text(), QStringLiteral("3"));
+    ASSERT_TRUE(cell->paneView());
+    // The main unit, board A's day with its strip and banner, board B's day with its strip.
+    EXPECT_EQ(cell->paneView()->model()->rowCount(), 6);
+    EXPECT_FALSE(window.cellAt(window.month().indexOfDate(QDate(2025, 3, 5)))->paneView());
+
+    const QString folder = QStringLiteral(TARVO_BUILD_DIR) + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    window.grab().save(folder + QStringLiteral("/stripboard_calendar_month.png"));
+
+    // The drag text of a placement row, dropped on an empty Wednesday.
+    CalendarDayPaneModel* model = cell->paneView()->paneModel();
+    int row = -1;
+    for (int index = 0; index < model->rowCount(); ++index) {
+        if (model->data(model->index(index, 0), Qt::DisplayRole)
+                .toString()
+                .startsWith(QStringLiteral("Kitchen"))) {
+            row = index;
+        }
+    }
+    ASSERT_GE(row, 0);
+    std::unique_ptr<QMimeData> data(model->mimeData({model->index(row, 0)}));
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(
+        data->text().startsWith(QStringLiteral("CalendarStrip:%1:%2:").arg(f.boardA, first)));
+    // Not onto a row, nor above the first row.
+    EXPECT_FALSE(model->canDropMimeData(data.get(), Qt::MoveAction, -1, -1, model->index(0, 0)));
+    EXPECT_FALSE(model->canDropMimeData(data.get(), Qt::MoveAction, 0, -1, QModelIndex()));
+
+    const int wednesday = window.month().indexOfDate(QDate(2025, 3, 5));
+    ASSERT_TRUE(window.month().cellAcceptsDrop(wednesday, data->text()));
+    window.month().dropOnCell(wednesday, data->text());
+    QApplication::processEvents();
+    EXPECT_TRUE(window.cellAt(wednesday)->paneView());
+    EXPECT_EQ(f.integer("SELECT d.PhaseDayNumber FROM tblStripBoardDayStrip l JOIN "
+                        "tblStripBoardDay d ON d.StripBoardDayUUID = l.StripBoardDayUUID WHERE "
+                        "l.StripBoardDayStripUUID = ?",
+                        {first}),
+              3);
+}
+
+}  // namespace
+}  // namespace tarvo
