@@ -1,0 +1,210 @@
+// The scenes window on a real series file: it reopens on the remembered episode, a scenes search
+// lists the matches of every episode and says where a selected scene matched, a script search
+// says how many scenes matched and marks the places in the script pane, no scene can be dragged
+// under a search, and screenshots of the searched window, the script highlights, the paragraph
+// editor and the comparison window go to the build folder.
+
+#include "app/scenes/scenes_window.h"
+
+#include "app/scenes/edit_script_window.h"
+#include "app/scenes/episode_choice.h"
+#include "app/scenes/reorder_list_view.h"
+#include "app/scenes/scene_script_view.h"
+#include "app/scenes/script_comparison_window.h"
+#include "app/shell/app_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "kestrin/records/episode.h"
+#include "kestrin/records/strip_script_part.h"
+#include "kestrin/records/strip_script_part_selection.h"
+#include "kestrin/scenes/script_element_repository.h"
+#include "scenes_test_file.h"
+#include "support/app/shell_fixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+QString screenshotFolder() {
+    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/scenes");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void saveShot(QWidget& widget, const char* name) {
+    EXPECT_TRUE(widget.grab().save(screenshotFolder() + QLatin1Char('/') +
+                                   QString::fromLatin1(name) + QStringLiteral(".png")));
+}
+
+// Lets the window's deferred list load run.
+void settle() {
+    for (int pass = 0; pass < 5; ++pass) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(15);
+    }
+    QCoreApplication::processEvents();
+}
+
+QStringList rowTexts(ScenesWindow& window) {
+    QStringList texts;
+    for (int row = 0; row < window.scenesModel().rowCount(); ++row) {
+        texts.append(window.scenesModel().index(row).data().toString());
+    }
+    return texts;
+}
+
+// A series of two episodes ("1" and "3"): the house appears in scene 5 of episode 1 and scene 12
+// of episode 3; scene 12 has BOB's line about the house.
+class ScenesWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data.file.execute("UPDATE tblEpisode SET SortOrder = 1");
+        data.file.execute("UPDATE tblParticipant SET ScriptManagerFlag = 1");
+        data.production().currentUser()->setScriptManagerFlag(1);
+        episode1 = data.firstEpisode();
+        const auto first = kestrin::getRecordForUUID<kestrin::Episode>(data.production(), episode1);
+        first->setEpisodeNumber(QStringLiteral("1"));
+        first->save();
+        test::insertEpisode(data.file, QStringLiteral("episode-3"), QStringLiteral("3"), 3);
+        test::insertScriptRevision(data.file, QStringLiteral("rev-1"), episode1, 1);
+        test::insertScriptRevision(data.file, QStringLiteral("rev-3"), QStringLiteral("episode-3"),
+                                   1);
+        const QString house = data.addSet(QStringLiteral("house"), QStringLiteral("Old House"));
+        const QString street = data.addSet(QStringLiteral("street"), QStringLiteral("STREET"));
+        data.addScene(QStringLiteral("e1-5"), QStringLiteral("rev-1"), QStringLiteral("5"), 1,
+                      house);
+        data.addScene(QStringLiteral("e1-6"), QStringLiteral("rev-1"), QStringLiteral("6"), 2,
+                      street);
+        data.addScene(QStringLiteral("e3-11"), QStringLiteral("rev-3"), QStringLiteral("11"), 1,
+                      street);
+        data.addScene(QStringLiteral("e3-12"), QStringLiteral("rev-3"), QStringLiteral("12"), 2,
+                      house);
+        test::insertScriptPart(data.file, QStringLiteral("h12"), QStringLiteral("e3-12"), 1,
+                               kestrin::kPartSceneHeading, QStringLiteral("INT. OLD HOUSE - DAY"));
+        test::insertScriptPart(data.file, QStringLiteral("a12"), QStringLiteral("e3-12"), 2,
+                               kestrin::kPartAction, QStringLiteral("Bob walks in."));
+        test::insertScriptPart(data.file, QStringLiteral("d12"), QStringLiteral("e3-12"), 3,
+                               kestrin::kPartDialogue, QStringLiteral("The house is cold."),
+                               QStringLiteral("BOB"));
+        test::insertScriptPart(data.file, QStringLiteral("h11"), QStringLiteral("e3-11"), 1,
+                               kestrin::kPartSceneHeading, QStringLiteral("EXT. STREET - DAY"));
+        rememberEpisode(data.production().productionUUID(), QStringLiteral("episode-3"));
+        window = std::make_unique<ScenesWindow>(shell.app(), nullptr);
+        window->resize(1280, 800);
+        window->setProduction(&data.production());
+        settle();
+    }
+    void TearDown() override {
+        window->setProduction(nullptr);
+        window.reset();
+    }
+
+    test::ShellFixture shell;
+    test::ScenesTestFile data{2};
+    QString episode1;
+    std::unique_ptr<ScenesWindow> window;
+};
+
+TEST_F(ScenesWindowTest, ASeriesReopensOnItsRememberedEpisode) {
+    EXPECT_EQ(window->cmbEpisode()->currentText(), QStringLiteral("3"));
+    EXPECT_TRUE(window->cmbEpisode()->isVisibleTo(window.get()));
+    EXPECT_EQ(rowTexts(*window), (QStringList{"11", "12"}));
+    // Choosing the other episode remembers it.
+    window->cmbEpisode()->setCurrentIndex(0);
+    window->episodeChosen(0);
+    settle();
+    EXPECT_EQ(rowTexts(*window), (QStringList{"5", "6"}));
+    EXPECT_EQ(rememberedEpisodeUUID(data.production().productionUUID()), episode1);
+}
+
+TEST_F(ScenesWindowTest, AScenesSearchListsBothEpisodesAndSaysWhereASceneMatched) {
+    EXPECT_TRUE(window->scenesReorderAllowed());
+    window->tfSearchScenes()->setText(QStringLiteral("house"));
+    window->searchFieldEditingFinished(window->tfSearchScenes());
+    settle();
+    EXPECT_EQ(rowTexts(*window), (QStringList{"5 (1)", "12 (3)"}));
+    // Under a search no scene can be dragged.
+    EXPECT_FALSE(window->scenesReorderAllowed());
+    EXPECT_FALSE(window->scenesModel().flags(window->scenesModel().index(0)) &
+                 Qt::ItemIsDragEnabled);
+
+    window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(1),
+                                                          QItemSelectionModel::ClearAndSelect);
+    settle();
+    ASSERT_TRUE(window->scene());
+    EXPECT_EQ(window->scene()->sceneUUID(), QStringLiteral("e3-12"));
+    ASSERT_NE(window->popoverAlert(), nullptr);
+    EXPECT_EQ(window->popoverAlert()->message(), QStringLiteral("Matches were found in: Set"));
+    window->show();
+    settle();
+    saveShot(*window, "scenes_search_in_a_series");
+    if (AlertViewController* alert = window->popoverAlert()) {
+        window->alertViewControllerDidClickButton(alert, 1);
+    }
+
+    // Emptying the field lists the episode again, draggable.
+    window->tfSearchScenes()->clear();
+    window->searchFieldTextChanged(window->tfSearchScenes());
+    settle();
+    EXPECT_EQ(rowTexts(*window), (QStringList{"11", "12"}));
+    EXPECT_TRUE(window->scenesReorderAllowed());
+}
+
+TEST_F(ScenesWindowTest, AScriptSearchCountsScenesAndMarksThePlaces) {
+    window->tfSearchScript()->setText(QStringLiteral("house"));
+    window->searchFieldEditingFinished(window->tfSearchScript());
+    settle();
+    ASSERT_NE(window->popoverAlert(), nullptr);
+    EXPECT_EQ(window->popoverAlert()->message(), QStringLiteral("1 scenes contained a match."));
+    window->alertViewControllerDidClickButton(window->popoverAlert(), 1);
+    ASSERT_EQ(window->scenesModel().rowCount(), 1);
+    window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(0),
+                                                          QItemSelectionModel::ClearAndSelect);
+    settle();
+    ASSERT_TRUE(window->scene());
+    EXPECT_EQ(window->scene()->sceneUUID(), QStringLiteral("e3-12"));
+    const auto& marks = window->scene()->stripScriptPartsWithCriteriaMatch();
+    ASSERT_EQ(marks.size(), 2u);
+    // "12 INT. OLD HOUSE" from 12; the dialogue's "The house" after ten blanks, BOB and a line
+    // break (14 + 4).
+    EXPECT_EQ(marks[0]->scriptPartSelections().front()->rangeLocation(), 12);
+    EXPECT_EQ(marks[1]->scriptPartSelections().front()->rangeLocation(), 18);
+    window->show();
+    settle();
+    ASSERT_NE(window->sceneScriptView(), nullptr);
+    saveShot(*window->sceneScriptView(), "script_highlights");
+}
+
+TEST_F(ScenesWindowTest, ParagraphEditorAndComparisonWindowScreenshots) {
+    window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(1),
+                                                          QItemSelectionModel::ClearAndSelect);
+    settle();
+    ASSERT_TRUE(window->scene());
+    window->modifyScene();
+    settle();
+    auto* editor = qobject_cast<EditScriptWindow*>(window->presentedSheet());
+    ASSERT_NE(editor, nullptr);
+    saveShot(*editor, "paragraph_editor");
+    editor->close();
+
+    ScriptComparisonWindow comparison(data.production(),
+                                      {QStringLiteral("e3-11"), QStringLiteral("e3-12")},
+                                      QStringLiteral("e3-12"));
+    comparison.resize(1100, 700);
+    comparison.show();
+    settle();
+    EXPECT_TRUE(comparison.cmdPrevious()->isVisible());
+    EXPECT_FALSE(comparison.cmdNext()->isVisible());
+    saveShot(comparison, "comparison_window");
+}
+
+}  // namespace
+}  // namespace tarvo
