@@ -1,6 +1,8 @@
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboard/drag_drop_image_view.h"
+#include "app/stripboard/schedule_commands.h"
 #include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/schedule_row_delegate.h"
@@ -9,6 +11,7 @@
 #include "app/stripboard/schedule_table_view.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboards/drop_button.h"
+#include "app/stripboards/strip_sort_view_controller.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_notifications.h"
@@ -114,7 +117,8 @@ void StripBoardScheduleViewController::buildView() {
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { applySelectionRules(); });
     connect(m_table, &ScheduleTableView::moveDayRefused, this,
-            &StripBoardScheduleViewController::moveDayAlertRequested);
+            &StripBoardScheduleViewController::showMoveDayAlert);
+    connect(m_sortStrips, &QToolButton::clicked, this, [this] { sortStrips(); });
     connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] { m_looks->forgetAll(); });
     m_deleteStrips->hide();
     m_copyStrip->hide();
@@ -280,6 +284,70 @@ void StripBoardScheduleViewController::stripChanged(const void* strip) {
     }
     m_schedule->entities().rowChanged(row);
     m_table->doItemsLayout();
+}
+
+AlertViewController* StripBoardScheduleViewController::alert() const {
+    return m_alert.data();
+}
+
+void StripBoardScheduleViewController::showMoveDayAlert() {
+    m_alert = new AlertViewController(
+        AlertViewController::kMessageOnly, tr("Move Day"),
+        tr("You must have non-working days showing when moving a day.") + QStringLiteral("\n\n") +
+            tr("Click this button to make the change."),
+        tr("Ok"), QString(), QString(), 1, 1);
+    connect(m_alert, &AlertViewController::didClickButton, m_alert,
+            [](AlertViewController* shown, qint64) { shown->dismiss(); });
+    m_alert->showInPopover(m_showHideNonWorkingDays);
+    Q_EMIT moveDayAlertRequested();
+}
+
+void StripBoardScheduleViewController::sortStrips() {
+    if (m_schedule->entities().dayCount() <= 1) {
+        openSortSheet();
+        return;
+    }
+    m_alert = new AlertViewController(
+        QStringLiteral("sortStrips"), tr("Sort Stripboard"),
+        tr("The day breaks must be deleted before sorting the strips and any banners moved to "
+           "the 'To Be Scheduled' list. Do you want to make a copy of the stripboard first?"),
+        tr("Yes"), tr("No"), tr("Cancel"), 1, 3);
+    connect(m_alert, &AlertViewController::didClickButton, this,
+            [this](AlertViewController* shown, qint64 button) {
+                shown->dismiss();
+                sortQuestionAnswered(button);
+            });
+    m_alert->showInPopover(m_sortStrips);
+}
+
+void StripBoardScheduleViewController::sortQuestionAnswered(qint64 button) {
+    if (button != 1 && button != 2) {
+        return;
+    }
+    ScheduleCommands commands(*m_schedule);
+    if (button == 1 && commands.keepCopyOfBoard(tr("%1 Original")).isEmpty()) {
+        return;
+    }
+    if (commands.prepareSort()) {
+        refreshScheduledItems();
+        openSortSheet();
+    }
+}
+
+StripSortViewController* StripBoardScheduleViewController::openSortSheet() {
+    auto* sheet = new StripSortViewController(this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setLevels(m_schedule->sortLevels());
+    connect(sheet, &StripSortViewController::wantsToSort, this,
+            [this](StripSortViewController* shown) {
+                m_schedule->setSortLevels(shown->chosenLevels(m_schedule->sortLevels()));
+                shown->close();
+                refreshScheduledItems();
+            });
+    connect(sheet, &StripSortViewController::wantsToCancel, this,
+            [](StripSortViewController* shown) { shown->close(); });
+    sheet->open();
+    return sheet;
 }
 
 void StripBoardScheduleViewController::redrawAll() {

@@ -10,6 +10,7 @@
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -18,6 +19,7 @@ class QToolButton;
 
 namespace tarvo {
 
+class AlertViewController;
 class DragDropImageView;
 class DropButton;
 class ScheduleDragSession;
@@ -26,6 +28,7 @@ class ScheduleRowDelegate;
 class ScheduleRowLooks;
 class ScheduleTableView;
 class StripBoardSchedule;
+class StripSortViewController;
 
 class StripBoardScheduleViewController : public QWidget, public ScheduleHost {
     Q_OBJECT
@@ -52,6 +55,16 @@ public:
     // The two filter buttons' actions.
     void filterDays();
     void showHideNonWorkingDays();
+    // The sort button: the sort sheet, or first the question whether to keep a copy of a board
+    // that has more than one day (its banners and day breaks go before a sort).
+    void sortStrips();
+    // Answers the sort question: 1 keeps a copy, then clears the board and sorts; 2 clears and
+    // sorts; 3 does nothing.
+    void sortQuestionAnswered(qint64 button);
+    // Opens the sort sheet on the present levels; Sort applies its choice and rebuilds.
+    StripSortViewController* openSortSheet();
+    // The alert shown last (the sort question, the Move Day message); null when none.
+    AlertViewController* alert() const;
     // Applies the selection rules to the table's selection.
     void applySelectionRules();
     // Selects the scene strip whose whole title is the text; clears the selection otherwise.
@@ -74,6 +87,7 @@ private:
     void updateFilterButtons();
     void stripChanged(const void* strip);
     void redrawAll();
+    void showMoveDayAlert();
 
     kestrin::Production& m_production;
     std::unique_ptr<StripBoardSchedule> m_schedule;
@@ -95,6 +109,7 @@ private:
     DragDropImageView* m_addSceneStrip = nullptr;
     DragDropImageView* m_addNonSceneStrip = nullptr;
     QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
+    QPointer<AlertViewController> m_alert;
     bool m_skipSelection = false;
 };
 

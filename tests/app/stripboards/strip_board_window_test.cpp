@@ -1,0 +1,112 @@
+// Tests of the stripboard window and the strip sort sheet, offscreen on real files: the window
+// opened through its route shows its board, a later board still follows strip changes, the sort
+// of a board with several days asks first and, answered, leaves one day sorted by scene; the
+// sheet keeps a level's code when nothing is chosen in it.
+
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/stripboard/schedule_model.h"
+#include "app/stripboard/strip_board_schedule.h"
+#include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "app/stripboards/strip_board_view_controller.h"
+#include "app/stripboards/strip_sort_view_controller.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/strips/strip_notifications.h"
+#include "support/app/temporary_home.h"
+#include "support/app/widget_waiting.h"
+#include "support/files/strips_fixture.h"
+
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+
+namespace tarvo {
+namespace {
+
+class StripBoardWindowTest : public ::testing::Test {
+protected:
+    QStringList titles(const StripBoardSchedule& schedule) {
+        QStringList rows;
+        for (const auto& entity : schedule.entities().rows()) {
+            if (entity.isStrip()) {
+                rows.append(entity.strip()->title());
+            } else if (entity.isDay()) {
+                rows.append(QStringLiteral("day"));
+            }
+        }
+        return rows;
+    }
+
+    test::TemporaryHome home;
+    test::StripsFixture f;
+};
+
+TEST_F(StripBoardWindowTest, TheRouteOpensTheBoardAndALaterBoardFollowsStripChanges) {
+    const QString dayA = f.addDay(f.boardA, 1);
+    const QString dayB = f.addDay(f.boardB, 1);
+    const auto onA = f.addStrip(QStringLiteral("On A"));
+    const auto onB = f.addStrip(QStringLiteral("On B"));
+    f.place(onA->stripUUID(), dayA, 1);
+    f.place(onB->stripUUID(), dayB, 1);
+    StripBoardViewController window(f.production());
+    window.setRouteArguments(
+        QVariantMap{{StripBoardViewController::kStripBoardUUIDArgument, f.boardA}});
+    ASSERT_TRUE(window.stripBoard());
+    EXPECT_TRUE(titles(window.scheduleViewController()->schedule()).contains("On A"));
+
+    window.setStripBoard(kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardB));
+    StripBoardScheduleViewController& schedule = *window.scheduleViewController();
+    const auto listed = schedule.schedule().entities().stripAt(1);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->title(), "On B");
+    QSignalSpy changed(schedule.model(), &QAbstractItemModel::dataChanged);
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRStripChangedNotification), listed.get());
+    EXPECT_GE(changed.count(), 1);
+}
+
+TEST_F(StripBoardWindowTest, SortingABoardOfSeveralDaysAsksThenSortsOneDayByScene) {
+    const QString day1 = f.addDay(f.boardA, 1);
+    const QString day2 = f.addDay(f.boardA, 2);
+    // Each strip is its scene; placed against the script order.
+    const QStringList order{"3", "2", "1"};
+    for (int i = 0; i < order.size(); ++i) {
+        const auto strip = f.addStrip(order[i]);
+        f.linkScene(strip->stripUUID(), f.addScene(order[i], order[i].toInt()), 1);
+        f.place(strip->stripUUID(), i == 2 ? day2 : day1, i + 1);
+    }
+    StripBoardScheduleViewController view(f.production());
+    view.setStripBoard(kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardA));
+    view.sortStrips();
+    ASSERT_TRUE(view.alert());
+    EXPECT_EQ(view.alert()->alertName(), "sortStrips");
+
+    view.sortQuestionAnswered(2);
+    EXPECT_EQ(view.schedule().entities().dayCount(), 1);
+    StripSortViewController* sheet = view.findChild<StripSortViewController*>();
+    ASSERT_TRUE(sheet);
+    sheet->chooseRow(1, StripSortLevels::kScene);
+    Q_EMIT sheet->wantsToSort(sheet);
+    EXPECT_EQ(titles(view.schedule()), (QStringList{"day", "1", "2", "3"}));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDay WHERE StripBoardUUID = ? AND "
+                      "DeletedFlag = 0",
+                      {f.boardA}),
+              1);
+}
+
+TEST_F(StripBoardWindowTest, ALevelWithNothingChosenKeepsItsCode) {
+    StripSortViewController sheet;
+    StripSortLevels before;
+    before.setLevel(1, StripSortLevels::kSet);
+    before.setLevel(2, StripSortLevels::kDayNight);
+    sheet.setLevels(before);
+    sheet.chooseRow(1, StripSortLevels::kLocation);
+    sheet.chooseRow(2, -1);
+    const StripSortLevels chosen = sheet.chosenLevels(before);
+    EXPECT_EQ(chosen.level(1), StripSortLevels::kLocation);
+    EXPECT_EQ(chosen.level(2), StripSortLevels::kDayNight);
+    EXPECT_EQ(chosen.level(3), StripSortLevels::kNone);
+    test::saveScreenshot(&sheet, QStringLiteral("stripboard-sort-sheet.png"));
+}
+
+}  // namespace
+}  // namespace tarvo
