@@ -32,12 +32,15 @@ bool DriverSession::importFile(const QString& path) {
     }
     const int importsBefore = finishedImports;
     const qsizetype alertsBefore = host.alerts.size();
+    const int previewsBefore = host.previews;
     host.fileToChoose = path;
     driver->importRevision();
     const bool ended = waitFor(
         [&] {
             const bool idle = driver->pendingOperations().operationsInProgress().isEmpty();
-            return idle && (finishedImports > importsBefore || host.alerts.size() > alertsBefore);
+            const bool previewCancelled = !host.proceed && host.previews > previewsBefore;
+            return idle && (finishedImports > importsBefore || host.alerts.size() > alertsBefore ||
+                            previewCancelled);
         },
         kImportTimeoutMs);
     // Let the queue's last reports arrive.

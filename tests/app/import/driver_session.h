@@ -26,7 +26,7 @@ public:
     // Adds a revision and a new driver over the file's revisions (as the window does on Add).
     void addRevision(const QString& title = QStringLiteral("WHITE"));
     // Clicks Import and chooses `path`; waits until the flow has ended (an import finished, an
-    // alert shown, or nothing more to wait for). False when it did not end in time.
+    // alert shown, or the preview cancelled). False when it did not end in time.
     bool importFile(const QString& path);
 };
 

@@ -5,8 +5,6 @@
 #include "app/import/import_parsed_script.h"
 #include "driver_session.h"
 #include "kestrin/core/statement.h"
-#include "kestrin/records/participant.h"
-#include "support/files/production_file.h"
 
 #include <gtest/gtest.h>
 
@@ -90,14 +88,8 @@ TEST(ImportRollback, ACancelMidRunLeavesEveryTableAsItWasAndTheDocumentReads) {
     file.addRevision();
     const QString before = file.snapshot();
 
-    ScriptImportRequest request;
-    request.productionFilePath = file.file.path();
-    request.episodeUUID = file.episodeUUID();
-    request.scriptRevisionUUIDs = {file.revisions().back()->scriptRevisionUUID()};
-    request.tarvoSystemUserUUID = QString::fromLatin1(ProductionFile::kOwnerUserUUID);
-    request.participantUUID = file.production().currentUser()->participantUUID();
     auto job = std::make_shared<ImportParsedScript>(
-        parsedFinalDraft(scriptFixture(QString::fromLatin1(kFeature))), request);
+        parsedFinalDraft(scriptFixture(QString::fromLatin1(kFeature))), file.importRequest());
     auto delegate = std::make_shared<CancellingDelegate>(file, 60);
     job->setDelegate(delegate);
     job->main();

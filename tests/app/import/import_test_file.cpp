@@ -5,6 +5,7 @@
 #include "brannock/parsers/xml_parsed_script.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/current_user.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/scenes/script_revision_repository.h"
 #include "support/files/catalogue_files.h"
 #include "support/files/script_rows.h"
@@ -43,6 +44,25 @@ QString ImportTestFile::addRevision(const QString& title) {
     kestrin::addInsertedRecord(production(), revision);
     m_revisions.push_back(revision);
     return revision->scriptRevisionUUID();
+}
+
+ScriptImportRequest ImportTestFile::importRequest() {
+    ScriptImportRequest request;
+    request.productionFilePath = file.path();
+    request.episodeUUID = m_episodeUUID;
+    for (const auto& revision : m_revisions) {
+        request.scriptRevisionUUIDs.append(revision->scriptRevisionUUID());
+    }
+    request.tarvoSystemUserUUID = QString::fromLatin1(ProductionFile::kOwnerUserUUID);
+    request.participantUUID = production().currentUser()->participantUUID();
+    return request;
+}
+
+ScriptImportResult ImportTestFile::runImport(
+    std::shared_ptr<const brannock::PDFParsedScript> script) {
+    ImportParsedScript job(std::move(script), importRequest());
+    job.main();
+    return job.result();
 }
 
 void ImportTestFile::reloadRevisions() {

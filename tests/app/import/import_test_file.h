@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "app/import/import_parsed_script.h"
 #include "brannock/parsers/pdf_parsed_script.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -29,6 +30,11 @@ public:
 
     // A new revision of the episode, not imported, after the others; answers its key.
     QString addRevision(const QString& title = QStringLiteral("WHITE"));
+    // What the revisions window hands an import of the last revision.
+    ScriptImportRequest importRequest();
+    // Runs an import of the parsed script into the last revision on this thread, as the queue
+    // would; its result.
+    ScriptImportResult runImport(std::shared_ptr<const brannock::PDFParsedScript> script);
     // The episode's revisions in import order, as the revisions window holds them.
     kestrin::RecordList<kestrin::ScriptRevision>& revisions() { return m_revisions; }
     void reloadRevisions();

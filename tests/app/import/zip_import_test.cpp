@@ -194,3 +194,27 @@ TEST(ProductionBackup, ARevisionTitleReadingAsAPathStaysAFileNamePartBesideTheFi
 }
 
 }  // namespace tarvo::test
+
+namespace tarvo::test {
+
+TEST(ProductionBackup, ABackupThatCannotBeWrittenStopsTheImportAndSaysSo) {
+    DriverSession session;
+    session.addRevision(QStringLiteral("GREEN"));
+    // A folder where the copy would go: the copy can't take its name.
+    const QString target =
+        ProductionBackup::backupPathFor(session.file.file.path(), QStringLiteral("GREEN"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    session.host.startingFolder = QStringLiteral("untouched");
+    session.host.fileToChoose = scriptFixturePath(QStringLiteral("fdx_radio-studio_fadein.fdx"));
+    EXPECT_FALSE(session.driver->importRevision());
+    ASSERT_EQ(session.host.alerts.size(), 1);
+    EXPECT_EQ(session.host.alerts[0].title, "Import Script");
+    EXPECT_TRUE(session.host.alerts[0].message.startsWith(
+        QStringLiteral("The backup copy of the production file could not be written")));
+    // The open panel never opened, and no partial copy is left beside the file.
+    EXPECT_EQ(session.host.startingFolder, "untouched");
+    const QFileInfo production(session.file.file.path());
+    EXPECT_TRUE(production.absoluteDir().entryList({QStringLiteral("*.part")}).isEmpty());
+}
+
+}  // namespace tarvo::test

@@ -1,0 +1,79 @@
+// The driver's flow around the import: files without a reader, a script without scenes, a
+// preview cancelled, and the first import into a series episode (its board and the character
+// review that ends it).
+
+#include "driver_session.h"
+#include "kestrin/records/episode.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+
+TEST(DriverFlow, NothingIsWrittenWithoutAReaderAScriptOrAProceed) {
+    const struct {
+        const char* label;
+        const char* fileName;
+        QByteArray contents;
+        bool proceed;
+        const char* title;  // of the one alert; "" none
+        const char* message;
+        int previews;
+    } cases[] = {
+        {"plain text", "script.txt", "INT. KITCHEN - DAY", true, "Import Zipped Script",
+         "The zip file doesn't seem to contain a known script file type: fdx, mmx, pdf, txt, "
+         "oskelares.",
+         0},
+        {"no scenes", "empty.fdx",
+         "<?xml version=\"1.0\"?><FinalDraft DocumentType=\"Script\" Version=\"5\"><Content>"
+         "<Paragraph Type=\"Action\"><Text>Nothing happens.</Text></Paragraph></Content>"
+         "</FinalDraft>",
+         true, "Import Script",
+         "No scenes were found in the script, so there is nothing to import.", 0},
+        {"preview cancelled", "radio.fdx", radioStudioWithLockedPage(), false, "", "", 1},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.label);
+        DriverSession session;
+        session.addRevision();
+        session.host.proceed = entry.proceed;
+        const QString before = session.file.snapshot();
+        ASSERT_TRUE(session.importFile(
+            session.file.writeFile(QString::fromUtf8(entry.fileName), entry.contents)));
+        EXPECT_EQ(session.host.previews, entry.previews);
+        if (*entry.title) {
+            ASSERT_EQ(session.host.alerts.size(), 1);
+            EXPECT_EQ(session.host.alerts[0].title, entry.title);
+            EXPECT_EQ(session.host.alerts[0].message, entry.message);
+        } else {
+            EXPECT_TRUE(session.host.alerts.isEmpty());
+        }
+        EXPECT_FALSE(session.host.progressRunning);
+        EXPECT_EQ(session.file.snapshot(), before);
+    }
+}
+
+TEST(DriverFlow, FirstImportIntoASeriesEpisodeEndsWithTheCharacterReview) {
+    DriverSession session(2);
+    ImportTestFile& file = session.file;
+    ASSERT_TRUE(session.importFile(
+        file.writeFile(QStringLiteral("radio.fdx"), radioStudioWithLockedPage())));
+    EXPECT_TRUE(session.host.alerts.isEmpty());
+    EXPECT_FALSE(session.host.charactersWindowOpened);
+    EXPECT_EQ(session.host.reviewedCharacters.size(), 4);
+    EXPECT_TRUE(session.host.startingCharacters.isEmpty());
+
+    const auto episode =
+        kestrin::getRecordForUUID<kestrin::Episode>(file.production(), file.episodeUUID());
+    ASSERT_TRUE(episode);
+    const QString board = file.text("SELECT StripBoardUUID FROM tblStripBoard WHERE Title = ?",
+                                    {episode->episodeNumber() + QStringLiteral(" Main")});
+    ASSERT_FALSE(board.isEmpty());
+    EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblStripBoardDayStrip JOIN tblStripBoardDay "
+                           "USING (StripBoardDayUUID) WHERE StripBoardUUID = ?",
+                           {board}),
+              2);
+    // A series numbers no character.
+    EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblCharacter WHERE CharacterNumber <> ''"), 0);
+}
+
+}  // namespace tarvo::test

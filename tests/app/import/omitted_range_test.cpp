@@ -1,0 +1,157 @@
+// An omitted scene whose number names a range ("12-15") in a later revision: each current scene
+// the range covers gets an omitted version and its earlier row leaves the current scenes with its
+// text links; a range whose last scene is missing covers its first scene alone; one whose first
+// scene is missing is an ordinary omitted scene. Eighths and running times of written scenes.
+
+#include "app/import/import_run.h"
+#include "import_test_file.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+
+namespace {
+
+struct SceneSpec {
+    QString number;
+    qint64 included = 1;
+};
+
+// A parsed script of scenes with a heading and one action paragraph each ("OMITTED" headings for
+// scenes not included).
+std::shared_ptr<brannock::PDFParsedScript> script(const std::vector<SceneSpec>& specs) {
+    std::vector<brannock::ScriptImportScene> scenes;
+    std::vector<brannock::ScriptImportScriptPart> parts;
+    qint64 id = 0;
+    for (const SceneSpec& spec : specs) {
+        brannock::ScriptImportScene scene;
+        scene.sceneID = ++id;
+        scene.sceneNumber = spec.number;
+        scene.sortOrder = id;
+        scene.scriptPageNumber = QStringLiteral("1");
+        scene.includedFlag = spec.included;
+        scene.slug = spec.included == 1 ? QString() : QStringLiteral("OMITTED");
+        scene.hasHeading = 1;
+        scenes.push_back(scene);
+        brannock::ScriptImportScriptPart heading;
+        heading.sceneID = id;
+        heading.pageNumber = QStringLiteral("1");
+        heading.pageOrder = 1;
+        heading.partType = 1;
+        heading.scriptText = spec.included == 1
+                                 ? QStringLiteral("INT. ROOM %1 - DAY").arg(spec.number)
+                                 : QStringLiteral("OMITTED");
+        parts.push_back(heading);
+        if (spec.included == 1) {
+            brannock::ScriptImportScriptPart action = heading;
+            action.pageOrder = 2;
+            action.partType = 2;
+            action.scriptText = QStringLiteral("Scene %1 happens here.").arg(spec.number);
+            parts.push_back(action);
+        }
+    }
+    return brannock::PDFParsedScript::withResults(std::move(scenes), std::move(parts), {}, 1, {});
+}
+
+std::vector<SceneSpec> numbered(const QStringList& numbers) {
+    std::vector<SceneSpec> specs;
+    for (const QString& number : numbers) {
+        specs.push_back({number, 1});
+    }
+    return specs;
+}
+
+}  // namespace
+
+TEST(OmittedRange, ARangeGivesEachCoveredSceneAnOmittedVersion) {
+    const struct {
+        const char* range;
+        QStringList omitted;      // scenes that get an omitted version
+        QStringList notInScript;  // current scenes the script lacks
+        bool rangeWritten;        // the range itself is written as a scene
+    } cases[] = {
+        {"12-15", {"12", "13", "14", "15"}, {}, false},
+        {"12 - 19", {"12"}, {"13", "14", "15"}, false},
+        {"10-15", {}, {"12", "13", "14", "15"}, true},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.range);
+        ImportTestFile file;
+        file.addRevision();
+        const QStringList all{"11", "12", "13", "14", "15", "16"};
+        ASSERT_EQ(file.runImport(script(numbered(all))).outcome,
+                  ScriptImportResult::Outcome::Imported);
+        const QString scene13 = file.text(
+            "SELECT SceneUUID FROM tblScene WHERE SceneNumber = '13' AND CurrentVersionFlag = 1");
+        const QString action13 = file.text(
+            "SELECT ScriptPartUUID FROM tblScriptPart WHERE SceneUUID = ? AND PartType = 2",
+            {scene13});
+        file.file.execute(
+            "INSERT INTO tblElementScriptPart (ElementScriptPartUUID, ElementUUID, "
+            "ScriptPartUUID, RangeLocation, RangeLength, SelectedText, DeletedFlag) VALUES "
+            "('el-13', 'element-1', ?, 0, 5, 'Scene', 0)",
+            {action13});
+
+        file.addRevision(QStringLiteral("BLUE"));
+        const QString blue = file.revisions().back()->scriptRevisionUUID();
+        const ScriptImportResult result =
+            file.runImport(script({{"11", 1}, {QString::fromUtf8(entry.range), 0}, {"16", 1}}));
+        ASSERT_EQ(result.outcome, ScriptImportResult::Outcome::Imported);
+        EXPECT_EQ(result.scenesNotInScript, entry.notInScript);
+
+        const QStringList omittedNow = file.column(
+            "SELECT SceneNumber FROM tblScene WHERE CurrentVersionFlag = 1 AND IncludedFlag = 0 "
+            "AND Slug = 'OMITTED' AND ScriptedEighths = 0 AND ScriptRevisionUUID = ? AND "
+            "SceneNumber <> ? ORDER BY SortOrder",
+            {blue, QString::fromUtf8(entry.range)});
+        EXPECT_EQ(omittedNow, entry.omitted);
+        for (const QString& number : entry.omitted) {
+            // The earlier row left the current scenes; the omitted version has the production's
+            // key and one "OMITTED" heading.
+            EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScene WHERE SceneNumber = ? AND "
+                                   "CurrentVersionFlag = 0",
+                                   {number}),
+                      1);
+            EXPECT_EQ(file.text("SELECT ProductionUUID FROM tblScene WHERE SceneNumber = ? AND "
+                                "CurrentVersionFlag = 1",
+                                {number}),
+                      file.production().productionUUID());
+            EXPECT_EQ(file.column("SELECT ScriptText FROM tblScriptPart JOIN tblScene USING "
+                                  "(SceneUUID) WHERE SceneNumber = ? AND CurrentVersionFlag = 1",
+                                  {number}),
+                      QStringList({"OMITTED"}));
+        }
+        EXPECT_EQ(file.integer("SELECT DeletedFlag FROM tblElementScriptPart WHERE "
+                               "ElementScriptPartUUID = 'el-13'"),
+                  entry.omitted.contains("13") ? 1 : 0);
+        EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScene WHERE SceneNumber = ?",
+                               {QString::fromUtf8(entry.range)}),
+                  entry.rangeWritten ? 1 : 0);
+        // Scenes 11 and 16 did not change.
+        EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScene WHERE SceneNumber IN ('11', '16') "
+                               "AND ScriptRevisionUUID = ?",
+                               {blue}),
+                  0);
+    }
+}
+
+TEST(ImportRun, EighthsAndRunningTimes) {
+    const struct {
+        qint64 lines;
+        qint64 eighths;  // at 6.75 lines an eighth
+    } eighths[] = {{0, 1}, {3, 1}, {10, 1}, {13, 2}, {14, 2}, {37, 5}, {57, 8}};
+    for (const auto& entry : eighths) {
+        SCOPED_TRACE(entry.lines);
+        EXPECT_EQ(ImportRun::eighthsForLines(entry.lines, 6.75), entry.eighths);
+    }
+    const struct {
+        qint64 eighths;
+        qint64 seconds;
+    } times[] = {{1, 8}, {2, 15}, {7, 53}, {8, 60}, {9, 67}, {16, 120}};
+    for (const auto& entry : times) {
+        SCOPED_TRACE(entry.eighths);
+        EXPECT_EQ(ImportRun::runningTimeForEighths(entry.eighths), entry.seconds);
+    }
+}
+
+}  // namespace tarvo::test
