@@ -6,6 +6,7 @@
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window.h"
 #include "app/characters/characters_window.h"
+#include "app/characters/extra_types_window.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -65,6 +66,18 @@ void registerCharacterViews(ShellRegistrar& shell) {
         });
     shell.commands.addWindowCommand(QStringLiteral("charactersMenuClicked"),
                                     charactersListWindowRoute());
+    shell.windows.registerFactory(
+        QStringLiteral("ExtraTypes"), QStringLiteral("extraTypesWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new ExtraTypesWindow(*production, document) : nullptr;
+        });
+    WindowRoute extras;
+    extras.storyboard = QStringLiteral("ExtraTypes");
+    extras.identifier = QStringLiteral("extraTypesWindowController");
+    extras.className = QStringLiteral("ExtraTypesWindowController");
+    extras.title = translate("%1 - Extras");
+    shell.commands.addWindowCommand(QStringLiteral("extraTypesMenuClicked"), extras);
 
     Command lock;
     lock.scope = Command::Scope::Production;

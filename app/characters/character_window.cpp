@@ -4,6 +4,7 @@
 
 #include "app/characters/character_merge.h"
 #include "app/characters/character_view_routes.h"
+#include "app/characters/character_window_chrome.h"
 #include "app/characters/select_merge_character_dialog.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -64,11 +65,7 @@ void upperCaseWhileTyping(QLineEdit* field) {
 CharacterWindow::CharacterWindow(kestrin::Production& production, Document* document,
                                  QWidget* parent)
     : QWidget(parent), m_production(production), m_document(document) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    makeWindowWhite(this);
     resize(640, 680);
 
     m_heading = new QLabel(this);
@@ -541,11 +538,7 @@ void CharacterWindow::alertViewControllerDidClickButton(AlertViewController* ale
 }
 
 void CharacterWindow::showMessage(const QString& title, const QString& message) {
-    if (m_document) {
-        m_document->services().showMessage(title, message);
-    } else {
-        qWarning("%s: %s", qPrintable(title), qPrintable(message));
-    }
+    showWindowMessage(m_document, title, message);
 }
 
 }  // namespace tarvo

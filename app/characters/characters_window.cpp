@@ -4,6 +4,7 @@
 
 #include "app/characters/character_row_delegate.h"
 #include "app/characters/character_view_routes.h"
+#include "app/characters/character_window_chrome.h"
 #include "app/characters/characters_list_view.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -49,11 +50,7 @@ bool askToReorder(QWidget* parent) {
 CharactersWindow::CharactersWindow(kestrin::Production& production, Document* document,
                                    QWidget* parent)
     : QWidget(parent), m_production(production), m_document(document), m_rows(production) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    makeWindowWhite(this);
     resize(520, 640);
     if (document) {
         setWindowTitle(translate("%1 - Characters").arg(document->baseFileName()));
@@ -159,14 +156,9 @@ void CharactersWindow::deleteCharacter() {
     }
     // The question is about this character, whatever is selected when it is answered.
     m_characterToDelete = character->characterUUID();
-    auto* alert =
-        new AlertViewController(QString::fromLatin1(kDeleteAlert), translate("Delete Character"),
-                                translate("Are you sure you want to delete this character?"),
-                                translate("No"), translate("Yes"), QString(), 1, 1, this);
-    alert->setDelegate(this);
-    const QRect row = m_list->visualRect(m_list->currentIndex());
-    alert->showInPopoverRelativeToRect(QRect(row.left(), row.center().y(), row.width(), 1),
-                                       m_list->viewport());
+    askAtRow(QString::fromLatin1(kDeleteAlert), translate("Delete Character"),
+             translate("Are you sure you want to delete this character?"), this, m_list,
+             m_list->currentIndex());
 }
 
 void CharactersWindow::alertViewControllerDidClickButton(AlertViewController* alert,
@@ -258,11 +250,7 @@ void CharactersWindow::openCharacterUUID(const QString& characterUUID, const QSt
 }
 
 void CharactersWindow::showMessage(const QString& title, const QString& message) {
-    if (m_document) {
-        m_document->services().showMessage(title, message);
-    } else {
-        qWarning("%s: %s", qPrintable(title), qPrintable(message));
-    }
+    showWindowMessage(m_document, title, message);
 }
 
 }  // namespace tarvo

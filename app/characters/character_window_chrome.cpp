@@ -1,0 +1,43 @@
+// Shared parts of the character views' windows.
+
+#include "app/characters/character_window_chrome.h"
+
+#include "app/shell/application_services.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/document.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+
+namespace tarvo {
+
+void makeWindowWhite(QWidget* window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setAutoFillBackground(true);
+    QPalette white = window->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    window->setPalette(white);
+}
+
+void showWindowMessage(Document* document, const QString& title, const QString& message) {
+    if (document) {
+        document->services().showMessage(title, message);
+    } else {
+        qWarning("%s: %s", qPrintable(title), qPrintable(message));
+    }
+}
+
+void askAtRow(const QString& name, const QString& title, const QString& message,
+              AlertViewControllerDelegate* delegate, QAbstractItemView* view,
+              const QModelIndex& row) {
+    auto* alert = new AlertViewController(
+        name, title, message, QCoreApplication::translate("tarvo::AlertViewController", "No"),
+        QCoreApplication::translate("tarvo::AlertViewController", "Yes"), QString(), 1, 1,
+        view->window());
+    alert->setDelegate(delegate);
+    const QRect rect = view->visualRect(row);
+    alert->showInPopoverRelativeToRect(QRect(rect.left(), rect.center().y(), rect.width(), 1),
+                                       view->viewport());
+}
+
+}  // namespace tarvo

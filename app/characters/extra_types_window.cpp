@@ -1,0 +1,197 @@
+// The extras window.
+
+#include "app/characters/extra_types_window.h"
+
+#include "app/characters/character_rights.h"
+#include "app/characters/character_window_chrome.h"
+#include "app/shell/application_services.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/document.h"
+#include "kestrin/cast/extra_type_notifications.h"
+#include "kestrin/cast/extra_type_repository.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::ExtraTypesWindow", text);
+}
+
+constexpr char kDeleteAlert[] = "deleteExtraType";
+
+// A type's row: the title in bold over its description.
+class ExtraTypeRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->save();
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        if (selected) {
+            painter->fillRect(option.rect, option.palette.highlight());
+        }
+        painter->setPen(selected ? option.palette.highlightedText().color() : QColor(Qt::black));
+        const QRect area = option.rect.adjusted(6, 2, -6, -2);
+        QFont bold = option.font;
+        bold.setBold(true);
+        painter->setFont(bold);
+        painter->drawText(QRect(area.left(), area.top(), area.width(), area.height() / 2),
+                          Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+        painter->setFont(option.font);
+        const QRect lower(area.left(), area.top() + area.height() / 2, area.width(),
+                          area.height() / 2);
+        painter->drawText(lower, Qt::AlignLeft | Qt::AlignVCenter,
+                          painter->fontMetrics().elidedText(
+                              index.data(ExtraTypesModel::DescriptionRole).toString(),
+                              Qt::ElideRight, lower.width()));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 40);
+    }
+};
+
+}  // namespace
+
+ExtraTypesWindow::ExtraTypesWindow(kestrin::Production& production, Document* document,
+                                   QWidget* parent)
+    : QWidget(parent), m_production(production), m_document(document) {
+    makeWindowWhite(this);
+    resize(420, 520);
+    if (document) {
+        setWindowTitle(translate("%1 - Extras").arg(document->baseFileName()));
+    }
+    m_model = std::make_unique<ExtraTypesModel>(production);
+    m_search = new QLineEdit(this);
+    m_search->setPlaceholderText(translate("Search"));
+    m_list = new QListView(this);
+    m_list->setModel(m_model.get());
+    m_list->setItemDelegate(new ExtraTypeRowDelegate(m_list));
+    m_add = new QPushButton(translate("Add"), this);
+    m_delete = new QPushButton(translate("Delete"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_add);
+    buttons->addWidget(m_delete);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_search);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+
+    connect(m_search, &QLineEdit::editingFinished, this, &ExtraTypesWindow::refreshView);
+    connect(m_add, &QPushButton::clicked, this, &ExtraTypesWindow::addExtraType);
+    connect(m_delete, &QPushButton::clicked, this, &ExtraTypesWindow::deleteExtraType);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ExtraTypesWindow::configureForCurrentUser);
+    connect(m_list, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (const auto type = m_model->extraTypeAt(index.row())) {
+            openExtraType(type->extraTypeUUID());
+        }
+    });
+    m_deletedObserver = kestrin::NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(kestrin::TRExtraTypeDeletedNotification), nullptr,
+        [this](const kestrin::Notification& notification) {
+            m_model->removeExtraType(
+                notification.userInfo.value(QString::fromLatin1(kestrin::kExtraTypeUUIDKey))
+                    .toString());
+        },
+        this);
+    configureForCurrentUser();
+}
+
+ExtraTypesWindow::~ExtraTypesWindow() {
+    kestrin::NotificationCenter::defaultCenter().removeObserver(m_deletedObserver);
+    m_list->setModel(nullptr);
+}
+
+void ExtraTypesWindow::refreshView() {
+    m_model->refresh(m_search->text());
+    configureForCurrentUser();
+}
+
+void ExtraTypesWindow::configureForCurrentUser() {
+    const bool owner = CharacterRights::forCurrentUser(m_production).fileOwner;
+    const auto selected = m_list->selectionModel()->hasSelection()
+                              ? m_model->extraTypeAt(m_list->currentIndex().row())
+                              : nullptr;
+    m_add->setVisible(owner);
+    m_delete->setVisible(
+        owner && selected &&
+        kestrin::extraTypeCanBeDeletedForExtraTypeUUID(m_production, selected->extraTypeUUID()));
+}
+
+void ExtraTypesWindow::addExtraType() {
+    const int row = m_model->addExtraType();
+    if (row < 0) {
+        showMessage(translate("Add Extra Type"), translate("The extra type could not be added."));
+        return;
+    }
+    openExtraType(m_model->extraTypeAt(row)->extraTypeUUID());
+}
+
+void ExtraTypesWindow::deleteExtraType() {
+    const QModelIndex current = m_list->currentIndex();
+    const auto type = m_model->extraTypeAt(current.row());
+    if (!type) {
+        return;
+    }
+    m_extraTypeToDelete = type->extraTypeUUID();
+    askAtRow(QString::fromLatin1(kDeleteAlert), translate("Delete Extra Type"),
+             translate("Are you sure you want to delete this extra type?\n\nThe extra will be "
+                       "removed from all strips as well."),
+             this, m_list, current);
+}
+
+void ExtraTypesWindow::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                         qint64 button) {
+    alert->dismiss();
+    const QString key = std::exchange(m_extraTypeToDelete, QString());
+    if (alert->alertName() != QLatin1String(kDeleteAlert) || button != 2 || key.isEmpty()) {
+        return;
+    }
+    if (m_document) {
+        m_document->closeWindow(QStringLiteral("ExtraTypeWindowController"), key);
+    }
+    if (!kestrin::deleteExtraTypeUUID(m_production, key)) {
+        showMessage(translate("Delete Extra Type"),
+                    translate("The extra type could not be deleted."));
+        return;
+    }
+    m_model->removeExtraType(key);
+    configureForCurrentUser();
+}
+
+void ExtraTypesWindow::openExtraType(const QString& extraTypeUUID) {
+    if (!m_document) {
+        return;
+    }
+    WindowRoute route;
+    route.storyboard = QStringLiteral("ExtraType");
+    route.identifier = QStringLiteral("extraTypeWindowController");
+    route.className = QStringLiteral("ExtraTypeWindowController");
+    route.key = extraTypeUUID;
+    route.listTitle = translate("Extra Types List");
+    route.matchListTitle = true;
+    route.arguments = {{QStringLiteral("extraTypeUUID"), extraTypeUUID},
+                       {QStringLiteral("extraTypeUUIDs"), m_model->extraTypeUUIDs()},
+                       {QStringLiteral("title"), route.listTitle}};
+    m_document->openWindow(route);
+}
+
+void ExtraTypesWindow::showMessage(const QString& title, const QString& message) {
+    showWindowMessage(m_document, title, message);
+}
+
+}  // namespace tarvo

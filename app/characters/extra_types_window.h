@@ -1,0 +1,62 @@
+// The extras window of a production: its extra types by title with a search field; the file
+// owner adds types and deletes those no shoot day uses (with their extras on every strip); a
+// double click opens a type in its editor. A type deleted in its editor leaves the list.
+
+#pragma once
+
+#include "app/characters/extra_types_model.h"
+#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/routed_window.h"
+#include "kestrin/platform/notification_center.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace tarvo {
+
+class Document;
+
+// Main thread only. The production outlives the window.
+class ExtraTypesWindow : public QWidget, public RoutedWindow, public AlertViewControllerDelegate {
+    Q_OBJECT
+
+public:
+    ExtraTypesWindow(kestrin::Production& production, Document* document,
+                     QWidget* parent = nullptr);
+    ~ExtraTypesWindow() override;
+
+    void setRouteArguments(const QVariantMap& arguments) override { Q_UNUSED(arguments); }
+    void refreshView() override;
+    void configureForCurrentUser();
+    void addExtraType();
+    // Opens the delete question for the selected type; the answer deletes that type.
+    void deleteExtraType();
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+
+    ExtraTypesModel& model() { return *m_model; }
+    QListView* listView() const { return m_list; }
+    QLineEdit* searchField() const { return m_search; }
+    QPushButton* addButton() const { return m_add; }
+    QPushButton* deleteButton() const { return m_delete; }
+
+private:
+    void openExtraType(const QString& extraTypeUUID);
+    void showMessage(const QString& title, const QString& message);
+
+    kestrin::Production& m_production;
+    QPointer<Document> m_document;
+    std::unique_ptr<ExtraTypesModel> m_model;
+    QListView* m_list = nullptr;
+    QLineEdit* m_search = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_delete = nullptr;
+    QString m_extraTypeToDelete;
+    kestrin::NotificationCenter::ObserverToken m_deletedObserver = 0;
+};
+
+}  // namespace tarvo

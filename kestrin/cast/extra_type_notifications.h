@@ -1,0 +1,12 @@
+// Names of the notifications about one extra type, posted by its editor on the default
+// notification centre; userInfo[kExtraTypeUUIDKey] holds the type's key.
+
+#pragma once
+
+namespace kestrin {
+
+inline constexpr char TRExtraTypeChangedNotification[] = "tarvoExtraTypeChangedNotification";
+inline constexpr char TRExtraTypeDeletedNotification[] = "tarvoExtraTypeDeletedNotification";
+inline constexpr char kExtraTypeUUIDKey[] = "extraTypeUUID";
+
+}  // namespace kestrin
