@@ -1,0 +1,201 @@
+// The script import of the scrambled feature (115 scenes, about 2,650 paragraphs): read by the
+// Final Draft reader and written into a new production file by the import job, against a bare
+// QXmlStreamReader pass over the same bytes plus the same number of rows, table by table, written
+// by bare prepared inserts in one transaction, in the same run. Goal: within 4 times the bare work
+// (and under a second).
+
+#include "app/import/import_parsed_script.h"
+#include "brannock/parsers/xml_parsed_script.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/schema/new_production_file.h"
+#include "ratio_reporter.h"
+
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+using namespace kestrin;
+
+// The tables an import writes, with their key columns.
+const std::pair<const char*, const char*> kWrittenTables[] = {
+    {"tblScene", "SceneUUID"},
+    {"tblScriptPart", "ScriptPartUUID"},
+    {"tblCharacter", "CharacterUUID"},
+    {"tblCharacterInScene", "CharacterInSceneUUID"},
+    {"tblSceneLocation", "SceneLocationUUID"},
+    {"tblDayNight", "DayNightUUID"},
+    {"tblIntExt", "IntExtUUID"},
+    {"tblStrip", "StripUUID"},
+    {"tblStripScene", "StripSceneUUID"},
+    {"tblStripCharacter", "StripCharacterUUID"},
+    {"tblStripDepartment", "StripDepartmentUUID"},
+    {"tblStripBoard", "StripBoardUUID"},
+    {"tblStripBoardDay", "StripBoardDayUUID"},
+    {"tblStripBoardDayStrip", "StripBoardDayStripUUID"},
+};
+
+QByteArray g_script;
+QTemporaryDir* g_folder = nullptr;
+// Rows the import added per table, counted after its first run.
+QHash<QString, qint64> g_rowsAdded;
+
+qint64 rowCount(sqlite3* database, const char* table) {
+    Statement count(database, QStringLiteral("SELECT COUNT(*) FROM %1")
+                                  .arg(QString::fromLatin1(table))
+                                  .toUtf8()
+                                  .constData());
+    return count.step() == SQLITE_ROW ? count.columnInteger(0) : 0;
+}
+
+std::unique_ptr<Production> newFile(const QString& name) {
+    NewProductionOptions options;
+    options.title = QStringLiteral("bench");
+    options.creator.firstName = QStringLiteral("Bench");
+    options.replaceExistingFile = true;
+    return createNewProductionFile(g_folder->filePath(name), options);
+}
+
+// A new production with one revision waiting for its import, and the import's request.
+tarvo::ScriptImportRequest prepareFile(Production& production) {
+    sqlite3* database = production.database();
+    Statement episode(database, "SELECT EpisodeUUID FROM tblEpisode WHERE DeletedFlag = 0");
+    episode.step();
+    Statement owner(database,
+                    "SELECT ParticipantUUID, TarvoSystemUserUUID FROM tblParticipant WHERE "
+                    "FileOwnerFlag = 1");
+    owner.step();
+    tarvo::ScriptImportRequest request;
+    request.productionFilePath = QString::fromUtf8(sqlite3_db_filename(database, "main"));
+    request.episodeUUID = episode.columnText(0);
+    request.participantUUID = owner.columnText(0);
+    request.tarvoSystemUserUUID = owner.columnText(1);
+    const QString revision = stringWithUUID();
+    Statement insert(database,
+                     "INSERT INTO tblScriptRevision (ScriptRevisionUUID, ProductionUUID, Title, "
+                     "ImportOrder, EpisodeUUID, DeletedFlag) VALUES (?, ?, 'WHITE', 1, ?, 0)");
+    insert.bindText(1, revision);
+    insert.bindText(2, production.productionUUID());
+    insert.bindText(3, request.episodeUUID);
+    insert.step();
+    request.scriptRevisionUUIDs = {revision};
+    return request;
+}
+
+void ReadAndImport(benchmark::State& state) {
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto production = newFile(QStringLiteral("import-%1.tarvo").arg(++run));
+        const tarvo::ScriptImportRequest request = prepareFile(*production);
+        QHash<QString, qint64> before;
+        for (const auto& [table, key] : kWrittenTables) {
+            before.insert(QString::fromLatin1(table), rowCount(production->database(), table));
+        }
+        state.ResumeTiming();
+
+        auto reader = brannock::XMLParsedScript::withScriptDataOkayWithoutSceneNumbers(g_script);
+        reader->main();
+        auto job = std::make_shared<tarvo::ImportParsedScript>(
+            brannock::PDFParsedScript::withResults(
+                reader->scenes(), reader->scriptParts(), reader->pdfElements(),
+                reader->originalPagesCount(), reader->endOfActPages()),
+            request);
+        job->main();
+
+        state.PauseTiming();
+        if (job->result().outcome != tarvo::ScriptImportResult::Outcome::Imported) {
+            state.SkipWithError("the import failed");
+        }
+        if (g_rowsAdded.isEmpty()) {
+            for (const auto& [table, key] : kWrittenTables) {
+                g_rowsAdded.insert(QString::fromLatin1(table),
+                                   rowCount(production->database(), table) -
+                                       before.value(QString::fromLatin1(table)));
+            }
+        }
+        state.counters["scenes"] = static_cast<double>(g_rowsAdded.value("tblScene"));
+        state.counters["paragraphs"] = static_cast<double>(g_rowsAdded.value("tblScriptPart"));
+        production->closeDatabase();
+        production.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BareReadAndInserts(benchmark::State& state) {
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto production = newFile(QStringLiteral("bare-%1.tarvo").arg(++run));
+        sqlite3* database = production->database();
+        state.ResumeTiming();
+
+        QXmlStreamReader xml(g_script);
+        QStringList texts;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::Characters && !xml.isWhitespace()) {
+                texts.append(xml.text().toString());
+            }
+        }
+        Transaction transaction(database);
+        qsizetype next = 0;
+        for (const auto& [table, key] : kWrittenTables) {
+            // Paragraph rows carry their text, as the import's do.
+            const bool paragraphs = QLatin1String(table) == QLatin1String("tblScriptPart");
+            const QString sql =
+                paragraphs ? QStringLiteral(
+                                 "INSERT INTO tblScriptPart (ScriptPartUUID, "
+                                 "ScriptText, DeletedFlag) VALUES (?, ?, 0)")
+                           : QStringLiteral("INSERT INTO %1 (%2, DeletedFlag) VALUES (?, 0)")
+                                 .arg(QString::fromLatin1(table), QString::fromLatin1(key));
+            Statement insert(database, sql.toUtf8().constData());
+            for (qint64 row = 0; row < g_rowsAdded.value(QString::fromLatin1(table)); ++row) {
+                insert.bindText(1, stringWithUUID());
+                if (paragraphs) {
+                    insert.bindText(2, texts.value(next++ % std::max<qsizetype>(texts.size(), 1)));
+                }
+                insert.step();
+                insert.reset();
+            }
+        }
+        transaction.commit();
+
+        state.PauseTiming();
+        production->closeDatabase();
+        production.reset();
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QFile file(QStringLiteral(TARVO_SCRIPT_FIXTURES "/fdx_vikings-scrambled_v4_dual-dialogue.fdx"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return 1;
+    }
+    g_script = file.readAll();
+    QTemporaryDir folder;
+    g_folder = &folder;
+    benchmark::RegisterBenchmark("ReadAndImport", ReadAndImport)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("BareReadAndInserts", BareReadAndInserts)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::Initialize(&argc, argv);
+    tarvo::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("Script import (read and write) / bare XML pass and inserts",
+                        "ReadAndImport", "BareReadAndInserts", 4.0);
+    benchmark::Shutdown();
+    return 0;
+}
