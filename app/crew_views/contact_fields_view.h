@@ -1,0 +1,38 @@
+// The contact fields both person editors show: names, company, address lines, city, region,
+// postal code, country, e-mail and phone. Each end of editing is reported once with all fields.
+
+#pragma once
+
+#include "app/crew_views/participant_editor_form.h"
+
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+
+namespace tarvo {
+
+class ContactFieldsView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ContactFieldsView(QWidget* parent = nullptr);
+
+    void setCountries(const std::vector<kestrin::MasterCountry>& countries, int selected);
+    void setFields(const ParticipantContactFields& fields);
+    ParticipantContactFields fields() const;
+    int countryIndex() const;
+    void setEditable(bool editable);
+    QLineEdit* field(int index) const { return m_fields[static_cast<size_t>(index)]; }
+
+Q_SIGNALS:
+    // A text field or the country finished editing.
+    void fieldsCommitted();
+
+private:
+    std::array<QLineEdit*, 11> m_fields{};
+    QComboBox* m_country = nullptr;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,133 @@
+#include "app/crew_views/crew_selection_model.h"
+
+#include <QStringList>
+
+namespace tarvo {
+
+namespace {
+
+QString rolesText(const RoleSelection& roles) {
+    static const char* const kNames[kRoleBoxCount] = {"",
+                                                      "Participant",
+                                                      "Schedule Owner",
+                                                      "Stripboard Approver",
+                                                      "Call Sheet Approver",
+                                                      "Paperwork PA",
+                                                      "Department Head",
+                                                      "Call Sheet Reviewer"};
+    QStringList names;
+    for (int i = 1; i < kRoleBoxCount; ++i) {
+        if (roles.isChecked(static_cast<RoleBox>(i))) {
+            names.append(QString::fromLatin1(kNames[i]));
+        }
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+CrewSelectionModel::CrewSelectionModel(UnitCrewSelection& selection, QObject* parent)
+    : QAbstractTableModel(parent), m_selection(selection) {}
+
+int CrewSelectionModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_selection.participants().size());
+}
+
+int CrewSelectionModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString CrewSelectionModel::departmentTitle(const QString& departmentUUID) const {
+    for (const auto& department : m_selection.departments()) {
+        if (department->departmentUUID() == departmentUUID) {
+            return department->title();
+        }
+    }
+    return QString();
+}
+
+QString CrewSelectionModel::titleText(const SelectParticipantForUnit& entry) const {
+    for (const auto& title : m_selection.titlesOfDepartment(entry.departmentUUID)) {
+        if (title->departmentParticipantTitleUUID() == entry.titleUUID) {
+            return title->title();
+        }
+    }
+    return QString();
+}
+
+QVariant CrewSelectionModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const SelectParticipantForUnit& entry =
+        *m_selection.participants()[static_cast<size_t>(index.row())];
+    if (role == Qt::CheckStateRole) {
+        if (index.column() == Picked) {
+            return entry.selected ? Qt::Checked : Qt::Unchecked;
+        }
+        if (index.column() == Strips) {
+            return entry.addAsStripsParticipant ? Qt::Checked : Qt::Unchecked;
+        }
+        return {};
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (index.column()) {
+        case Name:
+            return entry.fullName();
+        case Department:
+            return departmentTitle(entry.departmentUUID);
+        case Title:
+            return titleText(entry);
+        case Roles:
+            return rolesText(m_selection.rowRoles(entry));
+        default:
+            return {};
+    }
+}
+
+QVariant CrewSelectionModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    const QString captions[ColumnCount] = {QString(),   tr("Name"),  tr("Department"),
+                                           tr("Title"), tr("Roles"), tr("Strips")};
+    return section >= 0 && section < ColumnCount ? captions[section] : QString();
+}
+
+Qt::ItemFlags CrewSelectionModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == Picked || index.column() == Strips) {
+        flags |= Qt::ItemIsUserCheckable;
+    }
+    return flags;
+}
+
+bool CrewSelectionModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::CheckStateRole || index.row() >= rowCount()) {
+        return false;
+    }
+    SelectParticipantForUnit& entry = *m_selection.participants()[static_cast<size_t>(index.row())];
+    const bool checked = value.toInt() == Qt::Checked;
+    if (index.column() == Picked) {
+        entry.selected = checked;
+    } else if (index.column() == Strips) {
+        entry.addAsStripsParticipant = checked;
+    } else {
+        return false;
+    }
+    Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+void CrewSelectionModel::applySearchText(const QString& text) {
+    beginResetModel();
+    m_selection.applySearchText(text);
+    endResetModel();
+}
+
+}  // namespace tarvo

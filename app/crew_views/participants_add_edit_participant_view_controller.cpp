@@ -1,0 +1,176 @@
+#include "app/crew_views/participants_add_edit_participant_view_controller.h"
+
+#include "app/crew_views/contact_fields_view.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantViewController(
+    kestrin::Production* production, kestrin::MasterData* masterData,
+    kestrin::ParticipantPtr participant, kestrin::MasterParticipantPtr masterParticipant,
+    QWidget* parent)
+    : QWidget(parent),
+      m_form(production, masterData, std::move(participant), std::move(masterParticipant)) {
+    setObjectName(QStringLiteral("ParticipantsAddEditParticipantViewController"));
+    setWindowTitle(m_form.isStored() ? tr("Edit Participant") : tr("Add Participant"));
+    m_skipIt = true;
+    m_contact = new ContactFieldsView(this);
+    m_contact->setFields(m_form.contactFields());
+    m_contact->setCountries(m_form.countries(), m_form.selectedCountry());
+    m_contact->setEditable(m_form.contactEditable());
+    m_photo = new QLabel(this);
+    m_photo->setFixedSize(96, 96);
+    m_photo->setAlignment(Qt::AlignCenter);
+    showPhoto();
+
+    m_cmbDepartment = new QComboBox(this);
+    for (int i = 0; i < m_form.departmentCount(); ++i) {
+        m_cmbDepartment->addItem(m_form.departmentText(i));
+    }
+    m_cmbDepartment->setCurrentIndex(m_form.selectedDepartment());
+    m_cmbTitle = new QComboBox(this);
+    loadTitles();
+    m_chkFileOwner = new QCheckBox(tr("File owner"), this);
+    m_chkScriptManager = new QCheckBox(tr("Script manager"), this);
+    m_chkShare = new QCheckBox(tr("Share project data"), this);
+    m_chkAddToMaster = new QCheckBox(tr("Add to saved participants"), this);
+    m_chkAddToMaster->setVisible(m_form.addToMasterShown());
+    showBoxes();
+
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
+    cancelButton->setVisible(m_form.cancelShown());
+    m_cmdSave = new QPushButton(m_form.isStored() ? tr("Done") : tr("Save"), this);
+    m_cmdSave->setDefault(true);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_photo);
+    auto* membership = new QFormLayout;
+    membership->addRow(tr("Department:"), m_cmbDepartment);
+    membership->addRow(tr("Title:"), m_cmbTitle);
+    side->addLayout(membership);
+    for (QCheckBox* box : {m_chkFileOwner, m_chkScriptManager, m_chkShare}) {
+        side->addWidget(box);
+    }
+    side->addStretch(1);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(m_contact, 2);
+    columns->addLayout(side, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_chkAddToMaster);
+    buttons->addStretch(1);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(m_cmdSave);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+    m_skipIt = false;
+
+    connect(m_contact, &ContactFieldsView::fieldsCommitted, this, [this] {
+        if (!m_skipIt) {
+            m_form.commitFields(m_contact->fields(), m_contact->countryIndex());
+        }
+    });
+    connect(m_cmbDepartment, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_skipIt) {
+            m_form.selectDepartment(index);
+            loadTitles();
+        }
+    });
+    connect(m_cmbTitle, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_skipIt) {
+            m_form.selectTitle(index);
+        }
+    });
+    connect(m_chkFileOwner, &QCheckBox::clicked, this, [this] {
+        if (m_form.fileOwnerClicked() == EditorClick::Ask) {
+            m_form.answerFileOwner(
+                QMessageBox::question(this, tr("File Owner"),
+                                      tr("Make this participant a file owner?")) ==
+                QMessageBox::Yes);
+        }
+        showBoxes();
+    });
+    connect(m_chkScriptManager, &QCheckBox::clicked, this, [this] {
+        if (m_form.scriptManagerClicked() == EditorClick::Ask) {
+            m_form.answerScriptManager(
+                QMessageBox::question(this, tr("Change Script Manager"),
+                                      tr("Remove this participant as script manager?")) ==
+                QMessageBox::Yes);
+        }
+        showBoxes();
+    });
+    connect(m_chkShare, &QCheckBox::clicked, this, [this] {
+        m_form.shareProjectDataClicked();
+        showBoxes();
+    });
+    connect(m_cmdSave, &QPushButton::clicked, this,
+            &ParticipantsAddEditParticipantViewController::save);
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
+        if (m_finished) {
+            m_finished(false);
+        }
+    });
+}
+
+ParticipantsAddEditParticipantViewController::~ParticipantsAddEditParticipantViewController() =
+    default;
+
+void ParticipantsAddEditParticipantViewController::showPhoto() {
+    const std::optional<QByteArray> thumbnail = m_form.photoThumbnail();
+    QPixmap picture;
+    if (!thumbnail || !picture.loadFromData(*thumbnail)) {
+        // The generic image: the reference, if any, stays as it is.
+        picture = style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(64, 64);
+    }
+    m_photo->setPixmap(picture.scaled(m_photo->size(), Qt::KeepAspectRatio));
+}
+
+void ParticipantsAddEditParticipantViewController::loadTitles() {
+    const bool skipping = m_skipIt;
+    m_skipIt = true;
+    m_cmbTitle->clear();
+    for (int i = 0; i < m_form.titleCount(); ++i) {
+        m_cmbTitle->addItem(m_form.titleText(i));
+    }
+    m_cmbTitle->setCurrentIndex(m_form.selectedTitle());
+    m_skipIt = skipping;
+}
+
+void ParticipantsAddEditParticipantViewController::showBoxes() {
+    const bool people = m_form.fileOwnerAndScriptManagerShown();
+    m_cmbDepartment->setVisible(m_form.departmentControlsShown());
+    m_cmbTitle->setVisible(m_form.departmentControlsShown());
+    m_chkFileOwner->setVisible(people);
+    m_chkScriptManager->setVisible(people);
+    m_chkFileOwner->setChecked(m_form.fileOwnerChecked());
+    m_chkScriptManager->setChecked(m_form.scriptManagerChecked());
+    m_chkScriptManager->setEnabled(m_form.scriptManagerEnabled());
+    m_chkShare->setVisible(m_form.datesAndSharingShown());
+    m_chkShare->setChecked(m_form.shareProjectDataChecked());
+    m_chkShare->setEnabled(m_form.shareProjectDataEnabled());
+}
+
+void ParticipantsAddEditParticipantViewController::save() {
+    m_form.commitFields(m_contact->fields(), m_contact->countryIndex());
+    if (m_form.save(m_chkAddToMaster->isChecked(), m_contact->fields().email) ==
+        ParticipantEditorForm::SaveResult::TitleMissing) {
+        QMessageBox::information(this, tr("Save Participant"), tr("Please select a title."));
+        return;
+    }
+    if (m_finished) {
+        m_finished(true);
+    }
+}
+
+}  // namespace tarvo

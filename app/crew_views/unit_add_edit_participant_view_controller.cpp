@@ -1,0 +1,150 @@
+#include "app/crew_views/unit_add_edit_participant_view_controller.h"
+
+#include "app/crew_views/contact_fields_view.h"
+#include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
+    kestrin::Production& production, kestrin::MasterData* masterData,
+    kestrin::UnitParticipantPtr member, QWidget* parent)
+    : QWidget(parent), m_form(production, masterData, std::move(member)) {
+    setObjectName(QStringLiteral("UnitAddEditParticipantViewController"));
+    setWindowTitle(m_form.isMemberStored() ? tr("Edit Crew Member") : tr("Add Crew Member"));
+    m_skipIt = true;
+    m_contact = new ContactFieldsView(this);
+    m_contact->setFields(m_form.contactFields());
+    m_contact->setCountries(m_form.countries(), m_form.selectedCountry());
+    m_contact->setEditable(m_form.editable());
+
+    m_cmbDepartment = new QComboBox(this);
+    for (int i = 0; i < m_form.departmentCount(); ++i) {
+        m_cmbDepartment->addItem(m_form.departmentText(i));
+    }
+    m_cmbDepartment->setCurrentIndex(m_form.selectedDepartment());
+    m_cmbTitle = new QComboBox(this);
+    loadTitles();
+    m_cmbDepartment->setEnabled(m_form.editable());
+    m_cmbTitle->setEnabled(m_form.editable());
+
+    auto* rolesBox = new QGroupBox(tr("Roles"), this);
+    auto* rolesLayout = new QGridLayout(rolesBox);
+    const QString captions[kRoleBoxCount] = {tr("File owner"),          tr("Participant"),
+                                             tr("Schedule owner"),      tr("Stripboard approver"),
+                                             tr("Call sheet approver"), tr("Paperwork PA"),
+                                             tr("Department head"),     tr("Call sheet reviewer")};
+    for (int i = 0; i < kRoleBoxCount; ++i) {
+        auto* box = new QCheckBox(captions[i], rolesBox);
+        m_roles[static_cast<size_t>(i)] = box;
+        rolesLayout->addWidget(box, i / 2, i % 2);
+        connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
+            if (m_form.roleClicked(static_cast<RoleBox>(i), checked) ==
+                EditorClick::LastFileOwner) {
+                QMessageBox::information(
+                    this, tr("File Owner"),
+                    tr("At least one participant must remain the file owner."));
+            }
+            showRoles();
+        });
+    }
+    showRoles();
+
+    m_chkAddToMaster = new QCheckBox(tr("Add to saved participants"), this);
+    m_chkAddToMaster->setVisible(m_form.addToMasterShown());
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
+    cancelButton->setVisible(m_form.cancelShown());
+    m_cmdSave = new QPushButton(m_form.isMemberStored() ? tr("Done") : tr("Save"), this);
+    m_cmdSave->setDefault(true);
+
+    auto* membership = new QFormLayout;
+    membership->addRow(tr("Department:"), m_cmbDepartment);
+    membership->addRow(tr("Title:"), m_cmbTitle);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_chkAddToMaster);
+    buttons->addStretch(1);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(m_cmdSave);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(m_contact, 1);
+    auto* right = new QVBoxLayout;
+    right->addLayout(membership);
+    right->addWidget(rolesBox);
+    right->addStretch(1);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+    m_skipIt = false;
+
+    connect(m_contact, &ContactFieldsView::fieldsCommitted, this, [this] {
+        if (!m_skipIt) {
+            m_form.commitFields(m_contact->fields(), m_contact->countryIndex());
+        }
+    });
+    connect(m_cmbDepartment, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_skipIt) {
+            m_form.selectDepartment(index);
+            loadTitles();
+        }
+    });
+    connect(m_cmbTitle, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_skipIt) {
+            m_form.selectTitle(index);
+        }
+    });
+    connect(m_cmdSave, &QPushButton::clicked, this, &UnitAddEditParticipantViewController::save);
+    connect(cancelButton, &QPushButton::clicked, this,
+            &UnitAddEditParticipantViewController::cancel);
+}
+
+UnitAddEditParticipantViewController::~UnitAddEditParticipantViewController() = default;
+
+void UnitAddEditParticipantViewController::loadTitles() {
+    const bool skipping = m_skipIt;
+    m_skipIt = true;
+    m_cmbTitle->clear();
+    for (int i = 0; i < m_form.titleCount(); ++i) {
+        m_cmbTitle->addItem(m_form.titleText(i));
+    }
+    m_cmbTitle->setCurrentIndex(m_form.selectedTitle());
+    m_skipIt = skipping;
+}
+
+void UnitAddEditParticipantViewController::showRoles() {
+    const RoleSelection& roles = m_form.roles();
+    for (int i = 0; i < kRoleBoxCount; ++i) {
+        const auto box = static_cast<RoleBox>(i);
+        m_roles[static_cast<size_t>(i)]->setChecked(roles.isChecked(box));
+        m_roles[static_cast<size_t>(i)]->setEnabled(roles.isEnabled(box));
+    }
+}
+
+void UnitAddEditParticipantViewController::save() {
+    m_form.commitFields(m_contact->fields(), m_contact->countryIndex());
+    if (!m_form.save(m_chkAddToMaster->isChecked())) {
+        QMessageBox::warning(this, tr("Save"), tr("The crew member could not be saved."));
+        return;
+    }
+    if (m_delegate) {
+        m_delegate->unitAddEditParticipantViewControllerDidSave(this);
+    }
+}
+
+void UnitAddEditParticipantViewController::cancel() {
+    m_form.cancel();
+    if (m_delegate) {
+        m_delegate->unitAddEditParticipantViewControllerDidCancel(this);
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,59 @@
+// The unit member editor sheet: the person's contact fields, department and title in the unit,
+// notify method, leave and file ownership, the role boxes and Save. Its rules live in
+// UnitMemberEditorForm; the boxes show what the form's role rules leave.
+
+#pragma once
+
+#include "app/crew_views/unit_member_editor_form.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+namespace tarvo {
+
+class ContactFieldsView;
+class UnitAddEditParticipantViewControllerDelegate;
+
+// Main thread only; the production outlives the sheet.
+class UnitAddEditParticipantViewController : public QWidget {
+    Q_OBJECT
+
+public:
+    UnitAddEditParticipantViewController(kestrin::Production& production,
+                                         kestrin::MasterData* masterData,
+                                         kestrin::UnitParticipantPtr member,
+                                         QWidget* parent = nullptr);
+    ~UnitAddEditParticipantViewController() override;
+
+    void setDelegate(UnitAddEditParticipantViewControllerDelegate* delegate) {
+        m_delegate = delegate;
+    }
+    UnitMemberEditorForm& form() { return m_form; }
+    QCheckBox* roleBox(RoleBox box) const { return m_roles[static_cast<size_t>(box)]; }
+    QComboBox* cmbDepartment() const { return m_cmbDepartment; }
+    QComboBox* cmbTitle() const { return m_cmbTitle; }
+    QPushButton* cmdSave() const { return m_cmdSave; }
+
+    void save();
+    void cancel();
+
+private:
+    void showRoles();
+    void loadTitles();
+
+    UnitMemberEditorForm m_form;
+    UnitAddEditParticipantViewControllerDelegate* m_delegate = nullptr;
+    ContactFieldsView* m_contact = nullptr;
+    QComboBox* m_cmbDepartment = nullptr;
+    QComboBox* m_cmbTitle = nullptr;
+    std::array<QCheckBox*, kRoleBoxCount> m_roles{};
+    QCheckBox* m_chkAddToMaster = nullptr;
+    QPushButton* m_cmdSave = nullptr;
+    bool m_skipIt = false;
+};
+
+}  // namespace tarvo

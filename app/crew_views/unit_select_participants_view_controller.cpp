@@ -1,0 +1,90 @@
+#include "app/crew_views/unit_select_participants_view_controller.h"
+
+#include "app/crew_views/crew_selection_model.h"
+#include "app/crew_views/selected_crew_writer.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
+    kestrin::Production& production, kestrin::MasterData* masterData, const QString& unitUUID,
+    const QString& defaultDepartmentUUID, QWidget* parent)
+    : QWidget(parent),
+      m_production(production),
+      m_masterData(masterData),
+      m_selection(production, masterData, unitUUID, defaultDepartmentUUID) {
+    setObjectName(QStringLiteral("UnitSelectParticipantsViewController"));
+    setWindowTitle(tr("Select Crew"));
+    m_search = new QLineEdit(this);
+    m_search->setPlaceholderText(tr("Search"));
+    m_chkIncludeSaved = new QCheckBox(tr("Include saved participants"), this);
+    m_chkIncludeSaved->setEnabled(masterData != nullptr);
+    m_model = new CrewSelectionModel(m_selection, this);
+    m_table = new QTableView(this);
+    m_table->setModel(m_model);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setColumnWidth(CrewSelectionModel::Picked, 28);
+    m_table->setColumnWidth(CrewSelectionModel::Name, 140);
+    m_problem = new QLabel(this);
+    m_problem->setStyleSheet(QStringLiteral("color: #a00;"));
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cmdSave = new QPushButton(tr("Save"), this);
+    m_cmdSave->setDefault(true);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_search, 1);
+    top->addWidget(m_chkIncludeSaved);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_problem, 1);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(m_cmdSave);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttons);
+    resize(720, 420);
+
+    connect(m_search, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_model->applySearchText(text); });
+    connect(m_chkIncludeSaved, &QCheckBox::toggled, this, [this](bool include) {
+        m_selection.setIncludeSaved(include);
+        m_model->applySearchText(m_search->text());
+    });
+    connect(m_cmdSave, &QPushButton::clicked, this, &UnitSelectParticipantsViewController::save);
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
+        if (m_finished) {
+            m_finished(false);
+        }
+    });
+}
+
+UnitSelectParticipantsViewController::~UnitSelectParticipantsViewController() = default;
+
+void UnitSelectParticipantsViewController::save() {
+    if (const auto problem = m_selection.validate()) {
+        m_problem->setText(problem->message);
+        m_table->selectRow(problem->row);
+        return;
+    }
+    const SelectedCrewWrites writes = addSelectedCrewToUnit(
+        m_production, m_masterData, m_selection.participants(), m_selection.unitUUID());
+    if (!writes.written) {
+        m_problem->setText(tr("The crew could not be added."));
+        return;
+    }
+    m_problem->clear();
+    if (m_finished) {
+        m_finished(true);
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,55 @@
+// The crew selection sheet: the production's people (and, with the lock open, the saved
+// participants) to pick for a unit with their department, title, roles and strips, the name
+// search, and Save, which checks the picks and adds them to the unit in one transaction.
+
+#pragma once
+
+#include "app/crew_views/crew_selection.h"
+
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace tarvo {
+
+class CrewSelectionModel;
+
+// Main thread only; the production outlives the sheet.
+class UnitSelectParticipantsViewController : public QWidget {
+    Q_OBJECT
+
+public:
+    UnitSelectParticipantsViewController(kestrin::Production& production,
+                                         kestrin::MasterData* masterData, const QString& unitUUID,
+                                         const QString& defaultDepartmentUUID,
+                                         QWidget* parent = nullptr);
+    ~UnitSelectParticipantsViewController() override;
+
+    UnitCrewSelection& selection() { return m_selection; }
+    QTableView* tableView() const { return m_table; }
+    QLineEdit* searchField() const { return m_search; }
+    QLabel* problemLabel() const { return m_problem; }
+    QPushButton* cmdSave() const { return m_cmdSave; }
+    // Called once the picks were written (true) or the sheet was cancelled.
+    void setFinished(std::function<void(bool saved)> finished) { m_finished = std::move(finished); }
+    void save();
+
+private:
+    kestrin::Production& m_production;
+    kestrin::MasterData* m_masterData;
+    UnitCrewSelection m_selection;
+    CrewSelectionModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
+    QLineEdit* m_search = nullptr;
+    QCheckBox* m_chkIncludeSaved = nullptr;
+    QLabel* m_problem = nullptr;
+    QPushButton* m_cmdSave = nullptr;
+    std::function<void(bool)> m_finished;
+};
+
+}  // namespace tarvo

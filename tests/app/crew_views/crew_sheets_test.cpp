@@ -1,0 +1,100 @@
+// The participant editor, unit member editor and crew selection sheets offscreen on a real
+// production file: what they show, a pick saved through the table, and their pictures.
+
+#include "app/crew_views/participants_add_edit_participant_view_controller.h"
+#include "app/crew_views/unit_add_edit_participant_view_controller.h"
+#include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
+#include "app/crew_views/unit_select_participants_view_controller.h"
+#include "crew_strips_fixture.h"
+#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/records/participant.h"
+#include "support/app/widget_waiting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace tarvo {
+namespace {
+
+class SavedMember : public UnitAddEditParticipantViewControllerDelegate {
+public:
+    void unitAddEditParticipantViewControllerDidCancel(
+        UnitAddEditParticipantViewController*) override {
+        ++cancelled;
+    }
+    void unitAddEditParticipantViewControllerDidSave(
+        UnitAddEditParticipantViewController*) override {
+        ++saved;
+    }
+    int cancelled = 0;
+    int saved = 0;
+};
+
+using CrewSheetsTest = test::CrewStripsTest;
+
+TEST_F(CrewSheetsTest, EditorsOffscreen) {
+    const QString person = f.addParticipant(QStringLiteral("Anna"), QStringLiteral("Smith"));
+    const QString membership =
+        f.addMembership(person, f.mainUnitUUID, camera, kestrin::kUnitRoleDepartmentHead);
+
+    ParticipantsAddEditParticipantViewController participantSheet(
+        &f.production(), nullptr,
+        kestrin::getRecordForUUID<kestrin::Participant>(f.production(), person), nullptr);
+    participantSheet.show();
+    EXPECT_EQ(participantSheet.cmdSave()->text(), QStringLiteral("Done"));
+    EXPECT_FALSE(participantSheet.photo()->pixmap().isNull());
+    EXPECT_FALSE(test::saveScreenshot(&participantSheet, QStringLiteral("participant_editor.png"))
+                     .isEmpty());
+
+    SavedMember delegate;
+    UnitAddEditParticipantViewController memberSheet(f.production(), nullptr, member(membership));
+    memberSheet.setDelegate(&delegate);
+    memberSheet.show();
+    EXPECT_TRUE(memberSheet.roleBox(RoleBox::DepartmentHead)->isChecked());
+    EXPECT_FALSE(memberSheet.roleBox(RoleBox::PaperworkPA)->isEnabled());
+    EXPECT_EQ(memberSheet.cmbDepartment()->currentText(), QStringLiteral("Camera"));
+    EXPECT_FALSE(
+        test::saveScreenshot(&memberSheet, QStringLiteral("unit_member_editor.png")).isEmpty());
+    memberSheet.roleBox(RoleBox::CallSheetReviewer)->click();
+    EXPECT_TRUE(memberSheet.roleBox(RoleBox::CallSheetReviewer)->isChecked());
+    memberSheet.cmdSave()->click();
+    EXPECT_EQ(delegate.saved, 1);
+    EXPECT_EQ(liveRoles(membership), 2);
+}
+
+TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
+    const QString person = f.addParticipant(QStringLiteral("Bo"), QStringLiteral("Berg"));
+    f.file().execute(
+        "INSERT INTO tblDepartmentParticipantTitle (DepartmentParticipantTitleUUID, DeletedFlag, "
+        "DepartmentUUID, Title, SortOrder, AboveTheLineFlag) VALUES ('grip', 0, ?, 'Grip', 1, 0)",
+        {camera});
+    UnitSelectParticipantsViewController sheet(f.production(), nullptr, f.mainUnitUUID, camera);
+    bool finished = false;
+    sheet.setFinished([&](bool saved) { finished = saved; });
+    sheet.show();
+    sheet.searchField()->setText(QStringLiteral("berg"));
+    QAbstractItemModel* model = sheet.tableView()->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), QStringLiteral("Bo Berg"));
+    EXPECT_EQ(model->data(model->index(0, 2)).toString(), QStringLiteral("Camera"));
+    ASSERT_TRUE(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    sheet.cmdSave()->click();
+    EXPECT_EQ(sheet.problemLabel()->text(),
+              QStringLiteral("Be sure to select the Title for all selected crew."));
+    EXPECT_FALSE(test::saveScreenshot(&sheet, QStringLiteral("crew_selection.png")).isEmpty());
+    sheet.selection().chooseTitle(*sheet.selection().participants().front(),
+                                  QStringLiteral("grip"));
+    sheet.cmdSave()->click();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblUnitParticipant WHERE ParticipantUUID = ? AND "
+                      "DepartmentParticipantTitleUUID = 'grip'",
+                      {person}),
+              1);
+}
+
+}  // namespace
+}  // namespace tarvo
