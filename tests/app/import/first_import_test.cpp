@@ -3,6 +3,8 @@
 // a second revision of it, the same script without locked pages, and the A4 PDF.
 
 #include "driver_session.h"
+#include "kestrin/scenes/script_element_repository.h"
+#include "kestrin/type_lists/pick_list_repository.h"
 
 #include <QDate>
 
@@ -109,6 +111,16 @@ TEST(FirstImport, ScrambledFeatureBecomesScenesStripsCharactersAndAMainStripboar
     EXPECT_EQ(file.text("SELECT LeftIndent || ' ' || RightIndent || ' ' || LinesBeforeText FROM "
                         "tblScriptElement WHERE ElementType = 'Action'"),
               "1.5 7.5 1");
+
+    // The document's production was brought up to date after the commit: its kept lists hold
+    // what the import's connection wrote.
+    kestrin::Production& document = file.production();
+    EXPECT_FALSE(kestrin::dayNightUUIDForTitle(document, QStringLiteral("GADYZ")).isEmpty());
+    const auto action = kestrin::scriptElementForPartType(document, 2);
+    ASSERT_TRUE(action);
+    EXPECT_FLOAT_EQ(action->leftIndent(), 1.5f);
+    EXPECT_FLOAT_EQ(action->rightIndent(), 7.5f);
+    ASSERT_TRUE(document.currentUser());
 }
 
 TEST(FirstImport, RadioStudioWithALockedPageAndItsSecondRevision) {
