@@ -1,6 +1,7 @@
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
 
 #include "app/crew_views/contact_fields_view.h"
+#include "app/crew_views/person_sheet_wiring.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,6 @@ ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantView
       m_form(production, masterData, std::move(participant), std::move(masterParticipant)) {
     setObjectName(QStringLiteral("ParticipantsAddEditParticipantViewController"));
     setWindowTitle(m_form.isStored() ? tr("Edit Participant") : tr("Add Participant"));
-    m_skipIt = true;
     m_contact = new ContactFieldsView(this);
     m_contact->setFields(m_form.contactFields());
     m_contact->setCountries(m_form.countries(), m_form.selectedCountry());
@@ -35,12 +35,8 @@ ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantView
     showPhoto();
 
     m_cmbDepartment = new QComboBox(this);
-    for (int i = 0; i < m_form.departmentCount(); ++i) {
-        m_cmbDepartment->addItem(m_form.departmentText(i));
-    }
-    m_cmbDepartment->setCurrentIndex(m_form.selectedDepartment());
     m_cmbTitle = new QComboBox(this);
-    loadTitles();
+    wirePersonSheet(this, m_form, m_contact, m_cmbDepartment, m_cmbTitle);
     m_chkFileOwner = new QCheckBox(tr("File owner"), this);
     m_chkScriptManager = new QCheckBox(tr("Script manager"), this);
     m_chkShare = new QCheckBox(tr("Share project data"), this);
@@ -74,24 +70,7 @@ ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantView
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addLayout(buttons);
-    m_skipIt = false;
 
-    connect(m_contact, &ContactFieldsView::fieldsCommitted, this, [this] {
-        if (!m_skipIt) {
-            m_form.commitFields(m_contact->fields(), m_contact->countryIndex());
-        }
-    });
-    connect(m_cmbDepartment, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!m_skipIt) {
-            m_form.selectDepartment(index);
-            loadTitles();
-        }
-    });
-    connect(m_cmbTitle, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!m_skipIt) {
-            m_form.selectTitle(index);
-        }
-    });
     connect(m_chkFileOwner, &QCheckBox::clicked, this, [this] {
         if (m_form.fileOwnerClicked() == EditorClick::Ask) {
             m_form.answerFileOwner(
@@ -134,17 +113,6 @@ void ParticipantsAddEditParticipantViewController::showPhoto() {
         picture = style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(64, 64);
     }
     m_photo->setPixmap(picture.scaled(m_photo->size(), Qt::KeepAspectRatio));
-}
-
-void ParticipantsAddEditParticipantViewController::loadTitles() {
-    const bool skipping = m_skipIt;
-    m_skipIt = true;
-    m_cmbTitle->clear();
-    for (int i = 0; i < m_form.titleCount(); ++i) {
-        m_cmbTitle->addItem(m_form.titleText(i));
-    }
-    m_cmbTitle->setCurrentIndex(m_form.selectedTitle());
-    m_skipIt = skipping;
 }
 
 void ParticipantsAddEditParticipantViewController::showBoxes() {

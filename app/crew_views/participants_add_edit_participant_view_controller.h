@@ -43,7 +43,6 @@ public:
 
 private:
     void showPhoto();
-    void loadTitles();
     void showBoxes();
 
     ParticipantEditorForm m_form;
@@ -57,7 +56,6 @@ private:
     QCheckBox* m_chkAddToMaster = nullptr;
     QPushButton* m_cmdSave = nullptr;
     std::function<void(bool)> m_finished;
-    bool m_skipIt = false;
 };
 
 }  // namespace tarvo

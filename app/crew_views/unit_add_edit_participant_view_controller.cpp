@@ -1,6 +1,7 @@
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 
 #include "app/crew_views/contact_fields_view.h"
+#include "app/crew_views/person_sheet_wiring.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
 
 #include <QCheckBox>
@@ -21,19 +22,14 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
     : QWidget(parent), m_form(production, masterData, std::move(member)) {
     setObjectName(QStringLiteral("UnitAddEditParticipantViewController"));
     setWindowTitle(m_form.isMemberStored() ? tr("Edit Crew Member") : tr("Add Crew Member"));
-    m_skipIt = true;
     m_contact = new ContactFieldsView(this);
     m_contact->setFields(m_form.contactFields());
     m_contact->setCountries(m_form.countries(), m_form.selectedCountry());
     m_contact->setEditable(m_form.editable());
 
     m_cmbDepartment = new QComboBox(this);
-    for (int i = 0; i < m_form.departmentCount(); ++i) {
-        m_cmbDepartment->addItem(m_form.departmentText(i));
-    }
-    m_cmbDepartment->setCurrentIndex(m_form.selectedDepartment());
     m_cmbTitle = new QComboBox(this);
-    loadTitles();
+    wirePersonSheet(this, m_form, m_contact, m_cmbDepartment, m_cmbTitle);
     m_cmbDepartment->setEnabled(m_form.editable());
     m_cmbTitle->setEnabled(m_form.editable());
 
@@ -84,41 +80,13 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addLayout(buttons);
-    m_skipIt = false;
 
-    connect(m_contact, &ContactFieldsView::fieldsCommitted, this, [this] {
-        if (!m_skipIt) {
-            m_form.commitFields(m_contact->fields(), m_contact->countryIndex());
-        }
-    });
-    connect(m_cmbDepartment, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!m_skipIt) {
-            m_form.selectDepartment(index);
-            loadTitles();
-        }
-    });
-    connect(m_cmbTitle, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!m_skipIt) {
-            m_form.selectTitle(index);
-        }
-    });
     connect(m_cmdSave, &QPushButton::clicked, this, &UnitAddEditParticipantViewController::save);
     connect(cancelButton, &QPushButton::clicked, this,
             &UnitAddEditParticipantViewController::cancel);
 }
 
 UnitAddEditParticipantViewController::~UnitAddEditParticipantViewController() = default;
-
-void UnitAddEditParticipantViewController::loadTitles() {
-    const bool skipping = m_skipIt;
-    m_skipIt = true;
-    m_cmbTitle->clear();
-    for (int i = 0; i < m_form.titleCount(); ++i) {
-        m_cmbTitle->addItem(m_form.titleText(i));
-    }
-    m_cmbTitle->setCurrentIndex(m_form.selectedTitle());
-    m_skipIt = skipping;
-}
 
 void UnitAddEditParticipantViewController::showRoles() {
     const RoleSelection& roles = m_form.roles();

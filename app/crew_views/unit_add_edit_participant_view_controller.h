@@ -43,7 +43,6 @@ public:
 
 private:
     void showRoles();
-    void loadTitles();
 
     UnitMemberEditorForm m_form;
     UnitAddEditParticipantViewControllerDelegate* m_delegate = nullptr;
@@ -53,7 +52,6 @@ private:
     std::array<QCheckBox*, kRoleBoxCount> m_roles{};
     QCheckBox* m_chkAddToMaster = nullptr;
     QPushButton* m_cmdSave = nullptr;
-    bool m_skipIt = false;
 };
 
 }  // namespace tarvo
