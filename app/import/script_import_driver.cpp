@@ -166,7 +166,7 @@ bool ScriptImportDriver::importRevision() {
         ProductionBackup::backupPathFor(productionPath, m_scriptRevisions.back()->title());
     QString error;
     if (!ProductionBackup::writeBackup(m_production.database(), backupPath, &error)) {
-        qWarning().noquote() << QStringLiteral("Error: %1").arg(error);
+        qCWarning(lcTarvo).noquote() << QStringLiteral("Error: %1").arg(error);
         m_host.showImportAlert(
             text("Import Script"),
             text("The backup copy of the production file could not be written, so the import "

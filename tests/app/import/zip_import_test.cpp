@@ -8,6 +8,7 @@
 #include "driver_session.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/statement.h"
+#include "support/log_capture.h"
 #include "test_zip_writer.h"
 
 #include <QDir>
@@ -206,7 +207,9 @@ TEST(ProductionBackup, ABackupThatCannotBeWrittenStopsTheImportAndSaysSo) {
     ASSERT_TRUE(QDir().mkpath(target));
     session.host.startingFolder = QStringLiteral("untouched");
     session.host.fileToChoose = scriptFixturePath(QStringLiteral("fdx_radio-studio_fadein.fdx"));
+    LogCapture log;
     EXPECT_FALSE(session.driver->importRevision());
+    EXPECT_EQ(log.count(QStringLiteral("tarvo.app: Error: ")), 1);
     ASSERT_EQ(session.host.alerts.size(), 1);
     EXPECT_EQ(session.host.alerts[0].title, "Import Script");
     EXPECT_TRUE(session.host.alerts[0].message.startsWith(
