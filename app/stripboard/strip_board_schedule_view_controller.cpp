@@ -5,6 +5,7 @@
 #include "app/stripboard/schedule_commands.h"
 #include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_model.h"
+#include "app/stripboard/schedule_relocation.h"
 #include "app/stripboard/schedule_row_delegate.h"
 #include "app/stripboard/schedule_row_looks.h"
 #include "app/stripboard/schedule_selection.h"
@@ -95,12 +96,18 @@ void StripBoardScheduleViewController::buildView() {
     bar->addWidget(m_findAStrip);
     layout->addLayout(bar);
 
-    m_table = new ScheduleTableView(*m_session, this);
+    // Cut and Paste over the table relocate rows.
+    m_interceptor = new EditInterceptorView(this);
+    m_interceptor->setDelegate(this);
+    auto* around = new QVBoxLayout(m_interceptor);
+    around->setContentsMargins(0, 0, 0, 0);
+    m_table = new ScheduleTableView(*m_session, m_interceptor);
     m_table->setObjectName(QStringLiteral("tvScheduledItems"));
     m_delegate = new ScheduleRowDelegate(*m_looks, m_table);
     m_table->setItemDelegate(m_delegate);
     m_table->setModel(m_model.get());
-    layout->addWidget(m_table, 1);
+    around->addWidget(m_table);
+    layout->addWidget(m_interceptor, 1);
 
     m_addStrips->setScheduleSource(m_table);
     m_addStrips->setValidator([this](const QStringList& items, bool fromSchedule) {
@@ -348,6 +355,44 @@ StripSortViewController* StripBoardScheduleViewController::openSortSheet() {
             [](StripSortViewController* shown) { shown->close(); });
     sheet->open();
     return sheet;
+}
+
+void StripBoardScheduleViewController::relocateSelectedItems() {
+    m_cutAndPasteItems = ScheduleRelocation(*m_schedule).relocationList(m_table->selectedRows());
+}
+
+bool StripBoardScheduleViewController::insertSelectedItems() {
+    const QList<int> selected = m_table->selectedRows();
+    const int row = selected.isEmpty() ? -1 : selected.front();
+    ScheduleRelocation relocation(*m_schedule);
+    if (relocation.refusesStrips(m_cutAndPasteItems, row)) {
+        m_alert = new AlertViewController(AlertViewController::kMessageOnly, tr("Paste Strip(s)"),
+                                          tr("Strips must be pasted within a scheduled day."),
+                                          tr("Ok"), QString(), QString(), 1, 1);
+        connect(m_alert, &AlertViewController::didClickButton, m_alert,
+                [](AlertViewController* shown, qint64) { shown->dismiss(); });
+        m_alert->showInPopover(m_table);
+        return false;
+    }
+    const bool kept = relocation.insertSelectedItems(m_cutAndPasteItems, row);
+    m_cutAndPasteItems.clear();
+    return kept;
+}
+
+bool StripBoardScheduleViewController::editInterceptorAnyThingToCut(EditInterceptorView*) {
+    return !m_table->selectedRows().isEmpty();
+}
+
+void StripBoardScheduleViewController::editInterceptorWantsToCut(EditInterceptorView*) {
+    relocateSelectedItems();
+}
+
+bool StripBoardScheduleViewController::editInterceptorAnythingToPaste(EditInterceptorView*) {
+    return !m_cutAndPasteItems.isEmpty();
+}
+
+void StripBoardScheduleViewController::editInterceptorWantsToPaste(EditInterceptorView*) {
+    insertSelectedItems();
 }
 
 void StripBoardScheduleViewController::redrawAll() {

@@ -6,11 +6,13 @@
 #pragma once
 
 #include "app/stripboard/schedule_host.h"
+#include "app/stripboards/edit_interceptor_view.h"
 #include "kestrin/core/production.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -30,7 +32,9 @@ class ScheduleTableView;
 class StripBoardSchedule;
 class StripSortViewController;
 
-class StripBoardScheduleViewController : public QWidget, public ScheduleHost {
+class StripBoardScheduleViewController : public QWidget,
+                                         public ScheduleHost,
+                                         public EditInterceptorDelegate {
     Q_OBJECT
 
 public:
@@ -69,6 +73,20 @@ public:
     void applySelectionRules();
     // Selects the scene strip whose whole title is the text; clears the selection otherwise.
     void findStrip(const QString& text);
+
+    // Relocation: the selected rows are listed (Cut), then moved to the selected row (Paste),
+    // which empties the list; a strip pasted outside a day is refused with a message.
+    void relocateSelectedItems();
+    void cancelRelocation() { m_cutAndPasteItems.clear(); }
+    bool insertSelectedItems();
+    const QStringList& cutAndPasteItems() const { return m_cutAndPasteItems; }
+    EditInterceptorView* editInterceptor() const { return m_interceptor; }
+
+    // EditInterceptorDelegate
+    bool editInterceptorAnyThingToCut(EditInterceptorView* view) override;
+    void editInterceptorWantsToCut(EditInterceptorView* view) override;
+    bool editInterceptorAnythingToPaste(EditInterceptorView* view) override;
+    void editInterceptorWantsToPaste(EditInterceptorView* view) override;
 
     // ScheduleHost
     void refreshDayBreaksLater(const kestrin::RecordList<kestrin::StripBoardDay>& days,
@@ -109,6 +127,8 @@ private:
     DragDropImageView* m_addSceneStrip = nullptr;
     DragDropImageView* m_addNonSceneStrip = nullptr;
     QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
+    EditInterceptorView* m_interceptor = nullptr;
+    QStringList m_cutAndPasteItems;
     QPointer<AlertViewController> m_alert;
     bool m_skipSelection = false;
 };

@@ -3,12 +3,14 @@
 // selection rules, finding a strip, the texts of day and end-of-day rows, and a strip style that
 // widens the window and sizes its rows.
 
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/schedule_row_looks.h"
 #include "app/stripboard/schedule_row_texts.h"
 #include "app/stripboard/schedule_table_view.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "app/stripboards/edit_interceptor_view.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_style.h"
@@ -173,6 +175,36 @@ TEST_F(ScheduleViewTest, AMarkedDayStandsAloneAndFindingMatchesWholeTitles) {
         view->findStrip(c.text);
         EXPECT_EQ(view->tableView()->selectedRows(), c.rows) << c.text.toStdString();
     }
+}
+
+TEST_F(ScheduleViewTest, CutAndPasteRelocateRowsAndAStripOutsideADayIsRefused) {
+    fill(f.boardWithoutCalendar());
+    const auto view = openView();
+    EditInterceptorView& interceptor = *view->editInterceptor();
+    QItemSelectionModel& selection = *view->tableView()->selectionModel();
+    const auto select = [&](int row) {
+        selection.select(view->model()->index(row), QItemSelectionModel::ClearAndSelect);
+    };
+    // Nothing selected: nothing to cut.
+    interceptor.cut();
+    EXPECT_TRUE(view->cutAndPasteItems().isEmpty());
+    // "Rig lights" (row 3) goes to the top of day 2 (row 6).
+    select(3);
+    interceptor.cut();
+    ASSERT_EQ(view->cutAndPasteItems().size(), 1);
+    select(4);  // the end-of-day row can't be selected
+    select(5);  // after the end-of-day row: refused, the list kept
+    interceptor.paste();
+    ASSERT_TRUE(view->alert());
+    EXPECT_EQ(view->alert()->title(), "Paste Strip(s)");
+    EXPECT_EQ(view->cutAndPasteItems().size(), 1);
+    select(6);
+    interceptor.paste();
+    EXPECT_TRUE(view->cutAndPasteItems().isEmpty());
+    EXPECT_EQ(ScheduleFixture::listing(view->schedule()),
+              (QStringList{"Titles", "day 1", "12", "end 1", "14", "day 2", "Rig lights", "15",
+                           "end 2"}));
+    EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
 }
 
 TEST_F(ScheduleViewTest, AStripStyleWidensTheWindowAndSizesItsRows) {
