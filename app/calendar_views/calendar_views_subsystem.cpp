@@ -2,6 +2,7 @@
 // and the stripboard calendar the stripboard calendar item; calendars open through their routes.
 
 #include "app/calendar_views/calendar_routes.h"
+#include "app/calendar_views/calendar_window.h"
 #include "app/calendar_views/calendars_window.h"
 #include "app/calendar_views/stripboard_calendar_window.h"
 #include "app/shell/command_registry.h"
@@ -21,6 +22,12 @@ void registerCalendarViews(ShellRegistrar& shell) {
             return production ? new CalendarsWindow(*production, document) : nullptr;
         });
     shell.commands.addWindowCommand(QStringLiteral("calendarsMenuClicked"), calendarsRoute());
+    shell.windows.registerFactory(
+        QStringLiteral("Calendar"), QStringLiteral("calendarWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new CalendarWindow(*production, document) : nullptr;
+        });
     shell.windows.registerFactory(
         QStringLiteral("StripboardCalendar"), QStringLiteral("stripboardCalendarWindowController"),
         [](Document* document) -> QWidget* {

@@ -1,0 +1,476 @@
+#include "app/calendar_views/calendar_window.h"
+
+#include "app/calendar_views/blocked_date_form.h"
+#include "app/calendar_views/calendar_routes.h"
+#include "app/calendar_views/calendar_write.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
+#include "app/shell/document.h"
+#include "kestrin/calendar/calendar_notifications.h"
+#include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/phase_repository.h"
+#include "kestrin/calendar/working_day_calendar.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+using namespace kestrin;
+
+namespace {
+
+const QString kDeletePhaseAlert = QStringLiteral("deletePhase");
+const QString kDeleteUnitCalendarAlert = QStringLiteral("deleteUnitCalendar");
+const QString kDeleteBlockedDateAlert = QStringLiteral("deleteBlockedDate");
+
+QString latin(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+// "<short date> - <weekday>" of a stored "MM/dd/yyyy" date moved on by `days`.
+QString dateWithWeekday(const QString& stored, qint64 days, QLocale::FormatType weekdayForm) {
+    const QDate date = calendarDayFromString(stored);
+    if (!date.isValid()) {
+        return QString();
+    }
+    const QDate shown = date.addDays(days);
+    const QLocale locale;
+    return QStringLiteral("%1 - %2").arg(locale.toString(shown, QLocale::ShortFormat),
+                                         locale.dayName(shown.dayOfWeek(), weekdayForm));
+}
+
+QTableView* newTable(QWidget* parent, QStandardItemModel* model) {
+    auto* table = new QTableView(parent);
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+int selectedRowOf(const QTableView* table) {
+    const QModelIndexList rows = table->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+}  // namespace
+
+CalendarWindow::CalendarWindow(Production& production, Document* document, QWidget* parent)
+    : QWidget(parent), m_production(production), m_document(document), m_editor(production) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette look = palette();
+    look.setColor(QPalette::Window, Qt::white);
+    setPalette(look);
+
+    m_tfTitle = new QLineEdit(this);
+    m_tfDescription = new QLineEdit(this);
+    m_chkActive = new QCheckBox(tr("Active"), this);
+    auto* fields = new QHBoxLayout;
+    fields->addWidget(new QLabel(tr("Title:"), this));
+    fields->addWidget(m_tfTitle, 1);
+    fields->addWidget(new QLabel(tr("Description:"), this));
+    fields->addWidget(m_tfDescription, 2);
+    fields->addWidget(m_chkActive);
+
+    m_phases = new QStandardItemModel(0, 5, this);
+    m_phases->setHorizontalHeaderLabels(
+        {tr("Phase"), tr("Days"), tr("Start"), tr("End"), tr("Budget")});
+    m_tvPhases = newTable(this, m_phases);
+    m_cmdAddPhase = new QPushButton(tr("Add Phase"), this);
+    m_cmdDeletePhase = new QPushButton(tr("Delete Phase"), this);
+    auto* phaseButtons = new QHBoxLayout;
+    phaseButtons->addWidget(m_cmdAddPhase);
+    phaseButtons->addWidget(m_cmdDeletePhase);
+    phaseButtons->addStretch();
+
+    m_bxUnit = new QGroupBox(this);
+    m_lblSelectedPhase = new QLabel(m_bxUnit);
+    m_cmbUnit = new QComboBox(m_bxUnit);
+    m_cmdCopyUnit = new QPushButton(tr("Copy Unit Settings…"), m_bxUnit);
+    auto* unitRow = new QHBoxLayout;
+    unitRow->addWidget(m_lblSelectedPhase);
+    unitRow->addWidget(m_cmbUnit, 1);
+    unitRow->addWidget(m_cmdCopyUnit);
+
+    m_bxUnitCalendar = new QGroupBox(m_bxUnit);
+    m_periods = new QStandardItemModel(0, 10, this);
+    QStringList periodColumns{tr("From"), tr("To")};
+    const QLocale locale;
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        periodColumns.append(locale.dayName(weekday == 0 ? 7 : weekday, QLocale::ShortFormat));
+    }
+    periodColumns.append(tr("Hours"));
+    m_periods->setHorizontalHeaderLabels(periodColumns);
+    m_tvWorkingDays = newTable(m_bxUnitCalendar, m_periods);
+    m_cmdAddUnitCalendar = new QPushButton(tr("Add Working Days"), m_bxUnitCalendar);
+    m_cmdDeleteUnitCalendar = new QPushButton(tr("Delete Working Days"), m_bxUnitCalendar);
+    m_blocked = new QStandardItemModel(0, 3, this);
+    m_blocked->setHorizontalHeaderLabels({tr("Date"), tr("Description"), tr("Time")});
+    m_tvBlockedDays = newTable(m_bxUnitCalendar, m_blocked);
+    m_cmdAddBlockedDay = new QPushButton(tr("Add Blocked Date"), m_bxUnitCalendar);
+    m_cmdDeleteBlockedDay = new QPushButton(tr("Delete Blocked Date"), m_bxUnitCalendar);
+    auto* periodButtons = new QHBoxLayout;
+    periodButtons->addWidget(m_cmdAddUnitCalendar);
+    periodButtons->addWidget(m_cmdDeleteUnitCalendar);
+    periodButtons->addStretch();
+    auto* blockedButtons = new QHBoxLayout;
+    blockedButtons->addWidget(m_cmdAddBlockedDay);
+    blockedButtons->addWidget(m_cmdDeleteBlockedDay);
+    blockedButtons->addStretch();
+    auto* settings = new QVBoxLayout(m_bxUnitCalendar);
+    settings->addWidget(new QLabel(tr("Working Days"), m_bxUnitCalendar));
+    settings->addWidget(m_tvWorkingDays);
+    settings->addLayout(periodButtons);
+    settings->addWidget(new QLabel(tr("Blocked Dates"), m_bxUnitCalendar));
+    settings->addWidget(m_tvBlockedDays);
+    settings->addLayout(blockedButtons);
+    auto* unitLayout = new QVBoxLayout(m_bxUnit);
+    unitLayout->addLayout(unitRow);
+    unitLayout->addWidget(m_bxUnitCalendar, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(m_tvPhases);
+    layout->addLayout(phaseButtons);
+    layout->addWidget(m_bxUnit, 2);
+    resize(900, 760);
+    m_bxUnit->hide();
+    m_bxUnitCalendar->hide();
+
+    connect(m_tfTitle, &QLineEdit::editingFinished, this, [this] {
+        if (m_editor.calendar() && m_tfTitle->text() != m_editor.calendar()->title() &&
+            !m_editor.titleEditingEnded(m_tfTitle->text())) {
+            showFailure();
+        }
+    });
+    connect(m_tfDescription, &QLineEdit::editingFinished, this, [this] {
+        if (m_editor.calendar() && m_tfDescription->text() != m_editor.calendar()->description() &&
+            !m_editor.descriptionEditingEnded(m_tfDescription->text())) {
+            showFailure();
+        }
+    });
+    connect(m_chkActive, &QCheckBox::clicked, this,
+            [this](bool on) { m_chkActive->setChecked(m_editor.activeChanged(on)); });
+    connect(m_tvPhases->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_skipIt) {
+            selectPhaseRow(selectedRowOf(m_tvPhases));
+        }
+    });
+    connect(m_cmbUnit, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_skipIt && index >= 0) {
+            chooseUnit(index);
+        }
+    });
+    connect(m_tvWorkingDays->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] {
+                m_editor.setSelectedPeriodRow(selectedRowOf(m_tvWorkingDays));
+                configureForCurrentUser();
+            });
+    connect(m_tvBlockedDays->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] {
+                m_editor.setSelectedBlockedDateRow(selectedRowOf(m_tvBlockedDays));
+                configureForCurrentUser();
+            });
+    connect(m_periods, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        if (!m_skipIt && item->column() >= 2 && item->column() <= 8) {
+            weekdayClicked(item->row(), item->column() - 2, item->checkState() == Qt::Checked);
+        }
+    });
+    connect(m_cmdDeletePhase, &QPushButton::clicked, this, [this] {
+        askToDelete(kDeletePhaseAlert, tr("Delete Calendar Phase"),
+                    tr("Are you sure you want to delete this calendar phase?"), m_tvPhases,
+                    m_editor.selectedPhaseRow());
+    });
+    connect(m_cmdDeleteUnitCalendar, &QPushButton::clicked, this, [this] {
+        askToDelete(kDeleteUnitCalendarAlert, tr("Delete Working Days"),
+                    tr("Are you sure you want to delete this range of working days?"),
+                    m_tvWorkingDays, m_editor.selectedPeriodRow());
+    });
+    connect(m_cmdDeleteBlockedDay, &QPushButton::clicked, this, [this] {
+        askToDelete(kDeleteBlockedDateAlert, tr("Delete Blocked Date"),
+                    tr("Are you sure you want to delete this blocked date?"), m_tvBlockedDays,
+                    m_editor.selectedBlockedDateRow());
+    });
+    connect(m_cmdCopyUnit, &QPushButton::clicked, this, [this] { copyUnitClicked(); });
+    observe();
+}
+
+CalendarWindow::~CalendarWindow() {
+    stopObserving();
+    m_editor.cleanHouse();
+}
+
+void CalendarWindow::observe() {
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    const auto unitOf = [](const Notification& notification) {
+        return notification.userInfo.value(latin(kUnitUUIDKey)).toString();
+    };
+    m_observers.push_back(center.addObserver(latin(TRUnitAddedNotification), nullptr,
+                                             [this, unitOf](const Notification& notification) {
+                                                 m_editor.unitAdded(unitOf(notification));
+                                                 reloadUnits();
+                                             }));
+    m_observers.push_back(center.addObserver(latin(TRUnitDeletedNotification), nullptr,
+                                             [this, unitOf](const Notification& notification) {
+                                                 m_editor.unitDeleted(unitOf(notification));
+                                                 reloadUnits();
+                                                 showSettings();
+                                             }));
+    m_observers.push_back(center.addObserver(latin(TRUnitTitleChangedNotification), nullptr,
+                                             [this](const Notification&) {
+                                                 m_editor.unitTitleChanged();
+                                                 reloadUnits();
+                                             }));
+    // The stripboard window's requests are answered only while the user may act on them.
+    m_observers.push_back(center.addObserver(
+        latin(TROpenCalenderToPhaseNotification), nullptr,
+        [this](const Notification& notification) {
+            if (m_editor.rights().answersOpenToPhase) {
+                const int row = m_editor.rowOfPhaseUUID(
+                    notification.userInfo.value(latin(kPhaseUUIDKey)).toString());
+                if (row >= 0) {
+                    m_tvPhases->selectRow(row);
+                }
+            }
+        }));
+    m_observers.push_back(center.addObserver(latin(TROpenCalendarForUnitNotification), nullptr,
+                                             [this, unitOf](const Notification& notification) {
+                                                 if (m_editor.rights().answersOpenForUnit) {
+                                                     const int index = m_editor.indexOfUnitUUID(
+                                                         unitOf(notification));
+                                                     if (index >= 0) {
+                                                         m_cmbUnit->setCurrentIndex(index);
+                                                     }
+                                                 }
+                                             }));
+}
+
+void CalendarWindow::stopObserving() {
+    for (const auto token : m_observers) {
+        NotificationCenter::defaultCenter().removeObserver(token);
+    }
+    m_observers.clear();
+}
+
+void CalendarWindow::closeEvent(QCloseEvent* event) {
+    setFocus();
+    stopObserving();
+    m_editor.cleanHouse();
+    QWidget::closeEvent(event);
+}
+
+void CalendarWindow::setRouteArguments(const QVariantMap& arguments) {
+    setCalendar(getRecordForUUID<Calendar>(
+        m_production, arguments.value(latin(kCalendarUUIDArgument)).toString()));
+}
+
+void CalendarWindow::refreshView() {
+    showPhases();
+}
+
+void CalendarWindow::setCalendar(const CalendarPtr& calendar) {
+    m_editor.setCalendar(calendar);
+    if (!calendar) {
+        return;
+    }
+    setWindowTitle(
+        tr("%1 - Calendar - %2")
+            .arg(m_document ? m_document->baseFileName() : QString(), calendar->title()));
+    m_tfTitle->setText(calendar->title());
+    m_tfDescription->setText(calendar->description());
+    m_chkActive->setChecked(calendar->activeFlag() == 1);
+    reloadUnits();
+    showPhases();
+}
+
+void CalendarWindow::reloadUnits() {
+    m_skipIt = true;
+    m_cmbUnit->clear();
+    for (const auto& unit : m_editor.units()) {
+        m_cmbUnit->addItem(unit->title());
+    }
+    m_cmbUnit->setCurrentIndex(m_editor.selectedUnitIndex());
+    m_skipIt = false;
+}
+
+void CalendarWindow::showPhases() {
+    m_skipIt = true;
+    m_phases->removeRows(0, m_phases->rowCount());
+    for (const auto& phase : m_editor.calendarPhases()) {
+        const PhasePtr productionPhase = getPhaseForUUID(m_production, phase->phaseUUID());
+        const qint64 span = totalShootDays(m_production, *phase);
+        QList<QStandardItem*> row{
+            new QStandardItem(productionPhase ? productionPhase->title() : QString()),
+            new QStandardItem(QString::number(phase->durationDays())),
+            new QStandardItem(dateWithWeekday(phase->startDate(), 0, QLocale::LongFormat)),
+            new QStandardItem(dateWithWeekday(phase->startDate(), std::max<qint64>(span, 1) - 1,
+                                              QLocale::LongFormat)),
+            new QStandardItem(budgetAmount(*phase))};
+        m_phases->appendRow(row);
+    }
+    m_tvPhases->resizeColumnsToContents();
+    m_skipIt = false;
+    const int selected = m_editor.selectedPhaseRow();
+    if (selected >= 0) {
+        m_skipIt = true;
+        m_tvPhases->selectRow(selected);
+        m_skipIt = false;
+    }
+    configureForCurrentUser();
+}
+
+void CalendarWindow::selectPhaseRow(int row) {
+    m_editor.selectPhaseRow(row);
+    m_lblSelectedPhase->setText(m_editor.selectedPhaseLabel());
+    m_skipIt = true;
+    m_cmbUnit->setCurrentIndex(m_editor.selectedUnitIndex());
+    m_skipIt = false;
+    showSettings();
+}
+
+void CalendarWindow::chooseUnit(int index) {
+    m_editor.chooseUnit(index);
+    showSettings();
+}
+
+void CalendarWindow::showSettings() {
+    m_skipIt = true;
+    m_periods->removeRows(0, m_periods->rowCount());
+    for (const auto& period : m_editor.unitCalendars()) {
+        QList<QStandardItem*> row{
+            new QStandardItem(dateWithWeekday(period->fromDate(), 0, QLocale::ShortFormat)),
+            new QStandardItem(dateWithWeekday(period->toDate(), 0, QLocale::ShortFormat))};
+        const qint64 flags[] = {period->sundayFlag(),   period->mondayFlag(),
+                                period->tuesdayFlag(),  period->wednesdayFlag(),
+                                period->thursdayFlag(), period->fridayFlag(),
+                                period->saturdayFlag()};
+        for (const qint64 flag : flags) {
+            auto* box = new QStandardItem;
+            box->setCheckable(true);
+            box->setCheckState(flag == 1 ? Qt::Checked : Qt::Unchecked);
+            row.append(box);
+        }
+        row.append(new QStandardItem(QString::number(static_cast<qint64>(period->hoursPerDay()))));
+        m_periods->appendRow(row);
+    }
+    m_blocked->removeRows(0, m_blocked->rowCount());
+    for (const auto& blocked : m_editor.blockedDates()) {
+        m_blocked->appendRow({new QStandardItem(blocked->blockedDate()),
+                              new QStandardItem(blocked->description()),
+                              new QStandardItem(BlockedDateForm::timeText(*blocked))});
+    }
+    m_skipIt = false;
+    m_tvWorkingDays->resizeColumnsToContents();
+    m_tvBlockedDays->resizeColumnsToContents();
+    configureForCurrentUser();
+}
+
+void CalendarWindow::configureForCurrentUser() {
+    const CalendarEditorRights& rights = m_editor.configureForCurrentUser();
+    m_tfTitle->setReadOnly(!rights.calendarFieldsEditable);
+    m_tfDescription->setReadOnly(!rights.calendarFieldsEditable);
+    m_cmdAddPhase->setVisible(rights.addPhase);
+    m_cmdDeletePhase->setVisible(rights.deletePhase);
+    m_bxUnit->setVisible(rights.unitBoxShown);
+    m_bxUnitCalendar->setVisible(rights.unitCalendarBoxShown);
+    m_cmdCopyUnit->setVisible(rights.copyUnit);
+    m_cmdAddUnitCalendar->setVisible(rights.addPeriod);
+    m_cmdDeleteUnitCalendar->setVisible(rights.deletePeriod);
+    m_cmdAddBlockedDay->setVisible(rights.addBlockedDate);
+    m_cmdDeleteBlockedDay->setVisible(rights.deleteBlockedDate);
+}
+
+void CalendarWindow::weekdayClicked(int row, int weekday, bool on) {
+    const WeekdayChange change = m_editor.changeWeekday(row, weekday, on);
+    if (change.mondayTurnedOn) {
+        AlertViewController::showMessageInPopover(
+            AlertViewController::kMessageOnly, tr("Work Days"),
+            tr("At least one working day must be selected."), nullptr, m_tvWorkingDays);
+    }
+    if (change.saved) {
+        m_editor.weekdaysSaved();
+    }
+    // The boxes show what the period holds now (a refused or failed change goes back).
+    showSettings();
+}
+
+void CalendarWindow::copyUnitClicked() {
+    const UnitPtr shown = m_editor.selectedUnit();
+    QMenu menu(this);
+    for (const auto& unit : m_editor.units()) {
+        if (unit != shown) {
+            QAction* item = menu.addAction(unit->title());
+            item->setData(unit->unitUUID());
+        }
+    }
+    const QAction* chosen =
+        menu.exec(m_cmdCopyUnit->mapToGlobal(QPoint(0, m_cmdCopyUnit->height())));
+    if (!chosen) {
+        return;
+    }
+    const int index = m_editor.indexOfUnitUUID(chosen->data().toString());
+    if (index >= 0 && !m_editor.copyUnitSettings(m_editor.units()[static_cast<size_t>(index)])) {
+        showFailure();
+    }
+    showSettings();
+}
+
+void CalendarWindow::askToDelete(const QString& name, const QString& title, const QString& message,
+                                 QTableView* table, int row) {
+    if (row < 0) {
+        return;
+    }
+    auto* alert =
+        new AlertViewController(name, title, message, tr("No"), tr("Yes"), QString(), 1, 0);
+    alert->setDelegate(this);
+    m_popover = alert->showInPopoverRelativeToRect(table->visualRect(table->model()->index(row, 0)),
+                                                   table->viewport());
+}
+
+void CalendarWindow::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    if (button != 2) {
+        return;
+    }
+    bool deleted = true;
+    if (alert->alertName() == kDeletePhaseAlert) {
+        deleted = m_editor.deletePhase();
+        selectPhaseRow(-1);
+        showPhases();
+    } else if (alert->alertName() == kDeleteUnitCalendarAlert) {
+        deleted = m_editor.deleteUnitCalendar();
+        showSettings();
+    } else if (alert->alertName() == kDeleteBlockedDateAlert) {
+        deleted = m_editor.deleteBlockedDate();
+        showSettings();
+    }
+    if (!deleted) {
+        showFailure();
+    }
+}
+
+void CalendarWindow::showFailure() {
+    AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly,
+                                              CalendarWrite::failureTitle(),
+                                              CalendarWrite::failureMessage(), nullptr, m_tfTitle);
+}
+
+}  // namespace tarvo

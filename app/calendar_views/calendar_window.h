@@ -1,0 +1,111 @@
+// The window of one calendar: its title, description and active box, its phases, and for the
+// selected phase and a chosen unit that unit's working-day periods (weekday boxes change a period
+// at once) and blocked dates, with the add, edit, delete and copy-unit controls the user is
+// given. The editor decides and writes; the window shows it and opens the sheets.
+
+#pragma once
+
+#include "app/calendar_views/calendar_editor.h"
+#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/routed_window.h"
+#include "kestrin/platform/notification_center.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace tarvo {
+
+class Document;
+class Popover;
+
+// Main thread only. The production outlives the window.
+class CalendarWindow : public QWidget, public RoutedWindow, public AlertViewControllerDelegate {
+    Q_OBJECT
+
+public:
+    CalendarWindow(kestrin::Production& production, Document* document, QWidget* parent = nullptr);
+    ~CalendarWindow() override;
+
+    // The route's "calendarUUID" names the calendar shown.
+    void setRouteArguments(const QVariantMap& arguments) override;
+    void refreshView() override;
+    void setCalendar(const kestrin::CalendarPtr& calendar);
+
+    CalendarEditor& editor() { return m_editor; }
+    void selectPhaseRow(int row);
+    void chooseUnit(int index);
+    // Shows the rights of configureForCurrentUser on the controls.
+    void configureForCurrentUser();
+
+    QLineEdit* tfTitle() const { return m_tfTitle; }
+    QCheckBox* chkActive() const { return m_chkActive; }
+    QTableView* tvPhases() const { return m_tvPhases; }
+    QTableView* tvWorkingDays() const { return m_tvWorkingDays; }
+    QTableView* tvBlockedDays() const { return m_tvBlockedDays; }
+    QGroupBox* bxUnit() const { return m_bxUnit; }
+    QGroupBox* bxUnitCalendar() const { return m_bxUnitCalendar; }
+    QComboBox* cmbUnit() const { return m_cmbUnit; }
+    QPushButton* cmdAddPhase() const { return m_cmdAddPhase; }
+    QPushButton* cmdDeletePhase() const { return m_cmdDeletePhase; }
+    QPushButton* cmdAddUnitCalendar() const { return m_cmdAddUnitCalendar; }
+    QPushButton* cmdDeleteUnitCalendar() const { return m_cmdDeleteUnitCalendar; }
+    QPushButton* cmdAddBlockedDay() const { return m_cmdAddBlockedDay; }
+    QPushButton* cmdDeleteBlockedDay() const { return m_cmdDeleteBlockedDay; }
+    QPushButton* cmdCopyUnit() const { return m_cmdCopyUnit; }
+
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void observe();
+    void stopObserving();
+    void showPhases();
+    void showSettings();
+    void reloadUnits();
+    void askToDelete(const QString& name, const QString& title, const QString& message,
+                     QTableView* table, int row);
+    void weekdayClicked(int row, int weekday, bool on);
+    void copyUnitClicked();
+    void showFailure();
+
+    kestrin::Production& m_production;
+    QPointer<Document> m_document;
+    CalendarEditor m_editor;
+    QLineEdit* m_tfTitle = nullptr;
+    QLineEdit* m_tfDescription = nullptr;
+    QCheckBox* m_chkActive = nullptr;
+    QTableView* m_tvPhases = nullptr;
+    QStandardItemModel* m_phases = nullptr;
+    QPushButton* m_cmdAddPhase = nullptr;
+    QPushButton* m_cmdDeletePhase = nullptr;
+    QGroupBox* m_bxUnit = nullptr;
+    QLabel* m_lblSelectedPhase = nullptr;
+    QComboBox* m_cmbUnit = nullptr;
+    QPushButton* m_cmdCopyUnit = nullptr;
+    QGroupBox* m_bxUnitCalendar = nullptr;
+    QTableView* m_tvWorkingDays = nullptr;
+    QStandardItemModel* m_periods = nullptr;
+    QPushButton* m_cmdAddUnitCalendar = nullptr;
+    QPushButton* m_cmdDeleteUnitCalendar = nullptr;
+    QTableView* m_tvBlockedDays = nullptr;
+    QStandardItemModel* m_blocked = nullptr;
+    QPushButton* m_cmdAddBlockedDay = nullptr;
+    QPushButton* m_cmdDeleteBlockedDay = nullptr;
+    QPointer<Popover> m_popover;
+    bool m_skipIt = false;
+    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,120 @@
+// Tests of the calendar window offscreen on a real file: a phase selected shows the first unit's
+// periods and blocked dates, a weekday box writes its period at once, deleting a period through
+// the confirmation, another user's hidden controls, and a screenshot with a unit shown.
+
+#include "app/calendar_views/calendar_window.h"
+#include "app/calendar_views/calendar_routes.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "calendar_views_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+using test::CalendarViewsFixture;
+
+class CalendarWindowTest : public ::testing::Test {
+protected:
+    CalendarWindowTest() {
+        const QString phase = f.fixturePhaseUUID();
+        main = f.addPeriod(phase, f.mainUnitUUID, QStringLiteral("03/03/2025"),
+                           QStringLiteral("03/16/2025"), true);
+        later = f.addPeriod(phase, f.mainUnitUUID, QStringLiteral("03/17/2025"),
+                            QStringLiteral("03/31/2025"), false, 0x7E);
+        f.block(main, QStringLiteral("03/12/2025"));
+    }
+
+    std::unique_ptr<CalendarWindow> open() {
+        auto window = std::make_unique<CalendarWindow>(f.production(), nullptr);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->setRouteArguments({{QString::fromLatin1(kCalendarUUIDArgument), f.calendarUUID}});
+        window->show();
+        window->refreshView();
+        QApplication::processEvents();
+        return window;
+    }
+
+    CalendarViewsFixture f;
+    QString main;
+    QString later;
+};
+
+TEST_F(CalendarWindowTest, ASelectedPhaseShowsTheFirstUnitsSettings) {
+    auto window = open();
+    EXPECT_EQ(window->tfTitle()->text(), QStringLiteral("Shooting"));
+    EXPECT_FALSE(window->bxUnit()->isVisible());
+    window->tvPhases()->selectRow(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->bxUnit()->isVisible());
+    EXPECT_TRUE(window->bxUnitCalendar()->isVisible());
+    EXPECT_EQ(window->tvWorkingDays()->model()->rowCount(), 2);
+    EXPECT_EQ(window->tvBlockedDays()->model()->rowCount(), 1);
+    EXPECT_TRUE(window->cmdAddUnitCalendar()->isVisible());
+    EXPECT_FALSE(window->cmdDeleteUnitCalendar()->isVisible());
+
+    const QString folder = QStringLiteral(TARVO_BUILD_DIR) + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    window->grab().save(folder + QStringLiteral("/calendar_editor_unit.png"));
+
+    // Friday off in the main period: written at once.
+    auto* periods = qobject_cast<QStandardItemModel*>(window->tvWorkingDays()->model());
+    ASSERT_TRUE(periods);
+    periods->item(0, 2 + 5)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(
+        f.integer("SELECT FridayFlag FROM tblUnitCalendar WHERE UnitCalendarUUID = ?", {main}), 0);
+
+    // The later period can be deleted: its days go to the main period.
+    const QString laterEnd = f.text(
+        "SELECT substr(ToDate, 1, 10) FROM tblUnitCalendar WHERE UnitCalendarUUID = ?", {later});
+    window->tvWorkingDays()->selectRow(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->cmdDeleteUnitCalendar()->isVisible());
+    window->cmdDeleteUnitCalendar()->click();
+    auto* alert = window->findChild<AlertViewController*>();
+    if (!alert) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            alert = alert ? alert : top->findChild<AlertViewController*>();
+        }
+    }
+    ASSERT_TRUE(alert);
+    window->alertViewControllerDidClickButton(alert, 2);
+    EXPECT_EQ(window->tvWorkingDays()->model()->rowCount(), 1);
+    // The boards of the calendar are renumbered after the delete, which may stretch the last
+    // period further; never shorter than the deleted period's end.
+    EXPECT_GE(f.text("SELECT substr(ToDate, 1, 10) FROM tblUnitCalendar WHERE UnitCalendarUUID = ?",
+                     {main})
+                  .toStdString(),
+              laterEnd.toStdString());
+}
+
+TEST_F(CalendarWindowTest, AnotherUserCannotEditTheCalendarOrItsUnits) {
+    f.signInAs(f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Laine")));
+    auto window = open();
+    EXPECT_TRUE(window->tfTitle()->isReadOnly());
+    EXPECT_FALSE(window->cmdAddPhase()->isVisible());
+    window->tvPhases()->selectRow(0);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->cmdAddUnitCalendar()->isVisible());
+    EXPECT_FALSE(window->cmdAddBlockedDay()->isVisible());
+    EXPECT_FALSE(window->cmdCopyUnit()->isVisible());
+    // The active box flips back.
+    window->chkActive()->click();
+    EXPECT_TRUE(window->chkActive()->isChecked());
+    EXPECT_EQ(
+        f.integer("SELECT ActiveFlag FROM tblCalendar WHERE CalendarUUID = ?", {f.calendarUUID}),
+        1);
+}
+
+}  // namespace
+}  // namespace tarvo
