@@ -77,3 +77,38 @@ TEST(DriverFlow, FirstImportIntoASeriesEpisodeEndsWithTheCharacterReview) {
 }
 
 }  // namespace tarvo::test
+
+namespace tarvo::test {
+
+TEST(DriverFlow, AlertListsAndClosingSteps) {
+    const struct {
+        QStringList numbers;
+        const char* joined;
+    } lists[] = {
+        {{"12", "14A", "15"}, "12,14A,15"},
+        {{"7"}, "7"},
+        {{}, ""},
+        {{"", "3", ""}, "3"},
+    };
+    for (const auto& entry : lists) {
+        EXPECT_EQ(ScriptImportDriver::joinedSceneNumbers(entry.numbers), entry.joined);
+    }
+    using Step = ScriptImportDriver::ClosingStep;
+    const struct {
+        bool firstImport;
+        qint64 productionType;
+        Step step;
+    } steps[] = {
+        {true, 1, Step::OpenCharactersWindow},
+        {false, 1, Step::SuccessAlert},
+        {true, 2, Step::ReviewEpisodeCharacters},
+        {false, 2, Step::ReviewEpisodeCharacters},
+        {true, 3, Step::SuccessAlert},
+    };
+    for (const auto& entry : steps) {
+        EXPECT_EQ(ScriptImportDriver::closingStepFor(entry.firstImport, entry.productionType),
+                  entry.step);
+    }
+}
+
+}  // namespace tarvo::test
