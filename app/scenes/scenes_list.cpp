@@ -22,6 +22,8 @@
 #include "kestrin/scenes/script_part_display.h"
 #include "kestrin/scenes/script_part_repository.h"
 
+#include <utility>
+
 namespace tarvo {
 
 namespace {
@@ -90,6 +92,29 @@ ScenesList::ScenesList(Production& production) : m_production(production) {}
 ScenesList::~ScenesList() {
     releaseCurrent();
     releasePrevious();
+    releaseLookUps();
+}
+
+void ScenesList::holdLookUps() {
+    // The entries held so far are given back after the new holds, so they stay cached.
+    const kestrin::RetainedRecords<kestrin::SceneLocation> sets(m_production,
+                                                                std::exchange(m_sets, {}));
+    const kestrin::RetainedRecords<kestrin::IntExt> intExts(m_production,
+                                                            std::exchange(m_intExts, {}));
+    const kestrin::RetainedRecords<kestrin::DayNight> dayNights(m_production,
+                                                                std::exchange(m_dayNights, {}));
+    kestrin::retainRecordsAll(m_production, m_sets);
+    kestrin::retainRecordsAll(m_production, m_intExts);
+    kestrin::retainRecordsAll(m_production, m_dayNights);
+}
+
+void ScenesList::releaseLookUps() {
+    kestrin::releaseRecords(m_production, m_sets, false);
+    kestrin::releaseRecords(m_production, m_intExts, false);
+    kestrin::releaseRecords(m_production, m_dayNights, false);
+    m_sets.clear();
+    m_intExts.clear();
+    m_dayNights.clear();
 }
 
 void ScenesList::releaseCurrent() {
@@ -115,11 +140,14 @@ ScenesListRebuild ScenesList::rebuildCurrent(const QString& episodeUUID,
                                              const QString& sceneCriteria,
                                              const QString& scriptCriteria,
                                              const QString& firstVisibleSceneUUID) {
-    releaseCurrent();
+    // The rows listed so far are given back once the new rows hold theirs: a scene in both lists
+    // stays cached rather than being read again.
+    const kestrin::RetainedRecords<Scene> earlier(m_production, std::exchange(m_current, {}));
     ScenesListRebuild rebuild;
     if (episodeUUID.isEmpty()) {
         return rebuild;
     }
+    holdLookUps();
     const qint64 productionType = m_production.productionType();
     if (sceneCriteria.isEmpty() && scriptCriteria.isEmpty()) {
         kestrin::retainScenesCurrentForEpisodeUUID(m_production, m_current, episodeUUID);
@@ -170,11 +198,12 @@ ScenesListRebuild ScenesList::rebuildPrevious(const QString& episodeUUID,
                                               const QString& sceneCriteria,
                                               const QString& scriptCriteria,
                                               const QString& firstVisibleSceneUUID) {
-    releasePrevious();
+    const kestrin::RetainedRecords<Scene> earlier(m_production, std::exchange(m_previous, {}));
     ScenesListRebuild rebuild;
     if (episodeUUID.isEmpty()) {
         return rebuild;
     }
+    holdLookUps();
     const qint64 productionType = m_production.productionType();
     if (!sceneCriteria.isEmpty()) {
         kestrin::retainScenesPreviousForEpisodeUUID(m_production, m_previous, episodeUUID);

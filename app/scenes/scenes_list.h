@@ -9,7 +9,10 @@
 #include "app/scenes/scene_sorting.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/int_ext.h"
 #include "kestrin/records/scene.h"
+#include "kestrin/records/scene_location.h"
 
 #include <QString>
 
@@ -66,9 +69,18 @@ public:
     static int rowOfScene(const kestrin::RecordList<kestrin::Scene>& list, const QString& key);
 
 private:
+    // Holds every set, INT/EXT and DAY/NIGHT entry while the list lives, taken again at each
+    // rebuild: the sorts and the rows look them up per scene, and a look-up of an entry nobody
+    // holds would read it from the file each time.
+    void holdLookUps();
+    void releaseLookUps();
+
     kestrin::Production& m_production;
     kestrin::RecordList<kestrin::Scene> m_current;
     kestrin::RecordList<kestrin::Scene> m_previous;
+    kestrin::RecordList<kestrin::SceneLocation> m_sets;
+    kestrin::RecordList<kestrin::IntExt> m_intExts;
+    kestrin::RecordList<kestrin::DayNight> m_dayNights;
     SceneSortLevels m_sortLevels{};
 };
 
