@@ -7,6 +7,8 @@
 
 #include "app/crew_views/participants_list.h"
 
+#include "app/shell/routed_window.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -18,7 +20,7 @@ namespace tarvo {
 class ParticipantsListModel;
 
 // Main thread only; the production or master data outlive the window.
-class ParticipantsWindow : public QWidget {
+class ParticipantsWindow : public QWidget, public RoutedWindow {
     Q_OBJECT
 
 public:
@@ -37,6 +39,8 @@ public:
 
     // Rebuilds the rows for the search text and sets the buttons again.
     void refresh();
+    void setRouteArguments(const QVariantMap&) override {}
+    void refreshView() override { refresh(); }
     // The selected row, -1 for none.
     int selectedRow() const;
 

@@ -6,6 +6,8 @@
 
 #include "app/crew_views/units_editor.h"
 
+#include "app/shell/routed_window.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -18,7 +20,7 @@ namespace tarvo {
 class UnitCrewModel;
 
 // Main thread only; the production outlives the window.
-class UnitsWindow : public QWidget {
+class UnitsWindow : public QWidget, public RoutedWindow {
     Q_OBJECT
 
 public:
@@ -38,6 +40,8 @@ public:
     QPushButton* cmdRemoveCrew() const { return m_cmdRemoveCrew; }
 
     void selectUnit(int index);
+    void setRouteArguments(const QVariantMap&) override {}
+    void refreshView() override { refreshCrew(); }
     // Rebuilds the crew rows from the filters and sets the buttons again.
     void refreshCrew();
 
