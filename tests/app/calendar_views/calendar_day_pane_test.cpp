@@ -1,0 +1,140 @@
+// Tests of a day pane of the stripboard calendar on real files: which shoot days and strips its
+// query shows (live days of active boards only, grouped by unit) and to whom, and which drops it
+// refuses or carries out.
+
+#include "app/calendar_views/calendar_day_pane.h"
+#include "app/calendar_views/calendar_drag_item.h"
+#include "calendar_views_fixture.h"
+#include "kestrin/calendar/calendar_notifications.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+using Kind = CalendarDayPaneRow::Kind;
+using test::CalendarViewsFixture;
+
+// Monday 03/03/2025 is day 1 of boards A and B.
+class CalendarDayPaneTest : public ::testing::Test {
+protected:
+    CalendarDayPaneTest() {
+        f.file().execute("UPDATE tblStripBoard SET SortOrder = 1 WHERE StripBoardUUID = ?",
+                         {f.boardA});
+        f.file().execute("UPDATE tblStripBoard SET SortOrder = 2 WHERE StripBoardUUID = ?",
+                         {f.boardB});
+        dayA = f.day(f.boardA, 1, 1);
+        dayB = f.day(f.boardB, 1, 1);
+        kitchen = f.place(f.addStrip(QStringLiteral("Kitchen"))->key(), dayA, 1);
+        hall = f.place(f.addStrip(QStringLiteral("Hall"))->key(), dayA, 2);
+        harbour = f.place(f.addStrip(QStringLiteral("Harbour"))->key(), dayB, 1);
+        tuesdayA = f.day(f.boardA, 2, 2);
+        attic = f.place(f.addStrip(QStringLiteral("Attic"))->key(), tuesdayA, 1);
+    }
+
+    static QList<Kind> kinds(const CalendarDayPane& pane) {
+        QList<Kind> found;
+        for (const auto& row : pane.items()) {
+            found.append(row.kind);
+        }
+        return found;
+    }
+
+    CalendarViewsFixture f;
+    QString dayA;
+    QString dayB;
+    QString tuesdayA;
+    QString kitchen;
+    QString hall;
+    QString harbour;
+    QString attic;
+    const QDate monday{2025, 3, 3};
+};
+
+TEST_F(CalendarDayPaneTest, ShowsLiveDaysOfActiveBoardsGroupedByUnit) {
+    CalendarDayPane pane(f.production(), nullptr, monday);
+    EXPECT_EQ(kinds(pane), (QList<Kind>{Kind::Unit, Kind::Day, Kind::Placement, Kind::Placement,
+                                        Kind::Day, Kind::Placement}));
+    EXPECT_EQ(pane.stripboardDayUUIDs(), (QStringList{dayA, dayB}));
+    EXPECT_TRUE(pane.isGroupRow(0));
+
+    // A deleted day, and a board made inactive, leave the pane.
+    f.file().execute("UPDATE tblStripBoardDay SET DeletedFlag = 1 WHERE StripBoardDayUUID = ?",
+                     {dayB});
+    pane.refreshView();
+    EXPECT_EQ(pane.stripboardDayUUIDs(), QStringList{dayA});
+    f.file().execute("UPDATE tblStripBoard SET ActiveFlag = 0 WHERE StripBoardUUID = ?",
+                     {f.boardA});
+    bool emptied = false;
+    pane.emptied = [&emptied] { emptied = true; };
+    pane.refreshView();
+    EXPECT_TRUE(pane.items().empty());
+    EXPECT_TRUE(emptied);
+}
+
+TEST_F(CalendarDayPaneTest, AnotherUserSeesTheDaysButNotTheMainStrips) {
+    f.signInAs(f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Laine")));
+    CalendarDayPane pane(f.production(), nullptr, monday);
+    EXPECT_EQ(kinds(pane), (QList<Kind>{Kind::Unit, Kind::Day, Kind::Day}));
+    EXPECT_EQ(pane.stripboardDayUUIDs().size(), 2);
+}
+
+TEST_F(CalendarDayPaneTest, RefusesDropsThatNameNothingOnThisDate) {
+    CalendarDayPane pane(f.production(), nullptr, monday);
+    const QDate tuesday = monday.addDays(1);
+    const QString fromTuesday = CalendarDragItem::placementText(false, f.boardA, attic, 1, tuesday);
+    struct Case {
+        const char* name;
+        QString text;
+        int row;
+    };
+    const Case refused[] = {
+        {"above the first row", fromTuesday, 0},
+        {"a placement not on the board named",
+         CalendarDragItem::placementText(false, f.boardB, attic, 1, tuesday), 7},
+        {"an unknown placement",
+         CalendarDragItem::placementText(false, f.boardA, QStringLiteral("none"), 1, tuesday), 4},
+        {"an unknown board",
+         CalendarDragItem::placementText(false, QStringLiteral("none"), attic, 1, tuesday), 4},
+        {"a cell that does not exist", QStringLiteral("CalendarDay:99"), 4},
+        {"under another board's rows", fromTuesday, 6},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pane.validateDrop(c.text, true, false, c.row), CalendarDayPane::DropAnswer::None);
+    }
+    EXPECT_EQ(pane.validateDrop(fromTuesday, false, false, 4), CalendarDayPane::DropAnswer::None);
+    // Text without a colon is accepted and changes nothing.
+    EXPECT_EQ(pane.validateDrop(QStringLiteral("hello"), true, false, 4),
+              CalendarDayPane::DropAnswer::Copy);
+    EXPECT_FALSE(pane.acceptDrop(QStringLiteral("hello"), false, 4));
+    EXPECT_EQ(pane.rowCount(), 6);
+}
+
+TEST_F(CalendarDayPaneTest, AStripFromAnotherDateJoinsItsBoardsDayInRowOrder) {
+    f.listen(kestrin::TRCalendarDayReceivedItemNotification);
+    f.listen(kestrin::TRStripboardChangedInCalendarNotification);
+    CalendarDayPane pane(f.production(), nullptr, monday);
+    const QString text =
+        CalendarDragItem::placementText(false, f.boardA, attic, 1, monday.addDays(1));
+    // Between Kitchen (row 2) and Hall (row 3).
+    ASSERT_EQ(pane.validateDrop(text, true, false, 3), CalendarDayPane::DropAnswer::Copy);
+    ASSERT_TRUE(pane.acceptDrop(text, false, 3));
+    EXPECT_EQ(f.text("SELECT StripBoardDayUUID FROM tblStripBoardDayStrip WHERE "
+                     "StripBoardDayStripUUID = ?",
+                     {attic}),
+              dayA);
+    const QStringList orders = {kitchen, attic, hall};
+    for (int index = 0; index < orders.size(); ++index) {
+        EXPECT_EQ(f.integer("SELECT SortOrder FROM tblStripBoardDayStrip WHERE "
+                            "StripBoardDayStripUUID = ?",
+                            {orders[index]}),
+                  index + 1);
+    }
+    EXPECT_EQ(f.posted(kestrin::TRCalendarDayReceivedItemNotification), 1);
+    EXPECT_EQ(f.posted(kestrin::TRStripboardChangedInCalendarNotification), 1);
+}
+
+}  // namespace
+}  // namespace tarvo
