@@ -54,6 +54,15 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
                 return entity.day()->phaseDayNumber();
             }
             return QVariant();
+        case DayButtonRole: {
+            DayButton button = DayButton::None;
+            if (entity.isDay()) {
+                button = m_schedule.hasCalendar() ? DayButton::CoverSets
+                         : index.row() > 0        ? DayButton::RemoveDayBreak
+                                                  : DayButton::None;
+            }
+            return static_cast<int>(button);
+        }
         case RowHeightRole:
         case Qt::SizeHintRole: {
             const int height = m_heights ? m_heights(index.row()) : 30;

@@ -25,7 +25,11 @@ public:
         RecordKeyRole,                // the day's or strip's key; an end-of-day row's day's key
         TitleRole,                    // the strip's title, the day's phase day number
         RowHeightRole,                // the row's height in points
+        DayButtonRole,                // a day row's button: DayButton as an integer
     };
+    // The button of a day row: the cover-sets drop button on a board with a calendar, else the
+    // remove-day-break button on every day row but row 0.
+    enum class DayButton { None = 0, RemoveDayBreak = 1, CoverSets = 2 };
     // The row's height (points), asked once per strip and kept until forgetHeights().
     using HeightProvider = std::function<int(int row)>;
 

@@ -23,6 +23,10 @@ QSize ScheduleRowDelegate::sizeHint(const QStyleOptionViewItem& option,
     return QSize(option.rect.width(), m_looks.height(index.row()));
 }
 
+QRect ScheduleRowDelegate::dayButtonRect(const QRect& row) {
+    return QRect(row.right() - 26, row.center().y() - 10, 20, 20);
+}
+
 void ScheduleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     const ScheduleRowLook& look = m_looks.look(index.row());
@@ -75,9 +79,25 @@ void ScheduleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                               look.detail);
         }
     }
-    if (!look.trailing.isEmpty()) {
+    const auto button =
+        static_cast<ScheduleModel::DayButton>(index.data(ScheduleModel::DayButtonRole).toInt());
+    QRect trailing = inner;
+    if (button != ScheduleModel::DayButton::None) {
+        // The cover-sets mark, or the bin of the remove-day-break button.
+        const QRect rect = dayButtonRect(option.rect);
+        trailing.setRight(rect.left() - 6);
+        painter->setPen(QPen(look.scheme.text, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(rect, 3, 3);
         painter->setFont(option.font);
-        painter->drawText(inner, Qt::AlignRight | Qt::AlignVCenter, look.trailing);
+        painter->drawText(rect, Qt::AlignCenter,
+                          button == ScheduleModel::DayButton::CoverSets ? QStringLiteral("C")
+                                                                        : QStringLiteral("×"));
+    }
+    if (!look.trailing.isEmpty()) {
+        painter->setPen(text);
+        painter->setFont(option.font);
+        painter->drawText(trailing, Qt::AlignRight | Qt::AlignVCenter, look.trailing);
     }
     painter->restore();
 }

@@ -19,6 +19,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Where a day row's button sits in the row.
+    static QRect dayButtonRect(const QRect& row);
 
 private:
     ScheduleRowLooks& m_looks;

@@ -1,11 +1,14 @@
 #include "app/stripboard/schedule_table_view.h"
 
 #include "app/stripboard/schedule_drag_session.h"
+#include "app/stripboard/schedule_model.h"
+#include "app/stripboard/schedule_row_delegate.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -58,6 +61,20 @@ QList<int> ScheduleTableView::selectedRows() const {
     }
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+void ScheduleTableView::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && event->button() == Qt::LeftButton &&
+        index.data(ScheduleModel::DayButtonRole).toInt() !=
+            static_cast<int>(ScheduleModel::DayButton::None) &&
+        ScheduleRowDelegate::dayButtonRect(visualRect(index))
+            .contains(event->position().toPoint())) {
+        Q_EMIT dayButtonClicked(index.row());
+        event->accept();
+        return;
+    }
+    QListView::mousePressEvent(event);
 }
 
 void ScheduleTableView::startDrag(Qt::DropActions supportedActions) {

@@ -28,8 +28,11 @@ Q_SIGNALS:
     void moveDayRefused();
     // A drop was performed (whatever it wrote).
     void dropPerformed();
+    // The button of a day row was clicked.
+    void dayButtonClicked(int row);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

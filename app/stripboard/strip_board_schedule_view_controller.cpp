@@ -126,6 +126,12 @@ void StripBoardScheduleViewController::buildView() {
     connect(m_table, &ScheduleTableView::moveDayRefused, this,
             &StripBoardScheduleViewController::showMoveDayAlert);
     connect(m_sortStrips, &QToolButton::clicked, this, [this] { sortStrips(); });
+    connect(m_table, &ScheduleTableView::dayButtonClicked, this, [this](int row) {
+        const auto day = m_schedule->entities().dayAt(row);
+        if (day && !m_schedule->hasCalendar()) {
+            deleteDayBreakForStripBoardDayUUID(day->stripBoardDayUUID());
+        }
+    });
     connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] { m_looks->forgetAll(); });
     m_deleteStrips->hide();
     m_copyStrip->hide();
@@ -355,6 +361,29 @@ StripSortViewController* StripBoardScheduleViewController::openSortSheet() {
             [](StripSortViewController* shown) { shown->close(); });
     sheet->open();
     return sheet;
+}
+
+void StripBoardScheduleViewController::deleteDayBreakForStripBoardDayUUID(
+    const QString& stripBoardDayUUID) {
+    m_stripBoardDayUUIDToDelete = stripBoardDayUUID;
+    m_alert = new AlertViewController(QStringLiteral("deleteDayBreak"),
+                                      QStringLiteral("Remove Day Break"),
+                                      tr("Are you sure you want to remove the selected day break?"),
+                                      tr("No"), tr("Yes"), QString(), 1, 1);
+    connect(m_alert, &AlertViewController::didClickButton, this,
+            [this](AlertViewController* shown, qint64 button) {
+                shown->dismiss();
+                if (button == 2 &&
+                    ScheduleCommands(*m_schedule).removeDayBreak(m_stripBoardDayUUIDToDelete)) {
+                    refreshScheduledItems();
+                }
+            });
+    const int row = m_schedule->entities().firstDayRow(stripBoardDayUUID);
+    if (row >= 0) {
+        const QRect cell = m_table->visualRect(m_model->index(row));
+        m_alert->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
+                                             m_table->viewport());
+    }
 }
 
 void StripBoardScheduleViewController::relocateSelectedItems() {

@@ -74,6 +74,8 @@ public:
     // Selects the scene strip whose whole title is the text; clears the selection otherwise.
     void findStrip(const QString& text);
 
+    // Asks whether to remove the day break of the day; "Yes" moves its strips to the day above.
+    void deleteDayBreakForStripBoardDayUUID(const QString& stripBoardDayUUID);
     // Relocation: the selected rows are listed (Cut), then moved to the selected row (Paste),
     // which empties the list; a strip pasted outside a day is refused with a message.
     void relocateSelectedItems();
@@ -129,6 +131,7 @@ private:
     QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
     EditInterceptorView* m_interceptor = nullptr;
     QStringList m_cutAndPasteItems;
+    QString m_stripBoardDayUUIDToDelete;
     QPointer<AlertViewController> m_alert;
     bool m_skipSelection = false;
 };

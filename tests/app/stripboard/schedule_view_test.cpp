@@ -5,6 +5,7 @@
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboard/schedule_model.h"
+#include "app/stripboard/schedule_row_delegate.h"
 #include "app/stripboard/schedule_row_looks.h"
 #include "app/stripboard/schedule_row_texts.h"
 #include "app/stripboard/schedule_table_view.h"
@@ -22,6 +23,7 @@
 #include <QDropEvent>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -204,6 +206,31 @@ TEST_F(ScheduleViewTest, CutAndPasteRelocateRowsAndAStripOutsideADayIsRefused) {
     EXPECT_EQ(ScheduleFixture::listing(view->schedule()),
               (QStringList{"Titles", "day 1", "12", "end 1", "14", "day 2", "Rig lights", "15",
                            "end 2"}));
+    EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
+}
+
+TEST_F(ScheduleViewTest, TheBinOfADayRowRemovesItsDayBreakOnceConfirmed) {
+    fill(f.boardWithoutCalendar());
+    const auto view = openView();
+    ScheduleTableView& table = *view->tableView();
+    ScheduleModel& model = *view->model();
+    using Button = ScheduleModel::DayButton;
+    // Without a calendar the first row's day has no bin; later days have one.
+    f.place(f.strip("Head", 1), boardKey, 2);
+    view->refreshScheduledItems();
+    EXPECT_EQ(model.index(2).data(ScheduleModel::DayButtonRole).toInt(),
+              static_cast<int>(Button::RemoveDayBreak));
+    test::waitFor([&] { return table.visualRect(model.index(7)).height() > 0; });
+    const QRect bin = ScheduleRowDelegate::dayButtonRect(table.visualRect(model.index(7)));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, bin.center());
+    ASSERT_TRUE(view->alert());
+    EXPECT_EQ(view->alert()->alertName(), "deleteDayBreak");
+    view->alert()->alertPanelButtonClicked(1);  // "No"
+    EXPECT_EQ(view->schedule().entities().dayCount(), 2);
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, bin.center());
+    view->alert()->alertPanelButtonClicked(2);  // "Yes"
+    EXPECT_EQ(view->schedule().entities().dayCount(), 1);
+    EXPECT_EQ(f.linkDay(scene->stripUUID()), day1);
     EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
 }
 
