@@ -15,6 +15,7 @@ namespace {
 struct SceneSpec {
     QString number;
     qint64 included = 1;
+    QString heading;  // "" for the usual one
 };
 
 // A parsed script of scenes with a heading and one action paragraph each ("OMITTED" headings for
@@ -38,7 +39,8 @@ std::shared_ptr<brannock::PDFParsedScript> script(const std::vector<SceneSpec>& 
         heading.pageNumber = QStringLiteral("1");
         heading.pageOrder = 1;
         heading.partType = 1;
-        heading.scriptText = spec.included == 1
+        heading.scriptText = !spec.heading.isEmpty() ? spec.heading
+                             : spec.included == 1
                                  ? QStringLiteral("INT. ROOM %1 - DAY").arg(spec.number)
                                  : QStringLiteral("OMITTED");
         parts.push_back(heading);
@@ -56,7 +58,7 @@ std::shared_ptr<brannock::PDFParsedScript> script(const std::vector<SceneSpec>& 
 std::vector<SceneSpec> numbered(const QStringList& numbers) {
     std::vector<SceneSpec> specs;
     for (const QString& number : numbers) {
-        specs.push_back({number, 1});
+        specs.push_back({number, 1, {}});
     }
     return specs;
 }
@@ -94,8 +96,8 @@ TEST(OmittedRange, ARangeGivesEachCoveredSceneAnOmittedVersion) {
 
         file.addRevision(QStringLiteral("BLUE"));
         const QString blue = file.revisions().back()->scriptRevisionUUID();
-        const ScriptImportResult result =
-            file.runImport(script({{"11", 1}, {QString::fromUtf8(entry.range), 0}, {"16", 1}}));
+        const ScriptImportResult result = file.runImport(
+            script({{"11", 1, {}}, {QString::fromUtf8(entry.range), 0, {}}, {"16", 1, {}}}));
         ASSERT_EQ(result.outcome, ScriptImportResult::Outcome::Imported);
         EXPECT_EQ(result.scenesNotInScript, entry.notInScript);
 
@@ -132,6 +134,53 @@ TEST(OmittedRange, ARangeGivesEachCoveredSceneAnOmittedVersion) {
                                "AND ScriptRevisionUUID = ?",
                                {blue}),
                   0);
+    }
+}
+
+TEST(OmittedRange, AChangedSceneIsOmittedOrRestoredByItsHeading) {
+    const struct {
+        const char* label;
+        SceneSpec parsed;
+        qint64 included;
+        const char* slug;
+    } cases[] = {
+        {"heading now reads OMITTED", {"5", 0, {}}, 0, "OMITTED"},
+        {"parsed as omitted, yet with a heading", {"5", 0, "INT. ROOM 5 - NIGHT"}, 1, "RESTORED"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.label);
+        ImportTestFile file;
+        file.addRevision();
+        ASSERT_EQ(file.runImport(script(numbered({"4", "5"}))).outcome,
+                  ScriptImportResult::Outcome::Imported);
+        const QString scene5 = file.text(
+            "SELECT SceneUUID FROM tblScene WHERE SceneNumber = '5' AND CurrentVersionFlag = 1");
+        const qint64 eighths =
+            file.integer("SELECT ScriptedEighths FROM tblScene WHERE SceneUUID = ?", {scene5});
+        file.file.execute("UPDATE tblScene SET ScriptedEighths = 9 WHERE SceneUUID = ?", {scene5});
+        file.file.execute(
+            "UPDATE tblStrip SET StripEighths = 9 WHERE StripUUID = (SELECT StripUUID FROM "
+            "tblStripScene WHERE SceneUUID = ?)",
+            {scene5});
+
+        file.addRevision(QStringLiteral("BLUE"));
+        ASSERT_EQ(file.runImport(script({{"4", 1, {}}, entry.parsed})).outcome,
+                  ScriptImportResult::Outcome::Imported);
+        // A new version under the same key; the earlier text kept in a row of its own.
+        EXPECT_EQ(file.text("SELECT IncludedFlag || ' ' || Slug FROM tblScene WHERE SceneUUID = ?",
+                            {scene5}),
+                  QStringLiteral("%1 %2").arg(entry.included).arg(QString::fromUtf8(entry.slug)));
+        EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScene WHERE SceneNumber = '5' AND "
+                               "CurrentVersionFlag = 0"),
+                  1);
+        // An omitted version keeps its eighths and its strip's; a restored one is measured.
+        const qint64 now =
+            file.integer("SELECT ScriptedEighths FROM tblScene WHERE SceneUUID = ?", {scene5});
+        EXPECT_EQ(now, entry.included == 0 ? 9 : eighths);
+        EXPECT_EQ(file.integer("SELECT StripEighths FROM tblStrip WHERE StripUUID = (SELECT "
+                               "StripUUID FROM tblStripScene WHERE SceneUUID = ?)",
+                               {scene5}),
+                  entry.included == 0 ? 9 : eighths);
     }
 }
 
