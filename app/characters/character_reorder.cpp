@@ -2,6 +2,7 @@
 
 #include "app/characters/character_reorder.h"
 
+#include "kestrin/cast/character_number_clashes.h"
 #include "kestrin/cast/character_numbering.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_repository.h"
@@ -21,24 +22,6 @@ using kestrin::RecordList;
 namespace {
 
 constexpr char kDragKind[] = "Character";
-
-// Every (type, episode, number) that two or more live characters share.
-QSet<QString> sharedNumbers(kestrin::Production& production) {
-    kestrin::RetainedRecords<Character> characters(production);
-    characters.retainAll();
-    QSet<QString> seen;
-    QSet<QString> shared;
-    for (const auto& character : characters) {
-        const QString key = character->characterTypeUUID() + QLatin1Char('\n') +
-                            character->episodeUUID() + QLatin1Char('\n') +
-                            character->characterNumber();
-        if (seen.contains(key)) {
-            shared.insert(key);
-        }
-        seen.insert(key);
-    }
-    return shared;
-}
 
 }  // namespace
 
@@ -124,11 +107,12 @@ bool CharacterReorder::dropAllowed(const CharacterDrag& drag, int dropRow, bool 
 ReorderOutcome CharacterReorder::perform(const QStringList& dragTexts, int dropRow,
                                          const WillMove& willMove, const DidMove& didMove) {
     m_changed.clear();
+    m_lockedNumbers.clear();
     m_writeFailed = false;
     kestrin::Production& production = m_rows.production();
     // A drop may not make two characters of one type and episode share a number they did not
     // share before, also with characters the list does not show (a search hides some).
-    const QSet<QString> sharedBefore = sharedNumbers(production);
+    const auto sharedBefore = kestrin::sharedCharacterNumbers(production);
 
     kestrin::Transaction transaction(production.database());
     bool handled = false;
@@ -140,7 +124,9 @@ ReorderOutcome CharacterReorder::perform(const QStringList& dragTexts, int dropR
     }
     bool duplicated = false;
     if (!m_writeFailed) {
-        duplicated = !sharedNumbers(production).subtract(sharedBefore).isEmpty();
+        auto sharedAfter = kestrin::sharedCharacterNumbers(production);
+        duplicated =
+            !sharedBefore || !sharedAfter || !sharedAfter->subtract(*sharedBefore).isEmpty();
     }
     if (m_writeFailed || duplicated || !transaction.commit()) {
         transaction.rollback();
@@ -178,13 +164,25 @@ qint64 CharacterReorder::freeValue(qint64 value, const QString& suffix,
                                    const QString& characterTypeUUID, const QString& episodeUUID,
                                    const QString& exceptUUID) {
     // The numbers that locked characters of the group hold are never handed out again.
-    kestrin::RetainedRecords<Character> group(m_rows.production());
-    kestrin::retainCharactersForCharacterTypeUUIDForEpisodeUUID(m_rows.production(), group.list(),
-                                                                characterTypeUUID, episodeUUID);
+    const QString group = characterTypeUUID + QLatin1Char('\n') + episodeUUID;
+    auto found = m_lockedNumbers.find(group);
+    if (found == m_lockedNumbers.end()) {
+        kestrin::RetainedRecords<Character> members(m_rows.production());
+        kestrin::retainCharactersForCharacterTypeUUIDForEpisodeUUID(
+            m_rows.production(), members.list(), characterTypeUUID, episodeUUID);
+        QSet<QString> numbers;
+        for (const auto& character : members) {
+            if (character->numberLockedFlag() != 0) {
+                numbers.insert(character->characterUUID() + QLatin1Char('\n') +
+                               character->characterNumber());
+            }
+        }
+        found = m_lockedNumbers.insert(group, numbers);
+    }
     QSet<QString> locked;
-    for (const auto& character : group) {
-        if (character->numberLockedFlag() != 0 && character->characterUUID() != exceptUUID) {
-            locked.insert(character->characterNumber());
+    for (const QString& entry : *found) {
+        if (!entry.startsWith(exceptUUID + QLatin1Char('\n')) || exceptUUID.isEmpty()) {
+            locked.insert(entry.section(QLatin1Char('\n'), 1));
         }
     }
     while (locked.contains(CharacterNumberText::format(value, suffix))) {

@@ -10,6 +10,8 @@
 #include "app/characters/character_rights.h"
 #include "app/characters/character_rows.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -81,6 +83,8 @@ private:
 
     CharacterRows& m_rows;
     std::vector<kestrin::CharacterPtr> m_changed;
+    // The numbers locked characters hold, by type and episode, read once per drop.
+    QHash<QString, QSet<QString>> m_lockedNumbers;
     bool m_writeFailed = false;
 };
 
