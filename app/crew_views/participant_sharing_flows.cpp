@@ -573,18 +573,33 @@ QString ParticipantSharingFlows::removalFailureMessage(const CrewServiceReply& r
 
 void ParticipantSharingFlows::removeDeletedParticipantFromDataSharing(
     const QString& participantUUID) {
+    removeFromDataSharing(participantUUID, QStringLiteral("1"), Anchor::Delete);
+}
+
+void ParticipantSharingFlows::removeFromDataSharing(const QString& participantUUID,
+                                                    const QString& option, Anchor anchor,
+                                                    std::function<void()> removed) {
     if (!m_production || participantUUID.isEmpty()) {
         return;
     }
     const kestrin::RequestDictionary values{
         {key(kestrin::TRSOAPParticipantUUID), participantUUID},
-        {key(kestrin::TRSOAPRemoveDataSharingOption), QStringLiteral("1")},
+        {key(kestrin::TRSOAPRemoveDataSharingOption), option},
         {key(kestrin::TRSOAPProductionUUID), m_production->productionUUID()}};
     m_client.send(SoapOperationId::removeParticipantFromDataSharing, values, this,
-                  [this](const CrewServiceReply& reply) {
-                      if (!reply.hasText || reply.text.contains(QLatin1String("Failure"))) {
-                          m_ui.showSharingMessage(Anchor::Delete, translate("Cancel Data Sharing"),
+                  [this, anchor, removed = std::move(removed)](const CrewServiceReply& reply) {
+                      // No reply text changes nothing and says so, as a refusal does.
+                      if (!reply.hasText || reply.text.isEmpty() ||
+                          reply.text.contains(QLatin1String("Failure"))) {
+                          m_ui.showSharingMessage(anchor, translate("Cancel Data Sharing"),
                                                   removalFailureMessage(reply));
+                          return;
+                      }
+                      if (removed) {
+                          removed();
+                          m_ui.showSharingMessage(
+                              anchor, translate("Cancel Data Sharing"),
+                              translate("Participant removed from data sharing."));
                       }
                   });
 }

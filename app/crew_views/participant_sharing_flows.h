@@ -28,7 +28,7 @@ namespace tarvo {
 // What the flows need of the window. Messages name the button they are shown at.
 class ParticipantSharingUi {
 public:
-    enum class Anchor { Invite, CheckAccepted, UpdateContactInfo, Delete };
+    enum class Anchor { Invite, CheckAccepted, UpdateContactInfo, Delete, ShareProjectData };
 
     virtual ~ParticipantSharingUi() = default;
     // A one-button message ("messageOnly") beside the button.
@@ -66,6 +66,12 @@ public:
     void updateParticipantContactInfo(
         const std::vector<kestrin::MasterParticipantPtr>& shownSaved = {});
     void removeDeletedParticipantFromDataSharing(const QString& participantUUID);
+    // An editor's removal with the option its question gave ("0", "6" or "7"): `removed` runs
+    // (the editor sets the status to 0) and the message shows once the service removed the
+    // person; a refusal or no reply shows why and changes nothing.
+    void removeFromDataSharing(const QString& participantUUID, const QString& option,
+                               ParticipantSharingUi::Anchor anchor,
+                               std::function<void()> removed = {});
 
     // Whether a run with a progress sheet is under way.
     bool isRunning() const { return m_run != nullptr; }

@@ -2,6 +2,7 @@
 // invitations and their answers, accepted invitations and the per-production check time, replies
 // that never came, contact data applied only to the account it names, and removal messages.
 
+#include "app/crew_views/participant_editor_form.h"
 #include "app/crew_views/participant_sharing_flows.h"
 #include "app/online/account_client.h"
 #include "app/online/in_process_transport.h"
@@ -408,6 +409,38 @@ TEST_F(ParticipantSharingTest, RemovalFailureShowsItsReason) {
     ASSERT_TRUE(test::waitFor([&]() { return !ui.messages.isEmpty(); }));
     EXPECT_TRUE(ui.messages.front().endsWith(
         QStringLiteral("This participant does not share this production.")));
+}
+
+TEST_F(ParticipantSharingTest, AnEditorsRemovalClearsTheStatusOnlyOnceTheServiceRemoved) {
+    const QString person =
+        addPerson(a, QStringLiteral("rey"), kestrin::kDataSharingInvitationPending);
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
+    flows.inviteParticipants();
+    finish(flows);
+    const auto record = kestrin::getRecordForUUID<kestrin::Participant>(a.production(), person);
+    ASSERT_EQ(record->dataSharingStatus(), kestrin::kDataSharingInvited);
+    ParticipantEditorForm form(&a.production(), nullptr, record, nullptr);
+    ASSERT_EQ(form.shareProjectDataClicked(), EditorClick::Ask);
+    const std::optional<QString> option = form.answerShareQuestion(1);
+    ASSERT_EQ(option, QStringLiteral("0"));
+
+    // No reply: nothing changes, and the user hears why.
+    ui.messages.clear();
+    UnreachableTransport unreachable(transport);
+    ParticipantSharingFlows offline(unreachable, &a.production(), nullptr, ui);
+    offline.removeFromDataSharing(person, *option, ParticipantSharingUi::Anchor::ShareProjectData,
+                                  [&form] { form.removalConfirmed(); });
+    ASSERT_TRUE(test::waitFor([&] { return !ui.messages.isEmpty(); }));
+    EXPECT_TRUE(ui.messages.front().contains(QStringLiteral("Unable to cancel data sharing")));
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingInvited);
+
+    ui.messages.clear();
+    flows.removeFromDataSharing(person, *option, ParticipantSharingUi::Anchor::ShareProjectData,
+                                [&form] { form.removalConfirmed(); });
+    ASSERT_TRUE(test::waitFor([&] { return !ui.messages.isEmpty(); }));
+    EXPECT_EQ(ui.messages.front(),
+              QStringLiteral("Cancel Data Sharing: Participant removed from data sharing."));
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingNone);
 }
 
 }  // namespace
