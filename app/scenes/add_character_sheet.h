@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/dialogs/popover.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/character_type.h"
@@ -20,7 +21,6 @@ class QPushButton;
 namespace tarvo {
 
 class AddCharacterSheet;
-class Popover;
 
 class AddCharacterViewDelegate {
 public:

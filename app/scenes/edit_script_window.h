@@ -7,6 +7,7 @@
 
 #include "app/scenes/script_editing.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/dialogs/popover.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/scene.h"
@@ -31,7 +32,6 @@ class CustomView;
 namespace tarvo {
 
 class EditScriptWindow;
-class Popover;
 class SceneScriptView;
 
 class EditScriptViewDelegate {

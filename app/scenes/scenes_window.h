@@ -27,6 +27,7 @@
 #include "app/scenes/select_scenes_sheet.h"
 #include "app/shell/dialogs/add_episode_view_delegate.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sort_scenes_view_delegate.h"
 #include "app/shell/production_window.h"
 #include "app/shell/routed_window.h"
@@ -64,7 +65,6 @@ namespace tarvo {
 class ApplicationServices;
 class Document;
 class MainMenu;
-class Popover;
 class ReorderListView;
 class RowButtonClicks;
 class SceneScriptView;

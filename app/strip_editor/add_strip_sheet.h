@@ -8,6 +8,7 @@
 
 #include "app/scenes/scene_strips.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/dialogs/popover.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/department.h"
@@ -26,7 +27,6 @@ class QPushButton;
 namespace tarvo {
 
 class AddStripSheet;
-class Popover;
 
 class AddStripViewDelegate {
 public:

@@ -1,0 +1,105 @@
+// The sheets the scenes window opens, on a real file: the new-strip sheet's proposals (the scene
+// number, the production's current phase, the scene's eighths) and a strip without a phase when
+// none is chosen; the new-characters sheet writing each series-or-episode choice at once.
+
+#include "app/actors/new_character_delegate.h"
+#include "app/actors/new_characters_sheet.h"
+#include "app/strip_editor/add_strip_sheet.h"
+#include "kestrin/calendar/phase_repository.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/episode.h"
+#include "kestrin/records/phase.h"
+#include "kestrin/records/scene.h"
+#include "scenes_test_file.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+QString screenshotPath(const char* name) {
+    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/scenes");
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png");
+}
+
+TEST(AddStripSheet, ProposesTheSceneAndThePhaseAndLeavesAnUnchosenPhaseEmpty) {
+    test::ScenesTestFile data;
+    test::insertScriptRevision(data.file, QStringLiteral("rev"), data.firstEpisode(), 1);
+    data.addScene(QStringLiteral("s"), QStringLiteral("rev"), QStringLiteral("12"), 1);
+    data.file.execute("UPDATE tblScene SET ScriptedEighths = 12 WHERE SceneUUID = 's'");
+    const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(data.production(), "s");
+    scene->setScriptedEighths(12);
+    const auto phase = kestrin::getProductionPhase(data.production());
+    ASSERT_TRUE(phase);
+
+    AddStripSheet sheet(data.production(), scene, false, QString());
+    EXPECT_EQ(sheet.tfTitle()->text(), QStringLiteral("12"));
+    EXPECT_EQ(sheet.tfEighths()->text(), QStringLiteral("12"));
+    EXPECT_EQ(sheet.tfPages()->text(), QStringLiteral("1 4/8"));
+    EXPECT_EQ(sheet.newStripValues().phaseUUID, phase->phaseUUID());
+    EXPECT_EQ(sheet.newStripValues().stripEighths, 12);
+    EXPECT_TRUE(sheet.grab().save(screenshotPath("new_strip_sheet")));
+
+    sheet.cmbPhase()->setCurrentIndex(-1);
+    EXPECT_EQ(sheet.newStripValues().phaseUUID, QString());
+}
+
+class RecordingNewCharacters : public NewCharactersViewDelegate {
+public:
+    void newCharactersViewIsDone(NewCharactersSheet* sheet) override { done = sheet; }
+    NewCharactersSheet* done = nullptr;
+};
+
+TEST(NewCharactersSheet, EachChoiceIsWrittenAtOnce) {
+    test::ScenesTestFile data(2);
+    const QString episode = data.firstEpisode();
+    test::insertCharacter(data.file, QStringLiteral("ann"), QStringLiteral("1"),
+                          QStringLiteral("ANN"), episode);
+    test::insertCharacter(data.file, QStringLiteral("ben"), QStringLiteral("2"),
+                          QStringLiteral("BEN"));
+    kestrin::RecordList<kestrin::Character> characters{
+        kestrin::getRecordForUUID<kestrin::Character>(data.production(), "ann"),
+        kestrin::getRecordForUUID<kestrin::Character>(data.production(), "ben")};
+    const auto episodeRecord =
+        kestrin::getRecordForUUID<kestrin::Episode>(data.production(), episode);
+
+    NewCharactersSheet sheet(episodeRecord, characters);
+    RecordingNewCharacters delegate;
+    sheet.setDelegate(&delegate);
+    sheet.resize(480, 200);
+    sheet.show();
+    QListView* list = sheet.tvCharacters();
+    const QRect annRow = list->visualRect(sheet.model().index(0));
+    ASSERT_TRUE(annRow.isValid());
+    EXPECT_EQ(NewCharacterDelegate::buttonAt(
+                  annRow, NewCharacterDelegate::choiceRect(annRow, true).center()),
+              QLatin1String(NewCharacterDelegate::kSeriesButton));
+
+    // Ann becomes series-wide, Ben belongs to the episode: each stored at once.
+    struct Case {
+        QModelIndex index;
+        bool series;
+        const char* key;
+        QString stored;
+    };
+    for (const Case& c : {Case{sheet.model().index(0), true, "ann", QString()},
+                          Case{sheet.model().index(1), false, "ben", episode}}) {
+        sheet.model().setData(c.index, c.series, NewCharactersModel::SeriesWideRole);
+        EXPECT_EQ(data.text("SELECT EpisodeUUID FROM tblCharacter WHERE CharacterUUID = ?",
+                            {QString::fromLatin1(c.key)}),
+                  c.stored);
+        EXPECT_EQ(c.index.data(NewCharactersModel::SeriesWideRole).toBool(), c.series);
+    }
+    EXPECT_TRUE(sheet.grab().save(screenshotPath("new_characters_sheet")));
+    sheet.done();
+    EXPECT_EQ(delegate.done, &sheet);
+}
+
+}  // namespace
+}  // namespace tarvo
