@@ -1,10 +1,14 @@
 #include "app/calendar_views/calendar_window.h"
 
 #include "app/calendar_views/blocked_date_form.h"
+#include "app/calendar_views/blocked_date_sheet.h"
+#include "app/calendar_views/calendar_phase_sheet.h"
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/calendar_write.h"
+#include "app/calendar_views/working_days_period_sheet.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
@@ -208,6 +212,27 @@ CalendarWindow::CalendarWindow(Production& production, Document* document, QWidg
                     m_editor.selectedBlockedDateRow());
     });
     connect(m_cmdCopyUnit, &QPushButton::clicked, this, [this] { copyUnitClicked(); });
+    connect(m_cmdAddPhase, &QPushButton::clicked, this, [this] { openPhaseSheet(nullptr); });
+    connect(m_cmdAddUnitCalendar, &QPushButton::clicked, this,
+            [this] { openPeriodSheet(nullptr); });
+    connect(m_cmdAddBlockedDay, &QPushButton::clicked, this,
+            [this] { openBlockedDateSheet(nullptr); });
+    // Double-clicks edit a row when the user may.
+    connect(m_tvPhases, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (m_editor.rights().editPhases) {
+            openPhaseSheet(m_editor.calendarPhases()[static_cast<size_t>(index.row())]);
+        }
+    });
+    connect(m_tvWorkingDays, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (m_editor.rights().editUnitSettings) {
+            openPeriodSheet(m_editor.unitCalendars()[static_cast<size_t>(index.row())]);
+        }
+    });
+    connect(m_tvBlockedDays, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (m_editor.rights().editUnitSettings) {
+            openBlockedDateSheet(m_editor.blockedDates()[static_cast<size_t>(index.row())]);
+        }
+    });
     observe();
 }
 
@@ -429,6 +454,49 @@ void CalendarWindow::copyUnitClicked() {
         showFailure();
     }
     showSettings();
+}
+
+QWidget* CalendarWindow::openPhaseSheet(const CalendarPhasePtr& edited) {
+    auto* sheet = new CalendarPhaseSheet(m_production, m_editor.calendar(), edited);
+    sheet->saved = [this, sheet](const CalendarPhasePtr& phase, qint64 totalCalendarDays) {
+        SheetHost::dismissSheet(sheet);
+        if (!m_editor.savePhase(phase, totalCalendarDays)) {
+            showFailure();
+        }
+        showPhases();
+        showSettings();
+    };
+    sheet->cancelled = [sheet] { SheetHost::dismissSheet(sheet); };
+    SheetHost::presentAsSheet(sheet, this);
+    return sheet;
+}
+
+QWidget* CalendarWindow::openPeriodSheet(const UnitCalendarPtr& edited) {
+    auto* sheet = new WorkingDaysPeriodSheet(edited, m_editor.unitCalendars());
+    sheet->saved = [this, sheet](const UnitCalendarPtr& period) {
+        SheetHost::dismissSheet(sheet);
+        if (!m_editor.savePeriod(period)) {
+            showFailure();
+        }
+        showSettings();
+    };
+    sheet->cancelled = [sheet] { SheetHost::dismissSheet(sheet); };
+    SheetHost::presentAsSheet(sheet, this);
+    return sheet;
+}
+
+QWidget* CalendarWindow::openBlockedDateSheet(const CalendarDateBlockedPtr& edited) {
+    auto* sheet = new BlockedDateSheet(edited);
+    sheet->saved = [this, sheet](const RecordList<CalendarDateBlocked>& dates) {
+        SheetHost::dismissSheet(sheet);
+        if (!m_editor.saveBlockedDates(dates)) {
+            showFailure();
+        }
+        showSettings();
+    };
+    sheet->cancelled = [sheet] { SheetHost::dismissSheet(sheet); };
+    SheetHost::presentAsSheet(sheet, this);
+    return sheet;
 }
 
 void CalendarWindow::askToDelete(const QString& name, const QString& title, const QString& message,

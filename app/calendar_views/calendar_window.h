@@ -63,6 +63,12 @@ public:
     QPushButton* cmdDeleteBlockedDay() const { return m_cmdDeleteBlockedDay; }
     QPushButton* cmdCopyUnit() const { return m_cmdCopyUnit; }
 
+    // The sheets: a new record when `edited` is none. Each is shown over the window; what it
+    // hands back is written by the editor.
+    QWidget* openPhaseSheet(const kestrin::CalendarPhasePtr& edited);
+    QWidget* openPeriodSheet(const kestrin::UnitCalendarPtr& edited);
+    QWidget* openBlockedDateSheet(const kestrin::CalendarDateBlockedPtr& edited);
+
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
 protected:

@@ -3,6 +3,8 @@
 // the confirmation, another user's hidden controls, and a screenshot with a unit shown.
 
 #include "app/calendar_views/calendar_window.h"
+#include "app/calendar_views/blocked_date_sheet.h"
+#include "app/calendar_views/calendar_phase_sheet.h"
 #include "app/calendar_views/calendar_routes.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "calendar_views_fixture.h"
@@ -10,7 +12,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,6 +118,55 @@ TEST_F(CalendarWindowTest, AnotherUserCannotEditTheCalendarOrItsUnits) {
     EXPECT_EQ(
         f.integer("SELECT ActiveFlag FROM tblCalendar WHERE CalendarUUID = ?", {f.calendarUUID}),
         1);
+}
+
+TEST_F(CalendarWindowTest, TheSheetsHandBackWhatTheEditorWrites) {
+    auto window = open();
+    window->tvPhases()->selectRow(0);
+    QApplication::processEvents();
+
+    // Three days blocked at once, listed in date order after the one there.
+    auto* blocked = qobject_cast<BlockedDateSheet*>(window->openBlockedDateSheet(nullptr));
+    ASSERT_TRUE(blocked);
+    blocked->tfDescription()->setText(QStringLiteral("Holidays"));
+    blocked->dpFirstDay()->setDate(QDate(2025, 3, 24));
+    blocked->dpLastDay()->setDate(QDate(2025, 3, 26));
+    blocked->save();
+    EXPECT_EQ(window->tvBlockedDays()->model()->rowCount(), 4);
+    EXPECT_EQ(f.integer("SELECT COUNT(*) FROM tblCalendarDateBlocked WHERE UnitCalendarUUID = ? "
+                        "AND Description = 'Holidays' AND DeletedFlag = 0",
+                        {main}),
+              3);
+
+    // The phase sheet counts again a quarter of a second after a new start date.
+    auto* phase = qobject_cast<CalendarPhaseSheet*>(
+        window->openPhaseSheet(window->editor().calendarPhases().front()));
+    ASSERT_TRUE(phase);
+    phase->dpStartDate()->setDate(QDate(2025, 3, 10));
+    EXPECT_TRUE(phase->recalculation().isActive());
+    QElapsedTimer waited;
+    waited.start();
+    while (phase->recalculation().isActive() && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(phase->form().startDate(), QDate(2025, 3, 10));
+    EXPECT_EQ(phase->form().duration(), 20);
+    EXPECT_GE(phase->form().totalDays(), 20);
+    const QDate end = phase->form().endDate();
+    phase->save();
+    EXPECT_EQ(f.text("SELECT substr(StartDate, 1, 10) FROM tblCalendarPhase WHERE "
+                     "CalendarPhaseUUID = ?",
+                     {f.fixturePhaseUUID()}),
+              QStringLiteral("2025-03-10"));
+    // The shown unit's periods moved with the start and the last one ends on the phase's last day.
+    EXPECT_EQ(f.text("SELECT substr(FromDate, 1, 10) FROM tblUnitCalendar WHERE "
+                     "UnitCalendarUUID = ?",
+                     {main}),
+              QStringLiteral("2025-03-10"));
+    EXPECT_EQ(f.text("SELECT substr(ToDate, 1, 10) FROM tblUnitCalendar WHERE "
+                     "UnitCalendarUUID = ?",
+                     {later}),
+              end.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include "app/calendar_views/blocked_date_sheet.h"
+
+#include "app/shell/dialogs/alert_view_controller.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+BlockedDateSheet::BlockedDateSheet(kestrin::CalendarDateBlockedPtr edited, QWidget* parent)
+    : QWidget(parent), m_form(std::move(edited), QDate::currentDate()) {
+    setWindowTitle(m_form.sheetTitle());
+    m_tfDescription = new QLineEdit(this);
+    m_dpFirstDay = new QDateEdit(this);
+    m_dpFirstDay->setCalendarPopup(true);
+    m_dpLastDay = new QDateEdit(this);
+    m_dpLastDay->setCalendarPopup(true);
+    // Editing changes one record: only its date is taken.
+    m_dpLastDay->setVisible(!m_form.isEditing());
+    m_chkEntireDay = new QCheckBox(tr("Entire Day"), this);
+    m_tfFromTime = new QLineEdit(this);
+    m_tfToTime = new QLineEdit(this);
+    auto* cmdSave = new QPushButton(tr("Save"), this);
+    cmdSave->setDefault(true);
+    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(new QLabel(m_form.sheetTitle(), this));
+    fields->addRow(tr("Description:"), m_tfDescription);
+    fields->addRow(tr("Date:"), m_dpFirstDay);
+    if (!m_form.isEditing()) {
+        fields->addRow(tr("Through:"), m_dpLastDay);
+    }
+    fields->addRow(QString(), m_chkEntireDay);
+    fields->addRow(tr("From:"), m_tfFromTime);
+    fields->addRow(tr("To:"), m_tfToTime);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdSave);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+
+    const auto rangeChanged = [this] {
+        if (!m_skipIt) {
+            m_form.setRange(m_dpFirstDay->date(),
+                            m_form.isEditing() ? m_dpFirstDay->date() : m_dpLastDay->date());
+            showValues();
+        }
+    };
+    connect(m_dpFirstDay, &QDateEdit::dateChanged, this, rangeChanged);
+    connect(m_dpLastDay, &QDateEdit::dateChanged, this, rangeChanged);
+    connect(m_chkEntireDay, &QCheckBox::clicked, this, [this](bool on) {
+        m_form.setEntireDay(on);
+        showValues();
+    });
+    connect(m_tfDescription, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_form.setDescription(text); });
+    connect(m_tfFromTime, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_form.setFromTimeText(text); });
+    connect(m_tfToTime, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_form.setToTimeText(text); });
+    connect(cmdSave, &QPushButton::clicked, this, &BlockedDateSheet::save);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (cancelled) {
+            cancelled();
+        }
+    });
+    showValues();
+}
+
+void BlockedDateSheet::showValues() {
+    m_skipIt = true;
+    m_tfDescription->setText(m_form.description());
+    m_dpFirstDay->setDate(m_form.firstDay());
+    m_dpLastDay->setDate(m_form.lastDay());
+    m_chkEntireDay->setChecked(m_form.entireDay());
+    m_tfFromTime->setText(m_form.fromTimeText());
+    m_tfToTime->setText(m_form.toTimeText());
+    m_tfFromTime->setEnabled(m_form.timePickersEnabled());
+    m_tfToTime->setEnabled(m_form.timePickersEnabled());
+    m_skipIt = false;
+}
+
+void BlockedDateSheet::save() {
+    setFocus();
+    const auto dates = m_form.save();
+    if (!dates) {
+        AlertViewController::showMessageInPopover(
+            QStringLiteral("selectDescription"), tr("Save Blocked Date"),
+            tr("The description cannot be blank."), nullptr, m_tfDescription);
+        m_tfDescription->setFocus();
+        return;
+    }
+    if (saved) {
+        saved(*dates);
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,104 @@
+#include "app/calendar_views/working_days_period_sheet.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+WorkingDaysPeriodSheet::WorkingDaysPeriodSheet(
+    kestrin::UnitCalendarPtr edited, const kestrin::RecordList<kestrin::UnitCalendar>& shownPeriods,
+    QWidget* parent)
+    : QWidget(parent), m_form(std::move(edited), shownPeriods, QDate::currentDate()) {
+    setWindowTitle(m_form.sheetTitle());
+    m_dpFrom = new QDateEdit(this);
+    m_dpFrom->setCalendarPopup(true);
+    m_dpTo = new QDateEdit(this);
+    m_dpTo->setCalendarPopup(true);
+    auto* days = new QHBoxLayout;
+    const QLocale locale;
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        auto* box =
+            new QCheckBox(locale.dayName(weekday == 0 ? 7 : weekday, QLocale::ShortFormat), this);
+        m_weekdays[static_cast<size_t>(weekday)] = box;
+        days->addWidget(box);
+        connect(box, &QCheckBox::clicked, this, [this, weekday](bool on) {
+            if (!m_skipIt) {
+                m_form.setWeekday(weekday, on);
+                showValues();
+            }
+        });
+    }
+    m_tfHoursPerDay = new QLineEdit(this);
+    m_cmdSave = new QPushButton(tr("Save"), this);
+    m_cmdSave->setDefault(true);
+    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(new QLabel(m_form.sheetTitle(), this));
+    fields->addRow(tr("From:"), m_dpFrom);
+    fields->addRow(tr("To:"), m_dpTo);
+    fields->addRow(tr("Working Days:"), days);
+    fields->addRow(tr("Hours per Day:"), m_tfHoursPerDay);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_cmdSave);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+
+    connect(m_dpFrom, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        if (!m_skipIt) {
+            m_form.fromDateProposed(date);
+            showValues();
+        }
+    });
+    connect(m_dpTo, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        if (!m_skipIt) {
+            m_form.toDateProposed(date);
+            showValues();
+        }
+    });
+    connect(m_tfHoursPerDay, &QLineEdit::editingFinished, this, [this] {
+        if (!m_skipIt) {
+            m_form.hoursEditingEnded(m_tfHoursPerDay->text());
+            showValues();
+        }
+    });
+    connect(m_cmdSave, &QPushButton::clicked, this, &WorkingDaysPeriodSheet::save);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (cancelled) {
+            cancelled();
+        }
+    });
+    showValues();
+}
+
+void WorkingDaysPeriodSheet::showValues() {
+    m_skipIt = true;
+    m_dpFrom->setDate(m_form.fromDate());
+    m_dpTo->setDate(m_form.toDate());
+    for (size_t weekday = 0; weekday < m_weekdays.size(); ++weekday) {
+        m_weekdays[weekday]->setChecked(m_form.weekdays()[weekday]);
+    }
+    m_tfHoursPerDay->setText(QString::number(m_form.hours()));
+    m_cmdSave->setEnabled(m_form.saveEnabled() || m_form.isEditing());
+    m_skipIt = false;
+}
+
+void WorkingDaysPeriodSheet::save() {
+    setFocus();
+    m_form.hoursEditingEnded(m_tfHoursPerDay->text());
+    if (saved) {
+        saved(m_form.save());
+    }
+}
+
+}  // namespace tarvo
