@@ -1,0 +1,296 @@
+// The printed reports against bare painting: the shooting schedule of a 120-day board with 500
+// strips (3 cast, 2 extras, a location, 6 departments of 4 elements and a note each) made and
+// printed to PDF, against a plain QPdfWriter loop writing the same texts and lines at the same
+// places (goal: at most 3x); and the cast Day-Out-of-Days of 200 characters over the 120 days at
+// 100 %, its codes computed before timing, printed against a plain loop drawing the same grid
+// (goal: at most 2x). Both in the same run; files go to a temporary folder that is removed.
+
+#include "app/reports/report_dood.h"
+#include "app/reports/report_printer.h"
+#include "app/reports/report_shooting_schedule.h"
+#include "app/shell/dialogs/report_page_settings.h"
+#include "kestrin/calendar/phase_repository.h"
+#include "kestrin/calendar/unit_repository.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/records/calendar.h"
+#include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/note.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_character.h"
+#include "kestrin/records/strip_department.h"
+#include "kestrin/records/strip_department_element.h"
+#include "kestrin/records/strip_extra.h"
+#include "kestrin/schema/new_production_file.h"
+#include "kestrin/settings/master_report_settings.h"
+#include "ratio_reporter.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace kestrin;
+
+constexpr int kDays = 120;
+constexpr int kStrips = 500;
+constexpr int kCharacters = 200;
+constexpr int kExtraTypes = 10;
+constexpr int kLocations = 20;
+constexpr int kDepartments = 6;
+constexpr int kElementsPerDepartment = 4;
+
+std::unique_ptr<Production> g_production;
+StripBoardPtr g_board;
+StripBoardDayPtr g_firstDay;
+StripBoardDayPtr g_lastDay;
+MasterReportSettingPtr g_settings;
+QString g_folder;
+
+template <class R>
+QString insert(R& record) {
+    record.insertIntoDatabase(*g_production, true);
+    return record.key();
+}
+
+void buildProduction(const QString& path) {
+    NewProductionOptions options;
+    options.title = QStringLiteral("bench");
+    options.creator.firstName = QStringLiteral("Bench");
+    options.replaceExistingFile = true;
+    g_production = createNewProductionFile(path, options);
+    Production& production = *g_production;
+    {
+        RetainedRecords<Participant> people(production);
+        people.retainAll();
+        if (!people.empty()) {
+            production.setCurrentUser(people.list().front());
+        }
+    }
+    Transaction transaction(production.database());
+    const QString phaseUUID = phaseUUIDForProductionPhase(production);
+
+    Calendar calendar;
+    calendar.setTitle(QStringLiteral("Shooting"));
+    calendar.setActiveFlag(1);
+    const QString calendarUUID = insert(calendar);
+    CalendarPhase calendarPhase;
+    calendarPhase.setCalendarUUID(calendarUUID);
+    calendarPhase.setPhaseUUID(phaseUUID);
+    calendarPhase.setStartDate(QStringLiteral("03/03/2025"));
+    calendarPhase.setDurationDays(kDays * 2);
+    insert(calendarPhase);
+    auto board = std::make_shared<StripBoard>();
+    board->setTitle(QStringLiteral("Main"));
+    board->setUnitUUID(mainUnitUUID(production));
+    board->setPhaseUUID(phaseUUID);
+    board->setCalendarUUID(calendarUUID);
+    board->setActiveFlag(1);
+    insert(*board);
+    g_board = board;
+
+    QStringList days;
+    for (int index = 1; index <= kDays; ++index) {
+        auto day = std::make_shared<StripBoardDay>();
+        day->setStripBoardUUID(board->key());
+        day->setPhaseDayNumber(index);
+        day->setAccountingDayNumber(index);
+        days << insert(*day);
+        (index == 1 ? g_firstDay : g_lastDay) = day;
+    }
+    QStringList characters;
+    for (int index = 1; index <= kCharacters; ++index) {
+        Character character;
+        character.setCharacterNumber(QString::number(index));
+        character.setCharacterName(QStringLiteral("CHARACTER %1").arg(index));
+        characters << insert(character);
+    }
+    QStringList extraTypes;
+    for (int index = 1; index <= kExtraTypes; ++index) {
+        ExtraType type;
+        type.setTitle(QStringLiteral("Extras type %1").arg(index));
+        extraTypes << insert(type);
+    }
+    QStringList locations;
+    for (int index = 1; index <= kLocations; ++index) {
+        Location location;
+        location.setLocationName(QStringLiteral("Location %1").arg(index));
+        location.setNotes(QStringLiteral("Park by the gate"));
+        locations << insert(location);
+    }
+    QStringList departments;
+    QList<QStringList> elements;
+    for (int index = 1; index <= kDepartments; ++index) {
+        Department department;
+        department.setTitle(QStringLiteral("Department %1").arg(index));
+        department.setSortOrder(index);
+        departments << insert(department);
+        QStringList owned;
+        for (int element = 1; element <= kElementsPerDepartment; ++element) {
+            Element record;
+            record.setDepartmentUUID(departments.back());
+            record.setTitle(QStringLiteral("Element %1.%2").arg(index).arg(element));
+            owned << insert(record);
+        }
+        elements << owned;
+    }
+
+    for (int index = 0; index < kStrips; ++index) {
+        Strip strip;
+        strip.setTitle(QString::number(index + 1));
+        strip.setStripType(1);
+        strip.setPhaseUUID(phaseUUID);
+        strip.setStripEighths(8 + index % 16);
+        strip.setDescription(
+            QStringLiteral("Strip %1 where something happens at length").arg(index));
+        strip.setLocationUUID(locations[index % kLocations]);
+        const QString stripUUID = insert(strip);
+        for (int cast = 0; cast < 3; ++cast) {
+            StripCharacter link;
+            link.setStripUUID(stripUUID);
+            link.setCharacterUUID(characters[(index * 3 + cast) % kCharacters]);
+            insert(link);
+        }
+        for (int extra = 0; extra < 2; ++extra) {
+            StripExtra link;
+            link.setStripUUID(stripUUID);
+            link.setExtraTypeUUID(extraTypes[(index + extra) % kExtraTypes]);
+            link.setQuantityRequired(1 + extra * 4);
+            insert(link);
+        }
+        for (int department = 0; department < kDepartments; ++department) {
+            StripDepartment section;
+            section.setStripUUID(stripUUID);
+            section.setDepartmentUUID(departments[department]);
+            section.setSortOrder(department);
+            const QString sectionUUID = insert(section);
+            for (const QString& element : elements[department]) {
+                StripDepartmentElement link;
+                link.setStripDepartmentUUID(sectionUUID);
+                link.setElementUUID(element);
+                link.setIncludeOnCallSheetFlag(1);
+                insert(link);
+            }
+        }
+        Note note;
+        note.setEntityUUID(stripUUID);
+        note.setNote(QStringLiteral("A note for strip %1").arg(index));
+        insert(note);
+        StripBoardDayStrip placement;
+        placement.setStripUUID(stripUUID);
+        placement.setStripBoardDayUUID(days[index * kDays / kStrips]);
+        placement.setSortOrder(index);
+        insert(placement);
+    }
+    transaction.commit();
+}
+
+// The same texts, lines and boxes at the same places, painted with nothing but QPainter.
+void paintBare(const tarvo::ReportLayout& layout, qint64 pages, const QString& path) {
+    QPdfWriter writer(path);
+    writer.setResolution(72);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter(&writer);
+    for (qint64 page = 0; page < pages; ++page) {
+        if (page > 0) {
+            writer.newPage();
+        }
+        painter.save();
+        painter.translate(0, -layout.pageHeight() * qreal(page));
+        for (const tarvo::ReportItem* item : layout.itemsOnPage(page)) {
+            switch (item->kind) {
+                case tarvo::ReportItem::Kind::Text:
+                    painter.setFont(item->font);
+                    painter.drawText(item->rect, int(item->alignment) | Qt::TextWordWrap,
+                                     item->text);
+                    break;
+                case tarvo::ReportItem::Kind::Line:
+                    painter.setPen(QPen(item->color, item->lineWidth));
+                    painter.drawLine(item->line);
+                    break;
+                default:
+                    painter.setPen(QPen(item->color, item->lineWidth));
+                    painter.drawRect(item->rect);
+                    break;
+            }
+        }
+        painter.restore();
+    }
+}
+
+void ShootingSchedule(benchmark::State& state) {
+    for (auto _ : state) {
+        const tarvo::ReportShootingSchedule report(*g_production, g_board, g_settings, *g_firstDay,
+                                                   *g_lastDay);
+        tarvo::ReportPrinter::printToFile(report, g_folder + QStringLiteral("/schedule.pdf"));
+    }
+}
+
+void BareSchedulePainting(benchmark::State& state) {
+    const tarvo::ReportShootingSchedule report(*g_production, g_board, g_settings, *g_firstDay,
+                                               *g_lastDay);
+    for (auto _ : state) {
+        paintBare(report.layout(), report.pageCount(), g_folder + QStringLiteral("/bare.pdf"));
+    }
+}
+
+void CastDayOutOfDays(benchmark::State& state) {
+    const tarvo::ReportDooD report(*g_production, g_board, g_settings, *g_firstDay, *g_lastDay);
+    for (auto _ : state) {
+        tarvo::ReportPrinter::printToFile(report, g_folder + QStringLiteral("/dood.pdf"));
+    }
+}
+
+void BareGridPainting(benchmark::State& state) {
+    const tarvo::ReportDooD report(*g_production, g_board, g_settings, *g_firstDay, *g_lastDay);
+    for (auto _ : state) {
+        paintBare(report.layout(), report.pageCount(), g_folder + QStringLiteral("/bare.pdf"));
+    }
+}
+
+}  // namespace
+
+BENCHMARK(ShootingSchedule)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSchedulePainting)->Unit(benchmark::kMillisecond);
+BENCHMARK(CastDayOutOfDays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareGridPainting)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    g_folder = folder.path();
+    buildProduction(folder.filePath(QStringLiteral("reports.tarvo")));
+    tarvo::ReportPageSettings::sharedPrintInfo().setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    g_settings = newMasterReportSetting();
+    benchmark::Initialize(&argc, argv);
+    tarvo::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("shooting schedule to PDF", "ShootingSchedule", "BareSchedulePainting",
+                        3.0);
+    reporter.printRatio("cast Day-Out-of-Days to PDF", "CastDayOutOfDays", "BareGridPainting", 2.0);
+    benchmark::Shutdown();
+    g_board.reset();
+    g_firstDay.reset();
+    g_lastDay.reset();
+    g_production->closeDatabase();
+    g_production.reset();
+    return 0;
+}
