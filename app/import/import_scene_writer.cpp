@@ -39,6 +39,14 @@ QString upperLocalized(const char* key) {
     return kestrin::localizedString(QString::fromLatin1(key)).toUpper();
 }
 
+// The progress phrase before a scene's number: the strings table's, else the program's own
+// (the table's key names no wording).
+QString importingScenePhrase() {
+    const QString key = QStringLiteral("MESSAGE76");
+    const QString phrase = kestrin::localizedString(key);
+    return phrase == key ? QStringLiteral("Importing Scene") : phrase;
+}
+
 // Drops each scene of `scenes` from `list`, by object.
 void removeScenes(kestrin::RecordList<kestrin::Scene>& list,
                   const kestrin::RecordList<kestrin::Scene>& scenes) {
@@ -151,8 +159,7 @@ bool ImportSceneWriter::resolvesOmittedRange(const kestrin::Scene& scene) const 
 
 bool ImportSceneWriter::writeScene(const brannock::ScriptImportScene& parsed) {
     m_state.sendStatusMessage(
-        QStringLiteral("%1 %2...")
-            .arg(kestrin::localizedString(QStringLiteral("MESSAGE76")), parsed.sceneNumber));
+        QStringLiteral("%1 %2...").arg(importingScenePhrase(), parsed.sceneNumber));
     m_newParts.clear();
     m_newCharactersInScene.clear();
     const kestrin::ScenePtr scene = workingScene(parsed);

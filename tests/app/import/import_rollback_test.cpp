@@ -5,6 +5,9 @@
 #include "app/import/import_parsed_script.h"
 #include "driver_session.h"
 #include "kestrin/core/statement.h"
+#include "support/app/widget_waiting.h"
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,35 @@ TEST(ImportRollback, ACancelMidRunLeavesEveryTableAsItWasAndTheDocumentReads) {
     // The document read the file at every message and saw none of the import's rows.
     EXPECT_EQ(delegate->failedReads, 0);
     EXPECT_EQ(delegate->maxScenesSeen, 0);
+    EXPECT_EQ(file.snapshot(), before);
+}
+
+TEST(ImportRollback, ClosingTheWindowMidRunUndoesTheImport) {
+    DriverSession session;
+    session.addRevision();
+    ImportTestFile& file = session.file;
+    // Every paragraph takes a while to write, so the window closes while the import runs.
+    file.file.execute(
+        "CREATE TRIGGER slow_paragraph BEFORE INSERT ON tblScriptPart WHEN (WITH RECURSIVE "
+        "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) SELECT COUNT(*) FROM "
+        "n) < 0 BEGIN SELECT RAISE(ABORT, 'never'); END");
+    const QString before = file.snapshot();
+    bool closed = false;
+    session.host.afterPreview = [&] {
+        QTimer::singleShot(100, [&] {
+            session.driver.reset();  // as the window does when it closes
+            closed = true;
+        });
+    };
+    session.host.fileToChoose = scriptFixturePath(QString::fromLatin1(kFeature));
+    ASSERT_TRUE(session.driver->importRevision());
+    ASSERT_TRUE(waitFor([&] { return closed; }, 60000));
+    EXPECT_EQ(session.host.previews, 1);
+    // The import was under way when the window closed.
+    EXPECT_FALSE(session.host.statuses.filter(QStringLiteral("Importing Scene")).isEmpty());
+    EXPECT_EQ(session.finishedImports, 0);
+    EXPECT_EQ(session.host.refreshes, 0);
+    EXPECT_TRUE(session.host.alerts.isEmpty());
     EXPECT_EQ(file.snapshot(), before);
 }
 

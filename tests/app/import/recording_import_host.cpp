@@ -23,6 +23,9 @@ void RecordingImportHost::askPDFImportOptions(const QString&) {
 bool RecordingImportHost::runImportPreview(const brannock::PDFParsedScript& script) {
     ++previews;
     previewedScenes = static_cast<qsizetype>(script.scenes().size());
+    if (afterPreview) {
+        afterPreview();
+    }
     return proceed;
 }
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace tarvo::test {
 
@@ -45,6 +46,7 @@ public:
     qint64 pdfStartingPage = 1;
     QString pdfPassword;
     bool proceed = true;
+    std::function<void()> afterPreview;  // run once the preview has answered
 
     QString startingFolder;
     QList<Alert> alerts;
