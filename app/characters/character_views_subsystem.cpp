@@ -34,7 +34,7 @@ void lockCharacterNumbersClicked(ApplicationServices& services, Document& docume
     const bool locked = CharacterNumberLock::isLocked(*production);
     auto* alert = new AlertViewController(
         locked ? QStringLiteral("unlockCharacters") : QStringLiteral("lockCharacters"),
-        CharacterNumberLock::menuTitle(!locked),
+        CharacterNumberLock::menuTitle(locked),
         locked ? translate("Are you sure you want to unlock the character numbers?")
                : translate("Are you sure you want to lock the character numbers?"),
         translate("Yes"), translate("No"), QString(), 1, 1);
@@ -44,7 +44,7 @@ void lockCharacterNumbersClicked(ApplicationServices& services, Document& docume
         return;
     }
     if (!CharacterNumberLock::setLocked(*production, !locked)) {
-        services.showMessage(CharacterNumberLock::menuTitle(!locked),
+        services.showMessage(CharacterNumberLock::menuTitle(locked),
                              translate("The character numbers could not be changed. Nothing "
                                        "was changed."));
     }
