@@ -4,6 +4,7 @@
 #include "app/stripboard/drag_drop_image_view.h"
 #include "app/stripboard/schedule_commands.h"
 #include "app/stripboard/schedule_drag_session.h"
+#include "app/stripboard/schedule_insert_commands.h"
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/schedule_relocation.h"
 #include "app/stripboard/schedule_row_delegate.h"
@@ -363,6 +364,67 @@ StripSortViewController* StripBoardScheduleViewController::openSortSheet() {
     return sheet;
 }
 
+int StripBoardScheduleViewController::selectedRow() const {
+    const QList<int> rows = m_table->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front();
+}
+
+bool StripBoardScheduleViewController::validateMenuItem(const QString& outlet) {
+    return m_schedule->stripBoard() &&
+           ScheduleCommands(*m_schedule)
+               .validateMenuItem(outlet, m_table->selectedRows(), m_cutAndPasteItems.isEmpty());
+}
+
+void StripBoardScheduleViewController::insertDayBreak() {
+    const int row = selectedRow();
+    ScheduleInsertCommands(*m_schedule).insertDayBreak(row);
+    // The selection comes back once the rows have settled.
+    const QPointer<StripBoardScheduleViewController> self(this);
+    QTimer::singleShot(100, this, [self, row] {
+        if (self && self->m_model->rowCount() > row && row >= 0) {
+            self->m_table->selectionModel()->select(self->m_model->index(row),
+                                                    QItemSelectionModel::ClearAndSelect);
+        }
+    });
+}
+
+void StripBoardScheduleViewController::insertBlankBanner() {
+    ScheduleInsertCommands(*m_schedule).insertBlankBanner(selectedRow());
+}
+
+void StripBoardScheduleViewController::insertStrip(qint64 stripType) {
+    const int row = selectedRow();
+    if (ScheduleInsertCommands(*m_schedule).insertStrip(row, stripType) ==
+        InsertRefusal::OutsideDay) {
+        if (stripType == 1) {
+            showMessageAtRow(tr("Add Strip"), tr("Strips must be added within a scheduled day."),
+                             row);
+        } else {
+            showMessageAtRow(tr("Add To Do"), tr("To do's must be added within a scheduled day."),
+                             row);
+        }
+    }
+}
+
+void StripBoardScheduleViewController::duplicateStrip() {
+    ScheduleInsertCommands(*m_schedule).copyStripAtIndex(selectedRow());
+}
+
+void StripBoardScheduleViewController::removeToBoneyard() {
+    ScheduleInsertCommands(*m_schedule).removeToBoneyard(m_table->selectedRows());
+}
+
+void StripBoardScheduleViewController::showMessageAtRow(const QString& title,
+                                                        const QString& message, int row) {
+    m_alert = new AlertViewController(AlertViewController::kMessageOnly, title, message, tr("Ok"),
+                                      QString(), QString(), 1, 1);
+    connect(m_alert, &AlertViewController::didClickButton, m_alert,
+            [](AlertViewController* shown, qint64) { shown->dismiss(); });
+    const QRect cell = row >= 0 ? m_table->visualRect(m_model->index(row)) : QRect();
+    m_alert->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
+                                         m_table->viewport());
+}
+
 void StripBoardScheduleViewController::deleteDayBreakForStripBoardDayUUID(
     const QString& stripBoardDayUUID) {
     m_stripBoardDayUUIDToDelete = stripBoardDayUUID;
@@ -395,12 +457,8 @@ bool StripBoardScheduleViewController::insertSelectedItems() {
     const int row = selected.isEmpty() ? -1 : selected.front();
     ScheduleRelocation relocation(*m_schedule);
     if (relocation.refusesStrips(m_cutAndPasteItems, row)) {
-        m_alert = new AlertViewController(AlertViewController::kMessageOnly, tr("Paste Strip(s)"),
-                                          tr("Strips must be pasted within a scheduled day."),
-                                          tr("Ok"), QString(), QString(), 1, 1);
-        connect(m_alert, &AlertViewController::didClickButton, m_alert,
-                [](AlertViewController* shown, qint64) { shown->dismiss(); });
-        m_alert->showInPopover(m_table);
+        showMessageAtRow(tr("Paste Strip(s)"), tr("Strips must be pasted within a scheduled day."),
+                         row);
         return false;
     }
     const bool kept = relocation.insertSelectedItems(m_cutAndPasteItems, row);

@@ -74,6 +74,15 @@ public:
     // Selects the scene strip whose whole title is the text; clears the selection otherwise.
     void findStrip(const QString& text);
 
+    // The schedule's menu items (their outlets: "mnuSSInsertDayBreak" ...), run on the selection.
+    bool validateMenuItem(const QString& outlet);
+    void insertDayBreak();
+    void insertBlankBanner();
+    // A scene strip (type 1) or a to-do (type 3) below the selected row; refused with a message
+    // outside a day.
+    void insertStrip(qint64 stripType);
+    void duplicateStrip();
+    void removeToBoneyard();
     // Asks whether to remove the day break of the day; "Yes" moves its strips to the day above.
     void deleteDayBreakForStripBoardDayUUID(const QString& stripBoardDayUUID);
     // Relocation: the selected rows are listed (Cut), then moved to the selected row (Paste),
@@ -108,6 +117,8 @@ private:
     void stripChanged(const void* strip);
     void redrawAll();
     void showMoveDayAlert();
+    void showMessageAtRow(const QString& title, const QString& message, int row);
+    int selectedRow() const;
 
     kestrin::Production& m_production;
     std::unique_ptr<StripBoardSchedule> m_schedule;

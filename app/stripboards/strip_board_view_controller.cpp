@@ -38,6 +38,9 @@ void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board
     }
     m_board = board;
     m_schedule->setStripBoard(board);
+    if (board) {
+        setWindowTitle(tr("%1 Stripboard").arg(board->title()));
+    }
 }
 
 void StripBoardViewController::setMinimumWindowWidth(int width) {

@@ -1,14 +1,52 @@
 // The stripboards views' hook into the shell: the stripboard window opens through its route, with
-// the board's key as the route argument "stripBoardUUID".
+// the board's key as the route argument "stripBoardUUID"; the schedule's items of the Production
+// menu run on the stripboard window in front and are enabled by its schedule's rules.
 
+#include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
+#include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <functional>
 
 namespace tarvo {
 
 namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::StripboardsSubsystem", text);
+}
+
+StripBoardScheduleViewController* scheduleInFront() {
+    auto* window = qobject_cast<StripBoardViewController*>(QApplication::activeWindow());
+    return window ? window->scheduleViewController() : nullptr;
+}
+
+// A schedule item of the Production menu: enabled by the schedule in front, run on it.
+void addScheduleItem(ShellRegistrar& shell, const char* outlet, const char* title,
+                     std::function<void(StripBoardScheduleViewController&)> action) {
+    const QString name = QString::fromLatin1(outlet);
+    Command command;
+    command.scope = Command::Scope::Production;
+    command.writesProduction = true;
+    command.runOnDocument = [action](Document&) {
+        if (StripBoardScheduleViewController* schedule = scheduleInFront()) {
+            action(*schedule);
+        }
+    };
+    command.validate = [name](QAction*) {
+        StripBoardScheduleViewController* schedule = scheduleInFront();
+        return schedule && schedule->validateMenuItem(name);
+    };
+    shell.commands.add(name, std::move(command));
+    shell.menu.addItem(MainMenu::Menu::Production, name, name, translate(title));
+}
 
 void registerStripboardViews(ShellRegistrar& shell) {
     shell.windows.registerFactory(
@@ -17,6 +55,26 @@ void registerStripboardViews(ShellRegistrar& shell) {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
             return production ? new StripBoardViewController(*production) : nullptr;
         });
+    using Schedule = StripBoardScheduleViewController;
+    shell.menu.addSeparator(MainMenu::Menu::Production);
+    addScheduleItem(shell, "mnuSSInsertDayBreak", "Insert Day Break",
+                    [](Schedule& schedule) { schedule.insertDayBreak(); });
+    addScheduleItem(shell, "mnuSSInsertBlankBanner", "Insert Blank Banner",
+                    [](Schedule& schedule) { schedule.insertBlankBanner(); });
+    addScheduleItem(shell, "mnuSSInsertSceneStrip", "Insert Scene Strip",
+                    [](Schedule& schedule) { schedule.insertStrip(1); });
+    addScheduleItem(shell, "mnuSSInsertToDo", "Insert To Do",
+                    [](Schedule& schedule) { schedule.insertStrip(3); });
+    addScheduleItem(shell, "mnuSSDuplicateStrip", "Duplicate Strip",
+                    [](Schedule& schedule) { schedule.duplicateStrip(); });
+    addScheduleItem(shell, "mnuSSRemoveToBoneyard", "Remove to Boneyard",
+                    [](Schedule& schedule) { schedule.removeToBoneyard(); });
+    addScheduleItem(shell, "mnuSSRelocateSelecteditems", "Relocate Selected Items",
+                    [](Schedule& schedule) { schedule.relocateSelectedItems(); });
+    addScheduleItem(shell, "mnuSSCancelRelocation", "Cancel Relocation",
+                    [](Schedule& schedule) { schedule.cancelRelocation(); });
+    addScheduleItem(shell, "mnuSSInsertSelectedItems", "Insert Selected Items",
+                    [](Schedule& schedule) { schedule.insertSelectedItems(); });
 }
 
 }  // namespace

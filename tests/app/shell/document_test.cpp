@@ -371,9 +371,9 @@ TEST_F(DocumentTest, RoutingTheSameWindowTwiceReusesIt) {
     // A window of a later part of the system, and one that can't take its route, are answered
     // with a message, not a crash and not an empty window.
     WindowRoute unavailable;
-    unavailable.storyboard = QStringLiteral("Stripboard");
-    unavailable.identifier = QStringLiteral("stripBoardWindowController");
-    unavailable.className = QStringLiteral("StripBoardWindowController");
+    unavailable.storyboard = QStringLiteral("LaterPart");
+    unavailable.identifier = QStringLiteral("laterPartWindowController");
+    unavailable.className = QStringLiteral("LaterPartWindowController");
     EXPECT_EQ(document->openWindow(unavailable), RouteResult::Unavailable);
     WindowRoute plain;
     plain.storyboard = QStringLiteral("Plain");

@@ -234,6 +234,30 @@ TEST_F(ScheduleViewTest, TheBinOfADayRowRemovesItsDayBreakOnceConfirmed) {
     EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
 }
 
+TEST_F(ScheduleViewTest, MenuItemsFollowTheSelectionAndAStripIsAddedOnlyWithinADay) {
+    fill(f.boardWithoutCalendar());
+    const auto view = openView();
+    QItemSelectionModel& selection = *view->tableView()->selectionModel();
+    EXPECT_FALSE(view->validateMenuItem("mnuSSInsertSceneStrip"));
+    EXPECT_FALSE(view->validateMenuItem("mnuSSInsertSelectedItems"));
+    // After the end-of-day row: refused with a message, nothing added.
+    selection.select(view->model()->index(5), QItemSelectionModel::ClearAndSelect);
+    EXPECT_TRUE(view->validateMenuItem("mnuSSInsertSceneStrip"));
+    view->insertStrip(1);
+    ASSERT_TRUE(view->alert());
+    EXPECT_EQ(view->alert()->title(), "Add Strip");
+    EXPECT_EQ(view->model()->rowCount(), 9);
+    // Below the scene strip of day 1: a new strip there, the day's strips numbered again.
+    selection.select(view->model()->index(2), QItemSelectionModel::ClearAndSelect);
+    view->insertStrip(3);
+    ASSERT_EQ(view->model()->rowCount(), 10);
+    const auto added = view->schedule().entities().stripAt(3);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->stripType(), 3);
+    EXPECT_EQ(f.linkDay(added->stripUUID()), day1);
+    EXPECT_EQ(f.linkSortOrder(added->stripUUID()), 2);
+}
+
 TEST_F(ScheduleViewTest, AStripStyleWidensTheWindowAndSizesItsRows) {
     fill(f.boardA);
     kestrin::StripStyle style;
