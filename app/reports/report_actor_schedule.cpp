@@ -6,6 +6,7 @@
 #include "app/reports/report_actor_schedule.h"
 
 #include "app/reports/report_fonts.h"
+#include "app/reports/report_reading.h"
 #include "app/reports/report_sorting.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
@@ -50,6 +51,7 @@ ReportActorSchedule::ReportActorSchedule(kestrin::Production& production,
                                          const kestrin::MasterReportSettingPtr& settings)
     : BaseReport(production, settings, QStringLiteral("%1 Schedule").arg(kestrin::fullName(actor)),
                  2, true) {
+    const ReportReading reading(production.database());
     gather(actor.actorUUID());
     layOutReport();
 }

@@ -4,6 +4,7 @@
 
 #include "app/reports/report_dood.h"
 
+#include "app/reports/report_reading.h"
 #include "kestrin/cast/cast_board_schedule.h"
 #include "kestrin/cast/character_day_out_of_days.h"
 #include "kestrin/cast/character_record.h"
@@ -25,6 +26,7 @@ ReportDooD::ReportDooD(kestrin::Production& production, const kestrin::StripBoar
                           QStringLiteral("Holiday"), QStringLiteral("Start"),
                           QStringLiteral("Finish"), QStringLiteral("Total")},
                          true) {
+    const ReportReading reading(production.database());
     kestrin::RetainedRecords<kestrin::Character> fetched(production);
     kestrin::RecordList<kestrin::Character> listed;
     if (characters) {

@@ -2,6 +2,7 @@
 
 #include "app/reports/report_dood_department_elements.h"
 
+#include "app/reports/report_reading.h"
 #include "kestrin/breakdown/dood_calculation.h"
 #include "kestrin/breakdown/element_record.h"
 #include "kestrin/breakdown/element_repository.h"
@@ -22,6 +23,7 @@ ReportDOODDepartmentElements::ReportDOODDepartmentElements(
           {QStringLiteral("Travel"), QStringLiteral("Work"), QStringLiteral("Holiday"),
            QStringLiteral("Start"), QStringLiteral("Finish"), QStringLiteral("Total")},
           false) {
+    const ReportReading reading(production.database());
     kestrin::RetainedRecords<kestrin::Element> elements(production);
     kestrin::retainDistinctElementsForStripBoardUUIDForDepartmentUUID(
         production, elements.list(), stripBoard->stripBoardUUID(), department.departmentUUID());

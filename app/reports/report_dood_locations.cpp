@@ -3,6 +3,7 @@
 #include "app/reports/report_dood_locations.h"
 
 #include "app/reports/report_fonts.h"
+#include "app/reports/report_reading.h"
 #include "kestrin/breakdown/dood_calculation.h"
 #include "kestrin/breakdown/location_repository.h"
 #include "kestrin/core/merge_sort.h"
@@ -55,6 +56,7 @@ ReportDOODLocations::ReportDOODLocations(kestrin::Production& production,
           {QStringLiteral("Travel"), QStringLiteral("Work"), QStringLiteral("Holiday"),
            QStringLiteral("Start"), QStringLiteral("Finish"), QStringLiteral("Total")},
           false) {
+    const ReportReading reading(production.database());
     kestrin::RetainedRecords<kestrin::Record> places(production);
     kestrin::retainLocationSetsForStripBoardUUID(production, places.list(),
                                                  stripBoard->stripBoardUUID());

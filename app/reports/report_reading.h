@@ -1,5 +1,6 @@
-// One read transaction around the reading of a report's rows: the report sees one state of the
-// file, and its hundreds of small queries take SQLite's shared lock once instead of one each.
+// One read transaction around the reading of a report's rows and its layout: the report sees one
+// state of the file, and its many small queries take SQLite's shared lock once instead of one
+// each. Every report that reads the production when it is made uses it.
 
 #pragma once
 

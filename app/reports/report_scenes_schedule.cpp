@@ -4,6 +4,7 @@
 
 #include "app/reports/report_scenes_schedule.h"
 
+#include "app/reports/report_reading.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/strip_board_day_record.h"
@@ -29,6 +30,7 @@ ReportScenesSchedule::ReportScenesSchedule(kestrin::Production& production,
     : BaseReport(production, settings, kestrin::localizedString(QStringLiteral("SCENES SCHEDULE")),
                  1, false),
       m_scenes(production) {
+    const ReportReading reading(production.database());
     kestrin::retainScenesCurrent(production, m_scenes.list());
     kestrin::sortWithComparison(m_scenes.list(), &kestrin::sortByEpisodeSortOrder);
     if (const kestrin::ParticipantPtr user = production.currentUser()) {
