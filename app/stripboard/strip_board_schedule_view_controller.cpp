@@ -140,24 +140,73 @@ void StripBoardScheduleViewController::buildView() {
 
 void StripBoardScheduleViewController::observe() {
     kestrin::NotificationCenter& center = kestrin::NotificationCenter::defaultCenter();
-    const auto rebuild = [this](const kestrin::Notification&) { refreshScheduledItems(); };
-    m_tokens.append(center.addObserver(
-        QString::fromLatin1(kestrin::TRStripChangedNotification), nullptr,
-        [this](const kestrin::Notification& notification) { stripChanged(notification.sender); }));
-    m_tokens.append(center.addObserver(QString::fromLatin1(kestrin::TRStripsDeletedNotification),
-                                       nullptr, rebuild));
-    m_tokens.append(
-        center.addObserver(QString::fromLatin1(kestrin::TRAvailabilityChangedNotification), nullptr,
-                           [this](const kestrin::Notification&) { redrawAll(); }));
-    m_tokens.append(center.addObserver(
-        QString::fromLatin1(kestrin::TRStripStyleSelectedForStripBoardNotification), nullptr,
-        [this](const kestrin::Notification& notification) {
-            if (m_schedule->stripBoard() &&
-                notification.userInfo.value(QString::fromLatin1(kestrin::kStripBoardUUIDKey))
-                        .toString() == m_schedule->stripBoardUUID()) {
+    const auto add = [this, &center](const char* name,
+                                     kestrin::NotificationCenter::Handler handler) {
+        m_tokens.append(center.addObserver(QString::fromLatin1(name), nullptr, std::move(handler)));
+    };
+    const auto ofThisBoard = [this](const kestrin::Notification& notification) {
+        return m_schedule->stripBoard() &&
+               notification.userInfo.value(QString::fromLatin1(kestrin::kStripBoardUUIDKey))
+                       .toString() == m_schedule->stripBoardUUID();
+    };
+    add(kestrin::TRStripChangedNotification,
+        [this](const kestrin::Notification& notification) { stripChanged(notification.sender); });
+    add(kestrin::TRStripsDeletedNotification, [this](const kestrin::Notification& notification) {
+        const QVariant keys =
+            notification.userInfo.value(QString::fromLatin1(kestrin::kStripUUIDsKey));
+        bool listed = !keys.isValid();
+        for (const QString& key : keys.toStringList()) {
+            listed = listed || m_schedule->entities().firstStripRow(key) >= 0;
+        }
+        if (listed) {
+            refreshScheduledItems();
+        }
+    });
+    add(kestrin::TRAvailabilityChangedNotification,
+        [this](const kestrin::Notification&) { refreshScheduledItems(); });
+    add(kestrin::TRStripboardChangedInCalendarNotification,
+        [this, ofThisBoard](const kestrin::Notification& notification) {
+            if (ofThisBoard(notification)) {
+                refreshScheduledItems();
+            }
+        });
+    add(kestrin::TRStripSelectedNotification, [this](const kestrin::Notification& notification) {
+        const QStringList parts =
+            notification.userInfo.value(QString::fromLatin1(kestrin::kStripBoardStripKey))
+                .toString()
+                .split(QLatin1Char('|'));
+        if (parts.size() < 2 || !m_schedule->stripBoard() ||
+            parts[0] != m_schedule->stripBoardUUID()) {
+            return;
+        }
+        const int row = m_schedule->entities().firstStripRow(parts[1]);
+        if (row >= 0) {
+            m_table->selectionModel()->select(m_model->index(row),
+                                              QItemSelectionModel::ClearAndSelect);
+        }
+    });
+    // A style was saved: the board reads its styles again when it shows one.
+    add(kestrin::TRStripStyleChangedNotification, [this](const kestrin::Notification&) {
+        const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
+        if (board && (!board->sceneBasedStripStyleUUID().isEmpty() ||
+                      !board->nonSceneBasedStripStyleUUID().isEmpty())) {
+            setStripBoard(board);
+        }
+    });
+    add(kestrin::TRStripStyleSelectedForStripBoardNotification,
+        [this, ofThisBoard](const kestrin::Notification& notification) {
+            if (ofThisBoard(notification)) {
                 setStripBoard(m_schedule->stripBoard());
             }
-        }));
+        });
+    // The production's colours of a row kind, or a strip's own, changed.
+    for (const char* name : {kestrin::TRProductionBannerColorChangedNotification,
+                             kestrin::TRProductionNonSceneColorChangedNotification,
+                             kestrin::TRProductionDayBreakColorChangedNotification,
+                             kestrin::TRProductionBlockedColorChangedNotification,
+                             kestrin::TRBannerOrNonSceneStripColorChangedNotification}) {
+        add(name, [this](const kestrin::Notification&) { redrawAll(); });
+    }
 }
 
 void StripBoardScheduleViewController::stopObserving() {

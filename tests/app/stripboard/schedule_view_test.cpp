@@ -13,9 +13,11 @@
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/edit_interceptor_view.h"
 #include "kestrin/core/date_display_texts.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
+#include "kestrin/stripboards/schedule_notifications.h"
 #include "schedule_fixture.h"
 #include "support/app/widget_waiting.h"
 
@@ -256,6 +258,21 @@ TEST_F(ScheduleViewTest, MenuItemsFollowTheSelectionAndAStripIsAddedOnlyWithinAD
     EXPECT_EQ(added->stripType(), 3);
     EXPECT_EQ(f.linkDay(added->stripUUID()), day1);
     EXPECT_EQ(f.linkSortOrder(added->stripUUID()), 2);
+}
+
+TEST_F(ScheduleViewTest, AStripChosenElsewhereIsSelectedOnlyOnItsBoard) {
+    fill(f.boardA);
+    const auto view = openView();
+    const auto post = [&](const QString& board) {
+        kestrin::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(kestrin::TRStripSelectedNotification), nullptr,
+            {{QString::fromLatin1(kestrin::kStripBoardStripKey),
+              QStringLiteral("%1|%2").arg(board, scene->stripUUID())}});
+    };
+    post(f.boardB);
+    EXPECT_TRUE(view->tableView()->selectedRows().isEmpty());
+    post(f.boardA);
+    EXPECT_EQ(view->tableView()->selectedRows(), QList<int>{2});
 }
 
 TEST_F(ScheduleViewTest, AStripStyleWidensTheWindowAndSizesItsRows) {
