@@ -9,12 +9,16 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QPainter>
+#include <algorithm>
 
 namespace tarvo {
 
 namespace {
 
-constexpr int kLookWidth = 110;
+// The shot look's column: 110 points, a quarter of a narrower row.
+int lookWidth(int rowWidth) {
+    return std::min(110, rowWidth / 4);
+}
 
 }  // namespace
 
@@ -23,7 +27,7 @@ QString SceneShotDelegate::buttonAt(const QRect& row, const QPoint& point) {
 }
 
 float SceneShotDelegate::descriptionWidth(int rowWidth) {
-    return static_cast<float>(std::max(40, rowWidth - kLookWidth - 44 - 20));
+    return static_cast<float>(std::max(40, rowWidth - lookWidth(rowWidth) - 44 - 20));
 }
 
 void SceneShotDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -33,11 +37,12 @@ void SceneShotDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->fillRect(option.rect, option.palette.highlight());
         painter->setPen(option.palette.highlightedText().color());
     }
-    const QRect look(option.rect.left() + 6, option.rect.top() + 2, kLookWidth - 8,
+    const int lookColumn = lookWidth(option.rect.width());
+    const QRect look(option.rect.left() + 6, option.rect.top() + 2, lookColumn - 8,
                      option.rect.height() - 4);
     painter->drawText(look, Qt::AlignLeft | Qt::AlignTop,
                       index.data(SceneShotsModel::ShotLookRole).toString());
-    const QRect description(option.rect.left() + kLookWidth, option.rect.top() + 2,
+    const QRect description(option.rect.left() + lookColumn, option.rect.top() + 2,
                             static_cast<int>(descriptionWidth(option.rect.width())),
                             option.rect.height() - 4);
     painter->drawText(description, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,

@@ -2,15 +2,17 @@
 
 #include "app/notes_views/text_row_height.h"
 
-#include "kestrin/core/text_measuring.h"
-
+#include <QFontMetricsF>
 #include <cmath>
 
 namespace tarvo {
 
 int textRowHeight(const QString& text, float width, const QFont& font) {
-    const auto height = static_cast<int>(std::trunc(kestrin::heightForWidth(text, width, font)));
-    return height < 20 ? 20 : height + 5;
+    // Measured as the row paints it: wrapped at words in the width, in the screen's units.
+    const QRectF bounds = QFontMetricsF(font).boundingRect(
+        QRectF(0, 0, static_cast<qreal>(width), 1e6), Qt::AlignLeft | Qt::TextWordWrap, text);
+    const auto height = static_cast<int>(std::trunc(bounds.height()));
+    return text.isEmpty() || height < 20 ? 20 : height + 5;
 }
 
 }  // namespace tarvo

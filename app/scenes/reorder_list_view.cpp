@@ -5,6 +5,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QResizeEvent>
 
 namespace tarvo {
 
@@ -37,6 +38,13 @@ int ReorderListView::dropRowFor(QAbstractItemView::DropIndicatorPosition positio
 
 QStringList ReorderListView::draggedTexts(const QString& text) {
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void ReorderListView::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) {
+        scheduleDelayedItemsLayout();
+    }
 }
 
 void ReorderListView::dragEnterEvent(QDragEnterEvent* event) {

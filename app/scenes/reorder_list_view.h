@@ -28,6 +28,9 @@ Q_SIGNALS:
     void rowsDropped(const QStringList& texts, int dropRow);
 
 protected:
+    // Rows that wrap their text are as tall as the width lets them be: a change of width lays the
+    // rows out again (a list that flows downwards does so only for a change of height).
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

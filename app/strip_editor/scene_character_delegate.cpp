@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPainter>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -16,8 +17,10 @@ QString SceneCharacterDelegate::buttonAt(const QRect& row, const QPoint& point) 
 }
 
 QRect SceneCharacterDelegate::typeRect(const QRect& row) {
+    // A narrow list keeps room for the number and the name.
+    const int width = std::clamp(row.width() / 4, 60, 120);
     const QRect button = rowButtonRect(row, 0);
-    return QRect(button.left() - 4 - 120, row.top() + 2, 120, row.height() - 4);
+    return QRect(button.left() - 4 - width, row.top() + 2, width, row.height() - 4);
 }
 
 void SceneCharacterDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -36,7 +39,10 @@ void SceneCharacterDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     painter->drawText(QRect(text.left(), text.top(), numberWidth, text.height()),
                       Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(SceneCharactersModel::CharacterNumberRole).toString());
-    const QRect name(text.left() + numberWidth, text.top(), (text.width() - numberWidth) / 2,
+    // The name takes the whole width when no actor plays the character.
+    const bool hasActor = !index.data(SceneCharactersModel::ActorNameRole).toString().isEmpty();
+    const int nameWidth = text.width() - numberWidth;
+    const QRect name(text.left() + numberWidth, text.top(), hasActor ? nameWidth / 2 : nameWidth,
                      text.height());
     painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(

@@ -6,6 +6,7 @@
 
 #include "app/scenes/scenes_window.h"
 
+#include "app/notes_views/note_row_delegate.h"
 #include "app/scenes/edit_script_window.h"
 #include "app/scenes/episode_choice.h"
 #include "app/scenes/reorder_list_view.h"
@@ -204,6 +205,39 @@ TEST_F(ScenesWindowTest, ParagraphEditorAndComparisonWindowScreenshots) {
     EXPECT_TRUE(comparison.cmdPrevious()->isVisible());
     EXPECT_FALSE(comparison.cmdNext()->isVisible());
     saveShot(comparison, "comparison_window");
+}
+
+TEST_F(ScenesWindowTest, TheDetailListsTheScenesCharactersStripsNotesAndShots) {
+    const QString me = data.production().currentUser()->participantUUID();
+    test::insertCharacter(data.file, QStringLiteral("bob"), QStringLiteral("1"),
+                          QStringLiteral("BOB"));
+    test::linkCharacter(data.file, QStringLiteral("l-bob"), QStringLiteral("e3-12"),
+                        QStringLiteral("bob"), 1);
+    test::insertStripWithScenes(data.file, QStringLiteral("12"), {QStringLiteral("e3-12")});
+    data.file.execute("UPDATE tblStrip SET StripType = 1");
+    data.file.execute(
+        "INSERT INTO tblNote (NoteUUID, EntityUUID, Note, PrivateFlag, NoteOwnerUUID, SortOrder, "
+        "DeletedFlag) VALUES ('mine', 'e3-12', 'Rain towers on standby.', 1, ?, 1, 0), "
+        "('theirs', 'e3-12', 'Check the permit.', 0, 'other', 2, 0)",
+        {me});
+    data.file.execute(
+        "INSERT INTO tblSceneShot (SceneShotUUID, SceneUUID, Description, "
+        "SortOrder, DeletedFlag) VALUES ('shot', 'e3-12', 'Wide on the door', 1, 0)");
+    window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(1),
+                                                          QItemSelectionModel::ClearAndSelect);
+    settle();
+    ASSERT_TRUE(window->scene());
+    ASSERT_EQ(window->characterInScenes().size(), 1u);
+    ASSERT_EQ(window->stripScenes().size(), 1u);
+    ASSERT_EQ(window->notes().size(), 2u);
+    ASSERT_EQ(window->sceneShots().size(), 1u);
+    // Only the user's own note offers its edit button.
+    auto* notes = window->tvNotes();
+    EXPECT_TRUE(notes->model()->index(0, 0).data(NoteRowDelegate::EditableRole).toBool());
+    EXPECT_FALSE(notes->model()->index(1, 0).data(NoteRowDelegate::EditableRole).toBool());
+    window->show();
+    settle();
+    saveShot(*window->bxSceneDetail(), "scene_detail_rows");
 }
 
 }  // namespace
