@@ -54,4 +54,10 @@ void ParticipantsListModel::refresh(const QString& searchText) {
     endResetModel();
 }
 
+void ParticipantsListModel::cleanHouse() {
+    beginResetModel();
+    m_list.cleanHouse();
+    endResetModel();
+}
+
 }  // namespace tarvo

@@ -25,6 +25,8 @@ public:
 
     // Rebuilds the list for the search text and tells the views.
     void refresh(const QString& searchText);
+    // Gives the list's records back and empties it.
+    void cleanHouse();
 
 private:
     ParticipantsList& m_list;

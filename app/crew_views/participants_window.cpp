@@ -52,6 +52,11 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
 
 ParticipantsWindow::~ParticipantsWindow() = default;
 
+void ParticipantsWindow::closeEvent(QCloseEvent* event) {
+    m_model->cleanHouse();
+    QWidget::closeEvent(event);
+}
+
 void ParticipantsWindow::refresh() {
     m_model->refresh(m_search->text());
     updateButtons();

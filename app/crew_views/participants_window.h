@@ -44,6 +44,11 @@ public:
     // The selected row, -1 for none.
     int selectedRow() const;
 
+protected:
+    // The records go back to the production while it is still open: a closed window may be
+    // deleted only after its document closed the production.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void updateButtons();
 

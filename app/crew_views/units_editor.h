@@ -138,6 +138,8 @@ public:
 
     // Gives back nothing (the production is gone) and empties every list.
     void abandon();
+    // Gives every record back and empties every list (the window closes).
+    void cleanHouse() { releaseAll(); }
 
 private:
     bool passesRoleFilter(const QSet<qint64>& roles) const;

@@ -109,6 +109,13 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent)
 
 UnitsWindow::~UnitsWindow() = default;
 
+void UnitsWindow::closeEvent(QCloseEvent* event) {
+    m_editor.cleanHouse();
+    m_unitsModel->reset();
+    m_crewModel->reset();
+    QWidget::closeEvent(event);
+}
+
 void UnitsWindow::selectUnit(int index) {
     m_unitsView->setCurrentIndex(m_unitsModel->index(index));
 }

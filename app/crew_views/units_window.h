@@ -45,6 +45,10 @@ public:
     // Rebuilds the crew rows from the filters and sets the buttons again.
     void refreshCrew();
 
+protected:
+    // The records go back to the production while it is still open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void updateButtons();
 
