@@ -240,5 +240,31 @@ TEST_F(ScenesWindowTest, TheDetailListsTheScenesCharactersStripsNotesAndShots) {
     saveShot(*window->bxSceneDetail(), "scene_detail_rows");
 }
 
+TEST_F(ScenesWindowTest, TabsTimerAndDraggedScenes) {
+    // An unpublished production gets no update timer.
+    EXPECT_EQ(window->dataUpdatesTimer(), nullptr);
+    window->show();
+    settle();
+    // The previous scenes' tab hides the import, sort and clear buttons; the current tab shows
+    // them again; choosing the tab already shown changes nothing.
+    for (const auto& [segment, shown] :
+         {std::pair{1, false}, std::pair{1, false}, std::pair{0, true}, std::pair{0, true}}) {
+        window->segTab(segment);
+        EXPECT_EQ(window->whichScenesShowing(), segment);
+        for (QWidget* button : {static_cast<QWidget*>(window->cmdImportScript()),
+                                static_cast<QWidget*>(window->cmdSortScenes()),
+                                static_cast<QWidget*>(window->cmdClearScriptSelections())}) {
+            EXPECT_EQ(button->isVisible(), shown) << segment;
+        }
+    }
+    settle();
+    ASSERT_EQ(rowTexts(*window), (QStringList{"11", "12"}));
+    // A dropped text naming no listed scene is skipped; the listed one moves below 12.
+    window->scenesDropped({QStringLiteral("Scene:nowhere"), QStringLiteral("Scene:e3-11")}, 2);
+    EXPECT_EQ(rowTexts(*window), (QStringList{"12", "11"}));
+    EXPECT_EQ(data.integer("SELECT SortOrder FROM tblScene WHERE SceneUUID = 'e3-12'"), 1);
+    EXPECT_EQ(data.integer("SELECT SortOrder FROM tblScene WHERE SceneUUID = 'e3-11'"), 2);
+}
+
 }  // namespace
 }  // namespace tarvo
