@@ -23,16 +23,29 @@ CalendarDayPaneModel::CalendarDayPaneModel(CalendarDayPane& pane, QObject* paren
 }
 
 CalendarDayPaneModel::~CalendarDayPaneModel() {
+    if (!m_detached) {
+        m_pane.rowsReset = nullptr;
+        m_pane.rowRedrawn = nullptr;
+    }
+}
+
+void CalendarDayPaneModel::detach() {
+    if (m_detached) {
+        return;
+    }
+    beginResetModel();
     m_pane.rowsReset = nullptr;
     m_pane.rowRedrawn = nullptr;
+    m_detached = true;
+    endResetModel();
 }
 
 int CalendarDayPaneModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_pane.rowCount();
+    return parent.isValid() || m_detached ? 0 : m_pane.rowCount();
 }
 
 QVariant CalendarDayPaneModel::data(const QModelIndex& index, int role) const {
-    const CalendarDayPaneRow* row = m_pane.rowAt(index.row());
+    const CalendarDayPaneRow* row = m_detached ? nullptr : m_pane.rowAt(index.row());
     if (!row) {
         return QVariant();
     }
@@ -60,6 +73,9 @@ QVariant CalendarDayPaneModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags CalendarDayPaneModel::flags(const QModelIndex& index) const {
+    if (m_detached) {
+        return Qt::NoItemFlags;
+    }
     if (!index.isValid()) {
         return Qt::ItemIsDropEnabled;
     }
@@ -78,6 +94,9 @@ QStringList CalendarDayPaneModel::mimeTypes() const {
 }
 
 QMimeData* CalendarDayPaneModel::mimeData(const QModelIndexList& indexes) const {
+    if (m_detached) {
+        return nullptr;
+    }
     QList<int> rows;
     for (const QModelIndex& index : indexes) {
         if (m_pane.canDragRow(index.row()) && !rows.contains(index.row())) {
@@ -108,7 +127,7 @@ Qt::DropActions CalendarDayPaneModel::supportedDragActions() const {
 bool CalendarDayPaneModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
                                            const QModelIndex& parent) const {
     // Only drops between rows; a drop onto a row is refused.
-    if (parent.isValid() || !data) {
+    if (m_detached || parent.isValid() || !data) {
         return false;
     }
     const int proposed = row < 0 ? m_pane.rowCount() : row;

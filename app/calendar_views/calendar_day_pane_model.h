@@ -10,7 +10,7 @@ namespace tarvo {
 
 class CalendarDayPane;
 
-// Main thread only. The pane outlives the model (the model is dropped when its pane goes).
+// Main thread only. The pane outlives the model until the model is detached.
 class CalendarDayPaneModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -21,6 +21,9 @@ public:
     ~CalendarDayPaneModel() override;
 
     CalendarDayPane& pane() const { return m_pane; }
+    // Lets go of the pane for good (it may go away first): the model is empty from now on.
+    void detach();
+    bool isDetached() const { return m_detached; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -37,6 +40,7 @@ public:
 
 private:
     CalendarDayPane& m_pane;
+    bool m_detached = false;
 };
 
 }  // namespace tarvo

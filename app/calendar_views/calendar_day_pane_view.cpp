@@ -19,6 +19,9 @@ CalendarDayPaneView::CalendarDayPaneView(CalendarDayPane& pane, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setWordWrap(true);
     connect(this, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (m_model->isDetached()) {
+            return;
+        }
         const CalendarOpenRequest request = m_pane.openRequestForRow(index.row());
         if (request.kind != CalendarOpenRequest::Kind::None && openRequested) {
             openRequested(request);
@@ -26,7 +29,14 @@ CalendarDayPaneView::CalendarDayPaneView(CalendarDayPane& pane, QWidget* parent)
     });
 }
 
+void CalendarDayPaneView::detach() {
+    m_model->detach();
+}
+
 void CalendarDayPaneView::startDrag(Qt::DropActions supportedActions) {
+    if (m_model->isDetached()) {
+        return;
+    }
     QList<int> rows;
     for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
         if (m_pane.canDragRow(index.row())) {
@@ -39,11 +49,18 @@ void CalendarDayPaneView::startDrag(Qt::DropActions supportedActions) {
     std::sort(rows.begin(), rows.end());
     m_pane.dragBegan(rows);
     QListView::startDrag(supportedActions);
-    m_pane.dragEnded();
+    // A drop may have let the pane go while the drag ran.
+    if (!m_model->isDetached()) {
+        m_pane.dragEnded();
+    }
 }
 
 void CalendarDayPaneView::selectionChanged(const QItemSelection& selected,
                                            const QItemSelection& deselected) {
+    if (m_model->isDetached()) {
+        QListView::selectionChanged(selected, deselected);
+        return;
+    }
     // A row of another stripboard than the rows already selected leaves the selection again.
     QList<int> others;
     for (const QModelIndex& index : selectionModel()->selectedIndexes()) {

@@ -13,7 +13,7 @@ namespace tarvo {
 
 class CalendarDayPaneModel;
 
-// Main thread only. The pane outlives the view.
+// Main thread only. The pane outlives the view until the view is detached.
 class CalendarDayPaneView : public QListView {
     Q_OBJECT
 
@@ -22,6 +22,8 @@ public:
 
     CalendarDayPane& pane() const { return m_pane; }
     CalendarDayPaneModel* paneModel() const { return m_model; }
+    // The pane is let go of (it may be deleted before the view): the list shows nothing more.
+    void detach();
 
     // Told what a double-click asks to open.
     std::function<void(const CalendarOpenRequest& request)> openRequested;

@@ -27,7 +27,9 @@ void DraggingCustomView::setPaneView(CalendarDayPaneView* view) {
         return;
     }
     if (m_paneView) {
-        // The list may be running its own drag: it goes when that is over.
+        // The list may be running its own drag: it goes when that is over, and lets go of its
+        // pane at once, which the month may delete before then.
+        m_paneView->detach();
         m_paneView->hide();
         m_paneView->deleteLater();
     }

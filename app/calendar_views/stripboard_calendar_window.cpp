@@ -79,8 +79,10 @@ StripboardCalendarWindow::StripboardCalendarWindow(kestrin::Production& producti
 StripboardCalendarWindow::~StripboardCalendarWindow() {
     m_month.gridRebuilt = nullptr;
     m_month.cellChanged = nullptr;
-    for (DraggingCustomView* cell : m_cells) {
-        cell->setPaneView(nullptr);
+    // The panes go with the month before the base class deletes the child widgets: every list,
+    // also one waiting for a later delete, lets go of its pane now.
+    for (CalendarDayPaneView* view : findChildren<CalendarDayPaneView*>()) {
+        view->detach();
     }
 }
 

@@ -83,6 +83,12 @@ TEST(StripboardCalendarWindowTest, ShowsTheMonthsPanesAndTakesDrops) {
                         "l.StripBoardDayStripUUID = ?",
                         {first}),
               3);
+
+    // Two builds before the event loop runs: the lists let go of panes the month has deleted, and
+    // the window goes with them.
+    window.refreshView();
+    window.refreshView();
+    EXPECT_TRUE(window.cellAt(mondayCell)->paneView());
 }
 
 }  // namespace
