@@ -1,0 +1,190 @@
+#include "app/stripboards/strip_field.h"
+
+#include "app/stripboards/strip_field_types.h"
+#include "kestrin/platform/notification_center.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace tarvo {
+
+namespace {
+
+QFont systemFont(bool bold) {
+    QFont font = QApplication::font();
+    font.setPointSize(12);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+StripField::StripField(QWidget* parent) : QWidget(parent) {
+    // Made without a frame until a renderer gives it one or its type gives the default size.
+    setGeometry(0, 0, 0, 0);
+}
+
+void StripField::setStripFieldType(qint64 type) {
+    m_stripFieldType = type;
+    delete m_label;
+    delete m_textField;
+    m_label = nullptr;
+    m_textField = nullptr;
+    m_canMove = !m_allowDrag;
+    m_canResizeHorizontal = !m_allowDrag;
+    m_canResizeVertical = false;
+    const StripFieldTypeInfo* info = StripFieldTypes::info(type);
+    m_canGrowVertically = info && info->canGrowVertically;
+    if (!info) {
+        update();
+        return;
+    }
+    if (width() == 0) {
+        setGeometry(QRect(QPoint(0, 0), info->defaultSize.toSize()));
+    }
+    setMinimumSize(info->minimumSize.toSize());
+    m_textField = new QLabel(StripFieldTypes::sampleValue(type), this);
+    m_textField->setFont(systemFont(type == 1));
+    if (type == 1) {
+        m_boldFont = true;
+    }
+    if (StripFieldTypes::hasLabel(type)) {
+        m_label = new QLabel(StripFieldTypes::label(type), this);
+        m_label->setFont(systemFont(true));
+        const int captionWidth = m_label->sizeHint().width();
+        m_label->setGeometry(0, 0, captionWidth, static_cast<int>(StripFieldTypes::kFieldHeight));
+        m_textField->setGeometry(captionWidth + 2, 0, width() - captionWidth - 2, height());
+        m_label->show();
+    } else {
+        m_textField->setGeometry(0, 0, width(), height());
+    }
+    m_textField->show();
+    update();
+}
+
+void StripField::setLocked(bool locked) {
+    m_locked = locked;
+    if (locked) {
+        m_allowDrag = false;
+        m_canMove = false;
+        m_canResizeVertical = false;
+        m_canResizeHorizontal = false;
+    }
+}
+
+void StripField::setBoldFont(bool bold) {
+    m_boldFont = bold;
+    if (m_stripFieldType == 1 && m_textField) {
+        m_textField->setFont(systemFont(bold));
+    }
+}
+
+void StripField::setTextAlignment(Qt::Alignment alignment) {
+    if (m_textField) {
+        m_textField->setAlignment(alignment);
+    }
+}
+
+QString StripField::dragString(const QPointF& grabPoint) const {
+    return QStringLiteral("StripField:%1:%2:%3")
+        .arg(m_stripFieldType)
+        .arg(grabPoint.x(), 0, 'f', 6)
+        .arg(grabPoint.y(), 0, 'f', 6);
+}
+
+bool StripField::placeAfterRelease() {
+    if (!m_canMove) {
+        return true;
+    }
+    QRect frame = geometry();
+    const int parentWidth = parentWidget() ? parentWidget()->width() : 0;
+    const int parentHeight = parentWidget() ? parentWidget()->height() : 0;
+    if (frame.y() + frame.height() < 0 || frame.y() > parentHeight ||
+        frame.x() + frame.width() < 0 || frame.x() > parentWidth) {
+        kestrin::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(kStripFieldReleasedNotification), nullptr,
+            {{QStringLiteral("stripFieldType"), QString::number(m_stripFieldType)}});
+        setParent(nullptr);
+        return false;
+    }
+    if (frame.x() < 1) {
+        frame.moveLeft(1);
+    }
+    if (frame.x() + frame.width() - 1 > parentWidth - 2) {
+        if (frame.width() > parentWidth - 2) {
+            frame = QRect(1, frame.y(), parentWidth - 2, frame.height());
+        } else {
+            frame.moveLeft(parentWidth - 2 - frame.width());
+        }
+    }
+    if (frame.y() < 1) {
+        frame.moveTop(1);
+    }
+    if (frame.y() + frame.height() - 1 > parentHeight - 2) {
+        if (frame.height() > parentHeight - 2) {
+            frame = QRect(frame.x(), 1, frame.width(), parentHeight - 2);
+        } else {
+            frame.moveTop(parentHeight - 1 - frame.height());
+        }
+    }
+    setGeometry(frame);
+    return true;
+}
+
+int StripField::sortByStripFieldType(const StripField& receiver, const StripField& other) {
+    return receiver.m_stripFieldType < other.m_stripFieldType ? -1 : 1;
+}
+
+void StripField::paintEvent(QPaintEvent*) {
+    if (!m_drawBorder) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(211, 211, 211), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void StripField::mousePressEvent(QMouseEvent* event) {
+    m_mouseDownPoint = event->position();
+    m_moveOrigin = event->position().toPoint();
+    m_moving = m_canMove;
+    if (!m_allowDrag && !m_canMove) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void StripField::mouseMoveEvent(QMouseEvent* event) {
+    if (m_moving) {
+        move(pos() + event->position().toPoint() - m_moveOrigin);
+        return;
+    }
+    if (!m_allowDrag || !(event->buttons() & Qt::LeftButton) ||
+        (event->position() - m_mouseDownPoint).manhattanLength() <
+            QApplication::startDragDistance()) {
+        return;
+    }
+    auto* mime = new QMimeData;
+    mime->setText(dragString(m_mouseDownPoint));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(grab());
+    drag->exec(Qt::MoveAction);
+}
+
+void StripField::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_moving) {
+        m_moving = false;
+        if (!placeAfterRelease()) {
+            deleteLater();
+        }
+    }
+    event->accept();
+}
+
+}  // namespace tarvo

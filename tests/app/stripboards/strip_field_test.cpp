@@ -1,0 +1,95 @@
+// Tests of a strip style's field on screen: its layout for a type, the drag string, locking, and
+// where a released field ends up (pulled inside its layout, or out of it with the notification).
+
+#include "app/stripboards/strip_field.h"
+#include "kestrin/platform/notification_center.h"
+
+#include <gtest/gtest.h>
+#include <QLabel>
+
+namespace tarvo {
+namespace {
+
+TEST(StripFieldTest, ATypeLaysOutItsCaptionAndValueOnce) {
+    QWidget layout;
+    StripField captioned(&layout);
+    captioned.setStripFieldType(12);
+    EXPECT_EQ(captioned.size(), QSize(360, 17));  // the type's default size
+    ASSERT_TRUE(captioned.label());
+    EXPECT_EQ(captioned.label()->text(), "Set: ");
+    EXPECT_EQ(captioned.textField()->x(), captioned.label()->width() + 2);
+    captioned.setStripFieldType(12);
+    EXPECT_EQ(captioned.findChildren<QLabel*>().size(), 2);
+
+    StripField sized(&layout);
+    sized.setGeometry(10, 20, 150, 40);
+    sized.setStripFieldType(1);
+    EXPECT_EQ(sized.geometry(), QRect(10, 20, 150, 40));
+    EXPECT_FALSE(sized.label());
+    EXPECT_TRUE(sized.textField()->font().bold());
+
+    for (const qint64 unknown : {0, 46}) {
+        StripField none(&layout);
+        none.setStripFieldType(unknown);
+        EXPECT_FALSE(none.label());
+        EXPECT_FALSE(none.textField());
+        EXPECT_FALSE(none.canGrowVertically());
+    }
+}
+
+TEST(StripFieldTest, TheDragStringCarriesTheTypeAndTheGrabPoint) {
+    StripField field;
+    field.setStripFieldType(12);
+    EXPECT_EQ(field.dragString(QPointF(12.5, 8)), "StripField:12:12.500000:8.000000");
+    StripField other;
+    other.setStripFieldType(12);
+    EXPECT_EQ(StripField::sortByStripFieldType(field, other), 1);
+    EXPECT_EQ(StripField::sortByStripFieldType(other, field), 1);
+    field.setLocked(true);
+    EXPECT_FALSE(field.allowDrag());
+    field.setLocked(false);
+    EXPECT_FALSE(field.allowDrag());
+}
+
+TEST(StripFieldTest, AReleasedFieldIsPulledInsideOrLeavesItsLayout) {
+    struct Case {
+        QRect released;
+        bool stays;
+        QRect placed;
+    };
+    // The layout is 400 by 100.
+    for (const Case& c : {
+             Case{QRect(-120, 20, 120, 17), true, QRect(1, 20, 120, 17)},
+             Case{QRect(-121, 20, 120, 17), false, QRect()},
+             Case{QRect(350, 20, 120, 17), true, QRect(278, 20, 120, 17)},
+             Case{QRect(30, 20, 500, 17), true, QRect(1, 20, 398, 17)},
+             Case{QRect(30, 95, 120, 17), true, QRect(30, 82, 120, 17)},
+             Case{QRect(30, 101, 120, 17), false, QRect()},
+         }) {
+        QWidget layout;
+        layout.resize(400, 100);
+        auto* field = new StripField(&layout);
+        field->setAllowDrag(false);
+        field->setStripFieldType(12);
+        field->setGeometry(c.released);
+        QString released;
+        const auto token = kestrin::NotificationCenter::defaultCenter().addObserver(
+            QString::fromLatin1(kStripFieldReleasedNotification), nullptr,
+            [&](const kestrin::Notification& notification) {
+                released = notification.userInfo.value(QStringLiteral("stripFieldType")).toString();
+            });
+        EXPECT_EQ(field->placeAfterRelease(), c.stays);
+        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+        if (c.stays) {
+            EXPECT_EQ(field->geometry(), c.placed);
+            EXPECT_TRUE(released.isEmpty());
+        } else {
+            EXPECT_EQ(released, "12");
+            EXPECT_EQ(field->parentWidget(), nullptr);
+            delete field;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarvo
