@@ -143,6 +143,26 @@ TEST(CalendarsListTest, SectionsAndButtonsFollowTheUser) {
     EXPECT_FALSE(buttons.remove);
 }
 
+TEST(CalendarsListTest, ANewCalendarThatCannotBeWrittenLeavesNothingBehind) {
+    CalendarViewsFixture f;
+    f.listen(kestrin::TRCalendarAddedNotification);
+    const qint64 calendars = f.integer("SELECT COUNT(*) FROM tblCalendar");
+    const qint64 phases = f.integer("SELECT COUNT(*) FROM tblCalendarPhase");
+    // The file refuses the periods, the last rows the new calendar writes.
+    f.file().execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON tblUnitCalendar BEGIN SELECT "
+        "RAISE(ABORT, 'refused'); END");
+    CalendarsList list(f.production());
+    list.refreshView();
+    const size_t rows = list.calendarEntities().size();
+    EXPECT_FALSE(list.saveCalendar(QStringLiteral("Broken"), QString(), true, QDate(2026, 3, 2)));
+    EXPECT_EQ(f.integer("SELECT COUNT(*) FROM tblCalendar"), calendars);
+    EXPECT_EQ(f.integer("SELECT COUNT(*) FROM tblCalendarPhase"), phases);
+    EXPECT_EQ(f.posted(kestrin::TRCalendarAddedNotification), 0);
+    list.refreshView();
+    EXPECT_EQ(list.calendarEntities().size(), rows);
+}
+
 TEST(CalendarsListTest, AProductionWithoutCalendarsShowsOnlyTheActiveHeader) {
     test::ProductionFile file;
     ASSERT_TRUE(file.isOpen());

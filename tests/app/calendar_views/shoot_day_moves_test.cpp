@@ -5,6 +5,7 @@
 #include "app/calendar_views/shoot_day_moves.h"
 #include "calendar_views_fixture.h"
 #include "kestrin/records/calendar.h"
+#include "kestrin/records/call_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -149,11 +150,13 @@ TEST_F(ShootDayMovesTest, EmptyDaysBeyondTheDurationAreTrimmedUntilADayWithStrip
     struct Case {
         const char* name;
         bool stripOnFifthDay;
+        bool callSheetOnFifthDay;
         qint64 daysLeft;
     };
     const Case cases[] = {
-        {"both empty days go", false, 4},
-        {"a day with strips stops the trim", true, 5},
+        {"both empty days go", false, false, 4},
+        {"a day with strips stops the trim", true, false, 5},
+        {"a day with a call sheet stops the trim", false, true, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,6 +182,11 @@ TEST_F(ShootDayMovesTest, EmptyDaysBeyondTheDurationAreTrimmedUntilADayWithStrip
         }
         if (c.stripOnFifthDay) {
             g.place(g.addStrip(QStringLiteral("Late"))->key(), local[4], 1);
+        }
+        if (c.callSheetOnFifthDay) {
+            kestrin::CallSheet callSheet;
+            callSheet.setStripBoardDayUUID(local[4]);
+            ASSERT_TRUE(callSheet.insertIntoDatabase(g.production(), true));
         }
         ShootDayMoves moves(g.production());
         const ShootDayMoveResult result = moves.moveDays({local[0]}, date(3), date(5));

@@ -152,6 +152,23 @@ TEST_F(StripboardCalendarTest, AStripDroppedAfterTheLastDayMakesTheMissingDays) 
     EXPECT_TRUE(calendar.paneAt(target));
 }
 
+TEST_F(StripboardCalendarTest, AStripDroppedIntoAGapGetsTheDayOfItsDate) {
+    // The board has days 1 and 10; 03/08/2026 is day 5, not the day after the board's last.
+    f.day(board, 10, 6);
+    StripboardCalendar calendar(f.production());
+    calendar.setCurrentlyShowingMonth(QDate(2026, 3, 1));
+    calendar.configureForMonth();
+    const int target = calendar.indexOfDate(QDate(2026, 3, 8));
+    calendar.draggingCustomViewWantsToMoveStripBoardDayStripUUID(placement, target);
+    EXPECT_EQ(f.integer("SELECT PhaseDayNumber FROM tblStripBoardDay WHERE StripBoardDayUUID = ?",
+                        {dayOfPlacement()}),
+              5);
+    EXPECT_EQ(f.integer("SELECT AccountingDayNumber FROM tblStripBoardDay WHERE "
+                        "StripBoardDayUUID = ?",
+                        {dayOfPlacement()}),
+              2);
+}
+
 TEST_F(StripboardCalendarTest, DropsBeforeThePhaseOrOfUnknownThingsChangeNothing) {
     StripboardCalendar calendar(f.production());
     calendar.setCurrentlyShowingMonth(QDate(2026, 3, 1));
