@@ -216,25 +216,19 @@ void ScenesWindow::observeNotifications() {
     center.addObserver(
         text(kestrin::TRStripsDeletedNotification), nullptr,
         [this](const kestrin::Notification&) { refreshCurrentScenes(); }, this);
-    center.addObserver(
-        text(kestrin::TRStripAddedForSceneNotification), nullptr,
-        [this](const kestrin::Notification& note) {
-            if (m_scene &&
-                note.userInfo.value(text(kestrin::kSceneUUIDKey)).toString() == m_scene->key()) {
-                refreshStrips();
-            }
-        },
-        this);
-    // A strip taken off a scene is reloaded like one added to it.
-    center.addObserver(
-        text(kestrin::TRStripRemovedForSceneNotification), nullptr,
-        [this](const kestrin::Notification& note) {
-            if (m_scene &&
-                note.userInfo.value(text(kestrin::kSceneUUIDKey)).toString() == m_scene->key()) {
-                refreshStrips();
-            }
-        },
-        this);
+    // A strip taken off the shown scene reloads its strips like one added to it.
+    for (const char* name :
+         {kestrin::TRStripAddedForSceneNotification, kestrin::TRStripRemovedForSceneNotification}) {
+        center.addObserver(
+            text(name), nullptr,
+            [this](const kestrin::Notification& note) {
+                if (m_scene && note.userInfo.value(text(kestrin::kSceneUUIDKey)).toString() ==
+                                   m_scene->key()) {
+                    refreshStrips();
+                }
+            },
+            this);
+    }
     center.addObserver(
         text(kestrin::TRStripHighlightsChangedNotification), nullptr,
         [this](const kestrin::Notification& note) {
