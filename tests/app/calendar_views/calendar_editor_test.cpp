@@ -242,6 +242,34 @@ TEST_F(CalendarEditorTest, RightsFollowTheFileOwnerAndTheScheduleOwnerOfTheUnit)
         0);
 }
 
+TEST_F(CalendarEditorTest, AWeekdayBoxSavesAtOnceAndNeverLeavesAPeriodWithoutWork) {
+    const QString wednesdays =
+        f.addPeriod(f.fixturePhaseUUID(), f.mainUnitUUID, QStringLiteral("03/03/2025"),
+                    QStringLiteral("03/31/2025"), true, 0x08);
+    f.day(f.boardA, 1, 1);
+    auto editor = open(f.calendarUUID, f.mainUnitUUID);
+    const WeekdayChange change = editor->changeWeekday(0, 3, false);
+    EXPECT_TRUE(change.saved);
+    EXPECT_TRUE(change.mondayTurnedOn);
+    EXPECT_EQ(f.integer("SELECT MondayFlag FROM tblUnitCalendar WHERE UnitCalendarUUID = ?",
+                        {wednesdays}),
+              1);
+    EXPECT_EQ(f.integer("SELECT WednesdayFlag FROM tblUnitCalendar WHERE UnitCalendarUUID = ?",
+                        {wednesdays}),
+              0);
+    // The change is announced, then the boards of the unit and phase are renumbered.
+    editor->weekdaysSaved();
+    EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 2);
+
+    // A user who is neither the file owner nor the unit's schedule owner changes nothing.
+    f.signInAs(f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Laine")));
+    auto other = open(f.calendarUUID, f.mainUnitUUID);
+    EXPECT_TRUE(other->changeWeekday(0, 5, true).refused);
+    EXPECT_EQ(f.integer("SELECT FridayFlag FROM tblUnitCalendar WHERE UnitCalendarUUID = ?",
+                        {wednesdays}),
+              0);
+}
+
 TEST_F(CalendarEditorTest, CopyingAUnitReplacesTheMainPeriodAndBlockedDates) {
     const QString phase = f.fixturePhaseUUID();
     const QString mainA = f.addPeriod(phase, f.mainUnitUUID, QStringLiteral("03/03/2025"),
