@@ -23,9 +23,11 @@
 #include "kestrin/records/character_in_scene.h"
 #include "kestrin/records/note.h"
 #include "kestrin/records/scene.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/scenes/scene_record.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -58,6 +60,16 @@ void upperCaseWhileTyping(QLineEdit* field) {
         field->setText(text.toUpper());
         field->setCursorPosition(cursor);
     });
+}
+
+// A heading row of a list: bold on the application's cyan, not selectable.
+void addHeading(QListWidget* list, const QString& text) {
+    auto* item = new QListWidgetItem(text, list);
+    QFont bold = list->font();
+    bold.setBold(true);
+    item->setFont(bold);
+    item->setBackground(QColor(190, 255, 255));
+    item->setFlags(Qt::ItemIsEnabled);
 }
 
 }  // namespace
@@ -125,9 +137,15 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
 
     m_tabs = new QTabWidget(this);
     m_scenes = new QListWidget(this);
+    m_strips = new QListWidget(this);
+    m_elements = new QListWidget(this);
+    m_stripElements = new QListWidget(this);
     m_notes = new QListWidget(this);
     m_attachments = new QListWidget(this);
     m_tabs->addTab(m_scenes, translate("Scenes"));
+    m_tabs->addTab(m_elements, translate("Elements"));
+    m_tabs->addTab(m_strips, translate("Strips"));
+    m_tabs->addTab(m_stripElements, translate("Strip Elements"));
     m_tabs->addTab(m_notes, translate("Notes"));
     m_tabs->addTab(m_attachments, translate("Attachments"));
 
@@ -187,6 +205,7 @@ void CharacterWindow::setCharactersList(const QStringList& list, const QString& 
 
 void CharacterWindow::cleanHouse() {
     m_editing.reset();
+    m_lists.cleanHouse();
     if (m_character) {
         kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Character>{m_character},
                                 false);
@@ -269,12 +288,60 @@ void CharacterWindow::fill() {
     }
 }
 
+void CharacterWindow::selectElementsTab() {
+    m_tabs->setCurrentWidget(m_elements);
+}
+
 void CharacterWindow::refreshLists() {
+    m_strips->clear();
+    m_elements->clear();
+    m_stripElements->clear();
     m_scenes->clear();
     m_notes->clear();
     m_attachments->clear();
     if (!m_character) {
         return;
+    }
+    const CharacterRights rights = CharacterRights::forCurrentUser(m_production);
+    m_lists.refreshStrips(m_characterUUID);
+    for (const auto& row : m_lists.strips()) {
+        if (const auto* board = std::get_if<kestrin::StripBoardPtr>(&row)) {
+            addHeading(m_strips, translate("%1 Stripboard").arg((*board)->title()));
+        } else {
+            const auto& placement = std::get<kestrin::StripBoardDayStripPtr>(row);
+            const auto strip =
+                kestrin::getRecordForUUID<kestrin::Strip>(m_production, placement->stripUUID());
+            m_strips->addItem(strip ? strip->title() : QString());
+        }
+    }
+    m_lists.refreshElements(m_characterUUID, rights.permissionsDepartmentUUID);
+    for (const auto& row : m_lists.elements()) {
+        if (const auto* department = std::get_if<kestrin::DepartmentPtr>(&row)) {
+            addHeading(m_elements, (*department)->title());
+        } else {
+            const auto& link = std::get<kestrin::CharacterElementDepartmentPtr>(row);
+            const auto element =
+                kestrin::getRecordForUUID<kestrin::Element>(m_production, link->elementUUID());
+            QString text = element ? element->title() : QString();
+            if (element && !element->description().isEmpty()) {
+                text += QLatin1Char('\n') + element->description();
+            }
+            if (!link->notes().isEmpty()) {
+                text += QLatin1Char('\n') + link->notes();
+            }
+            m_elements->addItem(text);
+        }
+    }
+    m_lists.refreshStripElements(m_characterUUID);
+    for (const auto& row : m_lists.stripElements()) {
+        if (const auto* element = std::get_if<kestrin::ElementPtr>(&row)) {
+            addHeading(m_stripElements, (*element)->title());
+        } else {
+            const auto& stripElement = std::get<kestrin::StripDepartmentElementPtr>(row);
+            const auto department = kestrin::getRecordForUUID<kestrin::Department>(
+                m_production, stripElement->departmentUUID());
+            m_stripElements->addItem(department ? department->title() : stripElement->notes());
+        }
     }
     kestrin::RetainedRecords<kestrin::CharacterInScene> links(m_production);
     kestrin::retainCharacterInScenesForCharacterUUID(m_production, links.list(), m_characterUUID);
@@ -539,6 +606,14 @@ void CharacterWindow::alertViewControllerDidClickButton(AlertViewController* ale
 
 void CharacterWindow::showMessage(const QString& title, const QString& message) {
     showWindowMessage(m_document, title, message);
+}
+
+void CharacterWindow::closeEvent(QCloseEvent* event) {
+    for (const auto token : std::exchange(m_observers, {})) {
+        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+    }
+    cleanHouse();
+    QWidget::closeEvent(event);
 }
 
 }  // namespace tarvo

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/characters/character_editing.h"
+#include "app/characters/character_editor_lists.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/core/repository.h"
@@ -74,6 +75,15 @@ public:
     QPushButton* nextButton() const { return m_next; }
     QTabWidget* tabs() const { return m_tabs; }
     QListWidget* scenesList() const { return m_scenes; }
+    QListWidget* stripsList() const { return m_strips; }
+    QListWidget* elementsList() const { return m_elements; }
+    const CharacterEditorLists& lists() const { return m_lists; }
+    // Shows the elements tab.
+    void selectElementsTab();
+
+protected:
+    // Closing stops the notifications and gives the records back.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void fill();
@@ -89,6 +99,7 @@ private:
     QString m_characterUUID;
     kestrin::CharacterPtr m_character;
     std::unique_ptr<CharacterEditing> m_editing;
+    CharacterEditorLists m_lists{m_production};
     QStringList m_list;
     QString m_listTitle;
     kestrin::RecordList<kestrin::CharacterType> m_types;
@@ -113,6 +124,9 @@ private:
     QPushButton* m_next = nullptr;
     QTabWidget* m_tabs = nullptr;
     QListWidget* m_scenes = nullptr;
+    QListWidget* m_strips = nullptr;
+    QListWidget* m_elements = nullptr;
+    QListWidget* m_stripElements = nullptr;
     QListWidget* m_notes = nullptr;
     QListWidget* m_attachments = nullptr;
     std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;

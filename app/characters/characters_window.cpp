@@ -15,6 +15,7 @@
 #include "kestrin/cast/character_numbering.h"
 #include "kestrin/core/repository.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -251,6 +252,14 @@ void CharactersWindow::openCharacterUUID(const QString& characterUUID, const QSt
 
 void CharactersWindow::showMessage(const QString& title, const QString& message) {
     showWindowMessage(m_document, title, message);
+}
+
+void CharactersWindow::closeEvent(QCloseEvent* event) {
+    for (const auto token : std::exchange(m_observers, {})) {
+        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+    }
+    cleanHouse();
+    QWidget::closeEvent(event);
 }
 
 }  // namespace tarvo

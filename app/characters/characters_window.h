@@ -60,6 +60,8 @@ public:
     const QString& characterToDelete() const { return m_characterToDelete; }
 
 protected:
+    // Closing stops the notifications and gives the records back.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "kestrin/cast/extra_type_notifications.h"
 #include "kestrin/cast/extra_type_repository.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -192,6 +193,13 @@ void ExtraTypesWindow::openExtraType(const QString& extraTypeUUID) {
 
 void ExtraTypesWindow::showMessage(const QString& title, const QString& message) {
     showWindowMessage(m_document, title, message);
+}
+
+void ExtraTypesWindow::closeEvent(QCloseEvent* event) {
+    kestrin::NotificationCenter::defaultCenter().removeObserver(
+        std::exchange(m_deletedObserver, 0));
+    m_model->cleanHouse();
+    QWidget::closeEvent(event);
 }
 
 }  // namespace tarvo

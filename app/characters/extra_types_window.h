@@ -44,6 +44,10 @@ public:
     QPushButton* addButton() const { return m_add; }
     QPushButton* deleteButton() const { return m_delete; }
 
+protected:
+    // Closing stops the notifications and gives the records back.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void openExtraType(const QString& extraTypeUUID);
     void showMessage(const QString& title, const QString& message);

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QCoreApplication>
 
 namespace tarvo::test {
 namespace {
@@ -83,6 +84,7 @@ TEST(CharacterRoutes, TheWindowsOpenOncePerDocumentAndTheLockNamesTheNextAction)
         EXPECT_EQ(item.text(), QStringLiteral("Unlock Character Numbers"));
     }
     document->closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
