@@ -208,6 +208,12 @@ TEST_F(DocumentTest, RefusedFilesAreToldApartAndLeftByteIdentical) {
 // A production that can't be written opens read-only: nothing of the open writes to it (the
 // missing table stays missing), the window says so, and a count it can't read is unknown.
 TEST_F(DocumentTest, ReadOnlyProductionWithAMissingTableOpensReadOnlyAndSaysSo) {
+    // The shell's own main window, in place of the one a window subsystem registers.
+    m_shell.app().windows().registerFactory(
+        QStringLiteral("Document"), QStringLiteral("scenesWindowController"),
+        [this](Document* document) -> QWidget* {
+            return new ProductionMainWindow(document, m_shell.app().mainMenu());
+        });
     enum class Mark { File, Folder };
     for (const Mark mark : {Mark::File, Mark::Folder}) {
         SCOPED_TRACE(mark == Mark::File ? "file marked read-only" : "folder marked read-only");
