@@ -1,0 +1,32 @@
+// Texts of the rows that show an actor's work: a strip's title with its scene heading, a role the
+// actor plays (with the episode in a series), and an availability window ("Unavailable:" with its
+// dates and times).
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/entity_availability_date.h"
+
+#include <QString>
+
+namespace tarvo {
+
+class ActorRowTexts {
+public:
+    // " - <heading>" after the title for one scene, " - <heading> *" for more, nothing for none.
+    static QString stripTitle(const QString& title, qint64 sceneCount,
+                              const QString& sceneHeadingShort);
+    // The character's number and name, with "(<episode number>)" for an episode's character of
+    // a series.
+    static QString roleText(kestrin::Production& production, const kestrin::Character& character);
+
+    struct Availability {
+        QString type;  // "Available:", "Unavailable:" or empty for another type
+        QString dates;
+        bool unavailable = false;  // both labels in red
+    };
+    static Availability availability(const kestrin::EntityAvailabilityDate& window);
+};
+
+}  // namespace tarvo
