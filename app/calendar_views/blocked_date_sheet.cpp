@@ -1,6 +1,8 @@
 #include "app/calendar_views/blocked_date_sheet.h"
 
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
+#include "app/shell/dialogs/select_time_view_controller.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -26,6 +28,14 @@ BlockedDateSheet::BlockedDateSheet(kestrin::CalendarDateBlockedPtr edited, QWidg
     m_chkEntireDay = new QCheckBox(tr("Entire Day"), this);
     m_tfFromTime = new QLineEdit(this);
     m_tfToTime = new QLineEdit(this);
+    m_cmdSelectFromTime = new QPushButton(tr("Select…"), this);
+    m_cmdSelectToTime = new QPushButton(tr("Select…"), this);
+    auto* fromRow = new QHBoxLayout;
+    fromRow->addWidget(m_tfFromTime, 1);
+    fromRow->addWidget(m_cmdSelectFromTime);
+    auto* toRow = new QHBoxLayout;
+    toRow->addWidget(m_tfToTime, 1);
+    toRow->addWidget(m_cmdSelectToTime);
     auto* cmdSave = new QPushButton(tr("Save"), this);
     cmdSave->setDefault(true);
     auto* cmdCancel = new QPushButton(tr("Cancel"), this);
@@ -38,8 +48,8 @@ BlockedDateSheet::BlockedDateSheet(kestrin::CalendarDateBlockedPtr edited, QWidg
         fields->addRow(tr("Through:"), m_dpLastDay);
     }
     fields->addRow(QString(), m_chkEntireDay);
-    fields->addRow(tr("From:"), m_tfFromTime);
-    fields->addRow(tr("To:"), m_tfToTime);
+    fields->addRow(tr("From:"), fromRow);
+    fields->addRow(tr("To:"), toRow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdCancel);
@@ -67,6 +77,8 @@ BlockedDateSheet::BlockedDateSheet(kestrin::CalendarDateBlockedPtr edited, QWidg
             [this](const QString& text) { m_form.setFromTimeText(text); });
     connect(m_tfToTime, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_form.setToTimeText(text); });
+    connect(m_cmdSelectFromTime, &QPushButton::clicked, this, [this] { selectTime(m_tfFromTime); });
+    connect(m_cmdSelectToTime, &QPushButton::clicked, this, [this] { selectTime(m_tfToTime); });
     connect(cmdSave, &QPushButton::clicked, this, &BlockedDateSheet::save);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         if (cancelled) {
@@ -86,7 +98,33 @@ void BlockedDateSheet::showValues() {
     m_tfToTime->setText(m_form.toTimeText());
     m_tfFromTime->setEnabled(m_form.timePickersEnabled());
     m_tfToTime->setEnabled(m_form.timePickersEnabled());
+    m_cmdSelectFromTime->setEnabled(m_form.timePickersEnabled());
+    m_cmdSelectToTime->setEnabled(m_form.timePickersEnabled());
     m_skipIt = false;
+}
+
+void BlockedDateSheet::selectTime(QLineEdit* textField) {
+    if (!m_form.timePickersEnabled()) {
+        return;
+    }
+    auto* picker = new SelectTimeViewController(
+        SelectTimeViewController::timeFromText(textField->text()), textField);
+    picker->setDelegate(this);
+    m_timePopover = picker->showInPopover(textField);
+}
+
+void BlockedDateSheet::selectTimeViewWantsToCancel(SelectTimeViewController*) {
+    if (m_timePopover) {
+        m_timePopover->close();
+    }
+}
+
+void BlockedDateSheet::selectTimeViewSelectedTimeForTextField(SelectTimeViewController*,
+                                                              QLineEdit*) {
+    // The picker wrote the field, whose change the form has taken.
+    if (m_timePopover) {
+        m_timePopover->close();
+    }
 }
 
 void BlockedDateSheet::save() {

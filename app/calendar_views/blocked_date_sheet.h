@@ -5,7 +5,9 @@
 #pragma once
 
 #include "app/calendar_views/blocked_date_form.h"
+#include "app/shell/dialogs/select_time_view_delegate.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -16,8 +18,10 @@ class QPushButton;
 
 namespace tarvo {
 
+class Popover;
+
 // Main thread only.
-class BlockedDateSheet : public QWidget {
+class BlockedDateSheet : public QWidget, public SelectTimeViewDelegate {
     Q_OBJECT
 
 public:
@@ -25,6 +29,11 @@ public:
 
     BlockedDateForm& form() { return m_form; }
     void save();
+    // Opens the time picker beside the field, starting at its time (or now).
+    void selectTime(QLineEdit* textField);
+    void selectTimeViewWantsToCancel(SelectTimeViewController* picker) override;
+    void selectTimeViewSelectedTimeForTextField(SelectTimeViewController* picker,
+                                                QLineEdit* textField) override;
 
     std::function<void(const kestrin::RecordList<kestrin::CalendarDateBlocked>& dates)> saved;
     std::function<void()> cancelled;
@@ -35,6 +44,8 @@ public:
     QCheckBox* chkEntireDay() const { return m_chkEntireDay; }
     QLineEdit* tfFromTime() const { return m_tfFromTime; }
     QLineEdit* tfToTime() const { return m_tfToTime; }
+    QPushButton* cmdSelectFromTime() const { return m_cmdSelectFromTime; }
+    QPushButton* cmdSelectToTime() const { return m_cmdSelectToTime; }
 
 private:
     void showValues();
@@ -46,6 +57,9 @@ private:
     QCheckBox* m_chkEntireDay = nullptr;
     QLineEdit* m_tfFromTime = nullptr;
     QLineEdit* m_tfToTime = nullptr;
+    QPushButton* m_cmdSelectFromTime = nullptr;
+    QPushButton* m_cmdSelectToTime = nullptr;
+    QPointer<Popover> m_timePopover;
     bool m_skipIt = false;
 };
 

@@ -7,6 +7,7 @@
 #include "app/calendar_views/calendar_phase_sheet.h"
 #include "app/calendar_views/calendar_routes.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/select_time_view_controller.h"
 #include "calendar_views_fixture.h"
 
 #include <QApplication>
@@ -167,6 +168,33 @@ TEST_F(CalendarWindowTest, TheSheetsHandBackWhatTheEditorWrites) {
                      "UnitCalendarUUID = ?",
                      {later}),
               end.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+TEST(BlockedDateSheetTest, TheEntireDayBoxRulesTheTimesAndTheirPickers) {
+    auto edited = std::make_shared<kestrin::CalendarDateBlocked>();
+    edited->setCalendarDateBlockedUUID(QStringLiteral("blocked-1"));
+    ASSERT_TRUE(edited->setBlockedDate(QStringLiteral("03/05/2026")));
+    edited->setDescription(QStringLiteral("Meeting"));
+    BlockedDateSheet sheet(edited);
+    // Both times empty: the box is on and the pickers are off.
+    EXPECT_TRUE(sheet.chkEntireDay()->isChecked());
+    EXPECT_FALSE(sheet.cmdSelectFromTime()->isEnabled());
+    sheet.chkEntireDay()->click();
+    EXPECT_TRUE(sheet.cmdSelectFromTime()->isEnabled());
+    EXPECT_TRUE(sheet.tfFromTime()->text().isEmpty());
+
+    kestrin::RecordList<kestrin::CalendarDateBlocked> handed;
+    sheet.saved = [&handed](const kestrin::RecordList<kestrin::CalendarDateBlocked>& dates) {
+        handed = dates;
+    };
+    sheet.tfFromTime()->setText(SelectTimeViewController::shortTimeString(QTime(9, 0)));
+    sheet.save();
+    ASSERT_EQ(handed.size(), 1U);
+    EXPECT_EQ(handed.front()->fromTime(), QStringLiteral("09:00:00"));
+    EXPECT_TRUE(handed.front()->toTime().isEmpty());
+    EXPECT_EQ(BlockedDateForm::timeText(*handed.front()),
+              QStringLiteral("From %1 to end of day")
+                  .arg(SelectTimeViewController::shortTimeString(QTime(9, 0))));
 }
 
 }  // namespace
