@@ -63,6 +63,15 @@ QList<int> ScheduleTableView::selectedRows() const {
     return rows;
 }
 
+int ScheduleTableView::coverSetsButtonRowAt(const QPoint& point) const {
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid() || index.data(ScheduleModel::DayButtonRole).toInt() !=
+                                static_cast<int>(ScheduleModel::DayButton::CoverSets)) {
+        return -1;
+    }
+    return ScheduleRowDelegate::dayButtonRect(visualRect(index)).contains(point) ? index.row() : -1;
+}
+
 void ScheduleTableView::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && event->button() == Qt::LeftButton &&
@@ -104,6 +113,20 @@ void ScheduleTableView::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void ScheduleTableView::dragMoveEvent(QDragMoveEvent* event) {
+    const int coverSetsRow = coverSetsButtonRowAt(event->position().toPoint());
+    if (coverSetsRow >= 0 && m_coverSetsDrop) {
+        m_dropRow = -1;
+        viewport()->update();
+        if (event->possibleActions().testFlag(Qt::MoveAction) &&
+            m_coverSetsDrop(coverSetsRow, StripboardPasteboard::strings(event->mimeData()),
+                            false)) {
+            event->setDropAction(Qt::MoveAction);
+            event->accept();
+        } else {
+            event->ignore();
+        }
+        return;
+    }
     const int row = dropRowAt(event->position().toPoint());
     const Qt::DropAction action = actionOf(m_session.validateDrop(
         StripboardPasteboard::strings(event->mimeData()), row, event->source() == this));
@@ -124,6 +147,13 @@ void ScheduleTableView::dragLeaveEvent(QDragLeaveEvent* event) {
 }
 
 void ScheduleTableView::dropEvent(QDropEvent* event) {
+    const int coverSetsRow = coverSetsButtonRowAt(event->position().toPoint());
+    if (coverSetsRow >= 0 && m_coverSetsDrop) {
+        m_coverSetsDrop(coverSetsRow, StripboardPasteboard::strings(event->mimeData()), true);
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
     const int row = dropRowAt(event->position().toPoint());
     m_dropRow = -1;
     const bool fromThisTable = event->source() == this;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QListView>
+#include <functional>
 
 namespace tarvo {
 
@@ -22,6 +23,12 @@ public:
     int dropRowAt(const QPoint& point) const;
     // The selected rows, ascending.
     QList<int> selectedRows() const;
+    // Items dragged onto a day row's cover-sets button: whether they are taken (`perform` false)
+    // and taking them (true).
+    using CoverSetsDrop = std::function<bool(int dayRow, const QStringList& items, bool perform)>;
+    void setCoverSetsDrop(CoverSetsDrop drop) { m_coverSetsDrop = std::move(drop); }
+    // The day row whose cover-sets button lies under the point; -1 for none.
+    int coverSetsButtonRowAt(const QPoint& point) const;
 
 Q_SIGNALS:
     // A day was dragged while non-working days are hidden.
@@ -43,6 +50,7 @@ protected:
 private:
     ScheduleDragSession& m_session;
     int m_dropRow = -1;  // where the drop indicator is drawn; -1 for none
+    CoverSetsDrop m_coverSetsDrop;
 };
 
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/stripboard/cover_sets_drop.h"
 #include "app/stripboard/drag_drop_image_view.h"
 #include "app/stripboard/schedule_commands.h"
 #include "app/stripboard/schedule_drag_session.h"
@@ -127,6 +128,23 @@ void StripBoardScheduleViewController::buildView() {
     connect(m_table, &ScheduleTableView::moveDayRefused, this,
             &StripBoardScheduleViewController::showMoveDayAlert);
     connect(m_sortStrips, &QToolButton::clicked, this, [this] { sortStrips(); });
+    m_table->setCoverSetsDrop([this](int dayRow, const QStringList& items, bool perform) {
+        const auto day = m_schedule->entities().dayAt(dayRow);
+        if (!day) {
+            return false;
+        }
+        CoverSetsDrop drop(m_production, day->stripBoardDayUUID());
+        if (!perform) {
+            return drop.accepts(items);
+        }
+        const bool recorded = drop.record(items);
+        if (recorded) {
+            // The day's row shows its cover-sets mark.
+            m_looks->forget(day.get());
+            m_schedule->entities().rowChanged(dayRow);
+        }
+        return recorded;
+    });
     connect(m_table, &ScheduleTableView::dayButtonClicked, this, [this](int row) {
         const auto day = m_schedule->entities().dayAt(row);
         if (day && !m_schedule->hasCalendar()) {

@@ -11,6 +11,7 @@
 #include "app/stripboard/schedule_table_view.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/edit_interceptor_view.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/platform/notification_center.h"
@@ -273,6 +274,35 @@ TEST_F(ScheduleViewTest, AStripChosenElsewhereIsSelectedOnlyOnItsBoard) {
     EXPECT_TRUE(view->tableView()->selectedRows().isEmpty());
     post(f.boardA);
     EXPECT_EQ(view->tableView()->selectedRows(), QList<int>{2});
+}
+
+TEST_F(ScheduleViewTest, AStripDroppedOnADaysCoverSetsButtonBecomesItsCoverSet) {
+    fill(f.boardA);
+    const auto view = openView();
+    ScheduleTableView& table = *view->tableView();
+    ScheduleModel& model = *view->model();
+    test::waitFor([&] { return table.visualRect(model.index(6)).height() > 0; });
+    // Scene strip "14" of day 1 onto day 2's button (row 6).
+    const QPoint button =
+        ScheduleRowDelegate::dayButtonRect(table.visualRect(model.index(6))).center();
+    ASSERT_EQ(table.coverSetsButtonRowAt(button), 6);
+    auto* mime = new QMimeData;
+    mime->setText(StripboardPasteboard::scheduledStrip(
+        boardKey, view->schedule().entities().stripAt(5)->stripUUID(), 1, 5));
+    QDragEnterEvent enter(button, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &enter);
+    QDragMoveEvent move(button, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDropEvent drop(QPointF(button), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &drop);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE "
+                      "StripBoardDayUUID = ? AND DeletedFlag = 0",
+                      {day2}),
+              1);
+    // The rows are as they were.
+    EXPECT_EQ(model.rowCount(), 9);
+    delete mime;
 }
 
 TEST_F(ScheduleViewTest, AStripStyleWidensTheWindowAndSizesItsRows) {
