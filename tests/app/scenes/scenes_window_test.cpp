@@ -196,6 +196,18 @@ TEST_F(ScenesWindowTest, ParagraphEditorAndComparisonWindowScreenshots) {
     saveShot(*editor, "paragraph_editor");
     editor->close();
 
+    // An older version of scene 12 in an earlier revision: its changed line shows red.
+    test::insertScriptRevision(data.file, QStringLiteral("rev-3-old"), QStringLiteral("episode-3"),
+                               0);
+    test::SceneRow older(QStringLiteral("old-12"), QStringLiteral("rev-3-old"),
+                         QStringLiteral("12"), 1);
+    older.current = 0;
+    test::insertScene(data.file, older);
+    test::insertScriptPart(data.file, QStringLiteral("old-h12"), QStringLiteral("old-12"), 1,
+                           kestrin::kPartSceneHeading, QStringLiteral("INT. OLD HOUSE - DAY"));
+    test::insertScriptPart(data.file, QStringLiteral("old-d12"), QStringLiteral("old-12"), 2,
+                           kestrin::kPartDialogue, QStringLiteral("The house was warm."),
+                           QStringLiteral("BOB"));
     ScriptComparisonWindow comparison(data.production(),
                                       {QStringLiteral("e3-11"), QStringLiteral("e3-12")},
                                       QStringLiteral("e3-12"));
@@ -204,6 +216,13 @@ TEST_F(ScenesWindowTest, ParagraphEditorAndComparisonWindowScreenshots) {
     settle();
     EXPECT_TRUE(comparison.cmdPrevious()->isVisible());
     EXPECT_FALSE(comparison.cmdNext()->isVisible());
+    ASSERT_NE(comparison.currentPane(), nullptr);
+    std::vector<bool> red;
+    for (const auto& frame : comparison.currentPane()->layout().frames) {
+        red.push_back(frame.red);
+    }
+    // The heading has its counterpart; the action and the changed speech do not.
+    EXPECT_EQ(red, (std::vector<bool>{false, true, true}));
     saveShot(comparison, "comparison_window");
 }
 
