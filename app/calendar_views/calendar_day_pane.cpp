@@ -51,7 +51,8 @@ QColor channels(qint64 red, qint64 green, qint64 blue, qint64 alpha) {
 // The shoot days of the date (D, "yyyy-MM-dd") with their placements, of the active stripboards
 // or of the one board B (the empty text: every board); every row of the chain live. A day falls on
 // its calendar phase's start plus PhaseDayNumber - 1 days; StartDate is stored at midnight, so the
-// difference of the two Julian days is a whole number.
+// difference of the two Julian days is a whole number. The board's key keeps the rows of boards of
+// equal sort order apart, so every placement follows its own day's row.
 const FinderText kPaneRows(
     "SELECT sbds.StripBoardDayStripUUID, sbds.StripUUID, sbd.StripBoardDayUUID, "
     "sb.StripBoardUUID, sb.UnitUUID, s.DepartmentUUID, s.StripOwnerUUID "
@@ -67,7 +68,7 @@ const FinderText kPaneRows(
     "AND (?2 = '' OR sb.StripBoardUUID = ?2) "
     "AND sbds.DeletedFlag = 0 AND sbd.DeletedFlag = 0 AND sb.DeletedFlag = 0 "
     "AND s.DeletedFlag = 0 AND cp.DeletedFlag = 0 AND u.DeletedFlag = 0 AND p.DeletedFlag = 0 "
-    "ORDER BY u.SortOrder, p.SortOrder, sb.SortOrder, sbds.SortOrder");
+    "ORDER BY u.SortOrder, p.SortOrder, sb.SortOrder, sb.StripBoardUUID, sbds.SortOrder");
 
 struct PaneQueryRow {
     QString placementUUID;

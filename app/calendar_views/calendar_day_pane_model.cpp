@@ -1,6 +1,7 @@
 #include "app/calendar_views/calendar_day_pane_model.h"
 
 #include "app/calendar_views/calendar_day_pane.h"
+#include "app/calendar_views/calendar_day_pane_delegate.h"
 
 #include <QFont>
 #include <QMimeData>
@@ -59,6 +60,8 @@ QVariant CalendarDayPaneModel::data(const QModelIndex& index, int role) const {
             return placement && row->fill.alpha() > 0 ? QVariant(row->fill) : QVariant();
         case Qt::ForegroundRole:
             return placement && row->textColor.alpha() > 0 ? QVariant(row->textColor) : QVariant();
+        case CalendarDayPaneDelegate::kBorderColorRole:
+            return placement && row->border.alpha() > 0 ? QVariant(row->border) : QVariant();
         case Qt::FontRole: {
             QFont font;
             font.setPointSizeF(font.pointSizeF() * 0.85);

@@ -1,5 +1,6 @@
 #include "app/calendar_views/calendar_day_pane_view.h"
 
+#include "app/calendar_views/calendar_day_pane_delegate.h"
 #include "app/calendar_views/calendar_day_pane_model.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@ CalendarDayPaneView::CalendarDayPaneView(CalendarDayPane& pane, QWidget* parent)
     : QListView(parent), m_pane(pane) {
     m_model = new CalendarDayPaneModel(pane, this);
     setModel(m_model);
+    setItemDelegate(new CalendarDayPaneDelegate(this));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setDragEnabled(true);
     setAcceptDrops(true);

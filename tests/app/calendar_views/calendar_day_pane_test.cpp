@@ -73,6 +73,20 @@ TEST_F(CalendarDayPaneTest, ShowsLiveDaysOfActiveBoardsGroupedByUnit) {
     EXPECT_TRUE(emptied);
 }
 
+TEST_F(CalendarDayPaneTest, BoardsOfEqualSortOrderKeepTheirRowsTogether) {
+    f.file().execute("UPDATE tblStripBoard SET SortOrder = 0");
+    CalendarDayPane pane(f.production(), nullptr, monday);
+    ASSERT_EQ(pane.rowCount(), 6);
+    QString board;
+    for (const auto& row : pane.items()) {
+        if (row.kind == Kind::Day) {
+            board = row.stripBoardUUID;
+        } else if (row.kind == Kind::Placement) {
+            EXPECT_EQ(row.stripBoardUUID, board);
+        }
+    }
+}
+
 TEST_F(CalendarDayPaneTest, AnotherUserSeesTheDaysButNotTheMainStrips) {
     f.signInAs(f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Laine")));
     CalendarDayPane pane(f.production(), nullptr, monday);

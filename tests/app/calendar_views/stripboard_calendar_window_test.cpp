@@ -3,6 +3,7 @@
 // with panes.
 
 #include "app/calendar_views/stripboard_calendar_window.h"
+#include "app/calendar_views/calendar_day_pane_delegate.h"
 #include "app/calendar_views/calendar_day_pane_model.h"
 #include "app/calendar_views/calendar_day_pane_view.h"
 #include "app/calendar_views/calendar_drag_item.h"
@@ -29,7 +30,13 @@ TEST(StripboardCalendarWindowTest, ShowsTheMonthsPanesAndTakesDrops) {
     const QString tuesday = f.day(f.boardA, 2, 2);
     const QString other = f.day(f.boardB, 1, 1);
     const QString first = f.place(f.addStrip(QStringLiteral("Kitchen"))->key(), monday, 1);
-    f.place(f.addStrip(QStringLiteral("Lunch"), 2)->key(), monday, 2);
+    const kestrin::StripPtr lunch = f.addStrip(QStringLiteral("Lunch"), 2);
+    lunch->setStripColorRed(200);
+    lunch->setStripColorAlpha(255);
+    lunch->setBorderColorBlue(180);
+    lunch->setBorderColorAlpha(255);
+    ASSERT_TRUE(lunch->save());
+    f.place(lunch->key(), monday, 2);
     f.place(f.addStrip(QStringLiteral("Company move"), 3)->key(), tuesday, 1);
     f.place(f.addStrip(QStringLiteral("Harbour"))->key(), other, 1);
 
@@ -57,14 +64,22 @@ TEST(StripboardCalendarWindowTest, ShowsTheMonthsPanesAndTakesDrops) {
     // The drag text of a placement row, dropped on an empty Wednesday.
     CalendarDayPaneModel* model = cell->paneView()->paneModel();
     int row = -1;
+    int bannerRow = -1;
     for (int index = 0; index < model->rowCount(); ++index) {
-        if (model->data(model->index(index, 0), Qt::DisplayRole)
-                .toString()
-                .startsWith(QStringLiteral("Kitchen"))) {
+        const QString text = model->data(model->index(index, 0), Qt::DisplayRole).toString();
+        if (text.startsWith(QStringLiteral("Kitchen"))) {
             row = index;
+        } else if (text == QStringLiteral("Lunch")) {
+            bannerRow = index;
         }
     }
     ASSERT_GE(row, 0);
+    // A banner carries its own colours; a strip without colours keeps the list's.
+    ASSERT_GE(bannerRow, 0);
+    const QModelIndex banner = model->index(bannerRow, 0);
+    EXPECT_EQ(model->data(banner, Qt::BackgroundRole).value<QColor>(), QColor(200, 0, 0));
+    EXPECT_EQ(model->data(banner, CalendarDayPaneDelegate::kBorderColorRole).value<QColor>(),
+              QColor(0, 0, 180));
     std::unique_ptr<QMimeData> data(model->mimeData({model->index(row, 0)}));
     ASSERT_TRUE(data);
     EXPECT_TRUE(
