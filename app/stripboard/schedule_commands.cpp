@@ -90,12 +90,12 @@ bool ScheduleCommands::removeDayBreak(const QString& stripBoardDayUUID) {
     m_schedule.renumberPhaseDays(write);
     m_schedule.resetSortOrders(write);
     m_schedule.recountAccountingDays(write);
-    for (int i = 0; i < rows.size(); ++i) {
-        if (!rows.isStrip(i)) {
-            rows.rowChanged(i);
-        }
+    if (!write.finish()) {
+        return false;
     }
-    return write.finish();
+    // The day's end-of-day row and the sides of the strips it closed are the file's now.
+    m_schedule.refreshScheduledItems();
+    return true;
 }
 
 bool ScheduleCommands::deleteStrips(const QList<int>& selectedRows) {

@@ -196,6 +196,17 @@ bool ScheduleInsertCommands::copyStripAtIndex(int row) {
     }
     rows.insert(row + 1, ScheduledEntity::forStrip(copy), ScheduledEntities::Use::Adopt);
     m_schedule.resetSortOrders(write);
+    if (originalLink && originalLink->stripBoardDayUUID() == m_schedule.stripBoardUUID()) {
+        // At the head the copy follows its original: the head's strips are numbered in row order.
+        qint64 sortOrder = 0;
+        for (int i = 0; i < rows.size() && rows.isStrip(i); ++i) {
+            if (const StripBoardDayStripPtr headLink = m_schedule.links().find(
+                    m_schedule.stripBoardUUID(), rows.stripAt(i)->stripUUID())) {
+                headLink->setSortOrder(++sortOrder);
+                write.save(*headLink);
+            }
+        }
+    }
     if (copy->stripType() == kestrin::kSceneStrip) {
         kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
         kestrin::retainStripScenesForStripUUID(production, scenes.list(), copy->stripUUID());

@@ -502,9 +502,9 @@ void StripBoardScheduleViewController::deleteDayBreakForStripBoardDayUUID(
     connect(m_alert, &AlertViewController::didClickButton, this,
             [this](AlertViewController* shown, qint64 button) {
                 shown->dismiss();
-                if (button == 2 &&
-                    ScheduleCommands(*m_schedule).removeDayBreak(m_stripBoardDayUUIDToDelete)) {
-                    refreshScheduledItems();
+                if (button == 2) {
+                    m_looks->forgetAll();
+                    ScheduleCommands(*m_schedule).removeDayBreak(m_stripBoardDayUUIDToDelete);
                 }
             });
     const int row = m_schedule->entities().firstDayRow(stripBoardDayUUID);

@@ -1,0 +1,102 @@
+// Tests of the schedule's commands on real files, where a careless version loses strips: removing
+// a day break carries every strip of the day (those after its end-of-day row too) to the day above
+// or, without one, to the head of the board; a copy is placed like its original; a dropped item
+// that names no record adds no row.
+
+#include "app/stripboard/schedule_commands.h"
+#include "app/stripboard/schedule_insert_commands.h"
+#include "app/stripboard/schedule_receiving.h"
+#include "app/stripboard/strip_board_schedule.h"
+#include "app/stripboard/stripboard_pasteboard.h"
+#include "schedule_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+using test::ScheduleFixture;
+
+class ScheduleCommandsTest : public ::testing::Test {
+protected:
+    // A board without a calendar: a head strip; day 1 with A, its end-of-day row and After1; day 2
+    // with B, its end-of-day row and After2.
+    void SetUp() override {
+        board = f.boardWithoutCalendar();
+        f.place(f.strip("Head"), board, 1);
+        day1 = f.day(board, 1, 1);
+        day2 = f.day(board, 2, 2);
+        f.place(f.strip("A"), day1, 1);
+        f.place(f.strip("After1"), day1, 1, 1);
+        f.place(f.strip("B"), day2, 1);
+        f.place(f.strip("After2"), day2, 1, 1);
+    }
+
+    QString key(const char* title) {
+        return f.file().queryText("SELECT StripUUID FROM tblStrip WHERE Title = ?",
+                                  {QString::fromLatin1(title)});
+    }
+
+    ScheduleFixture f;
+    QString board;
+    QString day1;
+    QString day2;
+};
+
+TEST_F(ScheduleCommandsTest, RemovingADayBreakCarriesEveryStripOfTheDay) {
+    const auto schedule = f.open(board);
+    ASSERT_TRUE(ScheduleCommands(*schedule).removeDayBreak(day2));
+    for (const char* title : {"B", "After2"}) {
+        EXPECT_EQ(f.linkDay(key(title)), day1) << title;
+    }
+    EXPECT_EQ(f.fileListing(board).count("day 1"), 1);
+    EXPECT_FALSE(f.fileListing(board).contains("day 2"));
+    EXPECT_EQ(ScheduleFixture::listing(*schedule).join(' ').toStdString(),
+              f.fileListing(board).join(' ').toStdString());
+
+    // The first day has no day above: its strips go to the head of the board.
+    ASSERT_TRUE(ScheduleCommands(*schedule).removeDayBreak(day1));
+    for (const char* title : {"A", "After1", "B", "After2"}) {
+        EXPECT_EQ(f.linkDay(key(title)), board) << title;
+    }
+    EXPECT_EQ(ScheduleFixture::listing(*schedule).join(' ').toStdString(),
+              f.fileListing(board).join(' ').toStdString());
+}
+
+TEST_F(ScheduleCommandsTest, ACopyIsPlacedLikeItsOriginal) {
+    const auto schedule = f.open(board);
+    struct Case {
+        const char* title;
+        QString day;
+        qint64 afterEndOfDay;
+    };
+    for (const Case& c : {Case{"Head", board, 0}, Case{"After1", day1, 1}, Case{"A", day1, 0}}) {
+        const int row = schedule->entities().firstStripRow(key(c.title));
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(ScheduleInsertCommands(*schedule).copyStripAtIndex(row));
+        const auto copy = schedule->entities().stripAt(row + 1);
+        ASSERT_TRUE(copy);
+        EXPECT_NE(copy->stripUUID(), key(c.title));
+        EXPECT_EQ(f.linkDay(copy->stripUUID()), c.day) << c.title;
+        EXPECT_EQ(f.linkAfterEndOfDay(copy->stripUUID()), c.afterEndOfDay) << c.title;
+    }
+    EXPECT_EQ(ScheduleFixture::listing(*schedule), f.fileListing(board));
+}
+
+TEST_F(ScheduleCommandsTest, AnItemNamingNoRecordAddsNoRow) {
+    const auto schedule = f.open(board);
+    const int rows = schedule->entities().size();
+    const QString missing = QStringLiteral("00000000-0000-0000-0000-000000000000");
+    for (const QString& text :
+         {QStringLiteral("UnscheduledStripBoardStrip:%1:%2").arg(board, missing),
+          QStringLiteral("UnscheduledStripBoardBanner:%1:%2").arg(board, missing),
+          QStringLiteral("StandardBanner:%1:%2").arg(board, missing),
+          QStringLiteral("ScheduledStrip:%1:%2:3").arg(f.boardB, missing)}) {
+        ScheduleReceiving(*schedule).performInsert({text}, 2);
+        EXPECT_EQ(schedule->entities().size(), rows) << text.toStdString();
+    }
+    EXPECT_EQ(ScheduleFixture::listing(*schedule), f.fileListing(board));
+}
+
+}  // namespace
+}  // namespace tarvo
