@@ -10,12 +10,14 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_type_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/notes/attachment_repository.h"
 #include "kestrin/notes/note_repository.h"
@@ -52,6 +54,23 @@ constexpr char kSwapAlert[] = "swapCharacterNumber";
 constexpr char kNameAlert[] = "selectName";
 constexpr char kRemoveActorAlert[] = "removeActor";
 constexpr char kMergeAlert[] = "mergeCharacter";
+constexpr char kDeleteElementAlert[] = "deleteCharacterElement";
+constexpr char kDeleteNoteAlert[] = "deleteNote";
+constexpr char kDeleteAttachmentAlert[] = "deleteAttachment";
+
+// What a deletable row keeps: its record's key and the owners the delete rules read.
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kOwnerRole = Qt::UserRole + 1;            // the participant who made it
+constexpr int kDepartmentOwnerRole = Qt::UserRole + 2;  // an element link's owning department
+
+QListWidgetItem* addKeyedItem(QListWidget* list, const QString& text, const QString& key,
+                              const QString& owner, const QString& departmentOwner = QString()) {
+    auto* item = new QListWidgetItem(text, list);
+    item->setData(kKeyRole, key);
+    item->setData(kOwnerRole, owner);
+    item->setData(kDepartmentOwnerRole, departmentOwner);
+    return item;
+}
 
 // Upper case as the user types.
 void upperCaseWhileTyping(QLineEdit* field) {
@@ -142,12 +161,41 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     m_stripElements = new QListWidget(this);
     m_notes = new QListWidget(this);
     m_attachments = new QListWidget(this);
+    m_deleteElement = new QPushButton(translate("Delete"), this);
+    m_deleteNote = new QPushButton(translate("Delete"), this);
+    m_deleteAttachment = new QPushButton(translate("Delete"), this);
+    for (QPushButton* button : {m_deleteElement, m_deleteNote, m_deleteAttachment}) {
+        button->hide();
+    }
+    const auto withButton = [this](QListWidget* list, QPushButton* button) {
+        auto* page = new QWidget(this);
+        auto* column = new QVBoxLayout(page);
+        column->addWidget(list, 1);
+        column->addWidget(button, 0, Qt::AlignLeft);
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                &CharacterWindow::configureForCurrentUser);
+        return page;
+    };
     m_tabs->addTab(m_scenes, translate("Scenes"));
-    m_tabs->addTab(m_elements, translate("Elements"));
+    m_tabs->addTab(withButton(m_elements, m_deleteElement), translate("Elements"));
     m_tabs->addTab(m_strips, translate("Strips"));
     m_tabs->addTab(m_stripElements, translate("Strip Elements"));
-    m_tabs->addTab(m_notes, translate("Notes"));
-    m_tabs->addTab(m_attachments, translate("Attachments"));
+    m_tabs->addTab(withButton(m_notes, m_deleteNote), translate("Notes"));
+    m_tabs->addTab(withButton(m_attachments, m_deleteAttachment), translate("Attachments"));
+    connect(m_deleteElement, &QPushButton::clicked, this, [this] {
+        askToDelete(m_elements, QString::fromLatin1(kDeleteElementAlert),
+                    translate("Delete Character Element"),
+                    translate("Are you sure you want to delete this character element?"));
+    });
+    connect(m_deleteNote, &QPushButton::clicked, this, [this] {
+        askToDelete(m_notes, QString::fromLatin1(kDeleteNoteAlert), translate("Delete Note"),
+                    translate("Are you sure you want to delete this note?"));
+    });
+    connect(m_deleteAttachment, &QPushButton::clicked, this, [this] {
+        askToDelete(m_attachments, QString::fromLatin1(kDeleteAttachmentAlert),
+                    translate("Delete Attachment"),
+                    translate("Are you sure you want to delete this attachment?"));
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
@@ -329,7 +377,8 @@ void CharacterWindow::refreshLists() {
             if (!link->notes().isEmpty()) {
                 text += QLatin1Char('\n') + link->notes();
             }
-            m_elements->addItem(text);
+            addKeyedItem(m_elements, text, link->characterElementDepartmentUUID(),
+                         link->characterElementDepartmentOwnerUUID(), link->departmentOwnerUUID());
         }
     }
     m_lists.refreshStripElements(m_characterUUID);
@@ -363,7 +412,7 @@ void CharacterWindow::refreshLists() {
         return kestrin::sortByCreatedDateNote(*later, *earlier) < 0;
     });
     for (const auto& note : notes) {
-        m_notes->addItem(note->note());
+        addKeyedItem(m_notes, note->note(), note->noteUUID(), note->noteOwnerUUID());
     }
     kestrin::RetainedRecords<kestrin::Attachment> attachments(m_production);
     kestrin::retainAttachmentsForEntityUUID(m_production, attachments.list(), m_characterUUID);
@@ -371,7 +420,8 @@ void CharacterWindow::refreshLists() {
         return kestrin::sortByDescription(*later, *earlier) < 0;
     });
     for (const auto& attachment : attachments) {
-        m_attachments->addItem(attachment->description());
+        addKeyedItem(m_attachments, attachment->description(), attachment->attachmentUUID(),
+                     attachment->attachmentOwnerUUID());
     }
 }
 
@@ -388,6 +438,22 @@ void CharacterWindow::configureForCurrentUser() {
                                                             m_removeActor, m_standIn, m_merge}) {
         control->setEnabled(owner);
     }
+    // The delete buttons show for a selected row the user may delete.
+    const auto selectedItem = [](QListWidget* list) -> QListWidgetItem* {
+        const auto items = list->selectedItems();
+        return items.isEmpty() || items.front()->data(kKeyRole).toString().isEmpty()
+                   ? nullptr
+                   : items.front();
+    };
+    const QListWidgetItem* element = selectedItem(m_elements);
+    m_deleteElement->setVisible(element &&
+                                (owner ? element->data(kDepartmentOwnerRole).toString().isEmpty()
+                                       : rights.owns(element->data(kOwnerRole).toString())));
+    const QListWidgetItem* note = selectedItem(m_notes);
+    m_deleteNote->setVisible(note && (owner || rights.owns(note->data(kOwnerRole).toString())));
+    const QListWidgetItem* attachment = selectedItem(m_attachments);
+    m_deleteAttachment->setVisible(attachment &&
+                                   (owner || rights.owns(attachment->data(kOwnerRole).toString())));
 }
 
 void CharacterWindow::post(const char* notification, bool withCharacter) {
@@ -557,6 +623,43 @@ void CharacterWindow::mergeInto(const kestrin::CharacterPtr& kept) {
     }
 }
 
+void CharacterWindow::askToDelete(QListWidget* list, const QString& alert, const QString& title,
+                                  const QString& message) {
+    const auto items = list->selectedItems();
+    if (items.isEmpty() || items.front()->data(kKeyRole).toString().isEmpty()) {
+        return;
+    }
+    // The answer deletes this row's record, whatever is selected by then.
+    m_recordToDelete = items.front()->data(kKeyRole).toString();
+    askAtRow(alert, title, message, this, list, list->indexFromItem(items.front()));
+}
+
+bool CharacterWindow::deleteRecord(const QString& alert, const QString& key) {
+    if (alert == QLatin1String(kDeleteElementAlert)) {
+        if (!kestrin::deleteCharacterElementDepartmentUUID(m_production, key)) {
+            return false;
+        }
+        post(kestrin::TRStripCharacterElementsChangedNotification);
+        return true;
+    }
+    const QString group = kestrin::stringWithUUID();
+    if (alert == QLatin1String(kDeleteNoteAlert)) {
+        const auto note = kestrin::getRecordForUUID<kestrin::Note>(m_production, key);
+        if (!note || !note->deleteFromDatabaseWithGroupUUID(group)) {
+            return false;
+        }
+        kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Note>{note}, true);
+        return true;
+    }
+    const auto attachment = kestrin::getRecordForUUID<kestrin::Attachment>(m_production, key);
+    if (!attachment || !attachment->deleteFromDatabaseWithGroupUUID(group)) {
+        return false;
+    }
+    kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Attachment>{attachment},
+                            true);
+    return true;
+}
+
 void CharacterWindow::previousCharacter() {
     const QString previous = CharacterEditing::previousInList(m_list, m_characterUUID);
     if (!previous.isEmpty()) {
@@ -577,6 +680,18 @@ void CharacterWindow::alertViewControllerDidClickButton(AlertViewController* ale
         return;
     }
     const QString name = alert->alertName();
+    if (name == QLatin1String(kDeleteElementAlert) || name == QLatin1String(kDeleteNoteAlert) ||
+        name == QLatin1String(kDeleteAttachmentAlert)) {
+        const QString key = std::exchange(m_recordToDelete, QString());
+        if (button == 2 && !key.isEmpty()) {
+            if (!deleteRecord(name, key)) {
+                showMessage(translate("Delete"), translate("The item could not be deleted."));
+            }
+            refreshLists();
+            configureForCurrentUser();
+        }
+        return;
+    }
     if (name == QLatin1String(kSwapAlert)) {
         const auto other = m_editing->clashingCharacter();
         if (button == 2 && other && m_editing->swapNumbers(m_number->text())) {

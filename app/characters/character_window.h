@@ -77,6 +77,9 @@ public:
     QListWidget* scenesList() const { return m_scenes; }
     QListWidget* stripsList() const { return m_strips; }
     QListWidget* elementsList() const { return m_elements; }
+    QListWidget* notesList() const { return m_notes; }
+    QPushButton* deleteNoteButton() const { return m_deleteNote; }
+    QPushButton* deleteElementButton() const { return m_deleteElement; }
     const CharacterEditorLists& lists() const { return m_lists; }
     // Shows the elements tab.
     void selectElementsTab();
@@ -93,6 +96,9 @@ private:
                    const QString& button1, const QString& button2, QWidget* at);
     void post(const char* notification, bool withCharacter = true);
     void showMessage(const QString& title, const QString& message);
+    void askToDelete(QListWidget* list, const QString& alert, const QString& title,
+                     const QString& message);
+    bool deleteRecord(const QString& alert, const QString& key);
 
     kestrin::Production& m_production;
     QPointer<Document> m_document;
@@ -128,6 +134,10 @@ private:
     QListWidget* m_elements = nullptr;
     QListWidget* m_stripElements = nullptr;
     QListWidget* m_notes = nullptr;
+    QPushButton* m_deleteElement = nullptr;
+    QPushButton* m_deleteNote = nullptr;
+    QPushButton* m_deleteAttachment = nullptr;
+    QString m_recordToDelete;
     QListWidget* m_attachments = nullptr;
     std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
 };

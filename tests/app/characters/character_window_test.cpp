@@ -6,6 +6,7 @@
 #include "app/characters/select_merge_character_dialog.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "characters_test_file.h"
+#include "kestrin/records/participant.h"
 #include "support/files/script_rows.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,42 @@ TEST_F(Editor, AMergeThroughThePickerDeletesTheEditedCharacter) {
                           "CharacterInSceneUUID = ?",
                           QStringLiteral("l1")),
               QStringLiteral("anna"));
+}
+
+}  // namespace
+}  // namespace tarvo::test
+
+namespace tarvo::test {
+namespace {
+
+TEST_F(Editor, NotesAreDeletedByTheirOwnerOrTheFileOwnerAsAsked) {
+    test.file.execute(
+        "INSERT INTO tblNote (NoteUUID, EntityUUID, Note, NoteOwnerUUID, "
+        "DeletedFlag) VALUES ('n2', 'ben', 'Someone else''s note.', 'other', 0)");
+    const QString me = test.production().currentUser()->participantUUID();
+    test.file.execute("UPDATE tblNote SET NoteOwnerUUID = ? WHERE NoteUUID = 'n1'", {me});
+    test.setRights(false, false);
+    window->setCharacterUUID(QStringLiteral("ben"));
+    QListWidget* notes = window->notesList();
+    ASSERT_EQ(notes->count(), 2);
+    const auto rowOf = [notes](const QString& text) {
+        for (int row = 0; row < notes->count(); ++row) {
+            if (notes->item(row)->text() == text) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    notes->setCurrentRow(rowOf(QStringLiteral("Someone else's note.")));
+    EXPECT_FALSE(!window->deleteNoteButton()->isHidden());
+    notes->setCurrentRow(rowOf(QStringLiteral("Needs a limp.")));
+    ASSERT_TRUE(!window->deleteNoteButton()->isHidden());
+    window->deleteNoteButton()->click();
+    notes->setCurrentRow(rowOf(QStringLiteral("Someone else's note.")));  // moves before "Yes"
+    EXPECT_EQ(answer(*window, 2), QStringLiteral("deleteNote"));
+    EXPECT_EQ(test.file.queryInteger("SELECT DeletedFlag FROM tblNote WHERE NoteUUID = 'n1'"), 1);
+    EXPECT_EQ(test.file.queryInteger("SELECT DeletedFlag FROM tblNote WHERE NoteUUID = 'n2'"), 0);
+    EXPECT_EQ(notes->count(), 1);
 }
 
 }  // namespace
