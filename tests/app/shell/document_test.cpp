@@ -397,10 +397,10 @@ TEST_F(DocumentTest, RoutingTheSameWindowTwiceReusesIt) {
     m_shell.app().commands().addWindowCommand(QStringLiteral("testListsMenuClicked"), list);
     EXPECT_TRUE(document->performCommand(QStringLiteral("testListsMenuClicked")));
     EXPECT_EQ(document->windowControllers().size(), 4);
-    EXPECT_FALSE(document->performCommand(QStringLiteral("calendarsMenuClicked")));
+    EXPECT_FALSE(document->performCommand(QStringLiteral("laterPartMenuClicked")));
     {
         test::ModalAlertDriver driver;
-        m_shell.app().dispatchCommand(QStringLiteral("calendarsMenuClicked"), QString());
+        m_shell.app().dispatchCommand(QStringLiteral("laterPartMenuClicked"), QString());
         ASSERT_EQ(driver.messages().size(), 1);
         EXPECT_TRUE(driver.messages().front().contains(QStringLiteral("not part of this version")));
     }
