@@ -42,17 +42,18 @@ WindowRoute stripBoardRoute(const QString& stripBoardUUID) {
 
 WindowRoute stripRoute(const QString& stripUUID, bool sceneStrip, const QStringList& stripsList,
                        const QString& title, const QString& sourceStripBoardUUID) {
+    // The strip window's route as the scenes window opens it, with the board the strips come from.
     WindowRoute route;
     route.storyboard = QStringLiteral("Strip");
-    route.identifier = sceneStrip ? QStringLiteral("sceneStripWindowController")
-                                  : QStringLiteral("stripWindowController");
+    route.identifier = QStringLiteral("stripWindowController");
     route.className = QStringLiteral("StripWindowController");
     route.key = stripUUID;
     route.listTitle = title;
     route.matchListTitle = true;
     route.arguments.insert(QStringLiteral("stripUUID"), stripUUID);
-    route.arguments.insert(QStringLiteral("stripsList"), stripsList);
-    route.arguments.insert(QStringLiteral("stripsFrom"), title);
+    route.arguments.insert(QStringLiteral("stripUUIDs"), stripsList);
+    route.arguments.insert(QStringLiteral("title"), title);
+    route.arguments.insert(QStringLiteral("sceneStrip"), sceneStrip);
     route.arguments.insert(QStringLiteral("sourceStripBoardUUID"), sourceStripBoardUUID);
     return route;
 }
