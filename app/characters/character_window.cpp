@@ -2,6 +2,7 @@
 
 #include "app/characters/character_window.h"
 
+#include "app/characters/cast_actor_dialog.h"
 #include "app/characters/character_merge.h"
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
@@ -11,6 +12,7 @@
 #include "app/shell/document.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
+#include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_in_scene_repository.h"
@@ -115,6 +117,7 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     m_actor = new QLineEdit(this);
     m_actor->setReadOnly(true);
     m_removeActor = new QPushButton(translate("Remove"), this);
+    m_selectActor = new QPushButton(translate("Select…"), this);
     m_standIn = new QCheckBox(translate("Has Stand-In"), this);
     m_dropDays = new QLineEdit(this);
     m_disableHold = new QCheckBox(translate("Disable Hold Days"), this);
@@ -135,6 +138,7 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     genderRow->addStretch();
     auto* actorRow = new QHBoxLayout;
     actorRow->addWidget(m_actor);
+    actorRow->addWidget(m_selectActor);
     actorRow->addWidget(m_removeActor);
     auto* holdRow = new QHBoxLayout;
     holdRow->addWidget(m_dropDays);
@@ -216,6 +220,10 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     connect(m_standIn, &QCheckBox::clicked, this, &CharacterWindow::standInClicked);
     connect(m_disableHold, &QCheckBox::clicked, this, &CharacterWindow::disableHoldClicked);
     connect(m_removeActor, &QPushButton::clicked, this, &CharacterWindow::removeActorClicked);
+    connect(m_selectActor, &QPushButton::clicked, this, &CharacterWindow::selectActorClicked);
+    if (document) {
+        m_master = document->services().masterData();
+    }
     connect(m_merge, &QPushButton::clicked, this, &CharacterWindow::mergeClicked);
     connect(m_previous, &QPushButton::clicked, this, &CharacterWindow::previousCharacter);
     connect(m_next, &QPushButton::clicked, this, &CharacterWindow::nextCharacter);
@@ -434,8 +442,8 @@ void CharacterWindow::configureForCurrentUser() {
     // The number comes from a type while the character has none, and stays while locked.
     m_number->setEnabled(m_character && !m_character->characterTypeUUID().isEmpty() &&
                          m_character->numberLockedFlag() != 1);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_unknown, m_male, m_female,
-                                                            m_removeActor, m_standIn, m_merge}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_unknown, m_male, m_female, m_removeActor, m_standIn, m_merge, m_selectActor}) {
         control->setEnabled(owner);
     }
     // The delete buttons show for a selected row the user may delete.
@@ -595,6 +603,35 @@ void CharacterWindow::removeActorClicked() {
                   translate("Are you sure you want to remove the actor from this role?"),
                   translate("No"), translate("Yes"), m_actor);
     }
+}
+
+void CharacterWindow::selectActorClicked() {
+    auto* picker = new CastActorDialog(m_production, m_master, this);
+    connect(picker, &CastActorDialog::productionActorChosen, this, &CharacterWindow::castActor);
+    connect(picker, &CastActorDialog::masterActorChosen, this, &CharacterWindow::castMasterActor);
+    picker->open();
+}
+
+void CharacterWindow::castActor(const kestrin::ActorPtr& actor) {
+    if (m_editing && actor && m_editing->castActor(*actor)) {
+        m_actor->setText(kestrin::fullName(*actor));
+        m_removeActor->setVisible(true);
+        post(kestrin::TRCharacterChangedNotification);
+    }
+}
+
+void CharacterWindow::castMasterActor(const kestrin::MasterActorPtr& masterActor) {
+    if (!m_editing || !masterActor || !m_master) {
+        return;
+    }
+    const auto actor = m_editing->castMasterActor(*m_master, *masterActor);
+    if (!actor) {
+        showMessage(translate("Select Actor"), translate("The actor could not be added."));
+        return;
+    }
+    m_actor->setText(kestrin::fullName(*actor));
+    m_removeActor->setVisible(true);
+    post(kestrin::TRCharacterChangedNotification);
 }
 
 void CharacterWindow::mergeClicked() {

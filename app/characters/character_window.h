@@ -60,6 +60,12 @@ public:
     void standInClicked();
     void disableHoldClicked();
     void removeActorClicked();
+    // Opens the actor picker; the chosen actor is cast.
+    void selectActorClicked();
+    void castActor(const kestrin::ActorPtr& actor);
+    void castMasterActor(const kestrin::MasterActorPtr& masterActor);
+    // Where saved actors come from (the document's master database when there is one).
+    void setMasterData(kestrin::MasterData* master) { m_master = master; }
     void mergeClicked();
     // The merge proper, with the kept character picked.
     void mergeInto(const kestrin::CharacterPtr& kept);
@@ -122,6 +128,8 @@ private:
     QRadioButton* m_female = nullptr;
     QLineEdit* m_actor = nullptr;
     QPushButton* m_removeActor = nullptr;
+    QPushButton* m_selectActor = nullptr;
+    kestrin::MasterData* m_master = nullptr;
     QCheckBox* m_standIn = nullptr;
     QLineEdit* m_dropDays = nullptr;
     QCheckBox* m_disableHold = nullptr;

@@ -3,6 +3,7 @@
 // character, previous and next, and a merge through the picker that deletes the edited character.
 
 #include "app/characters/character_window.h"
+#include "app/characters/cast_actor_dialog.h"
 #include "app/characters/select_merge_character_dialog.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "characters_test_file.h"
@@ -162,6 +163,28 @@ TEST_F(Editor, NotesAreDeletedByTheirOwnerOrTheFileOwnerAsAsked) {
     EXPECT_EQ(test.file.queryInteger("SELECT DeletedFlag FROM tblNote WHERE NoteUUID = 'n1'"), 1);
     EXPECT_EQ(test.file.queryInteger("SELECT DeletedFlag FROM tblNote WHERE NoteUUID = 'n2'"), 0);
     EXPECT_EQ(notes->count(), 1);
+}
+
+}  // namespace
+}  // namespace tarvo::test
+
+namespace tarvo::test {
+namespace {
+
+TEST_F(Editor, AnActorChosenInThePickerIsCast) {
+    test.file.execute(
+        "INSERT INTO tblActor (ActorUUID, FirstName, LastName, DeletedFlag) VALUES "
+        "('a2', 'Olli', 'Ahola', 0), ('a1', 'Eeva', 'Saari', 0)");
+    window->setCharacterUUID(QStringLiteral("ben"));
+    window->selectActorClicked();
+    auto* picker = window->findChild<CastActorDialog*>();
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->list()->count(), 2);
+    EXPECT_EQ(picker->list()->item(0)->text(), QStringLiteral("Ahola, Olli"));
+    picker->choose(1);
+    EXPECT_EQ(test.column("SELECT ActorUUID FROM tblCharacter WHERE CharacterUUID = ?",
+                          QStringLiteral("ben")),
+              QStringLiteral("a1"));
 }
 
 }  // namespace
