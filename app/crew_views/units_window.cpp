@@ -104,6 +104,25 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent)
         m_editor.setSearchText(text);
         refreshCrew();
     });
+    connect(m_cmdAddUnit, &QPushButton::clicked, this, [this] {
+        if (const auto unit = m_editor.addUnit()) {
+            m_unitsModel->reset();
+            selectUnit(m_editor.selectedUnitIndex());
+        }
+    });
+    connect(m_title, &QLineEdit::editingFinished, this, [this] {
+        const auto unit = m_editor.selectedUnit();
+        if (!unit || m_title->isReadOnly()) {
+            return;
+        }
+        // A name another unit has in any case is refused: the field shows the stored name again.
+        if (m_editor.renameSelectedUnit(m_title->text()) != UnitsEditor::RenameResult::Renamed) {
+            m_title->setText(unit->title());
+            return;
+        }
+        m_unitsModel->reset();
+        selectUnit(m_editor.selectedUnitIndex());
+    });
     refreshCrew();
 }
 

@@ -112,6 +112,21 @@ TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {
     window.roleFilter()->setCurrentIndex(0);
     window.searchField()->setText(QStringLiteral("anna s"));
     EXPECT_EQ(window.crewView()->model()->rowCount(), 1);
+
+    // A new unit is selected; a name the main unit has, in other case, is refused.
+    const int before = window.unitsView()->model()->rowCount();
+    window.cmdAddUnit()->click();
+    ASSERT_EQ(window.unitsView()->model()->rowCount(), before + 1);
+    ASSERT_TRUE(window.editor().selectedUnit());
+    const QString added = window.editor().selectedUnit()->unitUUID();
+    EXPECT_NE(added, crew.mainUnitUUID());
+    window.titleField()->setText(QStringLiteral("MAIN UNIT"));
+    Q_EMIT window.titleField()->editingFinished();
+    EXPECT_NE(window.titleField()->text(), QStringLiteral("MAIN UNIT"));
+    window.titleField()->setText(QStringLiteral("Splinter Unit"));
+    Q_EMIT window.titleField()->editingFinished();
+    EXPECT_EQ(crew.file().queryText("SELECT Title FROM tblUnit WHERE UnitUUID = ?", {added}),
+              QStringLiteral("Splinter Unit"));
 }
 
 }  // namespace
