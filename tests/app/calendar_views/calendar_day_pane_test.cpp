@@ -94,6 +94,44 @@ TEST_F(CalendarDayPaneTest, AnotherUserSeesTheDaysButNotTheMainStrips) {
     EXPECT_EQ(pane.stripboardDayUUIDs().size(), 2);
 }
 
+TEST_F(CalendarDayPaneTest, OnlyPlacementsTheUserMayMoveCanBeDragged) {
+    const QString camera = f.addDepartment(QStringLiteral("Camera"), 1);
+    const QString someoneElse = f.addParticipant(QStringLiteral("Mika"), QStringLiteral("Salo"));
+    const auto departmental = f.addStrip(QStringLiteral("Insert"), 1, camera);
+    f.file().execute("UPDATE tblStrip SET StripOwnerUUID = ? WHERE StripUUID = ?",
+                     {someoneElse, departmental->key()});
+    const auto ownDepartmental = f.addStrip(QStringLiteral("Plate"), 1, camera);
+    f.place(departmental->key(), dayA, 3);
+    f.place(ownDepartmental->key(), dayA, 4);
+    const auto rowOf = [](const CalendarDayPane& pane, const QString& title) {
+        for (int row = 0; row < pane.rowCount(); ++row) {
+            if (pane.rowAt(row)->text.startsWith(title)) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    {
+        // The file owner drags main strips and the department strips they own, not the others.
+        CalendarDayPane pane(f.production(), nullptr, monday);
+        EXPECT_TRUE(pane.canDragRow(rowOf(pane, QStringLiteral("Kitchen"))));
+        EXPECT_FALSE(pane.canDragRow(rowOf(pane, QStringLiteral("Insert"))));
+        EXPECT_TRUE(pane.canDragRow(rowOf(pane, QStringLiteral("Plate"))));
+        EXPECT_FALSE(pane.canDragRow(0));
+        EXPECT_FALSE(pane.canDragRow(1));
+        EXPECT_TRUE(pane.dragTextForRow(1).isEmpty());
+        EXPECT_TRUE(pane.dragTextForRow(rowOf(pane, QStringLiteral("Kitchen")))
+                        .startsWith(QStringLiteral("CalendarStrip:%1:%2:").arg(f.boardA, kitchen)));
+    }
+    // The unit's schedule owner sees and drags the main strips.
+    const QString scheduler = f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Laine"));
+    f.addMembership(scheduler, f.mainUnitUUID, QString(), 1);
+    f.signInAs(scheduler);
+    CalendarDayPane pane(f.production(), nullptr, monday);
+    ASSERT_GE(rowOf(pane, QStringLiteral("Kitchen")), 0);
+    EXPECT_TRUE(pane.canDragRow(rowOf(pane, QStringLiteral("Kitchen"))));
+}
+
 TEST_F(CalendarDayPaneTest, RefusesDropsThatNameNothingOnThisDate) {
     CalendarDayPane pane(f.production(), nullptr, monday);
     const QDate tuesday = monday.addDays(1);
