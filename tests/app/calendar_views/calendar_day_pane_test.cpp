@@ -132,6 +132,28 @@ TEST_F(CalendarDayPaneTest, OnlyPlacementsTheUserMayMoveCanBeDragged) {
     EXPECT_TRUE(pane.canDragRow(rowOf(pane, QStringLiteral("Kitchen"))));
 }
 
+TEST_F(CalendarDayPaneTest, ARowDraggedWithinItsDayIsReordered) {
+    CalendarDayPane pane(f.production(), nullptr, monday);
+    // Rows: unit, A's day, Kitchen, Hall, B's day, Harbour.
+    const QString hallText = pane.dragTextForRow(3);
+    ASSERT_FALSE(hallText.isEmpty());
+    pane.dragBegan({3});
+    // Above the first placement of A's day: allowed; under B's day: refused.
+    EXPECT_EQ(pane.validateDrop(hallText, true, true, 2), CalendarDayPane::DropAnswer::Move);
+    EXPECT_EQ(pane.validateDrop(hallText, true, true, 6), CalendarDayPane::DropAnswer::None);
+    ASSERT_TRUE(pane.acceptDrop(hallText, true, 2));
+    pane.dragEnded();
+    EXPECT_EQ(f.integer("SELECT SortOrder FROM tblStripBoardDayStrip WHERE "
+                        "StripBoardDayStripUUID = ?",
+                        {hall}),
+              1);
+    EXPECT_EQ(f.integer("SELECT SortOrder FROM tblStripBoardDayStrip WHERE "
+                        "StripBoardDayStripUUID = ?",
+                        {kitchen}),
+              2);
+    EXPECT_TRUE(pane.rowAt(2)->text.startsWith(QStringLiteral("Hall")));
+}
+
 TEST_F(CalendarDayPaneTest, RefusesDropsThatNameNothingOnThisDate) {
     CalendarDayPane pane(f.production(), nullptr, monday);
     const QDate tuesday = monday.addDays(1);
