@@ -72,6 +72,14 @@ StripPtr RowInsertion::insertNewBannerAtRow(int row, ScheduleWrite& write) {
     rows.insert(row, ScheduledEntity::forStrip(banner), ScheduledEntities::Use::Adopt);
     if (day) {
         m_schedule.renumberStripsBelowDay(rows.rowOfIdentity(day.get()), write);
+        // After the end-of-day row a banner left at 0 would be read back above the strips it
+        // follows: the day's strips are numbered in row order, that side included.
+        if (afterEndOfDay) {
+            m_schedule.resetSortOrders(write);
+        }
+    } else if (row > 0) {
+        // Likewise below the first strip of the head.
+        m_schedule.renumberHead(write);
     }
     write.postAfterCommit(QString::fromLatin1(kestrin::TRBannerAddedNotification));
     return banner;

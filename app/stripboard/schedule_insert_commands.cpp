@@ -46,7 +46,9 @@ bool ScheduleInsertCommands::insertDayBreak(int selectedRow) {
     if (!write.finish()) {
         return false;
     }
-    m_schedule.refreshDayBreaks(affected);
+    // Split amid the strips after an end-of-day row, the rows are unlike the file until they are
+    // read again.
+    m_schedule.refreshScheduledItems();
     return true;
 }
 
@@ -198,14 +200,7 @@ bool ScheduleInsertCommands::copyStripAtIndex(int row) {
     m_schedule.resetSortOrders(write);
     if (originalLink && originalLink->stripBoardDayUUID() == m_schedule.stripBoardUUID()) {
         // At the head the copy follows its original: the head's strips are numbered in row order.
-        qint64 sortOrder = 0;
-        for (int i = 0; i < rows.size() && rows.isStrip(i); ++i) {
-            if (const StripBoardDayStripPtr headLink = m_schedule.links().find(
-                    m_schedule.stripBoardUUID(), rows.stripAt(i)->stripUUID())) {
-                headLink->setSortOrder(++sortOrder);
-                write.save(*headLink);
-            }
-        }
+        m_schedule.renumberHead(write);
     }
     if (copy->stripType() == kestrin::kSceneStrip) {
         kestrin::RetainedRecords<kestrin::StripScene> scenes(production);

@@ -73,6 +73,7 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
     int dropRow = row;
     RecordList<StripBoardDay> changedDays;
     bool receivedItems = false;
+    bool dayInserted = false;
     bool receivedBanners = false;
     // The editors open only once the drop is kept.
     std::vector<std::function<void()>> afterwards;
@@ -94,6 +95,7 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
                 day->setPhaseDayNumber(1);
                 receivedItems = DayBreakInsertion(m_schedule)
                                     .insertNewDayBreak(day, dropRow, changedDays, true, write);
+                dayInserted = true;
             }
             ++dropRow;
         } else if (kind == StripboardItem::kUnscheduledBanner) {
@@ -177,6 +179,11 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
     }
     if (!write.finish()) {
         return false;
+    }
+    // A day split amid the strips after an end-of-day row leaves the rows unlike the file until
+    // they are read again.
+    if (dayInserted) {
+        m_schedule.refreshScheduledItems();
     }
     if (host && (receivedItems || receivedBanners)) {
         host->refreshDayBreaksLater(changedDays, 100);

@@ -125,10 +125,16 @@ bool ScheduleRelocation::insertSelectedItems(const QStringList& entries, int sel
             while (first + size < rows.size() && !rows.isDay(first + size)) {
                 ++size;
             }
-            if (selected >= first && selected < first + size) {
-                continue;  // inside its own block: the day stays where it is
+            // Blocks change places whole: above a strip the day lands at the next day below (or
+            // at the end), so no strip shows under a day that does not hold it.
+            int landing = selected;
+            while (landing < rows.size() && !rows.isDay(landing)) {
+                ++landing;
             }
-            rows.moveRows(first, size, selected < first ? selected : selected - size);
+            if (landing >= first && landing <= first + size) {
+                continue;  // at or inside its own block: the day stays where it is
+            }
+            rows.moveRows(first, size, landing < first ? landing : landing - size);
             m_schedule.renumberPhaseDays(write);
             m_schedule.recountAccountingDays(write);
             for (int i = 0; i < rows.size(); ++i) {

@@ -273,6 +273,18 @@ bool StripBoardSchedule::resetSortOrders(ScheduleWrite& write) {
     return write.ok();
 }
 
+bool StripBoardSchedule::renumberHead(ScheduleWrite& write) {
+    qint64 sortOrder = 0;
+    for (int row = 0; m_entities.isStrip(row); ++row) {
+        if (const StripBoardDayStripPtr link =
+                m_links.find(stripBoardUUID(), m_entities.stripAt(row)->stripUUID())) {
+            link->setSortOrder(++sortOrder);
+            write.save(*link);
+        }
+    }
+    return write.ok();
+}
+
 bool StripBoardSchedule::renumberStripsBelowDay(int dayRow, ScheduleWrite& write) {
     const StripBoardDayPtr day = m_entities.dayAt(dayRow);
     if (!day) {

@@ -85,6 +85,8 @@ public:
     // The strips under each day row, through its end-of-day row, get 1, 2, 3 ... on that day; the
     // head keeps its order.
     bool resetSortOrders(ScheduleWrite& write);
+    // The strips at the head of the board get 1, 2, 3 ... in row order.
+    bool renumberHead(ScheduleWrite& write);
     // The strip rows directly below the day row, up to the first row that is not a strip.
     bool renumberStripsBelowDay(int dayRow, ScheduleWrite& write);
     // Every day of the board gets its place from 1, shown or not: hidden days keep their place

@@ -6,11 +6,13 @@
 #include "app/stripboard/schedule_commands.h"
 #include "app/stripboard/schedule_insert_commands.h"
 #include "app/stripboard/schedule_receiving.h"
+#include "app/stripboard/schedule_relocation.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "schedule_fixture.h"
 
 #include <gtest/gtest.h>
+#include <QRandomGenerator>
 
 namespace tarvo {
 namespace {
@@ -96,6 +98,55 @@ TEST_F(ScheduleCommandsTest, AnItemNamingNoRecordAddsNoRow) {
         EXPECT_EQ(schedule->entities().size(), rows) << text.toStdString();
     }
     EXPECT_EQ(ScheduleFixture::listing(*schedule), f.fileListing(board));
+}
+
+TEST_F(ScheduleCommandsTest, RandomCommandsLeaveTheRowsAsTheFileListsThem) {
+    f.place(f.strip("Banner", 2), day1, 3);
+    const auto schedule = f.open(board);
+    QRandomGenerator random(26);
+    for (int step = 0; step < 120; ++step) {
+        const int size = schedule->entities().size();
+        const int row = size > 0 ? static_cast<int>(random.bounded(size)) : -1;
+        const int command = static_cast<int>(random.bounded(6));
+        const std::string before = ScheduleFixture::listing(*schedule).join(' ').toStdString();
+        int target = -1;
+        ScheduleInsertCommands inserts(*schedule);
+        switch (command) {
+            case 0:
+                inserts.insertDayBreak(row);
+                break;
+            case 1:
+                inserts.insertBlankBanner(row);
+                break;
+            case 2:
+                inserts.insertStrip(row, random.bounded(2) ? 1 : 3);
+                break;
+            case 3:
+                inserts.copyStripAtIndex(row);
+                break;
+            case 4:
+                if (const auto day = schedule->entities().dayAt(row)) {
+                    ScheduleCommands(*schedule).removeDayBreak(day->stripBoardDayUUID());
+                }
+                break;
+            default: {
+                ScheduleRelocation relocation(*schedule);
+                const QStringList entries = relocation.relocationList({row});
+                target = size > 0 ? static_cast<int>(random.bounded(size)) : -1;
+                if (!entries.isEmpty() && !relocation.refusesStrips(entries, target)) {
+                    relocation.insertSelectedItems(entries, target);
+                }
+            }
+        }
+        // A new strip without a day is shown until the rows are read again.
+        if (command == 2) {
+            schedule->refreshScheduledItems();
+        }
+        ASSERT_EQ(ScheduleFixture::listing(*schedule).join(' ').toStdString(),
+                  f.fileListing(board).join(' ').toStdString())
+            << "after command " << command << " at row " << row << " (to " << target << "), step "
+            << step << ", from " << before;
+    }
 }
 
 }  // namespace
