@@ -1,6 +1,8 @@
 #include "app/calendar_views/stripboard_calendar.h"
 
 #include "app/calendar_views/shoot_day_moves.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/stripboards/strip_board_visibility.h"
 
@@ -212,12 +214,24 @@ bool StripboardCalendar::cellAcceptsDrop(int index, const QString& text) const {
                 self->draggingCustomViewCanMoveDayAtIndex(item.cellIndex(), index)) {
                 return true;
             }
-        } else if (item.isPlacement() && self->draggingCustomViewCanMoveStripBoardDayStripUUID(
-                                             item.stripBoardDayStripUUID(), index)) {
+        } else if (item.isPlacement() && placementIsOnNamedBoard(item) &&
+                   self->draggingCustomViewCanMoveStripBoardDayStripUUID(
+                       item.stripBoardDayStripUUID(), index)) {
             return true;
         }
     }
     return false;
+}
+
+bool StripboardCalendar::placementIsOnNamedBoard(const CalendarDragItem& item) const {
+    const auto placement =
+        getRecordForUUID<StripBoardDayStrip>(m_production, item.stripBoardDayStripUUID());
+    if (!placement || placement->deletedFlag() != 0) {
+        return false;
+    }
+    const StripBoardDayPtr day =
+        getStripBoardDayForUUID(m_production, placement->stripBoardDayUUID());
+    return day && day->deletedFlag() == 0 && day->stripBoardUUID() == item.stripBoardUUID();
 }
 
 void StripboardCalendar::dropOnCell(int index, const QString& text) {
@@ -226,7 +240,7 @@ void StripboardCalendar::dropOnCell(int index, const QString& text) {
             if (item.cellIndex() != index) {
                 draggingCustomViewWantsToMoveDayAtIndex(item.cellIndex(), index);
             }
-        } else if (item.isPlacement()) {
+        } else if (item.isPlacement() && placementIsOnNamedBoard(item)) {
             draggingCustomViewWantsToMoveStripBoardDayStripUUID(item.stripBoardDayStripUUID(),
                                                                 index);
         }

@@ -90,6 +90,8 @@ public:
     std::function<void()> writeFailed;
 
 private:
+    // A dragged placement's text names the board of the placement's live day.
+    bool placementIsOnNamedBoard(const CalendarDragItem& item) const;
     void loadStripBoards();
     void installPane(int index);
     void removePane(int index);

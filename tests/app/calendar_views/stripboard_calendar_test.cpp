@@ -182,6 +182,8 @@ TEST_F(StripboardCalendarTest, DropsBeforeThePhaseOrOfUnknownThingsChangeNothing
         QStringLiteral("CalendarDay:-1"),
         QStringLiteral("CalendarDay:x"),
         QStringLiteral("CalendarStrip:%1:no-such-placement:0:03/04/2026").arg(board),
+        // The placement is not on the board the text names.
+        CalendarDragItem::placementText(false, f.boardA, placement, 1, QDate(2026, 3, 4)),
         QStringLiteral("CalendarBanner"),
         QStringLiteral("plain text"),
     };
