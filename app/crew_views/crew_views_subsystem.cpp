@@ -4,6 +4,7 @@
 
 #include "app/crew_views/participants_window.h"
 #include "app/crew_views/units_window.h"
+#include "app/online/account_client.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
@@ -38,8 +39,10 @@ void registerCrewViews(ShellRegistrar& shell) {
         QStringLiteral("Participants"), QStringLiteral("participantsWindowController"),
         [&services](Document* document) -> QWidget* {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new ParticipantsWindow(production, services.masterData(), false)
-                              : nullptr;
+            return production
+                       ? new ParticipantsWindow(production, services.masterData(), false, nullptr,
+                                                &services.accountClient().transport())
+                       : nullptr;
         });
     shell.windows.registerFactory(QStringLiteral("Units"), QStringLiteral("unitsWindowController"),
                                   [](Document* document) -> QWidget* {
@@ -56,7 +59,8 @@ void registerCrewViews(ShellRegistrar& shell) {
         route("Units", "unitsWindowController", "UnitsWindowController", translate("%1 - Units")));
     shell.commands.addApplicationCommand(
         QStringLiteral("menuParticipantsClicked"), [&services](const QString&) {
-            ParticipantsWindow window(nullptr, services.masterData(), true);
+            ParticipantsWindow window(nullptr, services.masterData(), true, nullptr,
+                                      &services.accountClient().transport());
             window.setWindowTitle(translate("Saved Participants"));
             window.setWindowModality(Qt::ApplicationModal);
             window.setAttribute(Qt::WA_DeleteOnClose, false);

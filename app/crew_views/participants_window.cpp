@@ -1,11 +1,15 @@
 #include "app/crew_views/participants_window.h"
 
 #include "app/crew_views/participants_list_model.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,7 +17,8 @@ namespace tarvo {
 
 ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
                                        kestrin::MasterData* masterData,
-                                       bool managingMasterParticipants, QWidget* parent)
+                                       bool managingMasterParticipants, QWidget* parent,
+                                       ServiceTransport* transport)
     : QWidget(parent), m_list(production, masterData, managingMasterParticipants) {
     setObjectName(QStringLiteral("ParticipantsWindow"));
     setWindowTitle(managingMasterParticipants ? tr("Saved Participants") : tr("Participants"));
@@ -38,12 +43,32 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
         buttons->addWidget(button);
     }
     buttons->addStretch(1);
+    m_progress = new QLabel(this);
+    m_progress->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_search);
     layout->addWidget(m_view, 1);
+    layout->addWidget(m_progress);
     layout->addLayout(buttons);
     resize(420, 520);
 
+    if (transport) {
+        m_flows =
+            std::make_unique<ParticipantSharingFlows>(*transport, production, masterData, *this);
+        connect(m_cmdInvite, &QPushButton::clicked, this,
+                [this] { m_flows->inviteParticipants(); });
+        connect(m_cmdCheckAccepted, &QPushButton::clicked, this,
+                [this] { m_flows->checkForAcceptedInvitations(true); });
+        connect(m_cmdUpdateContactInfo, &QPushButton::clicked, this, [this] {
+            std::vector<kestrin::MasterParticipantPtr> shown;
+            for (const ParticipantRow& row : m_list.rows()) {
+                if (row.masterParticipant) {
+                    shown.push_back(row.masterParticipant);
+                }
+            }
+            m_flows->updateParticipantContactInfo(shown);
+        });
+    }
     connect(m_search, &QLineEdit::textChanged, this, [this] { refresh(); });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateButtons(); });
@@ -51,6 +76,87 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
 }
 
 ParticipantsWindow::~ParticipantsWindow() = default;
+
+QPushButton* ParticipantsWindow::buttonAt(Anchor anchor) const {
+    switch (anchor) {
+        case Anchor::CheckAccepted:
+            return m_cmdCheckAccepted;
+        case Anchor::UpdateContactInfo:
+            return m_cmdUpdateContactInfo;
+        case Anchor::Delete:
+            return m_cmdDelete;
+        default:
+            return m_cmdInvite;
+    }
+}
+
+void ParticipantsWindow::showSharingMessage(Anchor anchor, const QString& title,
+                                            const QString& message) {
+    m_lastMessage = title + QStringLiteral(": ") + message;
+    auto* alert = new AlertViewController(AlertViewController::kMessageOnly, title, message,
+                                          tr("Ok"), QString(), QString(), 1, 0, this);
+    alert->showInPopover(buttonAt(anchor));
+}
+
+void ParticipantsWindow::showSharingProgress(const QString& title) {
+    m_progress->setText(title);
+    m_progress->show();
+}
+
+void ParticipantsWindow::updateSharingProgress(const QString& text) {
+    m_progress->setText(text);
+}
+
+void ParticipantsWindow::closeSharingProgress() {
+    m_progress->hide();
+}
+
+qint64 ParticipantsWindow::askIncludeUnAcceptedInvitees() {
+    QMessageBox box(QMessageBox::Question, tr("Invite Participants"),
+                    tr("Some participants have not accepted their invitations yet. Send them a "
+                       "reminder too?"),
+                    QMessageBox::NoButton, this);
+    QPushButton* no = box.addButton(tr("No"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == no) {
+        return 1;
+    }
+    return box.clickedButton() == yes ? 2 : 3;
+}
+
+void ParticipantsWindow::askUpdateContactInfo(const QString& title, const QString& message) {
+    if (QMessageBox::question(this, title, message) == QMessageBox::Yes && m_flows) {
+        m_flows->updateParticipantContactInfo();
+    }
+}
+
+std::optional<std::pair<QString, QString>> ParticipantsWindow::confirmPassword() {
+    bool ok = false;
+    const QString login = QInputDialog::getText(this, tr("Tarvo System"), tr("User name:"),
+                                                QLineEdit::Normal, QString(), &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    // Kept in memory for this run only.
+    const QString password = QInputDialog::getText(this, tr("Tarvo System"), tr("Password:"),
+                                                   QLineEdit::Password, QString(), &ok);
+    return ok ? std::optional(std::pair{login, password}) : std::nullopt;
+}
+
+void ParticipantsWindow::openOwnParticipantWithMissingEmailMessage() {
+    showSharingMessage(Anchor::Invite, tr("Invite Participants"),
+                       tr("Please enter your e-mail address before inviting participants."));
+}
+
+void ParticipantsWindow::participantChanged(const QString&) {
+    m_view->viewport()->update();
+}
+
+void ParticipantsWindow::refreshParticipantList() {
+    refresh();
+}
 
 void ParticipantsWindow::closeEvent(QCloseEvent* event) {
     m_model->cleanHouse();

@@ -5,12 +5,14 @@
 
 #pragma once
 
+#include "app/crew_views/participant_sharing_flows.h"
 #include "app/crew_views/participants_list.h"
-
 #include "app/shell/routed_window.h"
 
 #include <QWidget>
+#include <memory>
 
+class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -19,13 +21,15 @@ namespace tarvo {
 
 class ParticipantsListModel;
 
-// Main thread only; the production or master data outlive the window.
-class ParticipantsWindow : public QWidget, public RoutedWindow {
+// Main thread only; the production or master data outlive the window. With a transport the
+// invite, accepted-invitations and contact buttons run their exchanges with the Tarvo System.
+class ParticipantsWindow : public QWidget, public RoutedWindow, public ParticipantSharingUi {
     Q_OBJECT
 
 public:
     ParticipantsWindow(kestrin::Production* production, kestrin::MasterData* masterData,
-                       bool managingMasterParticipants, QWidget* parent = nullptr);
+                       bool managingMasterParticipants, QWidget* parent = nullptr,
+                       ServiceTransport* transport = nullptr);
     ~ParticipantsWindow() override;
 
     ParticipantsList& list() { return m_list; }
@@ -40,6 +44,22 @@ public:
     // Rebuilds the rows for the search text and sets the buttons again.
     void refresh();
     void setRouteArguments(const QVariantMap&) override {}
+    ParticipantSharingFlows* flows() const { return m_flows.get(); }
+    QLabel* progressLabel() const { return m_progress; }
+    // The last message shown, "<title>: <message>".
+    const QString& lastMessage() const { return m_lastMessage; }
+
+    // --- the exchanges' questions and messages -------------------------------------------------
+    void showSharingMessage(Anchor anchor, const QString& title, const QString& message) override;
+    void showSharingProgress(const QString& title) override;
+    void updateSharingProgress(const QString& text) override;
+    void closeSharingProgress() override;
+    qint64 askIncludeUnAcceptedInvitees() override;
+    void askUpdateContactInfo(const QString& title, const QString& message) override;
+    std::optional<std::pair<QString, QString>> confirmPassword() override;
+    void openOwnParticipantWithMissingEmailMessage() override;
+    void participantChanged(const QString& participantUUID) override;
+    void refreshParticipantList() override;
     void refreshView() override { refresh(); }
     // The selected row, -1 for none.
     int selectedRow() const;
@@ -51,6 +71,7 @@ protected:
 
 private:
     void updateButtons();
+    QPushButton* buttonAt(Anchor anchor) const;
 
     ParticipantsList m_list;
     ParticipantsListModel* m_model = nullptr;
@@ -61,6 +82,9 @@ private:
     QPushButton* m_cmdInvite = nullptr;
     QPushButton* m_cmdCheckAccepted = nullptr;
     QPushButton* m_cmdUpdateContactInfo = nullptr;
+    QLabel* m_progress = nullptr;
+    QString m_lastMessage;
+    std::unique_ptr<ParticipantSharingFlows> m_flows;
 };
 
 }  // namespace tarvo

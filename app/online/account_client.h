@@ -104,6 +104,9 @@ public:
     // Uses `transport` (not owned; must outlive the client) and its configuration.
     explicit AccountClient(ServiceTransport& transport);
 
+    // The transport the client sends through (the crew views send their own exchanges on it).
+    ServiceTransport& transport() const { return m_transport; }
+
     // Checks a login and password (the log-in window). `storedUserUUID` and `storedDeviceID` are
     // the stored defaults, empty on a first log-in. Synchronous.
     LoginResult logIn(const QString& login, const QString& password, const QString& storedUserUUID,

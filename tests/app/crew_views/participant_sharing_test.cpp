@@ -4,6 +4,7 @@
 
 #include "app/crew_views/participant_editor_form.h"
 #include "app/crew_views/participant_sharing_flows.h"
+#include "app/crew_views/participants_window.h"
 #include "app/online/account_client.h"
 #include "app/online/in_process_transport.h"
 #include "app/shell/application_defaults.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 namespace tarvo {
@@ -441,6 +444,20 @@ TEST_F(ParticipantSharingTest, AnEditorsRemovalClearsTheStatusOnlyOnceTheService
     EXPECT_EQ(ui.messages.front(),
               QStringLiteral("Cancel Data Sharing: Participant removed from data sharing."));
     EXPECT_EQ(status(a, person), kestrin::kDataSharingNone);
+}
+
+TEST_F(ParticipantSharingTest, TheWindowsInviteButtonRunsTheInvitations) {
+    const QString person =
+        addPerson(a, QStringLiteral("win"), kestrin::kDataSharingInvitationPending);
+    ParticipantsWindow window(&a.production(), nullptr, false, nullptr, &transport);
+    window.show();
+    ASSERT_TRUE(window.flows());
+    ASSERT_TRUE(window.cmdInvite()->isEnabled());
+    window.cmdInvite()->click();
+    EXPECT_TRUE(test::waitFor([&] { return !window.flows()->isRunning(); }));
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingInvited);
+    EXPECT_FALSE(window.progressLabel()->isVisible());
+    EXPECT_TRUE(window.lastMessage().startsWith(QStringLiteral("Invitations Sent")));
 }
 
 }  // namespace
