@@ -20,6 +20,9 @@
 #include "kestrin/cast/character_type_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/notes/attachment_creation.h"
+#include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/notes/attachment_repository.h"
 #include "kestrin/notes/note_repository.h"
@@ -29,16 +32,23 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/scenes/scene_record.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -72,6 +82,24 @@ QListWidgetItem* addKeyedItem(QListWidget* list, const QString& text, const QStr
     item->setData(kOwnerRole, owner);
     item->setData(kDepartmentOwnerRole, departmentOwner);
     return item;
+}
+
+// Plain text as an RTF document, with RTF's special characters escaped.
+QString plainTextAsRtf(const QString& text) {
+    QString body;
+    for (const QChar character : text) {
+        if (character == QLatin1Char('\\') || character == QLatin1Char('{') ||
+            character == QLatin1Char('}')) {
+            body += QLatin1Char('\\') + character;
+        } else if (character == QLatin1Char('\n')) {
+            body += QStringLiteral("\\par\n");
+        } else if (character.unicode() > 127) {
+            body += QStringLiteral("\\u%1?").arg(static_cast<qint16>(character.unicode()));
+        } else {
+            body += character;
+        }
+    }
+    return QStringLiteral("{\\rtf1\\ansi\\deff0 ") + body + QLatin1Char('}');
 }
 
 // Upper case as the user types.
@@ -220,6 +248,9 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     connect(m_standIn, &QCheckBox::clicked, this, &CharacterWindow::standInClicked);
     connect(m_disableHold, &QCheckBox::clicked, this, &CharacterWindow::disableHoldClicked);
     connect(m_removeActor, &QPushButton::clicked, this, &CharacterWindow::removeActorClicked);
+    m_attachments->setAcceptDrops(true);
+    m_attachments->viewport()->setAcceptDrops(true);
+    m_attachments->viewport()->installEventFilter(this);
     connect(m_selectActor, &QPushButton::clicked, this, &CharacterWindow::selectActorClicked);
     if (document) {
         m_master = document->services().masterData();
@@ -603,6 +634,74 @@ void CharacterWindow::removeActorClicked() {
                   translate("Are you sure you want to remove the actor from this role?"),
                   translate("No"), translate("Yes"), m_actor);
     }
+}
+
+bool CharacterWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_attachments->viewport()) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDropEvent*>(event);
+            const QMimeData* dropped = drag->mimeData();
+            if (dropped->hasUrls() || dropped->hasImage() || dropped->hasText()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            drop->setAccepted(dropOnAttachments(drop->mimeData()) > 0);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int CharacterWindow::dropOnAttachments(const QMimeData* dropped) {
+    if (!m_character || !dropped) {
+        return 0;
+    }
+    std::vector<kestrin::AttachmentPtr> added;
+    bool failed = false;
+    const auto keep = [&](const kestrin::AttachmentPtr& attachment) {
+        if (attachment) {
+            added.push_back(attachment);
+        } else {
+            failed = true;
+        }
+    };
+    if (dropped->hasUrls()) {
+        for (const QUrl& url : dropped->urls()) {
+            const QFileInfo file(url.toLocalFile());
+            // Folders and application bundles are never attached.
+            if (!url.isLocalFile() || !file.exists() || file.isDir() ||
+                file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) == 0) {
+                continue;
+            }
+            keep(kestrin::createAttachmentForEntityUUIDFromFile(m_production, m_characterUUID,
+                                                                file.filePath()));
+        }
+    } else if (dropped->hasImage()) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        qvariant_cast<QImage>(dropped->imageData()).save(&buffer, "PNG");
+        const int dimension = static_cast<int>(kestrin::longLongValue(kestrin::settingValueForKey(
+            m_production, QString::fromLatin1(kestrin::TRMaxDroppedPhotoDimension))));
+        keep(kestrin::createAttachmentForEntityUUID(m_production, m_characterUUID, bytes,
+                                                    dimension > 0 ? dimension : 512));
+    } else if (dropped->hasText()) {
+        keep(kestrin::createAttachmentForEntityUUIDFromRTFString(m_production, m_characterUUID,
+                                                                 plainTextAsRtf(dropped->text())));
+    }
+    for (const auto& attachment : added) {
+        // The cache keeps the new record while the list shows it.
+        kestrin::addInsertedRecord(m_production, attachment);
+        kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Attachment>{attachment},
+                                false);
+    }
+    if (failed) {
+        showMessage(translate("Add Attachment"), translate("A dropped item could not be added."));
+    }
+    refreshLists();
+    return static_cast<int>(added.size());
 }
 
 void CharacterWindow::selectActorClicked() {

@@ -23,6 +23,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -60,6 +61,10 @@ public:
     void standInClicked();
     void disableHoldClicked();
     void removeActorClicked();
+    // Files, an image or text dropped onto the attachments list become attachments of the
+    // character; gives how many were added.
+    int dropOnAttachments(const QMimeData* dropped);
+    QListWidget* attachmentsList() const { return m_attachments; }
     // Opens the actor picker; the chosen actor is cast.
     void selectActorClicked();
     void castActor(const kestrin::ActorPtr& actor);
@@ -93,6 +98,7 @@ public:
 protected:
     // Closing stops the notifications and gives the records back.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fill();

@@ -9,14 +9,18 @@
 #include "characters_test_file.h"
 #include "kestrin/records/participant.h"
 #include "support/files/script_rows.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUrl>
 
 namespace tarvo::test {
 namespace {
@@ -185,6 +189,35 @@ TEST_F(Editor, AnActorChosenInThePickerIsCast) {
     EXPECT_EQ(test.column("SELECT ActorUUID FROM tblCharacter WHERE CharacterUUID = ?",
                           QStringLiteral("ben")),
               QStringLiteral("a1"));
+}
+
+}  // namespace
+}  // namespace tarvo::test
+
+namespace tarvo::test {
+namespace {
+
+TEST_F(Editor, FilesAndTextDroppedOnTheAttachmentsBecomeAttachments) {
+    window->setCharacterUUID(QStringLiteral("ben"));
+    TempFolder folder;
+    const QString path = folder.path() + QStringLiteral("/Costume notes.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Red scarf");
+    file.close();
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(folder.path())});
+    EXPECT_EQ(window->dropOnAttachments(&files), 1);
+    QMimeData text;
+    text.setText(QStringLiteral("Limps on the left {always}"));
+    EXPECT_EQ(window->dropOnAttachments(&text), 1);
+    EXPECT_EQ(window->attachmentsList()->count(), 2);
+    EXPECT_EQ(window->attachmentsList()->item(0)->text(), QStringLiteral("Costume notes"));
+    EXPECT_EQ(
+        test.file.queryInteger("SELECT COUNT(*) FROM tblAttachment WHERE EntityUUID = 'ben' AND "
+                               "Description = 'Dropped Text' AND CAST(FileObject AS TEXT) LIKE "
+                               "'%Limps on the left \\{always\\}%'"),
+        1);
 }
 
 }  // namespace
