@@ -3,6 +3,7 @@
 #include "app/stripboard/schedule_write.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
+#include "kestrin/calendar/strip_board_day_deletion.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -398,7 +399,9 @@ void DayBreakInsertion::removeUnusedDaysAtEndOfStripBoard(ScheduleWrite& write) 
         if (!m_schedule.links().linksOnDay(day->stripBoardDayUUID()).empty()) {
             return;
         }
-        if (!write.softDelete(*day)) {
+        // With what hangs on it: cover sets, crew calls, attachments.
+        if (!write.check(kestrin::deleteStripBoardDayWithStripBoardDayUUID(
+                day->stripBoardDayUUID(), QString(), m_schedule.production()))) {
             return;
         }
         if (rows.isEndOfDay(row + 1)) {

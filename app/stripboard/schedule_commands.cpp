@@ -2,6 +2,7 @@
 
 #include "app/stripboard/schedule_write.h"
 #include "app/stripboard/strip_board_schedule.h"
+#include "kestrin/calendar/strip_board_day_deletion.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/stripboards/schedule_notifications.h"
@@ -43,6 +44,13 @@ void moveLinksOfDay(StripBoardSchedule& schedule, const QString& fromDayUUID,
     }
 }
 
+// A day leaves with what hangs on it (cover sets, crew calls, attachments); its strips were moved
+// off it first.
+void deleteDay(StripBoardSchedule& schedule, const StripBoardDay& day, ScheduleWrite& write) {
+    write.check(kestrin::deleteStripBoardDayWithStripBoardDayUUID(
+        day.stripBoardDayUUID(), QString(), schedule.production()));
+}
+
 }  // namespace
 
 int ScheduleCommands::firstDayRow() const {
@@ -65,9 +73,9 @@ bool ScheduleCommands::removeDayBreak(const QString& stripBoardDayUUID) {
     const int receivingRow = rows.nearestDayRowAbove(row);
     const StripBoardDayPtr receiving = rows.dayAt(receivingRow);
     ScheduleWrite write(m_schedule);
-    write.softDelete(*removed);
     moveLinksOfDay(m_schedule, stripBoardDayUUID,
                    receiving ? receiving->stripBoardDayUUID() : m_schedule.stripBoardUUID(), write);
+    deleteDay(m_schedule, *removed, write);
     rows.remove(row, true);
     if (m_schedule.endOfDayRowsOn()) {
         if (rows.isEndOfDay(row - 1)) {
@@ -179,8 +187,8 @@ void ScheduleCommands::mergeDaysIntoFirst(int firstRow, ScheduleWrite& write) {
     for (int row = rows.size() - 1; row > firstRow; --row) {
         if (rows.isDay(row)) {
             const StripBoardDayPtr day = rows.dayAt(row);
-            write.softDelete(*day);
             moveLinksOfDay(m_schedule, day->stripBoardDayUUID(), first->stripBoardDayUUID(), write);
+            deleteDay(m_schedule, *day, write);
             rows.remove(row, true);
         } else if (rows.isEndOfDay(row)) {
             if (!keptEndOfDay) {
@@ -240,8 +248,8 @@ bool ScheduleCommands::clearDayBreaks() {
         if (day == first || day->accountingDayNumber() != 0) {
             continue;
         }
-        write.softDelete(*day);
         moveLinksOfDay(m_schedule, day->stripBoardDayUUID(), first->stripBoardDayUUID(), write);
+        deleteDay(m_schedule, *day, write);
     }
     days.release(true);
     m_schedule.resetSortOrders(write);

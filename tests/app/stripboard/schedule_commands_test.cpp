@@ -9,6 +9,7 @@
 #include "app/stripboard/schedule_relocation.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/stripboard_pasteboard.h"
+#include "kestrin/records/strip_board_day_cover_set_strip.h"
 #include "schedule_fixture.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +47,18 @@ protected:
 };
 
 TEST_F(ScheduleCommandsTest, RemovingADayBreakCarriesEveryStripOfTheDay) {
+    // A cover set of day 2 goes with its day.
+    kestrin::StripBoardDayCoverSetStrip coverSet;
+    coverSet.setStripBoardDayUUID(day2);
+    coverSet.setStripUUID(key("A"));
+    coverSet.setSortOrder(1);
+    ASSERT_TRUE(coverSet.insertIntoDatabase(f.production(), true));
     const auto schedule = f.open(board);
     ASSERT_TRUE(ScheduleCommands(*schedule).removeDayBreak(day2));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE "
+                      "StripBoardDayUUID = ? AND DeletedFlag = 0",
+                      {day2}),
+              0);
     for (const char* title : {"B", "After2"}) {
         EXPECT_EQ(f.linkDay(key(title)), day1) << title;
     }
