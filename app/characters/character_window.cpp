@@ -34,6 +34,7 @@
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_notifications.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -267,8 +268,11 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
             refreshLists();
         }
     };
-    m_observers.push_back(center.addObserver(
-        QString::fromLatin1(kestrin::TRCharacterInSceneChangedNotification), nullptr, lists, this));
+    for (const char* name :
+         {kestrin::TRCharacterInSceneChangedNotification,
+          kestrin::TRCharacterElementsChangedNotification, kestrin::TRStripChangedNotification}) {
+        m_observers.push_back(center.addObserver(QString::fromLatin1(name), nullptr, lists, this));
+    }
 }
 
 CharacterWindow::~CharacterWindow() {
