@@ -69,6 +69,7 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
             m_flows->updateParticipantContactInfo(shown);
         });
     }
+    connect(m_cmdDelete, &QPushButton::clicked, this, &ParticipantsWindow::deleteParticipant);
     connect(m_search, &QLineEdit::textChanged, this, [this] { refresh(); });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateButtons(); });
@@ -155,6 +156,40 @@ void ParticipantsWindow::participantChanged(const QString&) {
 }
 
 void ParticipantsWindow::refreshParticipantList() {
+    refresh();
+}
+
+void ParticipantsWindow::deleteParticipant() {
+    if (selectedRow() < 0) {
+        return;
+    }
+    const bool saved = m_list.managingMasterParticipants();
+    auto* alert = new AlertViewController(
+        saved ? QStringLiteral("deleteMasterParticipant") : QStringLiteral("deleteParticipant"),
+        saved ? tr("Delete Saved Participant") : tr("Delete Participant"),
+        saved ? tr("Are you sure you want to delete this saved participant?")
+              : tr("Are you sure you want to delete this participant?"),
+        tr("No"), tr("Yes"), QString(), 1, 0, this);
+    alert->setDelegate(this);
+    if (m_popover) {
+        m_popover->close();
+    }
+    m_popover = alert->showInPopover(m_cmdDelete);
+}
+
+void ParticipantsWindow::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                           qint64 button) {
+    const QString name = alert->alertName();
+    alert->dismiss();
+    m_popover = nullptr;
+    if (button != 2 || (name != QStringLiteral("deleteParticipant") &&
+                        name != QStringLiteral("deleteMasterParticipant"))) {
+        return;
+    }
+    const QString deleted = m_list.deleteRow(selectedRow());
+    if (!deleted.isEmpty() && !m_list.managingMasterParticipants() && m_flows) {
+        m_flows->removeDeletedParticipantFromDataSharing(deleted);
+    }
     refresh();
 }
 

@@ -7,7 +7,11 @@
 
 #include "app/crew_views/participant_sharing_flows.h"
 #include "app/crew_views/participants_list.h"
+#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/dialogs/popover.h"
 #include "app/shell/routed_window.h"
+
+#include <QPointer>
 
 #include <QWidget>
 #include <memory>
@@ -23,7 +27,10 @@ class ParticipantsListModel;
 
 // Main thread only; the production or master data outlive the window. With a transport the
 // invite, accepted-invitations and contact buttons run their exchanges with the Tarvo System.
-class ParticipantsWindow : public QWidget, public RoutedWindow, public ParticipantSharingUi {
+class ParticipantsWindow : public QWidget,
+                           public RoutedWindow,
+                           public ParticipantSharingUi,
+                           public AlertViewControllerDelegate {
     Q_OBJECT
 
 public:
@@ -60,6 +67,12 @@ public:
     void openOwnParticipantWithMissingEmailMessage() override;
     void participantChanged(const QString& participantUUID) override;
     void refreshParticipantList() override;
+
+    // Delete asks first; "Yes" (button 2) deletes the selected row and, in the production list,
+    // withdraws the person from data sharing.
+    void deleteParticipant();
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+    Popover* popover() const { return m_popover; }
     void refreshView() override { refresh(); }
     // The selected row, -1 for none.
     int selectedRow() const;
@@ -83,6 +96,7 @@ private:
     QPushButton* m_cmdCheckAccepted = nullptr;
     QPushButton* m_cmdUpdateContactInfo = nullptr;
     QLabel* m_progress = nullptr;
+    QPointer<Popover> m_popover;
     QString m_lastMessage;
     std::unique_ptr<ParticipantSharingFlows> m_flows;
 };

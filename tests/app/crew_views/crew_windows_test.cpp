@@ -4,6 +4,7 @@
 
 #include "app/crew_views/participants_window.h"
 #include "app/crew_views/units_window.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
@@ -72,6 +73,22 @@ TEST_F(CrewWindowsTest, ParticipantsWindowsOffscreen) {
     signIn(people[1]);
     window.refresh();
     EXPECT_FALSE(window.cmdAdd()->isVisible());
+
+    // A person nothing names yet may be deleted, after "Yes".
+    signIn(crew.ownerUUID());
+    const QString loner = crew.addParticipant(QStringLiteral("Lone"), QStringLiteral("Ranger"));
+    window.searchField()->setText(QStringLiteral("ranger"));
+    window.listView()->setCurrentIndex(
+        window.listView()->model()->index(window.list().rowOfParticipantUUID(loner), 0));
+    ASSERT_TRUE(window.cmdDelete()->isVisible());
+    window.cmdDelete()->click();
+    ASSERT_TRUE(window.popover());
+    auto* question = qobject_cast<AlertViewController*>(window.popover()->contentWidget());
+    ASSERT_TRUE(question);
+    window.alertViewControllerDidClickButton(question, 2);
+    EXPECT_EQ(
+        crew.count("SELECT DeletedFlag FROM tblParticipant WHERE ParticipantUUID = ?", {loner}), 1);
+    EXPECT_EQ(window.list().rowOfParticipantUUID(loner), -1);
 
     test::MasterFile master;
     auto saved = kestrin::newMasterParticipant();
