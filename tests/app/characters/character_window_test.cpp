@@ -67,11 +67,10 @@ TEST_F(Editor, ScreenshotsOfItsTabs) {
     EXPECT_EQ(window->scenesList()->count(), 1);
     EXPECT_TRUE(window->previousButton()->isVisibleTo(window));
     EXPECT_FALSE(window->nextButton()->isVisibleTo(window));
-    const QStringList names{QStringLiteral("scenes"), QStringLiteral("notes"),
-                            QStringLiteral("attachments")};
     for (int tab = 0; tab < window->tabs()->count(); ++tab) {
         window->tabs()->setCurrentIndex(tab);
-        saveScreenshot(*window, QStringLiteral("character_editor_") + names.value(tab));
+        saveScreenshot(*window, QStringLiteral("character_editor_") +
+                                    window->tabs()->tabText(tab).toLower().replace(' ', '_'));
     }
     window->previousCharacter();
     EXPECT_EQ(window->characterUUID(), QStringLiteral("anna"));
