@@ -52,17 +52,23 @@ void CharacterRows::refresh(const QString& searchText, const QString& exceptChar
     kestrin::mergeSort(all, [](const CharacterPtr& later, const CharacterPtr& earlier) {
         return kestrin::sortByCharacterNumber(*later, *earlier) < 0;
     });
+    // The sorted characters by type and section, so each group is found at once.
+    QHash<QString, RecordList<Character>> groups;
+    for (const auto& character : all) {
+        groups[character->characterTypeUUID() + QLatin1Char('\n') + character->episodeUUID()]
+            .push_back(character);
+    }
     QHash<QString, bool> shown;
     if (m_production.productionType() == 1) {
         for (const auto& type : m_types) {
             m_rows.emplace_back(type);
-            appendCharacters(all, type->characterTypeUUID(), QString(), shown);
+            appendCharacters(groups, type->characterTypeUUID(), QString(), shown);
         }
     } else if (m_production.productionType() == 2) {
         m_rows.emplace_back(std::make_shared<Episode>());
         for (const auto& type : m_types) {
             m_rows.emplace_back(type);
-            appendCharacters(all, type->characterTypeUUID(), QString(), shown);
+            appendCharacters(groups, type->characterTypeUUID(), QString(), shown);
         }
         kestrin::retainRecordsAll(m_production, m_episodes);
         kestrin::mergeSort(m_episodes, [](const EpisodePtr& later, const EpisodePtr& earlier) {
@@ -72,7 +78,7 @@ void CharacterRows::refresh(const QString& searchText, const QString& exceptChar
             m_rows.emplace_back(episode);
             for (const auto& type : m_types) {
                 m_rows.emplace_back(type);
-                appendCharacters(all, type->characterTypeUUID(), episode->episodeUUID(), shown);
+                appendCharacters(groups, type->characterTypeUUID(), episode->episodeUUID(), shown);
             }
         }
     }
@@ -88,13 +94,15 @@ void CharacterRows::refresh(const QString& searchText, const QString& exceptChar
     kestrin::releaseRecords(m_production, hidden, false);
 }
 
-void CharacterRows::appendCharacters(const RecordList<Character>& sorted,
+void CharacterRows::appendCharacters(const QHash<QString, RecordList<Character>>& groups,
                                      const QString& characterTypeUUID, const QString& episodeUUID,
                                      QHash<QString, bool>& shown) {
-    for (const auto& character : sorted) {
-        if (character->characterTypeUUID() != characterTypeUUID ||
-            character->episodeUUID() != episodeUUID ||
-            character->characterUUID() == m_exceptCharacterUUID) {
+    const auto group = groups.constFind(characterTypeUUID + QLatin1Char('\n') + episodeUUID);
+    if (group == groups.constEnd()) {
+        return;
+    }
+    for (const auto& character : *group) {
+        if (character->characterUUID() == m_exceptCharacterUUID) {
             continue;
         }
         if (!m_searchText.isEmpty() &&

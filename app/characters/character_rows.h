@@ -67,7 +67,7 @@ public:
     void removeCharacterRow(int row, bool alsoDeleting);
 
 private:
-    void appendCharacters(const kestrin::RecordList<kestrin::Character>& sorted,
+    void appendCharacters(const QHash<QString, kestrin::RecordList<kestrin::Character>>& groups,
                           const QString& characterTypeUUID, const QString& episodeUUID,
                           QHash<QString, bool>& shown);
 
