@@ -1,6 +1,8 @@
 #include "app/crew_views/units_window.h"
 
 #include "app/crew_views/unit_crew_model.h"
+#include "app/crew_views/unit_select_participants_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/records/unit.h"
 
 #include <QComboBox>
@@ -16,8 +18,9 @@
 
 namespace tarvo {
 
-UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent)
-    : QWidget(parent), m_editor(production) {
+UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
+                         kestrin::MasterData* masterData)
+    : QWidget(parent), m_editor(production), m_masterData(masterData) {
     setObjectName(QStringLiteral("UnitsWindow"));
     setWindowTitle(tr("Units"));
     m_unitsModel = new UnitCrewModel(m_editor, true, this);
@@ -110,6 +113,7 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent)
             selectUnit(m_editor.selectedUnitIndex());
         }
     });
+    connect(m_cmdAddCrew, &QPushButton::clicked, this, [this] { addCrew(); });
     connect(m_title, &QLineEdit::editingFinished, this, [this] {
         const auto unit = m_editor.selectedUnit();
         if (!unit || m_title->isReadOnly()) {
@@ -133,6 +137,28 @@ void UnitsWindow::closeEvent(QCloseEvent* event) {
     m_unitsModel->reset();
     m_crewModel->reset();
     QWidget::closeEvent(event);
+}
+
+void UnitsWindow::addCrew() {
+    const auto unit = m_editor.selectedUnit();
+    if (!unit) {
+        return;
+    }
+    // New crew starts in the filtered department, when one is chosen.
+    const int filter = m_editor.departmentFilter();
+    QString department;
+    if (filter > 0) {
+        department = m_editor.departmentUUIDOfFilterItem(filter);
+    }
+    auto* sheet = new UnitSelectParticipantsViewController(m_editor.production(), m_masterData,
+                                                           unit->unitUUID(), department);
+    sheet->setFinished([this, sheet](bool saved) {
+        SheetHost::dismissSheet(sheet);
+        if (saved) {
+            refreshCrew();
+        }
+    });
+    SheetHost::presentAsSheet(sheet, this);
 }
 
 void UnitsWindow::selectUnit(int index) {

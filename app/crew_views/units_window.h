@@ -15,6 +15,10 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 
+namespace kestrin {
+class MasterData;
+}
+
 namespace tarvo {
 
 class UnitCrewModel;
@@ -24,7 +28,8 @@ class UnitsWindow : public QWidget, public RoutedWindow {
     Q_OBJECT
 
 public:
-    explicit UnitsWindow(kestrin::Production& production, QWidget* parent = nullptr);
+    explicit UnitsWindow(kestrin::Production& production, QWidget* parent = nullptr,
+                         kestrin::MasterData* masterData = nullptr);
     ~UnitsWindow() override;
 
     UnitsEditor& editor() { return m_editor; }
@@ -40,6 +45,8 @@ public:
     QPushButton* cmdRemoveCrew() const { return m_cmdRemoveCrew; }
 
     void selectUnit(int index);
+    // Opens the crew selection for the selected unit as a sheet; saved picks refresh the crew.
+    void addCrew();
     void setRouteArguments(const QVariantMap&) override {}
     void refreshView() override { refreshCrew(); }
     // Rebuilds the crew rows from the filters and sets the buttons again.
@@ -53,6 +60,7 @@ private:
     void updateButtons();
 
     UnitsEditor m_editor;
+    kestrin::MasterData* m_masterData;
     UnitCrewModel* m_unitsModel = nullptr;
     UnitCrewModel* m_crewModel = nullptr;
     QListView* m_unitsView = nullptr;

@@ -3,6 +3,7 @@
 // their pictures in the build folder.
 
 #include "app/crew_views/participants_window.h"
+#include "app/crew_views/unit_select_participants_view_controller.h"
 #include "app/crew_views/units_window.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/crew/master_participant_repository.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
@@ -129,6 +131,19 @@ TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {
     window.roleFilter()->setCurrentIndex(0);
     window.searchField()->setText(QStringLiteral("anna s"));
     EXPECT_EQ(window.crewView()->model()->rowCount(), 1);
+
+    // Add Crew opens the crew selection for the unit, starting in the filtered department.
+    window.cmdAddCrew()->click();
+    auto* sheet = window.window()->findChild<UnitSelectParticipantsViewController*>();
+    if (!sheet) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            sheet = sheet ? sheet : top->findChild<UnitSelectParticipantsViewController*>();
+        }
+    }
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->selection().unitUUID(), crew.mainUnitUUID());
+    ASSERT_FALSE(sheet->selection().participants().empty());
+    EXPECT_EQ(sheet->selection().participants().front()->departmentUUID, camera);
 
     // A new unit is selected; a name the main unit has, in other case, is refused.
     const int before = window.unitsView()->model()->rowCount();
