@@ -1,6 +1,7 @@
 #include "app/crew_views/add_edit_department_title_view_controller.h"
 
 #include "app/crew_views/add_edit_department_title_view_delegate.h"
+#include "app/crew_views/call_time_box.h"
 #include "app/crew_views/department_editor_form.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
@@ -55,25 +56,16 @@ AddEditDepartmentTitleViewController::AddEditDepartmentTitleViewController(
     m_lblPlusMinus = new QLabel(tr("Plus/minus minutes:"), this);
     m_tfPlusMinus = new QLineEdit(this);
 
-    auto* callTimeBox = new QGroupBox(tr("Call sheet time"), this);
-    auto* callTimeLayout = new QVBoxLayout(callTimeBox);
     m_callTimes = new QButtonGroup(this);
-    const std::array<std::pair<qint64, QString>, 5> callTimes{{
+    const std::vector<std::pair<qint64, QString>> callTimes{
         {kCallTimeFollowDepartment, tr("Use the department's time setting")},
         {kCallTimeOwnCall, tr("Own call (O/C)")},
         {kCallTimeCrewCall, tr("Crew call")},
         {kCallTimeShootingCall, tr("Shooting call")},
         {kCallTimeUniqueTime, tr("Unique time")},
-    }};
-    for (const auto& [code, caption] : callTimes) {
-        auto* button = new QRadioButton(caption, callTimeBox);
-        m_callTimes->addButton(button, static_cast<int>(code));
-        callTimeLayout->addWidget(button);
-    }
-    auto* minutes = new QHBoxLayout;
-    minutes->addWidget(m_lblPlusMinus);
-    minutes->addWidget(m_tfPlusMinus);
-    callTimeLayout->addLayout(minutes);
+    };
+    auto* callTimeBox =
+        makeCallTimeBox(this, callTimes, m_callTimes, m_lblPlusMinus, m_tfPlusMinus);
 
     auto* cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setAutoDefault(false);

@@ -1,6 +1,7 @@
 #include "app/crew_views/add_edit_department_view_controller.h"
 
 #include "app/crew_views/add_edit_department_view_delegate.h"
+#include "app/crew_views/call_time_box.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 
@@ -34,26 +35,17 @@ AddEditDepartmentViewController::AddEditDepartmentViewController(DepartmentEdito
     m_tfPhrase = new QLineEdit(this);
     m_tfPhrase->setPlaceholderText(tr("Substitute phrase"));
 
-    auto* callTimeBox = new QGroupBox(tr("Call sheet time"), this);
-    auto* callTimeLayout = new QVBoxLayout(callTimeBox);
     m_callTimes = new QButtonGroup(this);
-    const std::array<std::pair<qint64, QString>, 5> callTimes{{
+    const std::vector<std::pair<qint64, QString>> callTimes{
         {kCallTimeOwnCall, tr("Own call (O/C)")},
         {kCallTimeCrewCall, tr("Crew call")},
         {kCallTimeShootingCall, tr("Shooting call")},
         {kCallTimeUniqueTime, tr("Unique time")},
         {kCallTimeSubstitutePhrase, tr("Substitute phrase")},
-    }};
-    for (const auto& [code, caption] : callTimes) {
-        auto* button = new QRadioButton(caption, callTimeBox);
-        m_callTimes->addButton(button, static_cast<int>(code));
-        callTimeLayout->addWidget(button);
-    }
-    auto* minutes = new QHBoxLayout;
-    minutes->addWidget(m_lblPlusMinus);
-    minutes->addWidget(m_tfPlusMinus);
-    callTimeLayout->addLayout(minutes);
-    callTimeLayout->addWidget(m_tfPhrase);
+    };
+    auto* callTimeBox =
+        makeCallTimeBox(this, callTimes, m_callTimes, m_lblPlusMinus, m_tfPlusMinus);
+    callTimeBox->layout()->addWidget(m_tfPhrase);
 
     auto* columnBox = new QGroupBox(tr("Back of call sheet"), this);
     auto* columnLayout = new QHBoxLayout(columnBox);
