@@ -3,6 +3,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboard/cover_sets_drop.h"
 #include "app/stripboard/drag_drop_image_view.h"
+#include "app/stripboard/edit_banner_view_controller.h"
 #include "app/stripboard/schedule_commands.h"
 #include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_insert_commands.h"
@@ -334,6 +335,24 @@ void StripBoardScheduleViewController::findStrip(const QString& text) {
     const QModelIndex index = m_model->index(row);
     m_table->scrollTo(index);
     m_table->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void StripBoardScheduleViewController::editBanner(const kestrin::StripPtr& banner) {
+    auto* sheet = new EditBannerViewController(this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setStrip(banner);
+    connect(sheet, &EditBannerViewController::wantsToCancel, sheet,
+            [](EditBannerViewController* shown) { shown->close(); });
+    connect(sheet, &EditBannerViewController::wantsToSaveBanner, this,
+            [this](EditBannerViewController* shown, const kestrin::StripPtr& saved) {
+                shown->close();
+                m_looks->forget(saved.get());
+                const int row = m_schedule->entities().rowOfIdentity(saved.get());
+                if (row >= 0) {
+                    m_schedule->entities().rowChanged(row);
+                }
+            });
+    sheet->open();
 }
 
 void StripBoardScheduleViewController::refreshDayBreaksLater(

@@ -100,6 +100,8 @@ public:
     void editInterceptorWantsToPaste(EditInterceptorView* view) override;
 
     // ScheduleHost
+    // Opens the banner editor on the banner strip; a saved banner's row is drawn again.
+    void editBanner(const kestrin::StripPtr& banner) override;
     void refreshDayBreaksLater(const kestrin::RecordList<kestrin::StripBoardDay>& days,
                                int delayMs) override;
 

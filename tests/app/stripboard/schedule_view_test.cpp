@@ -4,6 +4,8 @@
 // widens the window and sizes its rows.
 
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/stripboard/edit_banner_view_controller.h"
+#include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/schedule_row_delegate.h"
 #include "app/stripboard/schedule_row_looks.h"
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <QDropEvent>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 
@@ -303,6 +306,24 @@ TEST_F(ScheduleViewTest, AStripDroppedOnADaysCoverSetsButtonBecomesItsCoverSet) 
     // The rows are as they were.
     EXPECT_EQ(model.rowCount(), 9);
     delete mime;
+}
+
+TEST_F(ScheduleViewTest, ANewBannerFromThePaletteOpensItsEditor) {
+    fill(f.boardA);
+    const auto view = openView();
+    const QString item =
+        QStringLiteral("UnscheduledStripBoardBanner:%1:NewEmptyStripBoardBanner").arg(boardKey);
+    ASSERT_TRUE(view->dragSession().acceptDrop({item}, 3, false));
+    auto* sheet = view->findChild<EditBannerViewController*>();
+    ASSERT_TRUE(sheet);
+    const auto banner = view->schedule().entities().stripAt(3);
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->stripType(), 2);
+    sheet->titleField()->setText(QStringLiteral("Company move"));
+    ASSERT_TRUE(sheet->save());
+    EXPECT_EQ(
+        f.file().queryText("SELECT Title FROM tblStrip WHERE StripUUID = ?", {banner->stripUUID()}),
+        "Company move");
 }
 
 TEST_F(ScheduleViewTest, AStripStyleWidensTheWindowAndSizesItsRows) {

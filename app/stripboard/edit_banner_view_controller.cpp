@@ -1,0 +1,142 @@
+#include "app/stripboard/edit_banner_view_controller.h"
+
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/strips/strip_notifications.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tarvo {
+
+EditBannerViewController::EditBannerViewController(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AddEditBanner"));
+    setWindowTitle(tr("Banner"));
+    auto* grid = new QGridLayout(this);
+    m_title = new QLineEdit(this);
+    m_description = new QLineEdit(this);
+    m_hours = new QLineEdit(this);
+    m_minutes = new QLineEdit(this);
+    auto* descriptionLabel = new QLabel(tr("Description:"), this);
+    auto* durationLabel = new QLabel(tr("Duration:"), this);
+    auto* colon = new QLabel(QStringLiteral(":"), this);
+    grid->addWidget(new QLabel(tr("Title:"), this), 0, 0);
+    grid->addWidget(m_title, 0, 1, 1, 3);
+    grid->addWidget(descriptionLabel, 1, 0);
+    grid->addWidget(m_description, 1, 1, 1, 3);
+    grid->addWidget(durationLabel, 2, 0);
+    grid->addWidget(m_hours, 2, 1);
+    grid->addWidget(colon, 2, 2);
+    grid->addWidget(m_minutes, 2, 3);
+    m_stripOnly = {m_description, m_hours, m_minutes, descriptionLabel, durationLabel, colon};
+    auto* buttons = new QHBoxLayout;
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* saveButton = new QPushButton(tr("Save"), this);
+    saveButton->setDefault(true);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(saveButton);
+    grid->addLayout(buttons, 3, 0, 1, 4);
+    connect(cancel, &QPushButton::clicked, this, [this] { Q_EMIT wantsToCancel(this); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+    connect(m_hours, &QLineEdit::editingFinished, this,
+            &EditBannerViewController::normalizeDuration);
+    connect(m_minutes, &QLineEdit::editingFinished, this,
+            &EditBannerViewController::normalizeDuration);
+}
+
+AlertViewController* EditBannerViewController::alert() const {
+    return m_alert.data();
+}
+
+void EditBannerViewController::showTitleOnly(bool titleOnly) {
+    for (QWidget* widget : std::as_const(m_stripOnly)) {
+        widget->setVisible(!titleOnly);
+    }
+}
+
+void EditBannerViewController::setStrip(const kestrin::StripPtr& strip) {
+    m_strip = strip;
+    if (!strip) {
+        return;
+    }
+    m_title->setText(strip->title());
+    m_description->setText(strip->description());
+    m_hours->setText(kestrin::stringWithHours(strip->durationMinutes()));
+    m_minutes->setText(kestrin::stringWithMinutes(strip->durationMinutes()));
+    showTitleOnly(false);
+}
+
+void EditBannerViewController::setBanner(const kestrin::BannerPtr& banner) {
+    m_banner = banner;
+    if (banner) {
+        m_title->setText(banner->title());
+        showTitleOnly(true);
+    }
+}
+
+void EditBannerViewController::setMasterBanner(const kestrin::MasterBannerPtr& masterBanner) {
+    m_masterBanner = masterBanner;
+    if (masterBanner) {
+        m_title->setText(masterBanner->title());
+        showTitleOnly(true);
+    }
+}
+
+qint64 EditBannerViewController::totalMinutes() const {
+    return m_hours->text().toLongLong() * 60 + m_minutes->text().toLongLong();
+}
+
+void EditBannerViewController::normalizeDuration() {
+    const qint64 minutes = totalMinutes();
+    m_hours->setText(kestrin::stringWithHours(minutes));
+    m_minutes->setText(kestrin::stringWithMinutes(minutes));
+}
+
+bool EditBannerViewController::save() {
+    if (m_title->text().isEmpty()) {
+        m_alert = new AlertViewController(QStringLiteral("selectTitle"), tr("Save Banner"),
+                                          tr("The title cannot be blank."), tr("Ok"), QString(),
+                                          QString(), 1, 0);
+        connect(m_alert, &AlertViewController::didClickButton, this,
+                [this](AlertViewController* shown, qint64) {
+                    shown->dismiss();
+                    m_title->setFocus();
+                });
+        m_alert->showInPopover(m_title);
+        return false;
+    }
+    if (m_strip) {
+        m_strip->setTitle(m_title->text());
+        m_strip->setDescription(m_description->text());
+        m_strip->setDurationMinutes(totalMinutes());
+        if (!m_strip->save()) {
+            return false;
+        }
+        Q_EMIT wantsToSaveBanner(this, m_strip);
+    } else if (m_banner) {
+        m_banner->setTitle(m_title->text());
+        if (!m_banner->save()) {
+            return false;
+        }
+        Q_EMIT wantsToSaveSavedBanner(this, m_banner);
+        // Listed banner strips made from the template take its new title.
+        kestrin::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(kestrin::TRStripTitleChangedNotification), nullptr,
+            {{QStringLiteral("bannerUUID"), m_banner->bannerUUID()}});
+    } else if (m_masterBanner) {
+        m_masterBanner->setTitle(m_title->text());
+        if (!m_masterBanner->save()) {
+            return false;
+        }
+        Q_EMIT wantsToSaveMasterBanner(this, m_masterBanner);
+    }
+    return true;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,66 @@
+#include "app/stripboard/strip_layout_view_responder.h"
+
+#include "app/stripboard/stripboard_pasteboard.h"
+#include "app/stripboards/strip_field.h"
+#include "kestrin/platform/notification_center.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+
+namespace tarvo {
+
+namespace {
+
+const QString kStripFieldKind = QStringLiteral("StripField");
+
+}  // namespace
+
+StripLayoutViewResponder::StripLayoutViewResponder(QWidget* parent) : QWidget(parent) {
+    setAcceptDrops(true);
+}
+
+bool StripLayoutViewResponder::acceptsItems(const QStringList& items) {
+    for (const QString& text : items) {
+        if (StripboardItem::isItem(text) && StripboardItem::parse(text).kind() == kStripFieldKind) {
+            return true;
+        }
+    }
+    return false;
+}
+
+StripField* StripLayoutViewResponder::dropField(const QString& text, const QPointF& point) {
+    const QStringList fields = text.split(QLatin1Char(':'));
+    if (fields.size() < 4 || fields[0] != kStripFieldKind) {
+        return nullptr;
+    }
+    auto* field = new StripField(this);
+    field->setAllowDrag(false);
+    field->setStripFieldType(fields[1].toLongLong());
+    const float grabX = fields[2].toFloat();
+    const float grabY = fields[3].toFloat();
+    field->move(static_cast<int>(point.x() - grabX), static_cast<int>(point.y() - grabY));
+    field->show();
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kStripFieldDraggedOutNotification), field);
+    return field;
+}
+
+void StripLayoutViewResponder::dragEnterEvent(QDragEnterEvent* event) {
+    if (acceptsItems(StripboardPasteboard::strings(event->mimeData()))) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void StripLayoutViewResponder::dropEvent(QDropEvent* event) {
+    const QStringList items = StripboardPasteboard::strings(event->mimeData());
+    if (!items.isEmpty()) {
+        dropField(items.front(), event->position());
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+}  // namespace tarvo
