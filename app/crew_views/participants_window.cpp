@@ -1,7 +1,13 @@
 #include "app/crew_views/participants_window.h"
 
+#include "app/crew_views/participants_add_edit_participant_view_controller.h"
 #include "app/crew_views/participants_list_model.h"
+#include "app/crew_views/select_master_participant_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/core/production.h"
+#include "kestrin/crew/master_participant_repository.h"
+#include "kestrin/crew/participant_record.h"
 
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -70,6 +76,7 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
         });
     }
     connect(m_cmdDelete, &QPushButton::clicked, this, &ParticipantsWindow::deleteParticipant);
+    connect(m_cmdAdd, &QPushButton::clicked, this, &ParticipantsWindow::addParticipant);
     connect(m_search, &QLineEdit::textChanged, this, [this] { refresh(); });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateButtons(); });
@@ -157,6 +164,59 @@ void ParticipantsWindow::participantChanged(const QString&) {
 
 void ParticipantsWindow::refreshParticipantList() {
     refresh();
+}
+
+void ParticipantsWindow::addParticipant() {
+    kestrin::Production* production = m_list.production();
+    kestrin::MasterData* masterData = m_list.masterData();
+    if (!m_list.managingMasterParticipants() && production && masterData) {
+        auto* picker = new SelectMasterParticipantViewController(*production, *masterData);
+        picker->setDelegate(this);
+        SheetHost::presentAsSheet(picker, this);
+        return;
+    }
+    if (m_list.managingMasterParticipants()) {
+        openEditor(nullptr, kestrin::newMasterParticipant());
+    } else if (production) {
+        auto participant = kestrin::newParticipant();
+        participant->setProductionUUID(production->productionUUID());
+        openEditor(participant, nullptr);
+    }
+}
+
+void ParticipantsWindow::openEditor(kestrin::ParticipantPtr participant,
+                                    kestrin::MasterParticipantPtr saved) {
+    auto* editor = new ParticipantsAddEditParticipantViewController(
+        m_list.production(), m_list.masterData(), std::move(participant), std::move(saved));
+    editor->setFinished([this, editor](bool) {
+        SheetHost::dismissSheet(editor);
+        refresh();
+    });
+    SheetHost::presentAsSheet(editor, this);
+}
+
+void ParticipantsWindow::selectMasterParticipantViewWantsToCancel(
+    SelectMasterParticipantViewController* sheet) {
+    SheetHost::dismissSheet(sheet);
+}
+
+void ParticipantsWindow::selectMasterParticipantViewWantsToAddParticipant(
+    SelectMasterParticipantViewController* sheet) {
+    SheetHost::dismissSheet(sheet);
+    auto participant = kestrin::newParticipant();
+    participant->setProductionUUID(m_list.production()->productionUUID());
+    openEditor(participant, nullptr);
+}
+
+void ParticipantsWindow::selectMasterParticipantViewWantsToSelectMasterParticipant(
+    SelectMasterParticipantViewController* sheet, const kestrin::MasterParticipantPtr& saved) {
+    SheetHost::dismissSheet(sheet);
+    const auto participant = ParticipantsList::addMasterParticipantToProduction(
+        *m_list.production(), m_list.masterData(), *saved);
+    refresh();
+    if (participant) {
+        openEditor(participant, nullptr);
+    }
 }
 
 void ParticipantsWindow::deleteParticipant() {

@@ -7,6 +7,7 @@
 
 #include "app/crew_views/participant_sharing_flows.h"
 #include "app/crew_views/participants_list.h"
+#include "app/crew_views/select_master_participant_view_delegate.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/routed_window.h"
@@ -30,7 +31,8 @@ class ParticipantsListModel;
 class ParticipantsWindow : public QWidget,
                            public RoutedWindow,
                            public ParticipantSharingUi,
-                           public AlertViewControllerDelegate {
+                           public AlertViewControllerDelegate,
+                           public SelectMasterParticipantViewDelegate {
     Q_OBJECT
 
 public:
@@ -73,6 +75,18 @@ public:
     void deleteParticipant();
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     Popover* popover() const { return m_popover; }
+
+    // Add: in the production list the saved participant picker (with a master list), else the
+    // editor of a new person; the editor's save refreshes the rows.
+    void addParticipant();
+    void openEditor(kestrin::ParticipantPtr participant, kestrin::MasterParticipantPtr saved);
+    void selectMasterParticipantViewWantsToCancel(
+        SelectMasterParticipantViewController* sheet) override;
+    void selectMasterParticipantViewWantsToAddParticipant(
+        SelectMasterParticipantViewController* sheet) override;
+    void selectMasterParticipantViewWantsToSelectMasterParticipant(
+        SelectMasterParticipantViewController* sheet,
+        const kestrin::MasterParticipantPtr& participant) override;
     void refreshView() override { refresh(); }
     // The selected row, -1 for none.
     int selectedRow() const;

@@ -3,6 +3,7 @@
 // their pictures in the build folder.
 
 #include "app/crew_views/participants_window.h"
+#include "app/crew_views/select_master_participant_view_controller.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
 #include "app/crew_views/units_window.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -97,6 +98,23 @@ TEST_F(CrewWindowsTest, ParticipantsWindowsOffscreen) {
     saved->setFirstName(QStringLiteral("Dana"));
     saved->setLastName(QStringLiteral("Nieminen"));
     ASSERT_TRUE(saved->insertIntoDatabase(master.masterData(), true));
+    // Add offers the saved participants; picking one brings it in and opens it in the editor.
+    ParticipantsWindow withSaved(&crew.production(), &master.masterData(), false);
+    withSaved.show();
+    withSaved.cmdAdd()->click();
+    SelectMasterParticipantViewController* picker = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        picker = picker ? picker : top->findChild<SelectMasterParticipantViewController*>();
+    }
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->shown().size(), 1u);
+    withSaved.selectMasterParticipantViewWantsToSelectMasterParticipant(picker,
+                                                                        picker->shown().front());
+    EXPECT_GE(withSaved.list().rowOfParticipantUUID(saved->masterParticipantUUID()), 0);
+    EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblParticipant WHERE ParticipantUUID = ?",
+                         {saved->masterParticipantUUID()}),
+              1);
+
     ParticipantsWindow savedWindow(nullptr, &master.masterData(), true);
     savedWindow.show();
     EXPECT_EQ(savedWindow.listView()->model()->rowCount(), 1);
