@@ -108,13 +108,4 @@ void CharacterEditorLists::refreshStripElements(const QString& characterUUID) {
     }
 }
 
-kestrin::StripBoardPtr CharacterEditorLists::stripBoardAbove(int row) const {
-    for (int index = std::min(row, static_cast<int>(m_stripRows.size()) - 1); index >= 0; --index) {
-        if (const auto* board = std::get_if<kestrin::StripBoardPtr>(&m_stripRows[index])) {
-            return *board;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace tarvo

@@ -46,8 +46,6 @@ public:
     const std::vector<CharacterStripElementRow>& stripElements() const {
         return m_stripElementRows;
     }
-    // The stripboard row at or above a strips row.
-    kestrin::StripBoardPtr stripBoardAbove(int row) const;
 
 private:
     void releaseStrips();

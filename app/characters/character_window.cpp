@@ -4,6 +4,7 @@
 
 #include "app/characters/cast_actor_dialog.h"
 #include "app/characters/character_merge.h"
+#include "app/characters/character_strip_row_text.h"
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/select_merge_character_dialog.h"
@@ -395,14 +396,23 @@ void CharacterWindow::refreshLists() {
     }
     const CharacterRights rights = CharacterRights::forCurrentUser(m_production);
     m_lists.refreshStrips(m_characterUUID);
+    QString boardUUID;
     for (const auto& row : m_lists.strips()) {
         if (const auto* board = std::get_if<kestrin::StripBoardPtr>(&row)) {
+            boardUUID = (*board)->stripBoardUUID();
             addHeading(m_strips, translate("%1 Stripboard").arg((*board)->title()));
         } else {
             const auto& placement = std::get<kestrin::StripBoardDayStripPtr>(row);
-            const auto strip =
-                kestrin::getRecordForUUID<kestrin::Strip>(m_production, placement->stripUUID());
-            m_strips->addItem(strip ? strip->title() : QString());
+            const CharacterStripRowText text = CharacterStripRowText::forPlacement(
+                m_production, *placement, boardUUID, m_characterUUID);
+            QString line = text.title;
+            if (!text.scheduledDate.isEmpty()) {
+                line += QStringLiteral("   ") + translate("Scheduled: %1").arg(text.scheduledDate);
+            }
+            if (!text.notes.isEmpty()) {
+                line += QLatin1Char('\n') + text.notes;
+            }
+            m_strips->addItem(line);
         }
     }
     m_lists.refreshElements(m_characterUUID, rights.permissionsDepartmentUUID);

@@ -1,0 +1,66 @@
+// Texts of a strip's row.
+
+#include "app/characters/character_strip_row_text.h"
+
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_character.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/scenes/scene_repository.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_scene_repository.h"
+#include "kestrin/strips/strip_schedule_dates.h"
+
+namespace tarvo {
+
+QString CharacterStripRowText::dateText(const QString& stored) {
+    if (stored.isEmpty()) {
+        return QString();
+    }
+    if (stored.contains(QLatin1Char('*'))) {
+        return kestrin::localizedShortDateStringForDays(1, stored.chopped(1)) + QLatin1Char('*');
+    }
+    return kestrin::localizedShortDateStringForDays(1, stored);
+}
+
+CharacterStripRowText CharacterStripRowText::forPlacement(
+    kestrin::Production& production, const kestrin::StripBoardDayStrip& placement,
+    const QString& stripBoardUUID, const QString& characterUUID) {
+    CharacterStripRowText text;
+    const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(production, placement.stripUUID());
+    if (!strip) {
+        return text;
+    }
+    text.title = strip->title();
+    if (strip->stripType() == 1) {
+        kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
+        kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip->stripUUID());
+        const QString heading = kestrin::stripSceneHeadingShort(production, *strip);
+        const bool withEpisode =
+            production.productionType() == 2 && !scenes.empty() &&
+            kestrin::settingValueForKey(
+                production, QString::fromLatin1(kestrin::TRIncludeEpisodeNumberInSeries)) ==
+                QLatin1String("Y");
+        text.title = withEpisode ? QStringLiteral("%1 (%2) - %3")
+                                       .arg(strip->title(),
+                                            kestrin::episodeNumberForSceneUUID(
+                                                production, scenes.front()->sceneUUID()),
+                                            heading)
+                                 : QStringLiteral("%1 - %2").arg(strip->title(), heading);
+    }
+    if (!characterUUID.isEmpty()) {
+        text.scheduledDate = dateText(kestrin::scheduledDateForStripUUIDInStripBoardUUID(
+            production, strip->stripUUID(), stripBoardUUID));
+        kestrin::RetainedRecords<kestrin::StripCharacter> links(production);
+        kestrin::retainStripCharactersForCharacterUUIDForStripUUID(
+            production, links.list(), characterUUID, strip->stripUUID());
+        text.notes = links.empty() ? QString() : links.front()->notes();
+    }
+    return text;
+}
+
+}  // namespace tarvo

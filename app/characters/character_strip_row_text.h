@@ -1,0 +1,29 @@
+// Texts of a strip's row in the character editor's strips list and the extras casting list: the
+// title (with the short scene heading, and in a series the episode when the production asks for
+// it), the date the strip is scheduled on ("*" when on more than one day) and the character's
+// notes for the strip.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/records/strip_board_day_strip.h"
+
+#include <QString>
+
+namespace tarvo {
+
+struct CharacterStripRowText {
+    QString title;
+    QString scheduledDate;
+    QString notes;
+
+    // A placement of a strip on a board's shoot day; the character's notes when one is given.
+    static CharacterStripRowText forPlacement(kestrin::Production& production,
+                                              const kestrin::StripBoardDayStrip& placement,
+                                              const QString& stripBoardUUID,
+                                              const QString& characterUUID);
+    // A stored date text as shown: the short date, followed by "*" when the text ends with one.
+    static QString dateText(const QString& stored);
+};
+
+}  // namespace tarvo
