@@ -1,10 +1,14 @@
 #include "app/stripboards/strip_board_view_controller.h"
 
 #include "app/stripboard/schedule_insert_commands.h"
+#include "app/stripboard/select_strip_styles_view_controller.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/received_strip_observer.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_style_repository.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -46,6 +50,33 @@ void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board
 void StripBoardViewController::setMinimumWindowWidth(int width) {
     m_minimumWindowWidth = width;
     setMinimumWidth(width);
+}
+
+SelectStripStylesViewController* StripBoardViewController::selectStripStyles() {
+    if (!m_board) {
+        return nullptr;
+    }
+    auto* sheet = new SelectStripStylesViewController(m_production, m_board, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &SelectStripStylesViewController::wantsToCancel, sheet,
+            [](SelectStripStylesViewController* shown) { shown->close(); });
+    connect(sheet, &SelectStripStylesViewController::wantsToSave, this,
+            [this](SelectStripStylesViewController* shown, const kestrin::StripStylePtr& scene,
+                   const kestrin::StripStylePtr& nonScene) {
+                shown->close();
+                m_board->setSceneBasedStripStyleUUID(scene ? scene->stripStyleUUID() : QString());
+                m_board->setNonSceneBasedStripStyleUUID(nonScene ? nonScene->stripStyleUUID()
+                                                                 : QString());
+                if (m_board->save()) {
+                    kestrin::NotificationCenter::defaultCenter().post(
+                        QString::fromLatin1(kestrin::TRStripStyleSelectedForStripBoardNotification),
+                        m_board.get(),
+                        {{QString::fromLatin1(kestrin::kStripBoardUUIDKey),
+                          m_board->stripBoardUUID()}});
+                }
+            });
+    sheet->open();
+    return sheet;
 }
 
 bool StripBoardViewController::insertStripAfterStripUUID(const QString& stripUUID) {

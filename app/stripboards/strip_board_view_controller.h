@@ -17,6 +17,7 @@ class QTabWidget;
 namespace tarvo {
 
 class ReceivedStripObserver;
+class SelectStripStylesViewController;
 class StripBoardScheduleViewController;
 
 class StripBoardViewController : public QWidget, public RoutedWindow {
@@ -35,6 +36,10 @@ public:
     void setStripBoard(const kestrin::StripBoardPtr& board);
     int minimumWindowWidth() const { return m_minimumWindowWidth; }
     void setMinimumWindowWidth(int width);
+
+    // Lets the user choose the board's two strip styles; the choice is saved on the board and
+    // announced (TRStripStyleSelectedForStripBoardNotification with the board's key).
+    SelectStripStylesViewController* selectStripStyles();
 
     // The strip editor's requests, done by the schedule.
     bool insertStripAfterStripUUID(const QString& stripUUID);

@@ -5,18 +5,22 @@
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboard/schedule_model.h"
+#include "app/stripboard/select_strip_styles_view_controller.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "app/stripboards/strip_sort_view_controller.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/records/strip_style.h"
+#include "kestrin/records/strip_style_field.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QSignalSpy>
 
 namespace tarvo {
@@ -91,6 +95,34 @@ TEST_F(StripBoardWindowTest, SortingABoardOfSeveralDaysAsksThenSortsOneDayByScen
                       "DeletedFlag = 0",
                       {f.boardA}),
               1);
+}
+
+TEST_F(StripBoardWindowTest, ChosenStripStylesAreSavedAndTheScheduleReadsThem) {
+    kestrin::StripStyle style;
+    style.setTitle(QStringLiteral("Wide"));
+    style.setStripStyleType(1);
+    ASSERT_TRUE(style.insertIntoDatabase(f.production(), true));
+    kestrin::StripStyleField field;
+    field.setStripStyleUUID(style.key());
+    field.setFieldType(1);
+    field.setPositionLeft(996 - 300);
+    field.setPositionTop(4);
+    field.setWidth(300);
+    ASSERT_TRUE(field.insertIntoDatabase(f.production(), true));
+    StripBoardViewController window(f.production());
+    window.setStripBoard(kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardA));
+    EXPECT_EQ(window.scheduleViewController()->minimumWindowWidth(), 1100);
+    SelectStripStylesViewController* sheet = window.selectStripStyles();
+    ASSERT_TRUE(sheet);
+    sheet->sceneBasedStyles()->setCurrentIndex(1);
+    sheet->save();
+    EXPECT_EQ(f.file().queryText("SELECT SceneBasedStripStyleUUID FROM tblStripBoard WHERE "
+                                 "StripBoardUUID = ?",
+                                 {f.boardA}),
+              style.key());
+    // The field ends at 996: the window needs 1159.
+    EXPECT_EQ(window.scheduleViewController()->minimumWindowWidth(), 1159);
+    EXPECT_EQ(window.minimumWindowWidth(), 1159);
 }
 
 TEST_F(StripBoardWindowTest, ALevelWithNothingChosenKeepsItsCode) {
