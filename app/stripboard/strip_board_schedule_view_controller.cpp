@@ -1,6 +1,7 @@
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/stripboard/banner_strip_colors.h"
 #include "app/stripboard/cover_sets_drop.h"
 #include "app/stripboard/drag_drop_image_view.h"
 #include "app/stripboard/edit_banner_view_controller.h"
@@ -14,6 +15,7 @@
 #include "app/stripboard/schedule_selection.h"
 #include "app/stripboard/schedule_table_view.h"
 #include "app/stripboard/strip_board_schedule.h"
+#include "app/stripboard/strip_color_selector_view_controller.h"
 #include "app/stripboards/drop_button.h"
 #include "app/stripboards/strip_sort_view_controller.h"
 #include "kestrin/stripboards/schedule_notifications.h"
@@ -218,14 +220,41 @@ void StripBoardScheduleViewController::observe() {
                 setStripBoard(m_schedule->stripBoard());
             }
         });
-    // The production's colours of a row kind, or a strip's own, changed.
+    // The production's colours of a row kind changed.
     for (const char* name : {kestrin::TRProductionBannerColorChangedNotification,
                              kestrin::TRProductionNonSceneColorChangedNotification,
                              kestrin::TRProductionDayBreakColorChangedNotification,
-                             kestrin::TRProductionBlockedColorChangedNotification,
-                             kestrin::TRBannerOrNonSceneStripColorChangedNotification}) {
+                             kestrin::TRProductionBlockedColorChangedNotification}) {
         add(name, [this](const kestrin::Notification&) { redrawAll(); });
     }
+    // A strip's or a saved banner's colours, or a saved banner's title, changed: each listed
+    // banner strip follows once.
+    add(kestrin::TRBannerOrNonSceneStripColorChangedNotification,
+        [this](const kestrin::Notification& notification) {
+            const QString changed =
+                notification.userInfo.value(QString::fromLatin1(kestrin::kColorOwnerUUIDKey))
+                    .toString();
+            for (const ScheduledEntity& entity : m_schedule->entities().rows()) {
+                if (entity.isStrip()) {
+                    BannerStripColors::followColorChange(m_production, *entity.strip(), changed);
+                }
+            }
+            redrawAll();
+        });
+    add(kestrin::TRStripTitleChangedNotification,
+        [this](const kestrin::Notification& notification) {
+            const QString banner =
+                notification.userInfo.value(QStringLiteral("bannerUUID")).toString();
+            if (banner.isEmpty()) {
+                return;
+            }
+            for (const ScheduledEntity& entity : m_schedule->entities().rows()) {
+                if (entity.isStrip()) {
+                    BannerStripColors::followTitleChange(m_production, *entity.strip(), banner);
+                }
+            }
+            redrawAll();
+        });
 }
 
 void StripBoardScheduleViewController::stopObserving() {
@@ -335,6 +364,38 @@ void StripBoardScheduleViewController::findStrip(const QString& text) {
     const QModelIndex index = m_model->index(row);
     m_table->scrollTo(index);
     m_table->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+}
+
+StripColorSelectorViewController* StripBoardScheduleViewController::selectColors(int row) {
+    const kestrin::StripPtr strip = m_schedule->entities().stripAt(row);
+    if (!strip || strip->stripType() == 1) {
+        return nullptr;
+    }
+    auto* selector = new StripColorSelectorViewController(this);
+    selector->setWindowFlags(Qt::Popup);
+    selector->setAttribute(Qt::WA_DeleteOnClose);
+    selector->setHeading(strip->stripType() == 2 ? tr("Banner Color Selector")
+                                                 : tr("Strip Color Selector"));
+    const ColorScheme scheme = ScheduleColors::stripScheme(*strip);
+    selector->setColors(scheme.fill, scheme.border, scheme.text);
+    const auto store = [this, strip](ScheduleColors::Part part, const QColor& color) {
+        BannerStripColors::applyPickedColor(*strip, part, color);
+        m_looks->forget(strip.get());
+        const int at = m_schedule->entities().rowOfIdentity(strip.get());
+        if (at >= 0) {
+            m_schedule->entities().rowChanged(at);
+        }
+    };
+    connect(selector, &StripColorSelectorViewController::didChangeStripColor, this,
+            [store](const QColor& color) { store(ScheduleColors::Part::Strip, color); });
+    connect(selector, &StripColorSelectorViewController::didChangeBorderColor, this,
+            [store](const QColor& color) { store(ScheduleColors::Part::Border, color); });
+    connect(selector, &StripColorSelectorViewController::didChangeTextColor, this,
+            [store](const QColor& color) { store(ScheduleColors::Part::Text, color); });
+    const QRect cell = m_table->visualRect(m_model->index(row));
+    selector->move(m_table->viewport()->mapToGlobal(cell.topRight()));
+    selector->show();
+    return selector;
 }
 
 void StripBoardScheduleViewController::editBanner(const kestrin::StripPtr& banner) {

@@ -30,6 +30,7 @@ class ScheduleRowDelegate;
 class ScheduleRowLooks;
 class ScheduleTableView;
 class StripBoardSchedule;
+class StripColorSelectorViewController;
 class StripSortViewController;
 
 class StripBoardScheduleViewController : public QWidget,
@@ -83,6 +84,8 @@ public:
     void insertStrip(qint64 stripType);
     void duplicateStrip();
     void removeToBoneyard();
+    // The colour picker of a banner or non-scene strip row; a picked colour is stored at once.
+    StripColorSelectorViewController* selectColors(int row);
     // Asks whether to remove the day break of the day; "Yes" moves its strips to the day above.
     void deleteDayBreakForStripBoardDayUUID(const QString& stripBoardDayUUID);
     // Relocation: the selected rows are listed (Cut), then moved to the selected row (Paste),

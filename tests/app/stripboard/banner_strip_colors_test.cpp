@@ -1,0 +1,78 @@
+// Tests of the colours and title a banner strip takes, on a real file: a picked colour stored as
+// components times 255 (its defaults left), the colours and title of the saved banner it was made
+// from, and the colour picker's wells.
+
+#include "app/stripboard/banner_strip_colors.h"
+#include "app/stripboard/strip_color_selector_view_controller.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/banner.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "schedule_fixture.h"
+
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+
+namespace tarvo {
+namespace {
+
+TEST(BannerStripColorsTest, APickedColourIsStoredAndTheSavedBannerIsFollowed) {
+    test::ScheduleFixture f;
+    auto saved = std::make_shared<kestrin::Banner>();
+    saved->setTitle(QStringLiteral("Wrap"));
+    saved->setStripColorRed(10);
+    saved->setTextColorAlpha(255);
+    ASSERT_TRUE(saved->insertIntoDatabase(f.production(), true));
+    const auto banner = f.strip("Wrap", 2);
+    banner->setBannerUUID(saved->bannerUUID());
+    banner->setUsingDefaultColorsFlag(1);
+    ASSERT_TRUE(banner->save());
+
+    // The saved banner's colours and title reach the strip made from it.
+    EXPECT_TRUE(BannerStripColors::followColorChange(f.production(), *banner, saved->bannerUUID()));
+    EXPECT_EQ(banner->stripColorRed(), 10);
+    saved->setTitle(QStringLiteral("Wrap party"));
+    ASSERT_TRUE(saved->save());
+    EXPECT_TRUE(BannerStripColors::followTitleChange(f.production(), *banner, saved->bannerUUID()));
+    EXPECT_EQ(
+        f.file().queryText("SELECT Title FROM tblStrip WHERE StripUUID = ?", {banner->stripUUID()}),
+        "Wrap party");
+
+    QString announced;
+    const auto token = kestrin::NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(kestrin::TRBannerOrNonSceneStripColorChangedNotification), nullptr,
+        [&](const kestrin::Notification& notification) {
+            announced =
+                notification.userInfo.value(QString::fromLatin1(kestrin::kColorOwnerUUIDKey))
+                    .toString();
+        });
+    ASSERT_TRUE(BannerStripColors::applyPickedColor(*banner, ScheduleColors::Part::Border,
+                                                    QColor::fromRgbF(0.5f, 1.0f, 0.0f, 1.0f)));
+    kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(announced, banner->stripUUID());
+    EXPECT_EQ(f.file().queryInteger("SELECT BorderColorRed FROM tblStrip WHERE StripUUID = ?",
+                                    {banner->stripUUID()}),
+              127);
+    EXPECT_EQ(banner->usingDefaultColorsFlag(), 0);
+    // Its own change: it no longer follows the saved banner.
+    EXPECT_TRUE(BannerStripColors::followColorChange(f.production(), *banner, banner->stripUUID()));
+    EXPECT_TRUE(banner->bannerUUID().isEmpty());
+    EXPECT_FALSE(
+        BannerStripColors::followColorChange(f.production(), *banner, saved->bannerUUID()));
+}
+
+TEST(BannerStripColorsTest, EachWellReportsItsOwnColour) {
+    StripColorSelectorViewController selector;
+    QSignalSpy strip(&selector, &StripColorSelectorViewController::didChangeStripColor);
+    QSignalSpy border(&selector, &StripColorSelectorViewController::didChangeBorderColor);
+    QSignalSpy text(&selector, &StripColorSelectorViewController::didChangeTextColor);
+    selector.changeColor(4, Qt::red);
+    selector.changeColor(0, Qt::red);
+    EXPECT_EQ(strip.count() + border.count() + text.count(), 0);
+    selector.changeColor(StripColorSelectorViewController::kBorderColorTag, Qt::blue);
+    ASSERT_EQ(border.count(), 1);
+    EXPECT_EQ(border.front().front().value<QColor>(), QColor(Qt::blue));
+    EXPECT_EQ(strip.count() + text.count(), 0);
+}
+
+}  // namespace
+}  // namespace tarvo
