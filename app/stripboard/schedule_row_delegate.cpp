@@ -94,6 +94,19 @@ void ScheduleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                           button == ScheduleModel::DayButton::CoverSets ? QStringLiteral("C")
                                                                         : QStringLiteral("×"));
     }
+    // The marks of a scene strip: also on another unit's board, and availability conflicts.
+    QString marks;
+    if (look.onOtherBoard) {
+        marks += QStringLiteral("◆ ");
+    }
+    if (!look.cautions.isEmpty()) {
+        marks += QStringLiteral("⚠ ");
+    }
+    if (!marks.isEmpty()) {
+        painter->setPen(text);
+        painter->setFont(option.font);
+        painter->drawText(inner, Qt::AlignLeft | Qt::AlignBottom, marks);
+    }
     if (!look.trailing.isEmpty()) {
         painter->setPen(text);
         painter->setFont(option.font);

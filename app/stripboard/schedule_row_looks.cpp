@@ -1,6 +1,8 @@
 #include "app/stripboard/schedule_row_looks.h"
 
+#include "app/stripboard/availability_conflicts.h"
 #include "app/stripboard/custom_strip_utilities.h"
+#include "app/stripboard/row_insertion.h"
 #include "app/stripboard/schedule_row_texts.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
@@ -10,6 +12,7 @@
 #include "kestrin/records/location.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QCoreApplication>
@@ -172,6 +175,16 @@ ScheduleRowLook ScheduleRowLooks::stripLook(const kestrin::StripPtr& strip) {
         look.height = static_cast<int>(face.frame.height()) + 2;
         look.face = std::move(face);
         return look;
+    }
+    if (scene && board) {
+        look.onOtherBoard = kestrin::stripUUIDIsOnActiveStripboardOtherThanStripboard(
+            production, strip->stripUUID(), *board);
+        if (!board->calendarUUID().isEmpty()) {
+            const AvailabilityConflicts conflicts = AvailabilityConflicts::forSceneStrip(
+                production, *strip,
+                RowInsertion(m_schedule).scheduledSaveDateForStripUUID(strip->stripUUID()));
+            look.cautions = conflicts.found ? conflicts.message : QString();
+        }
     }
     if (scene) {
         QStringList detail{

@@ -20,6 +20,7 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
+#include "kestrin/records/unit.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "schedule_fixture.h"
 #include "support/app/widget_waiting.h"
@@ -324,6 +325,20 @@ TEST_F(ScheduleViewTest, ANewBannerFromThePaletteOpensItsEditor) {
     EXPECT_EQ(
         f.file().queryText("SELECT Title FROM tblStrip WHERE StripUUID = ?", {banner->stripUUID()}),
         "Company move");
+}
+
+TEST_F(ScheduleViewTest, ASceneStripOnAnotherUnitsBoardIsMarked) {
+    fill(f.boardA);
+    kestrin::Unit second;
+    second.setTitle(QStringLiteral("Second unit"));
+    ASSERT_TRUE(second.insertIntoDatabase(f.production(), true));
+    const QString otherBoard = f.addBoard(QStringLiteral("Second"), second.key(), QString());
+    f.place(scene, f.day(otherBoard, 1, 1), 1);
+    const auto schedule = f.open(boardKey);
+    ScheduleRowLooks looks(*schedule);
+    ASSERT_EQ(schedule->entities().stripAt(2)->stripUUID(), scene->stripUUID());
+    EXPECT_TRUE(looks.look(2).onOtherBoard);
+    EXPECT_FALSE(looks.look(7).onOtherBoard);  // "15" is on this board alone
 }
 
 TEST_F(ScheduleViewTest, AStripStyleWidensTheWindowAndSizesItsRows) {
