@@ -50,6 +50,12 @@ TEST(DepartmentGroup, InUseByALiveStripOrAGroupSetting) {
     const QString travel = settingValueForKey(production, QString::fromLatin1(TRTravelStripType));
     ASSERT_FALSE(travel.isEmpty());
     EXPECT_TRUE(departmentGroupInUseForDepartmentGroupUUID(production, travel));
+
+    // A check that can't be made keeps the group in use.
+    const QString unused = QStringLiteral("group-y");
+    EXPECT_FALSE(departmentGroupInUseForDepartmentGroupUUID(production, unused));
+    crew.file().execute("DROP TABLE tblStrip");
+    EXPECT_TRUE(departmentGroupInUseForDepartmentGroupUUID(production, unused));
 }
 
 TEST(DepartmentGroup, DeletingAGroupLeavesItsRoles) {

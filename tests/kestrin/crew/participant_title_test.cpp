@@ -77,6 +77,14 @@ TEST(ParticipantTitle, InUseByAMembershipOrAParticipantsOwnTitle) {
         {title, person});
     EXPECT_TRUE(
         departmentParticipantTitleInUseForDepartmentParticipantTitleUUID(production, title));
+
+    // A check that can't be made keeps the title in use.
+    crew.file().execute("UPDATE tblParticipant SET DepartmentParticipantTitleUUID = ''");
+    EXPECT_FALSE(
+        departmentParticipantTitleInUseForDepartmentParticipantTitleUUID(production, title));
+    crew.file().execute("DROP TABLE tblUnitParticipant");
+    EXPECT_TRUE(
+        departmentParticipantTitleInUseForDepartmentParticipantTitleUUID(production, title));
 }
 
 TEST(ParticipantTitle, CallSheetHeaderTitles) {
