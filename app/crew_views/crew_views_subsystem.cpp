@@ -12,7 +12,7 @@
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEventLoop>
 
 namespace tarvo {
@@ -33,6 +33,10 @@ WindowRoute route(const char* storyboard, const char* identifier, const char* cl
     return route;
 }
 
+UnitsWindow* activeUnitsWindow() {
+    return qobject_cast<UnitsWindow*>(QApplication::activeWindow());
+}
+
 void registerCrewViews(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
     shell.windows.registerFactory(
@@ -44,12 +48,27 @@ void registerCrewViews(ShellRegistrar& shell) {
                                                 &services.accountClient().transport())
                        : nullptr;
         });
-    shell.windows.registerFactory(QStringLiteral("Units"), QStringLiteral("unitsWindowController"),
-                                  [](Document* document) -> QWidget* {
-                                      kestrin::Production* production =
-                                          document ? document->currentProduction() : nullptr;
-                                      return production ? new UnitsWindow(*production) : nullptr;
-                                  });
+    shell.windows.registerFactory(
+        QStringLiteral("Units"), QStringLiteral("unitsWindowController"),
+        [&services](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production
+                       ? new UnitsWindow(*production, nullptr, services.masterData(), &services)
+                       : nullptr;
+        });
+    // The crew list report belongs to the units window in front, for its selected unit.
+    Command crewList;
+    crewList.scope = Command::Scope::Production;
+    crewList.runOnDocument = [](Document&) {
+        if (auto* window = activeUnitsWindow()) {
+            window->crewListReport();
+        }
+    };
+    crewList.validate = [](QAction*) {
+        const UnitsWindow* window = activeUnitsWindow();
+        return window && window->crewListReportEnabled();
+    };
+    shell.commands.add(QStringLiteral("crewListReport"), crewList);
     shell.commands.addWindowCommand(
         QStringLiteral("participantsMenuClicked"),
         route("Participants", "participantsWindowController", "ParticipantsWindowController",

@@ -40,12 +40,43 @@ QVariant ParticipantsListModel::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags ParticipantsListModel::flags(const QModelIndex& index) const {
     if (!index.isValid() || index.row() >= m_list.rowCount()) {
-        return Qt::NoItemFlags;
+        // Drops land between rows only.
+        return index.isValid() ? Qt::NoItemFlags : Qt::ItemIsDropEnabled;
     }
     if (m_list.rows()[static_cast<size_t>(index.row())].isHeading()) {
         return Qt::ItemIsEnabled;
     }
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_list.mayDragRow(index.row())) {
+        flags |= Qt::ItemIsDragEnabled;
+    }
+    return flags;
+}
+
+QMimeData* ParticipantsListModel::mimeData(const QModelIndexList& indexes) const {
+    return m_drag.mimeData(
+        indexes, [this](int row) { return m_list.mayDragRow(row); },
+        [this](int row) { return m_list.dragText(row); });
+}
+
+bool ParticipantsListModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
+                                            const QModelIndex& parent) const {
+    return m_drag.canDrop(data, row, parent,
+                          [this](const QStringList& texts, int dropRow, const DragRange& range) {
+                              return m_list.acceptsDrop(texts, dropRow, range);
+                          });
+}
+
+bool ParticipantsListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row,
+                                         int column, const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent)) {
+        return false;
+    }
+    m_drag.clear();
+    beginResetModel();
+    const bool moved = !m_list.drop(TitledDragMime::texts(data), row).empty();
+    endResetModel();
+    return moved;
 }
 
 void ParticipantsListModel::refresh(const QString& searchText) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/crew_views/participants_list.h"
+#include "app/crew_views/titled_drag_mime.h"
 
 #include <QAbstractListModel>
 
@@ -23,6 +24,15 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // People move within their title by dragging, as "Participant:<person>:<title>".
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    QStringList mimeTypes() const override { return TitledDragMime::mimeTypes(); }
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
     // Rebuilds the list for the search text and tells the views.
     void refresh(const QString& searchText);
     // Gives the list's records back and empties it.
@@ -30,6 +40,8 @@ public:
 
 private:
     ParticipantsList& m_list;
+    // The drag belongs to the view's session, not to the rows.
+    mutable TitledDragMime m_drag;
 };
 
 }  // namespace tarvo

@@ -36,6 +36,11 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
     m_view->setModel(m_model);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setUniformItemSizes(true);
+    // People move within their title; the model decides which rows and drops.
+    m_view->setDragDropMode(QAbstractItemView::DragDrop);
+    m_view->setDefaultDropAction(Qt::MoveAction);
+    m_view->setDragDropOverwriteMode(false);
+    m_view->setDropIndicatorShown(true);
     m_cmdAdd = new QPushButton(tr("Add"), this);
     m_cmdDelete = new QPushButton(tr("Delete"), this);
     m_cmdInvite = new QPushButton(tr("Invite"), this);

@@ -47,12 +47,50 @@ QVariant UnitCrewModel::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags UnitCrewModel::flags(const QModelIndex& index) const {
     if (!index.isValid() || index.row() >= rowCount()) {
-        return Qt::NoItemFlags;
+        // Drops land between rows only.
+        return m_units || index.isValid() ? Qt::NoItemFlags : Qt::ItemIsDropEnabled;
     }
-    if (!m_units && m_editor.rows()[static_cast<size_t>(index.row())].isDepartment()) {
+    if (m_units) {
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+    if (m_editor.rows()[static_cast<size_t>(index.row())].isDepartment()) {
         return Qt::ItemIsEnabled;
     }
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_editor.mayDragRow(index.row())) {
+        flags |= Qt::ItemIsDragEnabled;
+    }
+    return flags;
+}
+
+QMimeData* UnitCrewModel::mimeData(const QModelIndexList& indexes) const {
+    if (m_units) {
+        return nullptr;
+    }
+    return m_drag.mimeData(
+        indexes, [this](int row) { return m_editor.mayDragRow(row); },
+        [this](int row) { return m_editor.dragText(row); });
+}
+
+bool UnitCrewModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
+                                    const QModelIndex& parent) const {
+    return !m_units &&
+           m_drag.canDrop(data, row, parent,
+                          [this](const QStringList& texts, int dropRow, const DragRange& range) {
+                              return m_editor.acceptsDrop(texts, dropRow, range);
+                          });
+}
+
+bool UnitCrewModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                 const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent)) {
+        return false;
+    }
+    m_drag.clear();
+    beginResetModel();
+    const bool moved = !m_editor.drop(TitledDragMime::texts(data), row).empty();
+    endResetModel();
+    return moved;
 }
 
 void UnitCrewModel::reset() {

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "app/crew_views/titled_drag_mime.h"
 #include "app/crew_views/units_editor.h"
 
 #include <QAbstractListModel>
@@ -21,12 +22,23 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Crew rows move within their title by dragging, as "UnitParticipant:<person>:<title>".
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    QStringList mimeTypes() const override { return TitledDragMime::mimeTypes(); }
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
     // Tells the views that the editor's rows were rebuilt.
     void reset();
 
 private:
     UnitsEditor& m_editor;
     bool m_units;
+    // The drag belongs to the view's session, not to the rows.
+    mutable TitledDragMime m_drag;
 };
 
 }  // namespace tarvo

@@ -2,6 +2,8 @@
 
 #include "app/crew_views/unit_crew_model.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
+#include "app/reports/report_actions.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/records/unit.h"
 
@@ -10,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -19,8 +22,8 @@
 namespace tarvo {
 
 UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
-                         kestrin::MasterData* masterData)
-    : QWidget(parent), m_editor(production), m_masterData(masterData) {
+                         kestrin::MasterData* masterData, ApplicationServices* services)
+    : QWidget(parent), m_editor(production), m_masterData(masterData), m_services(services) {
     setObjectName(QStringLiteral("UnitsWindow"));
     setWindowTitle(tr("Units"));
     m_unitsModel = new UnitCrewModel(m_editor, true, this);
@@ -30,6 +33,12 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     m_crewView = new QListView(this);
     m_crewView->setModel(m_crewModel);
     m_crewView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Crew rows move within their title; the model decides which rows and drops.
+    m_crewView->setDragDropMode(QAbstractItemView::DragDrop);
+    m_crewView->setDefaultDropAction(Qt::MoveAction);
+    m_crewView->setDragDropOverwriteMode(false);
+    m_crewView->setDropIndicatorShown(true);
+    m_crewView->setContextMenuPolicy(Qt::CustomContextMenu);
     m_title = new QLineEdit(this);
     m_search = new QLineEdit(this);
     m_search->setPlaceholderText(tr("Search"));
@@ -52,6 +61,9 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     m_cmdDeleteUnit = new QPushButton(tr("Delete Unit"), this);
     m_cmdAddCrew = new QPushButton(tr("Add Crew"), this);
     m_cmdRemoveCrew = new QPushButton(tr("Remove"), this);
+    m_cmdNotifyUnits = new QPushButton(tr("Notify All Units"), this);
+    m_cmdNotifyUnit = new QPushButton(tr("Notify Unit"), this);
+    m_cmdNotifyCrew = new QPushButton(tr("Notify"), this);
 
     auto* left = new QWidget(this);
     auto* leftLayout = new QVBoxLayout(left);
@@ -60,6 +72,10 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     unitButtons->addWidget(m_cmdAddUnit);
     unitButtons->addWidget(m_cmdDeleteUnit);
     leftLayout->addLayout(unitButtons);
+    auto* notifyButtons = new QHBoxLayout;
+    notifyButtons->addWidget(m_cmdNotifyUnit);
+    notifyButtons->addWidget(m_cmdNotifyUnits);
+    leftLayout->addLayout(notifyButtons);
     auto* right = new QWidget(this);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->addWidget(m_title);
@@ -72,6 +88,7 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     auto* crewButtons = new QHBoxLayout;
     crewButtons->addWidget(m_cmdAddCrew);
     crewButtons->addWidget(m_cmdRemoveCrew);
+    crewButtons->addWidget(m_cmdNotifyCrew);
     crewButtons->addStretch(1);
     rightLayout->addLayout(crewButtons);
     auto* splitter = new QSplitter(this);
@@ -95,6 +112,21 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     });
     connect(m_crewView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateButtons(); });
+    connect(m_crewView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { updateButtons(); });
+    connect(m_crewView, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        const int row = m_crewView->indexAt(point).row();
+        const bool offered =
+            row >= 0 && (m_editor.rows()[static_cast<size_t>(row)].isDepartment()
+                             ? NotificationRequests::departmentRowNotifyShown(m_editor, row)
+                             : NotificationRequests::memberRowNotifyShown(m_editor, row));
+        if (!offered) {
+            return;
+        }
+        QMenu menu(this);
+        menu.addAction(tr("Notify"), this, [this, row] { notifyCrewRow(row); });
+        menu.exec(m_crewView->viewport()->mapToGlobal(point));
+    });
     connect(m_departments, &QComboBox::currentIndexChanged, this, [this](int item) {
         m_editor.setDepartmentFilter(item);
         refreshCrew();
@@ -111,9 +143,16 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
         if (const auto unit = m_editor.addUnit()) {
             m_unitsModel->reset();
             selectUnit(m_editor.selectedUnitIndex());
+            updateNotifyAllButton();
         }
     });
     connect(m_cmdAddCrew, &QPushButton::clicked, this, [this] { addCrew(); });
+    connect(m_cmdDeleteUnit, &QPushButton::clicked, this, &UnitsWindow::deleteUnit);
+    connect(m_cmdRemoveCrew, &QPushButton::clicked, this, &UnitsWindow::removeCrew);
+    connect(m_cmdNotifyUnits, &QPushButton::clicked, this, &UnitsWindow::notifyAllUnits);
+    connect(m_cmdNotifyUnit, &QPushButton::clicked, this, &UnitsWindow::notifyUnit);
+    connect(m_cmdNotifyCrew, &QPushButton::clicked, this,
+            [this] { notifyCrewRow(currentCrewRow()); });
     connect(m_title, &QLineEdit::editingFinished, this, [this] {
         const auto unit = m_editor.selectedUnit();
         if (!unit || m_title->isReadOnly()) {
@@ -128,11 +167,15 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
         selectUnit(m_editor.selectedUnitIndex());
     });
     refreshCrew();
+    updateNotifyAllButton();
 }
 
 UnitsWindow::~UnitsWindow() = default;
 
 void UnitsWindow::closeEvent(QCloseEvent* event) {
+    if (m_popover) {
+        m_popover->close();
+    }
     m_editor.cleanHouse();
     m_unitsModel->reset();
     m_crewModel->reset();
@@ -176,13 +219,143 @@ void UnitsWindow::updateButtons() {
     m_cmdAddUnit->setVisible(units.addShown);
     m_cmdDeleteUnit->setVisible(units.deleteShown);
     m_title->setReadOnly(!units.titleEditable);
+    const CrewButtons crew = m_editor.crewButtons(selectedCrewRows());
+    m_cmdAddCrew->setVisible(crew.addShown);
+    m_cmdRemoveCrew->setVisible(crew.deleteShown);
+    m_cmdNotifyUnit->setVisible(m_editor.selectedUnit() &&
+                                NotificationRequests::unitRowNotifyShown(m_editor));
+    const int row = currentCrewRow();
+    m_cmdNotifyCrew->setVisible(row >= 0 &&
+                                (m_editor.rows()[static_cast<size_t>(row)].isDepartment()
+                                     ? NotificationRequests::departmentRowNotifyShown(m_editor, row)
+                                     : NotificationRequests::memberRowNotifyShown(m_editor, row)));
+}
+
+void UnitsWindow::updateNotifyAllButton() {
+    m_cmdNotifyUnits->setVisible(
+        NotificationRequests::anyParticipantsToNotify(m_editor.production(), m_editor.units()));
+}
+
+QList<int> UnitsWindow::selectedCrewRows() const {
     QList<int> rows;
     for (const QModelIndex& index : m_crewView->selectionModel()->selectedRows()) {
         rows.append(index.row());
     }
-    const CrewButtons crew = m_editor.crewButtons(rows);
-    m_cmdAddCrew->setVisible(crew.addShown);
-    m_cmdRemoveCrew->setVisible(crew.deleteShown);
+    return rows;
+}
+
+int UnitsWindow::currentCrewRow() const {
+    const int row = m_crewView->currentIndex().row();
+    return row >= 0 && row < m_editor.rowCount() ? row : -1;
+}
+
+void UnitsWindow::askQuestion(const QString& name, const QString& title, const QString& message,
+                              QWidget* anchor) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    auto* alert =
+        new AlertViewController(name, title, message, tr("No"), tr("Yes"), QString(), 1, 0, this);
+    alert->setDelegate(this);
+    m_popover = alert->showInPopover(anchor);
+}
+
+void UnitsWindow::deleteUnit() {
+    if (!m_editor.unitButtons().deleteShown) {
+        return;
+    }
+    askQuestion(QStringLiteral("deleteUnit"), tr("Delete Unit"),
+                tr("Are you sure you want to delete this unit?\n\nAll participants, stripboards, "
+                   "and unit calenders will be deleted as well."),
+                m_cmdDeleteUnit);
+}
+
+void UnitsWindow::removeCrew() {
+    if (!m_editor.crewButtons(selectedCrewRows()).deleteShown) {
+        return;
+    }
+    askQuestion(QStringLiteral("deleteParticipants"), tr("Delete Participant(s)"),
+                tr("Are you sure you want to remove the selected participants?"), m_cmdRemoveCrew);
+}
+
+void UnitsWindow::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
+    const QString name = alert->alertName();
+    alert->dismiss();
+    m_popover = nullptr;
+    if (button != 2) {
+        return;
+    }
+    if (name == QStringLiteral("deleteUnit")) {
+        if (m_editor.deleteSelectedUnit()) {
+            // Nothing is selected afterwards; the crew area empties.
+            m_unitsModel->reset();
+            m_crewModel->reset();
+            m_title->clear();
+            updateButtons();
+            updateNotifyAllButton();
+        }
+    } else if (name == QStringLiteral("deleteParticipants")) {
+        const QList<int> rows = selectedCrewRows();
+        m_crewView->clearSelection();
+        m_editor.removeMembersOfRows(rows);
+        m_crewModel->reset();
+        updateButtons();
+        updateNotifyAllButton();
+    }
+}
+
+void UnitsWindow::openSendNotification(const NotificationRequest& request) {
+    if (m_sendNotification) {
+        m_sendNotification(request);
+        return;
+    }
+    auto* alert = new AlertViewController(
+        AlertViewController::kMessageOnly, tr("Not Available Yet"),
+        tr("The window “Send Notification” is not part of this version of Tarvo yet."), tr("OK"),
+        QString(), QString(), 1, 0, this);
+    alert->setDelegate(this);
+    if (m_popover) {
+        m_popover->close();
+    }
+    QWidget* anchor = m_unitsView;
+    if (m_cmdNotifyUnits->isVisible()) {
+        anchor = m_cmdNotifyUnits;
+    }
+    m_popover = alert->showInPopover(anchor);
+}
+
+void UnitsWindow::notifyAllUnits() {
+    if (NotificationRequests::anyParticipantsToNotify(m_editor.production(), m_editor.units())) {
+        openSendNotification(
+            NotificationRequests::forAllUnits(m_editor.production(), m_editor.units()));
+    }
+}
+
+void UnitsWindow::notifyUnit() {
+    if (m_editor.selectedUnit() && NotificationRequests::unitRowNotifyShown(m_editor)) {
+        openSendNotification(NotificationRequests::forUnit(m_editor));
+    }
+}
+
+void UnitsWindow::notifyCrewRow(int row) {
+    if (row < 0 || row >= m_editor.rowCount()) {
+        return;
+    }
+    if (m_editor.rows()[static_cast<size_t>(row)].isDepartment()) {
+        if (NotificationRequests::departmentRowNotifyShown(m_editor, row)) {
+            openSendNotification(NotificationRequests::forDepartment(m_editor, row));
+        }
+    } else if (NotificationRequests::memberRowNotifyShown(m_editor, row)) {
+        openSendNotification(NotificationRequests::forMember(m_editor, row));
+    }
+}
+
+QString UnitsWindow::crewListReport() {
+    const auto unit = m_editor.selectedUnit();
+    if (!unit || !m_services) {
+        return QString();
+    }
+    return ReportActions::printCrewList(*m_services, m_editor.production(), *unit);
 }
 
 }  // namespace tarvo

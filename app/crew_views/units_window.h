@@ -1,14 +1,19 @@
 // The units window: the production's units on the left with add and delete, the selected unit's
 // title, and its crew on the right grouped by department with the department, role and name
-// filters and the add and remove buttons the current user gets. The rules are UnitsEditor's.
+// filters, the add and remove buttons the current user gets, the notify actions, the reorder of
+// crew by dragging and the crew list report. The rules are UnitsEditor's.
 
 #pragma once
 
+#include "app/crew_views/notification_requests.h"
 #include "app/crew_views/units_editor.h"
-
+#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/dialogs/popover.h"
 #include "app/shell/routed_window.h"
 
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -21,15 +26,20 @@ class MasterData;
 
 namespace tarvo {
 
+class ApplicationServices;
 class UnitCrewModel;
 
 // Main thread only; the production outlives the window.
-class UnitsWindow : public QWidget, public RoutedWindow {
+class UnitsWindow : public QWidget, public RoutedWindow, public AlertViewControllerDelegate {
     Q_OBJECT
 
 public:
+    // Receives what a notify action hands to the send-notification window.
+    using SendNotification = std::function<void(const NotificationRequest&)>;
+
     explicit UnitsWindow(kestrin::Production& production, QWidget* parent = nullptr,
-                         kestrin::MasterData* masterData = nullptr);
+                         kestrin::MasterData* masterData = nullptr,
+                         ApplicationServices* services = nullptr);
     ~UnitsWindow() override;
 
     UnitsEditor& editor() { return m_editor; }
@@ -43,6 +53,9 @@ public:
     QPushButton* cmdDeleteUnit() const { return m_cmdDeleteUnit; }
     QPushButton* cmdAddCrew() const { return m_cmdAddCrew; }
     QPushButton* cmdRemoveCrew() const { return m_cmdRemoveCrew; }
+    QPushButton* cmdNotifyUnits() const { return m_cmdNotifyUnits; }
+    QPushButton* cmdNotifyUnit() const { return m_cmdNotifyUnit; }
+    QPushButton* cmdNotifyCrew() const { return m_cmdNotifyCrew; }
 
     void selectUnit(int index);
     // Opens the crew selection for the selected unit as a sheet; saved picks refresh the crew.
@@ -52,15 +65,48 @@ public:
     // Rebuilds the crew rows from the filters and sets the buttons again.
     void refreshCrew();
 
+    // --- questions ----------------------------------------------------------------------------
+    // Delete Unit and Remove ask first; "Yes" (button 2) deletes the selected unit, or removes the
+    // selected crew rows from the unit.
+    void deleteUnit();
+    void removeCrew();
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+    Popover* popover() const { return m_popover; }
+
+    // --- notify -------------------------------------------------------------------------------
+    // Without a receiver the user is told the send-notification window is not available yet.
+    void setSendNotification(SendNotification sendNotification) {
+        m_sendNotification = std::move(sendNotification);
+    }
+    void notifyAllUnits();
+    void notifyUnit();
+    // The crew row's department (department row) or member (member row), when offered.
+    void notifyCrewRow(int row);
+
+    // --- the crew list report -----------------------------------------------------------------
+    // Prints the selected unit's crew list (page set-up first); answers the PDF's path, empty
+    // when nothing was printed.
+    QString crewListReport();
+    bool crewListReportEnabled() const { return m_editor.selectedUnit() != nullptr; }
+
 protected:
     // The records go back to the production while it is still open.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void updateButtons();
+    void updateNotifyAllButton();
+    void askQuestion(const QString& name, const QString& title, const QString& message,
+                     QWidget* anchor);
+    void openSendNotification(const NotificationRequest& request);
+    QList<int> selectedCrewRows() const;
+    int currentCrewRow() const;
 
     UnitsEditor m_editor;
     kestrin::MasterData* m_masterData;
+    ApplicationServices* m_services;
+    SendNotification m_sendNotification;
+    QPointer<Popover> m_popover;
     UnitCrewModel* m_unitsModel = nullptr;
     UnitCrewModel* m_crewModel = nullptr;
     QListView* m_unitsView = nullptr;
@@ -73,6 +119,9 @@ private:
     QPushButton* m_cmdDeleteUnit = nullptr;
     QPushButton* m_cmdAddCrew = nullptr;
     QPushButton* m_cmdRemoveCrew = nullptr;
+    QPushButton* m_cmdNotifyUnits = nullptr;
+    QPushButton* m_cmdNotifyUnit = nullptr;
+    QPushButton* m_cmdNotifyCrew = nullptr;
 };
 
 }  // namespace tarvo

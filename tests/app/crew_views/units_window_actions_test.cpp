@@ -1,0 +1,320 @@
+// The units window's actions through its widgets: the questions before a unit is deleted or crew
+// is removed, what the notify actions hand to the send-notification window, the reorder of crew
+// and of people by dragging through both lists' models, and the crew list report of the selected
+// unit.
+
+#include "app/crew_views/participants_list_model.h"
+#include "app/crew_views/units_window.h"
+#include "app/reports/report_pipeline.h"
+#include "app/shell/app_controller.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/report_page_settings.h"
+#include "kestrin/records/participant.h"
+#include "support/app/shell_fixture.h"
+#include "support/files/crew_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QListView>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPushButton>
+#include <memory>
+
+namespace tarvo {
+namespace {
+
+class UnitsWindowActionsTest : public ::testing::Test {
+protected:
+    UnitsWindowActionsTest() {
+        camera = crew.addDepartment(QStringLiteral("Camera Crew"), 1);
+        operatorTitle = crew.addTitle(camera, QStringLiteral("Operator"), 1);
+        anna = addPerson("Anna", "Smith", 3, "anna@example.com");
+        bo = addPerson("Bo", "Berg", 3, "");
+        cleo = addPerson("Cleo", "Aalto", 0, "cleo@example.com");
+        crew.production().setCurrentUser(
+            kestrin::getRecordForUUID<kestrin::Participant>(crew.production(), crew.ownerUUID()));
+    }
+
+    QString addPerson(const char* first, const char* last, qint64 status, const char* email) {
+        const QString person =
+            crew.addParticipant(QString::fromUtf8(first), QString::fromUtf8(last));
+        crew.file().execute(
+            "UPDATE tblParticipant SET DataSharingStatus = ?, EmailAddress = ?, "
+            "DepartmentParticipantTitleUUID = ? WHERE ParticipantUUID = ?",
+            {QString::number(status), QString::fromUtf8(email), operatorTitle, person});
+        members.append(crew.addMembership(person, crew.mainUnitUUID(), camera, operatorTitle));
+        return person;
+    }
+
+    // Shows the window with the main unit's Camera Crew: the department row, then Aalto, Berg
+    // and Smith.
+    std::unique_ptr<UnitsWindow> openMainUnit(ApplicationServices* services = nullptr) {
+        auto window = std::make_unique<UnitsWindow>(crew.production(), nullptr, nullptr, services);
+        window->show();
+        window->selectUnit(unitRow(*window, crew.mainUnitUUID()));
+        window->departmentFilter()->setCurrentText(QStringLiteral("Camera Crew"));
+        return window;
+    }
+
+    static int unitRow(UnitsWindow& window, const QString& unitUUID) {
+        for (int i = 0; i < window.editor().unitCount(); ++i) {
+            if (window.editor().units()[static_cast<size_t>(i)]->unitUUID() == unitUUID) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    static AlertViewController* question(UnitsWindow& window) {
+        return window.popover()
+                   ? qobject_cast<AlertViewController*>(window.popover()->contentWidget())
+                   : nullptr;
+    }
+
+    static QStringList recipientUUIDs(const NotificationRequest& request) {
+        QStringList uuids;
+        for (const auto& recipient : request.participants) {
+            uuids.append(recipient->participantUUID);
+        }
+        return uuids;
+    }
+
+    qint64 liveMembers() {
+        return crew.count(
+            "SELECT COUNT(*) FROM tblUnitParticipant WHERE UnitUUID = ? AND DeletedFlag = 0",
+            {crew.mainUnitUUID()});
+    }
+
+    test::CrewFile crew;
+    QString camera;
+    QString operatorTitle;
+    QString anna;
+    QString bo;
+    QString cleo;
+    QStringList members;
+};
+
+TEST_F(UnitsWindowActionsTest, DeleteUnitAsksFirstAndDeletesOnlyOnYes) {
+    const QString second = crew.addUnit(QStringLiteral("Second Unit"), 2);
+    UnitsWindow window(crew.production());
+    window.show();
+    window.selectUnit(unitRow(window, second));
+    ASSERT_TRUE(window.cmdDeleteUnit()->isVisible());
+    const char* live = "SELECT COUNT(*) FROM tblUnit WHERE UnitUUID = ? AND DeletedFlag = 0";
+
+    window.cmdDeleteUnit()->click();
+    AlertViewController* alert = question(window);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertName(), QStringLiteral("deleteUnit"));
+    EXPECT_EQ(alert->title(), QStringLiteral("Delete Unit"));
+    alert->alertPanelButtonClicked(1);
+    EXPECT_EQ(crew.count(live, {second}), 1);
+
+    const int before = window.unitsView()->model()->rowCount();
+    window.cmdDeleteUnit()->click();
+    ASSERT_TRUE(question(window));
+    question(window)->alertPanelButtonClicked(2);
+    EXPECT_EQ(crew.count(live, {second}), 0);
+    EXPECT_EQ(window.unitsView()->model()->rowCount(), before - 1);
+    EXPECT_FALSE(window.editor().selectedUnit());
+    EXPECT_EQ(unitRow(window, second), -1);
+}
+
+TEST_F(UnitsWindowActionsTest, RemoveAsksFirstAndRemovesTheSelectedCrewOnYes) {
+    auto window = openMainUnit();
+    ASSERT_EQ(window->crewView()->model()->rowCount(), 4);
+    const qint64 before = liveMembers();
+    auto* selection = window->crewView()->selectionModel();
+    selection->select(window->crewView()->model()->index(1, 0), QItemSelectionModel::Select);
+    selection->select(window->crewView()->model()->index(2, 0), QItemSelectionModel::Select);
+    ASSERT_TRUE(window->cmdRemoveCrew()->isVisible());
+
+    window->cmdRemoveCrew()->click();
+    ASSERT_TRUE(question(*window));
+    EXPECT_EQ(question(*window)->alertName(), QStringLiteral("deleteParticipants"));
+    question(*window)->alertPanelButtonClicked(1);
+    EXPECT_EQ(liveMembers(), before);
+
+    window->cmdRemoveCrew()->click();
+    ASSERT_TRUE(question(*window));
+    question(*window)->alertPanelButtonClicked(2);
+    EXPECT_EQ(liveMembers(), before - 2);
+    const char* memberLive =
+        "SELECT DeletedFlag FROM tblUnitParticipant WHERE UnitParticipantUUID = ?";
+    EXPECT_EQ(crew.count(memberLive, {members[2]}), 1);  // Aalto
+    EXPECT_EQ(crew.count(memberLive, {members[1]}), 1);  // Berg
+    EXPECT_EQ(crew.count(memberLive, {members[0]}), 0);  // Smith stays
+    // The people stay in the production.
+    EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblParticipant WHERE ParticipantUUID IN (?, ?) "
+                         "AND DeletedFlag = 0",
+                         {bo, cleo}),
+              2);
+    EXPECT_EQ(window->crewView()->model()->rowCount(), 2);
+}
+
+TEST_F(UnitsWindowActionsTest, NotifyActionsHandTheirRecipientsToTheSendNotificationWindow) {
+    auto window = openMainUnit();
+    QList<NotificationRequest> sent;
+    window->setSendNotification(
+        [&sent](const NotificationRequest& request) { sent.append(request); });
+    // Only Anna is sharing with a contact address.
+    ASSERT_TRUE(window->cmdNotifyUnits()->isVisible());
+    window->cmdNotifyUnits()->click();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(recipientUUIDs(sent.back()), QStringList{anna});
+    EXPECT_EQ(sent.back().subject, crew.production().title());
+
+    ASSERT_TRUE(window->cmdNotifyUnit()->isVisible());
+    window->cmdNotifyUnit()->click();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(recipientUUIDs(sent.back()), QStringList{anna});
+
+    // The department row offers its reachable members; a member row only its own person.
+    window->notifyCrewRow(0);
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(recipientUUIDs(sent.back()), QStringList{anna});
+    window->crewView()->setCurrentIndex(window->crewView()->model()->index(3, 0));  // Smith
+    ASSERT_TRUE(window->cmdNotifyCrew()->isVisible());
+    window->cmdNotifyCrew()->click();
+    ASSERT_EQ(sent.size(), 4);
+    EXPECT_EQ(recipientUUIDs(sent.back()), QStringList{anna});
+
+    // Berg shares but has no address, Aalto has an address but does not share: nothing is sent.
+    for (int row : {1, 2}) {
+        window->crewView()->setCurrentIndex(window->crewView()->model()->index(row, 0));
+        EXPECT_FALSE(window->cmdNotifyCrew()->isVisible()) << row;
+        window->notifyCrewRow(row);
+    }
+    EXPECT_EQ(sent.size(), 4);
+}
+
+TEST_F(UnitsWindowActionsTest, WithoutASendNotificationWindowTheUserIsToldSo) {
+    auto window = openMainUnit();
+    window->cmdNotifyUnits()->click();
+    AlertViewController* alert = question(*window);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), QStringLiteral("Not Available Yet"));
+    alert->alertPanelButtonClicked(1);
+    EXPECT_FALSE(window->popover());
+}
+
+TEST_F(UnitsWindowActionsTest, CrewRowsDragAsPlainTextAndDropWithinTheirTitle) {
+    auto window = openMainUnit();
+    QAbstractItemModel* model = window->crewView()->model();
+    EXPECT_FALSE(model->flags(model->index(0, 0)).testFlag(Qt::ItemIsDragEnabled));
+    ASSERT_TRUE(model->flags(model->index(3, 0)).testFlag(Qt::ItemIsDragEnabled));
+    EXPECT_EQ(model->mimeTypes(), QStringList{QStringLiteral("text/plain")});
+
+    // A drop of text that no drag of this list started is refused.
+    QMimeData foreign;
+    foreign.setText(QStringLiteral("UnitParticipant:") + anna + u':' + operatorTitle);
+    EXPECT_FALSE(model->canDropMimeData(&foreign, Qt::MoveAction, 1, 0, QModelIndex()));
+
+    // Smith (row 3) dragged above Aalto (row 1).
+    std::unique_ptr<QMimeData> data(model->mimeData({model->index(3, 0)}));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->text(), QStringLiteral("UnitParticipant:") + anna + u':' + operatorTitle);
+    EXPECT_FALSE(model->canDropMimeData(data.get(), Qt::MoveAction, 3, 0, QModelIndex()));
+    EXPECT_FALSE(model->canDropMimeData(data.get(), Qt::MoveAction, 0, 0, QModelIndex()));
+    EXPECT_FALSE(model->canDropMimeData(data.get(), Qt::MoveAction, -1, 0, model->index(1, 0)));
+    ASSERT_TRUE(model->canDropMimeData(data.get(), Qt::MoveAction, 1, 0, QModelIndex()));
+    ASSERT_TRUE(model->dropMimeData(data.get(), Qt::MoveAction, 1, 0, QModelIndex()));
+
+    const char* order =
+        "SELECT CallSheetSortOrder FROM tblUnitParticipant WHERE UnitParticipantUUID = ?";
+    EXPECT_EQ(crew.count(order, {members[0]}), 1);  // Smith
+    EXPECT_EQ(crew.count(order, {members[2]}), 2);  // Aalto
+    EXPECT_EQ(crew.count(order, {members[1]}), 3);  // Berg
+    EXPECT_TRUE(model->data(model->index(1, 0)).toString().startsWith(QStringLiteral("Smith")));
+    // The drag is over: the same payload is not taken twice.
+    EXPECT_FALSE(model->canDropMimeData(data.get(), Qt::MoveAction, 3, 0, QModelIndex()));
+}
+
+TEST_F(UnitsWindowActionsTest, PeopleOfTheParticipantsListDragAsPlainText) {
+    ParticipantsList list(&crew.production(), nullptr, false);
+    ParticipantsListModel model(list);
+    model.refresh(QString());
+    const int smith = list.rowOfParticipantUUID(anna);
+    const int aalto = list.rowOfParticipantUUID(cleo);
+    ASSERT_GT(smith, aalto);
+    ASSERT_TRUE(model.flags(model.index(smith, 0)).testFlag(Qt::ItemIsDragEnabled));
+    std::unique_ptr<QMimeData> data(model.mimeData({model.index(smith, 0)}));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->text(), QStringLiteral("Participant:") + anna + u':' + operatorTitle);
+    EXPECT_FALSE(model.canDropMimeData(data.get(), Qt::MoveAction, 0, 0, QModelIndex()));
+    ASSERT_TRUE(model.dropMimeData(data.get(), Qt::MoveAction, aalto, 0, QModelIndex()));
+    EXPECT_EQ(list.rowOfParticipantUUID(anna), aalto);
+    EXPECT_EQ(crew.count("SELECT CallSheetSortOrder FROM tblParticipant WHERE ParticipantUUID = ?",
+                         {anna}),
+              1);
+}
+
+class UnitsWindowReportTest : public UnitsWindowActionsTest {
+protected:
+    void SetUp() override {
+        m_saved = ReportPageSettings::saveSharedPrintInfo();
+        ReportPipeline::setOpener([this](const QString& path) { opened.append(path); });
+    }
+    void TearDown() override {
+        ReportPipeline::setOpener({});
+        ReportPageSettings::setPageLayoutRunner({});
+        ReportPageSettings::restoreSharedPrintInfo(m_saved);
+    }
+    void answerPanel(bool confirm) {
+        ReportPageSettings::setPageLayoutRunner(
+            [this, confirm](QPrinter& printer, PageMarginsViewController&, QWidget*) {
+                panelFiles.append(printer.outputFileName());
+                return confirm;
+            });
+    }
+
+    test::ShellFixture shell;
+    QStringList opened;
+    QStringList panelFiles;
+
+private:
+    QByteArray m_saved;
+};
+
+TEST_F(UnitsWindowReportTest, CrewListPrintsTheSelectedUnitAndIsACommandOfTheApplication) {
+    const Command* command = shell.app().commands().find(QStringLiteral("crewListReport"));
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->scope, Command::Scope::Production);
+
+    answerPanel(true);
+    UnitsWindow none(crew.production(), nullptr, nullptr, &shell.app());
+    none.unitsView()->clearSelection();
+    EXPECT_FALSE(none.crewListReportEnabled());
+    EXPECT_TRUE(none.crewListReport().isEmpty());
+    EXPECT_TRUE(panelFiles.isEmpty());
+
+    auto window = openMainUnit(&shell.app());
+    EXPECT_TRUE(window->crewListReportEnabled());
+    const QString path = window->crewListReport();
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("Cast List.pdf"));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    answerPanel(false);
+    EXPECT_TRUE(window->crewListReport().isEmpty());
+    EXPECT_EQ(panelFiles.size(), 2);
+    // The printed file opens a moment later, through this test's opener.
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 250) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(opened, QStringList{path});
+}
+
+}  // namespace
+}  // namespace tarvo
