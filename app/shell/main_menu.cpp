@@ -123,6 +123,7 @@ MainMenu::MainMenu(QObject* parent) : QObject(parent) {
 
     // Reports
     addItem(M::Reports, "menuCastList", "castListReport", tr("Cast List"));
+    addItem(M::Reports, "mnuRCrewList", "crewListReport", tr("Crew List"));
     addSeparator(M::Reports);
     m_reportNames = new QActionGroup(this);
     m_reportNames->addAction(addCheckItem(M::Reports, "mnuRSDepartmentsOnly",
