@@ -13,6 +13,16 @@ namespace {
 constexpr int kMarkerWidth = 14;
 constexpr int kInset = 6;
 
+// A small framed button drawn in the row: a glyph in a rounded frame.
+void paintRowButton(QPainter& painter, const QRect& rect, const QColor& color, const QFont& font,
+                    const QString& glyph) {
+    painter.setPen(QPen(color, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(rect, 3, 3);
+    painter.setFont(font);
+    painter.drawText(rect, Qt::AlignCenter, glyph);
+}
+
 }  // namespace
 
 ScheduleRowDelegate::ScheduleRowDelegate(ScheduleRowLooks& looks, QObject* parent)
@@ -25,6 +35,14 @@ QSize ScheduleRowDelegate::sizeHint(const QStyleOptionViewItem& option,
 
 QRect ScheduleRowDelegate::dayButtonRect(const QRect& row) {
     return QRect(row.right() - 26, row.center().y() - 10, 20, 20);
+}
+
+QRect ScheduleRowDelegate::dayEditButtonRect(const QRect& row) {
+    return dayButtonRect(row).translated(-26, 0);
+}
+
+QRect ScheduleRowDelegate::cautionButtonRect(const QRect& row) {
+    return QRect(row.right() - 26, row.center().y() - 9, 20, 18);
 }
 
 void ScheduleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -51,8 +69,17 @@ void ScheduleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QColor text = selected && kind == ScheduledEntity::Kind::Strip ? QColor(Qt::white)
                         : look.overrun                                   ? QColor(Qt::red)
                                                                          : look.scheme.text;
+    const auto paintCaution = [&] {
+        // The caution button, which shows the strip's availability conflicts.
+        const QRect rect = cautionButtonRect(option.rect);
+        paintRowButton(*painter, rect, text, option.font, QStringLiteral("⚠"));
+        return rect;
+    };
     if (look.face) {
         look.face->paint(*painter, body.topLeft(), text);
+        if (!look.cautions.isEmpty()) {
+            paintCaution();
+        }
         painter->restore();
         return;
     }
@@ -86,26 +113,24 @@ void ScheduleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         // The cover-sets mark, or the bin of the remove-day-break button.
         const QRect rect = dayButtonRect(option.rect);
         trailing.setRight(rect.left() - 6);
-        painter->setPen(QPen(look.scheme.text, 1));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(rect, 3, 3);
-        painter->setFont(option.font);
-        painter->drawText(rect, Qt::AlignCenter,
-                          button == ScheduleModel::DayButton::CoverSets ? QStringLiteral("C")
-                                                                        : QStringLiteral("×"));
+        paintRowButton(*painter, rect, look.scheme.text, option.font,
+                       button == ScheduleModel::DayButton::CoverSets ? QStringLiteral("C")
+                                                                     : QStringLiteral("×"));
     }
-    // The marks of a scene strip: also on another unit's board, and availability conflicts.
-    QString marks;
+    if (kind == ScheduledEntity::Kind::Day) {
+        // The edit button of every day row.
+        const QRect rect = dayEditButtonRect(option.rect);
+        trailing.setRight(rect.left() - 6);
+        paintRowButton(*painter, rect, look.scheme.text, option.font, QStringLiteral("✎"));
+    }
+    // The mark of a scene strip also scheduled on another unit's board.
     if (look.onOtherBoard) {
-        marks += QStringLiteral("◆ ");
-    }
-    if (!look.cautions.isEmpty()) {
-        marks += QStringLiteral("⚠ ");
-    }
-    if (!marks.isEmpty()) {
         painter->setPen(text);
         painter->setFont(option.font);
-        painter->drawText(inner, Qt::AlignLeft | Qt::AlignBottom, marks);
+        painter->drawText(inner, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("◆"));
+    }
+    if (!look.cautions.isEmpty()) {
+        trailing.setRight(paintCaution().left() - 6);
     }
     if (!look.trailing.isEmpty()) {
         painter->setPen(text);

@@ -21,6 +21,10 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Where a day row's button sits in the row.
     static QRect dayButtonRect(const QRect& row);
+    // Where a day row's edit button sits, left of its other button.
+    static QRect dayEditButtonRect(const QRect& row);
+    // Where a strip row's caution button sits (shown only while the strip has conflicts).
+    static QRect cautionButtonRect(const QRect& row);
 
 private:
     ScheduleRowLooks& m_looks;

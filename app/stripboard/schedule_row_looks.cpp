@@ -169,7 +169,17 @@ ScheduleRowLook ScheduleRowLooks::stripLook(const kestrin::StripPtr& strip) {
         look.scheme = ScheduleColors::stripScheme(*strip);
     }
     const RecordList<StripStyleField>& fields = scene ? m_sceneFields : m_nonSceneFields;
-    if (board && (scene ? m_hasSceneStyle : m_hasNonSceneStyle)) {
+    const bool styled = board && (scene ? m_hasSceneStyle : m_hasNonSceneStyle);
+    if (board && !board->calendarUUID().isEmpty()) {
+        // Only a board with a calendar gives its strips dates to check.
+        const QString date =
+            RowInsertion(m_schedule).scheduledSaveDateForStripUUID(strip->stripUUID());
+        const AvailabilityConflicts conflicts =
+            scene && !styled ? AvailabilityConflicts::forSceneStrip(production, *strip, date)
+                             : AvailabilityConflicts::forTimedStrip(production, *strip, date);
+        look.cautions = conflicts.found ? conflicts.message : QString();
+    }
+    if (styled) {
         StripFace face = StripFace::build(fields);
         CustomStripUtilities::fillInStripFace(face, *strip, fields, *board);
         look.height = static_cast<int>(face.frame.height()) + 2;
@@ -179,12 +189,6 @@ ScheduleRowLook ScheduleRowLooks::stripLook(const kestrin::StripPtr& strip) {
     if (scene && board) {
         look.onOtherBoard = kestrin::stripUUIDIsOnActiveStripboardOtherThanStripboard(
             production, strip->stripUUID(), *board);
-        if (!board->calendarUUID().isEmpty()) {
-            const AvailabilityConflicts conflicts = AvailabilityConflicts::forSceneStrip(
-                production, *strip,
-                RowInsertion(m_schedule).scheduledSaveDateForStripUUID(strip->stripUUID()));
-            look.cautions = conflicts.found ? conflicts.message : QString();
-        }
     }
     if (scene) {
         QStringList detail{

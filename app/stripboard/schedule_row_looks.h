@@ -26,7 +26,7 @@ struct ScheduleRowLook {
     ColorScheme scheme;
     bool overrun = false;
     bool onOtherBoard = false;  // a scene strip also scheduled on an active board of another unit
-    QString cautions;           // a scene strip's availability conflicts, one a line
+    QString cautions;           // a strip's availability conflicts, one a line
     int height = 30;
     std::optional<StripFace> face;  // a strip drawn from its board's style
 };

@@ -3,6 +3,7 @@
 #include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/schedule_row_delegate.h"
+#include "app/stripboard/scheduled_entity.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 
 #include <QDrag>
@@ -73,17 +74,43 @@ int ScheduleTableView::coverSetsButtonRowAt(const QPoint& point) const {
 }
 
 void ScheduleTableView::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    const QModelIndex index = indexAt(point);
+    if (index.isValid() && event->button() == Qt::LeftButton) {
+        const QRect row = visualRect(index);
+        const auto kind =
+            static_cast<ScheduledEntity::Kind>(index.data(ScheduleModel::KindRole).toInt());
+        const bool dayButton = index.data(ScheduleModel::DayButtonRole).toInt() !=
+                               static_cast<int>(ScheduleModel::DayButton::None);
+        // The buttons of a row take the click before the selection does.
+        void (ScheduleTableView::*signal)(int) = nullptr;
+        if (kind == ScheduledEntity::Kind::Day &&
+            ScheduleRowDelegate::dayEditButtonRect(row).contains(point)) {
+            signal = &ScheduleTableView::dayEditClicked;
+        } else if (kind == ScheduledEntity::Kind::Strip && m_cautionsShown &&
+                   ScheduleRowDelegate::cautionButtonRect(row).contains(point) &&
+                   m_cautionsShown(index.row())) {
+            signal = &ScheduleTableView::cautionsClicked;
+        } else if (dayButton && ScheduleRowDelegate::dayButtonRect(row).contains(point)) {
+            signal = &ScheduleTableView::dayButtonClicked;
+        }
+        if (signal) {
+            Q_EMIT(this->*signal)(index.row());
+            event->accept();
+            return;
+        }
+    }
+    QListView::mousePressEvent(event);
+}
+
+void ScheduleTableView::mouseDoubleClickEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid() && event->button() == Qt::LeftButton &&
-        index.data(ScheduleModel::DayButtonRole).toInt() !=
-            static_cast<int>(ScheduleModel::DayButton::None) &&
-        ScheduleRowDelegate::dayButtonRect(visualRect(index))
-            .contains(event->position().toPoint())) {
-        Q_EMIT dayButtonClicked(index.row());
+    if (index.isValid() && event->button() == Qt::LeftButton) {
+        Q_EMIT rowDoubleClicked(index.row());
         event->accept();
         return;
     }
-    QListView::mousePressEvent(event);
+    QListView::mouseDoubleClickEvent(event);
 }
 
 void ScheduleTableView::startDrag(Qt::DropActions supportedActions) {

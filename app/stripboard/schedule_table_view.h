@@ -27,6 +27,9 @@ public:
     // and taking them (true).
     using CoverSetsDrop = std::function<bool(int dayRow, const QStringList& items, bool perform)>;
     void setCoverSetsDrop(CoverSetsDrop drop) { m_coverSetsDrop = std::move(drop); }
+    // Whether a strip row shows its caution button (it has availability conflicts).
+    using CautionsShown = std::function<bool(int row)>;
+    void setCautionsShown(CautionsShown shown) { m_cautionsShown = std::move(shown); }
     // The day row whose cover-sets button lies under the point; -1 for none.
     int coverSetsButtonRowAt(const QPoint& point) const;
 
@@ -37,9 +40,16 @@ Q_SIGNALS:
     void dropPerformed();
     // The button of a day row was clicked.
     void dayButtonClicked(int row);
+    // The edit button of a day row was clicked.
+    void dayEditClicked(int row);
+    // The caution button of a strip row was clicked.
+    void cautionsClicked(int row);
+    // A row was double-clicked.
+    void rowDoubleClicked(int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -51,6 +61,7 @@ private:
     ScheduleDragSession& m_session;
     int m_dropRow = -1;  // where the drop indicator is drawn; -1 for none
     CoverSetsDrop m_coverSetsDrop;
+    CautionsShown m_cautionsShown;
 };
 
 }  // namespace tarvo

@@ -1,11 +1,14 @@
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 
+#include "app/calendar_views/edit_day_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "app/stripboard/banner_strip_colors.h"
 #include "app/stripboard/cover_sets_drop.h"
 #include "app/stripboard/drag_drop_image_view.h"
 #include "app/stripboard/edit_banner_view_controller.h"
 #include "app/stripboard/schedule_commands.h"
+#include "app/stripboard/schedule_day_edit.h"
 #include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_insert_commands.h"
 #include "app/stripboard/schedule_model.h"
@@ -154,6 +157,15 @@ void StripBoardScheduleViewController::buildView() {
             deleteDayBreakForStripBoardDayUUID(day->stripBoardDayUUID());
         }
     });
+    connect(m_table, &ScheduleTableView::dayEditClicked, this,
+            [this](int row) { editDay(m_schedule->entities().dayAt(row)); });
+    m_table->setCautionsShown([this](int row) {
+        return m_schedule->entities().isStrip(row) && !m_looks->look(row).cautions.isEmpty();
+    });
+    connect(m_table, &ScheduleTableView::cautionsClicked, this,
+            &StripBoardScheduleViewController::showCautions);
+    connect(m_table, &ScheduleTableView::rowDoubleClicked, this,
+            &StripBoardScheduleViewController::rowDoubleClicked);
     connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] { m_looks->forgetAll(); });
     m_deleteStrips->hide();
     m_copyStrip->hide();
@@ -416,6 +428,72 @@ void StripBoardScheduleViewController::editBanner(const kestrin::StripPtr& banne
     sheet->open();
 }
 
+EditDayViewController* StripBoardScheduleViewController::editDay(
+    const kestrin::StripBoardDayPtr& day) {
+    if (!day) {
+        return nullptr;
+    }
+    auto* sheet = new EditDayViewController;
+    sheet->setDelegate(this);
+    if (m_schedule->hasCalendar()) {
+        sheet->setStripBoardHasCalendar(true);
+    }
+    sheet->setStripBoardDay(day);
+    SheetHost::presentAsSheet(sheet, this);
+    return sheet;
+}
+
+AlertViewController* StripBoardScheduleViewController::showCautions(int row) {
+    if (!m_schedule->entities().isStrip(row)) {
+        return nullptr;
+    }
+    const QString cautions = m_looks->look(row).cautions;
+    if (cautions.isEmpty()) {
+        return nullptr;
+    }
+    m_alert = new AlertViewController(AlertViewController::kMessageOnly, tr("Scheduling Conflicts"),
+                                      cautions, tr("Ok"), QString(), QString(), 1, 0);
+    connect(m_alert, &AlertViewController::didClickButton, m_alert,
+            [](AlertViewController* shown, qint64) { shown->dismiss(); });
+    m_alert->showInPopoverRelativeToRect(
+        ScheduleRowDelegate::cautionButtonRect(m_table->visualRect(m_model->index(row))),
+        m_table->viewport());
+    return m_alert;
+}
+
+void StripBoardScheduleViewController::rowDoubleClicked(int row) {
+    const ScheduledEntities& rows = m_schedule->entities();
+    if (rows.isDay(row)) {
+        editDay(rows.dayAt(row));
+    } else if (const kestrin::StripPtr strip = rows.stripAt(row);
+               strip && strip->stripType() == 2) {
+        editBanner(strip);
+    }
+}
+
+void StripBoardScheduleViewController::editDayViewWantsToCancel(EditDayViewController* sheet) {
+    SheetHost::dismissSheet(sheet);
+}
+
+void StripBoardScheduleViewController::editDayViewDidChangeTitle(EditDayViewController* sheet,
+                                                                 bool titleChanged,
+                                                                 bool nonShootingDayChanged) {
+    SheetHost::dismissSheet(sheet);
+    const kestrin::StripBoardDayPtr day = sheet->stripBoardDay();
+    if (!day) {
+        return;
+    }
+    const QList<int> rows =
+        ScheduleDayEdit(*m_schedule).dayEdited(*day, titleChanged, nonShootingDayChanged);
+    for (int row : rows) {
+        m_looks->forget(m_schedule->entities().at(row).identity());
+        m_schedule->entities().rowChanged(row);
+    }
+    if (!rows.isEmpty()) {
+        m_table->doItemsLayout();
+    }
+}
+
 void StripBoardScheduleViewController::refreshDayBreaksLater(
     const kestrin::RecordList<kestrin::StripBoardDay>& days, int delayMs) {
     const QPointer<StripBoardScheduleViewController> self(this);
@@ -559,6 +637,23 @@ void StripBoardScheduleViewController::duplicateStrip() {
 
 void StripBoardScheduleViewController::removeToBoneyard() {
     ScheduleInsertCommands(*m_schedule).removeToBoneyard(m_table->selectedRows());
+}
+
+WindowRoute StripBoardScheduleViewController::boneyardRoute() const {
+    WindowRoute route;
+    const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
+    if (!board) {
+        return route;
+    }
+    route.storyboard = QStringLiteral("Unscheduled");
+    route.identifier = QStringLiteral("unscheduledWindowController");
+    route.className = QStringLiteral("UnscheduledWindowController");
+    route.key = board->stripBoardUUID();
+    // "%1" is the file's name, filled in by the document.
+    route.title =
+        tr("%1 - Boneyard for %2 Stripboard").replace(QLatin1String("%2"), board->title());
+    route.arguments.insert(QStringLiteral("stripBoardUUID"), board->stripBoardUUID());
+    return route;
 }
 
 void StripBoardScheduleViewController::showMessageAtRow(const QString& title,

@@ -5,6 +5,8 @@
 
 #pragma once
 
+#include "app/calendar_views/edit_day_view_delegate.h"
+#include "app/shell/window_route.h"
 #include "app/stripboard/schedule_host.h"
 #include "app/stripboards/edit_interceptor_view.h"
 #include "kestrin/core/production.h"
@@ -23,6 +25,7 @@ namespace tarvo {
 
 class AlertViewController;
 class DragDropImageView;
+class EditDayViewController;
 class DropButton;
 class ScheduleDragSession;
 class ScheduleModel;
@@ -35,7 +38,8 @@ class StripSortViewController;
 
 class StripBoardScheduleViewController : public QWidget,
                                          public ScheduleHost,
-                                         public EditInterceptorDelegate {
+                                         public EditInterceptorDelegate,
+                                         public EditDayViewDelegate {
     Q_OBJECT
 
 public:
@@ -84,6 +88,8 @@ public:
     void insertStrip(qint64 stripType);
     void duplicateStrip();
     void removeToBoneyard();
+    // The window route of the board's boneyard (its unscheduled strips); empty without a board.
+    WindowRoute boneyardRoute() const;
     // The colour picker of a banner or non-scene strip row; a picked colour is stored at once.
     StripColorSelectorViewController* selectColors(int row);
     // Asks whether to remove the day break of the day; "Yes" moves its strips to the day above.
@@ -101,6 +107,20 @@ public:
     void editInterceptorWantsToCut(EditInterceptorView* view) override;
     bool editInterceptorAnythingToPaste(EditInterceptorView* view) override;
     void editInterceptorWantsToPaste(EditInterceptorView* view) override;
+
+    // Opens the shoot-day sheet on the day (its title, and its non-shooting mark on a board with a
+    // calendar); a saved day's rows are drawn again. Null for no day.
+    EditDayViewController* editDay(const kestrin::StripBoardDayPtr& day);
+    // Shows the strip row's availability conflicts in a popover at its caution button; null when
+    // the row has none.
+    AlertViewController* showCautions(int row);
+    // A double-click on a row: a day opens its sheet, a banner its editor.
+    void rowDoubleClicked(int row);
+
+    // EditDayViewDelegate
+    void editDayViewWantsToCancel(EditDayViewController* sheet) override;
+    void editDayViewDidChangeTitle(EditDayViewController* sheet, bool titleChanged,
+                                   bool nonShootingDayChanged) override;
 
     // ScheduleHost
     // Opens the banner editor on the banner strip; a saved banner's row is drawn again.

@@ -79,6 +79,14 @@ SelectStripStylesViewController* StripBoardViewController::selectStripStyles() {
     return sheet;
 }
 
+EditDayViewController* StripBoardViewController::editDay(const kestrin::StripBoardDayPtr& day) {
+    return m_schedule->editDay(day);
+}
+
+void StripBoardViewController::editBanner(const kestrin::StripPtr& banner) {
+    m_schedule->editBanner(banner);
+}
+
 bool StripBoardViewController::insertStripAfterStripUUID(const QString& stripUUID) {
     return ScheduleInsertCommands(m_schedule->schedule()).insertStripAfterStripUUID(stripUUID, 1);
 }

@@ -7,7 +7,9 @@
 
 #include "app/shell/routed_window.h"
 #include "kestrin/core/production.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
 
 #include <QWidget>
 #include <memory>
@@ -16,6 +18,7 @@ class QTabWidget;
 
 namespace tarvo {
 
+class EditDayViewController;
 class ReceivedStripObserver;
 class SelectStripStylesViewController;
 class StripBoardScheduleViewController;
@@ -40,6 +43,10 @@ public:
     // Lets the user choose the board's two strip styles; the choice is saved on the board and
     // announced (TRStripStyleSelectedForStripBoardNotification with the board's key).
     SelectStripStylesViewController* selectStripStyles();
+
+    // The shoot-day sheet and the banner editor, with the schedule as their delegate.
+    EditDayViewController* editDay(const kestrin::StripBoardDayPtr& day);
+    void editBanner(const kestrin::StripPtr& banner);
 
     // The strip editor's requests, done by the schedule.
     bool insertStripAfterStripUUID(const QString& stripUUID);

@@ -1,6 +1,7 @@
 // The stripboards views' hook into the shell: the stripboard window opens through its route, with
 // the board's key as the route argument "stripBoardUUID"; the schedule's items of the Production
-// menu run on the stripboard window in front and are enabled by its schedule's rules.
+// menu (its commands and the board's boneyard) run on the stripboard window in front and are
+// enabled by its schedule's rules.
 
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
@@ -30,14 +31,15 @@ StripBoardScheduleViewController* scheduleInFront() {
 
 // A schedule item of the Production menu: enabled by the schedule in front, run on it.
 void addScheduleItem(ShellRegistrar& shell, const char* outlet, const char* title,
-                     std::function<void(StripBoardScheduleViewController&)> action) {
+                     std::function<void(StripBoardScheduleViewController&, Document&)> action,
+                     bool writesProduction = true) {
     const QString name = QString::fromLatin1(outlet);
     Command command;
     command.scope = Command::Scope::Production;
-    command.writesProduction = true;
-    command.runOnDocument = [action](Document&) {
+    command.writesProduction = writesProduction;
+    command.runOnDocument = [action](Document& document) {
         if (StripBoardScheduleViewController* schedule = scheduleInFront()) {
-            action(*schedule);
+            action(*schedule, document);
         }
     };
     command.validate = [name](QAction*) {
@@ -58,23 +60,29 @@ void registerStripboardViews(ShellRegistrar& shell) {
     using Schedule = StripBoardScheduleViewController;
     shell.menu.addSeparator(MainMenu::Menu::Production);
     addScheduleItem(shell, "mnuSSInsertDayBreak", "Insert Day Break",
-                    [](Schedule& schedule) { schedule.insertDayBreak(); });
+                    [](Schedule& schedule, Document&) { schedule.insertDayBreak(); });
     addScheduleItem(shell, "mnuSSInsertBlankBanner", "Insert Blank Banner",
-                    [](Schedule& schedule) { schedule.insertBlankBanner(); });
+                    [](Schedule& schedule, Document&) { schedule.insertBlankBanner(); });
     addScheduleItem(shell, "mnuSSInsertSceneStrip", "Insert Scene Strip",
-                    [](Schedule& schedule) { schedule.insertStrip(1); });
+                    [](Schedule& schedule, Document&) { schedule.insertStrip(1); });
     addScheduleItem(shell, "mnuSSInsertToDo", "Insert To Do",
-                    [](Schedule& schedule) { schedule.insertStrip(3); });
+                    [](Schedule& schedule, Document&) { schedule.insertStrip(3); });
     addScheduleItem(shell, "mnuSSDuplicateStrip", "Duplicate Strip",
-                    [](Schedule& schedule) { schedule.duplicateStrip(); });
+                    [](Schedule& schedule, Document&) { schedule.duplicateStrip(); });
     addScheduleItem(shell, "mnuSSRemoveToBoneyard", "Remove to Boneyard",
-                    [](Schedule& schedule) { schedule.removeToBoneyard(); });
+                    [](Schedule& schedule, Document&) { schedule.removeToBoneyard(); });
     addScheduleItem(shell, "mnuSSRelocateSelecteditems", "Relocate Selected Items",
-                    [](Schedule& schedule) { schedule.relocateSelectedItems(); });
+                    [](Schedule& schedule, Document&) { schedule.relocateSelectedItems(); });
     addScheduleItem(shell, "mnuSSCancelRelocation", "Cancel Relocation",
-                    [](Schedule& schedule) { schedule.cancelRelocation(); });
+                    [](Schedule& schedule, Document&) { schedule.cancelRelocation(); });
     addScheduleItem(shell, "mnuSSInsertSelectedItems", "Insert Selected Items",
-                    [](Schedule& schedule) { schedule.insertSelectedItems(); });
+                    [](Schedule& schedule, Document&) { schedule.insertSelectedItems(); });
+    addScheduleItem(
+        shell, "mnuVShowBoneyard", "Show Boneyard",
+        [](Schedule& schedule, Document& document) {
+            document.openWindow(schedule.boneyardRoute());
+        },
+        false);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/edit_interceptor_view.h"
+#include "kestrin/breakdown/location_record.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
@@ -263,6 +264,87 @@ TEST_F(ScheduleViewTest, MenuItemsFollowTheSelectionAndAStripIsAddedOnlyWithinAD
     EXPECT_EQ(added->stripType(), 3);
     EXPECT_EQ(f.linkDay(added->stripUUID()), day1);
     EXPECT_EQ(f.linkSortOrder(added->stripUUID()), 2);
+}
+
+TEST_F(ScheduleViewTest, TheBoneyardAndReportItemsAreEnabledWhateverTheSelection) {
+    fill(f.boardA);
+    const auto view = openView();
+    QItemSelectionModel& selection = *view->tableView()->selectionModel();
+    const QStringList always{"mnuVShowBoneyard",
+                             "mnuRStripboard",
+                             "mnuRSchedule",
+                             "mnuRDOOD",
+                             "mnuRExportProductionToCSV",
+                             "mnuRStripboardColor",
+                             "mnuRStripboardBW",
+                             "mnuRSDepartmentsOnly",
+                             "mnuRSParticipantName"};
+    for (const QList<int>& rows : {QList<int>{}, QList<int>{1}, QList<int>{2, 3}}) {
+        selection.clearSelection();
+        for (int row : rows) {
+            selection.select(view->model()->index(row), QItemSelectionModel::Select);
+        }
+        for (const QString& outlet : always) {
+            EXPECT_TRUE(view->validateMenuItem(outlet)) << outlet.toStdString();
+        }
+        EXPECT_FALSE(view->validateMenuItem("mnuVShowHideScriptSection"));
+    }
+    // The boneyard opens as the board's own window.
+    const WindowRoute route = view->boneyardRoute();
+    EXPECT_EQ(route.storyboard, "Unscheduled");
+    EXPECT_EQ(route.identifier, "unscheduledWindowController");
+    EXPECT_EQ(route.className, "UnscheduledWindowController");
+    EXPECT_EQ(route.key, f.boardA);
+    EXPECT_EQ(route.arguments.value("stripBoardUUID").toString(), f.boardA);
+    EXPECT_EQ(route.title.arg("Harbour"),
+              "Harbour - Boneyard for " + boardRecord(f.boardA)->title() + " Stripboard");
+    view->setStripBoard(nullptr);
+    EXPECT_TRUE(view->boneyardRoute().storyboard.isEmpty());
+    EXPECT_FALSE(view->validateMenuItem("mnuVShowBoneyard"));
+}
+
+TEST_F(ScheduleViewTest, AStripsCautionButtonShowsItsConflictsInAPopover) {
+    fill(f.boardA);
+    // The mill is closed on Mondays, and day 1 is Monday 03/03/2025.
+    auto mill = kestrin::newLocation();
+    mill->setLocationName(QStringLiteral("Mill"));
+    mill->setMondayFlag(0);
+    ASSERT_TRUE(mill->insertIntoDatabase(f.production(), true));
+    const auto view = openView();
+    for (int row : {2, 3}) {  // the scene strip and the to-do of day 1
+        const auto strip = view->schedule().entities().stripAt(row);
+        strip->setLocationUUID(mill->key());
+        ASSERT_TRUE(strip->save());
+    }
+    view->refreshScheduledItems();
+    ScheduleTableView& table = *view->tableView();
+    ScheduleModel& model = *view->model();
+    test::waitFor([&] { return table.visualRect(model.index(5)).height() > 0; });
+    const QString expected =
+        "Mill: Not available on " + kestrin::localizedWeekdayFromDate(QStringLiteral("03/03/2025"));
+    for (int row : {2, 3}) {
+        QTest::mouseClick(
+            table.viewport(), Qt::LeftButton, Qt::NoModifier,
+            ScheduleRowDelegate::cautionButtonRect(table.visualRect(model.index(row))).center());
+        ASSERT_TRUE(view->alert()) << row;
+        EXPECT_EQ(view->alert()->title(), "Scheduling Conflicts");
+        EXPECT_EQ(view->alert()->message(), expected);
+        EXPECT_TRUE(view->alert()->isVisible());
+        // "Ok" closes the popover.
+        view->alert()->alertPanelButtonClicked(1);
+        test::waitFor([&] { return !view->alert() || !view->alert()->isVisible(); });
+        EXPECT_TRUE(!view->alert() || !view->alert()->isVisible());
+    }
+    // A strip without conflicts has no caution: a click there only selects it.
+    QTest::mouseClick(
+        table.viewport(), Qt::LeftButton, Qt::NoModifier,
+        ScheduleRowDelegate::cautionButtonRect(table.visualRect(model.index(5))).center());
+    EXPECT_EQ(view->showCautions(5), nullptr);
+    EXPECT_EQ(table.selectedRows(), (QList<int>{5}));
+    EXPECT_EQ(view->showCautions(1), nullptr);  // a day row
+    const QString path =
+        test::saveScreenshot(view.get(), QStringLiteral("stripboard-schedule-cautions.png"));
+    EXPECT_FALSE(path.isEmpty());
 }
 
 TEST_F(ScheduleViewTest, AStripChosenElsewhereIsSelectedOnlyOnItsBoard) {
