@@ -43,10 +43,13 @@ void registerCrewViews(ShellRegistrar& shell) {
         QStringLiteral("Participants"), QStringLiteral("participantsWindowController"),
         [&services](Document* document) -> QWidget* {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production
-                       ? new ParticipantsWindow(production, services.masterData(), false, nullptr,
-                                                &services.accountClient().transport())
-                       : nullptr;
+            if (!production) {
+                return nullptr;
+            }
+            auto* window = new ParticipantsWindow(production, services.masterData(), false, nullptr,
+                                                  &services.accountClient().transport());
+            window->setServices(&services);
+            return window;
         });
     shell.windows.registerFactory(
         QStringLiteral("Units"), QStringLiteral("unitsWindowController"),
@@ -80,6 +83,7 @@ void registerCrewViews(ShellRegistrar& shell) {
         QStringLiteral("menuParticipantsClicked"), [&services](const QString&) {
             ParticipantsWindow window(nullptr, services.masterData(), true, nullptr,
                                       &services.accountClient().transport());
+            window.setServices(&services);
             window.setWindowTitle(translate("Saved Participants"));
             window.setWindowModality(Qt::ApplicationModal);
             window.setAttribute(Qt::WA_DeleteOnClose, false);

@@ -3,19 +3,21 @@
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
 #include "app/crew_views/participants_list_model.h"
 #include "app/crew_views/select_master_participant_view_controller.h"
+#include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "app/shell/login_window_interface.h"
+#include "app/shell/window_registry.h"
 #include "kestrin/core/production.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/participant_record.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -125,37 +127,43 @@ void ParticipantsWindow::closeSharingProgress() {
 }
 
 qint64 ParticipantsWindow::askIncludeUnAcceptedInvitees() {
-    QMessageBox box(QMessageBox::Question, tr("Invite Participants"),
-                    tr("Some participants have not accepted their invitations yet. Send them a "
-                       "reminder too?"),
-                    QMessageBox::NoButton, this);
-    QPushButton* no = box.addButton(tr("No"), QMessageBox::NoRole);
-    QPushButton* yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
-    box.exec();
-    if (box.clickedButton() == no) {
-        return 1;
-    }
-    return box.clickedButton() == yes ? 2 : 3;
+    AlertViewController alert(
+        QStringLiteral("includeUnAcceptedInvitees"), tr("Send Invitations"),
+        tr("Would you like to include invited participants who have not accepted as a reminder?"),
+        tr("No"), tr("Yes"), tr("Cancel"), 1, 0);
+    return alert.runModal(this);
 }
 
 void ParticipantsWindow::askUpdateContactInfo(const QString& title, const QString& message) {
-    if (QMessageBox::question(this, title, message) == QMessageBox::Yes && m_flows) {
-        m_flows->updateParticipantContactInfo();
+    if (m_popover) {
+        m_popover->close();
     }
+    auto* alert = new AlertViewController(QStringLiteral("updateContactInfo"), title, message,
+                                          tr("Yes"), tr("No"), QString(), 1, 0, this);
+    alert->setDelegate(this);
+    m_popover = alert->showInPopover(m_cmdCheckAccepted);
 }
 
 std::optional<std::pair<QString, QString>> ParticipantsWindow::confirmPassword() {
-    bool ok = false;
-    const QString login = QInputDialog::getText(this, tr("Tarvo System"), tr("User name:"),
-                                                QLineEdit::Normal, QString(), &ok);
-    if (!ok) {
+    std::unique_ptr<QWidget> made(m_services
+                                      ? m_services->windows().instantiate(
+                                            QString::fromLatin1(kLoginStoryboard),
+                                            QString::fromLatin1(kLoginWindowIdentifier), nullptr)
+                                      : nullptr);
+    auto* window = qobject_cast<QDialog*>(made.get());
+    auto* login = dynamic_cast<LoginWindowInterface*>(made.get());
+    if (!window || !login) {
+        showSharingMessage(Anchor::UpdateContactInfo, tr("Tarvo Account"),
+                           tr("Tarvo can't show its log-in window."));
+        return std::nullopt;
+    }
+    login->setVerifyOnly(true);
+    window->setWindowModality(Qt::ApplicationModal);
+    if (window->exec() != LoginWindowInterface::kResultLoggedIn) {
         return std::nullopt;
     }
     // Kept in memory for this run only.
-    const QString password = QInputDialog::getText(this, tr("Tarvo System"), tr("Password:"),
-                                                   QLineEdit::Password, QString(), &ok);
-    return ok ? std::optional(std::pair{login, password}) : std::nullopt;
+    return std::pair{login->enteredLogin(), login->enteredPassword()};
 }
 
 void ParticipantsWindow::openOwnParticipantWithMissingEmailMessage() {
@@ -247,6 +255,12 @@ void ParticipantsWindow::alertViewControllerDidClickButton(AlertViewController* 
     const QString name = alert->alertName();
     alert->dismiss();
     m_popover = nullptr;
+    if (name == QStringLiteral("updateContactInfo")) {
+        if (button == 1 && m_flows) {
+            m_flows->updateParticipantContactInfo();
+        }
+        return;
+    }
     if (button != 2 || (name != QStringLiteral("deleteParticipant") &&
                         name != QStringLiteral("deleteMasterParticipant"))) {
         return;

@@ -24,6 +24,7 @@ class QPushButton;
 
 namespace tarvo {
 
+class ApplicationServices;
 class ParticipantsListModel;
 
 // Main thread only; the production or master data outlive the window. With a transport the
@@ -52,6 +53,8 @@ public:
 
     // Rebuilds the rows for the search text and sets the buttons again.
     void refresh();
+    // The password check of the contact update opens the application's log-in window.
+    void setServices(ApplicationServices* services) { m_services = services; }
     void setRouteArguments(const QVariantMap&) override {}
     ParticipantSharingFlows* flows() const { return m_flows.get(); }
     QLabel* progressLabel() const { return m_progress; }
@@ -112,6 +115,7 @@ private:
     QLabel* m_progress = nullptr;
     QPointer<Popover> m_popover;
     QString m_lastMessage;
+    ApplicationServices* m_services = nullptr;
     std::unique_ptr<ParticipantSharingFlows> m_flows;
 };
 

@@ -8,10 +8,12 @@
 #include "app/online/account_client.h"
 #include "app/online/in_process_transport.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
+#include "support/app/modal_alert_driver.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
@@ -458,6 +460,59 @@ TEST_F(ParticipantSharingTest, TheWindowsInviteButtonRunsTheInvitations) {
     EXPECT_EQ(status(a, person), kestrin::kDataSharingInvited);
     EXPECT_FALSE(window.progressLabel()->isVisible());
     EXPECT_TRUE(window.lastMessage().startsWith(QStringLiteral("Invitations Sent")));
+}
+
+TEST_F(ParticipantSharingTest,
+       TheReminderQuestionIsAnApplicationModalAlertWhoseCancelSendsNothing) {
+    const QString pending =
+        addPerson(a, QStringLiteral("pending"), kestrin::kDataSharingInvitationPending);
+    const QString invited = addPerson(a, QStringLiteral("invited"), kestrin::kDataSharingInvited);
+    ParticipantsWindow window(&a.production(), nullptr, false, nullptr, &transport);
+    window.show();
+    {
+        test::ModalAlertDriver driver(3);
+        window.cmdInvite()->click();
+        EXPECT_TRUE(test::waitFor([&] { return !window.flows()->isRunning(); }));
+        EXPECT_EQ(driver.titles(), QStringList{QStringLiteral("Send Invitations")});
+        EXPECT_EQ(driver.messages(),
+                  QStringList{QStringLiteral("Would you like to include invited participants who "
+                                             "have not accepted as a reminder?")});
+    }
+    EXPECT_EQ(status(a, pending), kestrin::kDataSharingInvitationPending);
+    EXPECT_EQ(status(a, invited), kestrin::kDataSharingInvited);
+    EXPECT_FALSE(window.progressLabel()->isVisible());
+
+    test::ModalAlertDriver driver(2);
+    EXPECT_EQ(window.askIncludeUnAcceptedInvitees(), 2);
+}
+
+TEST_F(ParticipantSharingTest, TheContactUpdateQuestionStartsTheUpdateOnlyOnYes) {
+    ParticipantsWindow window(&a.production(), nullptr, false, nullptr, &transport);
+    window.show();
+    const auto ask = [&window] {
+        window.askUpdateContactInfo(QStringLiteral("Invitations Accepted"),
+                                    QStringLiteral("1 participant accepted."));
+        return window.popover()
+                   ? qobject_cast<AlertViewController*>(window.popover()->contentWidget())
+                   : nullptr;
+    };
+    AlertViewController* alert = ask();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertName(), QStringLiteral("updateContactInfo"));
+    EXPECT_EQ(alert->buttonCaption(1), QStringLiteral("Yes"));
+    EXPECT_EQ(alert->buttonCaption(2), QStringLiteral("No"));
+    alert->alertPanelButtonClicked(2);
+    EXPECT_FALSE(window.popover());
+    EXPECT_TRUE(window.lastMessage().isEmpty());
+
+    // "Yes" starts the update, whose first step is the password check: without the
+    // application's log-in window the user is told so and nothing is sent.
+    alert = ask();
+    ASSERT_TRUE(alert);
+    alert->alertPanelButtonClicked(1);
+    EXPECT_EQ(window.lastMessage(),
+              QStringLiteral("Tarvo Account: Tarvo can't show its log-in window."));
+    EXPECT_FALSE(window.flows()->isRunning());
 }
 
 }  // namespace
