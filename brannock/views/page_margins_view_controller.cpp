@@ -1,4 +1,5 @@
-// The report margins pane: a titled group of four spin boxes laid out around a page outline.
+// The report margins pane: a titled group of four spin boxes laid out around a page outline, and
+// the check that the margins leave room to print on the chosen paper.
 
 #include "brannock/views/page_margins_view_controller.h"
 
@@ -7,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QSizeF>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace brannock {
@@ -15,6 +18,9 @@ namespace {
 
 constexpr double kMaximumMargin = 5.0;  // inches
 constexpr double kStep = 0.05;
+constexpr double kPointsPerInch = 72.0;
+// Papers measured in points are not whole hundredths of an inch.
+constexpr double kTolerance = 1e-6;
 
 QDoubleSpinBox* makeField(QWidget* parent, const QString& name) {
     auto* field = new QDoubleSpinBox(parent);
@@ -56,9 +62,16 @@ PageMarginsViewController::PageMarginsViewController(QWidget* parent) : QWidget(
     grid->addWidget(m_tfBottom, 4, 1, Qt::AlignHCenter);
     grid->addWidget(new QLabel(tr("Bottom"), box), 5, 1, Qt::AlignHCenter | Qt::AlignTop);
 
+    m_refusal = new QLabel(this);
+    m_refusal->setObjectName(QStringLiteral("refusal"));
+    m_refusal->setWordWrap(true);
+    m_refusal->setStyleSheet(QStringLiteral("color: #b00020;"));
+    m_refusal->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box);
+    layout->addWidget(m_refusal);
 }
 
 void PageMarginsViewController::setMargins(double top, double bottom, double left, double right) {
@@ -90,6 +103,38 @@ double PageMarginsViewController::leftMargin() const {
 
 double PageMarginsViewController::rightMargin() const {
     return valueOfText(m_tfRight);
+}
+
+QString PageMarginsViewController::refusalOnPaper(const QSizeF& paperPoints) const {
+    if (paperPoints.isEmpty()) {
+        return {};
+    }
+    const double width = paperPoints.width() / kPointsPerInch;
+    const double height = paperPoints.height() / kPointsPerInch;
+    const double least = kMinimumPrintableInches - kTolerance;
+    QStringList reasons;
+    if (width - leftMargin() - rightMargin() < least) {
+        reasons << tr("The left and right margins leave less than an inch of printable width.");
+    }
+    if (height - topMargin() - bottomMargin() < least) {
+        reasons << tr("The top and bottom margins leave less than an inch of printable height.");
+    }
+    if (reasons.isEmpty()) {
+        return {};
+    }
+    const QLocale locale;
+    reasons << tr("Make them smaller for this paper (%1 × %2 in).")
+                   .arg(locale.toString(width, 'g', 4), locale.toString(height, 'g', 4));
+    return reasons.join(u' ');
+}
+
+void PageMarginsViewController::setRefusal(const QString& message) {
+    m_refusal->setText(message);
+    m_refusal->setVisible(!message.isEmpty());
+}
+
+QString PageMarginsViewController::refusal() const {
+    return m_refusal->text();
 }
 
 }  // namespace brannock

@@ -1,11 +1,14 @@
 // The margins pane shown with the page-layout panel of a report: the four page margins in inches,
-// each a text field with a stepper (one spin box), the text being the value that counts.
+// each a text field with a stepper (one spin box), the text being the value that counts, and the
+// reason shown when the panel refused margins that leave the paper too little room.
 
 #pragma once
 
 #include <QWidget>
 
 class QDoubleSpinBox;
+class QLabel;
+class QSizeF;
 
 namespace brannock {
 
@@ -25,6 +28,18 @@ public:
     double leftMargin() const;
     double rightMargin() const;
 
+    // The least width and height (inches) the margins must leave to print on.
+    static constexpr double kMinimumPrintableInches = 1.0;
+
+    // Why the margins as typed can't be used on paper of `paperPoints` (width and height in
+    // points, as laid out); empty when they leave enough room or the paper is unknown (empty).
+    QString refusalOnPaper(const QSizeF& paperPoints) const;
+
+    // The reason shown under the fields; an empty text hides it.
+    void setRefusal(const QString& message);
+    QString refusal() const;
+    QLabel* refusalLabel() const { return m_refusal; }
+
     QDoubleSpinBox* tfTop() const { return m_tfTop; }
     QDoubleSpinBox* tfBottom() const { return m_tfBottom; }
     QDoubleSpinBox* tfLeft() const { return m_tfLeft; }
@@ -37,6 +52,7 @@ private:
     QDoubleSpinBox* m_tfBottom = nullptr;
     QDoubleSpinBox* m_tfLeft = nullptr;
     QDoubleSpinBox* m_tfRight = nullptr;
+    QLabel* m_refusal = nullptr;
 };
 
 }  // namespace brannock

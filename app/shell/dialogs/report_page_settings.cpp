@@ -7,6 +7,7 @@
 #include "brannock/views/page_margins_view_controller.h"
 
 #include <QBoxLayout>
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <memory>
@@ -67,8 +68,23 @@ kestrin::MasterReportSettingPtr ReportPageSettings::masterReportSettingForReport
     margins.setMargins(setting->topMargin(), setting->bottomMargin(), setting->leftMargin(),
                        setting->rightMargin());
     const PageLayoutRunner& runner = runnerSlot();
-    const bool confirmed =
-        runner ? runner(printer, margins, parent) : runPageSetupDialog(printer, margins, parent);
+    const auto runPanel = [&] {
+        return runner ? runner(printer, margins, parent)
+                      : runPageSetupDialog(printer, margins, parent);
+    };
+    // Margins that leave less than an inch to print on the chosen paper are refused: the panel
+    // opens again with the reason and what the user chose, and the stored margins stay as they
+    // are until it is confirmed with margins that fit, or cancelled.
+    bool confirmed = runPanel();
+    while (confirmed) {
+        const QString refusal =
+            margins.refusalOnPaper(printer.pageLayout().fullRect(QPageLayout::Point).size());
+        if (refusal.isEmpty()) {
+            break;
+        }
+        margins.setRefusal(refusal);
+        confirmed = runPanel();
+    }
     if (!confirmed) {
         return nullptr;
     }

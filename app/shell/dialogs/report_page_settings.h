@@ -24,7 +24,8 @@ using brannock::PageMarginsViewController;
 class ReportPageSettings {
 public:
     // Runs the page-layout panel on the printer with the margins pane as its accessory; true when
-    // the user confirmed. Replaceable so tests can answer the panel.
+    // the user confirmed. Run again, the pane showing why, while the confirmed margins leave too
+    // little room on the chosen paper. Replaceable so tests can answer the panel.
     using PageLayoutRunner =
         std::function<bool(QPrinter& printer, PageMarginsViewController& margins, QWidget* parent)>;
 

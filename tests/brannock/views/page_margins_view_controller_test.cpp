@@ -1,11 +1,13 @@
-// Tests of the margins pane: the stepper puts its value into the field, and the typed text is
-// what counts, whatever the stepper shows.
+// Tests of the margins pane: the stepper puts its value into the field, the typed text is what
+// counts, whatever the stepper shows, and margins leaving too little room on the paper are refused.
 
 #include "brannock/views/page_margins_view_controller.h"
 
 #include <gtest/gtest.h>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSizeF>
 
 namespace brannock {
 namespace {
@@ -32,6 +34,51 @@ TEST(PageMarginsViewControllerTest, ATypedMarginCountsBeforeItIsCommitted) {
     EXPECT_DOUBLE_EQ(margins.leftMargin(), 1.25);
     text->setText(QStringLiteral("abc"));
     EXPECT_DOUBLE_EQ(margins.leftMargin(), 0.0);
+}
+
+TEST(PageMarginsViewControllerTest, MarginsLeavingLessThanAnInchOnThePaperAreRefused) {
+    const QSizeF letter(612, 792);
+    const QSizeF landscape(792, 612);
+    const QSizeF a4(595.2756, 841.8898);
+    struct Case {
+        double top, bottom, left, right;
+        QSizeF paper;
+        bool width, height;  // refused for the printable width, height
+    };
+    const Case cases[] = {
+        {0.5, 0.25, 0.5, 0.25, letter, false, false},
+        {0.5, 0.25, 3.75, 3.75, letter, false, false},  // exactly an inch across
+        {0.5, 0.25, 3.8, 3.75, letter, true, false},
+        {4.0, 3.5, 0.5, 0.25, landscape, false, false},
+        {4.0, 3.6, 0.5, 0.25, landscape, false, true},
+        {0.5, 0.5, 3.75, 3.75, a4, true, false},
+        {5.0, 5.0, 5.0, 5.0, QSizeF(300, 300), true, true},
+        {5.0, 5.0, 5.0, 5.0, QSizeF(), false, false},  // paper unknown
+    };
+    PageMarginsViewController margins;
+    for (const Case& c : cases) {
+        margins.setMargins(c.top, c.bottom, c.left, c.right);
+        const QString refusal = margins.refusalOnPaper(c.paper);
+        const auto says = [&](const char* text) { return refusal.contains(QLatin1String(text)); };
+        SCOPED_TRACE(::testing::Message()
+                     << "case " << (&c - cases) << ": " << refusal.toStdString());
+        EXPECT_EQ(says("less than an inch of printable width"), c.width);
+        EXPECT_EQ(says("less than an inch of printable height"), c.height);
+        EXPECT_EQ(refusal.isEmpty(), !c.width && !c.height);
+    }
+    margins.setMargins(0.5, 0.5, 3.8, 3.75);
+    EXPECT_TRUE(margins.refusalOnPaper(letter).endsWith(QStringLiteral("(8.5 × 11 in).")));
+}
+
+TEST(PageMarginsViewControllerTest, TheRefusalShowsUnderTheFieldsUntilCleared) {
+    PageMarginsViewController margins;
+    margins.show();
+    EXPECT_FALSE(margins.refusalLabel()->isVisible());
+    margins.setRefusal(QStringLiteral("Too wide."));
+    EXPECT_TRUE(margins.refusalLabel()->isVisible());
+    EXPECT_EQ(margins.refusal(), QStringLiteral("Too wide."));
+    margins.setRefusal({});
+    EXPECT_FALSE(margins.refusalLabel()->isVisible());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Tests of the report page settings on a real master preferences file: the row made on a
-// report's first use, what a confirmed or cancelled panel leaves behind, the save-to-file job, and
-// the print-settings archive.
+// report's first use, what a confirmed or cancelled panel leaves behind, margins refused for the
+// chosen paper, the save-to-file job, and the print-settings archive.
 
 #include "app/shell/dialogs/report_page_settings.h"
 
@@ -152,6 +152,97 @@ TEST_F(ReportPageSettingsTest, TheNextUseShowsTheStoredSettingsWithTheNewFile) {
     QPrinter reread;
     ASSERT_TRUE(PrintSettingsArchive::unarchive(archiveOf(setting), reread));
     EXPECT_EQ(reread.outputFileName(), QStringLiteral("/tmp/second.pdf"));
+}
+
+TEST_F(ReportPageSettingsTest, MarginsLeavingLessThanAnInchAreRefusedAndTheStoredOnesKept) {
+    // Stored first: the margins and paper the refusals must leave alone.
+    answerPanel([](QPrinter&, PageMarginsViewController& margins) {
+        margins.setMargins(0.6, 0.6, 0.6, 0.6);
+    });
+    ASSERT_NE(ReportPageSettings::masterReportSettingForReport(
+                  m_file.masterData(), QString::fromLatin1(TRReportCastList),
+                  QStringLiteral("/tmp/cast.pdf")),
+              nullptr);
+
+    // Wide enough on Letter portrait, too tall once the paper turns: refused, the panel comes
+    // back with the reason and the typed margins; then cancelled, nothing is stored.
+    std::vector<QString> refusalsShown;
+    ReportPageSettings::setPageLayoutRunner(
+        [&](QPrinter& printer, PageMarginsViewController& margins, QWidget*) {
+            refusalsShown.push_back(margins.refusal());
+            m_marginsShown = {margins.topMargin(), margins.bottomMargin(), margins.leftMargin(),
+                              margins.rightMargin()};
+            if (refusalsShown.size() == 1) {
+                printer.setPageOrientation(QPageLayout::Landscape);
+                margins.setMargins(4.0, 3.6, 0.5, 0.5);
+                return true;
+            }
+            return false;
+        });
+    EXPECT_EQ(ReportPageSettings::masterReportSettingForReport(
+                  m_file.masterData(), QString::fromLatin1(TRReportCastList),
+                  QStringLiteral("/tmp/cast.pdf")),
+              nullptr);
+    ASSERT_EQ(refusalsShown.size(), 2u);
+    EXPECT_TRUE(refusalsShown[0].isEmpty());
+    EXPECT_TRUE(refusalsShown[1].contains(QStringLiteral("less than an inch of printable height")))
+        << refusalsShown[1].toStdString();
+    EXPECT_EQ(m_marginsShown, (std::vector<double>{4.0, 3.6, 0.5, 0.5}));
+    EXPECT_EQ(m_file.file().queryText(QStringLiteral(
+                  "SELECT TopMargin || '|' || BottomMargin || '|' || LeftMargin || '|' || "
+                  "RightMargin FROM tblMasterReportSetting")),
+              QStringLiteral("0.600000023841858|0.600000023841858|0.600000023841858|"
+                             "0.600000023841858"));
+
+    // Refused, then mended in the panel that came back: the mended margins are stored.
+    int runs = 0;
+    ReportPageSettings::setPageLayoutRunner(
+        [&](QPrinter& printer, PageMarginsViewController& margins, QWidget*) {
+            printer.setPageOrientation(QPageLayout::Portrait);
+            margins.setMargins(0.5, 0.5, ++runs == 1 ? 4.0 : 3.0, 3.75);
+            return true;
+        });
+    const MasterReportSettingPtr setting = ReportPageSettings::masterReportSettingForReport(
+        m_file.masterData(), QString::fromLatin1(TRReportCastList), QStringLiteral("/tmp/c.pdf"));
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(runs, 2);
+    EXPECT_FLOAT_EQ(setting->leftMargin(), 3.0f);
+    EXPECT_FLOAT_EQ(setting->rightMargin(), 3.75f);
+}
+
+TEST_F(ReportPageSettingsTest, ThePageSetupPanelComesBackWithTheRefusal) {
+    // The real panel, confirmed with margins wider than Letter, opens again showing why.
+    int panelsSeen = 0;
+    bool refusalShown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* panel = qobject_cast<QPageSetupDialog*>(window);
+            auto* pane = panel ? panel->findChild<PageMarginsViewController*>() : nullptr;
+            if (!pane || !panel->isVisible()) {
+                continue;
+            }
+            if (++panelsSeen == 1) {
+                pane->setMargins(0.5, 0.5, 4.0, 4.0);
+                panel->accept();
+            } else {
+                refusalShown = pane->isVisible() && pane->refusalLabel()->isVisible() &&
+                               pane->leftMargin() == 4.0;
+                panel->reject();
+            }
+            return;
+        }
+    });
+    poll.start(10);
+    EXPECT_EQ(ReportPageSettings::masterReportSettingForReport(
+                  m_file.masterData(), QString::fromLatin1(TRReportShotList),
+                  QStringLiteral("/tmp/shots.pdf")),
+              nullptr);
+    EXPECT_EQ(panelsSeen, 2);
+    EXPECT_TRUE(refusalShown);
+    EXPECT_EQ(
+        m_file.file().queryText(QStringLiteral("SELECT LeftMargin FROM tblMasterReportSetting")),
+        QStringLiteral("0.5"));
 }
 
 TEST_F(ReportPageSettingsTest, AnUnreadableArchiveGivesWayToTheSharedSettingsInTheSameRow) {
