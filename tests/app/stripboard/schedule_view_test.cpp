@@ -314,6 +314,7 @@ TEST_F(ScheduleViewTest, AStripsCautionButtonShowsItsConflictsInAPopover) {
     for (int row : {2, 3}) {  // the scene strip and the to-do of day 1
         const auto strip = view->schedule().entities().stripAt(row);
         strip->setLocationUUID(mill->key());
+        strip->setUsingDefaultColorsFlag(1);
         ASSERT_TRUE(strip->save());
     }
     view->refreshScheduledItems();

@@ -3,6 +3,7 @@
 // of a board with several days asks first and, answered, leaves one day sorted by scene; the
 // sheet keeps a level's code when nothing is chosen in it.
 
+#include "app/calendar_views/edit_day_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/select_strip_styles_view_controller.h"
@@ -12,6 +13,7 @@
 #include "app/stripboards/strip_sort_view_controller.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
 #include "kestrin/strips/strip_notifications.h"
@@ -66,6 +68,29 @@ TEST_F(StripBoardWindowTest, TheRouteOpensTheBoardAndALaterBoardFollowsStripChan
     kestrin::NotificationCenter::defaultCenter().post(
         QString::fromLatin1(kestrin::TRStripChangedNotification), listed.get());
     EXPECT_GE(changed.count(), 1);
+}
+
+TEST_F(StripBoardWindowTest, TheWindowEditsADayWithItsScheduleAsTheSheetsDelegate) {
+    const QString plain = f.addBoard(QStringLiteral("Plain"), f.mainUnitUUID, QString());
+    for (const QString& board : {f.boardA, plain}) {
+        const QString dayUUID = f.addDay(board, 1);
+        StripBoardViewController window(f.production());
+        window.setRouteArguments(
+            QVariantMap{{StripBoardViewController::kStripBoardUUIDArgument, board}});
+        window.show();
+        const auto day = kestrin::getRecordForUUID<kestrin::StripBoardDay>(f.production(), dayUUID);
+        EditDayViewController* sheet = window.editDay(day);
+        ASSERT_TRUE(sheet);
+        // The non-shooting mark only changes on a board with a calendar.
+        EXPECT_EQ(sheet->stripBoardHasCalendar(), board == f.boardA);
+        sheet->titleTextChanged(QStringLiteral("Harbour"));
+        ASSERT_TRUE(sheet->save());
+        EXPECT_EQ(f.file().queryText(
+                      "SELECT Title FROM tblStripBoardDay WHERE StripBoardDayUUID = ?", {dayUUID}),
+                  "Harbour");
+        test::waitFor([&] { return !window.findChild<EditDayViewController*>(); });
+        EXPECT_FALSE(window.findChild<EditDayViewController*>());
+    }
 }
 
 TEST_F(StripBoardWindowTest, SortingABoardOfSeveralDaysAsksThenSortsOneDayByScene) {
