@@ -3,12 +3,11 @@
 #include "app/characters/character_row_delegate.h"
 
 #include "app/characters/characters_model.h"
+#include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/named_colors.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QPainter>
-#include <QStyleOptionButton>
 
 namespace tarvo {
 
@@ -18,25 +17,6 @@ using Kind = CharactersModel::Kind;
 
 QString translate(const char* text) {
     return QCoreApplication::translate("tarvo::CharacterRowDelegate", text);
-}
-
-// The rectangle of a row's `position`-th button from the right edge (0 is the rightmost).
-QRect rowButtonRect(const QRect& row, int position, int width = 44, int height = 20) {
-    const int gap = 4;
-    const int right = row.right() - gap - position * (width + gap);
-    return QRect(right - width + 1, row.top() + (row.height() - height) / 2, width, height);
-}
-
-void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
-                    const QString& text) {
-    QStyleOptionButton button;
-    button.rect = rect;
-    button.text = text;
-    button.state = QStyle::State_Enabled | QStyle::State_Raised;
-    button.palette = option.palette;
-    button.fontMetrics = option.fontMetrics;
-    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
 }
 
 Kind kindOf(const QModelIndex& index) {

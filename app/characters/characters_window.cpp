@@ -6,6 +6,8 @@
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/characters_list_view.h"
+#include "app/notes_views/row_buttons.h"
+#include "app/scenes/add_character_sheet.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
@@ -20,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -64,7 +65,8 @@ CharactersWindow::CharactersWindow(kestrin::Production& production, Document* do
     m_list = new CharactersListView(this);
     m_list->setModel(m_model.get());
     m_list->setItemDelegate(new CharacterRowDelegate(m_list));
-    m_list->viewport()->installEventFilter(this);
+    auto* clicks = new RowButtonClicks(m_list, &CharacterRowDelegate::buttonAt);
+    connect(clicks, &RowButtonClicks::clicked, this, &CharactersWindow::rowButtonClicked);
     m_add = new QPushButton(translate("Add"), this);
     m_delete = new QPushButton(translate("Delete"), this);
 
@@ -202,21 +204,6 @@ void CharactersWindow::openCharacter(const QModelIndex& index) {
     }
 }
 
-bool CharactersWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const QModelIndex index = m_list->indexAt(point);
-        const QString button = index.isValid() ? CharacterRowDelegate::buttonAt(
-                                                     index, m_list->visualRect(index), point)
-                                               : QString();
-        if (!button.isEmpty()) {
-            rowButtonClicked(index, button);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void CharactersWindow::rowButtonClicked(const QModelIndex& index, const QString& button) {
     if (button == QLatin1String(CharacterRowDelegate::kOpenCharacterButton)) {
         // The list to step through: the characters of the same type, in every section.
@@ -237,10 +224,38 @@ void CharactersWindow::rowButtonClicked(const QModelIndex& index, const QString&
             m_document->openWindow(route);
         }
     } else if (button == QLatin1String(CharacterRowDelegate::kAddCharacterButton)) {
-        // The add-character sheet belongs to the scenes views and is not in this build yet.
-        showMessage(translate("Not Available Yet"),
-                    translate("This command is not part of this version of Tarvo yet."));
+        if (const auto type = m_rows.typeAt(index.row())) {
+            const auto heading = m_rows.isSeries() ? m_rows.episodeAbove(index.row()) : nullptr;
+            addCharacterToType(*type, heading ? heading->episodeUUID() : QString());
+        }
     }
+}
+
+void CharactersWindow::addCharacterToType(const kestrin::CharacterType& type,
+                                          const QString& episodeUUID) {
+    if (m_addSheet) {
+        return;
+    }
+    m_addSheet = new AddCharacterSheet(m_production, type, episodeUUID);
+    m_addSheet->setDelegate(this);
+    m_addSheet->presentAsSheet(this);
+}
+
+void CharactersWindow::addCharacterViewWantsToCancel(AddCharacterSheet* sheet) {
+    sheet->dismiss();
+}
+
+void CharactersWindow::addCharacterViewWantsToSaveCharacter(
+    AddCharacterSheet* sheet, const kestrin::CharacterPtr& character) {
+    refreshView();
+    const int row = m_rows.rowOfCharacterUUID(character->characterUUID());
+    if (row >= 0) {
+        m_list->scrollTo(m_model->index(row));
+    }
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRCharacterAddedNotification), character.get(),
+        {{QString::fromLatin1(kestrin::kCharacterUUIDKey), character->characterUUID()}});
+    sheet->dismiss();
 }
 
 void CharactersWindow::openCharacterUUID(const QString& characterUUID, const QStringList& list) {

@@ -7,6 +7,7 @@
 
 #include "app/characters/character_rows.h"
 #include "app/characters/characters_model.h"
+#include "app/scenes/add_character_sheet.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/platform/notification_center.h"
@@ -25,7 +26,10 @@ class CharactersListView;
 class Document;
 
 // Main thread only. The production outlives the window.
-class CharactersWindow : public QWidget, public RoutedWindow, public AlertViewControllerDelegate {
+class CharactersWindow : public QWidget,
+                         public RoutedWindow,
+                         public AlertViewControllerDelegate,
+                         public AddCharacterViewDelegate {
     Q_OBJECT
 
 public:
@@ -50,6 +54,12 @@ public:
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     // A click on a button drawn in a row (by its name in CharacterRowDelegate).
     void rowButtonClicked(const QModelIndex& index, const QString& button);
+    // Opens the add-character sheet for the type (and, in a series, the section's episode); a
+    // saved character is shown in the rebuilt list and announced to other windows.
+    void addCharacterToType(const kestrin::CharacterType& type, const QString& episodeUUID);
+    void addCharacterViewWantsToCancel(AddCharacterSheet* sheet) override;
+    void addCharacterViewWantsToSaveCharacter(AddCharacterSheet* sheet,
+                                              const kestrin::CharacterPtr& character) override;
 
     CharacterRows& rows() { return m_rows; }
     CharactersModel& model() { return *m_model; }
@@ -58,11 +68,12 @@ public:
     QPushButton* deleteButton() const { return m_delete; }
     // The character the open delete question is about (empty when none is open).
     const QString& characterToDelete() const { return m_characterToDelete; }
+    // The open add-character sheet, if any.
+    AddCharacterSheet* addCharacterSheet() const { return m_addSheet; }
 
 protected:
     // Closing stops the notifications and gives the records back.
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void searchEnded();
@@ -79,6 +90,7 @@ private:
     QPushButton* m_add = nullptr;
     QString m_lastSearch;
     QString m_characterToDelete;
+    QPointer<AddCharacterSheet> m_addSheet;
     std::function<bool()> m_confirmReorder;
     std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
 };

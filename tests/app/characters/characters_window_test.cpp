@@ -1,17 +1,25 @@
 // The characters window offscreen: screenshots of a single production and a series, the delete
 // question that deletes the character it was asked about, the rights of a script manager, drags
-// a non-owner cannot start, and a confirmed drop through the list's model.
+// a non-owner cannot start, a confirmed drop through the list's model, and the add button of a
+// type row, whose sheet adds a character of that type and section.
 
 #include "app/characters/characters_window.h"
+#include "app/characters/character_row_delegate.h"
 #include "app/characters/characters_list_view.h"
+#include "app/notes_views/row_buttons.h"
+#include "app/scenes/add_character_sheet.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "characters_test_file.h"
+#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/platform/notification_center.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 
 namespace tarvo::test {
 namespace {
@@ -132,6 +140,66 @@ TEST(CharactersWindow, AConfirmedDropRenumbersAndADeclinedOneChangesNothing) {
     EXPECT_EQ(test.number(QStringLiteral("c2")), QStringLiteral("1"));
     EXPECT_EQ(test.number(QStringLiteral("c1")), QStringLiteral("2"));
     EXPECT_EQ(model.index(1).data().toString(), QStringLiteral("1 - BEN"));
+}
+
+TEST(CharactersWindow, TheAddButtonOfATypeRowAddsACharacterOfItsTypeAndEpisode) {
+    CharactersTestFile test(2);
+    test.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
+    test.addType(QStringLiteral("t2"), QStringLiteral("Guests"), 2, 500);
+    test.addEpisode(QStringLiteral("e1"), QStringLiteral("101"), 1);
+    test.addCharacter(QStringLiteral("g"), QStringLiteral("500"), QStringLiteral("GIL"),
+                      QStringLiteral("t2"), QStringLiteral("e1"));
+    CharactersWindow window(test.production(), nullptr);
+    window.resize(520, 640);
+    window.show();
+    window.refreshView();
+    // The rows: series heading, Principal, Guests, 101, Principal, Guests, GIL.
+    const QModelIndex guests = window.model().index(5);
+    ASSERT_EQ(guests.data().toString(), QStringLiteral("Guests"));
+    const QRect rect = window.listView()->visualRect(guests);
+    const QPoint plus = rowButtonRect(rect, 0, 24).center();
+    ASSERT_EQ(CharacterRowDelegate::buttonAt(guests, rect, plus),
+              QString::fromLatin1(CharacterRowDelegate::kAddCharacterButton));
+    QTest::mouseClick(window.listView()->viewport(), Qt::LeftButton, Qt::NoModifier, plus);
+    AddCharacterSheet* sheet = window.addCharacterSheet();
+    ASSERT_TRUE(sheet);
+    const QString number = sheet->tfNumber()->text();
+    EXPECT_FALSE(number.isEmpty());
+
+    QString announced;
+    const void* sender = nullptr;
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    const auto token = center.addObserver(
+        QString::fromLatin1(kestrin::TRCharacterAddedNotification), nullptr,
+        [&](const kestrin::Notification& notification) {
+            announced = notification.userInfo.value(QString::fromLatin1(kestrin::kCharacterUUIDKey))
+                            .toString();
+            sender = notification.sender;
+        });
+    sheet->tfName()->setText(QStringLiteral("HARRY"));
+    sheet->save();
+    center.removeObserver(token);
+    const QString key = test.file.queryText(
+        "SELECT CharacterUUID FROM tblCharacter WHERE CharacterName = 'HARRY' AND "
+        "CharacterTypeUUID = 't2' AND EpisodeUUID = 'e1' AND CharacterNumber = ?",
+        {number});
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_EQ(announced, key);
+    EXPECT_NE(sender, nullptr);
+    EXPECT_EQ(window.rows().rowOfCharacterUUID(key), 7);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window.addCharacterSheet());
+
+    // Cancel adds nothing.
+    window.rowButtonClicked(window.model().index(1),
+                            QString::fromLatin1(CharacterRowDelegate::kAddCharacterButton));
+    ASSERT_TRUE(window.addCharacterSheet());
+    window.addCharacterSheet()->cancel();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window.addCharacterSheet());
+    EXPECT_EQ(test.file.queryInteger("SELECT COUNT(*) FROM tblCharacter"), 2);
 }
 
 }  // namespace
