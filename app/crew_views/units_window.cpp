@@ -159,8 +159,16 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
             return;
         }
         // A name another unit has in any case is refused: the field shows the stored name again.
-        if (m_editor.renameSelectedUnit(m_title->text()) != UnitsEditor::RenameResult::Renamed) {
+        QString takenBy;
+        const UnitsEditor::RenameResult result =
+            m_editor.renameSelectedUnit(m_title->text(), &takenBy);
+        if (result != UnitsEditor::RenameResult::Renamed) {
             m_title->setText(unit->title());
+            if (result == UnitsEditor::RenameResult::Taken) {
+                showMessage(tr("Unit Name"),
+                            tr("'%1' has already been used. Resetting unit name.").arg(takenBy),
+                            m_title);
+            }
             return;
         }
         m_unitsModel->reset();
@@ -304,24 +312,28 @@ void UnitsWindow::alertViewControllerDidClickButton(AlertViewController* alert, 
     }
 }
 
+void UnitsWindow::showMessage(const QString& title, const QString& message, QWidget* anchor) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    auto* alert = new AlertViewController(AlertViewController::kMessageOnly, title, message,
+                                          tr("Ok"), QString(), QString(), 1, 0, this);
+    alert->setDelegate(this);
+    m_popover = alert->showInPopover(anchor);
+}
+
 void UnitsWindow::openSendNotification(const NotificationRequest& request) {
     if (m_sendNotification) {
         m_sendNotification(request);
         return;
     }
-    auto* alert = new AlertViewController(
-        AlertViewController::kMessageOnly, tr("Not Available Yet"),
-        tr("The window “Send Notification” is not part of this version of Tarvo yet."), tr("OK"),
-        QString(), QString(), 1, 0, this);
-    alert->setDelegate(this);
-    if (m_popover) {
-        m_popover->close();
-    }
     QWidget* anchor = m_unitsView;
     if (m_cmdNotifyUnits->isVisible()) {
         anchor = m_cmdNotifyUnits;
     }
-    m_popover = alert->showInPopover(anchor);
+    showMessage(tr("Not Available Yet"),
+                tr("The window “Send Notification” is not part of this version of Tarvo yet."),
+                anchor);
 }
 
 void UnitsWindow::notifyAllUnits() {

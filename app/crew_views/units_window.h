@@ -98,6 +98,8 @@ private:
     void updateNotifyAllButton();
     void askQuestion(const QString& name, const QString& title, const QString& message,
                      QWidget* anchor);
+    // A one-button message beside `anchor`.
+    void showMessage(const QString& title, const QString& message, QWidget* anchor);
     void openSendNotification(const NotificationRequest& request);
     QList<int> selectedCrewRows() const;
     int currentCrewRow() const;

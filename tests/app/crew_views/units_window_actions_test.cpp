@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
 #include <QPrinter>
@@ -125,6 +126,22 @@ TEST_F(UnitsWindowActionsTest, DeleteUnitAsksFirstAndDeletesOnlyOnYes) {
     EXPECT_EQ(window.unitsView()->model()->rowCount(), before - 1);
     EXPECT_FALSE(window.editor().selectedUnit());
     EXPECT_EQ(unitRow(window, second), -1);
+}
+
+TEST_F(UnitsWindowActionsTest, AnotherUnitsNameIsRefusedWithAMessageQuotingIt) {
+    crew.addUnit(QStringLiteral("Second Unit"), 2);
+    auto window = openMainUnit();
+    const QString stored = window->editor().selectedUnit()->title();
+    window->titleField()->setText(QStringLiteral("SECOND UNIT"));
+    Q_EMIT window->titleField()->editingFinished();
+    AlertViewController* alert = question(*window);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), QStringLiteral("Unit Name"));
+    EXPECT_EQ(alert->message(),
+              QStringLiteral("'Second Unit' has already been used. Resetting unit name."));
+    EXPECT_EQ(window->titleField()->text(), stored);
+    alert->alertPanelButtonClicked(1);
+    EXPECT_FALSE(window->popover());
 }
 
 TEST_F(UnitsWindowActionsTest, RemoveAsksFirstAndRemovesTheSelectedCrewOnYes) {
