@@ -122,6 +122,7 @@ void StripBoardScheduleViewController::buildView() {
         return m_session->validateHandBack(items, fromSchedule, true) !=
                ScheduleDragOperation::None;
     });
+    connect(m_addStrips, &QPushButton::clicked, this, [this] { addStrips(); });
     connect(m_addStrips, &DropButton::itemsDropped, this,
             [this](const QStringList& items) { m_session->handBack(items); });
     connect(m_filterDays, &QToolButton::clicked, this, [this] { filterDays(); });
@@ -654,6 +655,12 @@ WindowRoute StripBoardScheduleViewController::boneyardRoute() const {
         tr("%1 - Boneyard for %2 Stripboard").replace(QLatin1String("%2"), board->title());
     route.arguments.insert(QStringLiteral("stripBoardUUID"), board->stripBoardUUID());
     return route;
+}
+
+void StripBoardScheduleViewController::addStrips() {
+    if (m_routeOpener && m_schedule->stripBoard()) {
+        m_routeOpener(boneyardRoute());
+    }
 }
 
 void StripBoardScheduleViewController::showMessageAtRow(const QString& title,

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -90,6 +91,11 @@ public:
     void removeToBoneyard();
     // The window route of the board's boneyard (its unscheduled strips); empty without a board.
     WindowRoute boneyardRoute() const;
+    // How the schedule opens another window of its production (the document's routing).
+    using RouteOpener = std::function<void(const WindowRoute&)>;
+    void setRouteOpener(RouteOpener opener) { m_routeOpener = std::move(opener); }
+    // The add-strips button: opens the board's boneyard.
+    void addStrips();
     // The colour picker of a banner or non-scene strip row; a picked colour is stored at once.
     StripColorSelectorViewController* selectColors(int row);
     // Asks whether to remove the day break of the day; "Yes" moves its strips to the day above.
@@ -169,6 +175,7 @@ private:
     QStringList m_cutAndPasteItems;
     QString m_stripBoardDayUUIDToDelete;
     QPointer<AlertViewController> m_alert;
+    RouteOpener m_routeOpener;
     bool m_skipSelection = false;
 };
 

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <functional>
 
 namespace tarvo {
@@ -55,7 +56,18 @@ void registerStripboardViews(ShellRegistrar& shell) {
         QStringLiteral("Stripboard"), QStringLiteral("stripBoardWindowController"),
         [](Document* document) -> QWidget* {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new StripBoardViewController(*production) : nullptr;
+            if (!production) {
+                return nullptr;
+            }
+            auto* window = new StripBoardViewController(*production);
+            // The schedule opens the board's other windows (its boneyard) through the document.
+            const QPointer<Document> owner(document);
+            window->scheduleViewController()->setRouteOpener([owner](const WindowRoute& route) {
+                if (owner) {
+                    owner->openWindow(route);
+                }
+            });
+            return window;
         });
     using Schedule = StripBoardScheduleViewController;
     shell.menu.addSeparator(MainMenu::Menu::Production);

@@ -14,6 +14,7 @@
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboard/stripboard_pasteboard.h"
+#include "app/stripboards/drop_button.h"
 #include "app/stripboards/edit_interceptor_view.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/core/date_display_texts.h"
@@ -266,7 +267,7 @@ TEST_F(ScheduleViewTest, MenuItemsFollowTheSelectionAndAStripIsAddedOnlyWithinAD
     EXPECT_EQ(f.linkSortOrder(added->stripUUID()), 2);
 }
 
-TEST_F(ScheduleViewTest, TheBoneyardAndReportItemsAreEnabledWhateverTheSelection) {
+TEST_F(ScheduleViewTest, TheBoneyardOpensFromItsButtonAndItsItemEnabledWhateverTheSelection) {
     fill(f.boardA);
     const auto view = openView();
     QItemSelectionModel& selection = *view->tableView()->selectionModel();
@@ -298,8 +299,19 @@ TEST_F(ScheduleViewTest, TheBoneyardAndReportItemsAreEnabledWhateverTheSelection
     EXPECT_EQ(route.arguments.value("stripBoardUUID").toString(), f.boardA);
     EXPECT_EQ(route.title.arg("Harbour"),
               "Harbour - Boneyard for " + boardRecord(f.boardA)->title() + " Stripboard");
+    // The add-strips button opens it through the production's routing.
+    QList<WindowRoute> opened;
+    view->setRouteOpener([&opened](const WindowRoute& asked) { opened.append(asked); });
+    auto* addStrips = view->findChild<DropButton*>();
+    ASSERT_TRUE(addStrips);
+    addStrips->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front().className, "UnscheduledWindowController");
+    EXPECT_EQ(opened.front().key, f.boardA);
     view->setStripBoard(nullptr);
     EXPECT_TRUE(view->boneyardRoute().storyboard.isEmpty());
+    addStrips->click();
+    EXPECT_EQ(opened.size(), 1);
     EXPECT_FALSE(view->validateMenuItem("mnuVShowBoneyard"));
 }
 
