@@ -9,8 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -73,26 +73,26 @@ ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantView
 
     connect(m_chkFileOwner, &QCheckBox::clicked, this, [this] {
         if (m_form.fileOwnerClicked() == EditorClick::Ask) {
-            m_form.answerFileOwner(
-                QMessageBox::question(this, tr("File Owner"),
-                                      tr("Make this participant a file owner?")) ==
-                QMessageBox::Yes);
+            m_questions.askFlagQuestion(EditorQuestion::ChangeFileOwner, m_chkFileOwner,
+                                        [this](bool yes) {
+                                            m_form.answerFileOwner(yes);
+                                            showBoxes();
+                                        });
         }
         showBoxes();
     });
     connect(m_chkScriptManager, &QCheckBox::clicked, this, [this] {
         if (m_form.scriptManagerClicked() == EditorClick::Ask) {
-            m_form.answerScriptManager(
-                QMessageBox::question(this, tr("Change Script Manager"),
-                                      tr("Remove this participant as script manager?")) ==
-                QMessageBox::Yes);
+            m_questions.askFlagQuestion(EditorQuestion::ChangeScriptManager, m_chkScriptManager,
+                                        [this](bool yes) {
+                                            m_form.answerScriptManager(yes);
+                                            showBoxes();
+                                        });
         }
         showBoxes();
     });
-    connect(m_chkShare, &QCheckBox::clicked, this, [this] {
-        m_form.shareProjectDataClicked();
-        showBoxes();
-    });
+    connect(m_chkShare, &QCheckBox::clicked, this,
+            &ParticipantsAddEditParticipantViewController::shareProjectDataClicked);
     connect(m_cmdSave, &QPushButton::clicked, this,
             &ParticipantsAddEditParticipantViewController::save);
     connect(cancelButton, &QPushButton::clicked, this, [this] {
@@ -129,11 +129,31 @@ void ParticipantsAddEditParticipantViewController::showBoxes() {
     m_chkShare->setEnabled(m_form.shareProjectDataEnabled());
 }
 
+void ParticipantsAddEditParticipantViewController::shareProjectDataClicked() {
+    if (m_form.shareProjectDataClicked() == EditorClick::Ask) {
+        const std::optional<QString> option =
+            m_form.answerShareQuestion(m_questions.askSharingQuestion(m_form.pendingQuestion()));
+        const kestrin::ParticipantPtr participant = m_form.participant();
+        if (option && participant && m_removeFromDataSharing) {
+            // The status changes only once the service removed the person; a sheet closed by
+            // then changes nothing.
+            QPointer<ParticipantsAddEditParticipantViewController> sheet(this);
+            m_removeFromDataSharing(participant->participantUUID(), *option, [sheet] {
+                if (sheet) {
+                    sheet->m_form.removalConfirmed();
+                    sheet->showBoxes();
+                }
+            });
+        }
+    }
+    showBoxes();
+}
+
 void ParticipantsAddEditParticipantViewController::save() {
     m_form.commitFields(m_contact->fields(), m_contact->countryIndex());
     if (m_form.save(m_chkAddToMaster->isChecked(), m_contact->fields().email) ==
         ParticipantEditorForm::SaveResult::TitleMissing) {
-        QMessageBox::information(this, tr("Save Participant"), tr("Please select a title."));
+        m_questions.showMessage(tr("Save Participant"), tr("Please select a title."), m_cmbTitle);
         return;
     }
     if (m_finished) {

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "app/crew_views/editor_questions.h"
 #include "app/crew_views/participant_editor_form.h"
 
 #include <QWidget>
@@ -41,9 +42,20 @@ public:
     void setFinished(std::function<void(bool saved)> finished) { m_finished = std::move(finished); }
     void save();
 
+    // Runs a removal from data sharing that a sharing question decided: the person, the option
+    // to send, and what to do once the service removed the person.
+    using RemoveFromDataSharing = std::function<void(
+        const QString& participantUUID, const QString& option, std::function<void()> removed)>;
+    void setRemoveFromDataSharing(RemoveFromDataSharing remove) {
+        m_removeFromDataSharing = std::move(remove);
+    }
+    QCheckBox* chkScriptManager() const { return m_chkScriptManager; }
+    EditorQuestions& questions() { return m_questions; }
+
 private:
     void showPhoto();
     void showBoxes();
+    void shareProjectDataClicked();
 
     ParticipantEditorForm m_form;
     ContactFieldsView* m_contact = nullptr;
@@ -56,6 +68,8 @@ private:
     QCheckBox* m_chkAddToMaster = nullptr;
     QPushButton* m_cmdSave = nullptr;
     std::function<void(bool)> m_finished;
+    RemoveFromDataSharing m_removeFromDataSharing;
+    EditorQuestions m_questions{this};
 };
 
 }  // namespace tarvo

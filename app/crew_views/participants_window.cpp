@@ -205,6 +205,14 @@ void ParticipantsWindow::openEditor(kestrin::ParticipantPtr participant,
         SheetHost::dismissSheet(editor);
         refresh();
     });
+    if (m_flows) {
+        editor->setRemoveFromDataSharing([this](const QString& participantUUID,
+                                                const QString& option,
+                                                std::function<void()> removed) {
+            m_flows->removeFromDataSharing(participantUUID, option, Anchor::ShareProjectData,
+                                           std::move(removed));
+        });
+    }
     SheetHost::presentAsSheet(editor, this);
 }
 

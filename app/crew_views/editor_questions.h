@@ -1,0 +1,42 @@
+// The questions and messages of both person editor sheets, put through the application's alert:
+// the file-owner and script-manager questions beside their boxes, the data-sharing questions
+// application-modal, and one-button messages beside a control.
+
+#pragma once
+
+#include "app/crew_views/participant_editor_form.h"
+#include "app/shell/dialogs/popover.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tarvo {
+
+// Main thread only. Holds the one popover a sheet shows at a time.
+class EditorQuestions {
+public:
+    explicit EditorQuestions(QWidget* sheet) : m_sheet(sheet) {}
+    ~EditorQuestions();
+    EditorQuestions(const EditorQuestions&) = delete;
+    EditorQuestions& operator=(const EditorQuestions&) = delete;
+
+    // "File Owner" or "Change Script Manager" beside `anchor`, "No" (1) and "Yes" (2);
+    // `answered` gets true for "Yes" once the popover closed.
+    void askFlagQuestion(EditorQuestion question, QWidget* anchor,
+                         std::function<void(bool yes)> answered);
+    // The data-sharing question, application-modal: the clicked button's number (0 when the
+    // window was closed without a click).
+    qint64 askSharingQuestion(EditorQuestion question);
+    // A one-button message beside `anchor`.
+    void showMessage(const QString& title, const QString& message, QWidget* anchor);
+    Popover* popover() const { return m_popover; }
+
+private:
+    QWidget* m_sheet;
+    QPointer<Popover> m_popover;
+};
+
+}  // namespace tarvo

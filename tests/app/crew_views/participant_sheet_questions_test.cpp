@@ -1,0 +1,96 @@
+// The participant editor sheet's questions through the application's alert: the file-owner
+// question beside its box, and the data-sharing question run application-modal, whose removal
+// changes the status only once the service removed the person.
+
+#include "app/crew_views/participants_add_edit_participant_view_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/records/participant.h"
+#include "support/app/modal_alert_driver.h"
+#include "support/files/crew_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+
+namespace tarvo {
+namespace {
+
+class ParticipantSheetQuestionsTest : public ::testing::Test {
+protected:
+    ParticipantSheetQuestionsTest() {
+        person = crew.addParticipant(QStringLiteral("Bo"), QStringLiteral("Berg"));
+        crew.production().setCurrentUser(
+            kestrin::getRecordForUUID<kestrin::Participant>(crew.production(), crew.ownerUUID()));
+    }
+
+    std::unique_ptr<ParticipantsAddEditParticipantViewController> openSheet() {
+        auto sheet = std::make_unique<ParticipantsAddEditParticipantViewController>(
+            &crew.production(), nullptr,
+            kestrin::getRecordForUUID<kestrin::Participant>(crew.production(), person), nullptr);
+        sheet->show();
+        return sheet;
+    }
+
+    qint64 column(const char* sql) { return crew.count(sql, {person}); }
+
+    test::CrewFile crew;
+    QString person;
+};
+
+TEST_F(ParticipantSheetQuestionsTest, MakingAFileOwnerAsksBesideTheBoxAndOnlyYesWrites) {
+    auto sheet = openSheet();
+    const char* owner = "SELECT FileOwnerFlag FROM tblParticipant WHERE ParticipantUUID = ?";
+    for (const qint64 button : {1, 2}) {
+        sheet->chkFileOwner()->click();
+        ASSERT_TRUE(sheet->questions().popover()) << button;
+        auto* alert =
+            qobject_cast<AlertViewController*>(sheet->questions().popover()->contentWidget());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->alertName(), QStringLiteral("changeFileOwner"));
+        EXPECT_EQ(alert->title(), QStringLiteral("File Owner"));
+        alert->alertPanelButtonClicked(button);
+        EXPECT_FALSE(sheet->questions().popover());
+        EXPECT_EQ(column(owner), button == 2 ? 1 : 0) << button;
+        EXPECT_EQ(sheet->chkFileOwner()->isChecked(), button == 2) << button;
+    }
+}
+
+TEST_F(ParticipantSheetQuestionsTest, CancellingAnInvitationAsksModallyAndWaitsForTheService) {
+    crew.file().execute("UPDATE tblParticipant SET DataSharingStatus = ? WHERE ParticipantUUID = ?",
+                        {QString::number(kestrin::kDataSharingInvited), person});
+    auto sheet = openSheet();
+    QStringList removals;
+    std::function<void()> confirm;
+    sheet->setRemoveFromDataSharing(
+        [&](const QString& participantUUID, const QString& option, std::function<void()> removed) {
+            removals.append(participantUUID + u'|' + option);
+            confirm = std::move(removed);
+        });
+    const char* status = "SELECT DataSharingStatus FROM tblParticipant WHERE ParticipantUUID = ?";
+    {
+        test::ModalAlertDriver no(2);
+        sheet->chkShareProjectData()->click();
+        EXPECT_EQ(no.titles(), QStringList{QStringLiteral("Cancel Data Sharing")});
+    }
+    EXPECT_TRUE(removals.isEmpty());
+    EXPECT_TRUE(sheet->chkShareProjectData()->isChecked());
+
+    {
+        test::ModalAlertDriver yes(1);
+        sheet->chkShareProjectData()->click();
+        EXPECT_EQ(yes.messages(),
+                  QStringList{QStringLiteral(
+                      "Are you sure you want to remove this participant from data sharing?")});
+    }
+    ASSERT_EQ(removals, QStringList{person + QStringLiteral("|0")});
+    // Nothing changes before the service answered.
+    EXPECT_EQ(column(status), kestrin::kDataSharingInvited);
+    ASSERT_TRUE(confirm);
+    confirm();
+    EXPECT_EQ(column(status), kestrin::kDataSharingNone);
+    EXPECT_FALSE(sheet->chkShareProjectData()->isChecked());
+}
+
+}  // namespace
+}  // namespace tarvo
