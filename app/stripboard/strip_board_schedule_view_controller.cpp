@@ -1,5 +1,6 @@
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 
+#include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/edit_day_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
@@ -466,9 +467,12 @@ void StripBoardScheduleViewController::rowDoubleClicked(int row) {
     const ScheduledEntities& rows = m_schedule->entities();
     if (rows.isDay(row)) {
         editDay(rows.dayAt(row));
-    } else if (const kestrin::StripPtr strip = rows.stripAt(row);
-               strip && strip->stripType() == 2) {
-        editBanner(strip);
+    } else if (const kestrin::StripPtr strip = rows.stripAt(row); strip) {
+        if (strip->stripType() == 2) {
+            editBanner(strip);
+        } else if (strip->stripType() == 1 || strip->stripType() == 3) {
+            openStrip(strip->stripUUID());
+        }
     }
 }
 
@@ -660,6 +664,28 @@ WindowRoute StripBoardScheduleViewController::boneyardRoute() const {
 void StripBoardScheduleViewController::addStrips() {
     if (m_routeOpener && m_schedule->stripBoard()) {
         m_routeOpener(boneyardRoute());
+    }
+}
+
+WindowRoute StripBoardScheduleViewController::stripRoute(const QString& stripUUID) const {
+    const ScheduledEntities& rows = m_schedule->entities();
+    const int first = rows.firstStripRow(stripUUID);
+    const qint64 type = first >= 0 ? rows.stripAt(first)->stripType() : 0;
+    QStringList stripUUIDs;
+    for (const ScheduledEntity& entity : rows.rows()) {
+        if (entity.isStrip() && entity.strip()->stripType() == type) {
+            stripUUIDs.append(entity.strip()->stripUUID());
+        }
+    }
+    const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
+    return tarvo::stripRoute(stripUUID, type == 1, stripUUIDs,
+                             tr("Stripboard: %1").arg(board ? board->title() : QString()),
+                             m_schedule->stripBoardUUID());
+}
+
+void StripBoardScheduleViewController::openStrip(const QString& stripUUID) {
+    if (m_routeOpener) {
+        m_routeOpener(stripRoute(stripUUID));
     }
 }
 

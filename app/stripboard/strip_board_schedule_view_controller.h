@@ -96,6 +96,9 @@ public:
     void setRouteOpener(RouteOpener opener) { m_routeOpener = std::move(opener); }
     // The add-strips button: opens the board's boneyard.
     void addStrips();
+    // The strip window's route for a listed strip: it steps through the board's strips of the
+    // same type in row order, titled after the board.
+    WindowRoute stripRoute(const QString& stripUUID) const;
     // The colour picker of a banner or non-scene strip row; a picked colour is stored at once.
     StripColorSelectorViewController* selectColors(int row);
     // Asks whether to remove the day break of the day; "Yes" moves its strips to the day above.
@@ -120,7 +123,8 @@ public:
     // Shows the strip row's availability conflicts in a popover at its caution button; null when
     // the row has none.
     AlertViewController* showCautions(int row);
-    // A double-click on a row: a day opens its sheet, a banner its editor.
+    // A double-click on a row: a day opens its sheet, a banner its editor, a scene strip or a
+    // to-do its strip window.
     void rowDoubleClicked(int row);
 
     // EditDayViewDelegate
@@ -129,6 +133,8 @@ public:
                                    bool nonShootingDayChanged) override;
 
     // ScheduleHost
+    // Opens the strip window of a listed strip through the production's routing.
+    void openStrip(const QString& stripUUID) override;
     // Opens the banner editor on the banner strip; a saved banner's row is drawn again.
     void editBanner(const kestrin::StripPtr& banner) override;
     void refreshDayBreaksLater(const kestrin::RecordList<kestrin::StripBoardDay>& days,

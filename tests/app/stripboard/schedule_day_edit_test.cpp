@@ -1,6 +1,7 @@
 // The shoot-day sheet opened from a day row of the schedule: opened by the row's edit button or a
 // double-click, a saved title drawn again on the day's rows, a changed non-shooting mark counting
-// the board's days again and redrawing every later day, and a cancel that writes nothing.
+// the board's days again and redrawing every later day, and a cancel that writes nothing; a
+// double-click on a banner or a strip opens its editor or window.
 
 #include "app/stripboard/schedule_day_edit.h"
 #include "app/calendar_views/edit_day_view_controller.h"
@@ -165,6 +166,24 @@ TEST_F(ScheduleDayEditTest, DoubleClicksOpenTheDaySheetOrTheBannerEditorAndCance
     auto* editor = view->window()->findChild<EditBannerViewController*>();
     ASSERT_TRUE(editor);
     editor->close();
+
+    // A scene strip opens its strip window, stepping through the board's scene strips.
+    QList<WindowRoute> opened;
+    view->setRouteOpener([&opened](const WindowRoute& route) { opened.append(route); });
+    QTest::mouseDClick(table.viewport(), Qt::LeftButton, Qt::NoModifier,
+                       table.visualRect(model.index(2)).center());
+    ASSERT_EQ(opened.size(), 1);
+    const WindowRoute& route = opened.front();
+    const QString scene = view->schedule().entities().stripAt(2)->stripUUID();
+    EXPECT_EQ(route.className, "StripWindowController");
+    EXPECT_EQ(route.key, scene);
+    EXPECT_EQ(route.arguments.value("title").toString(), "Stripboard: " + board()->title());
+    EXPECT_EQ(route.arguments.value("sourceStripBoardUUID").toString(), f.boardA);
+    QStringList sceneStrips;
+    for (int row : {2, 4, 6, 9}) {
+        sceneStrips.append(view->schedule().entities().stripAt(row)->stripUUID());
+    }
+    EXPECT_EQ(route.arguments.value("stripUUIDs").toStringList(), sceneStrips);
     // A null day opens nothing.
     EXPECT_EQ(view->editDay(nullptr), nullptr);
 }
