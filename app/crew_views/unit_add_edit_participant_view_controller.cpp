@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,9 +45,9 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
         connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
             if (m_form.roleClicked(static_cast<RoleBox>(i), checked) ==
                 EditorClick::LastFileOwner) {
-                QMessageBox::information(
-                    this, tr("File Owner"),
-                    tr("At least one participant must remain the file owner."));
+                m_questions.showMessage(tr("File Owner"),
+                                        tr("At least one participant must remain the file owner."),
+                                        m_roles[static_cast<size_t>(i)]);
             }
             showRoles();
         });
@@ -100,7 +99,7 @@ void UnitAddEditParticipantViewController::showRoles() {
 void UnitAddEditParticipantViewController::save() {
     m_form.commitFields(m_contact->fields(), m_contact->countryIndex());
     if (!m_form.save(m_chkAddToMaster->isChecked())) {
-        QMessageBox::warning(this, tr("Save"), tr("The crew member could not be saved."));
+        m_questions.showMessage(tr("Save"), tr("The crew member could not be saved."), m_cmdSave);
         return;
     }
     if (m_delegate) {

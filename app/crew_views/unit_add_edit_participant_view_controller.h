@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "app/crew_views/editor_questions.h"
 #include "app/crew_views/unit_member_editor_form.h"
 
 #include <QWidget>
@@ -40,6 +41,7 @@ public:
 
     void save();
     void cancel();
+    EditorQuestions& questions() { return m_questions; }
 
 private:
     void showRoles();
@@ -52,6 +54,7 @@ private:
     std::array<QCheckBox*, kRoleBoxCount> m_roles{};
     QCheckBox* m_chkAddToMaster = nullptr;
     QPushButton* m_cmdSave = nullptr;
+    EditorQuestions m_questions{this};
 };
 
 }  // namespace tarvo

@@ -1,11 +1,13 @@
-// The participant editor sheet's questions through the application's alert: the file-owner
-// question beside its box, and the data-sharing question run application-modal, whose removal
-// changes the status only once the service removed the person.
+// The person editor sheets' questions through the application's alert: the file-owner question
+// beside its box, the data-sharing question run application-modal, whose removal changes the
+// status only once the service removed the person, and the unit editor's last-owner message.
 
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
+#include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/records/unit_participant.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/files/crew_file.h"
 
@@ -90,6 +92,28 @@ TEST_F(ParticipantSheetQuestionsTest, CancellingAnInvitationAsksModallyAndWaitsF
     confirm();
     EXPECT_EQ(column(status), kestrin::kDataSharingNone);
     EXPECT_FALSE(sheet->chkShareProjectData()->isChecked());
+}
+
+TEST_F(ParticipantSheetQuestionsTest, TheUnitEditorSaysBesideTheBoxWhyTheLastOwnerKeepsIt) {
+    const QString department = crew.addDepartment(QStringLiteral("Camera"), 1);
+    const QString membership =
+        crew.addMembership(crew.ownerUUID(), crew.mainUnitUUID(), department);
+    UnitAddEditParticipantViewController sheet(
+        crew.production(), nullptr,
+        kestrin::getRecordForUUID<kestrin::UnitParticipant>(crew.production(), membership));
+    sheet.show();
+    QCheckBox* owner = sheet.roleBox(RoleBox::FileOwner);
+    ASSERT_TRUE(owner->isChecked());
+    owner->click();
+    EXPECT_TRUE(owner->isChecked());
+    ASSERT_TRUE(sheet.questions().popover());
+    auto* alert = qobject_cast<AlertViewController*>(sheet.questions().popover()->contentWidget());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(),
+              QStringLiteral("At least one participant must remain the file owner."));
+    alert->alertPanelButtonClicked(1);
+    EXPECT_FALSE(sheet.questions().popover());
+    sheet.cancel();
 }
 
 }  // namespace
