@@ -2,7 +2,6 @@
 
 #include "app/characters/character_reorder.h"
 
-#include "kestrin/cast/character_number_clashes.h"
 #include "kestrin/cast/character_numbering.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_repository.h"
@@ -104,6 +103,31 @@ bool CharacterReorder::dropAllowed(const CharacterDrag& drag, int dropRow, bool 
 
 // --- the drop ----------------------------------------------------------------------------------
 
+namespace {
+
+QString groupKey(const QString& characterTypeUUID, const QString& episodeUUID) {
+    return characterTypeUUID + QLatin1Char('\n') + episodeUUID;
+}
+
+// The numbers two or more live characters of one type and episode share, as "<type>\n<episode>\n
+// <number>".
+QSet<QString> sharedNumbers(const RecordList<Character>& characters) {
+    QSet<QString> seen;
+    QSet<QString> shared;
+    for (const auto& character : characters) {
+        const QString key = groupKey(character->characterTypeUUID(), character->episodeUUID()) +
+                            QLatin1Char('\n') + character->characterNumber();
+        if (seen.contains(key)) {
+            shared.insert(key);
+        } else {
+            seen.insert(key);
+        }
+    }
+    return shared;
+}
+
+}  // namespace
+
 ReorderOutcome CharacterReorder::perform(const QStringList& dragTexts, int dropRow,
                                          const WillMove& willMove, const DidMove& didMove) {
     m_changed.clear();
@@ -111,8 +135,19 @@ ReorderOutcome CharacterReorder::perform(const QStringList& dragTexts, int dropR
     m_writeFailed = false;
     kestrin::Production& production = m_rows.production();
     // A drop may not make two characters of one type and episode share a number they did not
-    // share before, also with characters the list does not show (a search hides some).
-    const auto sharedBefore = kestrin::sharedCharacterNumbers(production);
+    // share before, also with characters the list does not show (a search hides some). Every
+    // live character is read once (the list's are cached already) and compared in memory before
+    // and after: the drop changes only cached records, and only through this list.
+    kestrin::RetainedRecords<Character> everyone(production);
+    everyone.retainAll();
+    const QSet<QString> sharedBefore = sharedNumbers(everyone.list());
+    for (const auto& character : everyone) {
+        if (character->numberLockedFlag() != 0) {
+            m_lockedNumbers[groupKey(character->characterTypeUUID(), character->episodeUUID())]
+                .insert(character->characterUUID() + QLatin1Char('\n') +
+                        character->characterNumber());
+        }
+    }
 
     kestrin::Transaction transaction(production.database());
     bool handled = false;
@@ -122,12 +157,8 @@ ReorderOutcome CharacterReorder::perform(const QStringList& dragTexts, int dropR
     if (!handled && !m_writeFailed) {
         return ReorderOutcome::Nothing;
     }
-    bool duplicated = false;
-    if (!m_writeFailed) {
-        auto sharedAfter = kestrin::sharedCharacterNumbers(production);
-        duplicated =
-            !sharedBefore || !sharedAfter || !sharedAfter->subtract(*sharedBefore).isEmpty();
-    }
+    const bool duplicated =
+        !m_writeFailed && !sharedNumbers(everyone.list()).subtract(sharedBefore).isEmpty();
     if (m_writeFailed || duplicated || !transaction.commit()) {
         transaction.rollback();
         // The cached records take their stored values again, so every holder sees the file.
@@ -164,23 +195,8 @@ qint64 CharacterReorder::freeValue(qint64 value, const QString& suffix,
                                    const QString& characterTypeUUID, const QString& episodeUUID,
                                    const QString& exceptUUID) {
     // The numbers that locked characters of the group hold are never handed out again.
-    const QString group = characterTypeUUID + QLatin1Char('\n') + episodeUUID;
-    auto found = m_lockedNumbers.find(group);
-    if (found == m_lockedNumbers.end()) {
-        kestrin::RetainedRecords<Character> members(m_rows.production());
-        kestrin::retainCharactersForCharacterTypeUUIDForEpisodeUUID(
-            m_rows.production(), members.list(), characterTypeUUID, episodeUUID);
-        QSet<QString> numbers;
-        for (const auto& character : members) {
-            if (character->numberLockedFlag() != 0) {
-                numbers.insert(character->characterUUID() + QLatin1Char('\n') +
-                               character->characterNumber());
-            }
-        }
-        found = m_lockedNumbers.insert(group, numbers);
-    }
     QSet<QString> locked;
-    for (const QString& entry : *found) {
+    for (const QString& entry : m_lockedNumbers.value(groupKey(characterTypeUUID, episodeUUID))) {
         if (!entry.startsWith(exceptUUID + QLatin1Char('\n')) || exceptUUID.isEmpty()) {
             locked.insert(entry.section(QLatin1Char('\n'), 1));
         }

@@ -1,6 +1,6 @@
 // Reordering characters by dragging in the characters list: the worked examples, the numbers a
 // drop hands out in a series, the refused drops and drags, a drop that can't be written, and the
-// drops that must not leave two live characters with one number.
+// drops that must not leave two live characters with one number (also one the search hides).
 
 #include "app/characters/character_reorder.h"
 #include "app/characters/character_rows.h"
@@ -246,6 +246,32 @@ TEST_F(SingleGroup, ADragTextNamingNoCharacterChangesNothing) {
     EXPECT_EQ(reorder.perform({QStringLiteral("Character:nobody"), QStringLiteral("garbage")}, 2),
               ReorderOutcome::Nothing);
     EXPECT_EQ(test.number(QStringLiteral("c1")), QStringLiteral("1"));
+}
+
+TEST(CharacterReorder, ADropThatWouldShareANumberWithAHiddenCharacterIsRolledBack) {
+    CharactersTestFile test;
+    test.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
+    test.addType(QStringLiteral("t2"), QStringLiteral("Day Players"), 2, 100);
+    test.addCharacter(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("ANNA"),
+                      QStringLiteral("t1"));
+    test.addCharacter(QStringLiteral("b"), QStringLiteral("100"), QStringLiteral("BEN"),
+                      QStringLiteral("t2"));
+    CharacterRows rows(test.production());
+    // The search hides ANNA: Principal, Day Players, BEN.
+    rows.refresh(QStringLiteral("B"));
+    ASSERT_EQ(rows.rowOfCharacterUUID(QStringLiteral("b")), 2);
+    // Above Day Players BEN would become Principal's first number, which ANNA holds.
+    EXPECT_EQ(drop(rows, QStringLiteral("b"), 1), ReorderOutcome::Failed);
+    EXPECT_EQ(test.number(QStringLiteral("b")), QStringLiteral("100"));
+    EXPECT_EQ(test.column("SELECT CharacterTypeUUID FROM tblCharacter WHERE CharacterUUID = ?",
+                          QStringLiteral("b")),
+              QStringLiteral("t2"));
+    // Without ANNA's number taken the same drop is written.
+    test.file.execute("UPDATE tblCharacter SET CharacterNumber = '7' WHERE CharacterUUID = 'a'");
+    CharacterRows again(test.production());
+    again.refresh(QStringLiteral("B"));
+    EXPECT_EQ(drop(again, QStringLiteral("b"), 1), ReorderOutcome::Moved);
+    EXPECT_EQ(test.number(QStringLiteral("b")), QStringLiteral("1"));
 }
 
 // A series: the series-wide section, then episode E1 with the same two types.
