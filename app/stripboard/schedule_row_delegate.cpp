@@ -41,6 +41,10 @@ QRect ScheduleRowDelegate::dayEditButtonRect(const QRect& row) {
     return dayButtonRect(row).translated(-26, 0);
 }
 
+QRect ScheduleRowDelegate::dayCallSheetButtonRect(const QRect& row) {
+    return dayEditButtonRect(row).translated(-26, 0);
+}
+
 QRect ScheduleRowDelegate::cautionButtonRect(const QRect& row) {
     return QRect(row.right() - 26, row.center().y() - 9, 20, 18);
 }
@@ -122,6 +126,11 @@ void ScheduleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         const QRect rect = dayEditButtonRect(option.rect);
         trailing.setRight(rect.left() - 6);
         paintRowButton(*painter, rect, look.scheme.text, option.font, QStringLiteral("✎"));
+    }
+    if (look.callSheet) {
+        const QRect rect = dayCallSheetButtonRect(option.rect);
+        trailing.setRight(rect.left() - 6);
+        paintRowButton(*painter, rect, look.scheme.text, option.font, QStringLiteral("☰"));
     }
     // The mark of a scene strip also scheduled on another unit's board.
     if (look.onOtherBoard) {

@@ -23,6 +23,8 @@ public:
     static QRect dayButtonRect(const QRect& row);
     // Where a day row's edit button sits, left of its other button.
     static QRect dayEditButtonRect(const QRect& row);
+    // Where a day row's call-sheet button sits, left of its edit button.
+    static QRect dayCallSheetButtonRect(const QRect& row);
     // Where a strip row's caution button sits (shown only while the strip has conflicts).
     static QRect cautionButtonRect(const QRect& row);
 

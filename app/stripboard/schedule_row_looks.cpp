@@ -2,6 +2,7 @@
 
 #include "app/stripboard/availability_conflicts.h"
 #include "app/stripboard/custom_strip_utilities.h"
+#include "app/stripboard/day_break_estimate.h"
 #include "app/stripboard/row_insertion.h"
 #include "app/stripboard/schedule_row_texts.h"
 #include "app/stripboard/strip_board_schedule.h"
@@ -10,6 +11,7 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/location.h"
+#include "kestrin/stripboards/strip_board_visibility.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
@@ -138,6 +140,12 @@ ScheduleRowLook ScheduleRowLooks::makeLook(int row) {
                             .arg(kestrin::pagesForStripsInStripBoardDayUUID(production, dayUUID),
                                  kestrin::durationForStripsInStripBoardDayUUID(production, dayUUID))
                             .arg(kestrin::totalCastForStripBoardDayUUID(production, dayUUID));
+        // Only a day of an active, approved board with a calendar, with strips right under its
+        // row, may have a call sheet.
+        look.callSheet =
+            board->activeFlag() == 1 && !board->calendarUUID().isEmpty() &&
+            kestrin::isApprovedForStripBoardUUID(production, board->stripBoardUUID()) &&
+            DayBreakEstimate(m_schedule).hasStripsForStripBoardDayUUID(dayUUID);
     } else if (entity.endOfDay()->stripBoardDay()) {
         const ScheduleRowText text =
             ScheduleRowTexts::endOfDayRow(production, *board, *entity.endOfDay()->stripBoardDay());

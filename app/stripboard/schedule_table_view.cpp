@@ -87,6 +87,10 @@ void ScheduleTableView::mousePressEvent(QMouseEvent* event) {
         if (kind == ScheduledEntity::Kind::Day &&
             ScheduleRowDelegate::dayEditButtonRect(row).contains(point)) {
             signal = &ScheduleTableView::dayEditClicked;
+        } else if (kind == ScheduledEntity::Kind::Day && m_callSheetShown &&
+                   ScheduleRowDelegate::dayCallSheetButtonRect(row).contains(point) &&
+                   m_callSheetShown(index.row())) {
+            signal = &ScheduleTableView::callSheetClicked;
         } else if (kind == ScheduledEntity::Kind::Strip && m_cautionsShown &&
                    ScheduleRowDelegate::cautionButtonRect(row).contains(point) &&
                    m_cautionsShown(index.row())) {

@@ -27,9 +27,12 @@ public:
     // and taking them (true).
     using CoverSetsDrop = std::function<bool(int dayRow, const QStringList& items, bool perform)>;
     void setCoverSetsDrop(CoverSetsDrop drop) { m_coverSetsDrop = std::move(drop); }
-    // Whether a strip row shows its caution button (it has availability conflicts).
-    using CautionsShown = std::function<bool(int row)>;
-    void setCautionsShown(CautionsShown shown) { m_cautionsShown = std::move(shown); }
+    // Whether a row shows a button that is there only sometimes.
+    using RowButtonShown = std::function<bool(int row)>;
+    // A strip row's caution button (it has availability conflicts).
+    void setCautionsShown(RowButtonShown shown) { m_cautionsShown = std::move(shown); }
+    // Whether a day row shows its call-sheet button.
+    void setCallSheetShown(RowButtonShown shown) { m_callSheetShown = std::move(shown); }
     // The day row whose cover-sets button lies under the point; -1 for none.
     int coverSetsButtonRowAt(const QPoint& point) const;
 
@@ -42,6 +45,8 @@ Q_SIGNALS:
     void dayButtonClicked(int row);
     // The edit button of a day row was clicked.
     void dayEditClicked(int row);
+    // The call-sheet button of a day row was clicked.
+    void callSheetClicked(int row);
     // The caution button of a strip row was clicked.
     void cautionsClicked(int row);
     // A row was double-clicked.
@@ -61,7 +66,8 @@ private:
     ScheduleDragSession& m_session;
     int m_dropRow = -1;  // where the drop indicator is drawn; -1 for none
     CoverSetsDrop m_coverSetsDrop;
-    CautionsShown m_cautionsShown;
+    RowButtonShown m_cautionsShown;
+    RowButtonShown m_callSheetShown;
 };
 
 }  // namespace tarvo

@@ -164,6 +164,11 @@ void StripBoardScheduleViewController::buildView() {
     m_table->setCautionsShown([this](int row) {
         return m_schedule->entities().isStrip(row) && !m_looks->look(row).cautions.isEmpty();
     });
+    m_table->setCallSheetShown([this](int row) {
+        return m_schedule->entities().isDay(row) && m_looks->look(row).callSheet;
+    });
+    connect(m_table, &ScheduleTableView::callSheetClicked, this,
+            &StripBoardScheduleViewController::openCallSheet);
     connect(m_table, &ScheduleTableView::cautionsClicked, this,
             &StripBoardScheduleViewController::showCautions);
     connect(m_table, &ScheduleTableView::rowDoubleClicked, this,
@@ -664,6 +669,23 @@ WindowRoute StripBoardScheduleViewController::boneyardRoute() const {
 void StripBoardScheduleViewController::addStrips() {
     if (m_routeOpener && m_schedule->stripBoard()) {
         m_routeOpener(boneyardRoute());
+    }
+}
+
+WindowRoute StripBoardScheduleViewController::callSheetRoute(const kestrin::StripBoardDay& day) {
+    WindowRoute route;
+    route.storyboard = QStringLiteral("CallSheet");
+    route.identifier = QStringLiteral("callSheetWindowController");
+    route.className = QStringLiteral("CallSheetWindowController");
+    route.key = day.stripBoardDayUUID();
+    route.arguments.insert(QStringLiteral("stripBoardDayUUID"), day.stripBoardDayUUID());
+    return route;
+}
+
+void StripBoardScheduleViewController::openCallSheet(int row) {
+    const kestrin::StripBoardDayPtr day = m_schedule->entities().dayAt(row);
+    if (day && m_routeOpener) {
+        m_routeOpener(callSheetRoute(*day));
     }
 }
 

@@ -360,6 +360,44 @@ TEST_F(ScheduleViewTest, AStripsCautionButtonShowsItsConflictsInAPopover) {
     EXPECT_FALSE(path.isEmpty());
 }
 
+TEST_F(ScheduleViewTest, ADayWithStripsOnAnActiveBoardWithACalendarOffersItsCallSheet) {
+    fill(f.boardA);
+    const QString empty = f.day(boardKey, 3, 3);  // no strips: its end-of-day row follows it
+    const auto view = openView();
+    ScheduleTableView& table = *view->tableView();
+    ScheduleModel& model = *view->model();
+    ASSERT_EQ(ScheduleFixture::listing(view->schedule()),
+              (QStringList{"Titles", "day 1", "12", "Rig lights", "end 1", "14", "day 2", "15",
+                           "end 2", "day 3", "end 3"}));
+    test::waitFor([&] { return table.visualRect(model.index(9)).height() > 0; });
+    QList<WindowRoute> opened;
+    view->setRouteOpener([&opened](const WindowRoute& route) { opened.append(route); });
+    const auto click = [&](int row) {
+        QTest::mouseClick(
+            table.viewport(), Qt::LeftButton, Qt::NoModifier,
+            ScheduleRowDelegate::dayCallSheetButtonRect(table.visualRect(model.index(row)))
+                .center());
+    };
+    for (int row : {1, 6, 9}) {
+        click(row);
+    }
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].className, "CallSheetWindowController");
+    EXPECT_EQ(opened[0].key, day1);
+    EXPECT_EQ(opened[0].arguments.value("stripBoardDayUUID").toString(), day1);
+    EXPECT_EQ(opened[1].key, day2);
+    // The day without strips was only selected.
+    EXPECT_EQ(table.selectedRows(), (QList<int>{9}));
+
+    // An inactive board offers none.
+    const auto board = boardRecord(boardKey);
+    board->setActiveFlag(0);
+    ASSERT_TRUE(board->save());
+    view->refreshScheduledItems();
+    click(1);
+    EXPECT_EQ(opened.size(), 2);
+}
+
 TEST_F(ScheduleViewTest, AStripChosenElsewhereIsSelectedOnlyOnItsBoard) {
     fill(f.boardA);
     const auto view = openView();
