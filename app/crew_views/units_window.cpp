@@ -1,5 +1,6 @@
 #include "app/crew_views/units_window.h"
 
+#include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_crew_model.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
 #include "app/reports/report_actions.h"
@@ -110,22 +111,34 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
         m_title->setText(unit ? unit->title() : QString());
         refreshCrew();
     });
-    connect(m_crewView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { updateButtons(); });
+    connect(m_crewView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        limitCrewSelection();
+        updateButtons();
+    });
+    connect(m_crewView, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { editCrewRow(index.row()); });
     connect(m_crewView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { updateButtons(); });
     connect(m_crewView, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
         const int row = m_crewView->indexAt(point).row();
-        const bool offered =
-            row >= 0 && (m_editor.rows()[static_cast<size_t>(row)].isDepartment()
-                             ? NotificationRequests::departmentRowNotifyShown(m_editor, row)
-                             : NotificationRequests::memberRowNotifyShown(m_editor, row));
-        if (!offered) {
+        if (row < 0) {
             return;
         }
+        const bool department = m_editor.rows()[static_cast<size_t>(row)].isDepartment();
         QMenu menu(this);
-        menu.addAction(tr("Notify"), this, [this, row] { notifyCrewRow(row); });
-        menu.exec(m_crewView->viewport()->mapToGlobal(point));
+        if (department ? NotificationRequests::departmentRowNotifyShown(m_editor, row)
+                       : NotificationRequests::memberRowNotifyShown(m_editor, row)) {
+            menu.addAction(tr("Notify"), this, [this, row] { notifyCrewRow(row); });
+        }
+        if (department && m_editor.departmentRowAddShown(row)) {
+            menu.addAction(tr("Add Crew"), this, [this, row] { addCrewForDepartmentRow(row); });
+        }
+        if (!department) {
+            menu.addAction(tr("Edit"), this, [this, row] { editCrewRow(row); });
+        }
+        if (!menu.isEmpty()) {
+            menu.exec(m_crewView->viewport()->mapToGlobal(point));
+        }
     });
     connect(m_departments, &QComboBox::currentIndexChanged, this, [this](int item) {
         m_editor.setDepartmentFilter(item);
@@ -191,18 +204,24 @@ void UnitsWindow::closeEvent(QCloseEvent* event) {
 }
 
 void UnitsWindow::addCrew() {
+    // New crew starts in the filtered department, when one is chosen.
+    const int filter = m_editor.departmentFilter();
+    openCrewSelection(filter > 0 ? m_editor.departmentUUIDOfFilterItem(filter) : QString());
+}
+
+void UnitsWindow::addCrewForDepartmentRow(int row) {
+    if (m_editor.departmentRowAddShown(row)) {
+        openCrewSelection(m_editor.rows()[static_cast<size_t>(row)].department->departmentUUID());
+    }
+}
+
+void UnitsWindow::openCrewSelection(const QString& departmentUUID) {
     const auto unit = m_editor.selectedUnit();
     if (!unit) {
         return;
     }
-    // New crew starts in the filtered department, when one is chosen.
-    const int filter = m_editor.departmentFilter();
-    QString department;
-    if (filter > 0) {
-        department = m_editor.departmentUUIDOfFilterItem(filter);
-    }
     auto* sheet = new UnitSelectParticipantsViewController(m_editor.production(), m_masterData,
-                                                           unit->unitUUID(), department);
+                                                           unit->unitUUID(), departmentUUID);
     sheet->setFinished([this, sheet](bool saved) {
         SheetHost::dismissSheet(sheet);
         if (saved) {
@@ -210,6 +229,39 @@ void UnitsWindow::addCrew() {
         }
     });
     SheetHost::presentAsSheet(sheet, this);
+}
+
+void UnitsWindow::editCrewRow(int row) {
+    if (row < 0 || row >= m_editor.rowCount() ||
+        m_editor.rows()[static_cast<size_t>(row)].isDepartment()) {
+        return;
+    }
+    auto* sheet = new UnitAddEditParticipantViewController(
+        m_editor.production(), m_masterData, m_editor.rows()[static_cast<size_t>(row)].member);
+    sheet->setDelegate(this);
+    SheetHost::presentAsSheet(sheet, this);
+}
+
+void UnitsWindow::unitAddEditParticipantViewControllerDidCancel(
+    UnitAddEditParticipantViewController* sheet) {
+    SheetHost::dismissSheet(sheet);
+}
+
+void UnitsWindow::unitAddEditParticipantViewControllerDidSave(
+    UnitAddEditParticipantViewController* sheet) {
+    SheetHost::dismissSheet(sheet);
+    refreshCrew();
+}
+
+void UnitsWindow::limitCrewSelection() {
+    const QList<int> selected = selectedCrewRows();
+    const QList<int> allowed = m_editor.allowedSelection(selected);
+    for (const int row : selected) {
+        if (!allowed.contains(row)) {
+            m_crewView->selectionModel()->select(m_crewModel->index(row),
+                                                 QItemSelectionModel::Deselect);
+        }
+    }
 }
 
 void UnitsWindow::selectUnit(int index) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/crew_views/notification_requests.h"
+#include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
 #include "app/crew_views/units_editor.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
@@ -30,7 +31,10 @@ class ApplicationServices;
 class UnitCrewModel;
 
 // Main thread only; the production outlives the window.
-class UnitsWindow : public QWidget, public RoutedWindow, public AlertViewControllerDelegate {
+class UnitsWindow : public QWidget,
+                    public RoutedWindow,
+                    public AlertViewControllerDelegate,
+                    public UnitAddEditParticipantViewControllerDelegate {
     Q_OBJECT
 
 public:
@@ -58,8 +62,17 @@ public:
     QPushButton* cmdNotifyCrew() const { return m_cmdNotifyCrew; }
 
     void selectUnit(int index);
-    // Opens the crew selection for the selected unit as a sheet; saved picks refresh the crew.
+    // Opens the crew selection for the selected unit as a sheet, starting in the department of
+    // the filter (or the department row's); saved picks refresh the crew.
     void addCrew();
+    void addCrewForDepartmentRow(int row);
+    // Opens the member editor of a member row as a sheet (double click); department rows open
+    // nothing.
+    void editCrewRow(int row);
+    void unitAddEditParticipantViewControllerDidCancel(
+        UnitAddEditParticipantViewController* sheet) override;
+    void unitAddEditParticipantViewControllerDidSave(
+        UnitAddEditParticipantViewController* sheet) override;
     void setRouteArguments(const QVariantMap&) override {}
     void refreshView() override { refreshCrew(); }
     // Rebuilds the crew rows from the filters and sets the buttons again.
@@ -95,6 +108,9 @@ protected:
 
 private:
     void updateButtons();
+    void openCrewSelection(const QString& departmentUUID);
+    // Takes out of the crew selection the rows the user may not act on.
+    void limitCrewSelection();
     void updateNotifyAllButton();
     void askQuestion(const QString& name, const QString& title, const QString& message,
                      QWidget* anchor);

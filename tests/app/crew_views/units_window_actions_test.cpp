@@ -4,6 +4,8 @@
 // unit.
 
 #include "app/crew_views/participants_list_model.h"
+#include "app/crew_views/unit_add_edit_participant_view_controller.h"
+#include "app/crew_views/unit_select_participants_view_controller.h"
 #include "app/crew_views/units_window.h"
 #include "app/reports/report_pipeline.h"
 #include "app/shell/app_controller.h"
@@ -331,6 +333,53 @@ TEST_F(UnitsWindowReportTest, CrewListPrintsTheSelectedUnitAndIsACommandOfTheApp
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     EXPECT_EQ(opened, QStringList{path});
+}
+
+// The sheet of a class that `window` presented.
+template <class Sheet>
+Sheet* presentedSheet(QWidget* window) {
+    return window->findChild<Sheet*>();
+}
+
+TEST_F(UnitsWindowActionsTest, MemberRowsOpenTheirEditorAndDepartmentRowsTheCrewSelection) {
+    auto window = openMainUnit();
+    window->editCrewRow(0);
+    EXPECT_FALSE(presentedSheet<UnitAddEditParticipantViewController>(window.get()));
+    Q_EMIT window->crewView()->doubleClicked(window->crewView()->model()->index(3, 0));
+    auto* editor = presentedSheet<UnitAddEditParticipantViewController>(window.get());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->form().member()->unitParticipantUUID(), members[0]);  // Smith
+    window->unitAddEditParticipantViewControllerDidCancel(editor);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    window->addCrewForDepartmentRow(0);
+    auto* selection = presentedSheet<UnitSelectParticipantsViewController>(window.get());
+    ASSERT_TRUE(selection);
+    EXPECT_EQ(selection->selection().unitUUID(), crew.mainUnitUUID());
+    ASSERT_FALSE(selection->selection().participants().empty());
+    EXPECT_EQ(selection->selection().participants().front()->departmentUUID, camera);
+}
+
+TEST_F(UnitsWindowActionsTest, TheUsersOwnRowCannotStaySelected) {
+    crew.addMembership(crew.ownerUUID(), crew.mainUnitUUID(), camera, operatorTitle);
+    auto window = openMainUnit();
+    int own = -1;
+    for (int row = 0; row < window->editor().rowCount(); ++row) {
+        const auto participant = window->editor().participantOfRow(row);
+        if (participant && participant->participantUUID() == crew.ownerUUID()) {
+            own = row;
+        }
+    }
+    ASSERT_GT(own, 0);
+    auto* selection = window->crewView()->selectionModel();
+    const int other = own == 1 ? 2 : 1;
+    selection->select(window->crewView()->model()->index(other, 0), QItemSelectionModel::Select);
+    selection->select(window->crewView()->model()->index(own, 0), QItemSelectionModel::Select);
+    QList<int> rows;
+    for (const QModelIndex& index : selection->selectedRows()) {
+        rows.append(index.row());
+    }
+    EXPECT_EQ(rows, QList<int>{other});
 }
 
 }  // namespace
