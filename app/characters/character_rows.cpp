@@ -7,6 +7,8 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/scenes/episode_repository.h"
 
+#include <utility>
+
 namespace tarvo {
 
 using kestrin::Character;
@@ -33,7 +35,11 @@ void CharacterRows::cleanHouse() {
 }
 
 void CharacterRows::refresh(const QString& searchText, const QString& exceptCharacterUUID) {
-    cleanHouse();
+    // The previous fetch keeps its uses until the new one holds the records, so the cache still
+    // has every record it shows and the refresh reads only the keys, not each record again.
+    RecordList<Character> previousCharacters = std::exchange(m_characters, {});
+    RecordList<Episode> previousEpisodes = std::exchange(m_episodes, {});
+    m_rows.clear();
     m_searchText = searchText.toUpper();
     m_exceptCharacterUUID = exceptCharacterUUID;
     if (!m_typesFetched) {
@@ -92,6 +98,8 @@ void CharacterRows::refresh(const QString& searchText, const QString& exceptChar
         }
     }
     kestrin::releaseRecords(m_production, hidden, false);
+    kestrin::releaseRecords(m_production, previousCharacters, false);
+    kestrin::releaseRecords(m_production, previousEpisodes, false);
 }
 
 void CharacterRows::appendCharacters(const QHash<QString, RecordList<Character>>& groups,

@@ -125,6 +125,29 @@ TEST(CharacterRows, TheListGivesBackEveryCharacterItHolds) {
     }
 }
 
+// A refresh takes the records it already shows from the cache (the same records, held once)
+// and gives back those it no longer shows.
+TEST(CharacterRows, ARefreshKeepsTheRecordsItShowsAgain) {
+    CharactersTestFile test;
+    test.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
+    test.addCharacter(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("ANNA"),
+                      QStringLiteral("t1"));
+    test.addCharacter(QStringLiteral("b"), QStringLiteral("2"), QStringLiteral("BEN"),
+                      QStringLiteral("t1"));
+    kestrin::Production& production = test.production();
+    CharacterRows rows(production);
+    rows.refresh(QString());
+    const auto anna = rows.characterAt(rows.rowOfCharacterUUID(QStringLiteral("a")));
+    ASSERT_TRUE(anna);
+    anna->setAKA(QStringLiteral("ANNIE"));  // unsaved: only the same record still has it
+    rows.refresh(QStringLiteral("AN"));
+    const auto again = rows.characterAt(rows.rowOfCharacterUUID(QStringLiteral("a")));
+    EXPECT_EQ(again, anna);
+    EXPECT_EQ(again->aKA(), QStringLiteral("ANNIE"));
+    EXPECT_EQ(again->userCount(), 1);
+    EXPECT_FALSE(kestrin::recordForUUID<kestrin::Character>(production, "b"));
+}
+
 TEST(CharacterRights, FlagsCountOnlyAtExactlyOne) {
     CharactersTestFile test;
     const auto user = test.production().currentUser();
