@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -85,6 +86,21 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
     connect(m_cmdDelete, &QPushButton::clicked, this, &ParticipantsWindow::deleteParticipant);
     connect(m_cmdAdd, &QPushButton::clicked, this, &ParticipantsWindow::addParticipant);
     connect(m_search, &QLineEdit::textChanged, this, [this] { refresh(); });
+    connect(m_view, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { editRow(index.row()); });
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        const int row = m_view->indexAt(point).row();
+        if (row < 0 || m_list.rows()[static_cast<size_t>(row)].isHeading()) {
+            return;
+        }
+        QMenu menu(this);
+        menu.addAction(tr("Edit"), this, [this, row] { editRow(row); });
+        if (notifyOffered(row)) {
+            menu.addAction(tr("Notify"), this, [this, row] { notifyRow(row); });
+        }
+        menu.exec(m_view->viewport()->mapToGlobal(point));
+    });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateButtons(); });
     refresh();
@@ -195,6 +211,40 @@ void ParticipantsWindow::addParticipant() {
         participant->setProductionUUID(production->productionUUID());
         openEditor(participant, nullptr);
     }
+}
+
+void ParticipantsWindow::editRow(int row) {
+    if (row < 0 || row >= m_list.rowCount()) {
+        return;
+    }
+    const ParticipantRow& shown = m_list.rows()[static_cast<size_t>(row)];
+    if (!shown.isHeading()) {
+        openEditor(shown.participant, shown.masterParticipant);
+    }
+}
+
+bool ParticipantsWindow::notifyOffered(int row) const {
+    if (row < 0 || row >= m_list.rowCount() || !m_list.production()) {
+        return false;
+    }
+    const kestrin::ParticipantPtr& participant =
+        m_list.rows()[static_cast<size_t>(row)].participant;
+    return participant && participant->dataSharingStatus() == kestrin::kDataSharingSharing;
+}
+
+void ParticipantsWindow::notifyRow(int row) {
+    if (!notifyOffered(row)) {
+        return;
+    }
+    const NotificationRequest request = NotificationRequests::forListParticipant(
+        *m_list.production(), *m_list.rows()[static_cast<size_t>(row)].participant);
+    if (m_sendNotification) {
+        m_sendNotification(request);
+        return;
+    }
+    showSharingMessage(Anchor::Invite, tr("Not Available Yet"),
+                       tr("The window “Send Notification” is not part of this version of Tarvo "
+                          "yet."));
 }
 
 void ParticipantsWindow::openEditor(kestrin::ParticipantPtr participant,

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/crew_views/notification_requests.h"
 #include "app/crew_views/participant_sharing_flows.h"
 #include "app/crew_views/participants_list.h"
 #include "app/crew_views/select_master_participant_view_delegate.h"
@@ -91,6 +92,16 @@ public:
         SelectMasterParticipantViewController* sheet,
         const kestrin::MasterParticipantPtr& participant) override;
     void refreshView() override { refresh(); }
+    // Opens the row's person in the editor (double click); headings open nothing.
+    void editRow(int row);
+    // The production list's notify action: offered for a person sharing the data (status 3).
+    bool notifyOffered(int row) const;
+    void notifyRow(int row);
+    // Receives what the notify action hands to the send-notification window; without one the
+    // user is told that window is not available yet.
+    void setSendNotification(std::function<void(const NotificationRequest&)> sendNotification) {
+        m_sendNotification = std::move(sendNotification);
+    }
     // The selected row, -1 for none.
     int selectedRow() const;
 
@@ -116,6 +127,7 @@ private:
     QPointer<Popover> m_popover;
     QString m_lastMessage;
     ApplicationServices* m_services = nullptr;
+    std::function<void(const NotificationRequest&)> m_sendNotification;
     std::unique_ptr<ParticipantSharingFlows> m_flows;
 };
 

@@ -1,9 +1,11 @@
-// The units window's actions through its widgets: the questions before a unit is deleted or crew
-// is removed, what the notify actions hand to the send-notification window, the reorder of crew
-// and of people by dragging through both lists' models, and the crew list report of the selected
-// unit.
+// The crew windows' actions through their widgets: the questions before a unit is deleted or
+// crew is removed, what the notify actions hand to the send-notification window, the editors and
+// selections rows open, the reorder of crew and of people by dragging through both lists' models,
+// and the crew list report of the selected unit.
 
+#include "app/crew_views/participants_add_edit_participant_view_controller.h"
 #include "app/crew_views/participants_list_model.h"
+#include "app/crew_views/participants_window.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
 #include "app/crew_views/units_window.h"
@@ -380,6 +382,34 @@ TEST_F(UnitsWindowActionsTest, TheUsersOwnRowCannotStaySelected) {
         rows.append(index.row());
     }
     EXPECT_EQ(rows, QList<int>{other});
+}
+
+TEST_F(UnitsWindowActionsTest, ParticipantsRowsOpenTheEditorAndNotifyThoseSharingTheData) {
+    ParticipantsWindow window(&crew.production(), nullptr, false);
+    window.show();
+    QList<NotificationRequest> sent;
+    window.setSendNotification(
+        [&sent](const NotificationRequest& request) { sent.append(request); });
+    const int smith = window.list().rowOfParticipantUUID(anna);
+    const int aalto = window.list().rowOfParticipantUUID(cleo);
+    ASSERT_GE(smith, 0);
+    ASSERT_GE(aalto, 0);
+    EXPECT_TRUE(window.notifyOffered(smith));
+    EXPECT_FALSE(window.notifyOffered(aalto));
+    EXPECT_FALSE(window.notifyOffered(0));
+    window.notifyRow(aalto);
+    EXPECT_TRUE(sent.isEmpty());
+    window.notifyRow(smith);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(recipientUUIDs(sent.front()), QStringList{anna});
+
+    window.editRow(0);  // a heading
+    EXPECT_FALSE(presentedSheet<ParticipantsAddEditParticipantViewController>(&window));
+    Q_EMIT window.listView()->doubleClicked(window.listView()->model()->index(smith, 0));
+    auto* editor = presentedSheet<ParticipantsAddEditParticipantViewController>(&window);
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->form().participant());
+    EXPECT_EQ(editor->form().participant()->participantUUID(), anna);
 }
 
 }  // namespace
