@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <utility>
 
 namespace tarvo {
 
@@ -38,6 +39,25 @@ void askAtRow(const QString& name, const QString& title, const QString& message,
     const QRect rect = view->visualRect(row);
     alert->showInPopoverRelativeToRect(QRect(rect.left(), rect.center().y(), rect.width(), 1),
                                        view->viewport());
+}
+
+bool deleteOnYes(AlertViewController* alert, qint64 button, const QString& name,
+                 QString& pendingKey, Document* document, const QString& windowClass,
+                 const std::function<bool(const QString& key)>& remove, const QString& title,
+                 const QString& failure) {
+    alert->dismiss();
+    const QString key = std::exchange(pendingKey, QString());
+    if (alert->alertName() != name || button != 2 || key.isEmpty()) {
+        return false;
+    }
+    if (document) {
+        document->closeWindow(windowClass, key);
+    }
+    if (!remove(key)) {
+        showWindowMessage(document, title, failure);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tarvo

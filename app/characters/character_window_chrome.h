@@ -1,16 +1,19 @@
 // What the windows of the character views share: the white window background, the messages they
-// show through their document's services, and a yes/no question in a popover at a list row.
+// show through their document's services, and a yes/no question in a popover at a list row with
+// the delete its "Yes" runs.
 
 #pragma once
 
 #include <QModelIndex>
 #include <QString>
+#include <functional>
 
 class QAbstractItemView;
 class QWidget;
 
 namespace tarvo {
 
+class AlertViewController;
 class AlertViewControllerDelegate;
 class Document;
 
@@ -21,5 +24,12 @@ void showWindowMessage(Document* document, const QString& title, const QString& 
 void askAtRow(const QString& name, const QString& title, const QString& message,
               AlertViewControllerDelegate* delegate, QAbstractItemView* view,
               const QModelIndex& row);
+// The answer to a delete question named `name` about `pendingKey` (emptied here, whatever the
+// answer): on "Yes" (button 2) closes the record's own window (of class `windowClass`) and runs
+// `remove`; a failed delete shows `title` with `failure`. Whether the record was deleted.
+bool deleteOnYes(AlertViewController* alert, qint64 button, const QString& name,
+                 QString& pendingKey, Document* document, const QString& windowClass,
+                 const std::function<bool(const QString& key)>& remove, const QString& title,
+                 const QString& failure);
 
 }  // namespace tarvo

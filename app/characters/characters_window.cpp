@@ -166,21 +166,17 @@ void CharactersWindow::deleteCharacter() {
 
 void CharactersWindow::alertViewControllerDidClickButton(AlertViewController* alert,
                                                          qint64 button) {
-    alert->dismiss();
-    const QString key = std::exchange(m_characterToDelete, QString());
-    if (alert->alertName() != QLatin1String(kDeleteAlert) || button != 2 || key.isEmpty()) {
-        return;
+    const QString key = m_characterToDelete;
+    if (deleteOnYes(
+            alert, button, QString::fromLatin1(kDeleteAlert), m_characterToDelete, m_document,
+            QStringLiteral("CharacterWindowController"),
+            [this](const QString& uuid) {
+                return kestrin::deleteCharacterUUID(m_production, uuid);
+            },
+            translate("Delete Character"), translate("The character could not be deleted."))) {
+        m_model->removeCharacterRow(m_rows.rowOfCharacterUUID(key));
+        configureForCurrentUser();
     }
-    if (m_document) {
-        m_document->closeWindow(QStringLiteral("CharacterWindowController"), key);
-    }
-    if (!kestrin::deleteCharacterUUID(m_production, key)) {
-        showMessage(translate("Delete Character"),
-                    translate("The character could not be deleted."));
-        return;
-    }
-    m_model->removeCharacterRow(m_rows.rowOfCharacterUUID(key));
-    configureForCurrentUser();
 }
 
 void CharactersWindow::addCharacter() {

@@ -157,21 +157,17 @@ void ExtraTypesWindow::deleteExtraType() {
 
 void ExtraTypesWindow::alertViewControllerDidClickButton(AlertViewController* alert,
                                                          qint64 button) {
-    alert->dismiss();
-    const QString key = std::exchange(m_extraTypeToDelete, QString());
-    if (alert->alertName() != QLatin1String(kDeleteAlert) || button != 2 || key.isEmpty()) {
-        return;
+    const QString key = m_extraTypeToDelete;
+    if (deleteOnYes(
+            alert, button, QString::fromLatin1(kDeleteAlert), m_extraTypeToDelete, m_document,
+            QStringLiteral("ExtraTypeWindowController"),
+            [this](const QString& uuid) {
+                return kestrin::deleteExtraTypeUUID(m_production, uuid);
+            },
+            translate("Delete Extra Type"), translate("The extra type could not be deleted."))) {
+        m_model->removeExtraType(key);
+        configureForCurrentUser();
     }
-    if (m_document) {
-        m_document->closeWindow(QStringLiteral("ExtraTypeWindowController"), key);
-    }
-    if (!kestrin::deleteExtraTypeUUID(m_production, key)) {
-        showMessage(translate("Delete Extra Type"),
-                    translate("The extra type could not be deleted."));
-        return;
-    }
-    m_model->removeExtraType(key);
-    configureForCurrentUser();
 }
 
 void ExtraTypesWindow::openExtraType(const QString& extraTypeUUID) {
