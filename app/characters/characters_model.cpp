@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QMimeData>
+#include <QSet>
 
 namespace tarvo {
 
@@ -109,9 +110,22 @@ ReorderOutcome CharactersModel::performDrop(const QStringList& texts, int dropRo
             beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
         },
         [this] { endMoveRows(); });
-    // Rows are redrawn once the drop is written.
+    // The changed rows are redrawn once the drop is written, with one change over their span.
+    QSet<const kestrin::Character*> changed;
     for (const auto& character : reorder.changed()) {
-        refreshCharacter(character->characterUUID());
+        changed.insert(character.get());
+    }
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_rows.count() && !changed.isEmpty(); ++row) {
+        const auto character = m_rows.characterAt(row);
+        if (character && changed.contains(character.get())) {
+            first = first < 0 ? row : first;
+            last = row;
+        }
+    }
+    if (first >= 0) {
+        Q_EMIT dataChanged(index(first), index(last));
     }
     return outcome;
 }
