@@ -78,6 +78,7 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     notifyButtons->addWidget(m_cmdNotifyUnits);
     leftLayout->addLayout(notifyButtons);
     auto* right = new QWidget(this);
+    m_crewBox = right;
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->addWidget(m_title);
     auto* filters = new QHBoxLayout;
@@ -109,6 +110,7 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
         m_editor.setSelectedUnitIndex(selected.size() == 1 ? selected.front().row() : -1);
         const auto unit = m_editor.selectedUnit();
         m_title->setText(unit ? unit->title() : QString());
+        m_crewBox->setVisible(unit != nullptr);
         refreshCrew();
     });
     connect(m_crewView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -187,8 +189,13 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
         m_unitsModel->reset();
         selectUnit(m_editor.selectedUnitIndex());
     });
+    m_crewBox->setVisible(false);
     refreshCrew();
     updateNotifyAllButton();
+    // The first unit is selected when the window opens.
+    if (m_editor.unitCount() > 0) {
+        selectUnit(0);
+    }
 }
 
 UnitsWindow::~UnitsWindow() = default;
@@ -351,6 +358,7 @@ void UnitsWindow::alertViewControllerDidClickButton(AlertViewController* alert, 
             m_unitsModel->reset();
             m_crewModel->reset();
             m_title->clear();
+            m_crewBox->hide();
             updateButtons();
             updateNotifyAllButton();
         }

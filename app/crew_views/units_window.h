@@ -49,6 +49,8 @@ public:
     UnitsEditor& editor() { return m_editor; }
     QListView* unitsView() const { return m_unitsView; }
     QListView* crewView() const { return m_crewView; }
+    // The crew area: shown only while exactly one unit is selected.
+    QWidget* crewBox() const { return m_crewBox; }
     QLineEdit* titleField() const { return m_title; }
     QLineEdit* searchField() const { return m_search; }
     QComboBox* departmentFilter() const { return m_departments; }
@@ -129,6 +131,7 @@ private:
     UnitCrewModel* m_crewModel = nullptr;
     QListView* m_unitsView = nullptr;
     QListView* m_crewView = nullptr;
+    QWidget* m_crewBox = nullptr;
     QLineEdit* m_title = nullptr;
     QLineEdit* m_search = nullptr;
     QComboBox* m_departments = nullptr;

@@ -110,8 +110,12 @@ TEST_F(UnitsWindowActionsTest, DeleteUnitAsksFirstAndDeletesOnlyOnYes) {
     const QString second = crew.addUnit(QStringLiteral("Second Unit"), 2);
     UnitsWindow window(crew.production());
     window.show();
+    // The first unit is selected on opening.
+    ASSERT_TRUE(window.editor().selectedUnit());
+    EXPECT_EQ(window.editor().selectedUnitIndex(), 0);
     window.selectUnit(unitRow(window, second));
     ASSERT_TRUE(window.cmdDeleteUnit()->isVisible());
+    EXPECT_TRUE(window.crewBox()->isVisible());
     const char* live = "SELECT COUNT(*) FROM tblUnit WHERE UnitUUID = ? AND DeletedFlag = 0";
 
     window.cmdDeleteUnit()->click();
@@ -130,6 +134,7 @@ TEST_F(UnitsWindowActionsTest, DeleteUnitAsksFirstAndDeletesOnlyOnYes) {
     EXPECT_EQ(window.unitsView()->model()->rowCount(), before - 1);
     EXPECT_FALSE(window.editor().selectedUnit());
     EXPECT_EQ(unitRow(window, second), -1);
+    EXPECT_FALSE(window.crewBox()->isVisible());
 }
 
 TEST_F(UnitsWindowActionsTest, AnotherUnitsNameIsRefusedWithAMessageQuotingIt) {
