@@ -16,10 +16,12 @@
 #include "app/shell/dialogs/report_page_settings.h"
 #include "kestrin/records/participant.h"
 #include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -323,6 +325,14 @@ TEST_F(UnitsWindowReportTest, CrewListPrintsTheSelectedUnitAndIsACommandOfTheApp
 
     auto window = openMainUnit(&shell.app());
     EXPECT_TRUE(window->crewListReportEnabled());
+    // The menu item follows the units window in front.
+    window->activateWindow();
+    ASSERT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == window.get(); }));
+    ASSERT_TRUE(command->validate);
+    EXPECT_TRUE(command->validate(nullptr));
+    window->unitsView()->clearSelection();
+    EXPECT_FALSE(command->validate(nullptr));
+    window->selectUnit(unitRow(*window, crew.mainUnitUUID()));
     const QString path = window->crewListReport();
     ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("Cast List.pdf"));
