@@ -25,12 +25,15 @@ public:
     int countryIndex() const;
     void setEditable(bool editable);
     QLineEdit* field(int index) const { return m_fields[static_cast<size_t>(index)]; }
+    QLineEdit* emailField() const { return m_fields[kEmailField]; }
 
 Q_SIGNALS:
     // A text field or the country finished editing.
     void fieldsCommitted();
 
 private:
+    // The fields run names, company, address, city, region, postal code, then e-mail and phone.
+    static constexpr size_t kEmailField = 9;
     std::array<QLineEdit*, 11> m_fields{};
     QComboBox* m_country = nullptr;
 };

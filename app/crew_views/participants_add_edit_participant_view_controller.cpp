@@ -149,6 +149,13 @@ void ParticipantsAddEditParticipantViewController::shareProjectDataClicked() {
     showBoxes();
 }
 
+void ParticipantsAddEditParticipantViewController::showMissingEmailMessage() {
+    m_questions.showMessage(tr("Invite Data Sharing Participants"),
+                            tr("Please enter an email address. And, check all data sharing "
+                               "participants to be sure they have an email address."),
+                            m_contact->emailField());
+}
+
 void ParticipantsAddEditParticipantViewController::save() {
     m_form.commitFields(m_contact->fields(), m_contact->countryIndex());
     if (m_form.save(m_chkAddToMaster->isChecked(), m_contact->fields().email) ==

@@ -51,6 +51,8 @@ public:
     }
     QCheckBox* chkScriptManager() const { return m_chkScriptManager; }
     EditorQuestions& questions() { return m_questions; }
+    // Beside the e-mail field: an invitation needs this person's e-mail address.
+    void showMissingEmailMessage();
 
 private:
     void showPhoto();

@@ -183,8 +183,16 @@ std::optional<std::pair<QString, QString>> ParticipantsWindow::confirmPassword()
 }
 
 void ParticipantsWindow::openOwnParticipantWithMissingEmailMessage() {
-    showSharingMessage(Anchor::Invite, tr("Invite Participants"),
-                       tr("Please enter your e-mail address before inviting participants."));
+    const kestrin::ParticipantPtr user =
+        m_list.production() ? m_list.production()->currentUser() : nullptr;
+    const int row = user ? m_list.rowOfParticipantUUID(user->participantUUID()) : -1;
+    if (row < 0) {
+        // Hidden by the search, or no user: nothing opens.
+        return;
+    }
+    if (auto* editor = openEditor(m_list.rows()[static_cast<size_t>(row)].participant, nullptr)) {
+        editor->showMissingEmailMessage();
+    }
 }
 
 void ParticipantsWindow::participantChanged(const QString&) {
@@ -247,8 +255,8 @@ void ParticipantsWindow::notifyRow(int row) {
                           "yet."));
 }
 
-void ParticipantsWindow::openEditor(kestrin::ParticipantPtr participant,
-                                    kestrin::MasterParticipantPtr saved) {
+ParticipantsAddEditParticipantViewController* ParticipantsWindow::openEditor(
+    kestrin::ParticipantPtr participant, kestrin::MasterParticipantPtr saved) {
     auto* editor = new ParticipantsAddEditParticipantViewController(
         m_list.production(), m_list.masterData(), std::move(participant), std::move(saved));
     editor->setFinished([this, editor](bool) {
@@ -264,6 +272,7 @@ void ParticipantsWindow::openEditor(kestrin::ParticipantPtr participant,
         });
     }
     SheetHost::presentAsSheet(editor, this);
+    return editor;
 }
 
 void ParticipantsWindow::selectMasterParticipantViewWantsToCancel(

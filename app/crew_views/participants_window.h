@@ -26,6 +26,7 @@ class QPushButton;
 namespace tarvo {
 
 class ApplicationServices;
+class ParticipantsAddEditParticipantViewController;
 class ParticipantsListModel;
 
 // Main thread only; the production or master data outlive the window. With a transport the
@@ -83,7 +84,8 @@ public:
     // Add: in the production list the saved participant picker (with a master list), else the
     // editor of a new person; the editor's save refreshes the rows.
     void addParticipant();
-    void openEditor(kestrin::ParticipantPtr participant, kestrin::MasterParticipantPtr saved);
+    ParticipantsAddEditParticipantViewController* openEditor(kestrin::ParticipantPtr participant,
+                                                             kestrin::MasterParticipantPtr saved);
     void selectMasterParticipantViewWantsToCancel(
         SelectMasterParticipantViewController* sheet) override;
     void selectMasterParticipantViewWantsToAddParticipant(

@@ -427,5 +427,21 @@ TEST_F(UnitsWindowActionsTest, ParticipantsRowsOpenTheEditorAndNotifyThoseSharin
     EXPECT_EQ(editor->form().participant()->participantUUID(), anna);
 }
 
+TEST_F(UnitsWindowActionsTest, AnOwnerWithoutAnEmailAddressGetsTheirOwnEditorWithTheMessage) {
+    // The owner's record has no e-mail address in a new file.
+    ParticipantsWindow window(&crew.production(), nullptr, false);
+    window.show();
+    window.openOwnParticipantWithMissingEmailMessage();
+    auto* editor = presentedSheet<ParticipantsAddEditParticipantViewController>(&window);
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->form().participant());
+    EXPECT_EQ(editor->form().participant()->participantUUID(), crew.ownerUUID());
+    ASSERT_TRUE(editor->questions().popover());
+    auto* alert =
+        qobject_cast<AlertViewController*>(editor->questions().popover()->contentWidget());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), QStringLiteral("Invite Data Sharing Participants"));
+}
+
 }  // namespace
 }  // namespace tarvo
