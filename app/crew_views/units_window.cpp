@@ -6,6 +6,8 @@
 #include "app/reports/report_actions.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/unit.h"
 
 #include <QComboBox>
@@ -189,6 +191,19 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
         m_unitsModel->reset();
         selectUnit(m_editor.selectedUnitIndex());
     });
+    // Crew changed in an editor or another window: redraw, or rebuild after a department change.
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    center.addObserver(
+        QString::fromLatin1(kestrin::TRParticipantChangedNotification), nullptr,
+        [this](const kestrin::Notification&) { m_crewView->viewport()->update(); }, this);
+    center.addObserver(
+        QString::fromLatin1(kestrin::TRParticipantDepartmentChangedNotification), nullptr,
+        [this](const kestrin::Notification&) {
+            if (m_editor.selectedUnit()) {
+                refreshCrew();
+            }
+        },
+        this);
     m_crewBox->setVisible(false);
     refreshCrew();
     updateNotifyAllButton();
@@ -201,6 +216,7 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
 UnitsWindow::~UnitsWindow() = default;
 
 void UnitsWindow::closeEvent(QCloseEvent* event) {
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
     if (m_popover) {
         m_popover->close();
     }

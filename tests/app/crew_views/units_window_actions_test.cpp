@@ -14,6 +14,8 @@
 #include "app/shell/command_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/report_page_settings.h"
+#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
@@ -441,6 +443,20 @@ TEST_F(UnitsWindowActionsTest, AnOwnerWithoutAnEmailAddressGetsTheirOwnEditorWit
         qobject_cast<AlertViewController*>(editor->questions().popover()->contentWidget());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), QStringLiteral("Invite Data Sharing Participants"));
+}
+
+TEST_F(UnitsWindowActionsTest, ADepartmentChangedElsewhereRebuildsTheCrewUntilTheWindowCloses) {
+    auto window = openMainUnit();
+    ASSERT_EQ(window->crewView()->model()->rowCount(), 4);
+    crew.markDeleted("tblUnitParticipant", "UnitParticipantUUID", members[1]);
+    const QString name = QString::fromLatin1(kestrin::TRParticipantDepartmentChangedNotification);
+    kestrin::NotificationCenter::defaultCenter().post(name);
+    EXPECT_EQ(window->crewView()->model()->rowCount(), 3);
+    window->close();
+    crew.markDeleted("tblUnitParticipant", "UnitParticipantUUID", members[2]);
+    // A closed window gave its records back and listens no more.
+    kestrin::NotificationCenter::defaultCenter().post(name);
+    EXPECT_EQ(window->editor().rowCount(), 0);
 }
 
 }  // namespace
