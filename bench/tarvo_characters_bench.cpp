@@ -153,14 +153,16 @@ BENCHMARK(DragFirstOfGroupToItsEnd)->Unit(benchmark::kMillisecond);
 void BareGroupUpdates(benchmark::State& state) {
     sqlite3* db = g_production->database();
     for (auto _ : state) {
-        // There and back: 100 numbers each way.
-        for (int pass = 0; pass < 2; ++pass) {
+        // There and back: 100 numbers each way, each really changed (SQLite writes nothing for a
+        // value set to itself, so such a baseline would never reach the disk).
+        const char* const passes[] = {
+            "UPDATE tblCharacter SET CharacterNumber = CharacterNumber || 'x' WHERE rowid = ?",
+            "UPDATE tblCharacter SET CharacterNumber = substr(CharacterNumber, 1, "
+            "length(CharacterNumber) - 1) WHERE rowid = ?"};
+        for (const char* sql : passes) {
             sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(db,
-                               "UPDATE tblCharacter SET CharacterNumber = CharacterNumber WHERE "
-                               "rowid = ?",
-                               -1, &statement, nullptr);
+            sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
             for (int i = 0; i < kGroup; ++i) {
                 sqlite3_bind_int64(statement, 1, i + 1);
                 sqlite3_step(statement);
