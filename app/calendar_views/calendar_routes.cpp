@@ -1,5 +1,6 @@
 #include "app/calendar_views/calendar_routes.h"
 
+#include "app/scenes/scene_window_routes.h"
 #include "app/shell/document.h"
 
 namespace tarvo {
@@ -43,16 +44,8 @@ WindowRoute stripBoardRoute(const QString& stripBoardUUID) {
 WindowRoute stripRoute(const QString& stripUUID, bool sceneStrip, const QStringList& stripsList,
                        const QString& title, const QString& sourceStripBoardUUID) {
     // The strip window's route as the scenes window opens it, with the board the strips come from.
-    WindowRoute route;
-    route.storyboard = QStringLiteral("Strip");
-    route.identifier = QStringLiteral("stripWindowController");
-    route.className = QStringLiteral("StripWindowController");
-    route.key = stripUUID;
-    route.listTitle = title;
+    WindowRoute route = stripWindowRoute(stripUUID, stripsList, title);
     route.matchListTitle = true;
-    route.arguments.insert(QStringLiteral("stripUUID"), stripUUID);
-    route.arguments.insert(QStringLiteral("stripUUIDs"), stripsList);
-    route.arguments.insert(QStringLiteral("title"), title);
     route.arguments.insert(QStringLiteral("sceneStrip"), sceneStrip);
     route.arguments.insert(QStringLiteral("sourceStripBoardUUID"), sourceStripBoardUUID);
     return route;
