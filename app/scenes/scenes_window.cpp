@@ -16,6 +16,7 @@
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 #include "app/shell/main_menu.h"
+#include "app/shell/production_close_question.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/change_log.h"
@@ -528,32 +529,14 @@ void ScenesWindow::alertViewControllerDidClickButton(AlertViewController* alert,
         notesAlertAnswered(name, button);
     } else if (is("changeEpisodeNumber") || is("deleteEpisode") || is("registerNewProject")) {
         episodesAlertAnswered(name, button);
-    } else if (is("CloseProject")) {
-        if (button == 2) {
-            m_windowShouldClose = true;
-            if (m_document) {
-                m_document->closeAllWindows();
-            }
-            close();
-        }
+    } else if (is(kCloseProductionAlert)) {
+        closeProductionWindowAnswered(*this, button, m_document, m_windowShouldClose);
     }
 }
 
 void ScenesWindow::closeEvent(QCloseEvent* event) {
-    if (m_windowShouldClose || !m_production) {
-        event->accept();
-        if (m_document && !m_document->isClosed()) {
-            m_windowShouldClose = true;
-            m_document->close();
-        }
-        return;
-    }
-    event->ignore();
-    auto* alert = new AlertViewController(QStringLiteral("CloseProject"), tr("Close Production"),
-                                          tr("Are you sure you want to close this production?"),
-                                          tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setDelegate(this);
-    alert->presentAsSheet(this);
+    closeProductionWindow(*this, event, m_document, m_production != nullptr, m_windowShouldClose,
+                          this);
 }
 
 }  // namespace tarvo

@@ -7,6 +7,7 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
 #include "app/shell/main_menu.h"
+#include "app/shell/production_close_question.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/records/participant.h"
@@ -218,31 +219,15 @@ void ProductionMainWindow::clearDataSharingIndicators() {
 }
 
 void ProductionMainWindow::closeEvent(QCloseEvent* event) {
-    if (m_windowShouldClose || !m_production) {
-        event->accept();
-        if (m_document && !m_document->isClosed()) {
-            m_windowShouldClose = true;
-            m_document->close();
-        }
-        return;
-    }
-    event->ignore();
-    auto* alert = new AlertViewController(QStringLiteral("CloseProject"), tr("Close Production"),
-                                          tr("Are you sure you want to close this production?"),
-                                          tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setDelegate(this);
-    alert->presentAsSheet(this);
+    closeProductionWindow(*this, event, m_document, m_production != nullptr, m_windowShouldClose,
+                          this);
 }
 
 void ProductionMainWindow::alertViewControllerDidClickButton(AlertViewController* alert,
                                                              qint64 button) {
     alert->dismiss();
-    if (alert->alertName() == QLatin1String("CloseProject") && button == 2) {
-        m_windowShouldClose = true;
-        if (m_document) {
-            m_document->closeAllWindows();
-        }
-        close();
+    if (alert->alertName() == QLatin1String(kCloseProductionAlert)) {
+        closeProductionWindowAnswered(*this, button, m_document, m_windowShouldClose);
     }
 }
 

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,38 @@ protected:
 
     test::ShellFixture m_shell;
 };
+
+TEST_F(DocumentTest, ClosingTheMainWindowAsksFirstAndOnlyYesClosesTheProduction) {
+    Document* document =
+        documents().newDocumentAtPath(pathFor(QStringLiteral("Close.tarvo")), false);
+    ASSERT_NE(document, nullptr);
+    QPointer<QWidget> main = document->mainWindow();
+    ASSERT_TRUE(main);
+    main->show();
+    const auto askedAlert = [&]() -> AlertViewController* {
+        AlertViewController* alert = nullptr;
+        test::waitFor([&] {
+            alert = main->findChild<AlertViewController*>();
+            return alert != nullptr && alert->alertName() == QLatin1String("CloseProject");
+        });
+        return alert;
+    };
+    auto* delegate = dynamic_cast<AlertViewControllerDelegate*>(main.data());
+    ASSERT_NE(delegate, nullptr);
+
+    EXPECT_FALSE(main->close());
+    AlertViewController* question = askedAlert();
+    ASSERT_NE(question, nullptr);
+    delegate->alertViewControllerDidClickButton(question, 1);
+    EXPECT_TRUE(documents().documents().contains(document));
+    EXPECT_TRUE(test::waitFor([&] { return main->findChild<AlertViewController*>() == nullptr; }));
+
+    EXPECT_FALSE(main->close());
+    question = askedAlert();
+    ASSERT_NE(question, nullptr);
+    delegate->alertViewControllerDidClickButton(question, 2);
+    EXPECT_TRUE(test::waitFor([&] { return !documents().documents().contains(document); }));
+}
 
 TEST_F(DocumentTest, NewProductionHasItsSchemaOwnerAndTitledMainWindow) {
     const QString path = pathFor(QStringLiteral("Night Shoot.tarvo"));

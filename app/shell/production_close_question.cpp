@@ -1,0 +1,48 @@
+#include "app/shell/production_close_question.h"
+
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/document.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace tarvo {
+
+void closeProductionWindow(QWidget& window, QCloseEvent* event, Document* document,
+                           bool hasProduction, bool& windowShouldClose,
+                           AlertViewControllerDelegate* delegate) {
+    if (windowShouldClose || !hasProduction) {
+        event->accept();
+        if (document && !document->isClosed()) {
+            windowShouldClose = true;
+            document->close();
+        }
+        return;
+    }
+    event->ignore();
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("tarvo::ProductionMainWindow", text);
+    };
+    auto* alert =
+        new AlertViewController(QString::fromLatin1(kCloseProductionAlert), tr("Close Production"),
+                                tr("Are you sure you want to close this production?"), tr("No"),
+                                tr("Yes"), QString(), 1, 1);
+    alert->setDelegate(delegate);
+    alert->presentAsSheet(&window);
+}
+
+void closeProductionWindowAnswered(QWidget& window, qint64 button, Document* document,
+                                   bool& windowShouldClose) {
+    if (button != 2) {
+        return;
+    }
+    windowShouldClose = true;
+    if (document) {
+        document->closeAllWindows();
+    }
+    window.close();
+}
+
+}  // namespace tarvo

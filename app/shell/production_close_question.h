@@ -1,0 +1,32 @@
+// The close of a production's main window: the "Close Production" question while the production
+// is open, and, once it is answered Yes or the production is gone, the document's close with every
+// window of it. Any main window of a production closes this one way.
+
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QCloseEvent;
+class QWidget;
+
+namespace tarvo {
+
+class AlertViewControllerDelegate;
+class Document;
+
+// The alert's name, for the delegate's answer.
+inline constexpr char kCloseProductionAlert[] = "CloseProject";
+
+// From the window's closeEvent: lets the close through (closing the document) when the window may
+// close or shows no production; otherwise ignores it and asks the question as a sheet of the
+// window, answered to the delegate.
+void closeProductionWindow(QWidget& window, QCloseEvent* event, Document* document,
+                           bool hasProduction, bool& windowShouldClose,
+                           AlertViewControllerDelegate* delegate);
+// The delegate's answer to the question: Yes (button 2) closes every window of the document and
+// then the window itself.
+void closeProductionWindowAnswered(QWidget& window, qint64 button, Document* document,
+                                   bool& windowShouldClose);
+
+}  // namespace tarvo
