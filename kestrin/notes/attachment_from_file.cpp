@@ -52,11 +52,14 @@ AttachmentPtr createAttachmentForEntityUUIDFromRTFString(Production& production,
                                                          const QString& rtf) {
     const QString path = QDir(QDir::tempPath()).filePath(stringWithUUID() + QStringLiteral(".rtf"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(rtf.toUtf8()) < 0) {
-        return nullptr;
-    }
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(rtf.toUtf8()) >= 0;
     file.close();
-    return attachFile(production, entityUUID, path, QStringLiteral("Dropped Text"));
+    AttachmentPtr attachment =
+        written ? attachFile(production, entityUUID, path, QStringLiteral("Dropped Text"))
+                : nullptr;
+    // The attachment keeps the bytes; the file was only the way in.
+    QFile::remove(path);
+    return attachment;
 }
 
 }  // namespace kestrin

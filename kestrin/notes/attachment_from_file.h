@@ -17,7 +17,8 @@ namespace kestrin {
 AttachmentPtr createAttachmentForEntityUUIDFromFile(Production& production,
                                                     const QString& entityUUID, const QString& path);
 // Writes the RTF text to "<new key>.rtf" in the temporary folder and attaches that file,
-// described "Dropped Text". Null, with nothing written, when the file can't be written.
+// described "Dropped Text"; the file is removed once the attachment holds its bytes. Null, with
+// nothing written, when the file can't be written.
 AttachmentPtr createAttachmentForEntityUUIDFromRTFString(Production& production,
                                                          const QString& entityUUID,
                                                          const QString& rtf);

@@ -43,7 +43,7 @@ TEST(AttachmentFromFile, DroppedTextBecomesAnRtfFile) {
     EXPECT_EQ(attachment->description(), QStringLiteral("Dropped Text"));
     EXPECT_TRUE(attachment->fileName().endsWith(QStringLiteral(".rtf")));
     EXPECT_EQ(getObject(*attachment), rtf.toUtf8());
-    QFile::remove(attachment->fileName());
+    EXPECT_FALSE(QFile::exists(attachment->fileName()));  // the attachment holds the text
 }
 
 TEST(AttachmentFromFile, AFileThatCannotBeReadLeavesNothing) {
