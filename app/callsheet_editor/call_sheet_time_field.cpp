@@ -1,0 +1,90 @@
+// Reading, showing and picking call-sheet times through the shell's time conversions, so a typed
+// and a picked time end in the same stored form.
+
+#include "app/callsheet_editor/call_sheet_time_field.h"
+
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
+#include "app/shell/dialogs/select_time_view_controller.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace tarvo {
+
+namespace {
+
+const char kStoredTimeFormat[] = "HH:mm:ss";
+
+}  // namespace
+
+CallSheetTimeReading CallSheetTimeField::read(const QString& text) {
+    CallSheetTimeReading reading;
+    if (text.trimmed().isEmpty()) {
+        return reading;
+    }
+    const std::optional<QTime> time = SelectTimeViewController::timeFromText(text);
+    if (!time || !time->isValid()) {
+        reading.kind = CallSheetTimeReading::Kind::Invalid;
+        return reading;
+    }
+    reading.kind = CallSheetTimeReading::Kind::Time;
+    reading.stored = time->toString(QLatin1String(kStoredTimeFormat));
+    reading.shown = SelectTimeViewController::shortTimeString(*time);
+    return reading;
+}
+
+QString CallSheetTimeField::shownTime(const QString& stored) {
+    return SelectTimeViewController::shortTimeFromStoredTime(stored);
+}
+
+QString CallSheetTimeField::storedTime(const QString& fieldText) {
+    if (fieldText.trimmed().isEmpty()) {
+        return {};
+    }
+    const QString stored = SelectTimeViewController::storedTimeFromShortTime(fieldText.trimmed());
+    return stored.isEmpty() ? read(fieldText).stored : stored;
+}
+
+std::optional<QTime> CallSheetTimeField::pickerTime(const QString& fieldText) {
+    return SelectTimeViewController::timeFromStoredTime(storedTime(fieldText));
+}
+
+CallSheetTimeReading CallSheetTimeField::endEditing(QLineEdit* field,
+                                                    AlertViewControllerDelegate* alertDelegate,
+                                                    Popover** popoverSlot) {
+    const CallSheetTimeReading reading = read(field ? field->text() : QString());
+    if (reading.isTime()) {
+        field->setText(reading.shown);
+    } else if (reading.isInvalid() && field) {
+        Popover* popover = showInvalidTimeMessage(field, alertDelegate);
+        if (popoverSlot) {
+            *popoverSlot = popover;
+        }
+    }
+    return reading;
+}
+
+Popover* CallSheetTimeField::showInvalidTimeMessage(QWidget* field,
+                                                    AlertViewControllerDelegate* alertDelegate) {
+    auto* alert = new AlertViewController(
+        AlertViewController::kMessageOnly,
+        QCoreApplication::translate("tarvo::CallSheetTimeField", "Time"),
+        QCoreApplication::translate("tarvo::CallSheetTimeField",
+                                    "You have entered an invalid time."),
+        QCoreApplication::translate("tarvo::CallSheetTimeField", "OK"), QString(), QString(), 1, 1);
+    alert->setDelegate(alertDelegate);
+    if (!alertDelegate) {
+        QObject::connect(alert, &AlertViewController::didClickButton, alert,
+                         [](AlertViewController* shown, qint64) { shown->dismiss(); });
+    }
+    return alert->showInPopover(field);
+}
+
+Popover* CallSheetTimeField::selectTime(QLineEdit* field, SelectTimeViewDelegate* delegate) {
+    auto* picker = new SelectTimeViewController(pickerTime(field->text()), field);
+    picker->setDelegate(delegate);
+    return picker->showInPopover(field);
+}
+
+}  // namespace tarvo

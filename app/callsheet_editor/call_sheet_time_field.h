@@ -1,0 +1,59 @@
+// The one way the call-sheet window and its panes read and store a time field, typed or picked:
+// a typed text is read in any accepted form and rewritten in the short time style, or answered
+// with the "Time" alert beside the field; the picker opens at the field's time. What a change
+// stores and posts stays with the caller.
+
+#pragma once
+
+#include <QString>
+#include <QTime>
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+namespace tarvo {
+
+class AlertViewControllerDelegate;
+class Popover;
+class SelectTimeViewDelegate;
+
+// What a time field's text reads as.
+struct CallSheetTimeReading {
+    enum class Kind { Empty, Invalid, Time };
+    Kind kind = Kind::Empty;
+    QString stored;  // "HH:mm:ss" for a time, else empty
+    QString shown;   // the short time style for a time, else empty
+
+    bool isEmpty() const { return kind == Kind::Empty; }
+    bool isInvalid() const { return kind == Kind::Invalid; }
+    bool isTime() const { return kind == Kind::Time; }
+};
+
+class CallSheetTimeField {
+public:
+    // A typed text: blank is Empty, an unreadable text Invalid.
+    static CallSheetTimeReading read(const QString& text);
+    // A stored "HH:mm:ss" in the short time style (empty for empty or unreadable).
+    static QString shownTime(const QString& stored);
+    // A field's text (short style, as the picker writes it, or as typed) in the stored form;
+    // empty for an empty or unreadable text.
+    static QString storedTime(const QString& fieldText);
+    // The time the picker opens at for a field's text; none for an empty field.
+    static std::optional<QTime> pickerTime(const QString& fieldText);
+
+    // A field whose editing ended: a time is rewritten in the field in the short time style; an
+    // unreadable text stays and the "Time" alert shows beside the field (its popover is put in
+    // `popoverSlot`, its answers go to `alertDelegate`, which closes it). Answers the reading.
+    static CallSheetTimeReading endEditing(QLineEdit* field,
+                                           AlertViewControllerDelegate* alertDelegate,
+                                           Popover** popoverSlot);
+    // The invalid-time alert ("messageOnly") beside `field`; answers its popover.
+    static Popover* showInvalidTimeMessage(QWidget* field,
+                                           AlertViewControllerDelegate* alertDelegate);
+    // The shared time picker beside `field`, at the field's time; the picker writes the field
+    // and then tells `delegate`. Answers its popover.
+    static Popover* selectTime(QLineEdit* field, SelectTimeViewDelegate* delegate);
+};
+
+}  // namespace tarvo
