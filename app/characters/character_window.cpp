@@ -8,6 +8,7 @@
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/select_merge_character_dialog.h"
+#include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
@@ -74,8 +75,9 @@ constexpr char kDeleteAttachmentAlert[] = "deleteAttachment";
 
 // What a deletable row keeps: its record's key and the owners the delete rules read.
 constexpr int kKeyRole = Qt::UserRole;
-constexpr int kOwnerRole = Qt::UserRole + 1;            // the participant who made it
-constexpr int kDepartmentOwnerRole = Qt::UserRole + 2;  // an element link's owning department
+// Clear of the note and attachment rows' own roles.
+constexpr int kOwnerRole = Qt::UserRole + 20;            // the participant who made it
+constexpr int kDepartmentOwnerRole = Qt::UserRole + 21;  // an element link's owning department
 
 QListWidgetItem* addKeyedItem(QListWidget* list, const QString& text, const QString& key,
                               const QString& owner, const QString& departmentOwner = QString()) {
@@ -198,14 +200,23 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     m_deleteElement = new QPushButton(translate("Delete"), this);
     m_deleteNote = new QPushButton(translate("Delete"), this);
     m_deleteAttachment = new QPushButton(translate("Delete"), this);
+    m_addNote = new QPushButton(translate("Add"), this);
+    m_addAttachment = new QPushButton(translate("Add"), this);
     for (QPushButton* button : {m_deleteElement, m_deleteNote, m_deleteAttachment}) {
         button->hide();
     }
-    const auto withButton = [this](QListWidget* list, QPushButton* button) {
+    const auto withButton = [this](QListWidget* list, QPushButton* button,
+                                   QPushButton* add = nullptr) {
         auto* page = new QWidget(this);
         auto* column = new QVBoxLayout(page);
         column->addWidget(list, 1);
-        column->addWidget(button, 0, Qt::AlignLeft);
+        auto* row = new QHBoxLayout;
+        if (add) {
+            row->addWidget(add);
+        }
+        row->addWidget(button);
+        row->addStretch(1);
+        column->addLayout(row);
         connect(list, &QListWidget::itemSelectionChanged, this,
                 &CharacterWindow::configureForCurrentUser);
         return page;
@@ -214,8 +225,16 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     m_tabs->addTab(withButton(m_elements, m_deleteElement), translate("Elements"));
     m_tabs->addTab(m_strips, translate("Strips"));
     m_tabs->addTab(m_stripElements, translate("Strip Elements"));
-    m_tabs->addTab(withButton(m_notes, m_deleteNote), translate("Notes"));
-    m_tabs->addTab(withButton(m_attachments, m_deleteAttachment), translate("Attachments"));
+    m_tabs->addTab(withButton(m_notes, m_deleteNote, m_addNote), translate("Notes"));
+    m_tabs->addTab(withButton(m_attachments, m_deleteAttachment, m_addAttachment),
+                   translate("Attachments"));
+    m_notesEditing = new EntityNotesEditing(production, m_notes, m_attachments, this);
+    m_notesEditing->setMessageHandler(
+        [this](const QString& title, const QString& message) { showMessage(title, message); });
+    connect(m_notesEditing, &EntityNotesEditing::changed, this, &CharacterWindow::refreshLists);
+    connect(m_addNote, &QPushButton::clicked, m_notesEditing, &EntityNotesEditing::addNote);
+    connect(m_addAttachment, &QPushButton::clicked, m_notesEditing,
+            &EntityNotesEditing::addAttachment);
     connect(m_deleteElement, &QPushButton::clicked, this, [this] {
         askToDelete(m_elements, QString::fromLatin1(kDeleteElementAlert),
                     translate("Delete Character Element"),
@@ -314,6 +333,7 @@ void CharacterWindow::setCharacterUUID(const QString& characterUUID) {
         return kestrin::sortBySortOrder(*later, *earlier) < 0;
     });
     m_characterUUID = characterUUID;
+    m_notesEditing->setEntityUUID(characterUUID);
     if (characterUUID.isEmpty()) {
         return;
     }
@@ -465,7 +485,7 @@ void CharacterWindow::refreshLists() {
         return kestrin::sortByCreatedDateNote(*later, *earlier) < 0;
     });
     for (const auto& note : notes) {
-        addKeyedItem(m_notes, note->note(), note->noteUUID(), note->noteOwnerUUID());
+        m_notesEditing->addNoteRow(*note)->setData(kOwnerRole, note->noteOwnerUUID());
     }
     kestrin::RetainedRecords<kestrin::Attachment> attachments(m_production);
     kestrin::retainAttachmentsForEntityUUID(m_production, attachments.list(), m_characterUUID);
@@ -473,8 +493,8 @@ void CharacterWindow::refreshLists() {
         return kestrin::sortByDescription(*later, *earlier) < 0;
     });
     for (const auto& attachment : attachments) {
-        addKeyedItem(m_attachments, attachment->description(), attachment->attachmentUUID(),
-                     attachment->attachmentOwnerUUID());
+        m_notesEditing->addAttachmentRow(*attachment)
+            ->setData(kOwnerRole, attachment->attachmentOwnerUUID());
     }
 }
 

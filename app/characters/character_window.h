@@ -31,6 +31,7 @@ class QTabWidget;
 namespace tarvo {
 
 class Document;
+class EntityNotesEditing;
 
 // Main thread only. The production outlives the window.
 class CharacterWindow : public QWidget, public RoutedWindow, public AlertViewControllerDelegate {
@@ -90,6 +91,9 @@ public:
     QListWidget* elementsList() const { return m_elements; }
     QListWidget* notesList() const { return m_notes; }
     QPushButton* deleteNoteButton() const { return m_deleteNote; }
+    QPushButton* addNoteButton() const { return m_addNote; }
+    QPushButton* addAttachmentButton() const { return m_addAttachment; }
+    EntityNotesEditing* notesEditing() const { return m_notesEditing; }
     QPushButton* deleteElementButton() const { return m_deleteElement; }
     const CharacterEditorLists& lists() const { return m_lists; }
     // Shows the elements tab.
@@ -151,6 +155,9 @@ private:
     QPushButton* m_deleteElement = nullptr;
     QPushButton* m_deleteNote = nullptr;
     QPushButton* m_deleteAttachment = nullptr;
+    QPushButton* m_addNote = nullptr;
+    QPushButton* m_addAttachment = nullptr;
+    EntityNotesEditing* m_notesEditing = nullptr;
     QString m_recordToDelete;
     QListWidget* m_attachments = nullptr;
     std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;

@@ -36,11 +36,7 @@ void NoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->setPen(option.palette.highlightedText().color());
     }
     if (index.data(NoteRowDelegate::PrivateRole).toBool()) {
-        // The private marker: a small padlock-like square.
-        const QRect marker(option.rect.left() + 4, option.rect.top() + 4, 10, 10);
-        painter->drawRect(marker);
-        painter->drawLine(marker.topLeft() + QPoint(2, 0), marker.topLeft() + QPoint(2, -3));
-        painter->drawLine(marker.topRight() + QPoint(-2, 0), marker.topRight() + QPoint(-2, -3));
+        paintPrivateMarker(painter, option.rect.topLeft() + QPoint(4, 4));
     }
     const QRect text(option.rect.left() + kMarkerWidth, option.rect.top() + 2,
                      static_cast<int>(noteWidth(option.rect.width())), option.rect.height() - 4);

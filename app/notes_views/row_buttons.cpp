@@ -30,6 +30,13 @@ void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const
     style->drawControl(QStyle::CE_PushButton, &button, painter, widget);
 }
 
+void paintPrivateMarker(QPainter* painter, const QPoint& topLeft) {
+    const QRect marker(topLeft, QSize(10, 10));
+    painter->drawRect(marker);
+    painter->drawLine(marker.topLeft() + QPoint(2, 0), marker.topLeft() + QPoint(2, -3));
+    painter->drawLine(marker.topRight() + QPoint(-2, 0), marker.topRight() + QPoint(-2, -3));
+}
+
 RowButtonClicks::RowButtonClicks(QAbstractItemView* view, ButtonAt buttonAt)
     : QObject(view), m_view(view), m_buttonAt(std::move(buttonAt)) {
     view->viewport()->installEventFilter(this);

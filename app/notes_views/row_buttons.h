@@ -22,6 +22,10 @@ QRect rowButtonRect(const QRect& row, int position, int width = 44, int height =
 void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
                     const QString& text);
 
+// Draws the private marker of a note or attachment row, a small padlock-like square whose
+// top-left corner is at `topLeft`.
+void paintPrivateMarker(QPainter* painter, const QPoint& topLeft);
+
 // Main thread only. Watches the view's clicks: a left-button release on a button of a row (as
 // `buttonAt` names it from the row's index and rectangle and the point) emits clicked().
 class RowButtonClicks : public QObject {

@@ -5,6 +5,7 @@
 #include "app/characters/character_window.h"
 #include "app/characters/cast_actor_dialog.h"
 #include "app/characters/select_merge_character_dialog.h"
+#include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "characters_test_file.h"
 #include "kestrin/records/participant.h"
@@ -13,11 +14,13 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
@@ -217,6 +220,58 @@ TEST_F(Editor, FilesAndTextDroppedOnTheAttachmentsBecomeAttachments) {
                                "Description = 'Dropped Text' AND CAST(FileObject AS TEXT) LIKE "
                                "'%Limps on the left \\{always\\}%'"),
         1);
+}
+
+}  // namespace
+}  // namespace tarvo::test
+
+namespace tarvo::test {
+namespace {
+
+TEST_F(Editor, NotesAndAttachmentsAreAddedAndEditedThroughTheirSheets) {
+    window->setCharacterUUID(QStringLiteral("ben"));
+    EntityNotesEditing* editing = window->notesEditing();
+    AddEditNoteSheet* noteSheet = editing->addNote();
+    noteSheet->txtNote()->setPlainText(QStringLiteral("Carries a lantern."));
+    noteSheet->chkPrivate()->setChecked(true);
+    noteSheet->save();
+    const QString me = test.production().currentUser()->participantUUID();
+    EXPECT_EQ(test.column("SELECT NoteOwnerUUID || PrivateFlag FROM tblNote WHERE Note = ?",
+                          QStringLiteral("Carries a lantern.")),
+              me + QStringLiteral("1"));
+    ASSERT_EQ(window->notesList()->count(), 2);
+    // The stored note of nobody opens only from its row's button, not by double-click.
+    EXPECT_FALSE(editing->editNote(QStringLiteral("n1"), true));
+    AddEditNoteSheet* edit = editing->editNote(QStringLiteral("n1"), false);
+    ASSERT_TRUE(edit);
+    edit->txtNote()->setPlainText(QStringLiteral("Needs a cane."));
+    edit->save();
+    EXPECT_EQ(test.column("SELECT Note FROM tblNote WHERE NoteUUID = ?", QStringLiteral("n1")),
+              QStringLiteral("Needs a cane."));
+
+    TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("scarf.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Red scarf");
+    file.close();
+    AddAttachmentSheet* sheet = editing->addAttachment();
+    sheet->tfDescription()->setText(QStringLiteral("Costume"));
+    sheet->tfFileName()->setText(path);
+    sheet->save();
+    ASSERT_EQ(window->attachmentsList()->count(), 1);
+    EXPECT_EQ(window->attachmentsList()->item(0)->text(), QStringLiteral("Costume"));
+    const QString key =
+        window->attachmentsList()->item(0)->data(EntityNotesEditing::kKeyRole).toString();
+    AddAttachmentSheet* change = editing->editAttachment(key, false, true);
+    ASSERT_TRUE(change);
+    change->tfDescription()->setText(QStringLiteral("Costume, act two"));
+    change->tfFileName()->setText(folder.filePath(QStringLiteral("missing.txt")));
+    change->save();
+    EXPECT_EQ(test.column("SELECT Description FROM tblAttachment WHERE AttachmentUUID = ?", key),
+              QStringLiteral("Costume"));
+    window->tabs()->setCurrentIndex(window->tabs()->count() - 1);
+    saveScreenshot(*window, QStringLiteral("character_editor_attachment_rows"));
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// The attachment sheet.
+
+#include "app/notes_views/add_attachment_sheet.h"
+
+#include "app/notes_views/attachment_writes.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+AddAttachmentSheet::AddAttachmentSheet(const kestrin::AttachmentPtr& attachment,
+                                       bool editingContent, QWidget* parent)
+    : QWidget(parent), m_attachment(attachment), m_editingContent(editingContent) {
+    setObjectName(QStringLiteral("addAttachmentSheet"));
+    auto* layout = new QVBoxLayout(this);
+    m_lblTitle = new QLabel(tr("Add Attachment"), this);
+    QFont titleFont = m_lblTitle->font();
+    titleFont.setBold(true);
+    m_lblTitle->setFont(titleFont);
+    layout->addWidget(m_lblTitle);
+    auto* fields = new QFormLayout;
+    m_tfDescription = new QLineEdit(this);
+    m_tfFileName = new QLineEdit(this);
+    auto* cmdSelectFile = new QPushButton(tr("Select File…"), this);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_tfFileName, 1);
+    fileRow->addWidget(cmdSelectFile);
+    fields->addRow(tr("Description:"), m_tfDescription);
+    fields->addRow(tr("File:"), fileRow);
+    layout->addLayout(fields);
+    m_chkPrivate = new QCheckBox(tr("Private"), this);
+    layout->addWidget(m_chkPrivate);
+    layout->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
+    m_cmdSave = new QPushButton(tr("Save"), this);
+    m_cmdSave->setDefault(true);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_cmdSave);
+    layout->addLayout(buttons);
+
+    if (m_attachment) {
+        m_tfDescription->setText(m_attachment->description());
+        m_tfFileName->setText(m_attachment->fileName());
+        m_lblTitle->setText(tr("Edit Attachment"));
+        m_chkPrivate->setChecked(m_attachment->privateFlag() == 1);
+    }
+    m_chooseFile = [this] { return QFileDialog::getOpenFileName(this, tr("Select File")); };
+    connect(cmdSelectFile, &QPushButton::clicked, this, &AddAttachmentSheet::selectFile);
+    connect(cmdCancel, &QPushButton::clicked, this, &AddAttachmentSheet::cancel);
+    connect(m_cmdSave, &QPushButton::clicked, this, &AddAttachmentSheet::save);
+    if (m_editingContent) {
+        // Once the sheet is on screen.
+        QTimer::singleShot(0, this, [this] { displayEditingContentAlert(); });
+    }
+    resize(460, 180);
+}
+
+QDialog* AddAttachmentSheet::presentAsSheet(QWidget* window) {
+    return SheetHost::presentAsSheet(this, window);
+}
+
+void AddAttachmentSheet::dismiss() {
+    SheetHost::dismissSheet(this);
+}
+
+QString AddAttachmentSheet::description() const {
+    return m_tfDescription->text();
+}
+
+QString AddAttachmentSheet::fileName() const {
+    return m_tfFileName->text();
+}
+
+bool AddAttachmentSheet::isPrivate() const {
+    return m_chkPrivate->isChecked();
+}
+
+void AddAttachmentSheet::selectFile() {
+    const QString path = m_chooseFile ? m_chooseFile() : QString();
+    if (!path.isEmpty()) {
+        m_tfFileName->setText(path);
+    }
+}
+
+void AddAttachmentSheet::save() {
+    if (m_tfDescription->text().isEmpty()) {
+        showMessage(kSelectDescription, tr("Save Attachment"),
+                    tr("The description cannot be blank."), m_tfDescription);
+        return;
+    }
+    if (m_tfFileName->text().isEmpty()) {
+        showMessage(AlertViewController::kMessageOnly, tr("Save Attachment"),
+                    tr("Please select a file."), m_tfFileName);
+        selectFile();
+        return;
+    }
+    if (m_editingContent && m_attachment) {
+        // A copy that can't be read back leaves the stored file as it was.
+        m_editedContentStored = AttachmentWrites::storeEditedContent(*m_attachment);
+    }
+    if (m_delegate) {
+        m_delegate->addAttachmentViewWantsToSave(this);
+    }
+}
+
+void AddAttachmentSheet::cancel() {
+    if (m_delegate) {
+        m_delegate->addAttachmentViewWantsToCancel(this);
+    }
+}
+
+void AddAttachmentSheet::showMessage(const QString& name, const QString& title,
+                                     const QString& message, QWidget* at) {
+    m_lastMessage = name;
+    auto* alert =
+        new AlertViewController(name, title, message, tr("Ok"), QString(), QString(), 1, 0, this);
+    alert->setDelegate(this);
+    alert->showInPopover(at);
+}
+
+void AddAttachmentSheet::displayEditingContentAlert() {
+    showMessage(AlertViewController::kMessageOnly, tr("Edit Content"),
+                tr("If you make changes to the file, return here to Save the changes.") +
+                    QStringLiteral("\n\n") + tr("If you make no changes, click Cancel."),
+                m_cmdSave);
+}
+
+void AddAttachmentSheet::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                           qint64 button) {
+    Q_UNUSED(button);
+    const QString name = alert->alertName();
+    alert->dismiss();
+    if (name == kSelectDescription) {
+        m_tfDescription->setFocus();
+    }
+}
+
+}  // namespace tarvo

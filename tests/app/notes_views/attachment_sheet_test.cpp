@@ -1,0 +1,157 @@
+// The attachment sheet and the writes of its openers on a real file: the description and file
+// checks before Save, the edit title and private box, an attachment added from a chosen file, a
+// change that can't read its file and keeps the record, and the stored file written out for
+// editing and read back.
+
+#include "app/notes_views/add_attachment_sheet.h"
+#include "app/notes_views/attachment_row_delegate.h"
+#include "app/notes_views/attachment_writes.h"
+#include "app/notes_views/row_buttons.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/crew/current_user.h"
+#include "kestrin/notes/attachment_record.h"
+#include "support/files/production_file.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+
+namespace tarvo {
+namespace {
+
+class RecordingDelegate : public AddAttachmentDelegate {
+public:
+    void addAttachmentViewWantsToCancel(AddAttachmentSheet*) override { ++cancels; }
+    void addAttachmentViewWantsToSave(AddAttachmentSheet*) override { ++saves; }
+    int cancels = 0;
+    int saves = 0;
+};
+
+QString writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(bytes);
+    }
+    return path;
+}
+
+TEST(AttachmentSheet, SaveAsksForADescriptionThenAFile) {
+    AddAttachmentSheet sheet(nullptr);
+    RecordingDelegate delegate;
+    sheet.setDelegate(&delegate);
+    int chosen = 0;
+    sheet.setFileChooser([&chosen] {
+        ++chosen;
+        return QString();
+    });
+    sheet.show();
+    sheet.save();
+    EXPECT_EQ(sheet.lastMessage(), AddAttachmentSheet::kSelectDescription);
+    EXPECT_EQ(chosen, 0);
+    sheet.tfDescription()->setText(QStringLiteral(" "));  // blanks pass
+    sheet.save();
+    EXPECT_EQ(sheet.lastMessage(), QStringLiteral("messageOnly"));
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(delegate.saves, 0);
+    sheet.setFileChooser([] { return QStringLiteral("/tmp/x.pdf"); });
+    sheet.selectFile();
+    sheet.save();
+    EXPECT_EQ(delegate.saves, 1);
+    EXPECT_EQ(sheet.fileName(), QStringLiteral("/tmp/x.pdf"));
+}
+
+class AttachmentFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kestrin::setCurrentUserForTarvoSystemUserUUID(
+            file.production(), QString::fromLatin1(test::ProductionFile::kOwnerUserUUID)));
+    }
+    test::ProductionFile file;
+    test::TempFolder folder;
+};
+
+TEST_F(AttachmentFile, AnEditShowsTheStoredFieldsAndAChosenFileIsAttached) {
+    const QString path = writeFile(folder.filePath(QStringLiteral("call.txt")), "Call at six");
+    const auto added = AttachmentWrites::addAttachment(file.production(), QStringLiteral("e"),
+                                                       QStringLiteral("Call"), path, true);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(file.queryText("SELECT CAST(FileObject AS TEXT) FROM tblAttachment WHERE "
+                             "EntityUUID = 'e' AND Description = 'Call' AND PrivateFlag = 1"),
+              QStringLiteral("Call at six"));
+    AddAttachmentSheet sheet(added);
+    EXPECT_EQ(sheet.lblTitle()->text(), QStringLiteral("Edit Attachment"));
+    EXPECT_TRUE(sheet.chkPrivate()->isChecked());
+    EXPECT_EQ(sheet.fileName(), path);
+
+    EXPECT_FALSE(AttachmentWrites::addAttachment(file.production(), QStringLiteral("e"),
+                                                 QStringLiteral("Gone"),
+                                                 folder.filePath(QStringLiteral("none")), false));
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblAttachment"), 1);
+}
+
+TEST_F(AttachmentFile, AChangeThatCantReadItsFileKeepsTheRecord) {
+    const QString path = writeFile(folder.filePath(QStringLiteral("a.txt")), "one");
+    const auto attachment = AttachmentWrites::addAttachment(file.production(), QStringLiteral("e"),
+                                                            QStringLiteral("A"), path, false);
+    ASSERT_TRUE(attachment);
+    EXPECT_FALSE(AttachmentWrites::changeAttachment(*attachment, QStringLiteral("B"),
+                                                    folder.filePath(QStringLiteral("none")), true));
+    EXPECT_EQ(attachment->description(), QStringLiteral("A"));
+    EXPECT_EQ(attachment->privateFlag(), 0);
+    const QString other = writeFile(folder.filePath(QStringLiteral("b.txt")), "two");
+    ASSERT_TRUE(AttachmentWrites::changeAttachment(*attachment, QStringLiteral("B"), other, true));
+    EXPECT_EQ(file.queryText("SELECT Description || CAST(FileObject AS TEXT) FROM tblAttachment"),
+              QStringLiteral("Btwo"));
+}
+
+TEST_F(AttachmentFile, TheStoredFileIsWrittenOutAndItsEditedCopyReadBack) {
+    const QString path = writeFile(folder.filePath(QStringLiteral("plan.txt")), "first");
+    const auto attachment = AttachmentWrites::addAttachment(file.production(), QStringLiteral("e"),
+                                                            QStringLiteral("Plan"), path, false);
+    ASSERT_TRUE(attachment);
+    attachment->setFileName(QStringLiteral("C:\\Users\\x\\plan.txt"));
+    test::TempFolder temporary;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toUtf8());
+    const QString written = AttachmentWrites::writeAttachedFileForEditing(*attachment);
+    qputenv("TMPDIR", oldTemp);
+    EXPECT_EQ(written, temporary.filePath(QStringLiteral("plan.txt")));
+    EXPECT_EQ(attachment->fileName(), written);
+    writeFile(written, "second");
+    AddAttachmentSheet sheet(attachment, true);
+    RecordingDelegate delegate;
+    sheet.setDelegate(&delegate);
+    sheet.save();
+    EXPECT_TRUE(sheet.editedContentStored());
+    EXPECT_EQ(file.queryText("SELECT CAST(FileObject AS TEXT) FROM tblAttachment"),
+              QStringLiteral("second"));
+    // A copy that is gone keeps the stored file.
+    QFile::remove(written);
+    sheet.save();
+    EXPECT_FALSE(sheet.editedContentStored());
+    EXPECT_EQ(file.queryText("SELECT CAST(FileObject AS TEXT) FROM tblAttachment"),
+              QStringLiteral("second"));
+    EXPECT_EQ(delegate.saves, 2);
+}
+
+TEST(AttachmentRow, TheEditButtonOnlyOnTheUsersOwnRows) {
+    QStandardItemModel model(2, 1);
+    model.setData(model.index(0, 0), true, AttachmentRowDelegate::EditableRole);
+    const QRect row(0, 0, 400, 60);
+    const QPoint edit = rowButtonRect(row, 1).center();
+    EXPECT_EQ(AttachmentRowDelegate::buttonAt(model.index(0, 0), row, edit),
+              QString::fromLatin1(AttachmentRowDelegate::kEditButton));
+    EXPECT_EQ(AttachmentRowDelegate::buttonAt(model.index(1, 0), row, edit), QString());
+    EXPECT_EQ(
+        AttachmentRowDelegate::buttonAt(model.index(1, 0), row, rowButtonRect(row, 0).center()),
+        QString::fromLatin1(AttachmentRowDelegate::kOpenButton));
+    EXPECT_EQ(AttachmentRowDelegate::rowHeight(34), 60);
+    EXPECT_EQ(AttachmentRowDelegate::rowHeight(35), 65);
+}
+
+}  // namespace
+}  // namespace tarvo
