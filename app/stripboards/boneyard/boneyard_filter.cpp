@@ -1,0 +1,168 @@
+#include "app/stripboards/boneyard/boneyard_filter.h"
+
+#include "kestrin/core/repository.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/department_group.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/int_ext.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/scene_location.h"
+#include "kestrin/records/strip_character.h"
+#include "kestrin/records/strip_extra.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_extra_repository.h"
+#include "kestrin/strips/strip_scene_repository.h"
+
+#include <array>
+#include <utility>
+
+namespace tarvo {
+
+namespace {
+
+template <class R>
+std::shared_ptr<R> lookUp(kestrin::Production& production, const QString& key) {
+    return key.isEmpty() ? nullptr : kestrin::getRecordForUUID<R>(production, key);
+}
+
+}  // namespace
+
+BoneyardFilter BoneyardFilter::parse(const QString& text) {
+    BoneyardFilter filter;
+    const QString upper = text.toUpper();
+    if (upper.isEmpty()) {
+        return filter;
+    }
+    static const std::array<std::pair<QLatin1String, Form>, 3> kKeywords{{
+        {QLatin1String("CHARACTER="), Form::Character},
+        {QLatin1String("SCENE="), Form::Scene},
+        {QLatin1String("EXTRAS="), Form::Extras},
+    }};
+    for (const auto& [keyword, form] : kKeywords) {
+        const qsizetype at = upper.indexOf(keyword);
+        if (at >= 0) {
+            filter.m_form = form;
+            filter.m_value = upper.mid(at + keyword.size());
+            return filter;
+        }
+    }
+    filter.m_form = Form::Text;
+    filter.m_value = upper;
+    return filter;
+}
+
+bool BoneyardFilter::contains(const QString& text) const {
+    return !m_value.isEmpty() && text.toUpper().contains(m_value);
+}
+
+bool BoneyardFilter::passes(kestrin::Production& production, const kestrin::Strip& strip) const {
+    switch (m_form) {
+        case Form::All:
+            return true;
+        case Form::Character:
+            return characterPasses(production, strip);
+        case Form::Scene:
+            return scenePasses(production, strip);
+        case Form::Extras:
+            return extrasPasses(production, strip);
+        case Form::Text:
+            return textPasses(production, strip);
+    }
+    return false;
+}
+
+bool BoneyardFilter::characterPasses(kestrin::Production& production,
+                                     const kestrin::Strip& strip) const {
+    if (m_value.isEmpty()) {
+        return false;
+    }
+    kestrin::RetainedRecords<kestrin::StripCharacter> links(production);
+    kestrin::retainStripCharactersForStripUUID(production, links.list(), strip.stripUUID());
+    for (const auto& link : links.list()) {
+        const auto character = lookUp<kestrin::Character>(production, link->characterUUID());
+        if (character && (contains(character->characterName()) ||
+                          character->characterNumber().toUpper() == m_value)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BoneyardFilter::scenePasses(kestrin::Production& production,
+                                 const kestrin::Strip& strip) const {
+    if (m_value.isEmpty()) {
+        return false;
+    }
+    kestrin::RetainedRecords<kestrin::StripScene> links(production);
+    kestrin::retainStripScenesForStripUUID(production, links.list(), strip.stripUUID());
+    for (const auto& link : links.list()) {
+        const auto scene = lookUp<kestrin::Scene>(production, link->sceneUUID());
+        if (scene && scene->sceneNumber().toUpper() == m_value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BoneyardFilter::extrasPasses(kestrin::Production& production,
+                                  const kestrin::Strip& strip) const {
+    kestrin::RetainedRecords<kestrin::StripExtra> links(production);
+    kestrin::retainStripExtrasForStripUUID(production, links.list(), strip.stripUUID());
+    for (const auto& link : links.list()) {
+        const auto extraType = lookUp<kestrin::ExtraType>(production, link->extraTypeUUID());
+        if (extraType && contains(extraType->title())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BoneyardFilter::textPasses(kestrin::Production& production,
+                                const kestrin::Strip& strip) const {
+    if (contains(strip.title())) {
+        return true;
+    }
+    if (const auto group =
+            lookUp<kestrin::DepartmentGroup>(production, strip.departmentGroupUUID())) {
+        if (contains(group->title())) {
+            return true;
+        }
+    }
+    if (const auto intExt = lookUp<kestrin::IntExt>(production, strip.intExtUUID())) {
+        if (contains(intExt->title())) {
+            return true;
+        }
+    }
+    if (const auto dayNight = lookUp<kestrin::DayNight>(production, strip.dayNightUUID())) {
+        if (contains(dayNight->title())) {
+            return true;
+        }
+    }
+    if (const auto location = lookUp<kestrin::Location>(production, strip.locationUUID())) {
+        if (contains(location->locationName())) {
+            return true;
+        }
+    }
+    if (contains(strip.description()) || contains(strip.notes()) ||
+        contains(strip.continuityDay())) {
+        return true;
+    }
+    kestrin::RetainedRecords<kestrin::StripScene> links(production);
+    kestrin::retainStripScenesForStripUUID(production, links.list(), strip.stripUUID());
+    for (const auto& link : links.list()) {
+        const auto scene = lookUp<kestrin::Scene>(production, link->sceneUUID());
+        if (!scene) {
+            continue;
+        }
+        const auto set = lookUp<kestrin::SceneLocation>(production, scene->sceneLocationUUID());
+        if (set && contains(set->title())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tarvo
