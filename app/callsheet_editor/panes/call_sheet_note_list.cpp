@@ -1,0 +1,121 @@
+// One ordered list of a shoot day's call-sheet notes of one kind.
+
+#include "app/callsheet_editor/panes/call_sheet_note_list.h"
+
+#include "kestrin/callsheet/call_sheet_note_repository.h"
+#include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/records/participant.h"
+
+namespace tarvo {
+
+namespace {
+
+const QString kWhite = QStringLiteral("255|255|255|255");
+const QString kBlack = QStringLiteral("0|0|0|255");
+
+}  // namespace
+
+CallSheetNoteList::CallSheetNoteList(kestrin::Production& production, qint64 callSheetNoteType,
+                                     const QString& dragKind)
+    : m_production(&production),
+      m_type(callSheetNoteType),
+      m_dragKind(dragKind),
+      m_notes(production) {}
+
+void CallSheetNoteList::refresh(const QString& stripBoardDayUUID) {
+    cleanHouse();
+    m_stripBoardDayUUID = stripBoardDayUUID;
+    kestrin::retainCallSheetNotesForStripBoardDayUUIDForCallSheetNoteType(
+        *m_production, m_notes.list(), stripBoardDayUUID, m_type);
+    kestrin::sortRowsBySortOrder(m_notes.list());
+}
+
+void CallSheetNoteList::cleanHouse() {
+    m_notes.release();
+}
+
+kestrin::CallSheetNotePtr CallSheetNoteList::noteAt(int row) const {
+    if (row < 0 || row >= count()) {
+        return nullptr;
+    }
+    return m_notes[static_cast<size_t>(row)];
+}
+
+int CallSheetNoteList::rowOf(const QString& callSheetNoteUUID) const {
+    for (int row = 0; row < count(); ++row) {
+        if (m_notes[static_cast<size_t>(row)]->callSheetNoteUUID() == callSheetNoteUUID) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+kestrin::NotePtr CallSheetNoteList::textNoteAt(int row) const {
+    const auto note = noteAt(row);
+    if (!note || note->noteUUID().isEmpty()) {
+        return nullptr;
+    }
+    return kestrin::getRecordForUUID<kestrin::Note>(*m_production, note->noteUUID());
+}
+
+QString CallSheetNoteList::dragText(int row) const {
+    const auto note = noteAt(row);
+    return note ? m_dragKind + QLatin1Char(':') + note->callSheetNoteUUID() : QString();
+}
+
+bool CallSheetNoteList::dropAllowed(const PaneDragRange& range, int row, bool mayManage) const {
+    return mayManage && paneDropOutsideDraggedRows(range, row, count());
+}
+
+std::vector<PaneRowMove> CallSheetNoteList::acceptDrop(const QStringList& texts, int row) {
+    QStringList keys;
+    for (const auto& note : m_notes) {
+        keys.append(note->callSheetNoteUUID());
+    }
+    const std::vector<PaneRowMove> moves = movePaneRows(keys, texts, row);
+    applyPaneRowMoves(m_notes.list(), moves);
+    if (!renumberPaneRows(*m_production, m_notes.list())) {
+        refresh(m_stripBoardDayUUID);
+        return {};
+    }
+    return moves;
+}
+
+kestrin::NotePtr CallSheetNoteList::newNote(const QString& borderColor) const {
+    auto note = std::make_shared<kestrin::Note>();
+    note->setProduction(m_production);
+    note->setEntityUUID(m_stripBoardDayUUID);
+    note->setBorderColor(borderColor);
+    note->setBackgroundColor(kWhite);
+    note->setTextColor(kBlack);
+    if (const auto user = m_production->currentUser()) {
+        note->setNoteOwnerUUID(user->participantUUID());
+    }
+    return note;
+}
+
+kestrin::CallSheetNotePtr CallSheetNoteList::addNote(const QString& noteUUID,
+                                                     const QString& entityUUID) {
+    auto note = kestrin::insertCallSheetNote(*m_production, m_stripBoardDayUUID, m_type, noteUUID,
+                                             entityUUID);
+    if (note) {
+        // The insert counted the use this list holds.
+        m_notes.list().push_back(note);
+    }
+    return note;
+}
+
+int CallSheetNoteList::deleteNote(const QString& callSheetNoteUUID) {
+    const int row = rowOf(callSheetNoteUUID);
+    if (row < 0 || !kestrin::deleteCallSheetNote(*m_production, callSheetNoteUUID)) {
+        return -1;
+    }
+    auto& list = m_notes.list();
+    kestrin::releaseRecords(
+        *m_production, kestrin::RecordList<kestrin::CallSheetNote>{list[static_cast<size_t>(row)]},
+        true);
+    list.erase(list.begin() + row);
+    return row;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,177 @@
+// The model of one call-sheet note list.
+
+#include "app/callsheet_editor/panes/call_sheet_note_list_model.h"
+
+#include "app/callsheet_panels/call_sheet_note_row.h"
+#include "app/callsheet_panels/call_sheet_note_row_delegate.h"
+#include "kestrin/records/on_site_item.h"
+
+#include <QMimeData>
+#include <algorithm>
+
+namespace tarvo {
+
+CallSheetNoteListModel::CallSheetNoteListModel(CallSheetNoteList& list, QObject* parent)
+    : QAbstractListModel(parent), m_list(&list) {}
+
+void CallSheetNoteListModel::setMayManage(bool mayManage, bool includeBoxEnabled) {
+    m_mayManage = mayManage;
+    m_includeBoxEnabled = mayManage && includeBoxEnabled;
+    if (rowCount() > 0) {
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1));
+    }
+}
+
+void CallSheetNoteListModel::reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+void CallSheetNoteListModel::noteAppended() {
+    const int row = m_list->count() - 1;
+    beginInsertRows(QModelIndex(), row, row);
+    endInsertRows();
+}
+
+void CallSheetNoteListModel::noteRemoved(int row) {
+    beginRemoveRows(QModelIndex(), row, row);
+    endRemoveRows();
+}
+
+void CallSheetNoteListModel::noteChanged(int row) {
+    if (row >= 0 && row < rowCount()) {
+        Q_EMIT dataChanged(index(row), index(row));
+        // The row's height follows its text.
+        Q_EMIT layoutChanged();
+    }
+}
+
+int CallSheetNoteListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_list->count();
+}
+
+QVariant CallSheetNoteListModel::data(const QModelIndex& index, int role) const {
+    const auto note = m_list->noteAt(index.row());
+    if (!index.isValid() || !note) {
+        return {};
+    }
+    switch (role) {
+        case Qt::CheckStateRole:
+            return note->includeOnCallSheetFlag() == 1 ? Qt::Checked : Qt::Unchecked;
+        case CallSheetNoteRowDelegate::EditableRole:
+            return m_mayManage;
+        case CallSheetNoteRowDelegate::IncludeEnabledRole:
+            return m_includeBoxEnabled;
+        case CallSheetNoteRowDelegate::TitleRole: {
+            if (!m_showsOnSiteItems) {
+                return QString();
+            }
+            const auto item = note->entityUUID().isEmpty()
+                                  ? nullptr
+                                  : kestrin::getRecordForUUID<kestrin::OnSiteItem>(
+                                        m_list->production(), note->entityUUID());
+            return item ? item->title() : QString();
+        }
+        default:
+            break;
+    }
+    const auto text = m_list->textNoteAt(index.row());
+    const CallSheetNoteRowStyle style = callSheetNoteRowStyle(text.get(), m_labelFont);
+    switch (role) {
+        case Qt::DisplayRole:
+            return style.text;
+        case Qt::FontRole:
+            return style.font;
+        case Qt::BackgroundRole:
+            return style.fill ? QVariant(*style.fill) : QVariant();
+        case Qt::ForegroundRole:
+            return style.textColor ? QVariant(*style.textColor) : QVariant();
+        case CallSheetNoteRowDelegate::OutlineRole:
+            return style.outline ? QVariant(*style.outline) : QVariant();
+        default:
+            return {};
+    }
+}
+
+bool CallSheetNoteListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const auto note = m_list->noteAt(index.row());
+    if (role != Qt::CheckStateRole || !note || !m_includeBoxEnabled) {
+        return false;
+    }
+    // The note stays listed either way; the printout reads the flag.
+    note->setIncludeOnCallSheetFlag(value.toInt() == Qt::Checked ? 1 : 0);
+    note->save();
+    Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+Qt::ItemFlags CallSheetNoteListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::ItemIsDropEnabled;
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_mayManage) {
+        flags |= Qt::ItemIsDragEnabled;
+    }
+    return flags;
+}
+
+QStringList CallSheetNoteListModel::mimeTypes() const {
+    return {QStringLiteral("text/plain")};
+}
+
+QMimeData* CallSheetNoteListModel::mimeData(const QModelIndexList& indexes) const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : indexes) {
+        rows.push_back(index.row());
+    }
+    if (rows.empty()) {
+        return nullptr;
+    }
+    std::sort(rows.begin(), rows.end());
+    QStringList texts;
+    for (int row : rows) {
+        texts.append(m_list->dragText(row));
+    }
+    auto* data = new QMimeData;
+    data->setText(texts.join(QLatin1Char('\n')));
+    m_ownDrag = data;
+    m_range = paneDragRange(rows);
+    return data;
+}
+
+bool CallSheetNoteListModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row,
+                                             int column, const QModelIndex& parent) const {
+    Q_UNUSED(column);
+    // Only between rows (no parent), only this list's own drag.
+    if (!data || data != m_ownDrag.data() || action != Qt::MoveAction || parent.isValid()) {
+        return false;
+    }
+    return m_list->dropAllowed(m_range, row < 0 ? rowCount() : row, m_mayManage);
+}
+
+bool CallSheetNoteListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row,
+                                          int column, const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent)) {
+        return false;
+    }
+    Q_EMIT layoutAboutToBeChanged();
+    QStringList keysBefore;
+    for (const auto& note : m_list->notes()) {
+        keysBefore.append(note->callSheetNoteUUID());
+    }
+    m_list->acceptDrop(data->text().split(QLatin1Char('\n')), row < 0 ? rowCount() : row);
+    m_range = {};
+    m_ownDrag.clear();
+    // Selections follow their notes to the new rows.
+    const QModelIndexList persistent = persistentIndexList();
+    for (const QModelIndex& old : persistent) {
+        const int moved = m_list->rowOf(keysBefore.value(old.row()));
+        changePersistentIndex(old, moved < 0 ? QModelIndex() : index(moved));
+    }
+    Q_EMIT layoutChanged();
+    // The view must not take the dragged rows away itself.
+    return false;
+}
+
+}  // namespace tarvo

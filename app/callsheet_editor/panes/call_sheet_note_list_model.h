@@ -1,0 +1,65 @@
+// The model of one call-sheet note list: one row per note with its text and style for the note row
+// delegate, the include box, and drags that only the same list accepts. A drop's moves and
+// renumbering are the note list's; the model moves its rows to match.
+
+#pragma once
+
+#include "app/callsheet_editor/panes/call_sheet_note_list.h"
+
+#include <QAbstractListModel>
+#include <QFont>
+#include <QPointer>
+
+class QMimeData;
+
+namespace tarvo {
+
+// Main thread only. The note list outlives the model.
+class CallSheetNoteListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    explicit CallSheetNoteListModel(CallSheetNoteList& list, QObject* parent = nullptr);
+
+    // Whether the user may manage the call sheet: edit buttons, drags and drops; with
+    // `includeBoxEnabled` also the include boxes.
+    void setMayManage(bool mayManage, bool includeBoxEnabled);
+    // Shows each note's on-site item title before its text.
+    void setShowsOnSiteItems(bool shows) { m_showsOnSiteItems = shows; }
+    // The font of a note without its own (the row label's).
+    void setLabelFont(const QFont& font) { m_labelFont = font; }
+
+    // The list was read again.
+    void reload();
+    // A note was appended to the list.
+    void noteAppended();
+    // The note at `row` left the list.
+    void noteRemoved(int row);
+    // The note at `row` changed its text or style.
+    void noteChanged(int row);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+private:
+    CallSheetNoteList* m_list;
+    bool m_mayManage = false;
+    bool m_includeBoxEnabled = false;
+    bool m_showsOnSiteItems = false;
+    QFont m_labelFont;
+    mutable PaneDragRange m_range;  // set when the drag's payload is made
+    // The payload of this model's own drag; a drop of any other is refused.
+    mutable QPointer<QMimeData> m_ownDrag;
+};
+
+}  // namespace tarvo

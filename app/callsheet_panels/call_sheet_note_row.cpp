@@ -1,0 +1,56 @@
+// The look of a call-sheet note on its row and the height the row needs.
+
+#include "app/callsheet_panels/call_sheet_note_row.h"
+
+#include "brannock/views/color_text.h"
+#include "kestrin/core/text_measuring.h"
+
+#include <algorithm>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kMinimumRowHeight = 22;
+constexpr int kLabelInset = 174;  // the include box, the edit and delete controls and margins
+
+std::optional<QColor> colorOf(const QString& text) {
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    return brannock::colorFromColorString(text);
+}
+
+}  // namespace
+
+CallSheetNoteRowStyle callSheetNoteRowStyle(const kestrin::Note* note, const QFont& labelFont) {
+    CallSheetNoteRowStyle style;
+    style.font = labelFont;
+    if (!note) {
+        return style;
+    }
+    style.text = note->note();
+    if (!note->fontName().isEmpty()) {
+        style.font.setFamily(note->fontName());
+    }
+    style.font.setPointSize(note->fontSize() > 0 ? static_cast<int>(note->fontSize())
+                                                 : static_cast<int>(labelFont.pointSizeF()));
+    style.fill = colorOf(note->backgroundColor());
+    style.outline = colorOf(note->borderColor());
+    style.textColor = colorOf(note->textColor());
+    return style;
+}
+
+int callSheetNoteRowHeightForTextHeight(float textHeight) {
+    return std::max(kMinimumRowHeight, static_cast<int>(textHeight + 4.0f));
+}
+
+int callSheetNoteRowHeight(const QString& text, float labelWidth, const QFont& font) {
+    return callSheetNoteRowHeightForTextHeight(kestrin::heightForWidth(text, labelWidth, font));
+}
+
+float callSheetNoteLabelWidth(int rowWidth) {
+    return static_cast<float>(std::max(rowWidth - kLabelInset, 40));
+}
+
+}  // namespace tarvo
