@@ -1,5 +1,6 @@
 // The stripboards views' hook into the shell: the stripboard window opens through its route, with
-// the board's key as the route argument "stripBoardUUID"; the schedule's items of the Production
+// the board's key as the route argument "stripBoardUUID", and the list of boards through the
+// Production menu's Stripboards item; the schedule's items of the Production
 // menu (its commands and the board's boneyard) run on the stripboard window in front and are
 // enabled by its schedule's rules.
 
@@ -10,6 +11,7 @@
 #include "app/shell/window_registry.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
+#include "app/stripboards/strip_boards_view_controller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +71,18 @@ void registerStripboardViews(ShellRegistrar& shell) {
             });
             return window;
         });
+    // The production's list of boards, from the Production menu's Stripboards item.
+    shell.windows.registerFactory(
+        QStringLiteral("Stripboards"), QStringLiteral("stripBoardsWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new StripBoardsViewController(*production, document) : nullptr;
+        });
+    WindowRoute stripBoards;
+    stripBoards.storyboard = QStringLiteral("Stripboards");
+    stripBoards.identifier = QStringLiteral("stripBoardsWindowController");
+    stripBoards.className = QStringLiteral("StripBoardsWindowController");
+    shell.commands.addWindowCommand(QStringLiteral("stripboardsMenuClicked"), stripBoards);
     using Schedule = StripBoardScheduleViewController;
     shell.menu.addSeparator(MainMenu::Menu::Production);
     addScheduleItem(shell, "mnuSSInsertDayBreak", "Insert Day Break",

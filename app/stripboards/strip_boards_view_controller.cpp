@@ -1,0 +1,347 @@
+#include "app/stripboards/strip_boards_view_controller.h"
+
+#include "app/calendar_views/calendar_routes.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
+#include "app/shell/dialogs/progress_view_controller.h"
+#include "app/shell/document.h"
+#include "app/stripboards/add_strip_board_view_controller.h"
+#include "app/stripboards/strip_board_cell_view.h"
+#include "app/stripboards/strip_boards_list_model.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_repository.h"
+
+#include <sqlite3.h>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+using namespace kestrin;
+
+namespace {
+
+const QString kDeleteStripBoardAlert = QStringLiteral("DeleteStripBoard");
+constexpr int kMinimumWidth = 838;
+constexpr int kMinimumHeight = 360;
+
+QString latin(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+}  // namespace
+
+StripBoardsViewController::StripBoardsViewController(Production& production, Document* document,
+                                                     QWidget* parent)
+    : QWidget(parent), m_production(production), m_document(document), m_list(production) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette look = palette();
+    look.setColor(QPalette::Window, Qt::white);
+    setPalette(look);
+    setWindowTitle(tr("%1 - Stripboards").arg(document ? document->baseFileName() : QString()));
+
+    m_model = new StripBoardsListModel(m_list, this);
+    m_tvStripBoards = new QListView(this);
+    m_tvStripBoards->setModel(m_model);
+    m_tvStripBoards->setItemDelegate(new StripBoardCellView(m_tvStripBoards));
+    m_tvStripBoards->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_tvStripBoards->setUniformItemSizes(false);
+    m_tvStripBoards->setResizeMode(QListView::Adjust);
+    m_tvStripBoards->setDragEnabled(true);
+    m_tvStripBoards->setAcceptDrops(true);
+    m_tvStripBoards->setDropIndicatorShown(true);
+    m_tvStripBoards->setDragDropMode(QAbstractItemView::DragDrop);
+    m_tvStripBoards->setDefaultDropAction(Qt::MoveAction);
+    m_cmdAdd = new QPushButton(tr("Add"), this);
+    m_cmdCopy = new QPushButton(tr("Copy"), this);
+    m_cmdDelete = new QPushButton(tr("Delete"), this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_cmdAdd);
+    buttons->addWidget(m_cmdCopy);
+    buttons->addWidget(m_cmdDelete);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tvStripBoards);
+    layout->addLayout(buttons);
+
+    // The kept frame, unless it is smaller than the window may be.
+    const QRect kept = rectFromString(UserDefaults::standard().stringForKey(kFrameDefault));
+    if (kept.width() >= kMinimumWidth && kept.height() >= kMinimumHeight) {
+        setGeometry(kept);
+    } else {
+        resize(kMinimumWidth, kMinimumHeight);
+    }
+
+    connect(m_tvStripBoards->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { configureButtons(); });
+    connect(m_tvStripBoards, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (const StripBoardPtr board = m_list.boardAtRow(index.row())) {
+            board->setUserCount(board->userCount() + 1);
+            openStripBoardAtRow(index.row());
+        }
+    });
+    // The row's open button.
+    connect(m_tvStripBoards, &QListView::clicked, this, [this](const QModelIndex& index) {
+        const QPoint at = m_tvStripBoards->viewport()->mapFromGlobal(QCursor::pos());
+        if (m_list.boardAtRow(index.row()) &&
+            StripBoardCellView::openButtonRect(m_tvStripBoards->visualRect(index)).contains(at)) {
+            openStripBoardAtRow(index.row());
+        }
+    });
+    connect(m_cmdAdd, &QPushButton::clicked, this, [this] { addStripBoard(); });
+    connect(m_cmdCopy, &QPushButton::clicked, this, [this] { copyStripBoard(); });
+    connect(m_cmdDelete, &QPushButton::clicked, this, [this] { deleteStripBoard(); });
+    connect(m_model, &StripBoardsListModel::dropWritten, this, [this](bool written) {
+        if (!written) {
+            showMessage(tr("Stripboards"), tr("The new order of the stripboards was not saved."));
+        }
+        configureButtons();
+    });
+
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    m_observers.push_back(center.addObserver(
+        latin(TRStripBoardsChangedNotification), nullptr, [this](const Notification& note) {
+            for (const auto& entity : m_list.entities()) {
+                if (entity.isBoard() && entity.board.get() == note.sender) {
+                    m_model->refreshStripBoard(entity.board->stripBoardUUID());
+                    return;
+                }
+            }
+        }));
+    m_observers.push_back(center.addObserver(latin(TRStripBoardActiveChangedNotification), nullptr,
+                                             [this](const Notification&) { refreshView(); }));
+    m_observers.push_back(center.addObserver(
+        latin(TRCalendarChangedNotification), nullptr, [this](const Notification& note) {
+            const QString calendarUUID = note.userInfo.value(latin(kCalendarUUIDKey)).toString();
+            for (const auto& entity : m_list.entities()) {
+                if (entity.isBoard() && entity.board->calendarUUID() == calendarUUID) {
+                    m_model->refreshStripBoard(entity.board->stripBoardUUID());
+                }
+            }
+        }));
+    configureButtons();
+}
+
+StripBoardsViewController::~StripBoardsViewController() {
+    removeObservers();
+    m_list.cleanHouse();
+}
+
+void StripBoardsViewController::removeObservers() {
+    for (const auto token : m_observers) {
+        NotificationCenter::defaultCenter().removeObserver(token);
+    }
+    m_observers.clear();
+}
+
+void StripBoardsViewController::setRouteArguments(const QVariantMap&) {}
+
+void StripBoardsViewController::refreshView() {
+    m_list.refreshView();
+    m_model->reload();
+    configureButtons();
+}
+
+void StripBoardsViewController::cleanHouse() {
+    m_list.cleanHouse();
+    m_model->reload();
+}
+
+void StripBoardsViewController::closeEvent(QCloseEvent* event) {
+    removeObservers();
+    cleanHouse();
+    UserDefaults::standard().setString(kFrameDefault, stringFromRect(geometry()));
+    QWidget::closeEvent(event);
+}
+
+QString StripBoardsViewController::stringFromRect(const QRect& rect) {
+    return QStringLiteral("{{%1, %2}, {%3, %4}}")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+QRect StripBoardsViewController::rectFromString(const QString& text) {
+    static const QRegularExpression numbers(QStringLiteral("-?\\d+(?:\\.\\d+)?"));
+    QList<int> values;
+    for (auto it = numbers.globalMatch(text); it.hasNext() && values.size() < 4;) {
+        values.append(static_cast<int>(it.next().captured().toDouble()));
+    }
+    return values.size() == 4 ? QRect(values[0], values[1], values[2], values[3]) : QRect();
+}
+
+int StripBoardsViewController::selectedRow() const {
+    const QModelIndexList rows = m_tvStripBoards->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1
+           : m_tvStripBoards->currentIndex().isValid() &&
+                   rows.contains(m_tvStripBoards->currentIndex())
+               ? m_tvStripBoards->currentIndex().row()
+               : rows.front().row();
+}
+
+void StripBoardsViewController::selectRow(int row) {
+    m_tvStripBoards->setCurrentIndex(m_model->index(row, 0));
+    configureButtons();
+}
+
+void StripBoardsViewController::configureButtons() {
+    const StripBoardsListButtons shown = m_list.configureButtons(selectedRow());
+    m_cmdAdd->setVisible(shown.add);
+    m_cmdCopy->setVisible(shown.copy);
+    m_cmdDelete->setVisible(shown.remove);
+}
+
+void StripBoardsViewController::openStripBoardAtRow(int row) {
+    const StripBoardPtr board = m_list.boardAtRow(row);
+    if (!board || !m_document) {
+        return;
+    }
+    m_document->openWindow(stripBoardRoute(board->stripBoardUUID()));
+    close();
+}
+
+AddStripBoardViewController* StripBoardsViewController::addStripBoard() {
+    auto* sheet = new AddStripBoardViewController(m_production, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setSaveHandler([this](AddStripBoardViewController& done) { saveStripBoard(done); });
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->open();
+    return sheet;
+}
+
+StripBoardPtr StripBoardsViewController::saveStripBoard(AddStripBoardViewController& sheet) {
+    const StripBoardPtr board = NewStripBoard::save(
+        m_production, sheet.entries(), [&sheet](const QString& text) { sheet.setStatus(text); });
+    if (!board) {
+        showMessage(tr("Save Stripboard"), tr("The stripboard could not be saved."));
+        return nullptr;
+    }
+    refreshView();
+    sheet.accept();
+    const StripBoardPtr listed = m_list.listedStripBoard(board->stripBoardUUID());
+    if (listed && m_document) {
+        m_document->openWindow(stripBoardRoute(listed->stripBoardUUID()));
+    }
+    NotificationCenter::defaultCenter().post(latin(TRStripBoardsChangedNotification));
+    return board;
+}
+
+void StripBoardsViewController::copyStripBoard() {
+    const StripBoardPtr copy = m_list.copyStripBoard(selectedRow());
+    if (!copy) {
+        showMessage(tr("Copy Stripboard"), tr("The stripboard could not be copied."));
+        return;
+    }
+    m_model->reload();
+    configureButtons();
+    if (m_document) {
+        m_document->openWindow(stripBoardRoute(copy->stripBoardUUID()));
+    }
+}
+
+void StripBoardsViewController::deleteStripBoard() {
+    const int row = selectedRow();
+    m_deleteCandidate = m_list.boardAtRow(row);
+    if (!m_deleteCandidate) {
+        return;
+    }
+    auto* alert =
+        new AlertViewController(kDeleteStripBoardAlert, tr("Delete Stripboard"),
+                                tr("Are you sure you want to delete the selected Stripboard?"),
+                                tr("No"), tr("Yes"), QString(), 1, 1);
+    alert->setDelegate(this);
+    const QRect cell = m_tvStripBoards->visualRect(m_model->index(row, 0));
+    m_popover = alert->showInPopoverRelativeToRect(
+        QRect(cell.left(), cell.center().y(), cell.width(), 1), m_tvStripBoards->viewport());
+}
+
+void StripBoardsViewController::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                                  qint64 button) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    if (alert->alertName() != kDeleteStripBoardAlert) {
+        return;
+    }
+    // The board the question named, whatever is selected now.
+    const StripBoardPtr board = std::move(m_deleteCandidate);
+    m_deleteCandidate = nullptr;
+    if (button == 2 && board && m_list.rowOfStripBoardUUID(board->stripBoardUUID()) >= 0) {
+        startDelete(board);
+    }
+}
+
+void StripBoardsViewController::startDelete(const StripBoardPtr& board) {
+    if (m_pendingOperations.isInProgress(latin(DeleteStripBoard::kOperationName))) {
+        return;
+    }
+    if (m_document) {
+        m_document->closeWindow(QStringLiteral("StripBoardWindowController"),
+                                board->stripBoardUUID());
+    }
+    m_progress = std::make_unique<ProgressViewController>(
+        AlertViewController::kMessageOnly, tr("Deleting Stripboard"), tr("Deleting Stripboard..."));
+    m_progress->startProgress();
+    m_progress->presentAsSheet(this);
+    // The file the production's connection has open, with or without a document.
+    const char* path = sqlite3_db_filename(m_production.database(), "main");
+    const QString fileName = m_document ? m_document->filePath() : QString::fromUtf8(path);
+    auto operation = std::make_shared<DeleteStripBoard>(board, fileName, QString());
+    operation->setDelegate(this);
+    m_pendingOperations.startOperation(operation,
+                                       [this, operation](bool) { finishDelete(operation); });
+}
+
+void StripBoardsViewController::deleteStripBoardSendsStatusMessage(DeleteStripBoard&,
+                                                                   const QString& text) {
+    if (m_progress) {
+        m_progress->updateMessage(text);
+    }
+}
+
+void StripBoardsViewController::deleteStripBoardDidFinishDeleting(const StripBoardPtr&,
+                                                                  DeleteStripBoard&) {
+    // The queue's report on the window's thread finishes the delete (finishDelete).
+}
+
+void StripBoardsViewController::dismissProgress() {
+    if (m_progress) {
+        m_progress->stopProgress();
+        m_progress->dismiss();
+        m_progress.reset();
+    }
+}
+
+void StripBoardsViewController::finishDelete(const std::shared_ptr<DeleteStripBoard>& operation) {
+    m_pendingOperations.finishOperation(latin(DeleteStripBoard::kOperationName));
+    dismissProgress();
+    const StripBoardPtr board = operation->deletingStripBoard();
+    if (operation->result() != StripBoardJobResult::Finished) {
+        // The board is still in the file: its row stays.
+        showMessage(
+            tr("Delete Stripboard"),
+            operation->errorText().isEmpty()
+                ? tr("The stripboard could not be deleted.")
+                : tr("The stripboard could not be deleted: %1").arg(operation->errorText()));
+        return;
+    }
+    m_model->rowRemoved(m_list.removeDeletedStripBoard(board));
+    configureButtons();
+    NotificationCenter::defaultCenter().post(latin(TRStripBoardsChangedNotification));
+}
+
+void StripBoardsViewController::showMessage(const QString& title, const QString& message) {
+    AlertViewController::showMessageInPopover(
+        AlertViewController::kMessageOnly, title, message, nullptr,
+        m_cmdAdd->isVisible() ? static_cast<QWidget*>(m_cmdAdd) : m_tvStripBoards);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,108 @@
+// The production's Stripboards window: the boards the user may see in three status sections
+// broken into units, the add, copy and delete buttons the user is given, the add-stripboard
+// sheet, the reorder by drag, and opening a board in its window. The delete runs in the
+// background on the window's own queue behind a progress sheet.
+
+#pragma once
+
+#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/routed_window.h"
+#include "app/stripboards/strip_boards_list.h"
+#include "brannock/operations/pending_operations.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/stripboards/delete_strip_board.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QListView;
+class QPushButton;
+
+namespace tarvo {
+
+class AddStripBoardViewController;
+class Document;
+class Popover;
+class ProgressViewController;
+class StripBoardsListModel;
+
+// Main thread only, except the delete's progress texts. The production outlives the window.
+class StripBoardsViewController : public QWidget,
+                                  public RoutedWindow,
+                                  public AlertViewControllerDelegate,
+                                  public kestrin::DeleteStripBoardDelegate {
+    Q_OBJECT
+
+public:
+    // The user default that keeps the window's frame.
+    static inline const QString kFrameDefault = QStringLiteral("StripBoardsList");
+
+    StripBoardsViewController(kestrin::Production& production, Document* document,
+                              QWidget* parent = nullptr);
+    ~StripBoardsViewController() override;
+
+    void setRouteArguments(const QVariantMap& arguments) override;
+    void refreshView() override;
+    void cleanHouse();
+    void configureButtons();
+
+    StripBoardsList& list() { return m_list; }
+    StripBoardsListModel* model() const { return m_model; }
+    QListView* tvStripBoards() const { return m_tvStripBoards; }
+    QPushButton* cmdAdd() const { return m_cmdAdd; }
+    QPushButton* cmdCopy() const { return m_cmdCopy; }
+    QPushButton* cmdDelete() const { return m_cmdDelete; }
+    int selectedRow() const;
+    void selectRow(int row);
+
+    // Opens the row's board through the document and closes this window.
+    void openStripBoardAtRow(int row);
+    AddStripBoardViewController* addStripBoard();
+    // Makes the board the sheet describes, reloads, closes the sheet and opens the board.
+    kestrin::StripBoardPtr saveStripBoard(AddStripBoardViewController& sheet);
+    void copyStripBoard();
+    // Asks about the selected board; "Yes" deletes that board in the background.
+    void deleteStripBoard();
+    brannock::PendingOperations& pendingOperations() { return m_pendingOperations; }
+
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+    // On the operation's thread.
+    void deleteStripBoardSendsStatusMessage(kestrin::DeleteStripBoard& operation,
+                                            const QString& text) override;
+    void deleteStripBoardDidFinishDeleting(const kestrin::StripBoardPtr& board,
+                                           kestrin::DeleteStripBoard& operation) override;
+
+    // "{{x, y}, {width, height}}", as the frame is kept.
+    static QString stringFromRect(const QRect& rect);
+    static QRect rectFromString(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void startDelete(const kestrin::StripBoardPtr& board);
+    void finishDelete(const std::shared_ptr<kestrin::DeleteStripBoard>& operation);
+    void showMessage(const QString& title, const QString& message);
+    void dismissProgress();
+    void removeObservers();
+
+    kestrin::Production& m_production;
+    QPointer<Document> m_document;
+    StripBoardsList m_list;
+    StripBoardsListModel* m_model = nullptr;
+    QListView* m_tvStripBoards = nullptr;
+    QPushButton* m_cmdAdd = nullptr;
+    QPushButton* m_cmdCopy = nullptr;
+    QPushButton* m_cmdDelete = nullptr;
+    QPointer<Popover> m_popover;
+    // The board the delete question named.
+    kestrin::StripBoardPtr m_deleteCandidate;
+    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+    std::unique_ptr<ProgressViewController> m_progress;
+    // Declared after the progress sheet so its worker has stopped before the sheet goes.
+    brannock::PendingOperations m_pendingOperations;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,267 @@
+// Tests of the Stripboards window's rows and writes on real files: section, unit and board rows
+// in order (a unit split by another gets two rows), who may drag, which drops are taken, what a
+// drop writes, the list's copy, the new board's days and strips, and the background delete of
+// the board the question named; with the window's picture.
+
+#include "app/stripboards/strip_boards_list.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/stripboard/stripboard_pasteboard.h"
+#include "app/stripboards/add_strip_board_view_controller.h"
+#include "app/stripboards/new_strip_board.h"
+#include "app/stripboards/strip_board_cell_view.h"
+#include "app/stripboards/strip_boards_list_model.h"
+#include "app/stripboards/strip_boards_view_controller.h"
+#include "kestrin/calendar/unit_repository.h"
+#include "kestrin/records/unit.h"
+#include "support/app/temporary_home.h"
+#include "support/app/widget_waiting.h"
+#include "support/files/strips_fixture.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <memory>
+
+namespace tarvo {
+namespace {
+
+using namespace kestrin;
+
+class StripBoardsListTest : public ::testing::Test {
+protected:
+    QString addUnit(const QString& title, qint64 sortOrder) {
+        Unit unit;
+        unit.setTitle(title);
+        unit.setSortOrder(sortOrder);
+        unit.setProductionUUID(f.production().productionUUID());
+        EXPECT_TRUE(unit.insertIntoDatabase(f.production(), true));
+        return unit.key();
+    }
+    void setSortOrder(const QString& board, int sortOrder) {
+        f.file().execute("UPDATE tblStripBoard SET SortOrder = ? WHERE StripBoardUUID = ?",
+                         {QString::number(sortOrder), board});
+    }
+    // "S1", "U:<title>", "B:<title>" per row.
+    static QStringList rows(const StripBoardsList& list) {
+        QStringList texts;
+        for (const auto& entity : list.entities()) {
+            if (entity.isSection()) {
+                texts.append(QStringLiteral("S%1").arg(entity.sectionStatus));
+            } else if (entity.isUnit()) {
+                texts.append(QStringLiteral("U:") + entity.unit->title());
+            } else {
+                texts.append(QStringLiteral("B:") + entity.board->title());
+            }
+        }
+        return texts;
+    }
+    qint64 activeFlag(const QString& board) {
+        return f.file().queryInteger(
+            "SELECT ActiveFlag FROM tblStripBoard WHERE StripBoardUUID = ?", {board});
+    }
+    // Drags the named board's row through the model and drops it above `row`.
+    bool dragAndDrop(StripBoardsListModel& model, StripBoardsList& list, const QString& board,
+                     int row) {
+        std::unique_ptr<QMimeData> data(
+            model.mimeData({model.index(list.rowOfStripBoardUUID(board), 0)}));
+        if (!data) {
+            return false;
+        }
+        return model.dropMimeData(data.get(), Qt::MoveAction, row, 0, QModelIndex());
+    }
+
+    test::TemporaryHome home;
+    test::StripsFixture f;
+};
+
+TEST_F(StripBoardsListTest, RowsGoBySectionThenUnitRunsAndInactiveListsEveryUnit) {
+    const QString second = addUnit(QStringLiteral("Second Unit"), 5);
+    const QString c = f.addBoard(QStringLiteral("C"), second, QString());
+    setSortOrder(f.boardA, 1);
+    setSortOrder(c, 2);
+    setSortOrder(f.boardB, 3);
+    StripBoardsList list(f.production());
+    list.refreshView();
+    const QString main = QStringLiteral("U:") + titleForUnitUUID(f.production(), f.mainUnitUUID);
+    EXPECT_EQ(rows(list), (QStringList{"S1", main, "B:A", "U:Second Unit", "B:C", main, "B:B", "S3",
+                                       main, "U:Second Unit"}));
+
+    f.file().execute("UPDATE tblStripBoard SET ActiveFlag = 0 WHERE StripBoardUUID = ?", {c});
+    list.refreshView();
+    EXPECT_EQ(rows(list), (QStringList{"S1", main, "B:A", "B:B", "S3", "U:Second Unit", "B:C"}));
+}
+
+TEST_F(StripBoardsListTest, OnlyTheFileOwnerDragsAndTheStringIsTheBoardKey) {
+    StripBoardsList list(f.production());
+    list.refreshView();
+    const int row = list.rowOfStripBoardUUID(f.boardA);
+    EXPECT_EQ(list.dragStringForRow(row), QStringLiteral("StripBoard:") + f.boardA);
+    StripBoardsListModel model(list);
+    model.reload();
+    std::unique_ptr<QMimeData> data(model.mimeData({model.index(row, 0)}));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->text(), QStringLiteral("StripBoard:") + f.boardA);
+    EXPECT_EQ(list.dragStringForRow(0), QString());
+
+    f.signInAs(f.addParticipant(QStringLiteral("Mia"), QStringLiteral("Crew")));
+    EXPECT_EQ(list.dragStringForRow(row), QString());
+    EXPECT_FALSE(model.flags(model.index(row, 0)) & Qt::ItemIsDragEnabled);
+    EXPECT_EQ(model.mimeData({model.index(row, 0)}), nullptr);
+}
+
+TEST_F(StripBoardsListTest, ADropUnderInactivesUnitRowMakesTheBoardInactiveAndNumbersTheList) {
+    setSortOrder(f.boardA, 7);
+    setSortOrder(f.boardB, 9);
+    StripBoardsList list(f.production());
+    list.refreshView();
+    StripBoardsListModel model(list);
+    model.reload();
+    // S1, U:main, A, B, S3, U:main
+    const int below = static_cast<int>(list.entities().size());
+    ASSERT_TRUE(dragAndDrop(model, list, f.boardA, below));
+    EXPECT_EQ(activeFlag(f.boardA), 0);
+    EXPECT_EQ(activeFlag(f.boardB), 1);
+    EXPECT_EQ(rows(list).last(), QStringLiteral("B:A"));
+    EXPECT_EQ(f.file().queryInteger("SELECT SortOrder FROM tblStripBoard WHERE StripBoardUUID = ?",
+                                    {f.boardB}),
+              1);
+    EXPECT_EQ(f.file().queryInteger("SELECT SortOrder FROM tblStripBoard WHERE StripBoardUUID = ?",
+                                    {f.boardA}),
+              2);
+}
+
+TEST_F(StripBoardsListTest, DropsAreRefusedBelowASectionOntoARowFromElsewhereOrUnderAnotherUnit) {
+    const QString second = addUnit(QStringLiteral("Second Unit"), 5);
+    const QString c = f.addBoard(QStringLiteral("C"), second, QString());
+    setSortOrder(f.boardA, 1);
+    setSortOrder(f.boardB, 2);
+    setSortOrder(c, 3);
+    StripBoardsList list(f.production());
+    list.refreshView();
+    // S1, U:main, A, B, U:Second, C, S3, U:main, U:Second
+    const StripBoardPtr b = list.boardAtRow(3);
+    ASSERT_TRUE(b);
+    const StripBoardsDragRange range{3, 1};
+    struct Case {
+        int row;
+        bool between;
+        bool fromHere;
+        bool accepted;
+    };
+    for (const Case& drop :
+         {Case{1, true, true, false}, Case{2, false, true, false}, Case{2, true, false, false},
+          Case{6, true, true, false}, Case{7, true, true, false}, Case{3, true, true, false},
+          Case{4, true, true, false}, Case{2, true, true, true}, Case{8, true, true, true}}) {
+        EXPECT_EQ(list.validateDrop(drop.row, drop.between, drop.fromHere, range, {b}),
+                  drop.accepted)
+            << drop.row;
+    }
+}
+
+TEST_F(StripBoardsListTest, TheListsCopyIsTitledCopyAndTakesTheDays) {
+    f.addDay(f.boardA, 1);
+    f.addDay(f.boardA, 2);
+    StripBoardsList list(f.production());
+    list.refreshView();
+    const StripBoardPtr copy = list.copyStripBoard(list.rowOfStripBoardUUID(f.boardA));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->title(), QStringLiteral("A Copy"));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDay WHERE StripBoardUUID = ? AND "
+                      "DeletedFlag = 0",
+                      {copy->stripBoardUUID()}),
+              2);
+    EXPECT_GE(list.rowOfStripBoardUUID(copy->stripBoardUUID()), 0);
+    EXPECT_EQ(list.copyStripBoard(0), nullptr);
+}
+
+TEST_F(StripBoardsListTest, ANewBoardWithoutCalendarHasOneDayAndItsStripsInScriptOrder) {
+    const auto late = f.addStrip(QStringLiteral("Late"));
+    const auto early = f.addStrip(QStringLiteral("Early"));
+    f.linkScene(late->stripUUID(), f.addScene(QStringLiteral("9"), 9), 1);
+    f.linkScene(early->stripUUID(), f.addScene(QStringLiteral("2"), 2), 1);
+    NewStripBoardEntries entries;
+    entries.title = QStringLiteral("  ");
+    entries.active = true;
+    entries.unitUUID = f.mainUnitUUID;
+    entries.phaseUUID = f.productionPhaseUUID;
+    entries.addStrips = true;
+    EXPECT_EQ(NewStripBoard::validate(entries.title, true, true, false, true, false),
+              NewStripBoardProblem::None);
+    const StripBoardPtr board = NewStripBoard::save(f.production(), entries);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDay WHERE StripBoardUUID = ? AND "
+                      "PhaseDayNumber = 1 AND AccountingDayNumber = 1",
+                      {board->stripBoardUUID()}),
+              1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDay WHERE StripBoardUUID = ?",
+                      {board->stripBoardUUID()}),
+              1);
+    EXPECT_EQ(f.file().queryText("SELECT s.Title FROM tblStripBoardDayStrip p JOIN tblStrip s ON "
+                                 "s.StripUUID = p.StripUUID JOIN tblStripBoardDay d ON "
+                                 "d.StripBoardDayUUID = p.StripBoardDayUUID WHERE "
+                                 "d.StripBoardUUID = ? AND p.SortOrder = 1",
+                                 {board->stripBoardUUID()}),
+              QStringLiteral("Early"));
+    EXPECT_EQ(f.file().queryText("SELECT s.Title FROM tblStripBoardDayStrip p JOIN tblStrip s ON "
+                                 "s.StripUUID = p.StripUUID JOIN tblStripBoardDay d ON "
+                                 "d.StripBoardDayUUID = p.StripBoardDayUUID WHERE "
+                                 "d.StripBoardUUID = ? AND p.SortOrder = 2",
+                                 {board->stripBoardUUID()}),
+              QStringLiteral("Late"));
+}
+
+TEST_F(StripBoardsListTest, ANewBoardOnACalendarWithoutWorkingDaysStopsAtThePhasesDays) {
+    NewStripBoardEntries entries;
+    entries.title = QStringLiteral("Never works");
+    entries.unitUUID = f.mainUnitUUID;
+    entries.phaseUUID = f.productionPhaseUUID;
+    entries.calendarUUID = f.calendarUUID;
+    const StripBoardPtr board = NewStripBoard::save(f.production(), entries);
+    ASSERT_TRUE(board);
+    // The fixture's calendar phase lasts 20 days and no unit calendar gives it a working day.
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDay WHERE StripBoardUUID = ?",
+                      {board->stripBoardUUID()}),
+              20);
+    EXPECT_EQ(activeFlag(board->stripBoardUUID()), 0);
+}
+
+TEST_F(StripBoardsListTest, TheSheetRefusesAMissingUnitWithOneMessage) {
+    AddStripBoardViewController sheet(f.production());
+    sheet.tfTitle()->setText(QStringLiteral("New"));
+    sheet.cmbUnit()->setCurrentIndex(-1);
+    EXPECT_EQ(sheet.save(), NewStripBoardProblem::Unit);
+    ASSERT_TRUE(sheet.popover());
+    const auto* first = sheet.popover();
+    EXPECT_EQ(sheet.save(), NewStripBoardProblem::Unit);
+    EXPECT_EQ(sheet.popover(), first);
+    sheet.tfTitle()->clear();
+    EXPECT_EQ(sheet.save(), NewStripBoardProblem::Title);
+}
+
+TEST_F(StripBoardsListTest, DeleteRemovesTheBoardTheQuestionNamedInTheBackground) {
+    StripBoardsViewController window(f.production(), nullptr);
+    window.refreshView();
+    window.show();
+    test::saveScreenshot(&window, QStringLiteral("stripboards_list.png"));
+    const int rowA = window.list().rowOfStripBoardUUID(f.boardA);
+    window.selectRow(rowA);
+    window.deleteStripBoard();
+    // The user picks another board before answering.
+    window.selectRow(window.list().rowOfStripBoardUUID(f.boardB));
+    AlertViewController alert(QStringLiteral("DeleteStripBoard"), QString(), QString(), "No", "Yes",
+                              QString(), 1, 0);
+    window.alertViewControllerDidClickButton(&alert, 2);
+    ASSERT_TRUE(test::waitFor([&] { return window.list().rowOfStripBoardUUID(f.boardA) < 0; }));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoard WHERE StripBoardUUID = ? AND "
+                      "DeletedFlag = 1",
+                      {f.boardA}),
+              1);
+    EXPECT_GE(window.list().rowOfStripBoardUUID(f.boardB), 0);
+    EXPECT_EQ(window.model()->rowCount(), static_cast<int>(window.list().entities().size()));
+    window.close();
+}
+
+}  // namespace
+}  // namespace tarvo
