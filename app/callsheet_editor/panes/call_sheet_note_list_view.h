@@ -7,8 +7,10 @@
 
 #include "app/callsheet_editor/panes/call_sheet_note_list.h"
 #include "app/callsheet_editor/panes/call_sheet_note_list_model.h"
+#include "app/callsheet_panels/call_sheet_note_view_controller.h"
 #include "app/callsheet_panels/call_sheet_note_view_delegate.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/dialogs/popover.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,8 +22,6 @@ class QPushButton;
 
 namespace tarvo {
 
-class CallSheetNoteViewController;
-class Popover;
 class RowButtonClicks;
 
 // What distinguishes one note list from another.

@@ -1,0 +1,47 @@
+// What the pane tests need of a call-sheet window.
+
+#include "pane_test_host.h"
+
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip_board_day.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+
+namespace tarvo::test {
+
+bool PaneTestHost::performSegue(const QString& identifier, CallSheetPane* pane,
+                                const QVariant& sender) {
+    Q_UNUSED(pane);
+    Q_UNUSED(sender);
+    segues.append(identifier);
+    return false;
+}
+
+kestrin::StripBoardDayPtr PaneTestHost::addDay() {
+    m_file->execute(
+        "INSERT INTO tblStripBoardDay (StripBoardDayUUID, StripBoardUUID, PhaseDayNumber, "
+        "DeletedFlag, TemperatureHigh) VALUES ('d1', 'b1', 1, 0, 12)");
+    day = kestrin::getRecordForUUID<kestrin::StripBoardDay>(m_file->production(),
+                                                            QStringLiteral("d1"));
+    day->setSunrise(QStringLiteral("06:05:00"));
+    day->save();
+    return day;
+}
+
+void PaneTestHost::show(CallSheetPane& pane, int usingViewFor) {
+    pane.setCallSheetViewController(this);
+    pane.setStripBoard(nullptr);
+    pane.setUsingViewFor(usingViewFor);
+    pane.setStripBoardDay(day);
+    pane.resize(900, 600);
+}
+
+void savePaneScreenshot(QWidget& widget, const char* name) {
+    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/callsheet_panes");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(widget.grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name) +
+                                   QStringLiteral(".png")));
+}
+
+}  // namespace tarvo::test

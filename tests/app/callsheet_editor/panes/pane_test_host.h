@@ -1,0 +1,43 @@
+// What the pane tests need of a call-sheet window: a host that answers the pane contract from a
+// real production file, a shoot day row, and a place for the panes' screenshots.
+
+#pragma once
+
+#include "app/callsheet_editor/call_sheet_pane.h"
+#include "support/files/production_file.h"
+
+#include <QString>
+
+namespace tarvo::test {
+
+class PaneTestHost : public CallSheetPaneHost {
+public:
+    explicit PaneTestHost(ProductionFile& file) : m_file(&file) {}
+
+    bool canManageCallSheet() const override { return mayManage; }
+    kestrin::StripBoardDayPtr stripBoardDay() const override { return day; }
+    kestrin::StripBoardPtr stripBoard() const override { return nullptr; }
+    kestrin::Production* production() const override { return &m_file->production(); }
+    Document* document() const override { return nullptr; }
+    // The window's content widget, for sheets and popovers.
+    QWidget* callSheetWidget() { return nullptr; }
+    bool performSegue(const QString& identifier, CallSheetPane* pane,
+                      const QVariant& sender) override;
+
+    // Inserts the shoot day "d1" (sunrise 06:05:00) and makes it the host's day.
+    kestrin::StripBoardDayPtr addDay();
+    // Hands the pane the host and the day, as the window does.
+    void show(CallSheetPane& pane, int usingViewFor = 0);
+
+    bool mayManage = true;
+    kestrin::StripBoardDayPtr day;
+    QStringList segues;
+
+private:
+    ProductionFile* m_file;
+};
+
+// Saves the widget's picture under the build folder's screenshots.
+void savePaneScreenshot(QWidget& widget, const char* name);
+
+}  // namespace tarvo::test
