@@ -135,18 +135,17 @@ bool CallSheetFileWriter::write(const QString& path) {
     writeWeather(context);
     using Included = CallSheetFileContext::Included;
     using Order = CallSheetFileContext::Order;
-    context.writeCallSheetNotes("headernotespageone", "callsheetnote",
-                                kestrin::kCallSheetNotePageOneHeader, Included::Every,
-                                Order::SortOrder);
-    context.writeCallSheetNotes("headernotespagetwo", "callsheetnote",
-                                kestrin::kCallSheetNotePageTwoHeader, Included::Every,
-                                Order::SortOrder);
-    context.writeCallSheetNotes("footernotespageone", "callsheetnote",
-                                kestrin::kCallSheetNotePageOneFooter, Included::Every,
-                                Order::SortOrder);
-    context.writeCallSheetNotes("footernotespagetwo", "callsheetnote",
-                                kestrin::kCallSheetNotePageTwoFooter, Included::Every,
-                                Order::SortOrder);
+    // The page notes are written whether or not they are printed.
+    const std::pair<const char*, qint64> pageNotes[] = {
+        {"headernotespageone", kestrin::kCallSheetNotePageOneHeader},
+        {"headernotespagetwo", kestrin::kCallSheetNotePageTwoHeader},
+        {"footernotespageone", kestrin::kCallSheetNotePageOneFooter},
+        {"footernotespagetwo", kestrin::kCallSheetNotePageTwoFooter},
+    };
+    for (const auto& [wrapper, noteType] : pageNotes) {
+        context.writeCallSheetNotes(wrapper, "callsheetnote", noteType, Included::Every,
+                                    Order::SortOrder);
+    }
     context.writeCallSheetNotes("transportationnotes", "transportationnote",
                                 kestrin::kCallSheetNoteTransportation, Included::OnCallSheet,
                                 Order::SortOrder);
