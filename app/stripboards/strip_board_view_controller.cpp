@@ -1,50 +1,476 @@
 #include "app/stripboards/strip_board_view_controller.h"
 
+#include "app/calendar_views/calendar_routes.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
+#include "app/shell/dialogs/progress_view_controller.h"
 #include "app/stripboard/schedule_insert_commands.h"
 #include "app/stripboard/select_strip_styles_view_controller.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/received_strip_observer.h"
+#include "app/stripboards/strip_board_header.h"
+#include "app/stripboards/strip_board_text_export.h"
+#include "kestrin/calendar/calendar_notifications.h"
+#include "kestrin/calendar/calendar_repository.h"
+#include "kestrin/calendar/phase_repository.h"
+#include "kestrin/calendar/unit_repository.h"
+#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_copy.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 
+#include <sqlite3.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace tarvo {
 
+using namespace kestrin;
+
+namespace {
+
+const QString kChangeCalendarAlert = QStringLiteral("changeCalendar");
+const QString kCopyStripboardAlert = QStringLiteral("copyStripboard");
+
+QString latin(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+}  // namespace
+
 StripBoardViewController::StripBoardViewController(kestrin::Production& production, QWidget* parent)
     : QWidget(parent), m_production(production) {
     setObjectName(QStringLiteral("stripBoardWindowController"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette look = palette();
+    look.setColor(QPalette::Window, Qt::white);
+    setPalette(look);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    buildHeader(layout);
     m_tabs = new QTabWidget(this);
     m_schedule = new StripBoardScheduleViewController(production, m_tabs);
     m_tabs->addTab(m_schedule, tr("Schedule"));
-    layout->addWidget(m_tabs);
+    layout->addWidget(m_tabs, 1);
     m_receivedStrips = std::make_unique<ReceivedStripObserver>(m_schedule->schedule());
     connect(m_schedule, &StripBoardScheduleViewController::minimumWindowWidthChanged, this,
             &StripBoardViewController::setMinimumWindowWidth);
     resize(m_minimumWindowWidth, 760);
+
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    m_observers.push_back(center.addObserver(latin(TRCalendarAddedNotification), nullptr,
+                                             [this](const Notification&) {
+                                                 if (m_board) {
+                                                     refreshCalendars();
+                                                 }
+                                             }));
+    m_observers.push_back(center.addObserver(
+        latin(TRCalendarChangedNotification), nullptr, [this](const Notification& note) {
+            if (m_board && !m_board->calendarUUID().isEmpty() &&
+                note.userInfo.value(latin(kCalendarUUIDKey)).toString() ==
+                    m_board->calendarUUID()) {
+                m_schedule->refreshScheduledItems();
+            }
+        }));
 }
 
 StripBoardViewController::~StripBoardViewController() {
+    for (const auto token : m_observers) {
+        NotificationCenter::defaultCenter().removeObserver(token);
+    }
     m_receivedStrips.reset();
-    m_schedule->cleanHouse();
+    setStripBoard(nullptr);
+}
+
+void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
+    m_cmbSelectedStripboard = new QComboBox(this);
+    m_cmbSelectedStripboard->setMinimumWidth(220);
+    m_lblHeading = new QLabel(this);
+    QFont heading = m_lblHeading->font();
+    heading.setPointSize(heading.pointSize() + 6);
+    heading.setBold(true);
+    m_lblHeading->setFont(heading);
+    m_cmdCopyStripboard = new QPushButton(tr("Copy"), this);
+    m_tfTitle = new QLineEdit(this);
+    m_tfUnit = new QLineEdit(this);
+    m_tfUnit->setReadOnly(true);
+    m_tfPhase = new QLineEdit(this);
+    m_tfPhase->setReadOnly(true);
+    m_chkActive = new QCheckBox(tr("Active"), this);
+    m_cmbCalendar = new QComboBox(this);
+    m_cmbCalendar->setMinimumWidth(200);
+    m_cmdViewCalendar = new QPushButton(tr("View Calendar"), this);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(10, 8, 10, 0);
+    top->addWidget(m_cmbSelectedStripboard);
+    top->addStretch();
+    top->addWidget(m_lblHeading);
+    top->addSpacing(40);
+    top->addWidget(m_cmdCopyStripboard);
+    top->addStretch();
+    auto* fields = new QHBoxLayout;
+    fields->setContentsMargins(10, 0, 10, 4);
+    fields->addWidget(new QLabel(tr("Title:"), this));
+    fields->addWidget(m_tfTitle, 2);
+    fields->addWidget(new QLabel(tr("Unit:"), this));
+    fields->addWidget(m_tfUnit, 1);
+    fields->addWidget(new QLabel(tr("Phase:"), this));
+    fields->addWidget(m_tfPhase, 1);
+    fields->addWidget(m_chkActive);
+    fields->addWidget(new QLabel(tr("Calendar:"), this));
+    fields->addWidget(m_cmbCalendar, 1);
+    fields->addWidget(m_cmdViewCalendar);
+    layout->addLayout(top);
+    layout->addLayout(fields);
+
+    connect(m_cmbSelectedStripboard, &QComboBox::currentIndexChanged, this, [this](int row) {
+        if (!m_skipIt) {
+            selectStripBoardRow(row);
+        }
+    });
+    connect(m_tfTitle, &QLineEdit::editingFinished, this, [this] { titleEditingEnded(); });
+    connect(m_chkActive, &QCheckBox::clicked, this, [this](bool on) { activeChanged(on); });
+    connect(m_cmbCalendar, &QComboBox::currentIndexChanged, this, [this](int row) {
+        if (!m_skipIt && row >= 0) {
+            calendarChosen(row);
+        }
+    });
+    connect(m_cmdViewCalendar, &QPushButton::clicked, this, [this] { viewCalendar(); });
+    connect(m_cmdCopyStripboard, &QPushButton::clicked, this, [this] { copyStripBoard(); });
 }
 
 void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board) {
     if (m_board) {
+        releaseRecords(m_production, m_calendars, false);
+        m_calendars.clear();
         m_schedule->cleanHouse();
+        if (m_heldBoard) {
+            releaseRecords(m_production, RecordList<StripBoard>{m_board}, false);
+        }
+        m_heldBoard = false;
     }
     m_board = board;
-    m_schedule->setStripBoard(board);
-    if (board) {
-        setWindowTitle(tr("%1 Stripboard").arg(board->title()));
+    if (!board) {
+        return;
     }
+    if (m_stripboards.empty() || board->activeFlag() == 0) {
+        bool enabled = true;
+        m_stripboards = StripBoardHeader::selectorBoards(m_production, board, &enabled);
+        m_skipIt = true;
+        m_cmbSelectedStripboard->clear();
+        for (const auto& offered : m_stripboards) {
+            m_cmbSelectedStripboard->addItem(offered->title());
+        }
+        m_skipIt = false;
+        m_cmbSelectedStripboard->setEnabled(enabled);
+    }
+    m_skipIt = true;
+    m_cmbSelectedStripboard->setCurrentIndex(-1);
+    for (size_t row = 0; row < m_stripboards.size(); ++row) {
+        if (m_stripboards[row]->stripBoardUUID() == board->stripBoardUUID()) {
+            m_cmbSelectedStripboard->setCurrentIndex(static_cast<int>(row));
+            break;
+        }
+    }
+    m_skipIt = false;
+    if (!recordForUUID<StripBoard>(m_production, board->stripBoardUUID())) {
+        addInsertedRecord(m_production, board);
+        m_heldBoard = true;
+    }
+    refreshCalendars();
+    fillHeader();
+    m_schedule->setStripBoard(board);
+    configureForCurrentUser();
+}
+
+void StripBoardViewController::fillHeader() {
+    m_cmdViewCalendar->setVisible(!m_board->calendarUUID().isEmpty());
+    m_lblHeading->setText(tr("%1 Stripboard").arg(m_board->title()));
+    setWindowTitle(m_lblHeading->text());
+    m_tfTitle->setText(m_board->title());
+    if (m_board->activeFlag() == 1 || m_board->activeFlag() == 0) {
+        m_chkActive->setChecked(m_board->activeFlag() == 1);
+    }
+    m_tfUnit->setText(m_board->unitUUID().isEmpty()
+                          ? QString()
+                          : titleForUnitUUID(m_production, m_board->unitUUID()));
+    m_tfPhase->setText(m_board->phaseUUID().isEmpty()
+                           ? QString()
+                           : titleForPhaseUUID(m_production, m_board->phaseUUID()));
+}
+
+void StripBoardViewController::configureForCurrentUser() {
+    if (!m_board) {
+        return;
+    }
+    const StripBoardHeaderRights rights =
+        StripBoardHeader::rights(m_production, *m_board, false, QString());
+    m_tfTitle->setReadOnly(!rights.manage);
+    m_tfTitle->setFocusPolicy(rights.manage ? Qt::StrongFocus : Qt::NoFocus);
+    m_cmbCalendar->setEnabled(rights.manage);
+    m_chkActive->setEnabled(rights.manage);
+    m_cmdCopyStripboard->setVisible(rights.copy);
+}
+
+void StripBoardViewController::refreshCalendars() {
+    releaseRecords(m_production, m_calendars, false);
+    m_calendars.clear();
+    retainRecordsAll(m_production, m_calendars);
+    sortWithComparison(m_calendars, &sortByActiveThenTitle);
+    m_skipIt = true;
+    m_cmbCalendar->clear();
+    m_cmbCalendar->addItem(QString());
+    for (const auto& calendar : m_calendars) {
+        m_cmbCalendar->addItem(calendar->title());
+    }
+    m_cmbCalendar->setCurrentIndex(-1);
+    if (m_board && !m_board->calendarUUID().isEmpty()) {
+        int found = -1;
+        for (size_t row = 0; row < m_calendars.size(); ++row) {
+            if (m_calendars[row]->calendarUUID() == m_board->calendarUUID()) {
+                found = static_cast<int>(row);
+                break;
+            }
+        }
+        if (found >= 0) {
+            m_cmbCalendar->setCurrentIndex(found + 1);
+        } else {
+            // The calendar is gone: the board keeps none.
+            m_board->setCalendarUUID(QString());
+            m_board->save();
+        }
+    }
+    m_skipIt = false;
+}
+
+void StripBoardViewController::selectStripBoardRow(int row) {
+    if (row < 0 || row >= static_cast<int>(m_stripboards.size()) || !m_board) {
+        return;
+    }
+    const StripBoardPtr chosen = m_stripboards[static_cast<size_t>(row)];
+    if (chosen->stripBoardUUID() != m_board->stripBoardUUID()) {
+        setStripBoard(chosen);
+    }
+}
+
+void StripBoardViewController::titleEditingEnded() {
+    if (!m_board || !StripBoardHeader::mayManage(m_production, *m_board)) {
+        return;
+    }
+    if (StripBoardHeader::rename(m_board, m_tfTitle->text())) {
+        m_lblHeading->setText(tr("%1 Stripboard").arg(m_board->title()));
+        setWindowTitle(m_lblHeading->text());
+        m_skipIt = true;
+        for (size_t row = 0; row < m_stripboards.size(); ++row) {
+            m_cmbSelectedStripboard->setItemText(static_cast<int>(row),
+                                                 m_stripboards[row]->title());
+        }
+        m_skipIt = false;
+    }
+}
+
+void StripBoardViewController::activeChanged(bool active) {
+    if (m_board && !StripBoardHeader::setActive(m_board, active)) {
+        m_chkActive->setChecked(m_board->activeFlag() == 1);
+    }
+}
+
+void StripBoardViewController::calendarChosen(int row) {
+    if (!m_board) {
+        return;
+    }
+    m_chosenCalendarRow = row;
+    const QString message =
+        m_board->calendarUUID().isEmpty()
+            ? tr("Are you sure you want to change the calendar? This could affect day breaks.")
+            : tr("Are you sure you want to change the calendar? This could affect day breaks. "
+                 "And, if you have anything scheduled on any non-shooting day other than "
+                 "pre-production days, those strips will be moved to the boneyard.");
+    auto* alert = new AlertViewController(kChangeCalendarAlert, tr("Select Calendar"), message,
+                                          tr("No"), tr("Yes"), QString(), 1, 1);
+    alert->setDelegate(this);
+    m_popover = alert->showInPopover(m_cmbCalendar);
+}
+
+void StripBoardViewController::answerCalendar(qint64 button) {
+    const int row = m_chosenCalendarRow;
+    m_chosenCalendarRow = -1;
+    if (button != 2 || !m_board || row < 0 || row > static_cast<int>(m_calendars.size())) {
+        putCalendarBack();
+        return;
+    }
+    const QString calendarUUID =
+        row == 0 ? QString() : m_calendars[static_cast<size_t>(row - 1)]->calendarUUID();
+    if (!StripBoardHeader::changeCalendar(m_production, m_board, calendarUUID)) {
+        putCalendarBack();
+        showMessage(tr("Select Calendar"), tr("The calendar of the stripboard was not changed."),
+                    m_cmbCalendar);
+        return;
+    }
+    m_cmdViewCalendar->setVisible(!calendarUUID.isEmpty());
+    configureForCurrentUser();
+    m_schedule->calendarChanged();
+}
+
+void StripBoardViewController::putCalendarBack() {
+    m_skipIt = true;
+    refreshCalendars();
+    m_skipIt = false;
+}
+
+void StripBoardViewController::viewCalendar() {
+    if (!m_board || m_board->calendarUUID().isEmpty() || !m_routeOpener) {
+        return;
+    }
+    m_routeOpener(calendarRoute(m_board->calendarUUID()));
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.post(latin(TROpenCalenderToPhaseNotification), nullptr,
+                {{latin(kPhaseUUIDKey), m_board->phaseUUID()}});
+    center.post(latin(TROpenCalendarForUnitNotification), nullptr,
+                {{latin(kUnitUUIDKey), m_board->unitUUID()}});
+}
+
+void StripBoardViewController::copyStripBoard() {
+    if (!m_board) {
+        return;
+    }
+    auto* alert = new AlertViewController(kCopyStripboardAlert, tr("Copy Stripboard"),
+                                          tr("Are you sure you want to copy this stripboard?"),
+                                          tr("Yes"), tr("No"), QString(), 1, 2);
+    alert->setDelegate(this);
+    m_popover = alert->showInPopover(m_cmdCopyStripboard);
+}
+
+void StripBoardViewController::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                                 qint64 button) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    if (alert->alertName() == kChangeCalendarAlert) {
+        answerCalendar(button);
+        return;
+    }
+    if (alert->alertName() != kCopyStripboardAlert || button != 1 || !m_board ||
+        m_pendingOperations.isInProgress(latin(CopyStripBoard::kOperationName))) {
+        return;
+    }
+    m_progress = std::make_unique<ProgressViewController>(
+        AlertViewController::kMessageOnly, tr("Copying Stripboard"), tr("Copying Stripboard..."));
+    m_progress->startProgress();
+    m_progress->presentAsSheet(this);
+    auto target = std::make_shared<StripBoard>();
+    if (!target->insertIntoDatabase(m_production, true)) {
+        dismissProgress();
+        showMessage(tr("Copy Stripboard"), tr("The stripboard could not be copied."),
+                    m_cmdCopyStripboard);
+        return;
+    }
+    // The operation fills a record of its own; the window's records stay on this thread.
+    auto filled = std::make_shared<StripBoard>();
+    filled->setKey(target->stripBoardUUID());
+    const QString fileName =
+        QString::fromUtf8(sqlite3_db_filename(m_production.database(), "main"));
+    auto operation = std::make_shared<CopyStripBoard>(*m_board, filled, fileName);
+    operation->setDelegate(this);
+    m_pendingOperations.startOperation(
+        operation, [this, operation, target](bool) { finishCopy(operation, target); });
+}
+
+void StripBoardViewController::copyStripBoardSendsStatusMessage(CopyStripBoard&,
+                                                                const QString& text) {
+    if (m_progress) {
+        m_progress->updateMessage(text);
+    }
+}
+
+void StripBoardViewController::copyStripBoardDidFinishCopy(const StripBoardPtr&, CopyStripBoard&) {
+    // The queue's report on the window's thread finishes the copy (finishCopy).
+}
+
+void StripBoardViewController::dismissProgress() {
+    if (m_progress) {
+        m_progress->stopProgress();
+        m_progress->dismiss();
+        m_progress.reset();
+    }
+}
+
+void StripBoardViewController::finishCopy(const std::shared_ptr<CopyStripBoard>& operation,
+                                          const StripBoardPtr& target) {
+    m_pendingOperations.finishOperation(latin(CopyStripBoard::kOperationName));
+    dismissProgress();
+    if (operation->result() != StripBoardJobResult::Finished) {
+        // The copy wrote nothing; the empty board made for it goes too.
+        target->deleteFromDatabaseWithGroupUUID(QString());
+        showMessage(tr("Copy Stripboard"),
+                    operation->errorText().isEmpty()
+                        ? tr("The stripboard could not be copied.")
+                        : tr("The stripboard could not be copied: %1").arg(operation->errorText()),
+                    m_cmdCopyStripboard);
+        return;
+    }
+    copyStripBoardFields(*target, *operation->copyToStripBoard());
+    target->setTitle(tr("%1 Copy").arg(target->title()));
+    target->setActiveFlag(1);
+    target->save();
+    addInsertedRecord(m_production, target);
+    if (m_routeOpener) {
+        m_routeOpener(stripBoardRoute(target->stripBoardUUID()));
+    }
+    NotificationCenter::defaultCenter().post(latin(TRStripBoardActiveChangedNotification),
+                                             target.get());
+}
+
+bool StripBoardViewController::exportStripBoardToPath(const QString& path) {
+    if (!m_board) {
+        return false;
+    }
+    QString error;
+    const QString text = StripBoardTextExport::text(m_production, *m_board,
+                                                    m_schedule->schedule().entities().rows());
+    if (!StripBoardTextExport::write(path, text, &error)) {
+        showMessage(tr("Export Stripboard"), tr("The file could not be written: %1").arg(error),
+                    m_tabs);
+        return false;
+    }
+    return true;
+}
+
+void StripBoardViewController::exportStripBoardToTextFile() {
+    if (!m_board) {
+        return;
+    }
+    QString folder = UserDefaults::standard().stringForKey(QStringLiteral("TRLastSavePath"));
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Select the Location for the File"),
+        QDir(folder).filePath(StripBoardTextExport::suggestedFileName(m_board->title())),
+        tr("Text (*.txt)"));
+    if (!path.isEmpty()) {
+        exportStripBoardToPath(path);
+    }
+}
+
+void StripBoardViewController::showMessage(const QString& title, const QString& message,
+                                           QWidget* control) {
+    AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly, title, message,
+                                              nullptr, control);
 }
 
 void StripBoardViewController::setMinimumWindowWidth(int width) {

@@ -1,29 +1,50 @@
-// The stripboard window: one board of the production with its schedule in the first tab. It hands
+// The stripboard window: one board of the production with its schedule in the first tab, under a
+// header with the board selector, the title (renamed in place), unit and phase, the active box,
+// the calendar (a change lays the days out again after a question) and the copy command. It hands
 // the board to the schedule (giving back the earlier one's records first), holds the window at
 // the width the board's strip styles need, forwards the strip editor's requests to the schedule,
-// and takes a strip off its board when another board has received it.
+// takes a strip off its board when another board has received it, copies the board in the
+// background on its own queue and exports the board as text.
 
 #pragma once
 
+#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/routed_window.h"
+#include "app/shell/window_route.h"
+#include "brannock/operations/pending_operations.h"
 #include "kestrin/core/production.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/calendar.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
+#include "kestrin/stripboards/copy_strip_board.h"
 
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace tarvo {
 
 class EditDayViewController;
+class Popover;
+class ProgressViewController;
 class ReceivedStripObserver;
 class SelectStripStylesViewController;
 class StripBoardScheduleViewController;
 
-class StripBoardViewController : public QWidget, public RoutedWindow {
+class StripBoardViewController : public QWidget,
+                                 public RoutedWindow,
+                                 public AlertViewControllerDelegate,
+                                 public kestrin::CopyStripBoardDelegate {
     Q_OBJECT
 
 public:
@@ -53,17 +74,90 @@ public:
     bool insertToDoAfterStripUUID(const QString& stripUUID);
     bool moveStripToBoneyard(const QString& stripUUID);
 
+    // Opens other windows of the production (the copy's, the calendar) through the document.
+    void setRouteOpener(std::function<void(const WindowRoute&)> opener) {
+        m_routeOpener = std::move(opener);
+    }
+
+    // The header.
+    void configureForCurrentUser();
+    void refreshCalendars();
+    const kestrin::RecordList<kestrin::StripBoard>& selectorBoards() const { return m_stripboards; }
+    // A selector row of another board shows that board here.
+    void selectStripBoardRow(int row);
+    // The title field's edit ended.
+    void titleEditingEnded();
+    void activeChanged(bool active);
+    // Asks before the board moves to the calendar of the row (0: none); see answerCalendar.
+    void calendarChosen(int row);
+    void viewCalendar();
+    // Asks before the copy; "Yes" copies in the background.
+    void copyStripBoard();
+    // The copy's end, on the window's thread.
+    void finishCopy(const std::shared_ptr<kestrin::CopyStripBoard>& operation,
+                    const kestrin::StripBoardPtr& target);
+    brannock::PendingOperations& pendingOperations() { return m_pendingOperations; }
+    // Asks for a file and writes the text export into it.
+    void exportStripBoardToTextFile();
+    bool exportStripBoardToPath(const QString& path);
+
+    QComboBox* cmbSelectedStripboard() const { return m_cmbSelectedStripboard; }
+    QLabel* lblHeading() const { return m_lblHeading; }
+    QLineEdit* tfTitle() const { return m_tfTitle; }
+    QLineEdit* tfUnit() const { return m_tfUnit; }
+    QLineEdit* tfPhase() const { return m_tfPhase; }
+    QCheckBox* chkActive() const { return m_chkActive; }
+    QComboBox* cmbCalendar() const { return m_cmbCalendar; }
+    QPushButton* cmdViewCalendar() const { return m_cmdViewCalendar; }
+    QPushButton* cmdCopyStripboard() const { return m_cmdCopyStripboard; }
+    QTabWidget* tabs() const { return m_tabs; }
+
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+    // On the operation's thread.
+    void copyStripBoardSendsStatusMessage(kestrin::CopyStripBoard& operation,
+                                          const QString& text) override;
+    void copyStripBoardDidFinishCopy(const kestrin::StripBoardPtr& target,
+                                     kestrin::CopyStripBoard& operation) override;
+
     // RoutedWindow
     void setRouteArguments(const QVariantMap& arguments) override;
     void refreshView() override;
 
 private:
+    void buildHeader(class QVBoxLayout* layout);
+    void fillHeader();
+    void answerCalendar(qint64 button);
+    void putCalendarBack();
+    void showMessage(const QString& title, const QString& message, QWidget* control);
+    void dismissProgress();
+
     kestrin::Production& m_production;
     kestrin::StripBoardPtr m_board;
+    // One use of a board that was not in the cache when it came.
+    bool m_heldBoard = false;
+    std::function<void(const WindowRoute&)> m_routeOpener;
+    kestrin::RecordList<kestrin::StripBoard> m_stripboards;
+    kestrin::RecordList<kestrin::Calendar> m_calendars;
+    bool m_skipIt = false;
+    int m_chosenCalendarRow = -1;
+    QComboBox* m_cmbSelectedStripboard = nullptr;
+    QLabel* m_lblHeading = nullptr;
+    QLineEdit* m_tfTitle = nullptr;
+    QLineEdit* m_tfUnit = nullptr;
+    QLineEdit* m_tfPhase = nullptr;
+    QCheckBox* m_chkActive = nullptr;
+    QComboBox* m_cmbCalendar = nullptr;
+    QPushButton* m_cmdViewCalendar = nullptr;
+    QPushButton* m_cmdCopyStripboard = nullptr;
+    QPointer<Popover> m_popover;
+    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
     QTabWidget* m_tabs = nullptr;
     StripBoardScheduleViewController* m_schedule = nullptr;
     std::unique_ptr<ReceivedStripObserver> m_receivedStrips;
     int m_minimumWindowWidth = 1189;
+    std::unique_ptr<ProgressViewController> m_progress;
+    // Declared after the progress sheet so its worker has stopped before the sheet goes.
+    brannock::PendingOperations m_pendingOperations;
 };
 
 }  // namespace tarvo

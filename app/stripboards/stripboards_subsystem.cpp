@@ -64,11 +64,13 @@ void registerStripboardViews(ShellRegistrar& shell) {
             auto* window = new StripBoardViewController(*production);
             // The schedule opens the board's other windows (its boneyard) through the document.
             const QPointer<Document> owner(document);
-            window->scheduleViewController()->setRouteOpener([owner](const WindowRoute& route) {
+            const auto opener = [owner](const WindowRoute& route) {
                 if (owner) {
                     owner->openWindow(route);
                 }
-            });
+            };
+            window->scheduleViewController()->setRouteOpener(opener);
+            window->setRouteOpener(opener);
             return window;
         });
     // The production's list of boards, from the Production menu's Stripboards item.

@@ -1,0 +1,115 @@
+#include "app/stripboards/strip_board_header.h"
+
+#include "app/calendar_views/calendar_write.h"
+#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_day_numbering.h"
+#include "kestrin/stripboards/strip_board_repository.h"
+#include "kestrin/stripboards/strip_board_visibility.h"
+
+namespace tarvo {
+
+using namespace kestrin;
+
+namespace {
+
+QString latin(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+}  // namespace
+
+bool StripBoardHeader::mayManage(Production& production, const StripBoard& board) {
+    const auto user = production.currentUser();
+    if (!user) {
+        return false;
+    }
+    return user->fileOwnerFlag() == 1 || participantUUIDIsScheduleOwnerForUnitUUID(
+                                             production, user->participantUUID(), board.unitUUID());
+}
+
+StripBoardHeaderRights StripBoardHeader::rights(Production& production, const StripBoard& board,
+                                                bool approvalSelected,
+                                                const QString& selectedNoteOwnerUUID) {
+    StripBoardHeaderRights rights;
+    rights.manage = mayManage(production, board);
+    rights.copy = rights.manage;
+    rights.addApproval = rights.manage;
+    rights.deleteApproval = rights.manage && approvalSelected;
+    const auto user = production.currentUser();
+    rights.deleteNote = user && !selectedNoteOwnerUUID.isEmpty() &&
+                        selectedNoteOwnerUUID == user->participantUUID();
+    return rights;
+}
+
+RecordList<StripBoard> StripBoardHeader::selectorBoards(Production& production,
+                                                        const StripBoardPtr& board, bool* enabled) {
+    RetainedRecords<StripBoard> boards(production);
+    retainActiveAndApprovedStripBoards(production, boards.list());
+    retainActiveNotApprovedStripBoards(production, boards.list());
+    sortStripBoardListBySortOrder(production, boards.list());
+    RecordList<StripBoard> offered = boards.list();
+    boards.release();
+    const bool inactive = board && board->activeFlag() == 0;
+    if (inactive) {
+        offered.push_back(board);
+    }
+    if (enabled) {
+        *enabled = !inactive;
+    }
+    return offered;
+}
+
+bool StripBoardHeader::rename(const StripBoardPtr& board, const QString& title) {
+    if (!board || board->title().toUpper() == title.toUpper()) {
+        return false;
+    }
+    const QString before = board->title();
+    board->setTitle(title);
+    if (!board->save()) {
+        board->setTitle(before);
+        return false;
+    }
+    NotificationCenter::defaultCenter().post(latin(TRStripBoardsChangedNotification), board.get());
+    return true;
+}
+
+bool StripBoardHeader::setActive(const StripBoardPtr& board, bool active) {
+    if (!board) {
+        return false;
+    }
+    const qint64 before = board->activeFlag();
+    board->setActiveFlag(active ? 1 : 0);
+    if (!board->save()) {
+        board->setActiveFlag(before);
+        return false;
+    }
+    NotificationCenter::defaultCenter().post(latin(TRStripBoardActiveChangedNotification),
+                                             board.get());
+    return true;
+}
+
+bool StripBoardHeader::changeCalendar(Production& production, const StripBoardPtr& board,
+                                      const QString& calendarUUID) {
+    if (!board) {
+        return false;
+    }
+    const bool hadCalendar = !board->calendarUUID().isEmpty();
+    CalendarWrite write(production);
+    write.touch(board);
+    board->setCalendarUUID(calendarUUID);
+    write.save(board);
+    if (write.ok()) {
+        write.check(
+            resetStripBoardUUIDForNewCalendar(production, board->stripBoardUUID(), hadCalendar));
+    }
+    if (!write.finish()) {
+        return false;
+    }
+    NotificationCenter::defaultCenter().post(latin(TRStripBoardsChangedNotification), board.get());
+    return true;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,51 @@
+// What the stripboard window's header decides, apart from its widgets: who may manage the board,
+// the boards its selector offers, the rename (a change of letter case only is no rename), the
+// active flag, and the change of the board's calendar with its days laid out again, each saved as
+// one write and announced after it.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip_board.h"
+
+#include <QString>
+
+namespace tarvo {
+
+// Which of the header's and tabs' controls the current user gets.
+struct StripBoardHeaderRights {
+    bool manage = false;          // title editable, calendar and active box enabled
+    bool copy = false;            // the copy button
+    bool addApproval = false;     // the add-approval button
+    bool deleteApproval = false;  // shown while an approval row is selected
+    bool deleteNote = false;      // shown while the user's own note is selected
+};
+
+// Main thread only.
+class StripBoardHeader {
+public:
+    // The file owner and the schedule owners of the board's unit manage it.
+    static bool mayManage(kestrin::Production& production, const kestrin::StripBoard& board);
+    static StripBoardHeaderRights rights(kestrin::Production& production,
+                                         const kestrin::StripBoard& board, bool approvalSelected,
+                                         const QString& selectedNoteOwnerUUID);
+
+    // The active boards, approved or not, by sort order, and an inactive board after them; the
+    // selector is disabled (`enabled` false) for an inactive board. Holds no uses.
+    static kestrin::RecordList<kestrin::StripBoard> selectorBoards(
+        kestrin::Production& production, const kestrin::StripBoardPtr& board, bool* enabled);
+
+    // Saves a title that differs from the board's other than in letter case and posts
+    // TRStripBoardsChangedNotification with the board; false when nothing was saved.
+    static bool rename(const kestrin::StripBoardPtr& board, const QString& title);
+    // Saves the flag and posts TRStripBoardActiveChangedNotification with the board.
+    static bool setActive(const kestrin::StripBoardPtr& board, bool active);
+    // Stores the calendar ("" for none) and lays the board's days out on it, as one write; posts
+    // TRStripBoardsChangedNotification with the board. False, with the board as before, when a
+    // write failed.
+    static bool changeCalendar(kestrin::Production& production, const kestrin::StripBoardPtr& board,
+                               const QString& calendarUUID);
+};
+
+}  // namespace tarvo

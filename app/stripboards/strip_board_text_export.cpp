@@ -1,0 +1,156 @@
+#include "app/stripboards/strip_board_text_export.h"
+
+#include "kestrin/breakdown/location_record.h"
+#include "kestrin/breakdown/scene_location_repository.h"
+#include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/phase_repository.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/int_ext.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board_day.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <QTime>
+
+namespace tarvo {
+
+using namespace kestrin;
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::StripBoardTextExport", text);
+}
+
+template <class R>
+QString titleOf(Production& production, const QString& key) {
+    if (key.isEmpty()) {
+        return QString();
+    }
+    const auto record = getRecordForUUID<R>(production, key);
+    return record ? record->title() : QString();
+}
+
+// "<name>,<date>" of a shoot day: its own title, else the phase's day (a day off is "Non-<phase>
+// Day" on a calendar); its date on the calendar, else "Not Scheduled".
+QString dayLabel(const StripBoard& board, const StripBoardDay& day, const QString& phaseTitle,
+                 const QString& startDate) {
+    const bool calendar = !board.calendarUUID().isEmpty();
+    QString name = day.title();
+    if (name.isEmpty()) {
+        if (!calendar) {
+            name = translate("%1 Day %2").arg(phaseTitle).arg(day.phaseDayNumber());
+        } else if (day.accountingDayNumber() != 0) {
+            name = translate("%1 Day %2").arg(phaseTitle).arg(day.accountingDayNumber());
+        } else {
+            name = translate("Non-%1 Day").arg(phaseTitle);
+        }
+    }
+    const QString date =
+        calendar && !startDate.isEmpty()
+            ? localizedShortDateStringWithWeekdayForDays(day.phaseDayNumber(), startDate)
+            : translate("Not Scheduled");
+    return StripBoardTextExport::field(name) + QLatin1Char(',') + StripBoardTextExport::field(date);
+}
+
+QString endTime(const Strip& strip) {
+    if (strip.stripType() != 3 || strip.durationMinutes() <= 0 || strip.scheduledTime().isEmpty()) {
+        return QString();
+    }
+    const QTime start = QTime::fromString(strip.scheduledTime(), QStringLiteral("HH:mm:ss"));
+    if (!start.isValid()) {
+        return QString();
+    }
+    return localizedTimeFromDate(
+        start.addSecs(strip.durationMinutes() * 60).toString(QStringLiteral("HH:mm:ss")));
+}
+
+QString stripLine(Production& production, const Strip& strip) {
+    QStringList fields{strip.title(), strip.description()};
+    if (strip.stripType() == 1) {
+        fields << titleOf<IntExt>(production, strip.intExtUUID())
+               << (strip.sceneLocationUUID().isEmpty()
+                       ? QString()
+                       : titleForSceneLocationUUID(production, strip.sceneLocationUUID()))
+               << titleOf<DayNight>(production, strip.dayNightUUID());
+    } else {
+        fields << QString() << QString() << QString();
+    }
+    const auto location = strip.locationUUID().isEmpty()
+                              ? nullptr
+                              : getRecordForUUID<Location>(production, strip.locationUUID());
+    fields << (location ? locationWithAddress(*location) : QString());
+    fields << stringWithHoursMinutes(strip.estimatedSetupMinutes())
+           << stringWithHoursMinutes(strip.durationMinutes())
+           << stringWithHoursMinutes(strip.estimatedBreakdownMinutes());
+    fields << (strip.scheduledTime().isEmpty() ? QString()
+                                               : localizedTimeFromDate(strip.scheduledTime()));
+    fields << endTime(strip);
+    fields << (strip.completedDate().isEmpty()
+                   ? QString()
+                   : localizedShortDateStringForDays(1, strip.completedDate()));
+    QStringList written;
+    for (const QString& value : fields) {
+        written.append(StripBoardTextExport::field(value));
+    }
+    return written.join(QLatin1Char(','));
+}
+
+}  // namespace
+
+QString StripBoardTextExport::suggestedFileName(const QString& title) {
+    return QStringLiteral("%1.txt").arg(stringByStrippingIllegalFileNameCharacters(title));
+}
+
+QString StripBoardTextExport::field(const QString& value) {
+    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) &&
+        !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r'))) {
+        return value;
+    }
+    QString quoted = value;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString StripBoardTextExport::text(Production& production, const StripBoard& board,
+                                   const std::vector<ScheduledEntity>& rows) {
+    const QString phaseTitle = titleForPhaseUUID(production, board.phaseUUID());
+    QString startDate;
+    if (!board.calendarUUID().isEmpty()) {
+        if (const auto phase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
+                production, board.calendarUUID(), board.phaseUUID())) {
+            startDate = phase->startDate();
+        }
+    }
+    QString text;
+    // Strips above the first day get two empty day fields, so every line has the same columns.
+    QString label = QStringLiteral(",");
+    for (const ScheduledEntity& row : rows) {
+        if (row.isDay() && row.day()) {
+            label = dayLabel(board, *row.day(), phaseTitle, startDate);
+        } else if (row.isStrip() && row.strip()) {
+            text +=
+                label + QLatin1Char(',') + stripLine(production, *row.strip()) + QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+bool StripBoardTextExport::write(const QString& path, const QString& text, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        if (error) {
+            *error = file.errorString();
+        }
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tarvo

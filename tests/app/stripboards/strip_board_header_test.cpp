@@ -1,0 +1,179 @@
+// Tests of the stripboard window's header and board commands on real files: who manages a board,
+// the selector of an inactive board, the rename that ignores a change of letter case, the
+// calendar taken off a board with its days renumbered, the text export's lines and quoting, and
+// the background copy that makes an active "<title> Copy".
+
+#include "app/stripboards/strip_board_header.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/stripboard/scheduled_entity.h"
+#include "app/stripboards/strip_board_text_export.h"
+#include "app/stripboards/strip_board_view_controller.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/phase.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_repository.h"
+#include "support/app/temporary_home.h"
+#include "support/app/widget_waiting.h"
+#include "support/files/strips_fixture.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+
+namespace tarvo {
+namespace {
+
+using namespace kestrin;
+
+class StripBoardHeaderTest : public ::testing::Test {
+protected:
+    StripBoardPtr board(const QString& key) {
+        return getRecordForUUID<StripBoard>(f.production(), key);
+    }
+    StripBoardDayPtr day(const QString& key) {
+        return getRecordForUUID<StripBoardDay>(f.production(), key);
+    }
+
+    test::TemporaryHome home;
+    test::StripsFixture f;
+};
+
+TEST_F(StripBoardHeaderTest, TheFileOwnerAndTheUnitsScheduleOwnerManageOthersDoNot) {
+    const StripBoardPtr a = board(f.boardA);
+    EXPECT_TRUE(StripBoardHeader::mayManage(f.production(), *a));
+    const QString crew = f.addParticipant(QStringLiteral("Mia"), QStringLiteral("Crew"));
+    const QString scheduler = f.addParticipant(QStringLiteral("Sam"), QStringLiteral("Plan"));
+    f.addMembership(scheduler, f.mainUnitUUID, QString(), kUnitRoleScheduleOwner);
+    f.signInAs(crew);
+    const StripBoardHeaderRights plain = StripBoardHeader::rights(f.production(), *a, true, crew);
+    EXPECT_FALSE(plain.manage);
+    EXPECT_FALSE(plain.copy);
+    EXPECT_FALSE(plain.deleteApproval);
+    EXPECT_TRUE(plain.deleteNote);
+    f.signInAs(scheduler);
+    const StripBoardHeaderRights owner = StripBoardHeader::rights(f.production(), *a, false, crew);
+    EXPECT_TRUE(owner.manage);
+    EXPECT_TRUE(owner.addApproval);
+    EXPECT_FALSE(owner.deleteApproval);
+    EXPECT_FALSE(owner.deleteNote);
+}
+
+TEST_F(StripBoardHeaderTest, AnInactiveBoardIsOfferedLastWithTheSelectorDisabled) {
+    f.file().execute("UPDATE tblStripBoard SET ActiveFlag = 0 WHERE StripBoardUUID = ?",
+                     {f.boardB});
+    const StripBoardPtr b = board(f.boardB);
+    bool enabled = true;
+    const auto offered = StripBoardHeader::selectorBoards(f.production(), b, &enabled);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered.front()->stripBoardUUID(), f.boardA);
+    EXPECT_EQ(offered.back(), b);
+    EXPECT_FALSE(enabled);
+}
+
+TEST_F(StripBoardHeaderTest, ARenameOfLetterCaseOnlyIsNotSavedAndARealOneIsAnnounced) {
+    const StripBoardPtr a = board(f.boardA);
+    int posted = 0;
+    const auto token = NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(TRStripBoardsChangedNotification), a.get(),
+        [&posted](const Notification&) { ++posted; });
+    EXPECT_FALSE(StripBoardHeader::rename(a, QStringLiteral("a")));
+    EXPECT_EQ(
+        f.file().queryText("SELECT Title FROM tblStripBoard WHERE StripBoardUUID = ?", {f.boardA}),
+        QStringLiteral("A"));
+    EXPECT_EQ(posted, 0);
+    EXPECT_TRUE(StripBoardHeader::rename(a, QStringLiteral("Main Board")));
+    EXPECT_EQ(
+        f.file().queryText("SELECT Title FROM tblStripBoard WHERE StripBoardUUID = ?", {f.boardA}),
+        QStringLiteral("Main Board"));
+    EXPECT_EQ(posted, 1);
+    NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST_F(StripBoardHeaderTest, TakingTheCalendarOffRenumbersTheDays) {
+    f.addDay(f.boardA, 3);
+    f.addDay(f.boardA, 7);
+    const StripBoardPtr a = board(f.boardA);
+    ASSERT_TRUE(StripBoardHeader::changeCalendar(f.production(), a, QString()));
+    EXPECT_EQ(f.file().queryText("SELECT CalendarUUID FROM tblStripBoard WHERE StripBoardUUID = ?",
+                                 {f.boardA}),
+              QString());
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDay WHERE StripBoardUUID = ? AND "
+                      "DeletedFlag = 0 AND PhaseDayNumber IN (1, 2) AND AccountingDayNumber = "
+                      "PhaseDayNumber",
+                      {f.boardA}),
+              2);
+}
+
+TEST_F(StripBoardHeaderTest, TheExportLeadsWithTheDayQuotesCommasAndEndsOnlyScheduledStrips) {
+    const auto phase = getRecordForUUID<Phase>(f.production(), f.productionPhaseUUID);
+    ASSERT_TRUE(phase);
+    phase->setTitle(QStringLiteral("Main"));
+    const QString plain = f.addBoard(QStringLiteral("Plain: a/b"), f.mainUnitUUID, QString());
+    const StripBoardPtr board = this->board(plain);
+    const StripBoardDayPtr fifth = day(f.addDay(plain, 5));
+    const StripPtr scene = f.addStrip(QStringLiteral("Kitchen, night"));
+    const StripPtr toDo = f.addStrip(QStringLiteral("Move"), 3);
+    toDo->setDurationMinutes(90);
+    const StripPtr timed = f.addStrip(QStringLiteral("Timed"), 3);
+    timed->setDurationMinutes(30);
+    ASSERT_TRUE(timed->setScheduledTime(QStringLiteral("08:00:00")));
+    const QString text = StripBoardTextExport::text(
+        f.production(), *board,
+        {ScheduledEntity::forDay(fifth), ScheduledEntity::forStrip(scene),
+         ScheduledEntity::forStrip(toDo), ScheduledEntity::forStrip(timed)});
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Main Day 5,Not Scheduled,\"Kitchen, night\",")))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[0].split(QLatin1Char(',')).size(), 15);
+    // A to-do without a start time has no end time.
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(",,0:00,1:30,0:00,,,"))) << lines[1].toStdString();
+    EXPECT_EQ(lines[2].split(QLatin1Char(',')).size(), 14);
+    EXPECT_FALSE(lines[2].section(QLatin1Char(','), 12, 12).isEmpty()) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], QString());
+    EXPECT_EQ(StripBoardTextExport::suggestedFileName(board->title()),
+              QStringLiteral("Plain- ab.txt"));
+
+    test::TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("board.txt"));
+    ASSERT_TRUE(StripBoardTextExport::write(path, text));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), text);
+}
+
+TEST_F(StripBoardHeaderTest, TheCopyOfAnInactiveBoardIsActiveTitledCopyAndHasTheDays) {
+    f.addDay(f.boardA, 1);
+    f.addDay(f.boardA, 2);
+    f.file().execute("UPDATE tblStripBoard SET ActiveFlag = 0 WHERE StripBoardUUID = ?",
+                     {f.boardA});
+    StripBoardViewController window(f.production());
+    window.setStripBoard(board(f.boardA));
+    window.show();
+    test::saveScreenshot(&window, QStringLiteral("stripboard_window.png"));
+    EXPECT_FALSE(window.cmbSelectedStripboard()->isEnabled());
+    EXPECT_TRUE(window.cmdCopyStripboard()->isVisible());
+    AlertViewController yes(QStringLiteral("copyStripboard"), QString(), QString(), "Yes", "No",
+                            QString(), 1, 0);
+    window.alertViewControllerDidClickButton(&yes, 1);
+    ASSERT_TRUE(test::waitFor([&] {
+        return f.count(
+                   "SELECT COUNT(*) FROM tblStripBoard WHERE Title = 'A Copy' AND "
+                   "ActiveFlag = 1") == 1;
+    }));
+    const QString copy =
+        f.file().queryText("SELECT StripBoardUUID FROM tblStripBoard WHERE Title = 'A Copy'");
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDay WHERE StripBoardUUID = ?", {copy}), 2);
+    EXPECT_EQ(
+        f.file().queryText("SELECT UnitUUID FROM tblStripBoard WHERE StripBoardUUID = ?", {copy}),
+        f.mainUnitUUID);
+    window.close();
+}
+
+}  // namespace
+}  // namespace tarvo
