@@ -69,7 +69,8 @@ public:
 class StripBreakdownPane {
 public:
     virtual ~StripBreakdownPane() = default;
-    // The pane's widget; the editor reparents it into the tab and deletes it when the pane goes.
+    // The pane's widget, which owns the pane (usually the pane is the widget itself): the editor
+    // puts it into the tab and deletes it when the pane goes, after cleanHouse.
     virtual QWidget* widget() = 0;
     virtual void setStrip(const kestrin::StripPtr& strip) = 0;
     // Rebuilds the rows: characters, extras, department elements, additional crew, equipment.
@@ -89,6 +90,7 @@ public:
 class StripShotsPane {
 public:
     virtual ~StripShotsPane() = default;
+    // As the breakdown pane's: owns the pane, deleted by the editor after cleanShots.
     virtual QWidget* widget() = 0;
     virtual void setStrip(const kestrin::StripPtr& strip) = 0;
     // Gives back the strip's shots; the pane is deleted right after.

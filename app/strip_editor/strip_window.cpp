@@ -1,0 +1,757 @@
+// The strip window's views, the loading of a strip, previous and next, the tabs and the panes'
+// entry points.
+
+#include "app/strip_editor/strip_window.h"
+
+#include "app/scenes/production_lists.h"
+#include "app/scenes/scene_script_view.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/document.h"
+#include "app/shell/window_route.h"
+#include "app/strip_editor/add_strip_form.h"
+#include "app/strip_editor/strip_rights.h"
+#include "kestrin/breakdown/location_record.h"
+#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/crew/department_group_record.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/int_ext.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/phase.h"
+#include "kestrin/records/scene_location.h"
+#include "kestrin/records/strip_script_part.h"
+#include "kestrin/records/strip_script_part_selection.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_scene_repository.h"
+#include "kestrin/strips/strip_schedule_dates.h"
+#include "kestrin/strips/strip_script_part_repository.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+constexpr qint64 kSceneStrip = 1;
+
+QLineEdit* field(QWidget* parent, int width = 0) {
+    auto* edit = new QLineEdit(parent);
+    if (width > 0) {
+        edit->setFixedWidth(width);
+    }
+    return edit;
+}
+
+QComboBox* entryBox(QWidget* parent, bool editable) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(editable);
+    if (editable) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        // Typed entries show in capitals.
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                         [combo](const QString& text) {
+                             const int position = combo->lineEdit()->cursorPosition();
+                             combo->lineEdit()->setText(text.toUpper());
+                             combo->lineEdit()->setCursorPosition(position);
+                         });
+    }
+    return combo;
+}
+
+QString latin(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+// The pane shown in a tab whose pane is not built into this application yet.
+QWidget* placeholderPane(QWidget* parent) {
+    auto* label =
+        new QLabel(QCoreApplication::translate("tarvo::StripWindow", "Not Available Yet"), parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setEnabled(false);
+    return label;
+}
+
+}  // namespace
+
+StripWindow::StripWindow(kestrin::Production& production, Document* document, QWidget* parent)
+    : QWidget(parent), m_production(production), m_document(document) {
+    setWindowFlag(Qt::Window);
+    buildViews();
+    observe();
+    resize(1100, 720);
+}
+
+StripWindow::~StripWindow() {
+    cleanHouse();
+}
+
+void StripWindow::buildViews() {
+    auto* outer = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    m_cmdPrevStrip = new QPushButton(QStringLiteral("◀"), this);
+    m_cmdNextStrip = new QPushButton(QStringLiteral("▶"), this);
+    m_lblTitle = new QLabel(this);
+    QFont titleFont = m_lblTitle->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    m_lblTitle->setFont(titleFont);
+    m_lblTitle->setFixedHeight(26);
+    m_cmdCopyStrip = new QPushButton(tr("Copy"), this);
+    m_cmdInsertSceneStrip = new QPushButton(tr("Insert Strip"), this);
+    m_cmdInsertNonSceneStrip = new QPushButton(tr("Insert To Do"), this);
+    m_cmdSendToBoneyard = new QPushButton(tr("Boneyard"), this);
+    top->addWidget(m_cmdPrevStrip);
+    top->addStretch();
+    top->addWidget(m_lblTitle);
+    top->addWidget(m_cmdCopyStrip);
+    top->addWidget(m_cmdInsertSceneStrip);
+    top->addWidget(m_cmdInsertNonSceneStrip);
+    top->addWidget(m_cmdSendToBoneyard);
+    top->addStretch();
+    top->addWidget(m_cmdNextStrip);
+    outer->addLayout(top);
+
+    auto* grid = new QGridLayout;
+    const auto caption = [this](const QString& text) { return new QLabel(text, this); };
+    m_tfTitle = field(this);
+    m_tfDescription = field(this);
+    m_cmbDepartmentGroup = entryBox(this, false);
+    m_cmbPhase = entryBox(this, false);
+    m_tfScheduled = field(this);
+    m_tfScheduled->setReadOnly(true);
+    m_tfLocation = field(this);
+    m_tfLocation->setReadOnly(true);
+    m_cmdAddLocation = new QPushButton(QStringLiteral("+"), this);
+    m_cmdRemoveLocation = new QPushButton(QStringLiteral("−"), this);
+    m_cmdOpenLocation = new QPushButton(tr("Open"), this);
+    m_lblTime = caption(tr("Time:"));
+    m_tfTime = field(this, 90);
+    m_tfTime->setReadOnly(true);
+    m_tfCompletedDate = field(this, 90);
+    m_tfCompletedDate->setReadOnly(true);
+    m_tfSetupHours = field(this, 40);
+    m_tfSetupMinutes = field(this, 40);
+    m_tfDurationHours = field(this, 40);
+    m_tfDurationMinutes = field(this, 40);
+    m_tfBreakdownHours = field(this, 40);
+    m_tfBreakdownMinutes = field(this, 40);
+    m_tfEighths = field(this, 50);
+    m_tfPages = field(this, 60);
+    m_cmbIntExt = entryBox(this, true);
+    m_cmbSet = entryBox(this, true);
+    m_cmbDayNight = entryBox(this, true);
+    m_tfContinuityDay = field(this, 80);
+
+    grid->addWidget(caption(tr("Title:")), 0, 0);
+    grid->addWidget(m_tfTitle, 0, 1, 1, 3);
+    grid->addWidget(caption(tr("Strip Type:")), 0, 4);
+    grid->addWidget(m_cmbDepartmentGroup, 0, 5);
+    grid->addWidget(caption(tr("Phase:")), 0, 6);
+    grid->addWidget(m_cmbPhase, 0, 7);
+    grid->addWidget(caption(tr("Description:")), 1, 0);
+    grid->addWidget(m_tfDescription, 1, 1, 1, 7);
+    grid->addWidget(caption(tr("Scheduled:")), 2, 0);
+    grid->addWidget(m_tfScheduled, 2, 1);
+    grid->addWidget(caption(tr("Location:")), 2, 2);
+    auto* location = new QHBoxLayout;
+    location->addWidget(m_tfLocation);
+    location->addWidget(m_cmdAddLocation);
+    location->addWidget(m_cmdRemoveLocation);
+    location->addWidget(m_cmdOpenLocation);
+    grid->addLayout(location, 2, 3, 1, 3);
+    grid->addWidget(m_lblTime, 2, 6);
+    grid->addWidget(m_tfTime, 2, 7);
+    const auto pair = [this](QLineEdit* hours, QLineEdit* minutes) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(hours);
+        row->addWidget(new QLabel(tr("h"), this));
+        row->addWidget(minutes);
+        row->addWidget(new QLabel(tr("m"), this));
+        row->addStretch();
+        return row;
+    };
+    grid->addWidget(caption(tr("Set-up:")), 3, 0);
+    grid->addLayout(pair(m_tfSetupHours, m_tfSetupMinutes), 3, 1);
+    grid->addWidget(caption(tr("Shoot:")), 3, 2);
+    grid->addLayout(pair(m_tfDurationHours, m_tfDurationMinutes), 3, 3);
+    grid->addWidget(caption(tr("Breakdown:")), 3, 4);
+    grid->addLayout(pair(m_tfBreakdownHours, m_tfBreakdownMinutes), 3, 5);
+    grid->addWidget(caption(tr("Completed:")), 3, 6);
+    grid->addWidget(m_tfCompletedDate, 3, 7);
+    grid->addWidget(caption(tr("Eighths:")), 4, 0);
+    auto* lengths = new QHBoxLayout;
+    lengths->addWidget(m_tfEighths);
+    lengths->addWidget(caption(tr("Pages:")));
+    lengths->addWidget(m_tfPages);
+    lengths->addStretch();
+    grid->addLayout(lengths, 4, 1);
+    grid->addWidget(caption(tr("INT/EXT:")), 4, 2);
+    grid->addWidget(m_cmbIntExt, 4, 3);
+    grid->addWidget(caption(tr("Set:")), 4, 4);
+    grid->addWidget(m_cmbSet, 4, 5);
+    grid->addWidget(caption(tr("Day/Night:")), 4, 6);
+    grid->addWidget(m_cmbDayNight, 4, 7);
+    grid->addWidget(caption(tr("Continuity Day:")), 5, 0);
+    grid->addWidget(m_tfContinuityDay, 5, 1);
+    m_cmdAddScene = new QPushButton(tr("Add Scenes…"), this);
+    grid->addWidget(m_cmdAddScene, 5, 7);
+    outer->addLayout(grid);
+
+    auto* splitter = new QSplitter(this);
+    auto* tabs = new QWidget(splitter);
+    auto* tabsLayout = new QVBoxLayout(tabs);
+    tabsLayout->setContentsMargins(0, 0, 0, 0);
+    m_segTab = new QTabBar(tabs);
+    for (const QString& title :
+         {tr("Breakdown"), tr("Crew"), tr("Shots"), tr("Notes"), tr("Attachments")}) {
+        m_segTab->addTab(title);
+    }
+    m_tbTab = new QStackedWidget(tabs);
+    tabsLayout->addWidget(m_segTab);
+    tabsLayout->addWidget(m_tbTab, 1);
+    m_scrScript = new QScrollArea(splitter);
+    m_scrScript->setWidgetResizable(true);
+    splitter->addWidget(tabs);
+    splitter->addWidget(m_scrScript);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    splitter->setSizes({640, 440});
+    outer->addWidget(splitter, 1);
+
+    connect(m_cmdPrevStrip, &QPushButton::clicked, this, &StripWindow::previousStrip);
+    connect(m_cmdNextStrip, &QPushButton::clicked, this, &StripWindow::nextStrip);
+    connect(m_cmdCopyStrip, &QPushButton::clicked, this, &StripWindow::copyStrip);
+    connect(m_cmdSendToBoneyard, &QPushButton::clicked, this, &StripWindow::sendToBoneyard);
+    connect(m_cmdAddLocation, &QPushButton::clicked, this, &StripWindow::selectLocation);
+    connect(m_cmdRemoveLocation, &QPushButton::clicked, this, &StripWindow::removeLocation);
+    connect(m_cmdOpenLocation, &QPushButton::clicked, this, [this] {
+        if (m_document && m_strip && !m_strip->locationUUID().isEmpty()) {
+            WindowRoute route;
+            route.storyboard = QStringLiteral("Location");
+            route.identifier = QStringLiteral("locationWindowController");
+            route.className = QStringLiteral("LocationWindowController");
+            route.key = m_strip->locationUUID();
+            route.arguments = {{QStringLiteral("locationUUID"), m_strip->locationUUID()}};
+            m_document->openWindow(route);
+        }
+    });
+    connect(m_cmdAddScene, &QPushButton::clicked, this, &StripWindow::selectScenes);
+    connect(m_segTab, &QTabBar::currentChanged, this, [this](int tab) {
+        if (!m_skipIt) {
+            selectTab(tab);
+        }
+    });
+    connect(m_tfTitle, &QLineEdit::editingFinished, this, &StripWindow::titleEdited);
+    connect(m_tfDescription, &QLineEdit::editingFinished, this, &StripWindow::descriptionEdited);
+    for (QLineEdit* time : {m_tfSetupHours, m_tfSetupMinutes, m_tfDurationHours,
+                            m_tfDurationMinutes, m_tfBreakdownHours, m_tfBreakdownMinutes}) {
+        connect(time, &QLineEdit::editingFinished, this, [this, time] { timeEdited(time); });
+    }
+    connect(m_tfContinuityDay, &QLineEdit::editingFinished, this,
+            &StripWindow::continuityDayEdited);
+    connect(m_tfEighths, &QLineEdit::editingFinished, this, &StripWindow::eighthsEdited);
+    connect(m_tfPages, &QLineEdit::editingFinished, this, &StripWindow::pagesEdited);
+    for (QComboBox* combo : {m_cmbIntExt, m_cmbSet, m_cmbDayNight}) {
+        connect(combo->lineEdit(), &QLineEdit::editingFinished, this,
+                [this, combo] { listValueEdited(combo); });
+    }
+    for (QComboBox* combo :
+         {m_cmbPhase, m_cmbDepartmentGroup, m_cmbIntExt, m_cmbSet, m_cmbDayNight}) {
+        connect(combo, &QComboBox::activated, this,
+                [this, combo] { comboSelectionChanged(combo); });
+    }
+}
+
+void StripWindow::observe() {
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    const auto add = [this, &center](const char* name, kestrin::NotificationCenter::Handler h) {
+        m_tokens.append(center.addObserver(latin(name), nullptr, std::move(h), this));
+    };
+    add(kestrin::TRStripTitleChangedNotification, [this](const kestrin::Notification& n) {
+        if (m_strip && n.userInfo.value(latin(kestrin::kStripUUIDKey)).toString() == m_stripUUID) {
+            m_tfTitle->setText(m_strip->title());
+        }
+    });
+    add(kestrin::TRStripContinuityDayChangedNotification, [this](const kestrin::Notification& n) {
+        if (m_strip && n.userInfo.value(latin(kestrin::kStripUUIDKey)).toString() == m_stripUUID) {
+            m_tfContinuityDay->setText(m_strip->continuityDay());
+        }
+    });
+    add(kestrin::TRStripCopiedFromStripNotification, [this](const kestrin::Notification& n) {
+        if (m_strip &&
+            n.userInfo.value(latin(kestrin::kOriginalStripUUIDKey)).toString() == m_stripUUID) {
+            const QString copy = n.userInfo.value(latin(kestrin::kNewStripUUIDKey)).toString();
+            if (m_stripsList.insertAfter(m_stripUUID, copy)) {
+                setStripUUID(copy);
+            }
+        }
+    });
+    add(kestrin::TRSelectScenesForStripNotification, [this](const kestrin::Notification& n) {
+        if (m_strip && n.userInfo.value(latin(kestrin::kStripUUIDKey)).toString() == m_stripUUID) {
+            selectScenes();
+        }
+    });
+}
+
+void StripWindow::setRouteArguments(const QVariantMap& arguments) {
+    setStripsFrom(arguments.value(QStringLiteral("title")).toString());
+    setStripsList(arguments.value(QStringLiteral("stripUUIDs")).toStringList());
+    setSourceStripBoardUUID(arguments.value(QStringLiteral("sourceStripBoardUUID")).toString());
+    setStripUUID(arguments.value(QStringLiteral("stripUUID")).toString());
+}
+
+void StripWindow::setStripUUID(const QString& stripUUID) {
+    if (m_strip) {
+        dropPane();
+        kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Strip>{m_strip}, false);
+        m_strip.reset();
+    }
+    m_stripUUID = stripUUID;
+    if (!stripUUID.isEmpty()) {
+        m_strip = kestrin::retainRecordForUUID<kestrin::Strip>(m_production, stripUUID);
+        if (m_strip && m_strip->deletedFlag() != 0) {
+            kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Strip>{m_strip},
+                                    false);
+            m_strip.reset();
+        }
+    }
+    m_skipIt = true;
+    if (!m_loaded) {
+        kestrin::RetainedRecords<kestrin::DepartmentGroup> groups(m_production);
+        groups.retainAll();
+        m_departmentGroups.assign(groups.list().begin(), groups.list().end());
+        kestrin::sortWithComparison<kestrin::DepartmentGroup>(m_departmentGroups,
+                                                              &kestrin::sortByTitle);
+        m_loaded = true;
+    }
+    fillCombos();
+    if (!m_strip) {
+        // Gone (deleted elsewhere) or none: an empty window that changes nothing.
+        for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+            edit->clear();
+        }
+        m_lblTitle->clear();
+        setWindowTitle(stripWindowTitle(m_document ? m_document->baseFileName() : QString(),
+                                        QString(), m_stripsFrom));
+        m_skipIt = false;
+        configureStripButtons();
+        configureForCurrentUser();
+        showScript();
+        return;
+    }
+    const kestrin::Strip& strip = *m_strip;
+    const QString display = stripDisplayTitle(m_production, strip, QString());
+    setWindowTitle(stripWindowTitle(m_document ? m_document->baseFileName() : QString(), display,
+                                    m_stripsFrom));
+    m_tfTitle->setText(strip.title());
+    m_tfDescription->setText(strip.description());
+    QString dateText;
+    if (!m_sourceStripBoardUUID.isEmpty()) {
+        kestrin::NotificationCenter::defaultCenter().post(
+            latin(kestrin::TRStripSelectedNotification), nullptr,
+            {{latin(kestrin::kStripBoardStripKey),
+              QStringLiteral("%1|%2").arg(m_sourceStripBoardUUID, m_stripUUID)}});
+        dateText = kestrin::scheduledDateForStripUUIDInStripBoardUUID(m_production, m_stripUUID,
+                                                                      m_sourceStripBoardUUID);
+    } else {
+        dateText = kestrin::scheduledDateForStripUUID(m_production, m_stripUUID);
+    }
+    m_tfScheduled->setText(scheduledDateDisplayText(dateText));
+    showLocation();
+    const bool sceneStrip = strip.stripType() == kSceneStrip;
+    const bool mayPickTime = mayChangeStripSelections(m_production.currentUser().get(), strip);
+    m_lblTime->setVisible(!sceneStrip);
+    m_tfTime->setVisible(!sceneStrip);
+    m_tfTime->setEnabled(mayPickTime);
+    m_tfTime->setText(strip.scheduledTime().isEmpty()
+                          ? QString()
+                          : kestrin::localizedTimeFromDate(strip.scheduledTime()));
+    m_tfCompletedDate->setText(
+        strip.completedDate().isEmpty()
+            ? QString()
+            : kestrin::localizedShortDateStringForDays(1, strip.completedDate()));
+    const auto times = [](qint64 minutes, QLineEdit* hours, QLineEdit* rest) {
+        const TimeFields fields = timeFieldsForMinutes(minutes);
+        hours->setText(fields.hours);
+        rest->setText(fields.minutes);
+    };
+    times(strip.estimatedSetupMinutes(), m_tfSetupHours, m_tfSetupMinutes);
+    times(strip.durationMinutes(), m_tfDurationHours, m_tfDurationMinutes);
+    times(strip.estimatedBreakdownMinutes(), m_tfBreakdownHours, m_tfBreakdownMinutes);
+    const TimeFields lengths = eighthsFields(QString::number(strip.stripEighths()));
+    m_tfEighths->setText(lengths.hours);
+    m_tfPages->setText(lengths.minutes);
+    m_lblTitle->setText(stripHeaderLabel(m_production, strip, QString()));
+    const bool fromBoard = !m_sourceStripBoardUUID.isEmpty();
+    m_cmdInsertSceneStrip->setVisible(fromBoard);
+    m_cmdInsertNonSceneStrip->setVisible(fromBoard);
+    m_cmdSendToBoneyard->setVisible(fromBoard);
+    m_cmdCopyStrip->setVisible(canManageStrip());
+    m_tfContinuityDay->setText(strip.continuityDay());
+    selectStripValues();
+    showScript();
+    selectTab(m_segTab->currentIndex());
+    m_skipIt = false;
+    configureStripButtons();
+    configureForCurrentUser();
+}
+
+void StripWindow::fillCombos() {
+    const auto fill = [](QComboBox* combo, const QStringList& titles) {
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+        combo->addItems(titles);
+    };
+    const auto titles = [](const auto& records) {
+        QStringList list;
+        for (const auto& record : records) {
+            list.append(record->title());
+        }
+        return list;
+    };
+    fill(m_cmbPhase, titles(keptList<kestrin::Phase>(m_production)));
+    fill(m_cmbDepartmentGroup, titles(m_departmentGroups));
+    fill(m_cmbIntExt, titles(keptList<kestrin::IntExt>(m_production)));
+    fill(m_cmbSet, titles(keptList<kestrin::SceneLocation>(m_production)));
+    fill(m_cmbDayNight, titles(keptList<kestrin::DayNight>(m_production)));
+}
+
+void StripWindow::selectStripValues() {
+    if (!m_strip) {
+        return;
+    }
+    const auto select = [](QComboBox* combo, int index, bool clearWhenNone) {
+        const QSignalBlocker blocker(combo);
+        if (index >= 0) {
+            combo->setCurrentIndex(index);
+        } else if (clearWhenNone) {
+            combo->setCurrentIndex(-1);
+            if (combo->isEditable()) {
+                combo->setEditText(QString());
+            }
+        }
+    };
+    const kestrin::Strip& strip = *m_strip;
+    select(m_cmbPhase, indexOfKey(keptList<kestrin::Phase>(m_production), strip.phaseUUID()),
+           false);
+    select(m_cmbDepartmentGroup, indexOfKey(m_departmentGroups, strip.departmentGroupUUID()),
+           false);
+    select(m_cmbIntExt, indexOfKey(keptList<kestrin::IntExt>(m_production), strip.intExtUUID()),
+           strip.intExtUUID().isEmpty());
+    select(m_cmbSet,
+           indexOfKey(keptList<kestrin::SceneLocation>(m_production), strip.sceneLocationUUID()),
+           strip.sceneLocationUUID().isEmpty());
+    select(m_cmbDayNight,
+           indexOfKey(keptList<kestrin::DayNight>(m_production), strip.dayNightUUID()),
+           strip.dayNightUUID().isEmpty());
+}
+
+void StripWindow::showLocation() {
+    const auto location =
+        m_strip && !m_strip->locationUUID().isEmpty()
+            ? kestrin::getRecordForUUID<kestrin::Location>(m_production, m_strip->locationUUID())
+            : nullptr;
+    m_tfLocation->setText(location ? location->locationName() : QString());
+    m_cmdOpenLocation->setVisible(location != nullptr);
+}
+
+void StripWindow::showScript() {
+    auto* view = new SceneScriptView(m_production);
+    view->setAllowHighlighting(false);
+    view->setScenes(m_strip ? kestrin::scenesForStripUUID(m_production, m_stripUUID)
+                            : kestrin::RecordList<kestrin::Scene>());
+    m_scrScript->setWidget(view);  // deletes the one shown before
+    m_sceneScriptView = view;
+    if (!m_strip) {
+        return;
+    }
+    kestrin::RecordList<kestrin::StripScriptPart> parts;
+    kestrin::retainStripScriptPartsForStripUUID(m_production, parts, m_stripUUID);
+    kestrin::RecordList<kestrin::StripScriptPartSelection> selections;
+    for (const auto& part : parts) {
+        kestrin::RecordList<kestrin::StripScriptPartSelection> ofPart;
+        kestrin::retainStripScriptPartSelectionsForStripScriptPartUUID(m_production, ofPart,
+                                                                       part->key());
+        part->scriptPartSelections().assign(ofPart.begin(), ofPart.end());
+        selections.insert(selections.end(), ofPart.begin(), ofPart.end());
+    }
+    view->highlightParts(parts);
+    for (const auto& part : parts) {
+        part->scriptPartSelections().clear();
+    }
+    kestrin::releaseRecords(m_production, selections, false);
+    kestrin::releaseRecords(m_production, parts, false);
+}
+
+void StripWindow::previousStrip() {
+    setFocus();  // ends the field being edited, which saves it
+    const QString previous = m_stripsList.previousStripUUID(m_production, m_stripUUID);
+    if (!previous.isEmpty()) {
+        setStripUUID(previous);
+    }
+}
+
+void StripWindow::nextStrip() {
+    setFocus();
+    const QString next = m_stripsList.nextStripUUID(m_production, m_stripUUID);
+    if (!next.isEmpty()) {
+        setStripUUID(next);
+    }
+}
+
+void StripWindow::configureStripButtons() {
+    m_cmdPrevStrip->setVisible(m_stripsList.hasPrevious(m_production, m_stripUUID));
+    m_cmdNextStrip->setVisible(m_stripsList.hasNext(m_production, m_stripUUID));
+}
+
+bool StripWindow::validateMenuItem(const QString& name) const {
+    if (name == QLatin1String("mnuSSInsertSceneStrip") ||
+        name == QLatin1String("mnuSSInsertToDo") ||
+        name == QLatin1String("mnuSSRemoveToBoneyard")) {
+        return !m_sourceStripBoardUUID.isEmpty();
+    }
+    if (name == QLatin1String("mnuPPreviousStrip")) {
+        return !m_cmdPrevStrip->isHidden();
+    }
+    if (name == QLatin1String("mnuPNextStrip")) {
+        return !m_cmdNextStrip->isHidden();
+    }
+    return true;
+}
+
+bool StripWindow::canManageStrip() {
+    return m_strip &&
+           tarvo::canManageStrip(m_production, m_production.currentUser().get(), *m_strip);
+}
+
+void StripWindow::configureForCurrentUser() {
+    const bool may = canManageStrip();
+    for (QLineEdit* edit :
+         {m_tfTitle, m_tfDescription, m_tfSetupHours, m_tfSetupMinutes, m_tfDurationHours,
+          m_tfDurationMinutes, m_tfBreakdownHours, m_tfBreakdownMinutes, m_tfContinuityDay}) {
+        edit->setReadOnly(!may);
+    }
+    // A strip that is gone changes nothing at all.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_tfEighths, m_tfPages, m_cmbPhase, m_cmbDepartmentGroup,
+                                         m_cmbIntExt, m_cmbSet, m_cmbDayNight}) {
+        control->setEnabled(m_strip != nullptr);
+    }
+    m_cmdAddLocation->setEnabled(may);
+    m_cmdRemoveLocation->setEnabled(may);
+    m_cmdAddScene->setVisible(may && m_strip && m_strip->stripType() == kSceneStrip);
+    if (m_breakdownPane) {
+        m_breakdownPane->setCanAddDepartment(may);
+    }
+}
+
+int StripWindow::selectedTab() const {
+    return m_segTab->currentIndex();
+}
+
+QWidget* StripWindow::currentPane() const {
+    return m_paneWidget;
+}
+
+void StripWindow::dropPane() {
+    if (m_breakdownPane) {
+        m_breakdownPane->cleanHouse();
+        delete m_breakdownPane->widget();
+        m_breakdownPane = nullptr;
+    }
+    if (m_shotsPane) {
+        m_shotsPane->cleanShots();
+        delete m_shotsPane->widget();
+        m_shotsPane = nullptr;
+    }
+    if (m_paneWidget) {
+        m_tbTab->removeWidget(m_paneWidget);
+        delete m_paneWidget;
+        m_paneWidget = nullptr;
+    }
+}
+
+void StripWindow::selectTab(int tab) {
+    // Only the selected tab's pane exists.
+    dropPane();
+    if (m_segTab->currentIndex() != tab) {
+        const QSignalBlocker blocker(m_segTab);
+        m_segTab->setCurrentIndex(tab);
+    }
+    if (!m_strip) {
+        return;
+    }
+    QWidget* pane = nullptr;
+    if (tab == Breakdown) {
+        m_breakdownPane = makeStripBreakdownPane(*this);
+        if (m_breakdownPane) {
+            pane = m_breakdownPane->widget();
+            m_breakdownPane->setStrip(m_strip);
+            m_breakdownPane->setCanAddDepartment(canManageStrip());
+        }
+    } else if (tab == Shots) {
+        m_shotsPane = makeStripShotsPane(*this);
+        if (m_shotsPane) {
+            pane = m_shotsPane->widget();
+            m_shotsPane->setStrip(m_strip);
+        }
+    }
+    if (!pane) {
+        pane = placeholderPane(m_tbTab);
+    }
+    if (m_breakdownPane || m_shotsPane) {
+        // The pane's widget goes with the pane, not with the stack.
+        m_paneWidget = nullptr;
+        m_tbTab->addWidget(pane);
+    } else {
+        m_paneWidget = pane;
+        m_tbTab->addWidget(pane);
+    }
+    m_tbTab->setCurrentWidget(pane);
+}
+
+// --- the panes' entry points: sheets built elsewhere open through the document's routes ---
+
+namespace {
+
+WindowRoute sheetRoute(const QString& storyboard, const QString& identifier,
+                       const QString& className) {
+    WindowRoute route;
+    route.storyboard = storyboard;
+    route.identifier = identifier;
+    route.className = className;
+    route.alwaysNew = true;
+    return route;
+}
+
+}  // namespace
+
+void StripWindow::editStripDepartmentElement(const kestrin::StripDepartmentElementPtr& element) {
+    Q_UNUSED(element);
+    if (m_document) {
+        m_document->openWindow(sheetRoute(QStringLiteral("Strip"), QStringLiteral("editElement"),
+                                          QStringLiteral("EditElementViewController")));
+    }
+}
+
+void StripWindow::addElementForStripDepartment(const kestrin::StripDepartmentPtr& department) {
+    Q_UNUSED(department);
+    if (m_document) {
+        m_document->openWindow(sheetRoute(QStringLiteral("Strip"), QStringLiteral("addElement"),
+                                          QStringLiteral("AddElementViewController")));
+    }
+}
+
+void StripWindow::addAdditionalCrewForStripDepartment(
+    const kestrin::StripDepartmentPtr& department) {
+    Q_UNUSED(department);
+    if (m_document) {
+        m_document->openWindow(sheetRoute(QStringLiteral("ExtrasCasting"),
+                                          QStringLiteral("AddEditAdditionalCrewViewController"),
+                                          QStringLiteral("AddEditAdditionalCrewViewController")));
+    }
+}
+
+void StripWindow::editStripDepartmentAdditionalCrew(
+    const kestrin::StripDepartmentAdditionalCrewPtr& crew) {
+    Q_UNUSED(crew);
+    addAdditionalCrewForStripDepartment(nullptr);
+}
+
+void StripWindow::addSpecialEquipmentForStripDepartment(
+    const kestrin::StripDepartmentPtr& department) {
+    addAdditionalCrewForStripDepartment(department);
+}
+
+void StripWindow::editStripDepartmentSpecialEquipment(
+    const kestrin::StripDepartmentSpecialEquipmentPtr& equipment) {
+    Q_UNUSED(equipment);
+    addAdditionalCrewForStripDepartment(nullptr);
+}
+
+void StripWindow::selectDepartmentsForDepartmentElements() {
+    if (m_document) {
+        m_document->openWindow(sheetRoute(QStringLiteral("Strip"),
+                                          QStringLiteral("selectDepartments"),
+                                          QStringLiteral("StripSelectParticipantsViewController")));
+    }
+}
+
+void StripWindow::selectStripToCopyDepartmentElementsFrom() {
+    if (m_document) {
+        m_document->openWindow(sheetRoute(QStringLiteral("Strip"),
+                                          QStringLiteral("selectStripToCopy"),
+                                          QStringLiteral("StripSelectParticipantsViewController")));
+    }
+}
+
+void StripWindow::selectScriptTextForStripDepartmentElement(
+    const kestrin::StripDepartmentElementPtr& element) {
+    Q_UNUSED(element);
+}
+
+void StripWindow::selectCharacters(const kestrin::RecordList<kestrin::StripCharacter>& current) {
+    Q_UNUSED(current);
+    if (m_document) {
+        m_document->openWindow(sheetRoute(QStringLiteral("Strip"),
+                                          QStringLiteral("selectCharacters"),
+                                          QStringLiteral("StripSelectParticipantsViewController")));
+    }
+}
+
+void StripWindow::editCharacter(const kestrin::StripCharacterPtr& stripCharacter) {
+    Q_UNUSED(stripCharacter);
+    if (m_document) {
+        m_document->openWindow(sheetRoute(QStringLiteral("Strip"), QStringLiteral("editCharacter"),
+                                          QStringLiteral("EditStripCharacterViewController")));
+    }
+}
+
+void StripWindow::addExtra(const kestrin::RecordList<kestrin::StripExtra>& current) {
+    Q_UNUSED(current);
+    if (m_document) {
+        m_document->openWindow(sheetRoute(QStringLiteral("Strip"), QStringLiteral("addExtra"),
+                                          QStringLiteral("AddEditExtraViewController")));
+    }
+}
+
+void StripWindow::editExtra(const kestrin::StripExtraPtr& stripExtra) {
+    Q_UNUSED(stripExtra);
+    addExtra({});
+}
+
+void StripWindow::cleanHouse() {
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    for (const auto token : m_tokens) {
+        center.removeObserver(token);
+    }
+    m_tokens.clear();
+    dropPane();
+    if (m_strip) {
+        kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Strip>{m_strip}, false);
+        m_strip.reset();
+    }
+}
+
+void StripWindow::closeEvent(QCloseEvent* event) {
+    setFocus();  // ends and saves the field being edited
+    cleanHouse();
+    QWidget::closeEvent(event);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,255 @@
+// The strip window: the editor of one strip. Its header (title, type, phase, description, dates,
+// location, times, eighths and pages, INT/EXT, set, day/night, continuity day) saves each field as
+// its editing ends; the script section shows the strip's scenes with its highlights; the tabs hold
+// the breakdown, crew, shots, notes and attachments panes. Previous and next walk the opener's
+// list; the questions of the window (copy, boneyard, phase, type, location, new list values,
+// characters for the scenes) are answered in one place.
+
+#pragma once
+
+#include "app/locations/locations_view.h"
+#include "app/scenes/select_scenes_sheet.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/routed_window.h"
+#include "app/strip_editor/strip_editor_host.h"
+#include "app/strip_editor/strip_header_rules.h"
+#include "kestrin/core/production.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/department_group.h"
+#include "kestrin/records/strip.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QTabBar;
+
+namespace tarvo {
+
+class Document;
+class SceneScriptView;
+
+// Main thread only. Holds one use of the shown strip until another is shown or the window closes.
+class StripWindow : public QWidget,
+                    public RoutedWindow,
+                    public AlertViewControllerDelegate,
+                    public StripEditorHost,
+                    public LocationsViewSelectDelegate,
+                    public SelectScenesViewDelegate {
+    Q_OBJECT
+
+public:
+    // The tabs, in order.
+    enum Tab { Breakdown = 0, Crew, Shots, Notes, Attachments };
+
+    StripWindow(kestrin::Production& production, Document* document, QWidget* parent = nullptr);
+    ~StripWindow() override;
+
+    // The route's "stripUUID", "stripUUIDs", "title" and "sourceStripBoardUUID".
+    void setRouteArguments(const QVariantMap& arguments) override;
+    void refreshView() override {}
+
+    // Set by the opener before the strip.
+    void setStripsFrom(const QString& stripsFrom) { m_stripsFrom = stripsFrom; }
+    void setStripsList(const QStringList& uuids) { m_stripsList.setUuids(uuids); }
+    void setSourceStripBoardUUID(const QString& uuid) { m_sourceStripBoardUUID = uuid; }
+    // Where saved locations come from (the document's master database when not set).
+    void setMasterData(kestrin::MasterData* master) { m_master = master; }
+    // Loads and shows the strip (giving back the one shown before). A strip that is gone shows
+    // an empty window that changes nothing.
+    void setStripUUID(const QString& stripUUID);
+    const QString& stripUUID() const { return m_stripUUID; }
+    const StripsList& stripsList() const { return m_stripsList; }
+
+    void previousStrip();
+    void nextStrip();
+    // Shows previous and next only where the list goes on.
+    void configureStripButtons();
+    // The window's menu items: previous/next follow their buttons, the stripboard items need the
+    // board the window was opened from.
+    bool validateMenuItem(const QString& name) const;
+    // Locks or unlocks the header for the current user.
+    void configureForCurrentUser();
+
+    // Field saves, as each field's editing ends.
+    void titleEdited();
+    void descriptionEdited();
+    void timeEdited(QLineEdit* field);
+    void continuityDayEdited();
+    void eighthsEdited();
+    void pagesEdited();
+    void listValueEdited(QComboBox* combo);
+    // A pick in a header box (not while the window fills its boxes itself).
+    void comboSelectionChanged(QComboBox* combo);
+
+    // Buttons that ask first.
+    void copyStrip();
+    void sendToBoneyard();
+    void removeLocation();
+    void selectLocation();
+    // Carries out the answer to a question of the window.
+    void answerQuestion(const QString& name, qint64 button);
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+    // The last question asked (null once answered).
+    AlertViewController* openQuestion() const { return m_question; }
+
+    // Scenes.
+    void selectScenes();
+    void addScenes(const kestrin::RecordList<kestrin::Scene>& scenes);
+    void selectScenesViewWantsToCancel(SelectScenesSheet* sheet) override;
+    void selectScenesViewWantsToSaveScenes(
+        SelectScenesSheet* sheet, const kestrin::RecordList<kestrin::Scene>& scenes) override;
+    // Characters chosen for the strip (asks whether to add them to scenes that lack them).
+    void addCharacters(const kestrin::RecordList<kestrin::Character>& characters);
+
+    // Locations picker.
+    void locationsViewDidCancelSelection(LocationsView* view) override;
+    void locationsViewDidSelectProjectLocation(LocationsView* view,
+                                               const kestrin::LocationPtr& location) override;
+    void locationsViewDidSelectMasterLocation(LocationsView* view,
+                                              const kestrin::MasterLocationPtr& location) override;
+
+    // Tabs: only the selected one's pane exists.
+    void selectTab(int tab);
+    int selectedTab() const;
+
+    // StripEditorHost
+    kestrin::Production& production() override { return m_production; }
+    kestrin::StripPtr strip() const override { return m_strip; }
+    bool canManageStrip() override;
+    QWidget* sheetParent() override { return this; }
+    void editStripDepartmentElement(const kestrin::StripDepartmentElementPtr& element) override;
+    void addElementForStripDepartment(const kestrin::StripDepartmentPtr& department) override;
+    void addAdditionalCrewForStripDepartment(
+        const kestrin::StripDepartmentPtr& department) override;
+    void editStripDepartmentAdditionalCrew(
+        const kestrin::StripDepartmentAdditionalCrewPtr& crew) override;
+    void addSpecialEquipmentForStripDepartment(
+        const kestrin::StripDepartmentPtr& department) override;
+    void editStripDepartmentSpecialEquipment(
+        const kestrin::StripDepartmentSpecialEquipmentPtr& equipment) override;
+    void selectDepartmentsForDepartmentElements() override;
+    void selectStripToCopyDepartmentElementsFrom() override;
+    void selectScriptTextForStripDepartmentElement(
+        const kestrin::StripDepartmentElementPtr& element) override;
+    void selectCharacters(const kestrin::RecordList<kestrin::StripCharacter>& current) override;
+    void editCharacter(const kestrin::StripCharacterPtr& stripCharacter) override;
+    void addExtra(const kestrin::RecordList<kestrin::StripExtra>& current) override;
+    void editExtra(const kestrin::StripExtraPtr& stripExtra) override;
+
+    // Gives back what the window holds; runs when it closes.
+    void cleanHouse();
+
+    // For tests.
+    QLabel* lblTitle() const { return m_lblTitle; }
+    QLineEdit* tfTitle() const { return m_tfTitle; }
+    QLineEdit* tfDescription() const { return m_tfDescription; }
+    QLineEdit* tfSetupHours() const { return m_tfSetupHours; }
+    QLineEdit* tfSetupMinutes() const { return m_tfSetupMinutes; }
+    QLineEdit* tfDurationHours() const { return m_tfDurationHours; }
+    QLineEdit* tfDurationMinutes() const { return m_tfDurationMinutes; }
+    QLineEdit* tfEighths() const { return m_tfEighths; }
+    QLineEdit* tfPages() const { return m_tfPages; }
+    QLineEdit* tfContinuityDay() const { return m_tfContinuityDay; }
+    QLineEdit* tfLocation() const { return m_tfLocation; }
+    QLineEdit* tfScheduled() const { return m_tfScheduled; }
+    QComboBox* cmbPhase() const { return m_cmbPhase; }
+    QComboBox* cmbDepartmentGroup() const { return m_cmbDepartmentGroup; }
+    QComboBox* cmbIntExt() const { return m_cmbIntExt; }
+    QComboBox* cmbSet() const { return m_cmbSet; }
+    QComboBox* cmbDayNight() const { return m_cmbDayNight; }
+    QPushButton* cmdPrevStrip() const { return m_cmdPrevStrip; }
+    QPushButton* cmdNextStrip() const { return m_cmdNextStrip; }
+    QPushButton* cmdCopyStrip() const { return m_cmdCopyStrip; }
+    QPushButton* cmdSendToBoneyard() const { return m_cmdSendToBoneyard; }
+    QPushButton* cmdAddScene() const { return m_cmdAddScene; }
+    QWidget* currentPane() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildViews();
+    void observe();
+    void fillCombos();
+    void selectStripValues();
+    void showLocation();
+    void showScript();
+    void showQuestion(const QString& name, const QString& title, const QString& message,
+                      const QString& button1, const QString& button2, QWidget* control);
+    void showMessage(const QString& title, const QString& message, QWidget* control);
+    // A write failed: say so and show the strip as it is stored.
+    void writeFailed(QWidget* control);
+    void postStripChanged();
+    void saveStrip();
+    void dropPane();
+    void setLocation(const kestrin::Location& location);
+    void addTypedListValue(QComboBox* combo);
+    void comboSetBack(QComboBox* combo);
+    kestrin::MasterData* masterData() const;
+
+    kestrin::Production& m_production;
+    QPointer<Document> m_document;
+    kestrin::MasterData* m_master = nullptr;
+    kestrin::StripPtr m_strip;
+    QString m_stripUUID;
+    QString m_stripsFrom;
+    QString m_sourceStripBoardUUID;
+    StripsList m_stripsList;
+    kestrin::RecordList<kestrin::DepartmentGroup> m_departmentGroups;
+    kestrin::RecordList<kestrin::Character> m_addingCharacters;
+    bool m_skipIt = false;
+    bool m_loaded = false;
+    QPointer<AlertViewController> m_question;
+    QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
+
+    StripBreakdownPane* m_breakdownPane = nullptr;
+    StripShotsPane* m_shotsPane = nullptr;
+    QWidget* m_paneWidget = nullptr;
+
+    QLabel* m_lblTitle = nullptr;
+    QPushButton* m_cmdPrevStrip = nullptr;
+    QPushButton* m_cmdNextStrip = nullptr;
+    QPushButton* m_cmdCopyStrip = nullptr;
+    QPushButton* m_cmdInsertSceneStrip = nullptr;
+    QPushButton* m_cmdInsertNonSceneStrip = nullptr;
+    QPushButton* m_cmdSendToBoneyard = nullptr;
+    QLineEdit* m_tfTitle = nullptr;
+    QLineEdit* m_tfDescription = nullptr;
+    QComboBox* m_cmbPhase = nullptr;
+    QComboBox* m_cmbDepartmentGroup = nullptr;
+    QLineEdit* m_tfScheduled = nullptr;
+    QLineEdit* m_tfLocation = nullptr;
+    QPushButton* m_cmdAddLocation = nullptr;
+    QPushButton* m_cmdRemoveLocation = nullptr;
+    QPushButton* m_cmdOpenLocation = nullptr;
+    QLabel* m_lblTime = nullptr;
+    QLineEdit* m_tfTime = nullptr;
+    QLineEdit* m_tfCompletedDate = nullptr;
+    QLineEdit* m_tfSetupHours = nullptr;
+    QLineEdit* m_tfSetupMinutes = nullptr;
+    QLineEdit* m_tfDurationHours = nullptr;
+    QLineEdit* m_tfDurationMinutes = nullptr;
+    QLineEdit* m_tfBreakdownHours = nullptr;
+    QLineEdit* m_tfBreakdownMinutes = nullptr;
+    QLineEdit* m_tfEighths = nullptr;
+    QLineEdit* m_tfPages = nullptr;
+    QComboBox* m_cmbIntExt = nullptr;
+    QComboBox* m_cmbSet = nullptr;
+    QComboBox* m_cmbDayNight = nullptr;
+    QLineEdit* m_tfContinuityDay = nullptr;
+    QPushButton* m_cmdAddScene = nullptr;
+    QScrollArea* m_scrScript = nullptr;
+    SceneScriptView* m_sceneScriptView = nullptr;
+    QTabBar* m_segTab = nullptr;
+    QStackedWidget* m_tbTab = nullptr;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,294 @@
+// The strip window's questions and what their answers do: copy, boneyard, phase, type, location,
+// new list values and characters for the scenes; the scenes picker and the locations picker.
+
+#include "app/locations/locations_view.h"
+#include "app/scenes/production_company.h"
+#include "app/scenes/production_lists.h"
+#include "app/scenes/scene_script_view.h"
+#include "app/shell/application_services.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "app/shell/document.h"
+#include "app/strip_editor/strip_editor_writes.h"
+#include "app/strip_editor/strip_rights.h"
+#include "app/strip_editor/strip_window.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/phase.h"
+#include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_scene_repository.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tarvo {
+
+void StripWindow::showQuestion(const QString& name, const QString& title, const QString& message,
+                               const QString& button1, const QString& button2, QWidget* control) {
+    if (m_question) {
+        m_question->dismiss();
+    }
+    m_question = new AlertViewController(name, title, message, button1, button2, QString(), 1, 0);
+    m_question->setDelegate(this);
+    m_question->showInPopover(control ? control : this);
+}
+
+void StripWindow::showMessage(const QString& title, const QString& message, QWidget* control) {
+    showQuestion(AlertViewController::kMessageOnly, title, message, tr("Ok"), QString(), control);
+}
+
+void StripWindow::writeFailed(QWidget* control) {
+    // What is stored is shown again; the data layer has logged the cause.
+    const QString shown = m_stripUUID;
+    if (m_strip) {
+        m_strip->loadFromPrimaryKey(m_strip->key(), m_production);
+    }
+    setStripUUID(shown);
+    showMessage(tr("Strip"), tr("The change could not be saved. The strip shows what is stored."),
+                control);
+}
+
+void StripWindow::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
+    const QString name = alert->alertName();
+    alert->dismiss();
+    if (alert == m_question) {
+        m_question = nullptr;
+    }
+    answerQuestion(name, button);
+}
+
+void StripWindow::copyStrip() {
+    setFocus();
+    showQuestion(QStringLiteral("copyStrip"), tr("Copy Strip"),
+                 tr("Are you sure you want to duplicate this strip?"), tr("Yes"), tr("No"),
+                 m_cmdCopyStrip);
+}
+
+void StripWindow::sendToBoneyard() {
+    showQuestion(QStringLiteral("moveToBoneyard"), tr("Move to Boneyard"),
+                 tr("Are you sure you want to move this strip to the boneyard?"), tr("Yes"),
+                 tr("No"), m_cmdSendToBoneyard);
+}
+
+void StripWindow::removeLocation() {
+    if (!m_strip || m_strip->locationUUID().isEmpty()) {
+        return;
+    }
+    showQuestion(QStringLiteral("removeLocation"), tr("Remove Location"),
+                 tr("Are you sure you want to remove the location from this strip?"), tr("No"),
+                 tr("Yes"), m_tfLocation);
+}
+
+void StripWindow::answerQuestion(const QString& name, qint64 button) {
+    if (!m_strip) {
+        return;
+    }
+    if (name == QLatin1String("changePhase") || name == QLatin1String("changeType")) {
+        const bool phase = name == QLatin1String("changePhase");
+        QComboBox* combo = phase ? m_cmbPhase : m_cmbDepartmentGroup;
+        const int index = combo->currentIndex();
+        if (button != 2 || index < 0) {
+            comboSetBack(combo);
+            return;
+        }
+        const bool written =
+            phase ? changeStripPhase(m_production, *m_strip,
+                                     keptList<kestrin::Phase>(m_production)[index]->key())
+                  : changeStripType(m_production, *m_strip,
+                                    m_departmentGroups[static_cast<size_t>(index)]->key(),
+                                    m_production.currentUser().get());
+        if (!written) {
+            writeFailed(combo);
+        } else if (m_breakdownPane) {
+            m_breakdownPane->refreshDepartmentElements();
+        }
+        return;
+    }
+    if (name == QLatin1String("removeLocation")) {
+        if (button == 2) {
+            m_strip->setLocationUUID(QString());
+            if (!m_strip->save()) {
+                writeFailed(m_tfLocation);
+                return;
+            }
+            showLocation();
+            postStripChanged();
+        }
+        return;
+    }
+    if (name == QLatin1String("copyStrip")) {
+        if (button != 1) {
+            return;
+        }
+        // Made on no board, whether or not the board's window is open; it joins the list right
+        // after the shown strip and is shown.
+        const auto copy = copyStripOffBoard(m_production, *m_strip);
+        if (!copy) {
+            writeFailed(m_cmdCopyStrip);
+            return;
+        }
+        m_stripsList.insertAfter(m_stripUUID, copy->stripUUID());
+        setStripUUID(copy->stripUUID());
+        return;
+    }
+    if (name == QLatin1String("moveToBoneyard")) {
+        if (button != 1 || m_sourceStripBoardUUID.isEmpty()) {
+            return;
+        }
+        if (!moveStripToBoneyard(m_production, m_stripUUID, m_sourceStripBoardUUID)) {
+            writeFailed(m_cmdSendToBoneyard);
+            return;
+        }
+        postStripChanged();
+        // Only a moved strip leaves the list; an emptied list leaves the window empty.
+        setStripUUID(m_stripsList.remove(m_stripUUID));
+        return;
+    }
+    if (name == QLatin1String("addCharactersToScene")) {
+        const auto adding = m_addingCharacters;
+        m_addingCharacters.clear();
+        if (button == 2 && m_sceneScriptView &&
+            !addCharactersToScenes(m_production, m_sceneScriptView->scenes(), adding)) {
+            writeFailed(this);
+        }
+        return;
+    }
+    QComboBox* combo = name == QLatin1String("addIntExt")     ? m_cmbIntExt
+                       : name == QLatin1String("addSet")      ? m_cmbSet
+                       : name == QLatin1String("addDayNight") ? m_cmbDayNight
+                                                              : nullptr;
+    if (combo) {
+        if (button == 1) {
+            addTypedListValue(combo);
+        } else {
+            comboSetBack(combo);
+        }
+    }
+}
+
+void StripWindow::addCharacters(const kestrin::RecordList<kestrin::Character>& characters) {
+    const auto user = m_production.currentUser();
+    if (!m_strip || !user) {
+        return;
+    }
+    const bool missing =
+        m_strip->stripType() == 1 && m_sceneScriptView &&
+        charactersMissingFromScenes(m_production, m_sceneScriptView->scenes(), characters);
+    if (!addCharactersToStrip(m_production, *m_strip, characters, *user)) {
+        writeFailed(this);
+        return;
+    }
+    if (m_breakdownPane) {
+        m_breakdownPane->refreshDepartmentElements();
+    }
+    if (missing) {
+        m_addingCharacters.insert(m_addingCharacters.end(), characters.begin(), characters.end());
+        showQuestion(QStringLiteral("addCharactersToScene"), tr("Add Character(s)"),
+                     tr("You are adding one or more characters that have not been added to the "
+                        "scene. Would you like to add them to the scene?"),
+                     tr("No"), tr("Yes"), this);
+    }
+}
+
+void StripWindow::selectScenes() {
+    if (!m_strip || !canManageStrip()) {
+        return;
+    }
+    auto* sheet = new SelectScenesSheet(m_production, QString(), m_stripUUID);
+    sheet->setDelegate(this);
+    sheet->presentAsSheet(this);
+}
+
+void StripWindow::selectScenesViewWantsToCancel(SelectScenesSheet* sheet) {
+    sheet->dismiss();
+}
+
+void StripWindow::selectScenesViewWantsToSaveScenes(
+    SelectScenesSheet* sheet, const kestrin::RecordList<kestrin::Scene>& scenes) {
+    addScenes(scenes);
+    sheet->dismiss();
+}
+
+void StripWindow::addScenes(const kestrin::RecordList<kestrin::Scene>& scenes) {
+    if (!m_strip || scenes.empty()) {
+        return;
+    }
+    if (!addScenesToStrip(m_production, *m_strip, scenes)) {
+        writeFailed(m_cmdAddScene);
+        return;
+    }
+    m_skipIt = true;
+    m_tfTitle->setText(m_strip->title());
+    selectStripValues();
+    m_skipIt = false;
+    showScript();
+    configureForCurrentUser();
+}
+
+void StripWindow::selectLocation() {
+    if (!m_strip || !canManageStrip()) {
+        return;
+    }
+    auto* view = new LocationsView(m_production, masterData());
+    view->setDelegate(this);
+    view->refreshView();
+    view->resize(520, 460);
+    SheetHost::presentAsSheet(view, this);
+    if (QDialog* sheet = SheetHost::sheetOf(view)) {
+        // Closing the picker without a choice reports the cancel.
+        connect(sheet, &QDialog::finished, view, [view] { view->tellDelegateToClose(); });
+    }
+}
+
+kestrin::MasterData* StripWindow::masterData() const {
+    if (m_master) {
+        return m_master;
+    }
+    return m_document ? m_document->services().masterData() : nullptr;
+}
+
+void StripWindow::locationsViewDidCancelSelection(LocationsView* view) {
+    SheetHost::dismissSheet(view);
+}
+
+void StripWindow::setLocation(const kestrin::Location& location) {
+    if (!m_strip) {
+        return;
+    }
+    m_strip->setLocationUUID(location.locationUUID());
+    if (!m_strip->save()) {
+        writeFailed(m_tfLocation);
+        return;
+    }
+    showLocation();
+    postStripChanged();
+}
+
+void StripWindow::locationsViewDidSelectProjectLocation(LocationsView* view,
+                                                        const kestrin::LocationPtr& location) {
+    SheetHost::dismissSheet(view);
+    if (location) {
+        setLocation(*location);
+    }
+}
+
+void StripWindow::locationsViewDidSelectMasterLocation(LocationsView* view,
+                                                       const kestrin::MasterLocationPtr& location) {
+    SheetHost::dismissSheet(view);
+    const auto user = m_production.currentUser();
+    kestrin::MasterData* master = masterData();
+    if (!location || !user || !master) {
+        return;
+    }
+    // A location of that key already in the production is used (a deleted one brought back);
+    // its files are not written again from the saved location.
+    if (const auto copy = locationForMasterLocation(m_production, *master, *location, *user)) {
+        setLocation(*copy);
+    } else {
+        writeFailed(m_tfLocation);
+    }
+}
+
+}  // namespace tarvo

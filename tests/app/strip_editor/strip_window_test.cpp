@@ -1,0 +1,283 @@
+// The strip window on real production files: previous and next at the ends of the list, a copy
+// joining the list, the header's field saves (times, eighths, pages, a blank title), the boxes the
+// window fills itself saving nothing, a strip deleted elsewhere, the boneyard, a saved location
+// chosen for two strips, the type change's question; with screenshots of a scene strip and a to-do.
+
+#include "app/strip_editor/strip_window.h"
+
+#include "kestrin/core/repository.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/master_location.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/strips/strip_notifications.h"
+#include "support/files/master_file.h"
+#include "support/files/strips_fixture.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tarvo {
+namespace {
+
+QString screenshotPath(const char* name) {
+    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/strip_editor");
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png");
+}
+
+// Counts the posts of one notification while it lives.
+class PostCounter {
+public:
+    explicit PostCounter(const char* name) {
+        m_token = kestrin::NotificationCenter::defaultCenter().addObserver(
+            QString::fromLatin1(name), nullptr, [this](const kestrin::Notification&) { ++count; });
+    }
+    ~PostCounter() { kestrin::NotificationCenter::defaultCenter().removeObserver(m_token); }
+    int count = 0;
+
+private:
+    kestrin::NotificationCenter::ObserverToken m_token = 0;
+};
+
+class StripWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene12 = f.addScene(QStringLiteral("12"), 1);
+        first = f.addStrip(QStringLiteral("12"));
+        f.linkScene(first->stripUUID(), scene12, 1);
+        second = f.addStrip(QStringLiteral("Rig lights"), 3);
+        third = f.addStrip(QStringLiteral("Wrap"), 3);
+        list = {first->stripUUID(), second->stripUUID(), third->stripUUID()};
+    }
+
+    std::unique_ptr<StripWindow> open(const QString& stripUUID, const QString& board = {}) {
+        auto window = std::make_unique<StripWindow>(f.production(), nullptr);
+        window->setStripsFrom(QStringLiteral("Scenes"));
+        window->setStripsList(list);
+        window->setSourceStripBoardUUID(board);
+        window->setStripUUID(stripUUID);
+        return window;
+    }
+
+    QString stored(const char* column, const QString& stripUUID) {
+        const QByteArray sql =
+            QStringLiteral("SELECT %1 FROM tblStrip WHERE StripUUID = ?").arg(column).toUtf8();
+        return f.file().queryText(sql.constData(), {stripUUID});
+    }
+
+    test::StripsFixture f;
+    QString scene12;
+    kestrin::StripPtr first, second, third;
+    QStringList list;
+};
+
+TEST_F(StripWindowTest, TheEndsOfTheListShowNoStepAndACopyJoinsAfterTheShownStrip) {
+    auto window = open(first->stripUUID());
+    EXPECT_TRUE(window->cmdPrevStrip()->isHidden());
+    EXPECT_FALSE(window->validateMenuItem(QStringLiteral("mnuPPreviousStrip")));
+    EXPECT_TRUE(window->validateMenuItem(QStringLiteral("mnuPNextStrip")));
+    EXPECT_FALSE(window->validateMenuItem(QStringLiteral("mnuSSRemoveToBoneyard")));
+    window->nextStrip();
+    window->nextStrip();
+    EXPECT_EQ(window->stripUUID(), third->stripUUID());
+    EXPECT_TRUE(window->cmdNextStrip()->isHidden());
+    EXPECT_FALSE(window->validateMenuItem(QStringLiteral("mnuPNextStrip")));
+
+    window->setStripUUID(first->stripUUID());
+    const auto copy = f.addStrip(QStringLiteral("12 pt2"));
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRStripCopiedFromStripNotification), nullptr,
+        {{QString::fromLatin1(kestrin::kOriginalStripUUIDKey), first->stripUUID()},
+         {QString::fromLatin1(kestrin::kNewStripUUIDKey), copy->stripUUID()}});
+    EXPECT_EQ(window->stripUUID(), copy->stripUUID());
+    EXPECT_EQ(window->stripsList().uuids(), (QStringList{first->stripUUID(), copy->stripUUID(),
+                                                         second->stripUUID(), third->stripUUID()}));
+    // A copy of another strip changes nothing.
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRStripCopiedFromStripNotification), nullptr,
+        {{QString::fromLatin1(kestrin::kOriginalStripUUIDKey), third->stripUUID()},
+         {QString::fromLatin1(kestrin::kNewStripUUIDKey), QStringLiteral("x")}});
+    EXPECT_EQ(window->stripUUID(), copy->stripUUID());
+}
+
+TEST_F(StripWindowTest, FieldSaves) {
+    auto window = open(second->stripUUID());
+    window->tfSetupHours()->setText(QStringLiteral("1"));
+    window->tfSetupMinutes()->setText(QStringLiteral("90"));
+    window->timeEdited(window->tfSetupMinutes());
+    EXPECT_EQ(stored("EstimatedSetupMinutes", second->stripUUID()), QStringLiteral("150"));
+    EXPECT_EQ(window->tfSetupHours()->text(), QStringLiteral("2"));
+    EXPECT_EQ(window->tfSetupMinutes()->text(), QStringLiteral("30"));
+
+    const std::vector<std::pair<QString, QString>> pages = {
+        {QStringLiteral("1 3/8"), QStringLiteral("11")},
+        {QStringLiteral("3/8"), QStringLiteral("3")},
+        {QStringLiteral("2"), QStringLiteral("2")},
+    };
+    for (const auto& [typed, eighths] : pages) {
+        window->tfPages()->setText(typed);
+        window->pagesEdited();
+        EXPECT_EQ(stored("StripEighths", second->stripUUID()), eighths) << typed.toStdString();
+        EXPECT_EQ(window->tfEighths()->text(), eighths);
+    }
+    window->tfPages()->setText(QStringLiteral("1  3/8"));
+    window->pagesEdited();
+    EXPECT_EQ(stored("StripEighths", second->stripUUID()), QStringLiteral("2"));
+    EXPECT_EQ(window->tfPages()->text(), QStringLiteral("1  3/8"));
+
+    PostCounter eighthsPosts(kestrin::TRStripChangedNotification);
+    window->tfEighths()->setText(QStringLiteral("16"));
+    window->eighthsEdited();
+    EXPECT_EQ(window->tfPages()->text(), QStringLiteral("2 0/8"));
+    EXPECT_EQ(stored("StripEighths", second->stripUUID()), QStringLiteral("16"));
+    EXPECT_EQ(eighthsPosts.count, 1);
+}
+
+TEST_F(StripWindowTest, ABlankTitleRestoresTheOldOneSavingAndPostingNothing) {
+    auto window = open(second->stripUUID());
+    PostCounter posts(kestrin::TRStripChangedNotification);
+    PostCounter titles(kestrin::TRStripTitleChangedNotification);
+    window->tfTitle()->setText(QStringLiteral("   "));
+    window->titleEdited();
+    EXPECT_EQ(window->tfTitle()->text(), QStringLiteral("Rig lights"));
+    EXPECT_EQ(stored("Title", second->stripUUID()), QStringLiteral("Rig lights"));
+    EXPECT_EQ(posts.count, 0);
+    EXPECT_EQ(titles.count, 0);
+
+    window->tfTitle()->setText(QStringLiteral("Rig the lights"));
+    window->titleEdited();
+    EXPECT_EQ(stored("Title", second->stripUUID()), QStringLiteral("Rig the lights"));
+    EXPECT_EQ(posts.count, 1);
+    EXPECT_EQ(titles.count, 1);
+    EXPECT_EQ(window->lblTitle()->text(), QStringLiteral("Rig the lights"));
+}
+
+TEST_F(StripWindowTest, WhatTheWindowSelectsItselfSavesNothing) {
+    PostCounter posts(kestrin::TRStripChangedNotification);
+    auto window = open(first->stripUUID());
+    window->nextStrip();
+    window->previousStrip();
+    EXPECT_EQ(posts.count, 0);
+    // A user who may not change the strip sees the box go back, nothing asked.
+    window->strip()->setStripOwnerUUID(QStringLiteral("somebody"));
+    f.production().currentUser()->setFileOwnerFlag(0);
+    window->cmbDepartmentGroup()->setCurrentIndex(window->cmbDepartmentGroup()->count() - 1);
+    window->comboSelectionChanged(window->cmbDepartmentGroup());
+    EXPECT_EQ(window->openQuestion(), nullptr);
+    f.production().currentUser()->setFileOwnerFlag(1);
+    window->cmbDepartmentGroup()->setCurrentIndex(window->cmbDepartmentGroup()->count() - 1);
+    window->comboSelectionChanged(window->cmbDepartmentGroup());
+    ASSERT_NE(window->openQuestion(), nullptr);
+    EXPECT_EQ(window->openQuestion()->alertName(), QStringLiteral("changeType"));
+    window->alertViewControllerDidClickButton(window->openQuestion(), 1);
+    EXPECT_EQ(posts.count, 0);
+}
+
+TEST_F(StripWindowTest, AStripDeletedElsewhereIsSteppedOverOrShownEmptyAndLocked) {
+    ASSERT_TRUE(second->deleteFromDatabaseWithGroupUUID(QString()));
+    auto window = open(first->stripUUID());
+    window->nextStrip();
+    EXPECT_EQ(window->stripUUID(), third->stripUUID());
+    window->setStripUUID(second->stripUUID());
+    EXPECT_FALSE(window->strip());
+    EXPECT_TRUE(window->tfTitle()->text().isEmpty());
+    EXPECT_TRUE(window->tfTitle()->isReadOnly());
+    EXPECT_FALSE(window->tfEighths()->isEnabled());
+    window->titleEdited();
+    window->eighthsEdited();
+    window->answerQuestion(QStringLiteral("copyStrip"), 1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStrip"), 3);
+}
+
+TEST_F(StripWindowTest, TheBoneyardTakesTheStripOffTheBoardAndOutOfTheList) {
+    const QString day = f.addDay(f.boardA, 1);
+    f.place(third->stripUUID(), day, 1);
+    auto window = open(third->stripUUID(), f.boardA);
+    EXPECT_TRUE(window->validateMenuItem(QStringLiteral("mnuSSRemoveToBoneyard")));
+    window->answerQuestion(QStringLiteral("moveToBoneyard"), 2);
+    EXPECT_EQ(window->stripsList().uuids().size(), 3);
+    window->answerQuestion(QStringLiteral("moveToBoneyard"), 1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE StripUUID = ? AND "
+                      "DeletedFlag = 0",
+                      {third->stripUUID()}),
+              0);
+    // The last of the list: the one before is shown.
+    EXPECT_EQ(window->stripUUID(), second->stripUUID());
+    EXPECT_EQ(window->stripsList().uuids(), (QStringList{first->stripUUID(), second->stripUUID()}));
+
+    // The only strip of a list leaves an empty window, never a position out of range.
+    list = {second->stripUUID()};
+    auto single = open(second->stripUUID(), f.boardA);
+    single->answerQuestion(QStringLiteral("moveToBoneyard"), 1);
+    EXPECT_TRUE(single->stripUUID().isEmpty());
+    EXPECT_TRUE(single->stripsList().uuids().isEmpty());
+}
+
+TEST_F(StripWindowTest, ACopyOffAnyBoardJoinsTheList) {
+    auto window = open(first->stripUUID());
+    window->answerQuestion(QStringLiteral("copyStrip"), 1);
+    ASSERT_NE(window->stripUUID(), first->stripUUID());
+    EXPECT_EQ(window->stripsList().uuids().value(1), window->stripUUID());
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripScene WHERE StripUUID = ? AND SceneUUID = ?",
+                      {window->stripUUID(), scene12}),
+              1);
+}
+
+TEST_F(StripWindowTest, OneSavedLocationForTwoStripsMakesOneProductionLocation) {
+    test::MasterFile master;
+    master.execute(
+        "INSERT INTO tblMasterLocation (MasterLocationUUID, LocationName) VALUES ('m1', 'Acme')");
+    master.execute(
+        "INSERT INTO tblMasterAttachment (MasterAttachmentUUID, EntityUUID, FileName, "
+        "Description) VALUES ('f1', 'm1', 'logo.png', 'Logo')");
+    kestrin::Statement blob(master.database(),
+                            "UPDATE tblMasterAttachment SET FileObject = x'89504e47' WHERE "
+                            "MasterAttachmentUUID = 'f1'");
+    ASSERT_EQ(blob.step(), SQLITE_DONE);
+    const auto saved =
+        kestrin::getRecordForUUID<kestrin::MasterLocation>(master.masterData(), "m1");
+    ASSERT_TRUE(saved);
+
+    auto window = open(second->stripUUID());
+    window->setMasterData(&master.masterData());
+    window->locationsViewDidSelectMasterLocation(nullptr, saved);
+    EXPECT_EQ(stored("LocationUUID", second->stripUUID()), QStringLiteral("m1"));
+    EXPECT_EQ(window->tfLocation()->text(), QStringLiteral("Acme"));
+    // The copy's file changed in the production is not overwritten by the second choice.
+    f.file().execute("UPDATE tblAttachment SET FileObject = x'00' WHERE AttachmentUUID = 'f1'");
+    window->setStripUUID(third->stripUUID());
+    window->locationsViewDidSelectMasterLocation(nullptr, saved);
+    EXPECT_EQ(stored("LocationUUID", third->stripUUID()), QStringLiteral("m1"));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblLocation WHERE LocationUUID = 'm1'"), 1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblAttachment WHERE AttachmentUUID = 'f1'"), 1);
+    EXPECT_EQ(f.file().queryText("SELECT hex(FileObject) FROM tblAttachment WHERE AttachmentUUID "
+                                 "= 'f1'"),
+              QStringLiteral("00"));
+}
+
+TEST_F(StripWindowTest, AddingASceneRetitlesTheStrip) {
+    const QString scene13 = f.addScene(QStringLiteral("13"), 2);
+    auto window = open(first->stripUUID());
+    window->addScenes({kestrin::getRecordForUUID<kestrin::Scene>(f.production(), scene13)});
+    EXPECT_EQ(window->tfTitle()->text(), QStringLiteral("12, 13"));
+    EXPECT_EQ(stored("Title", first->stripUUID()), QStringLiteral("12, 13"));
+}
+
+TEST_F(StripWindowTest, Screenshots) {
+    auto scene = open(first->stripUUID(), f.boardA);
+    scene->resize(1100, 700);
+    EXPECT_EQ(scene->lblTitle()->text(), QStringLiteral("12"));
+    EXPECT_TRUE(scene->grab().save(screenshotPath("strip_window_scene_strip")));
+    auto toDo = open(second->stripUUID());
+    toDo->resize(1100, 700);
+    EXPECT_EQ(toDo->lblTitle()->text(), QStringLiteral("Rig lights To Do"));
+    EXPECT_TRUE(toDo->grab().save(screenshotPath("strip_window_to_do")));
+}
+
+}  // namespace
+}  // namespace tarvo
