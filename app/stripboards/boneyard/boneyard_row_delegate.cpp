@@ -1,0 +1,158 @@
+#include "app/stripboards/boneyard/boneyard_row_delegate.h"
+
+#include "app/stripboard/schedule_colors.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/strips/strip_ordering.h"
+
+#include <QPainter>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kTextInset = 6;
+
+void paintBox(QPainter& painter, const QRect& rect, const ColorScheme& scheme) {
+    painter.fillRect(rect, scheme.fill);
+    painter.setPen(QPen(scheme.border, 1));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+void paintSelection(QPainter& painter, const QRect& rect) {
+    painter.setPen(QPen(QColor(40, 110, 220), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(1, 1, -2, -2));
+}
+
+// A title in bold and a second text after it, on one line.
+void paintTexts(QPainter& painter, const QRect& rect, const QColor& color, const QString& title,
+                const QString& detail, int detailLeft) {
+    painter.setPen(color);
+    QFont bold = painter.font();
+    bold.setBold(true);
+    painter.save();
+    painter.setFont(bold);
+    const QRect titleRect = rect.adjusted(kTextInset, 0, 0, 0);
+    painter.drawText(titleRect, Qt::AlignVCenter | Qt::AlignLeft, title);
+    painter.restore();
+    const QRect detailRect = rect.adjusted(detailLeft, 0, -kTextInset, 0);
+    painter.drawText(detailRect, Qt::AlignVCenter | Qt::AlignLeft,
+                     painter.fontMetrics().elidedText(detail, Qt::ElideRight, detailRect.width()));
+}
+
+}  // namespace
+
+BoneyardRowDelegate::BoneyardRowDelegate(BoneyardLists& lists, BoneyardLists::Table table,
+                                         QObject* parent)
+    : QStyledItemDelegate(parent), m_lists(lists), m_table(table) {}
+
+QSize BoneyardRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    const QVariant size = index.data(Qt::SizeHintRole);
+    return size.isValid() ? size.toSize() : QStyledItemDelegate::sizeHint(option, index);
+}
+
+void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    const auto row = static_cast<size_t>(index.row());
+    const QRect rect = option.rect;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    switch (m_table) {
+        case BoneyardLists::Table::StandardBanners: {
+            if (row >= m_lists.standardBanners().size()) {
+                break;
+            }
+            const auto& banner = *m_lists.standardBanners()[row];
+            const ColorScheme scheme{ScheduleColors::colorFromComponents(
+                                         banner.stripColorRed(), banner.stripColorGreen(),
+                                         banner.stripColorBlue(), banner.stripColorAlpha()),
+                                     ScheduleColors::colorFromComponents(
+                                         banner.borderColorRed(), banner.borderColorGreen(),
+                                         banner.borderColorBlue(), banner.borderColorAlpha()),
+                                     ScheduleColors::colorFromComponents(
+                                         banner.textColorRed(), banner.textColorGreen(),
+                                         banner.textColorBlue(), banner.textColorAlpha())};
+            paintBox(*painter, rect, scheme);
+            paintTexts(*painter, rect, scheme.text, banner.title(), QString(), rect.width());
+            break;
+        }
+        case BoneyardLists::Table::Banners: {
+            if (row >= m_lists.banners().size()) {
+                break;
+            }
+            const kestrin::StripPtr& banner = m_lists.banners()[row];
+            ScheduleColors::takeDefaultsWhenFollowing(m_lists.production(), *banner,
+                                                      ScheduleColors::Set::Banner);
+            const ColorScheme scheme = ScheduleColors::stripScheme(*banner);
+            paintBox(*painter, rect, scheme);
+            const bool selected = option.state.testFlag(QStyle::State_Selected);
+            QString detail = banner->description();
+            if (banner->durationMinutes() > 0) {
+                detail = QStringLiteral("%1  %2").arg(
+                    kestrin::stringWithHoursMinutes(banner->durationMinutes()), detail);
+            }
+            // A selected banner shows its description further left.
+            paintTexts(*painter, rect, scheme.text, selected ? QString() : banner->title(), detail,
+                       selected ? 50 : rect.width() / 3);
+            if (selected) {
+                paintSelection(*painter, rect);
+            }
+            break;
+        }
+        case BoneyardLists::Table::Strips: {
+            if (row >= m_lists.rows().size()) {
+                break;
+            }
+            const BoneyardRow& entry = m_lists.rows()[row];
+            if (entry.isEpisode()) {
+                paintEpisode(*painter, rect, *entry.episode);
+                break;
+            }
+            paintStrip(*painter, rect, entry.strip);
+            if (option.state.testFlag(QStyle::State_Selected)) {
+                paintSelection(*painter, rect);
+            }
+            break;
+        }
+    }
+    painter->restore();
+}
+
+void BoneyardRowDelegate::paintStrip(QPainter& painter, const QRect& rect,
+                                     const kestrin::StripPtr& strip) const {
+    kestrin::Production& production = m_lists.production();
+    const bool scene = strip->stripType() == 1;
+    if (!scene) {
+        ScheduleColors::takeDefaultsWhenFollowing(production, *strip,
+                                                  ScheduleColors::Set::NonScene);
+    }
+    const ColorScheme scheme = scene ? ScheduleColors::sceneStripScheme(production, *strip)
+                                     : ScheduleColors::stripScheme(*strip);
+    if (m_lists.isStyled(*strip)) {
+        const StripFace face = m_lists.filledFace(*strip);
+        const QRect box(rect.topLeft(),
+                        QSize(static_cast<int>(face.frame.width()) + 2, rect.height()));
+        paintBox(painter, box, scheme);
+        face.paint(painter, QPointF(rect.left() + 1, rect.top() + 1), scheme.text);
+        return;
+    }
+    paintBox(painter, rect, scheme);
+    const QString detail =
+        scene ? kestrin::stripSceneHeadingShort(production, *strip) : strip->description();
+    paintTexts(painter, rect, scheme.text, strip->title(), detail, 90);
+}
+
+void BoneyardRowDelegate::paintEpisode(QPainter& painter, const QRect& rect,
+                                       const kestrin::Episode& episode) const {
+    painter.fillRect(rect, QColor(225, 225, 225));
+    const bool open = episode.showUnscheduledStripsFlag() == 1;
+    // The mark is the episode's toggle: a click on the row opens or closes the episode.
+    paintTexts(
+        painter, rect, Qt::black,
+        QStringLiteral("%1 %2").arg(open ? QStringLiteral("\u25BC") : QStringLiteral("\u25B6"),
+                                    tr("Episode %1").arg(episode.episodeNumber())),
+        QString(), rect.width());
+}
+
+}  // namespace tarvo

@@ -1,0 +1,32 @@
+// Paints the rows of the boneyard's lists: a strip in its board's style (its filled face) or as a
+// plain strip in its colours, an episode heading with its open or closed mark, a banner strip or a
+// standard banner in its colours; a selected row carries a heavy frame.
+
+#pragma once
+
+#include "app/stripboards/boneyard/boneyard_lists.h"
+
+#include <QStyledItemDelegate>
+
+namespace tarvo {
+
+class BoneyardRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    BoneyardRowDelegate(BoneyardLists& lists, BoneyardLists::Table table,
+                        QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    void paintStrip(QPainter& painter, const QRect& rect, const kestrin::StripPtr& strip) const;
+    void paintEpisode(QPainter& painter, const QRect& rect, const kestrin::Episode& episode) const;
+
+    BoneyardLists& m_lists;
+    BoneyardLists::Table m_table;
+};
+
+}  // namespace tarvo

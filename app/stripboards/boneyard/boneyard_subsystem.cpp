@@ -1,0 +1,71 @@
+// The boneyard's hook into the shell: the window of a board's unscheduled strips opens through its
+// route with the board's key, and a strip dropped back on it is taken off the board by that
+// board's open stripboard window (or straight from the file when none is open).
+
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/document.h"
+#include "app/shell/subsystems.h"
+#include "app/shell/window_registry.h"
+#include "app/stripboard/schedule_receiving.h"
+#include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "app/stripboards/boneyard/unscheduled_view_controller.h"
+#include "app/stripboards/strip_board_view_controller.h"
+#include "kestrin/strips/strip_deletion.h"
+
+#include <QPointer>
+
+namespace tarvo {
+
+namespace {
+
+StripBoardViewController* stripBoardWindow(Document& document, const QString& stripBoardUUID) {
+    for (QWidget* window : document.windowControllers()) {
+        auto* board = qobject_cast<StripBoardViewController*>(window);
+        if (board && board->stripBoard() &&
+            board->stripBoard()->stripBoardUUID() == stripBoardUUID) {
+            return board;
+        }
+    }
+    return nullptr;
+}
+
+void registerBoneyard(ShellRegistrar& shell) {
+    shell.windows.registerFactory(
+        QStringLiteral("Unscheduled"), QStringLiteral("unscheduledWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            if (!production) {
+                return nullptr;
+            }
+            auto* boneyard = new UnscheduledViewController(*production);
+            const QPointer<Document> owner(document);
+            const QPointer<UnscheduledViewController> self(boneyard);
+            boneyard->setRouteOpener([owner](const WindowRoute& route) {
+                if (owner) {
+                    owner->openWindow(route);
+                }
+            });
+            boneyard->setTakeOff([owner, self, production](const QString& stripUUID,
+                                                           const QString& kind) {
+                if (!self || !self->stripBoard()) {
+                    return false;
+                }
+                const QString boardUUID = self->stripBoard()->stripBoardUUID();
+                if (owner) {
+                    if (StripBoardViewController* window = stripBoardWindow(*owner, boardUUID)) {
+                        return ScheduleReceiving(window->scheduleViewController()->schedule())
+                            .unscheduledViewFinishedReceivingStripUUID(stripUUID, kind);
+                    }
+                }
+                return kestrin::moveStripToUnscheduledFromStripBoardUUID(*production, stripUUID,
+                                                                         boardUUID);
+            });
+            return boneyard;
+        });
+}
+
+}  // namespace
+
+}  // namespace tarvo
+
+TARVO_SUBSYSTEM(26, "stripboards boneyard", tarvo::registerBoneyard)

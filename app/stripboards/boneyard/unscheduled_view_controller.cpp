@@ -1,0 +1,486 @@
+#include "app/stripboards/boneyard/unscheduled_view_controller.h"
+
+#include "app/scenes/scene_window_routes.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/stripboard/stripboard_pasteboard.h"
+#include "app/stripboards/boneyard/boneyard_model.h"
+#include "app/stripboards/boneyard/boneyard_row_delegate.h"
+#include "app/stripboards/strip_sort_view_controller.h"
+#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/records/episode.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_style_repository.h"
+#include "kestrin/strips/strip_notifications.h"
+
+#include <QCloseEvent>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+using Table = BoneyardLists::Table;
+
+namespace {
+
+constexpr int kWindowHeight = 720;
+constexpr int kBannerListHeight = 150;
+
+int indexOf(Table table) {
+    return static_cast<int>(table);
+}
+
+// A list of the boneyard: drags carry the boneyard's strings, and a drag never lands on the list
+// it started from.
+class BoneyardListView : public QListView {
+public:
+    BoneyardListView(UnscheduledViewController& owner, Table table, QWidget* parent)
+        : QListView(parent), m_owner(owner), m_table(table) {}
+
+protected:
+    void startDrag(Qt::DropActions actions) override {
+        const QStringList strings = m_owner.dragStrings(m_table, currentIndex().row());
+        if (strings.isEmpty()) {
+            return;
+        }
+        auto* drag = new QDrag(this);
+        drag->setMimeData(StripboardPasteboard::mimeData(strings));
+        drag->exec(actions, Qt::CopyAction);
+    }
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        if (event->source() == this) {
+            event->ignore();
+            return;
+        }
+        QListView::dragEnterEvent(event);
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override {
+        if (event->source() == this) {
+            event->ignore();
+            return;
+        }
+        QListView::dragMoveEvent(event);
+    }
+
+private:
+    UnscheduledViewController& m_owner;
+    Table m_table;
+};
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::UnscheduledViewController", text);
+}
+
+}  // namespace
+
+UnscheduledViewController::UnscheduledViewController(kestrin::Production& production,
+                                                     QWidget* parent)
+    : QWidget(parent), m_production(production), m_lists(production) {
+    setObjectName(QStringLiteral("unscheduledWindow"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    buildView();
+    observe();
+    resize(BoneyardLists::kMinimumWindowWidth, kWindowHeight);
+}
+
+UnscheduledViewController::~UnscheduledViewController() {
+    stopObserving();
+    m_lists.setStripBoard(nullptr);
+    if (m_heldBoard) {
+        kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::StripBoard>{m_heldBoard},
+                                false);
+    }
+}
+
+void UnscheduledViewController::buildView() {
+    auto* layout = new QVBoxLayout(this);
+    m_heading = new QLabel(this);
+    QFont headingFont = m_heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSize(headingFont.pointSize() + 2);
+    m_heading->setFont(headingFont);
+    layout->addWidget(m_heading);
+
+    auto makeList = [this](Table table) {
+        auto* view = new BoneyardListView(*this, table, this);
+        auto* model = new BoneyardModel(m_lists, table, view);
+        view->setModel(model);
+        view->setItemDelegate(new BoneyardRowDelegate(m_lists, table, view));
+        view->setUniformItemSizes(false);
+        view->setSpacing(0);
+        view->setDragEnabled(true);
+        view->setAcceptDrops(table != Table::StandardBanners);
+        view->setDropIndicatorShown(true);
+        view->setDragDropMode(QAbstractItemView::DragDrop);
+        view->setDefaultDropAction(Qt::CopyAction);
+        view->setDragDropOverwriteMode(false);
+        view->setSelectionMode(table == Table::StandardBanners
+                                   ? QAbstractItemView::SingleSelection
+                                   : QAbstractItemView::ExtendedSelection);
+        connect(model, &BoneyardModel::itemsDropped, this,
+                &UnscheduledViewController::itemsDropped);
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &UnscheduledViewController::configureButtons);
+        m_views[indexOf(table)] = view;
+        m_models[indexOf(table)] = model;
+        return view;
+    };
+
+    // The banner lists side by side above the strips, which take the window's width.
+    auto* bannerRow = new QHBoxLayout;
+    auto* standardColumn = new QVBoxLayout;
+    standardColumn->addWidget(new QLabel(translate("Standard Banners"), this));
+    QListView* standard = makeList(Table::StandardBanners);
+    standard->setObjectName(QStringLiteral("tvStandardBanners"));
+    standardColumn->addWidget(standard);
+    bannerRow->addLayout(standardColumn);
+    auto* bannerColumn = new QVBoxLayout;
+    auto* bannersHeader = new QHBoxLayout;
+    bannersHeader->addWidget(new QLabel(translate("Unscheduled Banners"), this), 1);
+    m_deleteBanners = new QPushButton(translate("Delete"), this);
+    m_deleteBanners->setObjectName(QStringLiteral("cmdDeleteBanners"));
+    connect(m_deleteBanners, &QPushButton::clicked, this,
+            &UnscheduledViewController::deleteBanners);
+    bannersHeader->addWidget(m_deleteBanners);
+    bannerColumn->addLayout(bannersHeader);
+    QListView* banners = makeList(Table::Banners);
+    banners->setObjectName(QStringLiteral("tvUnscheduledBanners"));
+    bannerColumn->addWidget(banners);
+    bannerRow->addLayout(bannerColumn);
+    bannerRow->addStretch(1);
+    standard->setFixedHeight(kBannerListHeight);
+    banners->setFixedHeight(kBannerListHeight);
+    layout->addLayout(bannerRow);
+
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(new QLabel(translate("Unscheduled Strips"), this));
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("tfSearchStrips"));
+    m_search->setPlaceholderText(translate("Search (scene=, character=, extras=)"));
+    connect(m_search, &QLineEdit::editingFinished, this, &UnscheduledViewController::applySearch);
+    tools->addWidget(m_search, 1);
+    m_sort = new QPushButton(translate("Sort"), this);
+    connect(m_sort, &QPushButton::clicked, this, [this] { sortStrips(); });
+    tools->addWidget(m_sort);
+    m_deleteStrips = new QPushButton(translate("Delete"), this);
+    m_deleteStrips->setObjectName(QStringLiteral("cmdDeleteStrips"));
+    connect(m_deleteStrips, &QPushButton::clicked, this, &UnscheduledViewController::deleteStrips);
+    tools->addWidget(m_deleteStrips);
+    layout->addLayout(tools);
+    QListView* strips = makeList(Table::Strips);
+    strips->setObjectName(QStringLiteral("tvUnscheduledStrips"));
+    connect(strips, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { openStrip(index.row()); });
+    connect(strips, &QListView::clicked, this, [this](const QModelIndex& index) {
+        const auto row = static_cast<size_t>(index.row());
+        if (row < m_lists.rows().size() && m_lists.rows()[row].isEpisode()) {
+            toggleEpisode(index.row());
+        }
+    });
+    layout->addWidget(strips, 1);
+    configureButtons();
+}
+
+QListView* UnscheduledViewController::view(Table table) const {
+    return m_views[indexOf(table)];
+}
+
+BoneyardModel* UnscheduledViewController::model(Table table) const {
+    return m_models[indexOf(table)];
+}
+
+void UnscheduledViewController::observe() {
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    auto add = [&](const char* name, kestrin::NotificationCenter::Handler handler) {
+        m_tokens.append(
+            center.addObserver(QString::fromLatin1(name), nullptr, std::move(handler), this));
+    };
+    // The schedule took items from this boneyard: the rows that now lie on the board leave.
+    add(kestrin::TRStripBoardDoneReceivingItemsNotification,
+        [this](const kestrin::Notification& n) {
+            if (stripBoard() && n.sender == stripBoard().get() && m_lists.removePlacedStrips()) {
+                model(Table::Strips)->reload();
+            }
+        });
+    add(kestrin::TRStripBoardDoneReceivingBannersNotification,
+        [this](const kestrin::Notification& n) {
+            if (stripBoard() && n.sender == stripBoard().get() && m_lists.removePlacedBanners()) {
+                model(Table::Banners)->reload();
+            }
+        });
+    add(kestrin::TRStripChangedNotification,
+        [this](const kestrin::Notification& n) { stripChanged(n); });
+    add(kestrin::TRStripAddedForSceneNotification,
+        [this](const kestrin::Notification&) { refreshLater(BoneyardLists::Change::Strips); });
+    add(kestrin::TRBannerAddedNotification,
+        [this](const kestrin::Notification&) { refreshLater(BoneyardLists::Change::Banners); });
+    // A saved style of the board draws its rows anew, with new heights.
+    add(kestrin::TRStripStyleChangedNotification, [this](const kestrin::Notification& n) {
+        const kestrin::StripBoardPtr& board = stripBoard();
+        const QString styleUUID = n.userInfo.value(QStringLiteral("stripStyleUUID")).toString();
+        if (board && (styleUUID.isEmpty() || styleUUID == board->sceneBasedStripStyleUUID() ||
+                      styleUUID == board->nonSceneBasedStripStyleUUID())) {
+            m_lists.reloadStyles();
+            reloadAll();
+        }
+    });
+    // The board was given other styles.
+    add(kestrin::TRStripStyleSelectedForStripBoardNotification,
+        [this](const kestrin::Notification&) {
+            if (stripBoard()) {
+                setStripBoard(stripBoard());
+            }
+        });
+}
+
+void UnscheduledViewController::stopObserving() {
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    for (auto token : m_tokens) {
+        center.removeObserver(token);
+    }
+    m_tokens.clear();
+}
+
+void UnscheduledViewController::stripChanged(const kestrin::Notification& notification) {
+    QString stripUUID =
+        notification.userInfo.value(QString::fromLatin1(kestrin::kStripUUIDKey)).toString();
+    if (stripUUID.isEmpty()) {
+        // Without a key only a listed strip, known by its record, can be meant.
+        for (const BoneyardRow& row : m_lists.rows()) {
+            if (row.strip && row.strip.get() == notification.sender) {
+                stripUUID = row.strip->stripUUID();
+                break;
+            }
+        }
+    }
+    if (stripUUID.isEmpty()) {
+        return;
+    }
+    const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(m_production, stripUUID);
+    if (!strip) {
+        return;
+    }
+    int row = -1;
+    const BoneyardLists::Change change = m_lists.stripChanged(*strip, &row);
+    if (change == BoneyardLists::Change::Row) {
+        model(Table::Strips)->rowChanged(row);
+        view(Table::Strips)->doItemsLayout();
+    } else {
+        refreshLater(change);
+    }
+}
+
+void UnscheduledViewController::refreshLater(BoneyardLists::Change change) {
+    // Several changes in one turn (a drop of several strips) read each list once.
+    bool& pending =
+        change == BoneyardLists::Change::Banners ? m_bannersRefreshPending : m_stripsRefreshPending;
+    if (change == BoneyardLists::Change::None || change == BoneyardLists::Change::Row || pending) {
+        return;
+    }
+    pending = true;
+    const QPointer<UnscheduledViewController> self(this);
+    QTimer::singleShot(0, this, [self, change] {
+        if (!self) {
+            return;
+        }
+        if (change == BoneyardLists::Change::Banners) {
+            self->m_bannersRefreshPending = false;
+            self->m_lists.refreshBanners();
+            self->model(Table::Banners)->reload();
+        } else {
+            self->m_stripsRefreshPending = false;
+            self->m_lists.refreshStrips();
+            self->model(Table::Strips)->reload();
+        }
+        self->configureButtons();
+    });
+}
+
+void UnscheduledViewController::setStripBoard(const kestrin::StripBoardPtr& board) {
+    m_lists.setStripBoard(board);
+    m_heading->setText(m_lists.heading());
+    resize(m_lists.windowWidth(), height());
+    reloadAll();
+}
+
+void UnscheduledViewController::setRouteArguments(const QVariantMap& arguments) {
+    const QString boardUUID = arguments.value(kStripBoardUUIDArgument).toString();
+    if (m_heldBoard) {
+        return;
+    }
+    m_heldBoard = kestrin::retainRecordForUUID<kestrin::StripBoard>(m_production, boardUUID);
+    if (m_heldBoard) {
+        setStripBoard(m_heldBoard);
+    }
+}
+
+void UnscheduledViewController::refreshView() {}
+
+void UnscheduledViewController::closeEvent(QCloseEvent* event) {
+    stopObserving();
+    m_lists.cleanHouse();
+    reloadAll();
+    QWidget::closeEvent(event);
+}
+
+void UnscheduledViewController::reloadAll() {
+    for (BoneyardModel* model : m_models) {
+        model->reload();
+    }
+    configureButtons();
+}
+
+void UnscheduledViewController::configureButtons() {
+    m_deleteStrips->setVisible(view(Table::Strips)->selectionModel()->hasSelection());
+    m_deleteBanners->setVisible(view(Table::Banners)->selectionModel()->hasSelection());
+}
+
+QStringList UnscheduledViewController::dragStrings(Table table, int row) {
+    QListView* list = view(table);
+    BoneyardModel* rows = model(table);
+    if (row < 0 || row >= rows->rowCount() ||
+        !(rows->flags(rows->index(row)) & Qt::ItemIsDragEnabled)) {
+        return {};
+    }
+    QItemSelectionModel* selection = list->selectionModel();
+    if (!selection->isRowSelected(row, QModelIndex())) {
+        selection->select(rows->index(row), QItemSelectionModel::ClearAndSelect);
+    }
+    QList<int> selected;
+    for (const QModelIndex& index : selection->selectedIndexes()) {
+        selected.append(index.row());
+    }
+    return rows->dragStrings(selected);
+}
+
+void UnscheduledViewController::applySearch() {
+    if (m_lists.applySearchText(m_search->text())) {
+        model(Table::Strips)->reload();
+        configureButtons();
+    }
+}
+
+StripSortViewController* UnscheduledViewController::sortStrips() {
+    auto* sheet = new StripSortViewController(this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &StripSortViewController::wantsToSort, this,
+            [this](StripSortViewController* chosen) {
+                const StripSortLevels levels = chosen->chosenLevels(m_lists.sortLevels());
+                chosen->close();
+                m_lists.setSortLevels(levels);
+                model(Table::Strips)->reload();
+                configureButtons();
+            });
+    connect(sheet, &StripSortViewController::wantsToCancel, this,
+            [](StripSortViewController* chosen) { chosen->close(); });
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->open();
+    return sheet;
+}
+
+void UnscheduledViewController::askToDelete(Table table) {
+    const bool strips = table == Table::Strips;
+    // The question names the rows selected now; "Yes" deletes exactly these.
+    m_toDelete.clear();
+    for (const QModelIndex& index : view(table)->selectionModel()->selectedIndexes()) {
+        const auto row = static_cast<size_t>(index.row());
+        if (strips && row < m_lists.rows().size() && m_lists.rows()[row].strip) {
+            m_toDelete.push_back(m_lists.rows()[row].strip);
+        } else if (!strips && row < m_lists.banners().size()) {
+            m_toDelete.push_back(m_lists.banners()[row]);
+        }
+    }
+    if (m_toDelete.empty()) {
+        return;
+    }
+    auto* alert = new AlertViewController(
+        strips ? QStringLiteral("deleteStrips") : QStringLiteral("deleteBanners"),
+        strips ? translate("Delete Strips") : translate("Delete Banners"),
+        strips ? translate("Are you sure you want to delete the selected strips?")
+               : translate("Are you sure you want to delete the selected banners?"),
+        QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
+    alert->setDelegate(this);
+    m_alert = alert;
+    alert->showInPopover(strips ? m_deleteStrips : m_deleteBanners);
+}
+
+void UnscheduledViewController::deleteStrips() {
+    askToDelete(Table::Strips);
+}
+
+void UnscheduledViewController::deleteBanners() {
+    askToDelete(Table::Banners);
+}
+
+void UnscheduledViewController::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                                  qint64 button) {
+    alert->dismiss();
+    const QString name = alert->alertName();
+    if (button != 2 ||
+        (name != QLatin1String("deleteStrips") && name != QLatin1String("deleteBanners"))) {
+        m_toDelete.clear();
+        return;
+    }
+    const kestrin::RecordList<kestrin::Strip> strips = std::move(m_toDelete);
+    m_toDelete.clear();
+    if (m_lists.deleteStrips(strips)) {
+        model(name == QLatin1String("deleteStrips") ? Table::Strips : Table::Banners)->reload();
+        configureButtons();
+    }
+}
+
+void UnscheduledViewController::openStrip(int row) {
+    const auto index = static_cast<size_t>(row);
+    if (row < 0 || index >= m_lists.rows().size() || !m_lists.rows()[index].strip ||
+        !m_routeOpener || !stripBoard()) {
+        return;
+    }
+    const kestrin::StripPtr& strip = m_lists.rows()[index].strip;
+    if (strip->stripType() != 1 && strip->stripType() != 3) {
+        return;
+    }
+    m_routeOpener(stripWindowRoute(strip->stripUUID(), m_lists.stripsListFor(*strip),
+                                   translate("Unscheduled: %1").arg(stripBoard()->title())));
+}
+
+void UnscheduledViewController::toggleEpisode(int row) {
+    const auto index = static_cast<size_t>(row);
+    if (row < 0 || index >= m_lists.rows().size() || !m_lists.rows()[index].episode) {
+        return;
+    }
+    const kestrin::EpisodePtr episode = m_lists.rows()[index].episode;
+    episode->setShowUnscheduledStripsFlag(episode->showUnscheduledStripsFlag() == 1 ? 0 : 1);
+    episode->save();
+    m_lists.refreshStrips();
+    model(Table::Strips)->reload();
+    configureButtons();
+}
+
+void UnscheduledViewController::itemsDropped(const QStringList& items) {
+    const QString last = m_lists.takeDroppedItems(items);
+    model(Table::Strips)->reload();
+    model(Table::Banners)->reload();
+    configureButtons();
+    if (last.isEmpty()) {
+        return;
+    }
+    const int stripRow = m_lists.rowOfStrip(last);
+    if (stripRow >= 0) {
+        view(Table::Strips)->scrollTo(model(Table::Strips)->index(stripRow));
+        return;
+    }
+    const int bannerRow = m_lists.rowOfBanner(last);
+    if (bannerRow >= 0) {
+        view(Table::Banners)->scrollTo(model(Table::Banners)->index(bannerRow));
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,111 @@
+// The boneyard window of one stripboard: the production's standard banners, the board's
+// unscheduled banner strips and its unscheduled strips (under their episodes in a series), with
+// the search field, the sort sheet, the two delete questions, the strip editor opened from a row,
+// and drags to and from the board's schedule. The lists' rules live in BoneyardLists.
+
+#pragma once
+
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/routed_window.h"
+#include "app/shell/window_route.h"
+#include "app/stripboards/boneyard/boneyard_lists.h"
+#include "kestrin/platform/notification_center.h"
+
+#include <QListView>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tarvo {
+
+class BoneyardModel;
+class StripSortViewController;
+
+class UnscheduledViewController : public QWidget,
+                                  public RoutedWindow,
+                                  public AlertViewControllerDelegate {
+    Q_OBJECT
+
+public:
+    static inline const QString kStripBoardUUIDArgument = QStringLiteral("stripBoardUUID");
+
+    explicit UnscheduledViewController(kestrin::Production& production, QWidget* parent = nullptr);
+    ~UnscheduledViewController() override;
+
+    // Shows the board (its held use is taken here) and sizes the window for its styles.
+    void setStripBoard(const kestrin::StripBoardPtr& board);
+    const kestrin::StripBoardPtr& stripBoard() const { return m_lists.stripBoard(); }
+    BoneyardLists& lists() { return m_lists; }
+    // How a strip goes off the board's schedule (the stripboard window's part).
+    void setTakeOff(BoneyardLists::TakeOff takeOff) { m_lists.setTakeOff(std::move(takeOff)); }
+    // How the boneyard opens the strip editor (the document's routing).
+    using RouteOpener = std::function<void(const WindowRoute&)>;
+    void setRouteOpener(RouteOpener opener) { m_routeOpener = std::move(opener); }
+
+    QListView* view(BoneyardLists::Table table) const;
+    BoneyardModel* model(BoneyardLists::Table table) const;
+    QLineEdit* searchField() const { return m_search; }
+    QPushButton* deleteStripsButton() const { return m_deleteStrips; }
+    QPushButton* deleteBannersButton() const { return m_deleteBanners; }
+    AlertViewController* alert() const { return m_alert; }
+
+    // The strings a drag starting on the row carries: a row outside the selection becomes the
+    // only selected row; a selected row takes the whole selection along.
+    QStringList dragStrings(BoneyardLists::Table table, int row);
+    // Applies the search field's text (when it changed other than by case).
+    void applySearch();
+    // The sort sheet; Sort takes its levels and sorts every group again.
+    StripSortViewController* sortStrips();
+    // The delete questions; "Yes" deletes the rows that were selected when asked.
+    void deleteStrips();
+    void deleteBanners();
+    // Opens the row's strip in the strip editor, stepping through the listed strips of its type.
+    void openStrip(int row);
+    // An episode row's toggle: its strips are shown or hidden.
+    void toggleEpisode(int row);
+    // Takes dropped scheduled items off the board and scrolls to the last one.
+    void itemsDropped(const QStringList& items);
+
+    // AlertViewControllerDelegate
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+    // RoutedWindow
+    void setRouteArguments(const QVariantMap& arguments) override;
+    void refreshView() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildView();
+    void observe();
+    void stopObserving();
+    void reloadAll();
+    void configureButtons();
+    void stripChanged(const kestrin::Notification& notification);
+    void refreshLater(BoneyardLists::Change change);
+    void askToDelete(BoneyardLists::Table table);
+
+    kestrin::Production& m_production;
+    BoneyardLists m_lists;
+    kestrin::StripBoardPtr m_heldBoard;
+    QLabel* m_heading = nullptr;
+    QLineEdit* m_search = nullptr;
+    QPushButton* m_sort = nullptr;
+    QPushButton* m_deleteStrips = nullptr;
+    QPushButton* m_deleteBanners = nullptr;
+    QListView* m_views[3] = {};
+    BoneyardModel* m_models[3] = {};
+    QPointer<AlertViewController> m_alert;
+    kestrin::RecordList<kestrin::Strip> m_toDelete;
+    RouteOpener m_routeOpener;
+    QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
+    bool m_stripsRefreshPending = false;
+    bool m_bannersRefreshPending = false;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,140 @@
+// Tests of the boneyard window offscreen on real production files: a board with a scene style
+// sizes the window for its face and draws styled rows (screenshot), a drag from one of three
+// selected strips carries all three, and "Yes" deletes the strips the question named even when
+// the selection changed meanwhile.
+
+#include "app/stripboards/boneyard/boneyard_model.h"
+#include "app/stripboards/boneyard/unscheduled_view_controller.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_style.h"
+#include "kestrin/records/strip_style_field.h"
+#include "support/app/temporary_home.h"
+#include "support/app/widget_waiting.h"
+#include "support/files/strips_fixture.h"
+
+#include <gtest/gtest.h>
+#include <QListView>
+#include <QPushButton>
+
+namespace tarvo {
+namespace {
+
+using Table = BoneyardLists::Table;
+
+class UnscheduledWindowTest : public ::testing::Test {
+protected:
+    // A scene style of the board with a title field and a scene field, 1,000 points wide.
+    void styleBoard(const QString& boardUUID) {
+        kestrin::StripStyle style;
+        style.setTitle(QStringLiteral("Wide"));
+        style.setStripStyleType(1);
+        ASSERT_TRUE(style.insertIntoDatabase(f.production(), true));
+        const struct {
+            qint64 type, left, top, width;
+        } fields[] = {{1, 4, 4, 120}, {3, 130, 4, 866}};
+        for (const auto& field : fields) {
+            kestrin::StripStyleField record;
+            record.setStripStyleUUID(style.key());
+            record.setFieldType(field.type);
+            record.setPositionLeft(field.left);
+            record.setPositionTop(field.top);
+            record.setWidth(field.width);
+            ASSERT_TRUE(record.insertIntoDatabase(f.production(), true));
+        }
+        auto board = kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), boardUUID);
+        board->setSceneBasedStripStyleUUID(style.key());
+        ASSERT_TRUE(board->save());
+    }
+    void open(UnscheduledViewController& window) {
+        window.setRouteArguments({{UnscheduledViewController::kStripBoardUUIDArgument, f.boardA}});
+        window.show();
+    }
+    void select(UnscheduledViewController& window, std::initializer_list<int> rows) {
+        QListView* view = window.view(Table::Strips);
+        view->clearSelection();
+        for (int row : rows) {
+            view->selectionModel()->select(window.model(Table::Strips)->index(row),
+                                           QItemSelectionModel::Select);
+        }
+    }
+
+    test::TemporaryHome home;
+    test::StripsFixture f;
+};
+
+TEST_F(UnscheduledWindowTest, AStyledBoardSizesTheWindowAndDrawsItsFaces) {
+    styleBoard(f.boardA);
+    f.addStrip(QStringLiteral("1"));
+    // The to-do and the banner follow the production's default colours.
+    for (const auto& strip :
+         {f.addStrip(QStringLiteral("2"), 3), f.addStrip(QStringLiteral("Lunch"), 2)}) {
+        strip->setUsingDefaultColorsFlag(1);
+        strip->setDescription(QStringLiteral("Described"));
+        ASSERT_TRUE(strip->save());
+    }
+    UnscheduledViewController window(f.production());
+    open(window);
+    EXPECT_EQ(window.lists().windowWidth(), 1000 + 159);
+    EXPECT_EQ(window.width(), 1159);
+    EXPECT_EQ(window.model(Table::Strips)->rowCount(), 2);
+    EXPECT_EQ(window.model(Table::Banners)->rowCount(), 1);
+    // The styled scene strip is its face + 2 high; the plain to-do 36.
+    EXPECT_EQ(window.lists().rowHeight(0), 42);
+    EXPECT_EQ(window.lists().rowHeight(1), BoneyardLists::kPlainStripRowHeight);
+    QListView* strips = window.view(Table::Strips);
+    EXPECT_TRUE(
+        test::waitFor([&] { return strips->visualRect(strips->model()->index(1, 0)).isValid(); }));
+    test::saveScreenshot(&window, QStringLiteral("boneyard-styled-strips.png"));
+}
+
+TEST_F(UnscheduledWindowTest, DraggingOneOfThreeSelectedStripsCarriesAllThree) {
+    for (const char* title : {"A", "B", "C", "D"}) {
+        f.addStrip(QString::fromLatin1(title));
+    }
+    UnscheduledViewController window(f.production());
+    open(window);
+    select(window, {0, 1, 3});
+    const QStringList strings = window.dragStrings(Table::Strips, 1);
+    ASSERT_EQ(strings.size(), 3);
+    for (const QString& text : strings) {
+        EXPECT_TRUE(
+            text.startsWith(QStringLiteral("UnscheduledStripBoardStrip:%1:").arg(f.boardA)));
+    }
+    EXPECT_EQ(window.view(Table::Strips)->selectionModel()->selectedIndexes().size(), 3);
+    // An unselected row travels alone and becomes the selection.
+    EXPECT_EQ(window.dragStrings(Table::Strips, 2).size(), 1);
+    EXPECT_EQ(window.view(Table::Strips)->selectionModel()->selectedIndexes().size(), 1);
+}
+
+TEST_F(UnscheduledWindowTest, YesDeletesTheStripsTheQuestionNamed) {
+    for (const char* title : {"A", "B", "C"}) {
+        f.addStrip(QString::fromLatin1(title));
+    }
+    UnscheduledViewController window(f.production());
+    open(window);
+    select(window, {0, 2});
+    EXPECT_TRUE(window.deleteStripsButton()->isVisibleTo(&window));
+    window.deleteStrips();
+    ASSERT_TRUE(window.alert());
+    select(window, {1});
+    window.alert()->alertPanelButtonClicked(2);
+    ASSERT_EQ(window.lists().rows().size(), 1u);
+    EXPECT_EQ(window.lists().rows().front().strip->title(), "B");
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStrip WHERE DeletedFlag = 1"), 2);
+}
+
+TEST_F(UnscheduledWindowTest, NoDeletesNothing) {
+    f.addStrip(QStringLiteral("A"));
+    UnscheduledViewController window(f.production());
+    open(window);
+    select(window, {0});
+    window.deleteStrips();
+    ASSERT_TRUE(window.alert());
+    window.alert()->alertPanelButtonClicked(1);
+    EXPECT_EQ(window.lists().rows().size(), 1u);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStrip WHERE DeletedFlag = 1"), 0);
+}
+
+}  // namespace
+}  // namespace tarvo
