@@ -1,0 +1,167 @@
+// The scheduled transportation of the "Transportation" tab.
+
+#include "app/callsheet_editor/panes/call_sheet_scheduled_transportation_pane.h"
+
+#include "app/callsheet_editor/call_sheet_pane_registry.h"
+#include "app/callsheet_panels/transportation_row_delegate.h"
+#include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+const QString kDeleteAlert = QStringLiteral("deleteScheduledTransportation");
+const QString kNewTypeAlert = QStringLiteral("newType");
+
+}  // namespace
+
+CallSheetScheduledTransportationPane::CallSheetScheduledTransportationPane(QWidget* parent)
+    : CallSheetPane(parent) {
+    setObjectName(QStringLiteral("callSheetScheduledTransportation"));
+    m_table = new QTableView(this);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(TransportationRowDelegate::kRowHeight);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::SelectedClicked);
+    m_cmdAdd = new QPushButton(tr("Add"), this);
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(m_cmdAdd);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(top);
+    layout->addWidget(m_table, 1);
+    connect(m_cmdAdd, &QPushButton::clicked, this, [this] { add(); });
+    auto* clicks = new RowButtonClicks(m_table, &TransportationRowDelegate::buttonAt);
+    connect(clicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString&) { askToDelete(index.row()); });
+}
+
+CallSheetScheduledTransportationPane::~CallSheetScheduledTransportationPane() {
+    if (m_popover) {
+        m_popover->close();
+    }
+}
+
+void CallSheetScheduledTransportationPane::setStripBoardDay(
+    const kestrin::StripBoardDayPtr& stripBoardDay) {
+    CallSheetPane::setStripBoardDay(stripBoardDay);
+    kestrin::Production* production = currentProduction();
+    if (!stripBoardDay || !production) {
+        return;
+    }
+    if (!m_model) {
+        m_model = std::make_unique<ScheduledTransportationModel>(*production);
+        m_table->setModel(m_model.get());
+        m_table->setItemDelegate(new TransportationRowDelegate(
+            [this] {
+                QStringList titles;
+                for (const auto& type : m_model->edits().types()) {
+                    titles.append(type->title());
+                }
+                return titles;
+            },
+            m_table));
+        m_table->horizontalHeader()->setSectionResizeMode(
+            TransportationRowDelegate::DescriptionColumn, QHeaderView::Stretch);
+        m_table->horizontalHeader()->setSectionResizeMode(TransportationRowDelegate::NotesColumn,
+                                                          QHeaderView::Stretch);
+        connect(m_model.get(), &ScheduledTransportationModel::invalidTime, this, [this](int row) {
+            if (m_popover) {
+                m_popover->close();
+            }
+            m_popover = CallSheetTimeField::showInvalidTimeMessage(m_table, this);
+            Q_UNUSED(row);
+        });
+        connect(m_model.get(), &ScheduledTransportationModel::typeNotListed, this,
+                [this](int row, const QString& title) {
+                    auto* alert = new AlertViewController(
+                        kNewTypeAlert, tr("Type"),
+                        tr("The transportation type you entered is not in the list.\n\nDo you "
+                           "want to add it?"),
+                        tr("Yes"), tr("No"), QString(), 1, 0, this);
+                    alert->setObject(
+                        QStringList{m_model->lineAt(row)->scheduledTransportationUUID(), title});
+                    showAlert(alert, row, TransportationRowDelegate::TypeColumn);
+                });
+    }
+    // Adding is the call-sheet managers' alone.
+    m_cmdAdd->setVisible(canManageCallSheet());
+    m_model->refresh(stripBoardDay->stripBoardDayUUID());
+}
+
+void CallSheetScheduledTransportationPane::cleanHouse() {
+    if (m_model) {
+        m_model->cleanHouse();
+    }
+}
+
+void CallSheetScheduledTransportationPane::add(const QTime& now) {
+    if (!m_model || !canManageCallSheet()) {
+        return;
+    }
+    const QTime second(now.hour(), now.minute(), now.second());
+    const int row = m_model->addLine(second.toString(QStringLiteral("HH:mm:ss")));
+    if (row >= 0) {
+        m_table->scrollTo(m_model->index(row, 0));
+    }
+}
+
+void CallSheetScheduledTransportationPane::showAlert(AlertViewController* alert, int row,
+                                                     int column) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    alert->setDelegate(this);
+    const QRect cell = m_table->visualRect(m_model->index(row, column));
+    m_popover = alert->showInPopoverRelativeToRect(
+        QRect(cell.x(), cell.y() + cell.height(), cell.width(), 1), m_table->viewport());
+}
+
+void CallSheetScheduledTransportationPane::askToDelete(int row) {
+    const auto line = m_model ? m_model->lineAt(row) : nullptr;
+    if (!line || !TransportationRowEdits::mayDelete(*currentProduction())) {
+        return;
+    }
+    auto* alert =
+        new AlertViewController(kDeleteAlert, tr("Delete Transportation"),
+                                tr("Are you sure you want to delete this transportation?"),
+                                tr("Yes"), tr("No"), QString(), 1, 0, this);
+    alert->setObject(line->scheduledTransportationUUID());
+    showAlert(alert, row, 0);
+}
+
+void CallSheetScheduledTransportationPane::alertViewControllerDidClickButton(
+    AlertViewController* alert, qint64 button) {
+    alert->dismiss();
+    if (!m_model || button != 1) {
+        return;
+    }
+    if (alert->alertName() == kDeleteAlert) {
+        const int row = m_model->deleteLine(alert->object().toString());
+        if (row > 0) {
+            m_table->update(m_model->index(row - 1, 0));
+        }
+    } else if (alert->alertName() == kNewTypeAlert) {
+        const QStringList asked = alert->object().toStringList();
+        const int row = m_model->rowOf(asked.value(0));
+        if (const auto line = m_model->lineAt(row)) {
+            m_model->edits().addType(*line, asked.value(1));
+            Q_EMIT m_model->dataChanged(m_model->index(row, 0), m_model->index(row, 0));
+        }
+    }
+}
+
+}  // namespace tarvo
+
+TARVO_CALL_SHEET_PANE("callSheetScheduledTransportation",
+                      [] { return new tarvo::CallSheetScheduledTransportationPane; })

@@ -1,0 +1,57 @@
+// What a transportation row of a shoot day (a ScheduledTransportation) does with the user's edits:
+// the type picked or typed from the production's transportation types, a new type added on
+// request, the time read and stored, the description and notes, and who sees the delete button.
+// The rows of the cast, crew and transportation tables go through here; the tables only paint.
+
+#pragma once
+
+#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/scheduled_transportation.h"
+#include "kestrin/records/transportation_type.h"
+
+#include <QString>
+
+namespace tarvo {
+
+// Main thread only. Holds one use of each offered type until it goes.
+class TransportationRowEdits {
+public:
+    explicit TransportationRowEdits(kestrin::Production& production);
+
+    // Every live type of the production, in sort order.
+    const kestrin::RecordList<kestrin::TransportationType>& types() const { return m_types.list(); }
+    // Reads the types again (a type added elsewhere).
+    void refreshTypes();
+    // The title of the row's type, "" for none or a type no longer listed.
+    QString typeTitle(const kestrin::ScheduledTransportation& row) const;
+
+    // The delete button: the file owner or a schedule owner of any unit.
+    static bool mayDelete(kestrin::Production& production);
+
+    // A type picked from the list: the row takes it and is saved.
+    void pickType(kestrin::ScheduledTransportation& row, int typeIndex);
+    // A typed title: the listed type of that title ignoring case is picked; false when there is
+    // none (the caller offers to add it) and nothing changes.
+    bool pickTypeTitled(kestrin::ScheduledTransportation& row, const QString& title);
+    // Adds the type, after the last one, and the row takes it. False, with nothing changed, when
+    // the insert failed.
+    bool addType(kestrin::ScheduledTransportation& row, const QString& title);
+
+    // What a typed time did.
+    enum class TimeEdit {
+        Invalid,  // empty or unreadable: nothing is stored, the field shows the stored time
+        Saved,    // stored; a person's line
+        Moved,    // stored; a general line of the day, which its table places again by time
+    };
+    static TimeEdit setTime(kestrin::ScheduledTransportation& row, const QString& text);
+    static void setDescription(kestrin::ScheduledTransportation& row, const QString& text);
+    static void setNotes(kestrin::ScheduledTransportation& row, const QString& text);
+
+private:
+    kestrin::Production* m_production;
+    kestrin::RetainedRecords<kestrin::TransportationType> m_types;
+};
+
+}  // namespace tarvo
