@@ -1,0 +1,360 @@
+// The additional-crew editor's rules: lists, offers, override question and save.
+
+#include "app/callsheet_panels/additional_crew_editor_form.h"
+
+#include "app/scenes/production_lists.h"
+#include "kestrin/breakdown/special_equipment_repository.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/crew/department_lookups.h"
+#include "kestrin/crew/department_participant_title_repository.h"
+#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/scheduled_department.h"
+#include "kestrin/records/strip_department.h"
+
+#include <QCoreApplication>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::AdditionalCrewEditorForm", text);
+}
+
+template <class R>
+int indexOfTitleIgnoringCase(const kestrin::RecordList<R>& list, const QString& text) {
+    for (size_t index = 0; index < list.size(); ++index) {
+        if (list[index]->title().compare(text, Qt::CaseInsensitive) == 0) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+template <class R>
+QStringList titlesOf(const kestrin::RecordList<R>& list) {
+    QStringList titles;
+    for (const auto& record : list) {
+        titles.append(record->title());
+    }
+    return titles;
+}
+
+}  // namespace
+
+AdditionalCrewEditorForm::AdditionalCrewEditorForm(kestrin::Production& production, Records records)
+    : m_production(production), m_records(std::move(records)) {
+    if (m_records.additionalCrew) {
+        m_kind = Kind::ShootDayCrew;
+    } else if (m_records.stripDepartmentAdditionalCrew) {
+        m_kind = Kind::StripCrew;
+    } else if (m_records.stripDepartmentSpecialEquipment) {
+        m_kind = Kind::StripEquipment;
+    } else {
+        m_kind = Kind::CallSheetCrew;
+    }
+    switch (m_kind) {
+        case Kind::ShootDayCrew: {
+            loadDepartments();
+            const auto& crew = *m_records.additionalCrew;
+            if (isExisting()) {
+                const auto title = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
+                    m_production, crew.departmentParticipantTitleUUID());
+                if (title) {
+                    selectDepartment(indexOfKey(m_departments, title->departmentUUID()));
+                    selectTitle(indexOfKey(m_titles, crew.departmentParticipantTitleUUID()));
+                }
+                m_initialNeeded = crew.quantity();
+            }
+            break;
+        }
+        case Kind::StripCrew: {
+            loadDepartments();
+            const auto& crew = *m_records.stripDepartmentAdditionalCrew;
+            if (const auto stripDepartment = kestrin::getRecordForUUID<kestrin::StripDepartment>(
+                    m_production, crew.stripDepartmentUUID())) {
+                selectDepartment(indexOfKey(m_departments, stripDepartment->departmentUUID()));
+            }
+            m_departmentListEnabled = false;
+            if (isExisting()) {
+                selectTitle(indexOfKey(m_titles, crew.departmentParticipantTitleUUID()));
+                m_initialNeeded = crew.quantity();
+            }
+            break;
+        }
+        case Kind::StripEquipment: {
+            loadEquipment();
+            const auto& equipment = *m_records.stripDepartmentSpecialEquipment;
+            selectEquipment(indexOfKey(m_specialEquipment, equipment.specialEquipmentUUID()));
+            m_initialNeeded = equipment.quantity();
+            break;
+        }
+        case Kind::CallSheetCrew: {
+            m_departmentsCounted = false;
+            if (!m_records.scheduledDepartmentAdditionalCrew) {
+                m_records.scheduledDepartmentAdditionalCrew =
+                    std::make_shared<kestrin::ScheduledDepartmentAdditionalCrew>();
+            }
+            const auto& line = *m_records.scheduledDepartmentAdditionalCrew;
+            const auto scheduled = kestrin::getRecordForUUID<kestrin::ScheduledDepartment>(
+                m_production, line.scheduledDepartmentUUID());
+            if (const auto department = scheduled ? kestrin::getRecordForUUID<kestrin::Department>(
+                                                        m_production, scheduled->departmentUUID())
+                                                  : nullptr) {
+                m_departments.push_back(department);
+                selectDepartment(0);
+            }
+            m_departmentListEnabled = false;
+            selectTitle(indexOfKey(m_titles, line.departmentParticipantTitleUUID()));
+            m_initialNeeded = line.quantity();
+            break;
+        }
+    }
+    if (const auto user = m_production.currentUser()) {
+        m_titleListEditable =
+            user->fileOwnerFlag() == 1 ||
+            kestrin::participantUUIDHasRoleForUnitRoleType(m_production, user->participantUUID(),
+                                                           kestrin::kUnitRoleScheduleOwner);
+    }
+}
+
+AdditionalCrewEditorForm::~AdditionalCrewEditorForm() {
+    close();
+}
+
+void AdditionalCrewEditorForm::loadDepartments() {
+    kestrin::retainRecordsAll(m_production, m_departments);
+    kestrin::mergeSort(m_departments, [](const auto& first, const auto& second) {
+        return kestrin::sortByTitle(*first, *second) < 0;
+    });
+}
+
+void AdditionalCrewEditorForm::loadEquipment() {
+    kestrin::retainSpecialEquipmentForDepartmentUUID(m_production, m_specialEquipment,
+                                                     currentUserPermissionsDepartment());
+    kestrin::mergeSort(m_specialEquipment, [](const auto& first, const auto& second) {
+        return kestrin::sortSpecialEquipmentByTitle(*first, *second) < 0;
+    });
+}
+
+QString AdditionalCrewEditorForm::currentUserPermissionsDepartment() const {
+    const auto user = m_production.currentUser();
+    return user ? user->permissionsDepartmentUUID() : QString();
+}
+
+bool AdditionalCrewEditorForm::isExisting() const {
+    switch (m_kind) {
+        case Kind::ShootDayCrew:
+            return !m_records.additionalCrew->key().isEmpty();
+        case Kind::StripCrew:
+            return !m_records.stripDepartmentAdditionalCrew->key().isEmpty();
+        case Kind::StripEquipment:
+            return !m_records.stripDepartmentSpecialEquipment->key().isEmpty();
+        case Kind::CallSheetCrew:
+            return !m_records.scheduledDepartmentAdditionalCrew->key().isEmpty();
+    }
+    return false;
+}
+
+QStringList AdditionalCrewEditorForm::firstListTitles() const {
+    return isEquipment() ? titlesOf(m_specialEquipment) : titlesOf(m_departments);
+}
+
+QStringList AdditionalCrewEditorForm::titleListTitles() const {
+    return titlesOf(m_titles);
+}
+
+void AdditionalCrewEditorForm::selectDepartment(int index) {
+    if (m_closed || isEquipment()) {
+        return;
+    }
+    kestrin::releaseRecords(m_production, m_titles, false);
+    m_titles.clear();
+    m_selectedTitle = -1;
+    m_selectedDepartment =
+        index >= 0 && index < static_cast<int>(m_departments.size()) ? index : -1;
+    if (m_selectedDepartment >= 0) {
+        kestrin::retainDepartmentParticipantTitlesForDepartmentUUID(
+            m_production, m_titles, m_departments[static_cast<size_t>(index)]->departmentUUID());
+    }
+}
+
+void AdditionalCrewEditorForm::selectTitle(int index) {
+    if (!m_closed) {
+        m_selectedTitle = index >= 0 && index < static_cast<int>(m_titles.size()) ? index : -1;
+    }
+}
+
+void AdditionalCrewEditorForm::selectEquipment(int index) {
+    if (!m_closed) {
+        m_selectedEquipment =
+            index >= 0 && index < static_cast<int>(m_specialEquipment.size()) ? index : -1;
+    }
+}
+
+int AdditionalCrewEditorForm::indexOfFirstListTitle(const QString& text) const {
+    return isEquipment() ? indexOfTitleIgnoringCase(m_specialEquipment, text)
+                         : indexOfTitleIgnoringCase(m_departments, text);
+}
+
+int AdditionalCrewEditorForm::indexOfTitle(const QString& text) const {
+    return indexOfTitleIgnoringCase(m_titles, text);
+}
+
+qint64 AdditionalCrewEditorForm::storedQuantity() const {
+    switch (m_kind) {
+        case Kind::ShootDayCrew:
+            return m_records.additionalCrew->quantity();
+        case Kind::StripCrew:
+            return m_records.stripDepartmentAdditionalCrew->quantity();
+        case Kind::StripEquipment:
+            return m_records.stripDepartmentSpecialEquipment->quantity();
+        case Kind::CallSheetCrew:
+            return m_records.scheduledDepartmentAdditionalCrew->quantity();
+    }
+    return 0;
+}
+
+bool AdditionalCrewEditorForm::asksOverride(qint64 needed) const {
+    if (m_kind != Kind::CallSheetCrew || m_overridden) {
+        return false;
+    }
+    const auto& line = *m_records.scheduledDepartmentAdditionalCrew;
+    return line.source() == 1 && line.callSheetOverrideFlag() == 0 && needed != line.quantity();
+}
+
+void AdditionalCrewEditorForm::acceptOverride() {
+    if (m_kind == Kind::CallSheetCrew) {
+        m_overridden = true;
+        m_records.scheduledDepartmentAdditionalCrew->setCallSheetOverrideFlag(1);
+    }
+}
+
+bool AdditionalCrewEditorForm::offersNewEquipment(const QString& text) const {
+    return isEquipment() && !text.isEmpty() && indexOfFirstListTitle(text) < 0;
+}
+
+bool AdditionalCrewEditorForm::offersNewTitle(const QString& text) const {
+    return !isEquipment() && m_selectedDepartment >= 0 && !text.isEmpty() && indexOfTitle(text) < 0;
+}
+
+bool AdditionalCrewEditorForm::addSpecialEquipment(const QString& title) {
+    if (!isEquipment() || m_closed) {
+        return false;
+    }
+    auto item = std::make_shared<kestrin::SpecialEquipment>();
+    item->setProductionUUID(m_production.productionUUID());
+    item->setTitle(title);
+    if (const auto user = m_production.currentUser();
+        user && kestrin::participantUUIDHasRoleForUnitRoleType(
+                    m_production, user->participantUUID(), kestrin::kUnitRoleDepartmentHead)) {
+        item->setOwnerDepartmentUUID(user->permissionsDepartmentUUID());
+    }
+    const QString stripDepartmentUUID =
+        m_records.stripDepartmentSpecialEquipment->stripDepartmentUUID();
+    if (const auto stripDepartment = stripDepartmentUUID.isEmpty()
+                                         ? nullptr
+                                         : kestrin::getRecordForUUID<kestrin::StripDepartment>(
+                                               m_production, stripDepartmentUUID)) {
+        item->setDepartmentUUID(stripDepartment->departmentUUID());
+    }
+    if (!item->insertIntoDatabase(m_production, true)) {
+        return false;
+    }
+    kestrin::addInsertedRecord(m_production, item);
+    m_specialEquipment.push_back(item);
+    kestrin::mergeSort(m_specialEquipment, [](const auto& first, const auto& second) {
+        return kestrin::sortSpecialEquipmentByTitle(*first, *second) < 0;
+    });
+    selectEquipment(indexOfKey(m_specialEquipment, item->key()));
+    return true;
+}
+
+bool AdditionalCrewEditorForm::addTitle(const QString& title) {
+    if (isEquipment() || m_closed || m_selectedDepartment < 0) {
+        return false;
+    }
+    auto record = std::make_shared<kestrin::DepartmentParticipantTitle>();
+    record->setDepartmentUUID(
+        m_departments[static_cast<size_t>(m_selectedDepartment)]->departmentUUID());
+    record->setTitle(title);
+    record->setSortOrder(static_cast<qint64>(m_titles.size()) + 1);
+    if (!record->insertIntoDatabase(m_production, true)) {
+        return false;
+    }
+    kestrin::addInsertedRecord(m_production, record);
+    m_titles.push_back(record);
+    m_selectedTitle = static_cast<int>(m_titles.size()) - 1;
+    return true;
+}
+
+std::optional<AdditionalCrewEditorForm::Refusal> AdditionalCrewEditorForm::save(qint64 needed,
+                                                                                bool* addedNew) {
+    const QString title =
+        isEquipment() ? translate("Save Special Equipment") : translate("Save Additional Crew");
+    if (isEquipment() ? m_selectedEquipment < 0 : m_selectedTitle < 0) {
+        return Refusal{title, isEquipment() ? translate("Please select the Special Equipment.")
+                                            : translate("Please select the Department and Title.")};
+    }
+    if (needed == 0) {
+        return Refusal{title, isEquipment() ? translate("Please enter the quantity needed.")
+                                            : translate("Please enter the number needed.")};
+    }
+    const QString titleUUID =
+        isEquipment() ? QString() : m_titles[static_cast<size_t>(m_selectedTitle)]->key();
+    kestrin::Record* record = nullptr;
+    switch (m_kind) {
+        case Kind::ShootDayCrew:
+            m_records.additionalCrew->setDepartmentParticipantTitleUUID(titleUUID);
+            m_records.additionalCrew->setQuantity(needed);
+            record = m_records.additionalCrew.get();
+            break;
+        case Kind::StripCrew:
+            m_records.stripDepartmentAdditionalCrew->setDepartmentParticipantTitleUUID(titleUUID);
+            m_records.stripDepartmentAdditionalCrew->setQuantity(needed);
+            record = m_records.stripDepartmentAdditionalCrew.get();
+            break;
+        case Kind::StripEquipment:
+            m_records.stripDepartmentSpecialEquipment->setSpecialEquipmentUUID(
+                m_specialEquipment[static_cast<size_t>(m_selectedEquipment)]->key());
+            m_records.stripDepartmentSpecialEquipment->setQuantity(needed);
+            record = m_records.stripDepartmentSpecialEquipment.get();
+            break;
+        case Kind::CallSheetCrew:
+            m_records.scheduledDepartmentAdditionalCrew->setDepartmentParticipantTitleUUID(
+                titleUUID);
+            m_records.scheduledDepartmentAdditionalCrew->setQuantity(needed);
+            m_records.scheduledDepartmentAdditionalCrew->setMaximumQuantity(needed);
+            record = m_records.scheduledDepartmentAdditionalCrew.get();
+            break;
+    }
+    const bool inserting = record->key().isEmpty();
+    const bool written =
+        inserting ? record->insertIntoDatabase(m_production, true) : record->save();
+    if (!written) {
+        // The record logged the database's message; the user is told and the sheet stays open.
+        return Refusal{title, translate("The changes could not be saved.")};
+    }
+    if (addedNew) {
+        *addedNew = inserting;
+    }
+    return std::nullopt;
+}
+
+void AdditionalCrewEditorForm::close() {
+    if (m_closed) {
+        return;
+    }
+    m_closed = true;
+    kestrin::releaseRecords(m_production, m_titles, false);
+    kestrin::releaseRecords(m_production, m_specialEquipment, false);
+    if (m_departmentsCounted) {
+        kestrin::releaseRecords(m_production, m_departments, false);
+    }
+    m_titles.clear();
+    m_specialEquipment.clear();
+    m_departments.clear();
+}
+
+}  // namespace tarvo
