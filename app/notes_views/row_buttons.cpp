@@ -37,6 +37,19 @@ void paintPrivateMarker(QPainter* painter, const QPoint& topLeft) {
     painter->drawLine(marker.topRight() + QPoint(-2, 0), marker.topRight() + QPoint(-2, -3));
 }
 
+void paintGenericUserImage(QPainter* painter, const QRect& rect,
+                           const QStyleOptionViewItem& option) {
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(option.palette.mid());
+    const int head = rect.width() * 2 / 5;
+    painter->drawEllipse(rect.center().x() - head / 2, rect.top() + rect.height() / 7, head, head);
+    painter->drawChord(rect.adjusted(rect.width() / 9, rect.height() * 4 / 7, -rect.width() / 9,
+                                     rect.height() / 2),
+                       0, 180 * 16);
+    painter->restore();
+}
+
 RowButtonClicks::RowButtonClicks(QAbstractItemView* view, ButtonAt buttonAt)
     : QObject(view), m_view(view), m_buttonAt(std::move(buttonAt)) {
     view->viewport()->installEventFilter(this);

@@ -1,6 +1,7 @@
 // Buttons drawn inside list rows (open, link, edit): where a row's buttons stand, how they are
 // drawn, and the clicks on them, which the list's owner receives by the button's name and row.
-// Delegates draw the buttons; nothing in a row is a widget of its own.
+// Delegates draw the buttons, and the row marks beside them (private marker, generic user image);
+// nothing in a row is a widget of its own.
 
 #pragma once
 
@@ -25,6 +26,10 @@ void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const
 // Draws the private marker of a note or attachment row, a small padlock-like square whose
 // top-left corner is at `topLeft`.
 void paintPrivateMarker(QPainter* painter, const QPoint& topLeft);
+
+// Draws the generic user image (a head and shoulders) in place of a missing photo.
+void paintGenericUserImage(QPainter* painter, const QRect& rect,
+                           const QStyleOptionViewItem& option);
 
 // Main thread only. Watches the view's clicks: a left-button release on a button of a row (as
 // `buttonAt` names it from the row's index and rectangle and the point) emits clicked().

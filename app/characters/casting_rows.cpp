@@ -1,0 +1,350 @@
+// Rows of the actor and extras casting lists.
+
+#include "app/characters/casting_rows.h"
+
+#include "app/characters/actor_head_shot.h"
+#include "app/characters/actor_location_days.h"
+#include "app/characters/actor_row_texts.h"
+#include "app/characters/character_strip_row_text.h"
+#include "app/stripboard/schedule_colors.h"
+#include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/entity_availability_date_repository.h"
+#include "kestrin/calendar/strip_board_day_dates.h"
+#include "kestrin/calendar/strip_board_day_record.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/cast/actor_day_status.h"
+#include "kestrin/cast/actor_record.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/scenes/scene_record.h"
+#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
+#include "kestrin/strips/strip_scene_repository.h"
+#include "kestrin/strips/strip_schedule_dates.h"
+
+#include <QCoreApplication>
+#include <functional>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::CastingRows", text);
+}
+
+void setScheme(CastingRow& row, const ColorScheme& scheme) {
+    row.fill = scheme.fill;
+    row.border = scheme.border;
+    row.text = scheme.text;
+}
+
+// The strip's scene links by scene order, live or (when recovering) deleted.
+kestrin::RecordList<kestrin::StripScene> sortedStripScenes(kestrin::Production& production,
+                                                           const QString& stripUUID, bool deleted) {
+    kestrin::RecordList<kestrin::StripScene> scenes;
+    if (deleted) {
+        kestrin::retainDeletedStripScenesForStripUUID(production, scenes, stripUUID);
+    } else {
+        kestrin::retainStripScenesForStripUUID(production, scenes, stripUUID);
+    }
+    kestrin::mergeSort(scenes, [](const auto& later, const auto& earlier) {
+        return kestrin::sortBySceneSortOrder(*later, *earlier) < 0;
+    });
+    return scenes;
+}
+
+// The phase day numbers of the board's days (in day order) on which a strip matches; each day
+// counts once.
+QList<qint64> countedDays(kestrin::Production& production, const kestrin::StripBoard& board,
+                          const QString& actorUUID, bool everyStrip,
+                          const std::function<bool(kestrin::Strip&)>& matches) {
+    kestrin::RetainedRecords<kestrin::StripBoardDay> days(production);
+    kestrin::retainStripBoardDaysForStripBoardUUID(production, days.list(), board.stripBoardUUID());
+    kestrin::mergeSort(days.list(), [](const auto& later, const auto& earlier) {
+        return kestrin::sortByPhaseDayNumber(*later, *earlier) < 0;
+    });
+    QList<qint64> counted;
+    for (const auto& day : days) {
+        bool found = false;
+        if (everyStrip) {
+            kestrin::RetainedRecords<kestrin::StripBoardDayStrip> placements(production);
+            kestrin::retainStripBoardDayStripsForStripBoardDayUUID(production, placements.list(),
+                                                                   day->stripBoardDayUUID());
+            for (const auto& placement : placements) {
+                const auto strip =
+                    kestrin::getRecordForUUID<kestrin::Strip>(production, placement->stripUUID());
+                if (strip && matches(*strip)) {
+                    found = true;
+                    break;
+                }
+            }
+        } else {
+            kestrin::RetainedRecords<kestrin::Strip> strips(production);
+            kestrin::retainStripsForActorUUIDInStripBoardDayUUID(
+                production, strips.list(), actorUUID, day->stripBoardDayUUID());
+            for (const auto& strip : strips) {
+                if (matches(*strip)) {
+                    found = true;
+                    break;
+                }
+            }
+        }
+        if (found) {
+            counted.append(day->phaseDayNumber());
+        }
+    }
+    return counted;
+}
+
+CastingRow noLocationRow(kestrin::Production& production, const kestrin::StripBoard& board,
+                         const QString& actorUUID) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::Location;
+    row.title = translate("No Location Set");
+    const ActorLocationDays days = ActorLocationDays::forDays(
+        ActorLocationDays::Row::NoLocation,
+        countedDays(production, board, actorUUID, true,
+                    [](kestrin::Strip& strip) { return strip.locationUUID().isEmpty(); }));
+    row.scheduled = days.countText();
+    row.caution = days.showsCaution ? days.caution : QString();
+    return row;
+}
+
+CastingRow actorFacts(kestrin::Production& production, kestrin::Actor& actor, CastingRow row) {
+    row.photo = ActorHeadShot::imageForActor(production, actor);
+    row.title = kestrin::fullName(actor);
+    row.phone = actor.phone();
+    row.showsOpen = true;
+    return row;
+}
+
+}  // namespace
+
+CastingRow CastingRows::stripRow(kestrin::Production& production, kestrin::Strip& strip,
+                                 const kestrin::StripBoard* board, const QString& actorUUID,
+                                 bool recovering) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::Strip;
+    row.key = strip.stripUUID();
+    {
+        kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
+        kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip.stripUUID());
+        row.title =
+            ActorRowTexts::stripTitle(strip.title(), static_cast<qint64>(scenes.list().size()),
+                                      kestrin::stripSceneHeadingShort(production, strip));
+    }
+    row.description = strip.description();
+    QString date = board ? kestrin::scheduledDateForStripUUIDInStripBoardUUID(
+                               production, strip.stripUUID(), board->stripBoardUUID())
+                         : kestrin::scheduledDateForStripUUID(production, strip.stripUUID());
+    if (date.contains(QLatin1Char('*'))) {
+        row.scheduled =
+            kestrin::localizedShortDateStringForDays(1, date.chopped(1)) + QLatin1Char('*');
+    } else {
+        row.scheduled = kestrin::localizedShortDateStringForDays(1, date);
+    }
+    QString message;
+    if (!kestrin::dateIsAvailableForActorUUID(production, date, actorUUID, message) ||
+        !kestrin::dateIsAvailableForEntityUUID(production, date, actorUUID, QString(), QString(),
+                                               message)) {
+        row.caution = message;
+    }
+    if (strip.stripType() == 1) {
+        setScheme(row, ScheduleColors::sceneStripScheme(production, strip));
+        kestrin::RetainedRecords<kestrin::StripScene> scenes(
+            production, sortedStripScenes(production, strip.stripUUID(), recovering));
+        if (!scenes.list().empty()) {
+            const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(
+                production, scenes.list().front()->sceneUUID());
+            row.sceneHeading = scene ? kestrin::sceneHeading(*scene) : translate("Missing");
+        }
+    } else {
+        ScheduleColors::takeDefaultsWhenFollowing(production, strip, ScheduleColors::Set::NonScene);
+        setScheme(row, ScheduleColors::stripScheme(strip));
+    }
+    row.selected = strip.selected();
+    row.showsOpen = true;
+    return row;
+}
+
+CastingRow CastingRows::locationRow(kestrin::Production& production,
+                                    const kestrin::Location* location,
+                                    const kestrin::StripBoard& board, const QString& actorUUID) {
+    if (!location) {
+        return noLocationRow(production, board, actorUUID);
+    }
+    CastingRow row;
+    row.kind = CastingRow::Kind::Location;
+    row.key = location->locationUUID();
+    row.title = location->locationName();
+    row.description = location->description();
+    const QString key = location->locationUUID();
+    const ActorLocationDays days = ActorLocationDays::forDays(
+        ActorLocationDays::Row::Location,
+        countedDays(production, board, actorUUID, false,
+                    [&key](kestrin::Strip& strip) { return strip.locationUUID() == key; }));
+    row.scheduled = days.countText();
+    row.caution = days.showsCaution ? days.caution : QString();
+    row.showsOpen = true;
+    return row;
+}
+
+CastingRow CastingRows::setRow(kestrin::Production& production, const kestrin::SceneLocation* set,
+                               const kestrin::StripBoard& board, const QString& actorUUID) {
+    if (!set) {
+        return noLocationRow(production, board, actorUUID);
+    }
+    CastingRow row;
+    row.kind = CastingRow::Kind::Location;
+    row.key = set->sceneLocationUUID();
+    row.title = set->title();
+    row.description = set->description();
+    const QString key = set->sceneLocationUUID();
+    const auto inSet = [&production, &key](kestrin::Strip& strip) {
+        if (!strip.departmentUUID().isEmpty() || !strip.locationUUID().isEmpty()) {
+            return false;
+        }
+        kestrin::RetainedRecords<kestrin::StripScene> scenes(
+            production, sortedStripScenes(production, strip.stripUUID(), false));
+        if (scenes.list().empty()) {
+            return false;
+        }
+        const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(
+            production, scenes.list().front()->sceneUUID());
+        return scene && scene->sceneLocationUUID() == key;
+    };
+    const ActorLocationDays days = ActorLocationDays::forDays(
+        ActorLocationDays::Row::Set, countedDays(production, board, actorUUID, false, inSet));
+    row.scheduled = days.countText();
+    row.caution = days.caution;
+    return row;
+}
+
+CastingRow CastingRows::dayRow(kestrin::Production& production, const kestrin::StripBoardDay& day) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::Day;
+    row.key = day.stripBoardDayUUID();
+    const auto board =
+        kestrin::getRecordForUUID<kestrin::StripBoard>(production, day.stripBoardUUID());
+    QString date;
+    bool blocked = false;
+    if (board && !board->calendarUUID().isEmpty()) {
+        const auto phase = kestrin::getCalendarPhaseForCalendarUUIDForPhaseUUID(
+            production, board->calendarUUID(), board->phaseUUID());
+        if (phase && !phase->startDate().isEmpty()) {
+            date = kestrin::localizedShortDateStringWithWeekdayForDays(day.phaseDayNumber(),
+                                                                       phase->startDate());
+            blocked = kestrin::isBlockedOrNonWorkingStripBoardDayUUID(production,
+                                                                      day.stripBoardDayUUID());
+        }
+    }
+    setScheme(row,
+              ScheduleColors::settingScheme(production, blocked ? ScheduleColors::Set::Blocked
+                                                                : ScheduleColors::Set::DayBreak));
+    const QString title = board ? board->title() : QString();
+    row.title = date.isEmpty()
+                    ? translate("%1: Day %2").arg(title).arg(day.phaseDayNumber())
+                    : translate("%1: Day %2, %3").arg(title).arg(day.phaseDayNumber()).arg(date);
+    return row;
+}
+
+QColor CastingRows::boardStatusFill(qint64 status) {
+    return status == 1 ? QColor(131, 246, 0) : QColor(255, 255, 105);
+}
+
+CastingRow CastingRows::availabilityRow(const kestrin::EntityAvailabilityDate& window) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::Availability;
+    row.key = window.entityAvailabilityDateUUID();
+    const ActorRowTexts::Availability texts = ActorRowTexts::availability(window);
+    row.typeLabel = texts.type;
+    row.title = texts.dates;
+    row.unavailable = texts.unavailable;
+    row.showsOpen = true;
+    return row;
+}
+
+CastingRow CastingRows::extraTypeRow(kestrin::Production& production,
+                                     const ExtraTypeCastingRow& source, bool forDay) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::ExtraType;
+    row.title = source.title();
+    row.needed = source.needed();
+    row.cast = source.cast();
+    row.description = source.description();
+    row.showsOpen = true;
+    if (forDay) {
+        row.showsClearLinks = source.showsClearLinks();
+        row.showsDeleteAllActors = source.showsDeleteAllActors();
+        row.showsAddActors = true;
+        for (const auto& placement : source.strips()) {
+            row.stripLines.append(
+                CharacterStripRowText::forPlacement(production, *placement, QString(), QString())
+                    .title);
+        }
+        row.stripsHeight = source.stripsViewHeight();
+    }
+    return row;
+}
+
+CastingRow CastingRows::actorRow(kestrin::Production& production, kestrin::Actor& actor) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::Actor;
+    row.key = actor.actorUUID();
+    return actorFacts(production, actor, row);
+}
+
+CastingRow CastingRows::bookingRow(kestrin::Production& production,
+                                   const kestrin::StripBoardDayExtraTypeActor& booking) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::Actor;
+    row.key = booking.stripBoardDayExtraTypeActorUUID();
+    row.showsRemove = true;
+    const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(production, booking.actorUUID());
+    if (actor) {
+        row = actorFacts(production, *actor, row);
+    }
+    return row;
+}
+
+CastingRow CastingRows::extraTypeActorRow(const kestrin::Actor& actor) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::ExtraTypeActor;
+    row.key = actor.actorUUID();
+    row.title = kestrin::fullName(actor);
+    row.phone = actor.phone();
+    row.showsOpen = true;
+    return row;
+}
+
+CastingRow CastingRows::roleRow(kestrin::Production& production,
+                                const kestrin::Character& character) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::Role;
+    row.key = character.characterUUID();
+    row.title = ActorRowTexts::roleText(production, character);
+    row.showsOpen = true;
+    return row;
+}
+
+CastingRow CastingRows::roleRow(kestrin::Production& production,
+                                const kestrin::StripBoardDayExtraTypeActor& booking) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::Role;
+    row.key = booking.stripBoardDayExtraTypeActorUUID();
+    const auto type =
+        kestrin::getRecordForUUID<kestrin::ExtraType>(production, booking.extraTypeUUID());
+    row.title = type ? type->title() : QString();
+    row.showsOpen = true;
+    return row;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,56 @@
+// The rows of the actor and extras casting lists built from their records: a strip of the actor
+// with its date, availability warning, colours and scene heading; a location, set or "No Location
+// Set" row with the shoot days it counts on a board; a shoot-day heading with its date and
+// colours; an availability window; an extra type of a day or a board; an actor cast as an extra
+// or booked, an extra type's actor, and a role the actor plays.
+
+#pragma once
+
+#include "app/characters/casting_row.h"
+#include "app/characters/extra_type_casting_row.h"
+#include "kestrin/core/production.h"
+#include "kestrin/records/actor.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/entity_availability_date.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/scene_location.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/strip_board_day_extra_type_actor.h"
+
+namespace tarvo {
+
+// Main thread only. Reads records; the one write is the repair of a lost photo reference.
+class CastingRows {
+public:
+    // `board` may be null: the strip's date over the approved boards then. `recovering` takes
+    // the scene heading from the strip's deleted scenes. A non-scene strip following the default
+    // colours takes them into its components (in memory).
+    static CastingRow stripRow(kestrin::Production& production, kestrin::Strip& strip,
+                               const kestrin::StripBoard* board, const QString& actorUUID,
+                               bool recovering = false);
+    // A location row; null for "No Location Set".
+    static CastingRow locationRow(kestrin::Production& production,
+                                  const kestrin::Location* location,
+                                  const kestrin::StripBoard& board, const QString& actorUUID);
+    // A set row (its count is the row's `scheduled`); null for "No Location Set".
+    static CastingRow setRow(kestrin::Production& production, const kestrin::SceneLocation* set,
+                             const kestrin::StripBoard& board, const QString& actorUUID);
+    static CastingRow dayRow(kestrin::Production& production, const kestrin::StripBoardDay& day);
+    // The fill of a shoot-day row by its board's status: green when active and approved (1).
+    static QColor boardStatusFill(qint64 status);
+    static CastingRow availabilityRow(const kestrin::EntityAvailabilityDate& window);
+    // The extra type's row as `source` holds it (a day's casting list or a board's needs list).
+    static CastingRow extraTypeRow(kestrin::Production& production,
+                                   const ExtraTypeCastingRow& source, bool forDay);
+    static CastingRow actorRow(kestrin::Production& production, kestrin::Actor& actor);
+    static CastingRow bookingRow(kestrin::Production& production,
+                                 const kestrin::StripBoardDayExtraTypeActor& booking);
+    static CastingRow extraTypeActorRow(const kestrin::Actor& actor);
+    static CastingRow roleRow(kestrin::Production& production, const kestrin::Character& character);
+    static CastingRow roleRow(kestrin::Production& production,
+                              const kestrin::StripBoardDayExtraTypeActor& booking);
+};
+
+}  // namespace tarvo

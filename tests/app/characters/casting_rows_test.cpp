@@ -1,0 +1,159 @@
+// The casting lists' rows from a real file and drawn offscreen: an actor's location row counting
+// the board's days of the actor's strips there (3, 4 and 6: three days with a gap), the "No
+// Location Set" row counting every strip without a location, a non-scene strip in the default
+// colours, an extra type with three strips of the day, and a picture of every kind of row.
+
+#include "app/characters/casting_rows.h"
+#include "app/characters/casting_row_delegate.h"
+#include "app/characters/casting_rows_model.h"
+#include "app/notes_views/row_buttons.h"
+#include "app/stripboard/schedule_colors.h"
+#include "characters_test_file.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/extra_type.h"
+
+#include <gtest/gtest.h>
+#include <QListView>
+
+namespace tarvo::test {
+namespace {
+
+class CastingRowsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        addEditorCharacters(test);
+        test.file.execute(
+            "INSERT INTO tblActor (ActorUUID, FirstName, LastName, Phone, DeletedFlag) VALUES "
+            "('act', 'Eeva', 'Saari', '555 0101', 0)");
+        test.file.execute("UPDATE tblCharacter SET ActorUUID = 'act' WHERE CharacterUUID = 'anna'");
+        test.file.execute(
+            "INSERT INTO tblStripBoard (StripBoardUUID, Title, DeletedFlag) VALUES "
+            "('b', 'Main', 0)");
+        test.file.execute(
+            "INSERT INTO tblLocation (LocationUUID, LocationName, Description, DeletedFlag) "
+            "VALUES ('loc', 'Harbour', 'Pier 4', 0)");
+        // The actor's strip at the harbour on days 3, 4 and 6; on day 5 someone else's strip
+        // without a location.
+        const char* strips[][4] = {{"d3", "3", "s3", "loc"},
+                                   {"d4", "4", "s4", "loc"},
+                                   {"d5", "5", "s5", ""},
+                                   {"d6", "6", "s6", "loc"}};
+        for (const auto& strip : strips) {
+            const QString day = QString::fromLatin1(strip[0]);
+            const QString key = QString::fromLatin1(strip[2]);
+            test.file.execute(
+                "INSERT INTO tblStripBoardDay (StripBoardDayUUID, StripBoardUUID, PhaseDayNumber, "
+                "DeletedFlag) VALUES (?, 'b', ?, 0)",
+                {day, QString::fromLatin1(strip[1])});
+            test.file.execute(
+                "INSERT INTO tblStrip (StripUUID, Title, StripType, LocationUUID, "
+                "UsingDefaultColorsFlag, DeletedFlag) VALUES (?, ?, 2, ?, 1, 0)",
+                {key, QStringLiteral("Travel ") + key, QString::fromLatin1(strip[3])});
+            test.file.execute(
+                "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, "
+                "StripUUID, SortOrder, DeletedFlag) VALUES (?, ?, ?, 1, 0)",
+                {QStringLiteral("p-") + key, day, key});
+            if (key != QLatin1String("s5")) {
+                test.file.execute(
+                    "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, CharacterUUID, "
+                    "DeletedFlag) VALUES (?, ?, 'anna', 0)",
+                    {QStringLiteral("c-") + key, key});
+            }
+        }
+        board = kestrin::getRecordForUUID<kestrin::StripBoard>(test.production(), "b");
+        ASSERT_TRUE(board);
+    }
+
+    CharactersTestFile test;
+    kestrin::StripBoardPtr board;
+};
+
+TEST_F(CastingRowsFile, LocationRowsCountTheBoardsDays) {
+    kestrin::Production& production = test.production();
+    const auto harbour = kestrin::getRecordForUUID<kestrin::Location>(production, "loc");
+    ASSERT_TRUE(harbour);
+    const CastingRow location =
+        CastingRows::locationRow(production, harbour.get(), *board, QStringLiteral("act"));
+    EXPECT_EQ(location.title, QStringLiteral("Harbour"));
+    EXPECT_EQ(location.scheduled, QStringLiteral("3"));
+    EXPECT_EQ(location.caution, QStringLiteral("Has a gap between scheduled dates."));
+    const CastingRow none =
+        CastingRows::locationRow(production, nullptr, *board, QStringLiteral("act"));
+    EXPECT_EQ(none.title, QStringLiteral("No Location Set"));
+    EXPECT_EQ(none.scheduled, QStringLiteral("1"));
+    EXPECT_TRUE(none.caution.isEmpty());
+    const CastingRow set = CastingRows::setRow(production, nullptr, *board, QStringLiteral("act"));
+    EXPECT_EQ(set.title, QStringLiteral("No Location Set"));
+}
+
+TEST_F(CastingRowsFile, EveryKindOfRowIsDrawn) {
+    kestrin::Production& production = test.production();
+    const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(production, "s3");
+    ASSERT_TRUE(strip);
+    std::vector<CastingRow> rows;
+    rows.push_back(CastingRows::stripRow(production, *strip, board.get(), QStringLiteral("act")));
+    // A non-scene strip following the defaults is drawn in them.
+    EXPECT_EQ(rows.back().fill,
+              ScheduleColors::settingScheme(production, ScheduleColors::Set::NonScene).fill);
+    EXPECT_EQ(rows.back().title, QStringLiteral("Travel s3"));
+    const auto harbour = kestrin::getRecordForUUID<kestrin::Location>(production, "loc");
+    rows.push_back(
+        CastingRows::locationRow(production, harbour.get(), *board, QStringLiteral("act")));
+    const auto day = kestrin::getRecordForUUID<kestrin::StripBoardDay>(production, "d3");
+    ASSERT_TRUE(day);
+    rows.push_back(CastingRows::dayRow(production, *day));
+    EXPECT_EQ(rows.back().title, QStringLiteral("Main: Day 3"));
+    kestrin::EntityAvailabilityDate window;
+    window.setAvailabilityType(2);
+    window.setFromDate(QStringLiteral("05/01/2024"));
+    window.setToDate(QStringLiteral("05/03/2024"));
+    rows.push_back(CastingRows::availabilityRow(window));
+
+    test.file.execute(
+        "INSERT INTO tblExtraType (ExtraTypeUUID, Title, DeletedFlag) VALUES ('x', 'Diners', 0)");
+    for (const char* key : {"s3", "s4", "s6"}) {
+        test.file.execute(
+            "INSERT INTO tblStripExtra (StripExtraUUID, StripUUID, ExtraTypeUUID, "
+            "QuantityRequired, DeletedFlag) VALUES (?, ?, 'x', 5, 0)",
+            {QStringLiteral("e-") + QString::fromLatin1(key), QString::fromLatin1(key)});
+        test.file.execute(
+            "UPDATE tblStripBoardDayStrip SET StripBoardDayUUID = 'd3' WHERE StripUUID = ?",
+            {QString::fromLatin1(key)});
+    }
+    ExtraTypeCastingRow extras(production);
+    extras.setExtraTypeForDay(kestrin::getRecordForUUID<kestrin::ExtraType>(production, "x"),
+                              QStringLiteral("d3"));
+    rows.push_back(CastingRows::extraTypeRow(production, extras, true));
+    EXPECT_EQ(rows.back().stripLines.size(), 3);
+    EXPECT_EQ(CastingRowDelegate::rowHeight(rows.back()), 48 + 69 + 4);
+    const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(production, "act");
+    ASSERT_TRUE(actor);
+    rows.push_back(CastingRows::actorRow(production, *actor));
+    EXPECT_EQ(rows.back().phone, QStringLiteral("555 0101"));
+    rows.push_back(CastingRows::extraTypeActorRow(*actor));
+    const auto anna = kestrin::getRecordForUUID<kestrin::Character>(production, "anna");
+    rows.push_back(CastingRows::roleRow(production, *anna));
+
+    CastingRowsModel model;
+    model.setRows(rows);
+    QListView view;
+    view.setModel(&model);
+    view.setItemDelegate(new CastingRowDelegate(&view));
+    view.resize(560, 520);
+    view.show();
+    // The extra type's second strip line and its open button answer by name.
+    const QRect extraRow = view.visualRect(model.index(4));
+    EXPECT_EQ(CastingRowDelegate::buttonAt(model.index(4), extraRow,
+                                           QPoint(extraRow.left() + 40, extraRow.top() + 48 + 30)),
+              QStringLiteral("strip:1"));
+    EXPECT_EQ(
+        CastingRowDelegate::buttonAt(
+            model.index(4), extraRow,
+            rowButtonRect(QRect(extraRow.left(), extraRow.top() + 2, extraRow.width(), 24), 0, 52)
+                .center()),
+        QString::fromLatin1(CastingRowDelegate::kOpenButton));
+    saveScreenshot(view, QStringLiteral("casting_rows"));
+}
+
+}  // namespace
+}  // namespace tarvo::test
