@@ -1,5 +1,7 @@
 #include "app/crew_views/participant_editor_form.h"
 
+#include "app/crew_views/participant_row_texts.h"
+
 #include "app/crew_views/crew_rights.h"
 #include "app/crew_views/sharing_box.h"
 #include "kestrin/core/date_display_texts.h"
@@ -152,17 +154,8 @@ bool ParticipantEditorForm::fileOwnerAndScriptManagerShown() const {
 }
 
 std::optional<QByteArray> ParticipantEditorForm::photoThumbnail() const {
-    if (m_participant && m_production && !m_participant->headShotAttachmentUUID().isEmpty()) {
-        const auto attachment = kestrin::getRecordForUUID<kestrin::Attachment>(
-            *m_production, m_participant->headShotAttachmentUUID());
-        return attachment ? kestrin::getThumbnail(*attachment) : std::nullopt;
-    }
-    if (m_master && m_masterData && !m_master->headShotAttachmentUUID().isEmpty()) {
-        const auto attachment = kestrin::getRecordForUUID<kestrin::MasterAttachment>(
-            *m_masterData, m_master->headShotAttachmentUUID());
-        return attachment ? kestrin::getThumbnail(*attachment) : std::nullopt;
-    }
-    return std::nullopt;
+    return ParticipantRowTexts::photoThumbnail(m_production, m_participant.get(), m_masterData,
+                                               m_master.get());
 }
 
 QString ParticipantEditorForm::hireDateText() const {

@@ -5,7 +5,10 @@
 namespace tarvo {
 
 ParticipantsListModel::ParticipantsListModel(ParticipantsList& list, QObject* parent)
-    : QAbstractListModel(parent), m_list(list) {}
+    : QAbstractListModel(parent), m_list(list) {
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_texts.clear(); });
+    connect(this, &QAbstractItemModel::dataChanged, this, [this] { m_texts.clear(); });
+}
 
 int ParticipantsListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_list.rowCount();
@@ -21,9 +24,7 @@ QVariant ParticipantsListModel::data(const QModelIndex& index, int role) const {
             if (row.isHeading()) {
                 return row.heading;
             }
-            return m_list.showsNotifyButton(index.row())
-                       ? fullNameOfRow(row) + QStringLiteral("  \u2709")
-                       : fullNameOfRow(row);
+            return fullNameOfRow(row);
         case Qt::FontRole:
             if (row.isHeading()) {
                 QFont font;
@@ -33,6 +34,22 @@ QVariant ParticipantsListModel::data(const QModelIndex& index, int role) const {
             return {};
         case kHeadingRole:
             return row.isHeading();
+        case kNotifyRole:
+            return !row.isHeading() && m_list.showsNotifyButton(index.row());
+        case kTextsRole: {
+            if (row.isHeading()) {
+                return {};
+            }
+            auto found = m_texts.find(index.row());
+            if (found == m_texts.end()) {
+                found =
+                    m_texts
+                        .emplace(index.row(), ParticipantRowTexts::forRow(row, m_list.production(),
+                                                                          m_list.masterData()))
+                        .first;
+            }
+            return QVariant::fromValue(found->second);
+        }
         default:
             return {};
     }

@@ -4,10 +4,12 @@
 
 #pragma once
 
+#include "app/crew_views/participant_row_texts.h"
 #include "app/crew_views/participants_list.h"
 #include "app/crew_views/titled_drag_mime.h"
 
 #include <QAbstractListModel>
+#include <map>
 
 namespace tarvo {
 
@@ -17,6 +19,10 @@ class ParticipantsListModel : public QAbstractListModel {
 public:
     // True for a heading row.
     static constexpr int kHeadingRole = Qt::UserRole + 1;
+    // A person's ParticipantRowTexts.
+    static constexpr int kTextsRole = Qt::UserRole + 2;
+    // True for a person the notify button shows for (sharing the data).
+    static constexpr int kNotifyRole = Qt::UserRole + 3;
 
     explicit ParticipantsListModel(ParticipantsList& list, QObject* parent = nullptr);
 
@@ -40,6 +46,8 @@ public:
 
 private:
     ParticipantsList& m_list;
+    // The rows' texts as first drawn (the photo is read once), until the rows change.
+    mutable std::map<int, ParticipantRowTexts> m_texts;
     // The drag belongs to the view's session, not to the rows.
     mutable TitledDragMime m_drag;
 };

@@ -1,5 +1,8 @@
 #include "app/crew_views/participants_window.h"
 
+#include "app/crew_views/participant_row_delegate.h"
+#include "app/notes_views/row_buttons.h"
+
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
 #include "app/crew_views/participants_list_model.h"
 #include "app/crew_views/select_master_participant_view_controller.h"
@@ -38,7 +41,16 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
     m_view = new QListView(this);
     m_view->setModel(m_model);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setUniformItemSizes(true);
+    m_view->setItemDelegate(new ParticipantRowDelegate(true, m_view));
+    auto* rowClicks = new RowButtonClicks(m_view, &ParticipantRowDelegate::buttonAt);
+    connect(rowClicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString& button) {
+                if (button == QLatin1String(ParticipantRowDelegate::kNotifyButton)) {
+                    notifyRow(index.row());
+                } else {
+                    editRow(index.row());
+                }
+            });
     // People move within their title; the model decides which rows and drops.
     m_view->setDragDropMode(QAbstractItemView::DragDrop);
     m_view->setDefaultDropAction(Qt::MoveAction);

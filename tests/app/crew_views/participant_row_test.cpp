@@ -1,0 +1,86 @@
+// The participants list's row on a real file: the data-sharing state's text and colour by the
+// creator flag and status, the name with its title, a photo whose attachment is missing shown as
+// the generic image with its reference kept, and the notify button only for a person sharing.
+
+#include "app/crew_views/participant_row_delegate.h"
+#include "app/crew_views/participant_row_texts.h"
+#include "app/crew_views/participants_list_model.h"
+#include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/named_colors.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/participant.h"
+#include "support/files/crew_file.h"
+
+#include <gtest/gtest.h>
+#include <QStandardItemModel>
+
+namespace tarvo {
+namespace {
+
+TEST(ParticipantRow, DataSharingStates) {
+    struct Case {
+        qint64 creator;
+        qint64 status;
+        const char* text;
+        QColor color;
+    };
+    const Case cases[] = {
+        {1, 2, "Personal Sharing", NamedColors::greenColor()},
+        {0, 0, "No Data Sharing", Qt::black},
+        {0, 1, "Pending Invite", NamedColors::redColor()},
+        {0, 2, "Invited", NamedColors::yellowColor()},
+        {0, 3, "Sharing Data", NamedColors::greenColor()},
+        {0, 4, "Revoked", NamedColors::redColor()},
+        {0, 5, "Pending Re-Invite", NamedColors::cyanColor()},
+        {0, 99, "Accepted", QColor(Qt::darkGreen)},
+        {0, 7, "", Qt::black},
+    };
+    for (const Case& item : cases) {
+        QString text;
+        QColor color;
+        ParticipantRowTexts::statusOf(item.creator, item.status, text, color);
+        EXPECT_EQ(text, QString::fromLatin1(item.text)) << item.status;
+        EXPECT_EQ(color, item.color) << item.status;
+    }
+}
+
+TEST(ParticipantRow, NameTitleAndAMissingPhotoThatKeepsItsReference) {
+    test::CrewFile crew;
+    const QString department = crew.addDepartment(QStringLiteral("Camera"), 1);
+    const QString title = crew.addTitle(department, QStringLiteral("Operator"), 1);
+    const QString anna = crew.addParticipant(QStringLiteral("Anna"), QStringLiteral("Smith"));
+    crew.file().execute(
+        "UPDATE tblParticipant SET DepartmentParticipantTitleUUID = ?, HeadShotAttachmentUUID = "
+        "'gone', DataSharingStatus = 3, Phone = '555 0101' WHERE ParticipantUUID = ?",
+        {title, anna});
+    ParticipantRow row;
+    row.participant = kestrin::getRecordForUUID<kestrin::Participant>(crew.production(), anna);
+    ASSERT_TRUE(row.participant);
+    const ParticipantRowTexts texts = ParticipantRowTexts::forRow(row, &crew.production(), nullptr);
+    EXPECT_EQ(texts.name, QStringLiteral("Smith, Anna - Operator"));
+    EXPECT_EQ(texts.phone, QStringLiteral("555 0101"));
+    EXPECT_EQ(texts.status, QStringLiteral("Sharing Data"));
+    EXPECT_TRUE(texts.photo.isNull());
+    EXPECT_EQ(
+        crew.file().queryText(
+            "SELECT HeadShotAttachmentUUID FROM tblParticipant WHERE ParticipantUUID = ?", {anna}),
+        QStringLiteral("gone"));
+}
+
+TEST(ParticipantRow, ButtonsOfAPersonRow) {
+    QStandardItemModel rows(3, 1);
+    rows.setData(rows.index(0, 0), true, ParticipantsListModel::kHeadingRole);
+    rows.setData(rows.index(2, 0), true, ParticipantsListModel::kNotifyRole);
+    const QRect rect(0, 0, 500, ParticipantRowDelegate::kPersonHeight);
+    const QPoint edit = rowButtonRect(rect, 0, 52).center();
+    const QPoint notify = rowButtonRect(rect, 1, 52).center();
+    EXPECT_EQ(ParticipantRowDelegate::buttonAt(rows.index(0, 0), rect, edit), QString());
+    EXPECT_EQ(ParticipantRowDelegate::buttonAt(rows.index(1, 0), rect, edit),
+              QString::fromLatin1(ParticipantRowDelegate::kEditButton));
+    EXPECT_EQ(ParticipantRowDelegate::buttonAt(rows.index(1, 0), rect, notify), QString());
+    EXPECT_EQ(ParticipantRowDelegate::buttonAt(rows.index(2, 0), rect, notify),
+              QString::fromLatin1(ParticipantRowDelegate::kNotifyButton));
+}
+
+}  // namespace
+}  // namespace tarvo
