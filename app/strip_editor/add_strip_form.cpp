@@ -68,14 +68,19 @@ kestrin::RecordList<kestrin::Department> appliesToChoices(kestrin::Production& p
     return departments;
 }
 
-AddStripRefusal checkNewStrip(const QString& title, bool stripTypeChosen, bool appliesToChosen) {
+AddStripRefusal checkNewStrip(const QString& title, bool stripTypeChosen, bool appliesToChosen,
+                              bool phaseChosen) {
     if (title.isEmpty()) {
         return AddStripRefusal::Title;
     }
     if (!stripTypeChosen) {
         return AddStripRefusal::StripType;
     }
-    return appliesToChosen ? AddStripRefusal::None : AddStripRefusal::AppliesTo;
+    if (!appliesToChosen) {
+        return AddStripRefusal::AppliesTo;
+    }
+    // A strip without a phase would belong to no stripboard at all.
+    return phaseChosen ? AddStripRefusal::None : AddStripRefusal::Phase;
 }
 
 }  // namespace tarvo

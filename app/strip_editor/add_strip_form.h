@@ -40,7 +40,8 @@ kestrin::RecordList<kestrin::Department> appliesToChoices(kestrin::Production& p
                                                           const QString& departmentGroupUUID,
                                                           bool everyone);
 
-enum class AddStripRefusal { None, Title, StripType, AppliesTo };
-AddStripRefusal checkNewStrip(const QString& title, bool stripTypeChosen, bool appliesToChosen);
+enum class AddStripRefusal { None, Title, StripType, AppliesTo, Phase };
+AddStripRefusal checkNewStrip(const QString& title, bool stripTypeChosen, bool appliesToChosen,
+                              bool phaseChosen);
 
 }  // namespace tarvo

@@ -347,16 +347,18 @@ void AddStripSheet::save() {
     }
     const AddStripRefusal refusal =
         checkNewStrip(m_tfTitle->text(), m_cmbDepartmentGroup->currentIndex() >= 0,
-                      m_cmbDepartment->currentIndex() >= 0);
+                      m_cmbDepartment->currentIndex() >= 0, m_cmbPhase->currentIndex() >= 0);
     if (refusal != AddStripRefusal::None) {
         if (m_popover) {
             return;  // a message is open already
         }
-        QWidget* anchor = refusal == AddStripRefusal::Title ? static_cast<QWidget*>(m_tfTitle)
-                                                            : m_cmbDepartmentGroup;
+        QWidget* anchor = refusal == AddStripRefusal::Title   ? static_cast<QWidget*>(m_tfTitle)
+                          : refusal == AddStripRefusal::Phase ? m_cmbPhase
+                                                              : m_cmbDepartmentGroup;
         const QString message =
             refusal == AddStripRefusal::Title       ? tr("The strip title cannot be blank.")
             : refusal == AddStripRefusal::StripType ? tr("Please select a Strip Type.")
+            : refusal == AddStripRefusal::Phase     ? tr("Please select a Phase.")
                                                     : tr("Please select an Applies To.");
         showAlert(AlertViewController::kMessageOnly, tr("Save Scene Strip"), message, tr("Ok"),
                   QString(), anchor);

@@ -26,10 +26,11 @@ TEST(AddStripForm, TimesAndEighths) {
               (TimeFields{QStringLiteral("12"), QStringLiteral("1 4/8")}));
     EXPECT_EQ(eighthsFields(QStringLiteral("x")),
               (TimeFields{QStringLiteral("0"), QStringLiteral("0/8")}));
-    EXPECT_EQ(checkNewStrip(QString(), false, false), AddStripRefusal::Title);
-    EXPECT_EQ(checkNewStrip(QStringLiteral("12"), false, false), AddStripRefusal::StripType);
-    EXPECT_EQ(checkNewStrip(QStringLiteral("12"), true, false), AddStripRefusal::AppliesTo);
-    EXPECT_EQ(checkNewStrip(QStringLiteral("12"), true, true), AddStripRefusal::None);
+    EXPECT_EQ(checkNewStrip(QString(), false, false, false), AddStripRefusal::Title);
+    EXPECT_EQ(checkNewStrip(QStringLiteral("12"), false, false, false), AddStripRefusal::StripType);
+    EXPECT_EQ(checkNewStrip(QStringLiteral("12"), true, false, false), AddStripRefusal::AppliesTo);
+    EXPECT_EQ(checkNewStrip(QStringLiteral("12"), true, true, false), AddStripRefusal::Phase);
+    EXPECT_EQ(checkNewStrip(QStringLiteral("12"), true, true, true), AddStripRefusal::None);
 }
 
 TEST(AddStripForm, TitlesAndAppliesToOnARealFile) {
