@@ -32,6 +32,8 @@ public:
     // The open production of the window's document; null once the document has closed.
     virtual kestrin::Production* production() const = 0;
     virtual Document* document() const = 0;
+    // The window's content widget: the parent of the sheets and popovers an editor shows.
+    virtual QWidget* callSheetWidget() = 0;
     // Opens the editor `identifier` for `pane` with `sender` (the record it edits, as a
     // std::shared_ptr in the variant). Answers false when the identifier names no editor.
     virtual bool performSegue(const QString& identifier, CallSheetPane* pane,

@@ -1,0 +1,43 @@
+// The call-sheet editor's hook into the shell: the call-sheet window of a shoot day, opened by
+// its route from a day row or a production report.
+
+#include "app/callsheet_editor/call_sheet_routes.h"
+#include "app/callsheet_panels/call_sheet_window_controller.h"
+#include "app/shell/document.h"
+#include "app/shell/subsystems.h"
+#include "app/shell/window_registry.h"
+
+namespace tarvo {
+
+WindowRoute callSheetRouteForStripBoardDay(const QString& stripBoardDayUUID) {
+    WindowRoute route;
+    route.storyboard = QStringLiteral("CallSheet");
+    route.identifier = QStringLiteral("callSheetWindowController");
+    route.className = QStringLiteral("CallSheetWindowController");
+    route.key = stripBoardDayUUID;
+    route.arguments.insert(CallSheetWindowController::kStripBoardDayUUIDKey, stripBoardDayUUID);
+    return route;
+}
+
+WindowRoute callSheetRouteForProductionReportForStripBoardDay(const QString& stripBoardDayUUID) {
+    WindowRoute route = callSheetRouteForStripBoardDay(stripBoardDayUUID);
+    route.arguments.insert(CallSheetWindowController::kProductionTabKey, true);
+    return route;
+}
+
+namespace {
+
+void registerCallSheetEditor(ShellRegistrar& shell) {
+    shell.windows.registerFactory(
+        QStringLiteral("CallSheet"), QStringLiteral("callSheetWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new CallSheetWindowController(*production, document) : nullptr;
+        });
+}
+
+}  // namespace
+
+}  // namespace tarvo
+
+TARVO_SUBSYSTEM(23, "callsheet_editor", tarvo::registerCallSheetEditor)

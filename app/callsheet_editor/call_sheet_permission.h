@@ -1,0 +1,19 @@
+// Who may change a call sheet: the file owner, or a schedule owner or paperwork PA of the unit
+// concerned. Bump changes in the actor editors are narrower: file owner or paperwork PA.
+
+#pragma once
+
+#include <QString>
+
+namespace kestrin {
+class Production;
+}
+
+namespace tarvo {
+
+// Whether the production's current user may manage the call sheets of `unitUUID`.
+bool canManageCallSheetForUnitUUID(kestrin::Production& production, const QString& unitUUID);
+// Whether the current user may change pay bumps on the call sheets of `unitUUID`.
+bool canChangeBumpsForUnitUUID(kestrin::Production& production, const QString& unitUUID);
+
+}  // namespace tarvo

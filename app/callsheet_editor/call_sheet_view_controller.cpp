@@ -1,0 +1,597 @@
+// The call-sheet window's content. Every pane is made through the pane registry from the tab
+// table, gets the window, the stripboard and then the day, and gives its records back when its
+// tab is left; the window's own records are held by CallSheetDayState.
+
+#include "app/callsheet_editor/call_sheet_view_controller.h"
+
+#include "app/callsheet_editor/call_sheet_pane_registry.h"
+#include "app/callsheet_editor/call_sheet_segue_registry.h"
+#include "app/callsheet_editor/call_sheet_tabs.h"
+#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_editor/call_sheet_versions.h"
+#include "app/callsheet_editor/call_sheet_versions_model.h"
+#include "app/callsheet_panels/cast_crew_view_controller.h"
+#include "app/shell/application_services.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
+#include "app/shell/document.h"
+#include "app/shell/window_registry.h"
+#include "app/shell/window_route.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+const char* const kLabelNames[] = {"lblStripBoard", "lblUnit", "lblPhase",     "lblCalendar",
+                                   "lblWeekday",    "lblDate", "lblDayNumber", "lblPhaseDay"};
+
+QVBoxLayout* pageLayout(QWidget* page) {
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
+    if (!layout) {
+        layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    return layout;
+}
+
+void placeIn(QWidget* host, QWidget* view) {
+    pageLayout(host)->addWidget(view);
+    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    view->show();
+}
+
+}  // namespace
+
+CallSheetViewController::CallSheetViewController(kestrin::Production& production,
+                                                 Document* document, QWidget* parent)
+    : QWidget(parent), m_production(production), m_document(document), m_state(production) {
+    m_versionsModel = std::make_unique<CallSheetVersionsModel>(m_state.callSheets());
+    buildView();
+}
+
+CallSheetViewController::~CallSheetViewController() {
+    closePopover();
+    cleanHouse();
+}
+
+QLineEdit* CallSheetViewController::addTimeField(QGridLayout* grid, int column,
+                                                 const QString& caption, const char* name,
+                                                 QPushButton** picker) {
+    grid->addWidget(new QLabel(caption, this), 0, column);
+    auto* field = new QLineEdit(this);
+    field->setObjectName(QLatin1String(name));
+    field->setProperty("tag", 1);
+    grid->addWidget(field, 1, column);
+    connect(field, &QLineEdit::editingFinished, this, [this, field] {
+        if (!m_popover) {
+            timeFieldEditingEnded(field);
+        }
+    });
+    if (picker) {
+        *picker = new QPushButton(tr("Select"), this);
+        grid->addWidget(*picker, 2, column);
+        connect(*picker, &QPushButton::clicked, this, [this, field] { selectTime(field); });
+    }
+    return field;
+}
+
+void CallSheetViewController::buildView() {
+    setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    m_lblHeading = new QLabel(this);
+    m_lblHeading->setObjectName(QStringLiteral("lblHeading"));
+    QFont headingFont = m_lblHeading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
+    m_lblHeading->setFont(headingFont);
+    layout->addWidget(m_lblHeading);
+
+    auto* top = new QHBoxLayout;
+    auto* identity = new QGridLayout;
+    const QStringList captions = {tr("Stripboard:"), tr("Unit:"),     tr("Phase:"),
+                                  tr("Calendar:"),   tr("Day:"),      tr("Date:"),
+                                  tr("Shoot Day:"),  tr("Phase Day:")};
+    for (int i = 0; i < captions.size(); ++i) {
+        identity->addWidget(new QLabel(captions[i], this), i / 2, (i % 2) * 2);
+        auto* value = new QLabel(this);
+        value->setObjectName(QLatin1String(kLabelNames[i]));
+        identity->addWidget(value, i / 2, (i % 2) * 2 + 1);
+    }
+    top->addLayout(identity, 2);
+
+    auto* versions = new QVBoxLayout;
+    versions->addWidget(new QLabel(tr("Versions"), this));
+    m_tvVersions = new QListView(this);
+    m_tvVersions->setObjectName(QStringLiteral("tvVersions"));
+    m_tvVersions->setModel(m_versionsModel.get());
+    m_tvVersions->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tvVersions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tvVersions->setMaximumHeight(110);
+    connect(m_tvVersions, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { editVersion(index.row()); });
+    connect(m_tvVersions->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { configureCallSheetButtons(); });
+    versions->addWidget(m_tvVersions);
+    auto* versionButtons = new QHBoxLayout;
+    auto addButton = [this](QBoxLayout* into, const QString& caption, const char* name) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        into->addWidget(button);
+        return button;
+    };
+    connect(addButton(versionButtons, tr("Add Version"), "cmdAddVersion"), &QPushButton::clicked,
+            this, &CallSheetViewController::addVersion);
+    connect(addButton(versionButtons, tr("Delete Version"), "cmdDeleteVersion"),
+            &QPushButton::clicked, this, &CallSheetViewController::deleteVersion);
+    versions->addLayout(versionButtons);
+    top->addLayout(versions, 1);
+    layout->addLayout(top);
+
+    auto* times = new QGridLayout;
+    QPushButton* picker = nullptr;
+    m_tfCrewCallTime = addTimeField(times, 0, tr("Crew Call"), "tfCrewCallTime", &picker);
+    picker->setObjectName(QStringLiteral("cmdSelectCrewCallTime"));
+    m_tfShootingCallTime =
+        addTimeField(times, 1, tr("Shooting Call"), "tfShootingCallTime", &picker);
+    picker->setObjectName(QStringLiteral("cmdSelectShootingCallTime"));
+    m_tfRehearsalTime = addTimeField(times, 2, tr("Rehearsal"), "tfRehearsalTime", nullptr);
+    m_tf2ndCallTime = addTimeField(times, 3, tr("Next Day Call"), "tf2ndCallTime", &picker);
+    picker->setObjectName(QStringLiteral("cmdSelect2ndCallTime"));
+    auto* actions = new QVBoxLayout;
+    connect(addButton(actions, tr("Refresh Call Sheet"), "cmdRefreshCallSheet"),
+            &QPushButton::clicked, this, &CallSheetViewController::refreshCallSheet);
+    addButton(actions, tr("Copy Call Sheet"), "cmdCopyCallSheet");
+    addButton(actions, tr("Notify"), "cmdNotify");
+    times->addLayout(actions, 0, 4, 3, 1);
+    layout->addLayout(times);
+
+    m_segTab = new QTabBar(this);
+    m_segTab->setObjectName(QStringLiteral("segTab"));
+    m_tbTab = new QStackedWidget(this);
+    for (const CallSheetTab& tab : callSheetTabs()) {
+        m_segTab->addTab(tab.label);
+        auto* page = new QWidget(m_tbTab);
+        page->setObjectName(tab.label);
+        pageLayout(page);
+        m_tbTab->addWidget(page);
+    }
+    QWidget* production = m_tbTab->widget(kCallSheetProductionSegment);
+    m_segNotesTab = new QTabBar(production);
+    m_segNotesTab->setObjectName(QStringLiteral("segNotesTab"));
+    m_tbTabProduction = new QStackedWidget(production);
+    for (const CallSheetNotesSegment& segment : callSheetNotesSegments()) {
+        m_segNotesTab->addTab(segment.caption);
+    }
+    for (int item = 0; item < 3; ++item) {
+        auto* page = new QWidget(m_tbTabProduction);
+        pageLayout(page);
+        m_tbTabProduction->addWidget(page);
+    }
+    pageLayout(production)->addWidget(m_segNotesTab);
+    pageLayout(production)->addWidget(m_tbTabProduction, 1);
+    connect(m_segTab, &QTabBar::tabBarClicked, this, &CallSheetViewController::tabSegmentChanged);
+    connect(m_segNotesTab, &QTabBar::tabBarClicked, this,
+            &CallSheetViewController::notesTabChanged);
+    layout->addWidget(m_segTab);
+    layout->addWidget(m_tbTab, 1);
+    configureCallSheetButtons();
+}
+
+QLabel* CallSheetViewController::label(const QString& name) const {
+    return findChild<QLabel*>(name);
+}
+
+QPushButton* CallSheetViewController::button(const QString& name) const {
+    return findChild<QPushButton*>(name);
+}
+
+Document* CallSheetViewController::document() const {
+    return m_document.data();
+}
+
+bool CallSheetViewController::canManageCallSheet() const {
+    return m_state.canManageCallSheet();
+}
+
+void CallSheetViewController::setStripBoardDay(const kestrin::StripBoardDayPtr& day) {
+    const bool regenerate = m_refreshCallSheet;
+    const bool loaded =
+        m_state.load(day, m_document ? m_document->baseFileName() : QString(), regenerate);
+    m_refreshCallSheet = false;
+    m_versionsModel->reload();
+    if (!day) {
+        return;
+    }
+    if (!loaded && m_document) {
+        m_document->services().showMessage(tr("Refresh Call Sheet"), m_state.regenerationError());
+    }
+    showDay();
+    m_segTab->setCurrentIndex(kCallSheetStripsSegment);
+    tabSegmentChanged(kCallSheetStripsSegment);
+}
+
+void CallSheetViewController::showDay() {
+    const bool manager = m_state.canManageCallSheet();
+    button(QStringLiteral("cmdRefreshCallSheet"))->setVisible(manager);
+    button(QStringLiteral("cmdCopyCallSheet"))->setVisible(m_state.canCopyCallSheet());
+    const CallSheetDayLabels& labels = m_state.labels();
+    m_lblHeading->setText(labels.heading);
+    setWindowTitle(labels.windowTitle);
+    Q_EMIT titleChanged(labels.windowTitle);
+    const QString values[] = {labels.stripBoard, labels.unit, labels.phase,     labels.calendar,
+                              labels.weekday,    labels.date, labels.dayNumber, labels.phaseDay};
+    for (size_t i = 0; i < std::size(kLabelNames); ++i) {
+        label(QLatin1String(kLabelNames[i]))->setText(values[i]);
+    }
+    const kestrin::StripBoardDay& day = *m_state.day();
+    m_tfCrewCallTime->setText(CallSheetTimeField::shownTime(day.crewCallTime()));
+    m_tfShootingCallTime->setText(CallSheetTimeField::shownTime(day.shootCallTime()));
+    m_tfRehearsalTime->setText(CallSheetTimeField::shownTime(day.rehearsalTime()));
+    m_tf2ndCallTime->setText(CallSheetTimeField::shownTime(day.nextDayCrewCallTime()));
+    for (const char* name :
+         {"cmdSelectCrewCallTime", "cmdSelect2ndCallTime", "cmdSelectShootingCallTime"}) {
+        button(QLatin1String(name))->setVisible(manager);
+    }
+    configureCallSheetButtons();
+}
+
+void CallSheetViewController::selectProductionTab() {
+    m_segTab->setCurrentIndex(kCallSheetProductionSegment);
+    tabSegmentChanged(kCallSheetProductionSegment);
+}
+
+void CallSheetViewController::cleanHouse() {
+    tearDownTab();
+    m_state.cleanHouse();
+    m_versionsModel->reload();
+}
+
+// --- tabs ---------------------------------------------------------------------------------
+
+std::vector<CallSheetPane*> CallSheetViewController::shownPanes() const {
+    std::vector<CallSheetPane*> panes;
+    for (const QPointer<CallSheetPane>& pane : m_tabPanes) {
+        if (pane) {
+            panes.push_back(pane.data());
+        }
+    }
+    if (m_notesPane) {
+        panes.push_back(m_notesPane.data());
+    }
+    return panes;
+}
+
+CallSheetPane* CallSheetViewController::loadPane(const QString& identifier, int usingViewFor,
+                                                 const QString& title) {
+    CallSheetPane* pane = CallSheetPaneRegistry::instantiate(identifier, title);
+    pane->setObjectName(identifier);
+    pane->setUsingViewFor(usingViewFor);
+    pane->setCallSheetViewController(this);
+    pane->setStripBoard(m_state.stripBoard());
+    return pane;
+}
+
+void CallSheetViewController::tearDownNotesPane() {
+    if (m_notesPane) {
+        m_notesPane->cleanHouse();
+        delete m_notesPane.data();
+    }
+    m_notesPane.clear();
+    m_shownNotesSegment = -1;
+}
+
+void CallSheetViewController::tearDownTab() {
+    for (const QPointer<CallSheetPane>& pane : m_tabPanes) {
+        if (pane) {
+            pane->cleanHouse();
+            delete pane.data();
+        }
+    }
+    m_tabPanes.clear();
+    if (m_container) {
+        delete m_container.data();
+    }
+    m_container.clear();
+    tearDownNotesPane();
+}
+
+void CallSheetViewController::tabSegmentChanged(int segment) {
+    const CallSheetTab* tab = callSheetTabForSegment(segment);
+    if (!tab) {
+        return;
+    }
+    tearDownTab();
+    m_shownSegment = segment;
+    m_segTab->setCurrentIndex(segment);
+    m_tbTab->setCurrentIndex(segment);
+    QWidget* page = m_tbTab->widget(segment);
+    if (segment == kCallSheetProductionSegment) {
+        m_segNotesTab->setCurrentIndex(0);
+        notesTabChanged(0);
+        return;
+    }
+    if (!m_state.day()) {
+        return;
+    }
+    std::vector<CallSheetPane*> loaded;
+    if (tab->containerUsingFor != 0) {
+        m_container = new CastCrewViewController(page);
+        m_container->setUsingFor(tab->containerUsingFor);
+        placeIn(page, m_container);
+        m_container->configure();
+    }
+    for (const CallSheetTabPane& entry : tab->panes) {
+        CallSheetPane* pane = loadPane(entry.identifier, entry.usingViewFor, tab->label);
+        QWidget* host = page;
+        if (entry.area == CallSheetPaneArea::Cast) {
+            host = m_container->vCast();
+        } else if (entry.area == CallSheetPaneArea::Crew) {
+            host = m_container->vCrew();
+        }
+        pane->setParent(host);
+        placeIn(host, pane);
+        loaded.push_back(pane);
+    }
+    for (int index : tab->dayOrder) {
+        CallSheetPane* pane = loaded[size_t(index)];
+        m_tabPanes.emplace_back(pane);
+        pane->setStripBoardDay(m_state.day());
+    }
+}
+
+void CallSheetViewController::notesTabChanged(int segment) {
+    if (m_shownSegment != kCallSheetProductionSegment) {
+        return;
+    }
+    tearDownNotesPane();
+    const auto& segments = callSheetNotesSegments();
+    if (segment < 0 || segment >= int(segments.size())) {
+        return;
+    }
+    const CallSheetNotesSegment& chosen = segments[size_t(segment)];
+    m_shownNotesSegment = segment;
+    m_segNotesTab->setCurrentIndex(segment);
+    m_tbTabProduction->setCurrentIndex(chosen.tabItem);
+    if (!m_state.day()) {
+        return;
+    }
+    QWidget* host = m_tbTabProduction->widget(chosen.tabItem);
+    CallSheetPane* pane =
+        loadPane(chosen.identifier, chosen.usingViewFor, m_segNotesTab->tabText(segment));
+    pane->setParent(host);
+    placeIn(host, pane);
+    m_notesPane = pane;
+    pane->setStripBoardDay(m_state.day());
+}
+
+// --- call times ---------------------------------------------------------------------------
+
+CallSheetTimeSlot CallSheetViewController::slotOf(const QLineEdit* field) const {
+    if (field == m_tfShootingCallTime) {
+        return CallSheetTimeSlot::ShootingCall;
+    }
+    if (field == m_tfRehearsalTime) {
+        return CallSheetTimeSlot::Rehearsal;
+    }
+    if (field == m_tf2ndCallTime) {
+        return CallSheetTimeSlot::NextDayCall;
+    }
+    return CallSheetTimeSlot::CrewCall;
+}
+
+void CallSheetViewController::closePopover() {
+    if (m_popover) {
+        m_popover->close();
+    }
+    m_popover.clear();
+}
+
+void CallSheetViewController::selectTime(QLineEdit* field) {
+    if (!m_state.day() || field == m_tfRehearsalTime) {
+        return;
+    }
+    closePopover();
+    m_popover = CallSheetTimeField::selectTime(field, this);
+}
+
+void CallSheetViewController::timeFieldEditingEnded(QLineEdit* field) {
+    const kestrin::StripBoardDayPtr day = m_state.day();
+    if (!day) {
+        return;
+    }
+    const CallSheetTimeOutcome outcome =
+        CallSheetCallTimes::typed(*day, slotOf(field), field->text());
+    if (outcome.invalid) {
+        closePopover();
+        m_popover = CallSheetTimeField::showInvalidTimeMessage(field, this);
+        return;
+    }
+    field->setText(outcome.shown);
+}
+
+void CallSheetViewController::selectTimeViewWantsToCancel(SelectTimeViewController* picker) {
+    Q_UNUSED(picker);
+    closePopover();
+}
+
+void CallSheetViewController::selectTimeViewSelectedTimeForTextField(
+    SelectTimeViewController* picker, QLineEdit* textField) {
+    Q_UNUSED(picker);
+    if (const kestrin::StripBoardDayPtr day = m_state.day()) {
+        CallSheetCallTimes::picked(*day, slotOf(textField), textField->text());
+    }
+    closePopover();
+}
+
+// --- refresh, versions, alerts ------------------------------------------------------------
+
+void CallSheetViewController::refreshCallSheet() {
+    if (!m_state.day() || !m_state.canManageCallSheet()) {
+        return;
+    }
+    closePopover();
+    auto* alert = new AlertViewController(
+        QStringLiteral("refreshCallsheet"), tr("Refresh Call Sheet"),
+        tr("Are you the designated call sheet manager for this unit? If multiple people refresh "
+           "the call sheet, there is the potential for duplicate participants when updates are "
+           "posted and downloaded.\n\nBe sure that anyone else who has made changes that could "
+           "affect this call sheet have posted their changes and you have downloaded them."),
+        tr("No"), tr("Yes"), QString(), 1, 1);
+    alert->setDelegate(this);
+    m_popover = alert->showInPopover(button(QStringLiteral("cmdRefreshCallSheet")));
+}
+
+void CallSheetViewController::refreshConfirmed() {
+    m_refreshCallSheet = true;
+    const int segment = m_shownSegment;
+    setStripBoardDay(m_state.day());
+    m_segTab->setCurrentIndex(segment);
+    tabSegmentChanged(segment);
+}
+
+int CallSheetViewController::selectedVersionRow() const {
+    const QModelIndexList rows = m_tvVersions->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void CallSheetViewController::configureCallSheetButtons() {
+    QPushButton* add = button(QStringLiteral("cmdAddVersion"));
+    QPushButton* remove = button(QStringLiteral("cmdDeleteVersion"));
+    add->hide();
+    remove->hide();
+    if (m_state.canManageCallSheet()) {
+        add->show();
+        remove->setVisible(selectedVersionRow() >= 0);
+    }
+}
+
+void CallSheetViewController::showNotAvailable(const QString& identifier) {
+    if (!m_document) {
+        return;
+    }
+    WindowRoute route;
+    route.storyboard = kStoryboard;
+    route.identifier = identifier;
+    route.className = identifier;
+    route.alwaysNew = true;
+    m_document->openWindow(route);
+}
+
+bool CallSheetViewController::versionEditorAvailable() {
+    if (m_document &&
+        m_document->services().windows().contains(kStoryboard, kVersionEditorIdentifier)) {
+        return true;
+    }
+    showNotAvailable(kVersionEditorIdentifier);
+    return false;
+}
+
+void CallSheetViewController::addVersion() {
+    const kestrin::StripBoardDayPtr day = m_state.day();
+    if (!day || !m_state.canManageCallSheet()) {
+        return;
+    }
+    // The version exists in the file only while its editor is open; without one nothing is
+    // inserted.
+    if (!versionEditorAvailable()) {
+        return;
+    }
+    const kestrin::CallSheetPtr callSheet =
+        CallSheetVersions::addVersion(m_production, m_state.callSheets(), day->stripBoardDayUUID());
+    if (!callSheet) {
+        return;
+    }
+    m_versionsModel->rowInserted(int(m_state.callSheets().size()) - 1);
+    openVersionEditor(*callSheet, true, qint64(m_state.callSheets().size()));
+}
+
+void CallSheetViewController::openVersionEditor(const kestrin::CallSheet& callSheet, bool addingNew,
+                                                qint64 numberInList) {
+    WindowRoute route;
+    route.storyboard = kStoryboard;
+    route.identifier = kVersionEditorIdentifier;
+    route.className = QStringLiteral("CallSheetVersionViewController");
+    route.key = callSheet.callSheetUUID();
+    route.arguments = {{QStringLiteral("callSheetUUID"), callSheet.callSheetUUID()},
+                       {QStringLiteral("addingNew"), addingNew},
+                       {QStringLiteral("stripBoardUUID"), m_state.day()->stripBoardUUID()},
+                       {QStringLiteral("callSheetTitle"), m_lblHeading->text()},
+                       {QStringLiteral("numberInList"), numberInList}};
+    m_document->openWindow(route);
+}
+
+void CallSheetViewController::editVersion(int row) {
+    const kestrin::CallSheetPtr callSheet = m_versionsModel->callSheetAt(row);
+    if (!callSheet || !m_state.day()) {
+        return;
+    }
+    if (!versionEditorAvailable()) {
+        return;
+    }
+    openVersionEditor(*callSheet, false, qint64(row) + 1);
+}
+
+void CallSheetViewController::deleteVersion() {
+    const int row = selectedVersionRow();
+    const kestrin::CallSheetPtr callSheet = m_versionsModel->callSheetAt(row);
+    if (!callSheet || !m_state.canManageCallSheet()) {
+        return;
+    }
+    closePopover();
+    auto* alert =
+        new AlertViewController(QStringLiteral("deleteVersion"), tr("Delete Call Sheet Version"),
+                                tr("Are you sure you want to delete this call sheet version?"),
+                                tr("No"), tr("Yes"), QString(), 1, 1);
+    alert->setDelegate(this);
+    // The answer acts on the version asked about, whatever is selected by then.
+    alert->setObject(callSheet->callSheetUUID());
+    const QRect cell = m_tvVersions->visualRect(m_versionsModel->index(row));
+    m_popover = alert->showInPopoverRelativeToRect(
+        QRect(cell.left(), cell.center().y(), cell.width(), 1), m_tvVersions->viewport());
+}
+
+void CallSheetViewController::deleteVersionConfirmed(const QString& callSheetUUID) {
+    const int row =
+        CallSheetVersions::deleteVersion(m_production, m_state.callSheets(), callSheetUUID);
+    if (row >= 0) {
+        m_versionsModel->rowRemoved(row);
+    }
+    configureCallSheetButtons();
+}
+
+void CallSheetViewController::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                                qint64 button) {
+    const QString name = alert->alertName();
+    const QString object = alert->object().toString();
+    alert->dismiss();
+    m_popover.clear();
+    if (button != 2) {
+        return;
+    }
+    if (name == QLatin1String("deleteVersion")) {
+        deleteVersionConfirmed(object);
+    } else if (name == QLatin1String("refreshCallsheet")) {
+        refreshConfirmed();
+    }
+}
+
+bool CallSheetViewController::performSegue(const QString& identifier, CallSheetPane* pane,
+                                           const QVariant& sender) {
+    if (CallSheetSegueRegistry::perform(identifier, *this, pane, sender)) {
+        return true;
+    }
+    showNotAvailable(identifier);
+    return false;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,154 @@
+// The call-sheet window's content: the heading of one shoot day, its four call times, its
+// versions and the tab strip whose tabs load the panes that edit the call sheet. It decides who
+// may manage the call sheet, runs "Refresh Call Sheet" after the user confirmed it, and opens
+// the editors the panes ask for.
+
+#pragma once
+
+#include "app/callsheet_editor/call_sheet_call_times.h"
+#include "app/callsheet_editor/call_sheet_day_state.h"
+#include "app/callsheet_editor/call_sheet_pane.h"
+#include "app/callsheet_panels/cast_crew_view_controller.h"
+#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/dialogs/popover.h"
+#include "app/shell/dialogs/select_time_view_delegate.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+
+namespace tarvo {
+
+class CallSheetVersionsModel;
+
+class CallSheetViewController : public QWidget,
+                                public CallSheetPaneHost,
+                                public AlertViewControllerDelegate,
+                                public SelectTimeViewDelegate {
+    Q_OBJECT
+
+public:
+    // Storyboard and identifiers of the editors the window itself opens.
+    static inline const QString kStoryboard = QStringLiteral("CallSheet");
+    static inline const QString kVersionEditorIdentifier =
+        QStringLiteral("callSheetVersionViewController");
+
+    // The production outlives the window; `document` may be null (tests).
+    CallSheetViewController(kestrin::Production& production, Document* document,
+                            QWidget* parent = nullptr);
+    ~CallSheetViewController() override;
+
+    // Shows the day (regenerating its rows only after a confirmed refresh); null only stores it.
+    void setStripBoardDay(const kestrin::StripBoardDayPtr& day);
+    // Opens on the "Production" tab with its production times.
+    void selectProductionTab();
+    // Tears down the shown tab's panes and gives back every record the window holds.
+    void cleanHouse();
+
+    // --- CallSheetPaneHost ----------------------------------------------------------------
+    bool canManageCallSheet() const override;
+    kestrin::StripBoardDayPtr stripBoardDay() const override { return m_state.day(); }
+    kestrin::StripBoardPtr stripBoard() const override { return m_state.stripBoard(); }
+    kestrin::Production* production() const override { return &m_production; }
+    Document* document() const override;
+    bool performSegue(const QString& identifier, CallSheetPane* pane,
+                      const QVariant& sender) override;
+    QWidget* callSheetWidget() override { return this; }
+
+    // --- tabs -----------------------------------------------------------------------------
+    void tabSegmentChanged(int segment);
+    void notesTabChanged(int segment);
+    int selectedSegment() const { return m_shownSegment; }
+    int selectedNotesSegment() const { return m_shownNotesSegment; }
+    // The panes of the shown tab in the order they got the day, then the notes pane.
+    std::vector<CallSheetPane*> shownPanes() const;
+    CastCrewViewController* container() const { return m_container; }
+
+    // --- call times -----------------------------------------------------------------------
+    void selectTime(QLineEdit* field);
+    void timeFieldEditingEnded(QLineEdit* field);
+    void selectTimeViewWantsToCancel(SelectTimeViewController* picker) override;
+    void selectTimeViewSelectedTimeForTextField(SelectTimeViewController* picker,
+                                                QLineEdit* textField) override;
+
+    // --- refresh, versions, alerts ---------------------------------------------------------
+    void refreshCallSheet();
+    void addVersion();
+    void editVersion(int row);
+    // Asks whether to delete the selected version; the answer acts on that version.
+    void deleteVersion();
+    void configureCallSheetButtons();
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+
+    // --- what tests read ------------------------------------------------------------------
+    const CallSheetDayState& state() const { return m_state; }
+    CallSheetDayState& state() { return m_state; }
+    CallSheetVersionsModel& versionsModel() { return *m_versionsModel; }
+    QListView* tvVersions() const { return m_tvVersions; }
+    QLabel* lblHeading() const { return m_lblHeading; }
+    QLabel* label(const QString& name) const;
+    QPushButton* button(const QString& name) const;
+    QLineEdit* tfCrewCallTime() const { return m_tfCrewCallTime; }
+    QLineEdit* tfShootingCallTime() const { return m_tfShootingCallTime; }
+    QLineEdit* tfRehearsalTime() const { return m_tfRehearsalTime; }
+    QLineEdit* tf2ndCallTime() const { return m_tf2ndCallTime; }
+    QTabBar* segTab() const { return m_segTab; }
+    Popover* popover() const { return m_popover; }
+
+Q_SIGNALS:
+    // The window's title changed with the day.
+    void titleChanged(const QString& title);
+
+private:
+    void buildView();
+    QLineEdit* addTimeField(class QGridLayout* grid, int column, const QString& caption,
+                            const char* name, QPushButton** picker);
+    void showDay();
+    void tearDownTab();
+    void tearDownNotesPane();
+    CallSheetPane* loadPane(const QString& identifier, int usingViewFor, const QString& title);
+    CallSheetTimeSlot slotOf(const QLineEdit* field) const;
+    void closePopover();
+    void refreshConfirmed();
+    void deleteVersionConfirmed(const QString& callSheetUUID);
+    void showNotAvailable(const QString& identifier);
+    // Whether the version editor is part of the program; says "Not Available Yet" when not.
+    bool versionEditorAvailable();
+    void openVersionEditor(const kestrin::CallSheet& callSheet, bool addingNew,
+                           qint64 numberInList);
+    int selectedVersionRow() const;
+
+    kestrin::Production& m_production;
+    QPointer<Document> m_document;
+    CallSheetDayState m_state;
+    bool m_refreshCallSheet = false;
+    QPointer<Popover> m_popover;
+    std::unique_ptr<CallSheetVersionsModel> m_versionsModel;
+
+    QLabel* m_lblHeading = nullptr;
+    QLineEdit* m_tfCrewCallTime = nullptr;
+    QLineEdit* m_tfShootingCallTime = nullptr;
+    QLineEdit* m_tfRehearsalTime = nullptr;
+    QLineEdit* m_tf2ndCallTime = nullptr;
+    QListView* m_tvVersions = nullptr;
+    QTabBar* m_segTab = nullptr;
+    QStackedWidget* m_tbTab = nullptr;
+    QTabBar* m_segNotesTab = nullptr;
+    QStackedWidget* m_tbTabProduction = nullptr;
+
+    int m_shownSegment = -1;
+    int m_shownNotesSegment = -1;
+    std::vector<QPointer<CallSheetPane>> m_tabPanes;  // in the order they got the day
+    QPointer<CastCrewViewController> m_container;
+    QPointer<CallSheetPane> m_notesPane;
+};
+
+}  // namespace tarvo

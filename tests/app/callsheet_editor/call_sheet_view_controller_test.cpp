@@ -1,0 +1,418 @@
+// The call-sheet window on real production files: who may manage the call sheet, the headings,
+// the default and typed call times, the tab switches through the pane contract, the refresh
+// question and the versions list.
+
+#include "app/callsheet_editor/call_sheet_view_controller.h"
+#include "app/callsheet_editor/call_sheet_notifications.h"
+#include "app/callsheet_editor/call_sheet_pane_registry.h"
+#include "app/callsheet_editor/call_sheet_tabs.h"
+#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_editor/call_sheet_versions.h"
+#include "app/callsheet_editor/call_sheet_versions_model.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "call_sheet_editor_fixture.h"
+#include "kestrin/core/production.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/strip_board.h"
+#include "support/locale_guard.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace tarvo {
+namespace {
+
+using test::CallSheetEditorFixture;
+
+// Answers the alert shown in the window's popover slot.
+void answer(CallSheetViewController& window, qint64 button) {
+    ASSERT_NE(window.popover(), nullptr);
+    auto* alert = qobject_cast<AlertViewController*>(window.popover()->contentWidget());
+    ASSERT_NE(alert, nullptr);
+    alert->alertPanelButtonClicked(button);
+}
+
+bool shown(const CallSheetViewController& window, const char* name) {
+    return window.button(QLatin1String(name))->isVisibleTo(&window);
+}
+
+TEST(CallSheetWindowTest, OnlyTheOwnerAndTheBoardUnitsScheduleOwnerAndPaperworkPAManage) {
+    struct Case {
+        const char* who;
+        qint64 role;  // -1: the file owner
+        bool otherUnit;
+        bool manages;
+    };
+    const Case cases[] = {{"file owner", -1, false, true},
+                          {"schedule owner", 1, false, true},
+                          {"paperwork PA", 4, false, true},
+                          {"approver", 3, false, false},
+                          {"stripboard approver", 2, false, false},
+                          {"department head", 5, false, false},
+                          {"reviewer", 6, false, false},
+                          {"other unit's owner", 1, true, false},
+                          {"no role", 0, false, false}};
+    for (const Case& c : cases) {
+        CallSheetEditorFixture fixture;
+        const kestrin::StripBoardDayPtr day = fixture.addDay(2, 0);
+        if (c.role >= 0) {
+            fixture.becomeParticipantWithRole(
+                c.role, c.otherUnit ? fixture.addUnit(QStringLiteral("Second")) : QString());
+        }
+        CallSheetViewController window(fixture.production(), nullptr);
+        window.setStripBoardDay(day);
+        EXPECT_EQ(window.canManageCallSheet(), c.manages) << c.who;
+        EXPECT_EQ(shown(window, "cmdRefreshCallSheet"), c.manages) << c.who;
+        EXPECT_EQ(shown(window, "cmdSelectCrewCallTime"), c.manages) << c.who;
+        EXPECT_EQ(shown(window, "cmdAddVersion"), c.manages) << c.who;
+        EXPECT_EQ(shown(window, "cmdCopyCallSheet"), c.manages) << c.who;
+    }
+}
+
+TEST(CallSheetWindowTest, AccountingDayOneOffersNoCopy) {
+    CallSheetEditorFixture fixture;
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(fixture.addDay(1, 1));
+    EXPECT_FALSE(shown(window, "cmdCopyCallSheet"));
+    window.setStripBoardDay(fixture.addDay(2, 0));
+    EXPECT_TRUE(shown(window, "cmdCopyCallSheet"));
+}
+
+TEST(CallSheetWindowTest, HeadingsNameTheDayByTitleAccountingNumberOrNonShootingPhase) {
+    CallSheetEditorFixture fixture;
+    struct Case {
+        qint64 accounting;
+        const char* title;
+        const char* heading;
+    };
+    const Case cases[] = {{3, "Prep", "Call Sheet - Main Unit Prep"},
+                          {12, "", "Call Sheet - Main Unit Principal Day 12"},
+                          {0, "", "Call Sheet - Main Unit Non-Principal Day"}};
+    qint64 phaseDay = 1;
+    for (const Case& c : cases) {
+        const kestrin::StripBoardDayPtr day =
+            fixture.addDay(phaseDay++, c.accounting, QLatin1String(c.title));
+        CallSheetViewController window(fixture.production(), nullptr);
+        window.setStripBoardDay(day);
+        EXPECT_EQ(window.lblHeading()->text(), QLatin1String(c.heading));
+        QString title;
+        CallSheetDayState::headingFor(QStringLiteral("Film"), QStringLiteral("Main Unit"),
+                                      QStringLiteral("Principal"), *day, &title, nullptr);
+        EXPECT_EQ(title, QStringLiteral("Film - ") + QLatin1String(c.heading));
+    }
+}
+
+TEST(CallSheetWindowTest, LabelsShowTheDaysDateAndPlaceAndStayEmptyWithoutACalendarPhase) {
+    test::LocaleGuard locale("en_US");
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(3, 3);
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(day);
+    EXPECT_EQ(window.label(QStringLiteral("lblStripBoard"))->text(), QStringLiteral("Main Unit"));
+    EXPECT_EQ(window.label(QStringLiteral("lblUnit"))->text(), QStringLiteral("Main"));
+    EXPECT_EQ(window.label(QStringLiteral("lblPhase"))->text(), QStringLiteral("Principal"));
+    EXPECT_EQ(window.label(QStringLiteral("lblCalendar"))->text(), QStringLiteral("Shooting"));
+    EXPECT_EQ(window.label(QStringLiteral("lblWeekday"))->text(), QStringLiteral("Wednesday"));
+    EXPECT_EQ(window.label(QStringLiteral("lblPhaseDay"))->text(), QStringLiteral("3 of 20"));
+    EXPECT_FALSE(window.label(QStringLiteral("lblDate"))->text().isEmpty());
+
+    const auto board = kestrin::getRecordForUUID<kestrin::StripBoard>(fixture.production(),
+                                                                      fixture.stripBoardUUID);
+    board->setPhaseUUID(QStringLiteral("no-such-phase"));
+    ASSERT_TRUE(board->save());
+    CallSheetViewController bare(fixture.production(), nullptr);
+    bare.setStripBoardDay(day);
+    EXPECT_EQ(bare.label(QStringLiteral("lblDate"))->text(), QString());
+    EXPECT_EQ(bare.label(QStringLiteral("lblWeekday"))->text(), QString());
+    EXPECT_EQ(bare.label(QStringLiteral("lblPhaseDay"))->text(), QString());
+}
+
+// The crew, shooting and rehearsal times as the file holds them.
+QString storedTimes(CallSheetEditorFixture& fixture, const QString& dayUUID) {
+    const auto day = kestrin::loadRecord<kestrin::StripBoardDay>(fixture.production(), dayUUID);
+    return QStringList({day->crewCallTime(), day->shootCallTime(), day->rehearsalTime()})
+        .join(QLatin1Char('|'));
+}
+
+TEST(CallSheetWindowTest, DefaultCallTimesComeFromTheDayBeforeOrEightOClock) {
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr first = fixture.addDay(1, 1);
+    {
+        CallSheetViewController window(fixture.production(), nullptr);
+        window.setStripBoardDay(first);
+    }
+    EXPECT_EQ(storedTimes(fixture, first->key()), QStringLiteral("08:00:00|08:00:00|"));
+
+    const kestrin::StripBoardDayPtr fourth = fixture.addDay(4, 4);
+    fourth->setNextDayCrewCallTime(QStringLiteral("06:30:00"));
+    fourth->setCrewCallTime(QStringLiteral("07:00:00"));
+    fourth->setShootCallTime(QStringLiteral("07:30:00"));
+    fourth->setRehearsalTime(QStringLiteral("07:15:00"));
+    ASSERT_TRUE(fourth->save());
+    const kestrin::StripBoardDayPtr fifth = fixture.addDay(5, 5);
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(fifth);
+    EXPECT_EQ(storedTimes(fixture, fifth->key()), QStringLiteral("06:30:00|06:30:00|07:15:00"));
+    EXPECT_EQ(fifth->nextDayCrewCallTime(), QString());
+}
+
+struct PostCounter {
+    explicit PostCounter(const char* name) {
+        token = kestrin::NotificationCenter::defaultCenter().addObserver(
+            QLatin1String(name), nullptr, [this](const kestrin::Notification&) { ++count; });
+    }
+    ~PostCounter() { kestrin::NotificationCenter::defaultCenter().removeObserver(token); }
+    int count = 0;
+    kestrin::NotificationCenter::ObserverToken token = 0;
+};
+
+class CallSheetTypedTimeTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CallSheetTypedTimeTest, ATypedCrewCallStoresAndPostsOnceAndAgainNothing) {
+    test::LocaleGuard locale(GetParam());
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(day);
+    PostCounter calls(TRStripBoardDayCallTimesChanged);
+    window.tfCrewCallTime()->setText(QStringLiteral("19:30"));
+    window.timeFieldEditingEnded(window.tfCrewCallTime());
+    EXPECT_EQ(day->crewCallTime(), QStringLiteral("19:30:00"));
+    EXPECT_EQ(window.tfCrewCallTime()->text(),
+              CallSheetTimeField::shownTime(QStringLiteral("19:30:00")));
+    EXPECT_EQ(calls.count, 1);
+    window.timeFieldEditingEnded(window.tfCrewCallTime());
+    EXPECT_EQ(calls.count, 1);
+    EXPECT_EQ(
+        fixture.file().queryText(
+            "SELECT CrewCallTime FROM tblStripBoardDay WHERE StripBoardDayUUID = ?", {day->key()}),
+        QStringLiteral("19:30:00"));
+}
+
+TEST_P(CallSheetTypedTimeTest, EmptiedAndNonsenseFieldsFollowTheirOwnRules) {
+    test::LocaleGuard locale(GetParam());
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(day);
+    PostCounter calls(TRStripBoardDayCallTimesChanged);
+    PostCounter rehearsals(TRStripBoardDayRehearsalTimeChanged);
+
+    window.tfCrewCallTime()->setText(QString());
+    window.timeFieldEditingEnded(window.tfCrewCallTime());
+    EXPECT_EQ(day->crewCallTime(), QString());
+    EXPECT_EQ(calls.count, 1);
+    // Empty again while the day has none: the invalid-time alert, nothing stored or posted.
+    window.timeFieldEditingEnded(window.tfCrewCallTime());
+    EXPECT_EQ(calls.count, 1);
+    answer(window, 1);
+
+    window.tfShootingCallTime()->setText(QStringLiteral("later"));
+    window.timeFieldEditingEnded(window.tfShootingCallTime());
+    EXPECT_EQ(day->shootCallTime(), QStringLiteral("08:00:00"));
+    EXPECT_EQ(window.tfShootingCallTime()->text(), QStringLiteral("later"));
+    answer(window, 1);
+
+    window.tfRehearsalTime()->setText(QString());
+    window.timeFieldEditingEnded(window.tfRehearsalTime());
+    EXPECT_EQ(rehearsals.count, 1);
+    window.tf2ndCallTime()->setText(QStringLiteral("06:00"));
+    window.timeFieldEditingEnded(window.tf2ndCallTime());
+    window.tf2ndCallTime()->setText(QString());
+    window.timeFieldEditingEnded(window.tf2ndCallTime());
+    EXPECT_EQ(day->nextDayCrewCallTime(), QString());
+    EXPECT_EQ(calls.count, 1);
+}
+
+TEST_P(CallSheetTypedTimeTest, APickedTimeStoresLikeATypedOne) {
+    test::LocaleGuard locale(GetParam());
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(day);
+    PostCounter calls(TRStripBoardDayCallTimesChanged);
+    window.tfCrewCallTime()->setText(CallSheetTimeField::shownTime(QStringLiteral("06:45:00")));
+    window.selectTimeViewSelectedTimeForTextField(nullptr, window.tfCrewCallTime());
+    EXPECT_EQ(day->crewCallTime(), QStringLiteral("06:45:00"));
+    EXPECT_EQ(calls.count, 1);
+    window.selectTimeViewSelectedTimeForTextField(nullptr, window.tfCrewCallTime());
+    EXPECT_EQ(calls.count, 1);
+    window.tfCrewCallTime()->setText(QString());
+    window.selectTimeViewSelectedTimeForTextField(nullptr, window.tfCrewCallTime());
+    EXPECT_EQ(day->crewCallTime(), QString());
+    EXPECT_EQ(calls.count, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CallSheetTypedTimeTest, ::testing::Values("en_US", "de_DE"));
+
+// A pane that logs what the window asks of it.
+class LoggingPane : public CallSheetPane {
+public:
+    explicit LoggingPane(QString name, QStringList* log) : m_name(std::move(name)), m_log(log) {}
+    void setStripBoardDay(const kestrin::StripBoardDayPtr& day) override {
+        CallSheetPane::setStripBoardDay(day);
+        m_log->append(m_name + QStringLiteral(" day"));
+    }
+    void cleanHouse() override { m_log->append(m_name + QStringLiteral(" clean")); }
+
+private:
+    QString m_name;
+    QStringList* m_log;
+};
+
+class CallSheetTabsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : kPanes) {
+            CallSheetPaneRegistry::registerPane(QLatin1String(name), [this, name] {
+                return new LoggingPane(QLatin1String(name), &log);
+            });
+        }
+    }
+    void TearDown() override {
+        for (const char* name : kPanes) {
+            CallSheetPaneRegistry::unregisterPane(QLatin1String(name));
+        }
+    }
+    static constexpr const char* kPanes[] = {"callSheetCastViewController",
+                                             "callSheetParticipantsViewController",
+                                             "callSheetExtrasViewController"};
+    QStringList log;
+};
+
+TEST_F(CallSheetTabsWindowTest, LeavingCastCrewCleansCrewThenCastAndLoadsExtrasWithTheDay) {
+    CallSheetEditorFixture fixture;
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(fixture.addDay(1, 1));
+    window.tabSegmentChanged(2);
+    ASSERT_NE(window.container(), nullptr);
+    EXPECT_EQ(window.container()->topSectionTitle(), QStringLiteral("Cast"));
+    EXPECT_EQ(log, QStringList({"callSheetParticipantsViewController day",
+                                "callSheetCastViewController day"}));
+    log.clear();
+    window.tabSegmentChanged(3);
+    EXPECT_EQ(window.container(), nullptr);
+    EXPECT_EQ(log, QStringList({"callSheetParticipantsViewController clean",
+                                "callSheetCastViewController clean",
+                                "callSheetExtrasViewController day"}));
+    ASSERT_EQ(window.shownPanes().size(), 1u);
+    EXPECT_EQ(window.shownPanes()[0]->stripBoardDay(), window.stripBoardDay());
+    EXPECT_EQ(window.shownPanes()[0]->callSheetViewController(), &window);
+    log.clear();
+    window.cleanHouse();
+    EXPECT_EQ(log, QStringList({"callSheetExtrasViewController clean"}));
+    EXPECT_TRUE(window.shownPanes().empty());
+}
+
+TEST_F(CallSheetTabsWindowTest, UnbuiltPanesShowPlaceholdersAndProductionOpensOnTimes) {
+    CallSheetEditorFixture fixture;
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(fixture.addDay(1, 1));
+    window.tabSegmentChanged(4);
+    ASSERT_EQ(window.shownPanes().size(), 1u);
+    EXPECT_EQ(window.shownPanes()[0]->objectName(),
+              QStringLiteral("callSheetElementsViewController"));
+    window.selectProductionTab();
+    EXPECT_EQ(window.selectedSegment(), kCallSheetProductionSegment);
+    EXPECT_EQ(window.selectedNotesSegment(), 0);
+    ASSERT_EQ(window.shownPanes().size(), 1u);
+    EXPECT_EQ(window.shownPanes()[0]->objectName(),
+              QStringLiteral("productionTimesViewController"));
+    window.notesTabChanged(3);
+    ASSERT_EQ(window.shownPanes().size(), 1u);
+    EXPECT_EQ(window.shownPanes()[0]->usingViewFor(), 3);
+}
+
+TEST_F(CallSheetTabsWindowTest, OpeningNeverRegeneratesAndYesDoesAndReturnsToTheTab) {
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    fixture.file().execute(
+        "INSERT INTO tblDepartment (DepartmentUUID, Title) VALUES ('dept-grip', 'Grip')");
+    fixture.file().execute(
+        "INSERT INTO tblScheduledDepartment (ScheduledDepartmentUUID, StripBoardDayUUID, "
+        "DepartmentUUID) VALUES ('stale', ?, 'dept-grip')",
+        {day->key()});
+    const char* live =
+        "SELECT COUNT(*) FROM tblScheduledDepartment WHERE "
+        "ScheduledDepartmentUUID = 'stale' AND DeletedFlag = 0";
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(day);
+    window.tabSegmentChanged(3);
+    window.refreshCallSheet();
+    answer(window, 1);
+    EXPECT_EQ(fixture.file().queryInteger(live), 1);
+    window.refreshCallSheet();
+    answer(window, 2);
+    EXPECT_EQ(fixture.file().queryInteger(live), 0);
+    EXPECT_EQ(window.selectedSegment(), 3);
+    EXPECT_EQ(log.last(), QStringLiteral("callSheetExtrasViewController day"));
+}
+
+TEST(CallSheetVersionsWindowTest, VersionsListOldestFirstAndTheDeleteQuestionKeepsItsVersion) {
+    test::TempFolder folder;
+    kestrin::UserDefaults::setPathOverride(folder.filePath(QStringLiteral("defaults.ini")));
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    const QString nine = fixture.addVersion(day->key(), QStringLiteral("03/04/2025 09:00:00"));
+    const QString half = fixture.addVersion(day->key(), QStringLiteral("03/04/2025 07:30:00"));
+    {
+        CallSheetViewController window(fixture.production(), nullptr);
+        window.setStripBoardDay(day);
+        ASSERT_EQ(window.versionsModel().rowCount(), 2);
+        EXPECT_EQ(window.versionsModel().callSheetAt(0)->key(), half);
+        EXPECT_FALSE(shown(window, "cmdDeleteVersion"));
+        window.tvVersions()->setCurrentIndex(window.versionsModel().index(1));
+        EXPECT_TRUE(shown(window, "cmdDeleteVersion"));
+        window.deleteVersion();
+        // The selection moves before the answer: the version asked about goes.
+        window.tvVersions()->setCurrentIndex(window.versionsModel().index(0));
+        answer(window, 2);
+        ASSERT_EQ(window.versionsModel().rowCount(), 1);
+        EXPECT_EQ(window.versionsModel().callSheetAt(0)->key(), half);
+        EXPECT_EQ(fixture.file().queryInteger(
+                      "SELECT DeletedFlag FROM tblCallSheet WHERE CallSheetUUID = ?", {nine}),
+                  1);
+        // Without a version editor, add inserts nothing.
+        window.addVersion();
+        EXPECT_EQ(window.versionsModel().rowCount(), 1);
+    }
+    EXPECT_EQ(
+        fixture.file().queryInteger("SELECT COUNT(*) FROM tblCallSheet WHERE DeletedFlag = 0"), 1);
+    kestrin::UserDefaults::setPathOverride(QString());
+}
+
+TEST(CallSheetVersionsWindowTest, ANewVersionTakesTheColourOfItsPlaceAndCancelTakesItBack) {
+    test::TempFolder folder;
+    kestrin::UserDefaults::setPathOverride(folder.filePath(QStringLiteral("defaults.ini")));
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    kestrin::RecordList<kestrin::CallSheet> list;
+    ASSERT_TRUE(CallSheetVersions::addVersion(fixture.production(), list, day->key()));
+    ASSERT_TRUE(CallSheetVersions::addVersion(fixture.production(), list, day->key()));
+    const kestrin::CallSheetPtr third =
+        CallSheetVersions::addVersion(fixture.production(), list, day->key());
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->versionColor(), QStringLiteral("255|255|255|255"));
+    EXPECT_EQ(
+        kestrin::UserDefaults::standard().stringForKey(QStringLiteral("TRCallSheetVersionColor3")),
+        QStringLiteral("255|255|255|255"));
+    kestrin::UserDefaults::standard().setString(QStringLiteral("TRCallSheetVersionColor3"),
+                                                QStringLiteral("255|0|0|255"));
+    EXPECT_EQ(CallSheetVersions::cancelNewVersion(fixture.production(), list, third), 2);
+    EXPECT_EQ(list.size(), 2u);
+    const kestrin::CallSheetPtr red =
+        CallSheetVersions::addVersion(fixture.production(), list, day->key());
+    EXPECT_EQ(red->versionColor(), QStringLiteral("255|0|0|255"));
+    EXPECT_EQ(
+        fixture.file().queryInteger("SELECT COUNT(*) FROM tblCallSheet WHERE DeletedFlag = 0"), 3);
+    kestrin::releaseRecords(fixture.production(), list, false);
+    kestrin::UserDefaults::setPathOverride(QString());
+}
+
+}  // namespace
+}  // namespace tarvo
