@@ -1,0 +1,104 @@
+// The approval test, status and row heights of the call-sheet version sheet.
+
+#include "app/callsheet_output/call_sheet_version_rules.h"
+
+#include "kestrin/callsheet/call_sheet_day_finders.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/text_measuring.h"
+#include "kestrin/crew/unit_participant_record.h"
+#include "kestrin/crew/unit_participant_repository.h"
+#include "kestrin/records/call_sheet_approval.h"
+
+#include <QFont>
+
+namespace tarvo {
+
+namespace {
+
+// The version's approvals of the participant; the first one, or none.
+kestrin::CallSheetApprovalPtr approvalOf(
+    const kestrin::RecordList<kestrin::CallSheetApproval>& approvals,
+    const QString& participantUUID) {
+    for (const auto& approval : approvals) {
+        if (approval->participantUUID() == participantUUID) {
+            return approval;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CallSheetVersionRules::retainApprovalRows(kestrin::Production& production,
+                                               kestrin::RecordList<kestrin::UnitParticipant>& rows,
+                                               const QString& unitUUID) {
+    kestrin::retainUnitParticipantsForUnitUUIDWithUnitRoleType(production, rows, unitUUID,
+                                                               kApproverRole);
+    kestrin::retainUnitParticipantsForUnitUUIDWithUnitRoleType(production, rows, unitUUID,
+                                                               kReviewerRole);
+    kestrin::sortWithComparison<kestrin::UnitParticipant>(rows,
+                                                          &kestrin::sortByTitleParticipantName);
+}
+
+bool CallSheetVersionRules::isApproved(kestrin::Production& production,
+                                       const kestrin::CallSheet& callSheet,
+                                       const QString& unitUUID) {
+    kestrin::RetainedRecords<kestrin::UnitParticipant> approvers(production);
+    kestrin::retainUnitParticipantsForUnitUUIDWithUnitRoleType(production, approvers.list(),
+                                                               unitUUID, kApproverRole);
+    if (approvers.empty()) {
+        return true;
+    }
+    kestrin::RetainedRecords<kestrin::CallSheetApproval> approvals(production);
+    kestrin::retainCallSheetApprovalsForCallSheetUUID(production, approvals.list(),
+                                                      callSheet.callSheetUUID());
+    for (const auto& approver : approvers) {
+        bool approved = false;
+        for (const auto& approval : approvals) {
+            if (approval->participantUUID() == approver->participantUUID() &&
+                !approval->approvedByUUID().isEmpty()) {
+                approved = true;
+                break;
+            }
+        }
+        if (!approved) {
+            return false;
+        }
+    }
+    return true;
+}
+
+qint64 CallSheetVersionRules::generatedStatus(kestrin::Production& production,
+                                              const kestrin::CallSheet& callSheet,
+                                              const QString& unitUUID) {
+    return isApproved(production, callSheet, unitUUID) ? kApproved : kNotApproved;
+}
+
+bool CallSheetVersionRules::offersDistribute(kestrin::Production& production,
+                                             const kestrin::CallSheet& callSheet,
+                                             const QString& unitUUID) {
+    return !callSheet.attachmentUUID().isEmpty() && isApproved(production, callSheet, unitUUID);
+}
+
+qreal CallSheetVersionRules::rowHeight(kestrin::Production& production,
+                                       const kestrin::CallSheet& callSheet,
+                                       const kestrin::UnitParticipant& row, qreal standardHeight) {
+    kestrin::RetainedRecords<kestrin::CallSheetApproval> approvals(production);
+    kestrin::retainCallSheetApprovalsForCallSheetUUID(production, approvals.list(),
+                                                      callSheet.callSheetUUID());
+    const auto approval = approvalOf(approvals.list(), row.participantUUID());
+    if (!approval) {
+        return standardHeight;
+    }
+    QFont font;
+    font.setPointSizeF(kNoteFontSize);
+    return standardHeight + kestrin::heightInWidth(approval->notes(), float(kNoteWidth), font);
+}
+
+QString CallSheetVersionRules::colorDefaultsKey(bool productionReport, qint64 numberInList) {
+    return (productionReport ? QStringLiteral("TRProductionReportVersionColor%1")
+                             : QStringLiteral("TRCallSheetVersionColor%1"))
+        .arg(numberInList);
+}
+
+}  // namespace tarvo
