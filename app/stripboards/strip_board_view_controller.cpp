@@ -10,6 +10,7 @@
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/received_strip_observer.h"
 #include "app/stripboards/strip_board_header.h"
+#include "app/stripboards/strip_board_notes_approvals_view.h"
 #include "app/stripboards/strip_board_text_export.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_repository.h"
@@ -64,6 +65,9 @@ StripBoardViewController::StripBoardViewController(kestrin::Production& producti
     m_tabs = new QTabWidget(this);
     m_schedule = new StripBoardScheduleViewController(production, m_tabs);
     m_tabs->addTab(m_schedule, tr("Schedule"));
+    m_notesApprovals = new StripBoardNotesApprovalsView(production, this);
+    m_tabs->addTab(m_notesApprovals->notesPage(), tr("Notes"));
+    m_tabs->addTab(m_notesApprovals->approvalsPage(), tr("Approvals"));
     layout->addWidget(m_tabs, 1);
     m_receivedStrips = std::make_unique<ReceivedStripObserver>(m_schedule->schedule());
     connect(m_schedule, &StripBoardScheduleViewController::minimumWindowWidthChanged, this,
@@ -158,6 +162,7 @@ void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board
         releaseRecords(m_production, m_calendars, false);
         m_calendars.clear();
         m_schedule->cleanHouse();
+        m_notesApprovals->setStripBoard(nullptr);
         if (m_heldBoard) {
             releaseRecords(m_production, RecordList<StripBoard>{m_board}, false);
         }
@@ -194,7 +199,12 @@ void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board
     refreshCalendars();
     fillHeader();
     m_schedule->setStripBoard(board);
+    m_notesApprovals->setStripBoard(board);
     configureForCurrentUser();
+}
+
+void StripBoardViewController::setAccountVerifier(std::function<bool()> verifier) {
+    m_notesApprovals->setAccountVerifier(std::move(verifier));
 }
 
 void StripBoardViewController::fillHeader() {
@@ -224,6 +234,7 @@ void StripBoardViewController::configureForCurrentUser() {
     m_cmbCalendar->setEnabled(rights.manage);
     m_chkActive->setEnabled(rights.manage);
     m_cmdCopyStripboard->setVisible(rights.copy);
+    m_notesApprovals->configureForCurrentUser();
 }
 
 void StripBoardViewController::refreshCalendars() {

@@ -38,6 +38,7 @@ class EditDayViewController;
 class Popover;
 class ProgressViewController;
 class ReceivedStripObserver;
+class StripBoardNotesApprovalsView;
 class SelectStripStylesViewController;
 class StripBoardScheduleViewController;
 
@@ -78,6 +79,10 @@ public:
     void setRouteOpener(std::function<void(const WindowRoute&)> opener) {
         m_routeOpener = std::move(opener);
     }
+
+    // Proves the online account again before a digital approval.
+    void setAccountVerifier(std::function<bool()> verifier);
+    StripBoardNotesApprovalsView* notesApprovals() const { return m_notesApprovals; }
 
     // The header.
     void configureForCurrentUser();
@@ -152,6 +157,7 @@ private:
     QPointer<Popover> m_popover;
     std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
     QTabWidget* m_tabs = nullptr;
+    StripBoardNotesApprovalsView* m_notesApprovals = nullptr;
     StripBoardScheduleViewController* m_schedule = nullptr;
     std::unique_ptr<ReceivedStripObserver> m_receivedStrips;
     int m_minimumWindowWidth = 1189;

@@ -4,8 +4,10 @@
 // menu (its commands and the board's boneyard) run on the stripboard window in front and are
 // enabled by its schedule's rules.
 
+#include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/login_window_interface.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
@@ -16,8 +18,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 namespace tarvo {
 
@@ -53,6 +57,21 @@ void addScheduleItem(ShellRegistrar& shell, const char* outlet, const char* titl
     shell.menu.addItem(MainMenu::Menu::Production, name, name, translate(title));
 }
 
+// The log-in window in verify-only mode; whether the user logged in again.
+bool verifyAccount(Document& document) {
+    std::unique_ptr<QWidget> made(document.services().windows().instantiate(
+        QString::fromLatin1(kLoginStoryboard), QString::fromLatin1(kLoginWindowIdentifier),
+        nullptr));
+    auto* window = qobject_cast<QDialog*>(made.get());
+    auto* login = dynamic_cast<LoginWindowInterface*>(made.get());
+    if (!window || !login) {
+        return false;
+    }
+    login->setVerifyOnly(true);
+    window->setWindowModality(Qt::ApplicationModal);
+    return window->exec() == LoginWindowInterface::kResultLoggedIn;
+}
+
 void registerStripboardViews(ShellRegistrar& shell) {
     shell.windows.registerFactory(
         QStringLiteral("Stripboard"), QStringLiteral("stripBoardWindowController"),
@@ -71,6 +90,7 @@ void registerStripboardViews(ShellRegistrar& shell) {
             };
             window->scheduleViewController()->setRouteOpener(opener);
             window->setRouteOpener(opener);
+            window->setAccountVerifier([owner] { return owner && verifyAccount(*owner); });
             return window;
         });
     // The production's list of boards, from the Production menu's Stripboards item.

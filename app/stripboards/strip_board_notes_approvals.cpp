@@ -1,0 +1,160 @@
+#include "app/stripboards/strip_board_notes_approvals.h"
+
+#include "app/calendar_views/calendar_write.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/unit_participant_repository.h"
+#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/notes/note_repository.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/unit_participant.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/strips/strip_board_approval_repository.h"
+
+#include <QDateTime>
+
+namespace tarvo {
+
+using namespace kestrin;
+
+StripBoardNotesApprovals::StripBoardNotesApprovals(Production& production)
+    : m_production(production) {}
+
+StripBoardNotesApprovals::~StripBoardNotesApprovals() {
+    cleanHouse();
+}
+
+void StripBoardNotesApprovals::cleanHouse() {
+    releaseRecords(m_production, m_notes, false);
+    m_notes.clear();
+    releaseRecords(m_production, m_approvals, false);
+    m_approvals.clear();
+}
+
+void StripBoardNotesApprovals::setStripBoard(const StripBoardPtr& board) {
+    cleanHouse();
+    m_board = board;
+    refreshNotes();
+    refreshApprovals();
+}
+
+void StripBoardNotesApprovals::refreshNotes() {
+    releaseRecords(m_production, m_notes, false);
+    m_notes.clear();
+    const auto user = m_production.currentUser();
+    if (!m_board || !user) {
+        return;
+    }
+    // Another participant's private notes stay theirs.
+    retainNotesForEntityUUIDNoteOwnerUUID(m_production, m_notes, m_board->stripBoardUUID(),
+                                          user->participantUUID());
+    sortWithComparison(m_notes, &sortByCreatedDateNote);
+}
+
+void StripBoardNotesApprovals::refreshApprovals() {
+    releaseRecords(m_production, m_approvals, false);
+    m_approvals.clear();
+    if (!m_board) {
+        return;
+    }
+    retainStripBoardApprovalsForStripBoardUUID(m_production, m_approvals,
+                                               m_board->stripBoardUUID());
+    mergeSort(m_approvals,
+              [this](const StripBoardApprovalPtr& later, const StripBoardApprovalPtr& earlier) {
+                  return sortByApproverName(m_production, *later, *earlier) < 0;
+              });
+}
+
+bool StripBoardNotesApprovals::deleteNote(const NotePtr& note) {
+    const auto user = m_production.currentUser();
+    if (!note || !user || note->noteOwnerUUID() != user->participantUUID() ||
+        !note->deleteFromDatabaseWithGroupUUID(QString())) {
+        return false;
+    }
+    std::erase(m_notes, note);
+    releaseRecords(m_production, RecordList<Note>{note}, true);
+    return true;
+}
+
+std::vector<std::pair<QString, QString>> StripBoardNotesApprovals::approverCandidates() const {
+    std::vector<std::pair<QString, QString>> candidates;
+    if (!m_board) {
+        return candidates;
+    }
+    RetainedRecords<UnitParticipant> members(m_production);
+    retainUnitParticipantsForUnitUUIDWithUnitRoleType(
+        m_production, members.list(), m_board->unitUUID(), kUnitRoleStripBoardApprover);
+    for (const auto& member : members.list()) {
+        const QString key = member->participantUUID();
+        const bool asked = std::any_of(m_approvals.begin(), m_approvals.end(),
+                                       [&key](const StripBoardApprovalPtr& approval) {
+                                           return approval->participantUUID() == key;
+                                       });
+        const bool listed = std::any_of(candidates.begin(), candidates.end(),
+                                        [&key](const auto& entry) { return entry.first == key; });
+        const auto participant = getRecordForUUID<Participant>(m_production, key);
+        if (!asked && !listed && participant) {
+            candidates.emplace_back(key, fullName(*participant));
+        }
+    }
+    mergeSort(candidates, [](const auto& later, const auto& earlier) {
+        return later.second.compare(earlier.second, Qt::CaseInsensitive) < 0;
+    });
+    return candidates;
+}
+
+bool StripBoardNotesApprovals::addApprovers(const QStringList& participantUUIDs) {
+    if (!m_board || participantUUIDs.isEmpty()) {
+        return false;
+    }
+    CalendarWrite write(m_production);
+    for (const QString& participantUUID : participantUUIDs) {
+        auto approval = std::make_shared<StripBoardApproval>();
+        approval->setStripBoardUUID(m_board->stripBoardUUID());
+        approval->setParticipantUUID(participantUUID);
+        approval->setApprovalMethod(0);
+        write.insert(approval);
+    }
+    if (!write.finish()) {
+        return false;
+    }
+    refreshApprovals();
+    postApprovalsChanged();
+    return true;
+}
+
+bool StripBoardNotesApprovals::approve(const StripBoardApprovalPtr& approval, qint64 method) {
+    const auto user = m_production.currentUser();
+    if (!approval || !user) {
+        return false;
+    }
+    approval->setApprovedByUUID(user->participantUUID());
+    approval->setApprovalMethod(method);
+    // The file keeps the day of an approval (the column holds a date).
+    approval->setApprovedDateTime(dateStringForTransportingFromDate(QDateTime::currentDateTime()));
+    if (!approval->save()) {
+        approval->loadFromPrimaryKey(approval->stripBoardApprovalUUID(), m_production);
+        return false;
+    }
+    postApprovalsChanged();
+    return true;
+}
+
+bool StripBoardNotesApprovals::deleteApproval(const StripBoardApprovalPtr& approval) {
+    if (!approval || !approval->deleteFromDatabaseWithGroupUUID(QString())) {
+        return false;
+    }
+    std::erase(m_approvals, approval);
+    releaseRecords(m_production, RecordList<StripBoardApproval>{approval}, true);
+    postApprovalsChanged();
+    return true;
+}
+
+void StripBoardNotesApprovals::postApprovalsChanged() {
+    NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(TRStripBoardActiveChangedNotification));
+}
+
+}  // namespace tarvo

@@ -1,0 +1,259 @@
+#include "app/stripboards/strip_board_notes_approvals_view.h"
+
+#include "app/notes_views/entity_notes_editing.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
+#include "app/stripboard/strip_board_approval_row.h"
+#include "app/stripboards/strip_board_header.h"
+#include "kestrin/records/participant.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+using namespace kestrin;
+
+namespace {
+
+const QString kDeleteNoteAlert = QStringLiteral("deleteNote");
+const QString kDeleteApprovalAlert = QStringLiteral("deleteApproval");
+const QString kApproveAlert = QStringLiteral("approveStripboard");
+constexpr int kKeyRole = Qt::UserRole + 60;
+
+}  // namespace
+
+StripBoardNotesApprovalsView::StripBoardNotesApprovalsView(Production& production, QWidget* owner)
+    : QObject(owner), m_production(production), m_owner(owner), m_lists(production) {
+    m_notesPage = new QWidget(owner);
+    m_tvNotes = new QListWidget(m_notesPage);
+    m_attachments = new QListWidget(m_notesPage);
+    m_attachments->hide();
+    m_cmdAddNote = new QPushButton(tr("Add Note"), m_notesPage);
+    m_cmdDeleteNote = new QPushButton(tr("Delete Note"), m_notesPage);
+    auto* noteButtons = new QHBoxLayout;
+    noteButtons->addWidget(m_cmdAddNote);
+    noteButtons->addWidget(m_cmdDeleteNote);
+    noteButtons->addStretch();
+    auto* notesLayout = new QVBoxLayout(m_notesPage);
+    notesLayout->addWidget(m_tvNotes);
+    notesLayout->addLayout(noteButtons);
+    m_notesEditing = new EntityNotesEditing(production, m_tvNotes, m_attachments, owner);
+    m_notesEditing->setMessageHandler(
+        [this](const QString& title, const QString& text) { message(title, text); });
+
+    m_approvalsPage = new QWidget(owner);
+    m_tvApprovals = new QListWidget(m_approvalsPage);
+    m_cmdAddApproval = new QPushButton(tr("Add Approvers"), m_approvalsPage);
+    m_cmdDeleteApproval = new QPushButton(tr("Delete Approval"), m_approvalsPage);
+    m_cmdApprove = new QPushButton(tr("Approve"), m_approvalsPage);
+    auto* approvalButtons = new QHBoxLayout;
+    approvalButtons->addWidget(m_cmdAddApproval);
+    approvalButtons->addWidget(m_cmdDeleteApproval);
+    approvalButtons->addStretch();
+    approvalButtons->addWidget(m_cmdApprove);
+    auto* approvalsLayout = new QVBoxLayout(m_approvalsPage);
+    approvalsLayout->addWidget(m_tvApprovals);
+    approvalsLayout->addLayout(approvalButtons);
+
+    connect(m_cmdAddNote, &QPushButton::clicked, this, [this] { m_notesEditing->addNote(); });
+    connect(m_cmdDeleteNote, &QPushButton::clicked, this, [this] { deleteNote(); });
+    connect(m_notesEditing, &EntityNotesEditing::changed, this, [this] {
+        m_lists.refreshNotes();
+        reloadNotes();
+    });
+    connect(m_tvNotes, &QListWidget::currentRowChanged, this,
+            [this] { configureForCurrentUser(); });
+    connect(m_cmdAddApproval, &QPushButton::clicked, this, [this] { selectApprovers(); });
+    connect(m_cmdDeleteApproval, &QPushButton::clicked, this, [this] { deleteApproval(); });
+    connect(m_cmdApprove, &QPushButton::clicked, this, [this] { approveSelected(); });
+    connect(m_tvApprovals, &QListWidget::currentRowChanged, this,
+            [this] { configureForCurrentUser(); });
+}
+
+StripBoardNotesApprovalsView::~StripBoardNotesApprovalsView() = default;
+
+void StripBoardNotesApprovalsView::setStripBoard(const StripBoardPtr& board) {
+    m_board = board;
+    m_notesEditing->setEntityUUID(board ? board->stripBoardUUID() : QString());
+    m_lists.setStripBoard(board);
+    reloadNotes();
+    reloadApprovals();
+}
+
+void StripBoardNotesApprovalsView::reloadNotes() {
+    m_tvNotes->clear();
+    for (const auto& note : m_lists.notes()) {
+        m_notesEditing->addNoteRow(*note);
+    }
+    configureForCurrentUser();
+}
+
+void StripBoardNotesApprovalsView::reloadApprovals() {
+    m_tvApprovals->clear();
+    for (const auto& approval : m_lists.approvals()) {
+        const StripBoardApprovalRowText row = StripBoardApprovalRow::fill(m_production, *approval);
+        const QString text = approval->approvedByUUID().isEmpty()
+                                 ? row.approverName
+                                 : tr("%1 - approved by %2, %3 (%4)")
+                                       .arg(row.approverName, row.approvedByName, row.approvedDate,
+                                            row.approvedMethod);
+        auto* item = new QListWidgetItem(text, m_tvApprovals);
+        item->setData(kKeyRole, approval->stripBoardApprovalUUID());
+    }
+    configureForCurrentUser();
+}
+
+void StripBoardNotesApprovalsView::configureForCurrentUser() {
+    if (!m_board) {
+        return;
+    }
+    const int noteRow = m_tvNotes->currentRow();
+    const auto& notes = m_lists.notes();
+    const QString noteOwner = noteRow >= 0 && noteRow < static_cast<int>(notes.size())
+                                  ? notes[static_cast<size_t>(noteRow)]->noteOwnerUUID()
+                                  : QString();
+    const int approvalRow = m_tvApprovals->currentRow();
+    const auto& approvals = m_lists.approvals();
+    const bool approvalSelected =
+        approvalRow >= 0 && approvalRow < static_cast<int>(approvals.size());
+    const StripBoardHeaderRights rights =
+        StripBoardHeader::rights(m_production, *m_board, approvalSelected, noteOwner);
+    m_cmdAddNote->setVisible(true);
+    m_cmdDeleteNote->setVisible(rights.deleteNote);
+    m_cmdAddApproval->setVisible(rights.addApproval);
+    m_cmdDeleteApproval->setVisible(rights.deleteApproval);
+    m_cmdApprove->setVisible(
+        approvalSelected &&
+        StripBoardApprovalRow::fill(m_production, *approvals[static_cast<size_t>(approvalRow)])
+            .approveShown);
+}
+
+void StripBoardNotesApprovalsView::ask(const QString& name, const QString& title,
+                                       const QString& text, const QString& button1,
+                                       const QString& button2, QWidget* anchor) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    auto* alert = new AlertViewController(name, title, text, button1, button2, QString(), 1, 0);
+    alert->setDelegate(this);
+    m_popover = alert->showInPopover(anchor);
+}
+
+void StripBoardNotesApprovalsView::deleteNote() {
+    const int row = m_tvNotes->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_lists.notes().size())) {
+        return;
+    }
+    m_askedNote = m_lists.notes()[static_cast<size_t>(row)];
+    ask(kDeleteNoteAlert, tr("Delete Note"), tr("Are you sure you want to delete this note?"),
+        tr("No"), tr("Yes"), m_cmdDeleteNote);
+}
+
+void StripBoardNotesApprovalsView::deleteApproval() {
+    const int row = m_tvApprovals->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_lists.approvals().size())) {
+        return;
+    }
+    m_askedApproval = m_lists.approvals()[static_cast<size_t>(row)];
+    ask(kDeleteApprovalAlert, tr("Delete Approval"),
+        tr("Are you sure you want to delete the selected Approval?"), tr("No"), tr("Yes"),
+        m_cmdDeleteApproval);
+}
+
+void StripBoardNotesApprovalsView::approveSelected() {
+    const int row = m_tvApprovals->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_lists.approvals().size())) {
+        return;
+    }
+    const StripBoardApprovalPtr approval = m_lists.approvals()[static_cast<size_t>(row)];
+    if (!m_production.publishedDate().isEmpty()) {
+        // A published production's approval is proved by the online account.
+        if (!m_verifyAccount || !m_verifyAccount()) {
+            return;
+        }
+        if (!m_lists.approve(approval, StripBoardNotesApprovals::kDigitalApproval)) {
+            message(tr("Approve Stripboard"), tr("The approval could not be saved."));
+        }
+        reloadApprovals();
+        return;
+    }
+    m_askedApproval = approval;
+    ask(kApproveAlert, tr("Approve Stripboard"),
+        tr("Are you sure you want to mark this stripboard as approved for this stripboard "
+           "approver?"),
+        tr("Yes"), tr("No"), m_cmdApprove);
+}
+
+void StripBoardNotesApprovalsView::selectApprovers() {
+    if (!m_board) {
+        return;
+    }
+    QDialog picker(m_owner);
+    picker.setWindowTitle(tr("Select %1 Stripboard Approvers").arg(m_board->title()));
+    auto* list = new QListWidget(&picker);
+    for (const auto& [participantUUID, name] : m_lists.approverCandidates()) {
+        auto* item = new QListWidgetItem(name, list);
+        item->setData(kKeyRole, participantUUID);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &picker);
+    auto* layout = new QVBoxLayout(&picker);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &picker, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &picker, &QDialog::reject);
+    picker.setWindowModality(Qt::WindowModal);
+    if (picker.exec() != QDialog::Accepted) {
+        return;
+    }
+    QStringList chosen;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->checkState() == Qt::Checked) {
+            chosen.append(list->item(row)->data(kKeyRole).toString());
+        }
+    }
+    if (!chosen.isEmpty() && !m_lists.addApprovers(chosen)) {
+        message(tr("Add Approvers"), tr("The approvers could not be added."));
+    }
+    reloadApprovals();
+}
+
+void StripBoardNotesApprovalsView::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                                     qint64 button) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    const NotePtr note = std::exchange(m_askedNote, nullptr);
+    const StripBoardApprovalPtr approval = std::exchange(m_askedApproval, nullptr);
+    if (alert->alertName() == kDeleteNoteAlert && button == 2 && note) {
+        if (!m_lists.deleteNote(note)) {
+            message(tr("Delete Note"), tr("The note could not be deleted."));
+        }
+        reloadNotes();
+    } else if (alert->alertName() == kDeleteApprovalAlert && button == 2 && approval) {
+        if (!m_lists.deleteApproval(approval)) {
+            message(tr("Delete Approval"), tr("The approval could not be deleted."));
+        }
+        reloadApprovals();
+    } else if (alert->alertName() == kApproveAlert && button == 1 && approval) {
+        if (!m_lists.approve(approval, StripBoardNotesApprovals::kManualApproval)) {
+            message(tr("Approve Stripboard"), tr("The approval could not be saved."));
+        }
+        reloadApprovals();
+    }
+}
+
+void StripBoardNotesApprovalsView::message(const QString& title, const QString& text) {
+    AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly, title, text,
+                                              nullptr, m_owner);
+}
+
+}  // namespace tarvo
