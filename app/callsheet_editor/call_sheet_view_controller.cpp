@@ -14,6 +14,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
@@ -150,7 +151,8 @@ void CallSheetViewController::buildView() {
     auto* actions = new QVBoxLayout;
     connect(addButton(actions, tr("Refresh Call Sheet"), "cmdRefreshCallSheet"),
             &QPushButton::clicked, this, &CallSheetViewController::refreshCallSheet);
-    addButton(actions, tr("Copy Call Sheet"), "cmdCopyCallSheet");
+    connect(addButton(actions, tr("Copy Call Sheet"), "cmdCopyCallSheet"), &QPushButton::clicked,
+            this, &CallSheetViewController::copyCallSheet);
     addButton(actions, tr("Notify"), "cmdNotify");
     times->addLayout(actions, 0, 4, 3, 1);
     layout->addLayout(times);
@@ -592,6 +594,53 @@ bool CallSheetViewController::performSegue(const QString& identifier, CallSheetP
     }
     showNotAvailable(identifier);
     return false;
+}
+
+// --- copy from the day before --------------------------------------------------------------
+
+void CallSheetViewController::showMessage(const QString& title, const QString& message,
+                                          QWidget* anchor) {
+    closePopover();
+    AlertViewController* alert = AlertViewController::showMessageInPopover(
+        AlertViewController::kMessageOnly, title, message, this, anchor ? anchor : this);
+    m_popover = alert->parentPopover();
+}
+
+void CallSheetViewController::copyCallSheet() {
+    const kestrin::StripBoardDayPtr day = m_state.day();
+    if (!day || !m_state.canCopyCallSheet()) {
+        return;
+    }
+    const CallSheetCopyOffer offer = CallSheetDayCopy::offer(m_production, *day);
+    if (!offer.sourceDay) {
+        showMessage(tr("Copy Call Sheet"),
+                    tr("There is no previous shoot day on this stripboard to copy the call sheet "
+                       "from."),
+                    button(QStringLiteral("cmdCopyCallSheet")));
+        return;
+    }
+    m_copySheet = new CopyFromCallSheetDayViewController;
+    m_copySheet->setDelegate(this);
+    m_copySheet->setTitle(offer.title);
+    m_copySheet->setInstructions(offer.instructions);
+    m_copySheet->tick(offer.ticks);
+    SheetHost::presentAsSheet(m_copySheet, this);
+}
+
+void CallSheetViewController::copyFromCallSheetDayViewWantsToCancel(
+    CopyFromCallSheetDayViewController* sheet) {
+    SheetHost::dismissSheet(sheet);
+}
+
+void CallSheetViewController::copyFromCallSheetDayViewWantsToProceed(
+    CopyFromCallSheetDayViewController* sheet) {
+    const CallSheetCopyChoice choice = sheet->choice();
+    SheetHost::dismissSheet(sheet);
+    const kestrin::StripBoardDayPtr day = m_state.day();
+    QString error;
+    if (day && !CallSheetDayCopy::run(m_production, *day, choice, &error)) {
+        showMessage(tr("Copy Call Sheet"), error, button(QStringLiteral("cmdCopyCallSheet")));
+    }
 }
 
 }  // namespace tarvo

@@ -9,6 +9,7 @@
 #include "app/callsheet_editor/call_sheet_day_state.h"
 #include "app/callsheet_editor/call_sheet_pane.h"
 #include "app/callsheet_panels/cast_crew_view_controller.h"
+#include "app/callsheet_panels/copy_call_sheet_day_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
@@ -32,7 +33,8 @@ class CallSheetVersionsModel;
 class CallSheetViewController : public QWidget,
                                 public CallSheetPaneHost,
                                 public AlertViewControllerDelegate,
-                                public SelectTimeViewDelegate {
+                                public SelectTimeViewDelegate,
+                                public CopyFromCallSheetDayViewDelegate {
     Q_OBJECT
 
 public:
@@ -88,6 +90,13 @@ public:
     void configureCallSheetButtons();
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
+    // --- copy from the day before ------------------------------------------------------------
+    // Opens the choice sheet; without a day before the user is told and nothing opens.
+    void copyCallSheet();
+    void copyFromCallSheetDayViewWantsToCancel(CopyFromCallSheetDayViewController* sheet) override;
+    void copyFromCallSheetDayViewWantsToProceed(CopyFromCallSheetDayViewController* sheet) override;
+    CopyFromCallSheetDayViewController* copySheet() const { return m_copySheet; }
+
     // --- what tests read ------------------------------------------------------------------
     const CallSheetDayState& state() const { return m_state; }
     CallSheetDayState& state() { return m_state; }
@@ -120,6 +129,7 @@ private:
     void refreshConfirmed();
     void deleteVersionConfirmed(const QString& callSheetUUID);
     void showNotAvailable(const QString& identifier);
+    void showMessage(const QString& title, const QString& message, QWidget* anchor);
     // Whether the version editor is part of the program; says "Not Available Yet" when not.
     bool versionEditorAvailable();
     void openVersionEditor(const kestrin::CallSheet& callSheet, bool addingNew,
@@ -149,6 +159,7 @@ private:
     std::vector<QPointer<CallSheetPane>> m_tabPanes;  // in the order they got the day
     QPointer<CastCrewViewController> m_container;
     QPointer<CallSheetPane> m_notesPane;
+    QPointer<CopyFromCallSheetDayViewController> m_copySheet;
 };
 
 }  // namespace tarvo

@@ -1,0 +1,625 @@
+// The copy runs its steps in a fixed order inside one transaction. Copied rows carry the key of
+// their source, so a repeated copy skips what it copied before; updates of existing rows carry
+// no link. Records of the caches that a failed run changed are read again from the file.
+
+#include "app/callsheet_editor/call_sheet_day_copy.h"
+
+#include "kestrin/breakdown/location_repository.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/callsheet/call_sheet_attachment_repository.h"
+#include "kestrin/callsheet/call_sheet_on_site_note_repository.h"
+#include "kestrin/callsheet/call_sheet_page_note_repository.h"
+#include "kestrin/callsheet/call_sheet_section_note_repository.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/daily_schedule/scheduled_actor_repository.h"
+#include "kestrin/daily_schedule/scheduled_additional_crew_repository.h"
+#include "kestrin/daily_schedule/scheduled_department_item_repository.h"
+#include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
+#include "kestrin/daily_schedule/scheduled_department_repository.h"
+#include "kestrin/daily_schedule/scheduled_extra_actor_repository.h"
+#include "kestrin/daily_schedule/scheduled_extra_repository.h"
+#include "kestrin/daily_schedule/scheduled_extra_time_repository.h"
+#include "kestrin/daily_schedule/scheduled_participant_repository.h"
+#include "kestrin/notes/note_repository.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/note.h"
+#include "kestrin/records/scheduled_actor.h"
+#include "kestrin/records/scheduled_department.h"
+#include "kestrin/records/scheduled_department_additional_crew.h"
+#include "kestrin/records/scheduled_department_item.h"
+#include "kestrin/records/scheduled_department_participant.h"
+#include "kestrin/records/scheduled_extra.h"
+#include "kestrin/records/scheduled_extra_scheduled_actor.h"
+#include "kestrin/records/scheduled_extra_time.h"
+#include "kestrin/records/scheduled_participant.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace tarvo {
+
+using namespace kestrin;
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::CallSheetDayCopy", text);
+}
+
+// The call-time fields a department, a person and an additional-crew line share.
+template <class T, class S>
+void copyCallTimeFields(T& target, const S& source) {
+    target.setCallSheetTimeType(source.callSheetTimeType());
+    target.setCallSheetTimePlusMinus(source.callSheetTimePlusMinus());
+    target.setCallTime(source.callTime());
+    target.setAsterisk(source.asterisk());
+    target.setCallSheetCrewColorCodeUUID(source.callSheetCrewColorCodeUUID());
+    target.setSecondTimePlusMinus(source.secondTimePlusMinus());
+    target.setSecondTime(source.secondTime());
+}
+
+// One run: the two days, the departments of both, and the cached records it changed.
+class CopyRun {
+public:
+    CopyRun(Production& production, StripBoardDay& target, const StripBoardDay& source)
+        : m_production(production),
+          m_target(target),
+          m_source(source),
+          m_targetDepartments(production),
+          m_sourceDepartments(production) {
+        retainScheduledDepartmentsForStripBoardDayUUID(production, m_targetDepartments.list(),
+                                                       target.stripBoardDayUUID());
+        retainScheduledDepartmentsForStripBoardDayUUID(production, m_sourceDepartments.list(),
+                                                       source.stripBoardDayUUID());
+    }
+
+    bool crewCallTimeSettings();
+    bool additionalCrew();
+    bool departmentalNotes();
+    bool castTimes();
+    bool extrasTimeGroupings();
+    bool extrasNotes();
+    bool specialEquipment();
+    bool headerInformation();
+    // Reads again every cached record this run changed (after a rollback).
+    void restoreChanged();
+
+private:
+    bool save(const RecordPtr& record) {
+        m_changed.push_back(record);
+        return record->save();
+    }
+    ScheduledDepartmentPtr firstSourceDepartment(const QString& departmentUUID) const {
+        for (const auto& department : m_sourceDepartments) {
+            if (department->departmentUUID() == departmentUUID) {
+                return department;
+            }
+        }
+        return nullptr;
+    }
+    bool placePerson(const ScheduledDepartment& target,
+                     const ScheduledDepartmentParticipant& person, const QString& titleUUID);
+    bool copyNotes(const QString& sourceEntityUUID, const QString& targetEntityUUID);
+
+    Production& m_production;
+    StripBoardDay& m_target;
+    const StripBoardDay& m_source;
+    RetainedRecords<ScheduledDepartment> m_targetDepartments;
+    RetainedRecords<ScheduledDepartment> m_sourceDepartments;
+    std::vector<RecordPtr> m_changed;
+};
+
+bool CopyRun::crewCallTimeSettings() {
+    for (const auto& target : m_targetDepartments) {
+        const ScheduledDepartmentPtr source = firstSourceDepartment(target->departmentUUID());
+        if (!source) {
+            continue;
+        }
+        copyCallTimeFields(*target, *source);
+        if (!save(target)) {
+            return false;
+        }
+        RetainedRecords<ScheduledDepartmentParticipant> targetCrew(m_production);
+        RetainedRecords<ScheduledDepartmentParticipant> sourceCrew(m_production);
+        retainCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(
+            m_production, targetCrew.list(), target->scheduledDepartmentUUID());
+        retainCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(
+            m_production, sourceCrew.list(), source->scheduledDepartmentUUID());
+        for (const auto& member : targetCrew) {
+            const auto person = getRecordForUUID<ScheduledParticipant>(
+                m_production, member->scheduledParticipantUUID());
+            if (!person) {
+                continue;
+            }
+            for (const auto& candidate : sourceCrew) {
+                const auto match = getRecordForUUID<ScheduledParticipant>(
+                    m_production, candidate->scheduledParticipantUUID());
+                if (match && match->participantUUID() == person->participantUUID()) {
+                    copyCallTimeFields(*person, *match);
+                    person->setCallLinkToUUID(match->callLinkToUUID());
+                    if (!save(person)) {
+                        return false;
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool CopyRun::placePerson(const ScheduledDepartment& target,
+                          const ScheduledDepartmentParticipant& person, const QString& titleUUID) {
+    const auto sourcePerson =
+        getRecordForUUID<ScheduledParticipant>(m_production, person.scheduledParticipantUUID());
+    if (!sourcePerson) {
+        return true;
+    }
+    QString scheduledParticipantUUID;
+    if (const auto onTarget = getScheduledParticipantForParticipantUUIDInStripBoardDayUUID(
+            m_production, sourcePerson->participantUUID(), m_target.stripBoardDayUUID())) {
+        scheduledParticipantUUID = onTarget->scheduledParticipantUUID();
+    } else {
+        ScheduledParticipant created;
+        created.setStripBoardDayUUID(m_target.stripBoardDayUUID());
+        created.setParticipantUUID(sourcePerson->participantUUID());
+        copyCallTimeFields(created, *sourcePerson);
+        created.setCallLinkToUUID(sourcePerson->callLinkToUUID());
+        if (!created.insertIntoDatabase(m_production, true)) {
+            return false;
+        }
+        scheduledParticipantUUID = created.scheduledParticipantUUID();
+    }
+    ScheduledDepartmentParticipant row;
+    row.setScheduledDepartmentUUID(target.scheduledDepartmentUUID());
+    row.setScheduledParticipantUUID(scheduledParticipantUUID);
+    row.setDepartmentParticipantTitleUUID(titleUUID);
+    row.setAdditionalCrewFlag(1);
+    return row.insertIntoDatabase(m_production, true);
+}
+
+bool CopyRun::additionalCrew() {
+    for (const auto& source : m_sourceDepartments) {
+        RetainedRecords<ScheduledDepartmentAdditionalCrew> sourceLines(m_production);
+        retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(
+            m_production, sourceLines.list(), source->scheduledDepartmentUUID());
+        if (sourceLines.empty()) {
+            continue;
+        }
+        for (const auto& target : m_targetDepartments) {
+            if (target->departmentUUID() != source->departmentUUID()) {
+                continue;
+            }
+            RetainedRecords<ScheduledDepartmentAdditionalCrew> targetLines(m_production);
+            retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(
+                m_production, targetLines.list(), target->scheduledDepartmentUUID());
+            for (const auto& line : sourceLines) {
+                if (line->source() != 2) {
+                    continue;
+                }
+                const QString titleUUID = line->departmentParticipantTitleUUID();
+                ScheduledDepartmentAdditionalCrewPtr existing;
+                for (const auto& candidate : targetLines) {
+                    if (candidate->departmentParticipantTitleUUID() == titleUUID) {
+                        existing = candidate;
+                        break;
+                    }
+                }
+                RetainedRecords<ScheduledDepartmentParticipant> sourcePeople(m_production);
+                retainAdditionalCrewScheduledDepartmentParticipantsForScheduledDepartmentUUIDForDepartmentParticipantTitleUUID(
+                    m_production, sourcePeople.list(), source->scheduledDepartmentUUID(),
+                    titleUUID);
+                QSet<QString> present;
+                if (existing) {
+                    copyCallTimeFields(*existing, *line);
+                    existing->setCallLinkToUUID(line->callLinkToUUID());
+                    if (!save(existing)) {
+                        return false;
+                    }
+                    RetainedRecords<ScheduledDepartmentParticipant> targetPeople(m_production);
+                    retainAdditionalCrewScheduledDepartmentParticipantsForScheduledDepartmentUUIDForDepartmentParticipantTitleUUID(
+                        m_production, targetPeople.list(), target->scheduledDepartmentUUID(),
+                        titleUUID);
+                    for (const auto& person : targetPeople) {
+                        if (const auto scheduled = getRecordForUUID<ScheduledParticipant>(
+                                m_production, person->scheduledParticipantUUID())) {
+                            present.insert(scheduled->participantUUID());
+                        }
+                    }
+                } else {
+                    ScheduledDepartmentAdditionalCrew created;
+                    copyFromSchedledDepartmentAdditionalCrew(created, *line);
+                    created.setScheduledDepartmentUUID(target->scheduledDepartmentUUID());
+                    if (!created.insertIntoDatabase(m_production, true)) {
+                        return false;
+                    }
+                }
+                for (const auto& person : sourcePeople) {
+                    const auto scheduled = getRecordForUUID<ScheduledParticipant>(
+                        m_production, person->scheduledParticipantUUID());
+                    if (scheduled && present.contains(scheduled->participantUUID())) {
+                        continue;
+                    }
+                    if (!placePerson(*target, *person, titleUUID)) {
+                        return false;
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool CopyRun::copyNotes(const QString& sourceEntityUUID, const QString& targetEntityUUID) {
+    RetainedRecords<Note> sourceNotes(m_production);
+    retainNotesForEntityUUID(m_production, sourceNotes.list(), sourceEntityUUID);
+    if (sourceNotes.empty()) {
+        return true;
+    }
+    RetainedRecords<Note> targetNotes(m_production);
+    retainNotesForEntityUUID(m_production, targetNotes.list(), targetEntityUUID);
+    QSet<QString> copied;
+    for (const auto& note : targetNotes) {
+        copied.insert(note->copiedFromNoteUUID());
+    }
+    for (const auto& note : sourceNotes) {
+        if (copied.contains(note->noteUUID())) {
+            continue;
+        }
+        Note copy;
+        copyFromNote(copy, *note);
+        copy.setCopiedFromNoteUUID(note->noteUUID());
+        copy.setEntityUUID(targetEntityUUID);
+        if (!copy.insertIntoDatabase(m_production, true)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CopyRun::departmentalNotes() {
+    for (const auto& source : m_sourceDepartments) {
+        for (const auto& target : m_targetDepartments) {
+            if (target->departmentUUID() == source->departmentUUID()) {
+                if (!copyNotes(source->scheduledDepartmentUUID(),
+                               target->scheduledDepartmentUUID())) {
+                    return false;
+                }
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool CopyRun::castTimes() {
+    RetainedRecords<ScheduledActor> targetCast(m_production);
+    RetainedRecords<ScheduledActor> sourceCast(m_production);
+    retainScheduledActorsForStripBoardDayUUIDOfType(m_production, targetCast.list(),
+                                                    m_target.stripBoardDayUUID(), 1);
+    retainScheduledActorsForStripBoardDayUUIDOfType(m_production, sourceCast.list(),
+                                                    m_source.stripBoardDayUUID(), 1);
+    for (const auto& actor : targetCast) {
+        for (const auto& source : sourceCast) {
+            if (source->actorUUID() != actor->actorUUID()) {
+                continue;
+            }
+            actor->setReportPickupLeaveUUID(source->reportPickupLeaveUUID());
+            actor->setReportPickupLeaveTime(source->reportPickupLeaveTime());
+            actor->setHairMakeupTime(source->hairMakeupTime());
+            actor->setReadyTime(source->readyTime());
+            actor->setStandInReportPickupUUID(source->standInReportPickupUUID());
+            actor->setStandInTime(source->standInTime());
+            actor->setPayRate(source->payRate());
+            actor->setPayRatePerHours(source->payRatePerHours());
+            actor->setNDBBreakfastFlag(source->nDBBreakfastFlag());
+            actor->setRehearsalTime(source->rehearsalTime());
+            if (!save(actor)) {
+                return false;
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+bool CopyRun::extrasTimeGroupings() {
+    RetainedRecords<ScheduledExtra> targetExtras(m_production);
+    RetainedRecords<ScheduledExtra> sourceExtras(m_production);
+    retainScheduledExtrasForStripBoardDayUUID(m_production, targetExtras.list(),
+                                              m_target.stripBoardDayUUID());
+    retainScheduledExtrasForStripBoardDayUUID(m_production, sourceExtras.list(),
+                                              m_source.stripBoardDayUUID());
+    for (const auto& source : sourceExtras) {
+        ScheduledExtraPtr target;
+        for (const auto& candidate : targetExtras) {
+            if (candidate->extraTypeUUID() == source->extraTypeUUID()) {
+                target = candidate;
+                break;
+            }
+        }
+        if (!target) {
+            continue;
+        }
+        RetainedRecords<ScheduledExtraTime> sourceTimes(m_production);
+        retainScheduledExtraTimesForScheduledExtraUUID(m_production, sourceTimes.list(),
+                                                       source->scheduledExtraUUID());
+        RetainedRecords<ScheduledExtraTime> existing(m_production);
+        retainScheduledExtraTimesForScheduledExtraUUID(m_production, existing.list(),
+                                                       target->scheduledExtraUUID());
+        // The target's placements, and which existing groupings held one before this run.
+        RetainedRecords<ScheduledExtraScheduledActor> placements(m_production);
+        QSet<QString> heldPlacements;
+        for (const auto& time : existing) {
+            RetainedRecords<ScheduledExtraScheduledActor> held(m_production);
+            retainScheduledExtraScheduledActorsForScheduledExtraTimeUUID(
+                m_production, held.list(), time->scheduledExtraTimeUUID());
+            if (!held.empty()) {
+                heldPlacements.insert(time->scheduledExtraTimeUUID());
+            }
+            for (const auto& placement : held) {
+                placements.list().push_back(placement);
+            }
+            held.list().clear();  // the uses pass to `placements`
+        }
+        QSet<QString> copied;
+        for (const auto& time : existing) {
+            copied.insert(time->copiedFromScheduledExtraTimeUUID());
+        }
+        for (const auto& time : sourceTimes) {
+            if (copied.contains(time->scheduledExtraTimeUUID())) {
+                continue;
+            }
+            ScheduledExtraTime grouping;
+            copyFromScheduledExtraTime(grouping, *time);
+            grouping.setScheduledExtraUUID(target->scheduledExtraUUID());
+            // Placements move only into a grouping that was written.
+            if (!grouping.insertIntoDatabase(m_production, true)) {
+                return false;
+            }
+            RetainedRecords<ScheduledExtraScheduledActor> sourcePlacements(m_production);
+            retainScheduledExtraScheduledActorsForScheduledExtraTimeUUID(
+                m_production, sourcePlacements.list(), time->scheduledExtraTimeUUID());
+            for (const auto& sourcePlacement : sourcePlacements) {
+                const auto sourceActor = getRecordForUUID<ScheduledActor>(
+                    m_production, sourcePlacement->scheduledActorUUID());
+                if (!sourceActor) {
+                    continue;
+                }
+                for (const auto& placement : placements) {
+                    const auto actor = getRecordForUUID<ScheduledActor>(
+                        m_production, placement->scheduledActorUUID());
+                    if (actor && actor->actorUUID() == sourceActor->actorUUID()) {
+                        placement->setScheduledExtraTimeUUID(grouping.scheduledExtraTimeUUID());
+                        if (!save(placement)) {
+                            return false;
+                        }
+                        break;
+                    }
+                }
+            }
+        }
+        // Only a grouping this run emptied goes; one that was empty before (made by hand, or
+        // an earlier copy of a grouping without actors) stays.
+        for (const auto& time : existing) {
+            if (!heldPlacements.contains(time->scheduledExtraTimeUUID())) {
+                continue;
+            }
+            bool stillHeld = false;
+            for (const auto& placement : placements) {
+                if (placement->scheduledExtraTimeUUID() == time->scheduledExtraTimeUUID()) {
+                    stillHeld = true;
+                    break;
+                }
+            }
+            if (!stillHeld) {
+                m_changed.push_back(time);
+                if (!time->deleteFromDatabaseWithGroupUUID(QString())) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool CopyRun::extrasNotes() {
+    RetainedRecords<ScheduledExtra> targetExtras(m_production);
+    RetainedRecords<ScheduledExtra> sourceExtras(m_production);
+    retainScheduledExtrasForStripBoardDayUUID(m_production, targetExtras.list(),
+                                              m_target.stripBoardDayUUID());
+    retainScheduledExtrasForStripBoardDayUUID(m_production, sourceExtras.list(),
+                                              m_source.stripBoardDayUUID());
+    for (const auto& source : sourceExtras) {
+        for (const auto& target : targetExtras) {
+            if (target->extraTypeUUID() == source->extraTypeUUID()) {
+                if (!copyNotes(source->scheduledExtraUUID(), target->scheduledExtraUUID())) {
+                    return false;
+                }
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool CopyRun::specialEquipment() {
+    for (const auto& source : m_sourceDepartments) {
+        RetainedRecords<ScheduledDepartmentItem> sourceItems(m_production);
+        retainScheduledDepartmentItemsForScheduledDepartmentUUID(m_production, sourceItems.list(),
+                                                                 source->scheduledDepartmentUUID());
+        for (const auto& target : m_targetDepartments) {
+            if (target->departmentUUID() != source->departmentUUID()) {
+                continue;
+            }
+            RetainedRecords<ScheduledDepartmentItem> targetItems(m_production);
+            retainScheduledDepartmentItemsForScheduledDepartmentUUID(
+                m_production, targetItems.list(), target->scheduledDepartmentUUID());
+            QSet<QString> copied;
+            for (const auto& item : targetItems) {
+                copied.insert(item->copiedFromScheduledDepartmentItemUUID());
+            }
+            for (const auto& item : sourceItems) {
+                if (item->source() != 2 || copied.contains(item->scheduledDepartmentItemUUID())) {
+                    continue;
+                }
+                ScheduledDepartmentItem copy;
+                copyFromScheduledDepartmentItem(copy, *item);
+                copy.setScheduledDepartmentUUID(target->scheduledDepartmentUUID());
+                if (!copy.insertIntoDatabase(m_production, true)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool CopyRun::headerInformation() {
+    m_target.setWeatherNotes(m_source.weatherNotes());
+    m_target.setTemperatureHigh(m_source.temperatureHigh());
+    m_target.setTemperatureLow(m_source.temperatureLow());
+    m_target.setSunrise(m_source.sunrise());
+    m_target.setSunset(m_source.sunset());
+    m_changed.push_back(nullptr);  // the target day itself, restored by the caller
+    return m_target.save();
+}
+
+void CopyRun::restoreChanged() {
+    for (const RecordPtr& record : m_changed) {
+        if (record) {
+            record->loadFromPrimaryKey(record->key(), m_production);
+        }
+    }
+    m_target.loadFromPrimaryKey(m_target.key(), m_production);
+}
+
+}  // namespace
+
+CallSheetCopyChoice CallSheetCopyChoice::mostLocationsShared() {
+    CallSheetCopyChoice choice;
+    choice.crewCallTimeSettings = true;
+    choice.castTimes = true;
+    choice.attachments = true;
+    choice.extrasNotes = true;
+    choice.footerNotes = true;
+    choice.specialEquipment = true;
+    choice.departmentalNotes = true;
+    choice.headerInformation = true;
+    choice.transportationNotes = true;
+    choice.onSiteNotes = true;
+    choice.extrasTimeGroupings = true;
+    choice.departmentalAdditionalCrew = true;
+    return choice;
+}
+
+StripBoardDayPtr CallSheetDayCopy::sourceDayFor(Production& production,
+                                                const StripBoardDay& target) {
+    if (target.accountingDayNumber() < 2) {
+        return nullptr;
+    }
+    return getStripBoardDayForStripBoardUUIDForAccountingDayNumber(
+        production, target.stripBoardUUID(), target.accountingDayNumber() - 1);
+}
+
+void CallSheetDayCopy::instructionsFor(qint64 targetLocations, qint64 matches,
+                                       QString* instructions, CallSheetCopyChoice* ticks) {
+    const bool most =
+        matches != 0 && (matches == targetLocations || matches >= targetLocations / 2);
+    *instructions = matches == 0 || !most
+                        ? translate("The locations are not the same.")
+                        : (matches == targetLocations ? translate("The locations are the same.")
+                                                      : translate("Most locations are the same."));
+    if (most) {
+        *ticks = CallSheetCopyChoice::mostLocationsShared();
+    } else {
+        *ticks = CallSheetCopyChoice();
+        ticks->crewCallTimeSettings = true;
+    }
+}
+
+CallSheetCopyOffer CallSheetDayCopy::offer(Production& production, const StripBoardDay& target) {
+    CallSheetCopyOffer offer;
+    offer.sourceDay = sourceDayFor(production, target);
+    qint64 targetCount = 0;
+    qint64 matches = 0;
+    if (offer.sourceDay) {
+        RetainedRecords<Location> targetLocations(production);
+        RetainedRecords<Location> sourceLocations(production);
+        retainLocationsForStripBoardDayUUID(production, targetLocations.list(),
+                                            target.stripBoardDayUUID());
+        retainLocationsForStripBoardDayUUID(production, sourceLocations.list(),
+                                            offer.sourceDay->stripBoardDayUUID());
+        targetCount = qint64(targetLocations.size());
+        for (const auto& location : targetLocations) {
+            for (const auto& candidate : sourceLocations) {
+                if (candidate->locationUUID() == location->locationUUID()) {
+                    ++matches;
+                    break;
+                }
+            }
+        }
+        offer.title = translate("Copy from Day %1").arg(offer.sourceDay->accountingDayNumber());
+    }
+    instructionsFor(targetCount, matches, &offer.instructions, &offer.ticks);
+    return offer;
+}
+
+bool CallSheetDayCopy::run(Production& production, StripBoardDay& target,
+                           const CallSheetCopyChoice& choice, QString* error) {
+    const StripBoardDayPtr source = sourceDayFor(production, target);
+    if (!source) {
+        if (error) {
+            *error = translate(
+                "There is no previous shoot day on this stripboard to copy the "
+                "call sheet from. Nothing was copied.");
+        }
+        return false;
+    }
+    Transaction transaction(production.database());
+    if (!transaction.isOpen()) {
+        if (error) {
+            *error = translate("The call sheet could not be copied. Nothing was changed.");
+        }
+        return false;
+    }
+    CopyRun run(production, target, *source);
+    const QString from = source->stripBoardDayUUID();
+    const QString to = target.stripBoardDayUUID();
+    const bool written =
+        (!choice.crewCallTimeSettings || run.crewCallTimeSettings()) &&
+        (!choice.departmentalAdditionalCrew || run.additionalCrew()) &&
+        (!choice.departmentalNotes || run.departmentalNotes()) &&
+        (!choice.castTimes || run.castTimes()) &&
+        (!choice.extrasTimeGroupings || run.extrasTimeGroupings()) &&
+        (!choice.extrasNotes || run.extrasNotes()) &&
+        (!choice.specialEquipment || run.specialEquipment()) &&
+        (!choice.onSiteNotes ||
+         copyCallSheetOnSiteNotesFromStripBoardDayUUID(production, from, to)) &&
+        (!choice.transportationNotes ||
+         copyCallSheetTransportationNotesFromStripBoardDayUUID(production, from, to)) &&
+        (!choice.attachments ||
+         copyCallSheetAttachmentsFromStripBoardDayUUID(production, from, to)) &&
+        (!choice.headerInformation || run.headerInformation()) &&
+        (!choice.footerNotes ||
+         copyCallSheetFooterNotesFromStripBoardDayUUID(production, from, to, 1)) &&
+        (!choice.footerNotesBack ||
+         copyCallSheetFooterNotesFromStripBoardDayUUID(production, from, to, 2)) &&
+        (!choice.headerNotesFront ||
+         copyCallSheetHeaderNotesFromStripBoardDayUUID(production, from, to, 1)) &&
+        (!choice.headerNotesBack ||
+         copyCallSheetHeaderNotesFromStripBoardDayUUID(production, from, to, 2));
+    if (written && transaction.commit()) {
+        return true;
+    }
+    transaction.rollback();
+    run.restoreChanged();
+    if (error) {
+        *error = translate("The call sheet could not be copied. Nothing was changed.");
+    }
+    return false;
+}
+
+}  // namespace tarvo
