@@ -21,6 +21,7 @@
 #include "kestrin/records/location.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/scene_location.h"
+#include "kestrin/records/strip_scene.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/stripboards/schedule_notifications.h"
@@ -209,7 +210,12 @@ void StripWindow::buildViews() {
     grid->addWidget(caption(tr("Continuity Day:")), 5, 0);
     grid->addWidget(m_tfContinuityDay, 5, 1);
     m_cmdAddScene = new QPushButton(tr("Add Scenes…"), this);
-    grid->addWidget(m_cmdAddScene, 5, 7);
+    m_cmdRemoveScene = new QPushButton(tr("Remove Scenes…"), this);
+    auto* sceneButtons = new QHBoxLayout;
+    sceneButtons->addStretch();
+    sceneButtons->addWidget(m_cmdRemoveScene);
+    sceneButtons->addWidget(m_cmdAddScene);
+    grid->addLayout(sceneButtons, 5, 4, 1, 4);
     outer->addLayout(grid);
 
     auto* splitter = new QSplitter(this);
@@ -251,6 +257,7 @@ void StripWindow::buildViews() {
         }
     });
     connect(m_cmdAddScene, &QPushButton::clicked, this, &StripWindow::selectScenes);
+    connect(m_cmdRemoveScene, &QPushButton::clicked, this, &StripWindow::selectScenesToRemove);
     connect(m_segTab, &QTabBar::currentChanged, this, [this](int tab) {
         if (!m_skipIt) {
             selectTab(tab);
@@ -555,6 +562,15 @@ void StripWindow::configureForCurrentUser() {
     m_cmdAddLocation->setEnabled(may);
     m_cmdRemoveLocation->setEnabled(may);
     m_cmdAddScene->setVisible(may && m_strip && m_strip->stripType() == kSceneStrip);
+    if (may) {
+        kestrin::RetainedRecords<kestrin::StripScene> links(m_production);
+        if (m_strip) {
+            kestrin::retainStripScenesForStripUUID(m_production, links.list(), m_stripUUID);
+        }
+        m_cmdRemoveScene->setVisible(links.list().size() > 1);
+    } else if (!m_strip) {
+        m_cmdRemoveScene->hide();
+    }
     if (m_breakdownPane) {
         m_breakdownPane->setCanAddDepartment(may);
     }
@@ -685,19 +701,11 @@ void StripWindow::editStripDepartmentSpecialEquipment(
 }
 
 void StripWindow::selectDepartmentsForDepartmentElements() {
-    if (m_document) {
-        m_document->openWindow(sheetRoute(QStringLiteral("Strip"),
-                                          QStringLiteral("selectDepartments"),
-                                          QStringLiteral("StripSelectParticipantsViewController")));
-    }
+    openPickList(StripPickList::Departments);
 }
 
 void StripWindow::selectStripToCopyDepartmentElementsFrom() {
-    if (m_document) {
-        m_document->openWindow(sheetRoute(QStringLiteral("Strip"),
-                                          QStringLiteral("selectStripToCopy"),
-                                          QStringLiteral("StripSelectParticipantsViewController")));
-    }
+    openPickList(StripPickList::StripToCopy);
 }
 
 void StripWindow::selectScriptTextForStripDepartmentElement(
@@ -706,12 +714,11 @@ void StripWindow::selectScriptTextForStripDepartmentElement(
 }
 
 void StripWindow::selectCharacters(const kestrin::RecordList<kestrin::StripCharacter>& current) {
-    Q_UNUSED(current);
-    if (m_document) {
-        m_document->openWindow(sheetRoute(QStringLiteral("Strip"),
-                                          QStringLiteral("selectCharacters"),
-                                          QStringLiteral("StripSelectParticipantsViewController")));
+    QStringList already;
+    for (const auto& row : current) {
+        already.append(row->characterUUID());
     }
+    openPickList(StripPickList::Characters, already);
 }
 
 void StripWindow::editCharacter(const kestrin::StripCharacterPtr& stripCharacter) {

@@ -8,16 +8,17 @@
 #pragma once
 
 #include "app/locations/locations_view.h"
-#include "app/scenes/select_scenes_sheet.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/routed_window.h"
 #include "app/strip_editor/strip_editor_host.h"
 #include "app/strip_editor/strip_header_rules.h"
+#include "app/strip_editor/strip_pick_list_sheet.h"
 #include "kestrin/core/production.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department_group.h"
+#include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 
 #include <QPointer>
@@ -42,7 +43,7 @@ class StripWindow : public QWidget,
                     public AlertViewControllerDelegate,
                     public StripEditorHost,
                     public LocationsViewSelectDelegate,
-                    public SelectScenesViewDelegate {
+                    public StripPickListDelegate {
     Q_OBJECT
 
 public:
@@ -100,12 +101,17 @@ public:
     // The last question asked (null once answered).
     AlertViewController* openQuestion() const { return m_question; }
 
-    // Scenes.
+    // Scenes: the pick list of scenes to add, of scenes to take off.
     void selectScenes();
+    void selectScenesToRemove();
     void addScenes(const kestrin::RecordList<kestrin::Scene>& scenes);
-    void selectScenesViewWantsToCancel(SelectScenesSheet* sheet) override;
-    void selectScenesViewWantsToSaveScenes(
-        SelectScenesSheet* sheet, const kestrin::RecordList<kestrin::Scene>& scenes) override;
+    void removeScenes(const QStringList& sceneUUIDs);
+    // The pick list the window opened (null when none is open).
+    StripPickListSheet* openPickList() const { return m_pickList; }
+    void stripPickListWantsToCancel(StripPickListSheet* sheet) override;
+    void stripPickListWantsToSave(StripPickListSheet* sheet,
+                                  const kestrin::RecordList<kestrin::Record>& chosen) override;
+    void stripPickListWantsToAddCharacter(StripPickListSheet* sheet) override;
     // Characters chosen for the strip (asks whether to add them to scenes that lack them).
     void addCharacters(const kestrin::RecordList<kestrin::Character>& characters);
 
@@ -170,6 +176,7 @@ public:
     QPushButton* cmdCopyStrip() const { return m_cmdCopyStrip; }
     QPushButton* cmdSendToBoneyard() const { return m_cmdSendToBoneyard; }
     QPushButton* cmdAddScene() const { return m_cmdAddScene; }
+    QPushButton* cmdRemoveScene() const { return m_cmdRemoveScene; }
     QWidget* currentPane() const;
 
 protected:
@@ -184,6 +191,7 @@ private:
     void showScript();
     void showQuestion(const QString& name, const QString& title, const QString& message,
                       const QString& button1, const QString& button2, QWidget* control);
+    void openPickList(int mode, const QStringList& alreadyThere = {});
     void showMessage(const QString& title, const QString& message, QWidget* control);
     // A write failed: say so and show the strip as it is stored.
     void writeFailed(QWidget* control);
@@ -246,6 +254,8 @@ private:
     QComboBox* m_cmbDayNight = nullptr;
     QLineEdit* m_tfContinuityDay = nullptr;
     QPushButton* m_cmdAddScene = nullptr;
+    QPushButton* m_cmdRemoveScene = nullptr;
+    QPointer<StripPickListSheet> m_pickList;
     QScrollArea* m_scrScript = nullptr;
     SceneScriptView* m_sceneScriptView = nullptr;
     QTabBar* m_segTab = nullptr;

@@ -192,23 +192,97 @@ void StripWindow::addCharacters(const kestrin::RecordList<kestrin::Character>& c
     }
 }
 
-void StripWindow::selectScenes() {
-    if (!m_strip || !canManageStrip()) {
+void StripWindow::openPickList(int mode, const QStringList& alreadyThere) {
+    if (!m_strip) {
         return;
     }
-    auto* sheet = new SelectScenesSheet(m_production, QString(), m_stripUUID);
-    sheet->setDelegate(this);
-    sheet->presentAsSheet(this);
+    StripPickList::Inputs inputs;
+    inputs.strip = m_strip;
+    inputs.alreadyThere = alreadyThere;
+    if (m_pickList) {
+        SheetHost::dismissSheet(m_pickList);
+    }
+    m_pickList = new StripPickListSheet(m_production, mode, std::move(inputs));
+    m_pickList->setDelegate(this);
+    SheetHost::presentAsSheet(m_pickList, this);
 }
 
-void StripWindow::selectScenesViewWantsToCancel(SelectScenesSheet* sheet) {
-    sheet->dismiss();
+void StripWindow::selectScenes() {
+    if (canManageStrip()) {
+        openPickList(StripPickList::ScenesToAdd);
+    }
 }
 
-void StripWindow::selectScenesViewWantsToSaveScenes(
-    SelectScenesSheet* sheet, const kestrin::RecordList<kestrin::Scene>& scenes) {
-    addScenes(scenes);
-    sheet->dismiss();
+void StripWindow::selectScenesToRemove() {
+    if (canManageStrip()) {
+        openPickList(StripPickList::ScenesToRemove);
+    }
+}
+
+void StripWindow::stripPickListWantsToCancel(StripPickListSheet* sheet) {
+    SheetHost::dismissSheet(sheet);
+}
+
+void StripWindow::stripPickListWantsToAddCharacter(StripPickListSheet* sheet) {
+    Q_UNUSED(sheet);
+    if (m_document) {
+        m_document->performCommand(QStringLiteral("charactersMenuClicked"));
+    }
+}
+
+void StripWindow::stripPickListWantsToSave(StripPickListSheet* sheet,
+                                           const kestrin::RecordList<kestrin::Record>& chosen) {
+    const int mode = sheet->mode();
+    SheetHost::dismissSheet(sheet);
+    QStringList keys;
+    for (const auto& record : chosen) {
+        keys.append(record->key());
+    }
+    switch (mode) {
+        case StripPickList::ScenesToAdd: {
+            kestrin::RecordList<kestrin::Scene> scenes;
+            for (const auto& record : chosen) {
+                scenes.push_back(std::static_pointer_cast<kestrin::Scene>(record));
+            }
+            addScenes(scenes);
+            break;
+        }
+        case StripPickList::ScenesToRemove:
+            removeScenes(keys);
+            break;
+        case StripPickList::Characters: {
+            kestrin::RecordList<kestrin::Character> characters;
+            for (const auto& record : chosen) {
+                characters.push_back(std::static_pointer_cast<kestrin::Character>(record));
+            }
+            addCharacters(characters);
+            break;
+        }
+        case StripPickList::Departments:
+            if (m_breakdownPane) {
+                m_breakdownPane->departmentsChosen(keys);
+            }
+            break;
+        case StripPickList::StripToCopy:
+            if (m_breakdownPane && !keys.isEmpty()) {
+                m_breakdownPane->stripToCopyChosen(keys.front());
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void StripWindow::removeScenes(const QStringList& sceneUUIDs) {
+    if (!m_strip || sceneUUIDs.isEmpty()) {
+        return;
+    }
+    if (!removeScenesFromStrip(m_production, *m_strip, sceneUUIDs)) {
+        writeFailed(m_cmdRemoveScene);
+        return;
+    }
+    configureForCurrentUser();
+    showScript();
 }
 
 void StripWindow::addScenes(const kestrin::RecordList<kestrin::Scene>& scenes) {
