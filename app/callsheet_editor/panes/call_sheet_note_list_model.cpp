@@ -6,9 +6,6 @@
 #include "app/callsheet_panels/call_sheet_note_row_delegate.h"
 #include "kestrin/records/on_site_item.h"
 
-#include <QMimeData>
-#include <algorithm>
-
 namespace tarvo {
 
 CallSheetNoteListModel::CallSheetNoteListModel(CallSheetNoteList& list, QObject* parent)
@@ -121,33 +118,15 @@ QStringList CallSheetNoteListModel::mimeTypes() const {
 }
 
 QMimeData* CallSheetNoteListModel::mimeData(const QModelIndexList& indexes) const {
-    std::vector<int> rows;
-    for (const QModelIndex& index : indexes) {
-        rows.push_back(index.row());
-    }
-    if (rows.empty()) {
-        return nullptr;
-    }
-    std::sort(rows.begin(), rows.end());
-    QStringList texts;
-    for (int row : rows) {
-        texts.append(m_list->dragText(row));
-    }
-    auto* data = new QMimeData;
-    data->setText(texts.join(QLatin1Char('\n')));
-    m_ownDrag = data;
-    m_range = paneDragRange(rows);
-    return data;
+    return m_drag.make(
+        indexes, [](int) { return true; }, [this](int row) { return m_list->dragText(row); });
 }
 
 bool CallSheetNoteListModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row,
                                              int column, const QModelIndex& parent) const {
     Q_UNUSED(column);
-    // Only between rows (no parent), only this list's own drag.
-    if (!data || data != m_ownDrag.data() || action != Qt::MoveAction || parent.isValid()) {
-        return false;
-    }
-    return m_list->dropAllowed(m_range, row < 0 ? rowCount() : row, m_mayManage);
+    return m_drag.isOwnMove(data, action, parent) &&
+           m_list->dropAllowed(m_drag.range(), row < 0 ? rowCount() : row, m_mayManage);
 }
 
 bool CallSheetNoteListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row,
@@ -160,9 +139,8 @@ bool CallSheetNoteListModel::dropMimeData(const QMimeData* data, Qt::DropAction 
     for (const auto& note : m_list->notes()) {
         keysBefore.append(note->callSheetNoteUUID());
     }
-    m_list->acceptDrop(data->text().split(QLatin1Char('\n')), row < 0 ? rowCount() : row);
-    m_range = {};
-    m_ownDrag.clear();
+    m_list->acceptDrop(PaneDragPayload::texts(data), row < 0 ? rowCount() : row);
+    m_drag.clear();
     // Selections follow their notes to the new rows.
     const QModelIndexList persistent = persistentIndexList();
     for (const QModelIndex& old : persistent) {

@@ -5,12 +5,10 @@
 #pragma once
 
 #include "app/callsheet_editor/panes/call_sheet_note_list.h"
+#include "app/callsheet_editor/panes/pane_drag_payload.h"
 
 #include <QAbstractListModel>
 #include <QFont>
-#include <QPointer>
-
-class QMimeData;
 
 namespace tarvo {
 
@@ -57,9 +55,7 @@ private:
     bool m_includeBoxEnabled = false;
     bool m_showsOnSiteItems = false;
     QFont m_labelFont;
-    mutable PaneDragRange m_range;  // set when the drag's payload is made
-    // The payload of this model's own drag; a drop of any other is refused.
-    mutable QPointer<QMimeData> m_ownDrag;
+    mutable PaneDragPayload m_drag;  // made when a drag starts
 };
 
 }  // namespace tarvo

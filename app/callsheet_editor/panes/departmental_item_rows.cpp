@@ -1,0 +1,179 @@
+// The rows of the departmental items pane.
+
+#include "app/callsheet_editor/panes/departmental_item_rows.h"
+
+#include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/daily_schedule/scheduled_department_item_repository.h"
+#include "kestrin/daily_schedule/scheduled_department_repository.h"
+
+#include <QSet>
+
+namespace tarvo {
+
+namespace {
+
+const QString kDragKind = QStringLiteral("ScheduledDepartmentItem");
+// A department row's key among the item keys of a move: never an item's.
+const QString kDepartmentKey = QStringLiteral("department:");
+constexpr int kItemKeyField = 2;
+constexpr qint64 kSourceCallSheet = 2;
+
+}  // namespace
+
+DepartmentalItemRows::DepartmentalItemRows(kestrin::Production& production)
+    : m_production(&production), m_departments(production), m_items(production) {}
+
+void DepartmentalItemRows::setStripBoardDay(const QString& stripBoardDayUUID) {
+    cleanHouse();
+    m_departments.release();
+    kestrin::retainScheduledDepartmentsForStripBoardDayUUID(*m_production, m_departments.list(),
+                                                            stripBoardDayUUID);
+    kestrin::sortScheduledDepartmentsByDepartmentCallSheetOrder(*m_production,
+                                                                m_departments.list());
+    refresh();
+}
+
+void DepartmentalItemRows::refresh() {
+    cleanHouse();
+    for (const auto& department : m_departments) {
+        m_rows.push_back({department, nullptr});
+        kestrin::RecordList<kestrin::ScheduledDepartmentItem> items;
+        kestrin::retainScheduledDepartmentItemsForScheduledDepartmentUUID(
+            *m_production, items, department->scheduledDepartmentUUID());
+        kestrin::sortRowsBySortOrder(items);
+        for (const auto& item : items) {
+            m_rows.push_back({department, item});
+            m_items.list().push_back(item);
+        }
+    }
+}
+
+void DepartmentalItemRows::cleanHouse() {
+    m_items.release();
+    m_rows.clear();
+}
+
+bool DepartmentalItemRows::isDepartment(int row) const {
+    return row >= 0 && row < count() && !m_rows[static_cast<size_t>(row)].item;
+}
+
+kestrin::ScheduledDepartmentPtr DepartmentalItemRows::departmentAt(int row) const {
+    return row >= 0 && row < count() ? m_rows[static_cast<size_t>(row)].department : nullptr;
+}
+
+kestrin::ScheduledDepartmentItemPtr DepartmentalItemRows::itemAt(int row) const {
+    return row >= 0 && row < count() ? m_rows[static_cast<size_t>(row)].item : nullptr;
+}
+
+int DepartmentalItemRows::rowOfItem(const QString& scheduledDepartmentItemUUID) const {
+    for (int row = 0; row < count(); ++row) {
+        const auto& item = m_rows[static_cast<size_t>(row)].item;
+        if (item && item->scheduledDepartmentItemUUID() == scheduledDepartmentItemUUID) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+QString DepartmentalItemRows::dragText(int row) const {
+    const auto item = itemAt(row);
+    if (!item) {
+        return {};
+    }
+    return kDragKind + QLatin1Char(':') + item->scheduledDepartmentUUID() + QLatin1Char(':') +
+           item->scheduledDepartmentItemUUID();
+}
+
+QString DepartmentalItemRows::rowKey(int row) const {
+    const Row& entry = m_rows[static_cast<size_t>(row)];
+    return entry.item ? entry.item->scheduledDepartmentItemUUID()
+                      : kDepartmentKey + entry.department->scheduledDepartmentUUID();
+}
+
+bool DepartmentalItemRows::dropAllowed(const PaneDragRange& range, const QStringList& texts,
+                                       int row, bool mayManage) const {
+    if (row >= range.location && row <= range.location + range.length) {
+        return false;
+    }
+    if (row <= 0 || row >= count() || !mayManage) {
+        return false;
+    }
+    // Above a department row the items land at the end of the department above it.
+    const auto reference = isDepartment(row) ? itemAt(row - 1) : itemAt(row);
+    if (!reference) {
+        return false;
+    }
+    for (const QString& text : texts) {
+        if (!text.contains(QLatin1Char(':'))) {
+            continue;
+        }
+        if (paneDragField(text, 2) == reference->scheduledDepartmentItemUUID() ||
+            paneDragField(text, 0) != kDragKind ||
+            paneDragField(text, 1) != reference->scheduledDepartmentUUID()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<PaneRowMove> DepartmentalItemRows::acceptDrop(const QStringList& texts, int row) {
+    QStringList keys;
+    for (int i = 0; i < count(); ++i) {
+        keys.append(rowKey(i));
+    }
+    const std::vector<PaneRowMove> moves = movePaneRows(keys, texts, row, kItemKeyField);
+    applyPaneRowMoves(m_rows, moves);
+    QSet<QString> moved;
+    for (const PaneRowMove& move : moves) {
+        moved.insert(m_rows[static_cast<size_t>(move.to)].item->scheduledDepartmentUUID());
+    }
+    kestrin::Transaction transaction(m_production->database());
+    bool written = true;
+    for (const auto& department : m_departments) {
+        if (!moved.contains(department->scheduledDepartmentUUID())) {
+            continue;
+        }
+        kestrin::RecordList<kestrin::ScheduledDepartmentItem> items;
+        for (const Row& entry : m_rows) {
+            if (entry.item && entry.department == department) {
+                items.push_back(entry.item);
+            }
+        }
+        written = written && renumberPaneRows(*m_production, items);
+    }
+    if (!written || !transaction.commit()) {
+        transaction.rollback();
+        refresh();
+        return {};
+    }
+    return moves;
+}
+
+int DepartmentalItemRows::saveItem(const kestrin::ScheduledDepartmentItemPtr& item) {
+    item->setSource(kSourceCallSheet);
+    if (!item->scheduledDepartmentItemUUID().isEmpty()) {
+        return item->save() ? rowOfItem(item->scheduledDepartmentItemUUID()) : -1;
+    }
+    item->setSortOrder(kestrin::maxScheduledDepartmentItemSortOrder(*m_production) + 1);
+    if (!item->insertIntoDatabase(*m_production, true)) {
+        return -1;
+    }
+    refresh();
+    return rowOfItem(item->scheduledDepartmentItemUUID());
+}
+
+int DepartmentalItemRows::deleteItem(const QString& scheduledDepartmentItemUUID) {
+    const int row = rowOfItem(scheduledDepartmentItemUUID);
+    const auto item = itemAt(row);
+    if (!item || !item->deleteFromDatabaseWithGroupUUID(QString())) {
+        return -1;
+    }
+    auto& items = m_items.list();
+    items.erase(std::remove(items.begin(), items.end(), item), items.end());
+    kestrin::releaseRecords(*m_production,
+                            kestrin::RecordList<kestrin::ScheduledDepartmentItem>{item}, true);
+    m_rows.erase(m_rows.begin() + row);
+    return row;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,133 @@
+// The model of the departmental items pane.
+
+#include "app/callsheet_editor/panes/departmental_items_model.h"
+
+#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/report_pickup.h"
+#include "kestrin/records/special_equipment.h"
+
+namespace tarvo {
+
+DepartmentalItemsModel::DepartmentalItemsModel(DepartmentalItemRows& rows, QObject* parent)
+    : QAbstractListModel(parent), m_rows(&rows) {}
+
+void DepartmentalItemsModel::setMayManage(bool mayManage) {
+    m_mayManage = mayManage;
+}
+
+void DepartmentalItemsModel::reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+void DepartmentalItemsModel::itemRemoved(int row) {
+    beginRemoveRows(QModelIndex(), row, row);
+    endRemoveRows();
+}
+
+void DepartmentalItemsModel::itemChanged(int row) {
+    if (row >= 0 && row < rowCount()) {
+        Q_EMIT dataChanged(index(row), index(row));
+        Q_EMIT layoutChanged();
+    }
+}
+
+int DepartmentalItemsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows->count();
+}
+
+QVariant DepartmentalItemsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    kestrin::Production& production = m_rows->production();
+    if (role == IsDepartmentRole) {
+        return m_rows->isDepartment(index.row());
+    }
+    if (role == MayManageRole) {
+        return m_mayManage;
+    }
+    if (m_rows->isDepartment(index.row())) {
+        if (role != Qt::DisplayRole) {
+            return {};
+        }
+        const auto department = kestrin::getRecordForUUID<kestrin::Department>(
+            production, m_rows->departmentAt(index.row())->departmentUUID());
+        return department ? department->title() : QString();
+    }
+    const auto item = m_rows->itemAt(index.row());
+    switch (role) {
+        case Qt::DisplayRole: {
+            const auto equipment = item->specialEquipmentUUID().isEmpty()
+                                       ? nullptr
+                                       : kestrin::getRecordForUUID<kestrin::SpecialEquipment>(
+                                             production, item->specialEquipmentUUID());
+            return equipment ? equipment->title() : QString();
+        }
+        case NoteRole:
+            return item->lineItem();
+        case QuantityRole:
+            return QString::number(item->quantity());
+        case PlaceRole: {
+            const auto place = item->reportPickupUUID().isEmpty()
+                                   ? nullptr
+                                   : kestrin::getRecordForUUID<kestrin::ReportPickup>(
+                                         production, item->reportPickupUUID());
+            return place ? place->title() : QString();
+        }
+        case TimeRole:
+            return CallSheetTimeField::shownTime(item->callTime());
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags DepartmentalItemsModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::ItemIsDropEnabled;
+    }
+    // Department rows head their group: never selected, never dragged.
+    if (m_rows->isDepartment(index.row())) {
+        return Qt::ItemIsEnabled;
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_mayManage) {
+        flags |= Qt::ItemIsDragEnabled;
+    }
+    return flags;
+}
+
+QStringList DepartmentalItemsModel::mimeTypes() const {
+    return {QStringLiteral("text/plain")};
+}
+
+QMimeData* DepartmentalItemsModel::mimeData(const QModelIndexList& indexes) const {
+    return m_drag.make(
+        indexes, [this](int row) { return !m_rows->isDepartment(row); },
+        [this](int row) { return m_rows->dragText(row); });
+}
+
+bool DepartmentalItemsModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row,
+                                             int column, const QModelIndex& parent) const {
+    Q_UNUSED(column);
+    return m_drag.isOwnMove(data, action, parent) &&
+           m_rows->dropAllowed(m_drag.range(), PaneDragPayload::texts(data),
+                               row < 0 ? rowCount() : row, m_mayManage);
+}
+
+bool DepartmentalItemsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row,
+                                          int column, const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent)) {
+        return false;
+    }
+    Q_EMIT layoutAboutToBeChanged();
+    m_rows->acceptDrop(PaneDragPayload::texts(data), row);
+    m_drag.clear();
+    Q_EMIT layoutChanged();
+    // The view must not take the dragged rows away itself.
+    return false;
+}
+
+}  // namespace tarvo

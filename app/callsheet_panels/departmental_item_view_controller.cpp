@@ -1,0 +1,292 @@
+// The editor of one departmental item of a shoot day's call sheet.
+
+#include "app/callsheet_panels/departmental_item_view_controller.h"
+
+#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/departmental_item_view_delegate.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/breakdown/special_equipment_repository.h"
+#include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/records/participant.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+const QString kSelectItem = QStringLiteral("selectItem");
+const QString kNewSpecialEquipment = QStringLiteral("newSpecialEquipment");
+const QString kInvalidTime = QStringLiteral("messageOnly");
+
+int indexOfTitle(const QComboBox* box, const QString& title) {
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemText(i).compare(title, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+DepartmentalItemViewController::DepartmentalItemViewController(
+    kestrin::Production& production, const kestrin::ScheduledDepartmentItemPtr& item,
+    QWidget* parent)
+    : QWidget(parent),
+      m_production(&production),
+      m_item(item),
+      m_specialEquipment(production),
+      m_reportPickup(production) {
+    buildView();
+    load();
+}
+
+DepartmentalItemViewController::~DepartmentalItemViewController() {
+    if (m_popover) {
+        m_popover->close();
+    }
+}
+
+void DepartmentalItemViewController::buildView() {
+    setObjectName(QStringLiteral("departmentalItemViewController"));
+    m_lblHeading = new QLabel(this);
+    QFont bold = m_lblHeading->font();
+    bold.setBold(true);
+    m_lblHeading->setFont(bold);
+    m_cmbItem = new QComboBox(this);
+    m_cmbItem->setEditable(true);
+    m_cmbItem->setInsertPolicy(QComboBox::NoInsert);
+    m_tfItem = new QLineEdit(this);
+    m_tfQuantity = new QLineEdit(this);
+    m_cmbReportPickup = new QComboBox(this);
+    m_tfTime = new QLineEdit(this);
+    m_cmdTime = new QPushButton(QStringLiteral("…"), this);
+    m_cmdSave = new QPushButton(tr("Save"), this);
+    m_cmdSave->setDefault(true);
+    m_cmdSave->setEnabled(false);
+    m_cmdCancel = new QPushButton(tr("Cancel"), this);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(tr("Item"), this), 0, 0);
+    grid->addWidget(m_cmbItem, 0, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("Note"), this), 1, 0);
+    grid->addWidget(m_tfItem, 1, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("Quantity"), this), 2, 0);
+    grid->addWidget(m_tfQuantity, 2, 1);
+    grid->addWidget(new QLabel(tr("Report / Pick-up"), this), 3, 0);
+    grid->addWidget(m_cmbReportPickup, 3, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("Time"), this), 4, 0);
+    grid->addWidget(m_tfTime, 4, 1);
+    grid->addWidget(m_cmdTime, 4, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdCancel);
+    buttons->addWidget(m_cmdSave);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_lblHeading);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    resize(460, 240);
+
+    connect(m_cmdSave, &QPushButton::clicked, this, &DepartmentalItemViewController::save);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &DepartmentalItemViewController::cancel);
+    connect(m_cmdTime, &QPushButton::clicked, this, &DepartmentalItemViewController::selectTime);
+    connect(m_cmbItem->lineEdit(), &QLineEdit::editingFinished, this,
+            &DepartmentalItemViewController::itemEditingFinished);
+    connect(m_tfTime, &QLineEdit::editingFinished, this,
+            &DepartmentalItemViewController::timeEditingFinished);
+    for (QLineEdit* field : {m_tfItem, m_tfQuantity, m_tfTime, m_cmbItem->lineEdit()}) {
+        connect(field, &QLineEdit::textEdited, this, &DepartmentalItemViewController::enableSave);
+    }
+    for (QComboBox* box : {m_cmbItem, m_cmbReportPickup}) {
+        connect(box, &QComboBox::currentIndexChanged, this,
+                &DepartmentalItemViewController::enableSave);
+    }
+}
+
+void DepartmentalItemViewController::load() {
+    m_skipIt = true;
+    m_reportPickup.retainAll();
+    kestrin::sortRowsBySortOrder(m_reportPickup.list());
+    m_cmbReportPickup->clear();
+    int place = -1;
+    for (const auto& pickup : m_reportPickup) {
+        if (!m_item->reportPickupUUID().isEmpty() &&
+            pickup->reportPickupUUID() == m_item->reportPickupUUID()) {
+            place = m_cmbReportPickup->count();
+        }
+        m_cmbReportPickup->addItem(pickup->title());
+    }
+    m_cmbReportPickup->setCurrentIndex(place);
+    const auto user = m_production->currentUser();
+    kestrin::retainSpecialEquipmentForDepartmentUUID(
+        *m_production, m_specialEquipment.list(),
+        user ? user->permissionsDepartmentUUID() : QString());
+    reloadEquipment(m_item->specialEquipmentUUID());
+    m_lblHeading->setText(m_item->scheduledDepartmentItemUUID().isEmpty()
+                              ? tr("Add Special Equipment")
+                              : tr("Edit Special Equipment"));
+    m_tfItem->setText(m_item->lineItem());
+    m_tfQuantity->setText(QString::number(m_item->quantity()));
+    m_tfTime->setText(CallSheetTimeField::shownTime(m_item->callTime()));
+    m_skipIt = false;
+}
+
+void DepartmentalItemViewController::reloadEquipment(const QString& selectUUID) {
+    kestrin::sortWithComparison<kestrin::SpecialEquipment>(m_specialEquipment.list(),
+                                                           &kestrin::sortSpecialEquipmentByTitle);
+    const bool skipping = m_skipIt;
+    m_skipIt = true;
+    m_cmbItem->clear();
+    int selected = -1;
+    for (const auto& equipment : m_specialEquipment) {
+        if (!selectUUID.isEmpty() && equipment->specialEquipmentUUID() == selectUUID) {
+            selected = m_cmbItem->count();
+        }
+        m_cmbItem->addItem(equipment->title());
+    }
+    m_cmbItem->setCurrentIndex(selected);
+    m_skipIt = skipping;
+}
+
+void DepartmentalItemViewController::enableSave() {
+    if (!m_skipIt) {
+        m_cmdSave->setEnabled(true);
+    }
+}
+
+void DepartmentalItemViewController::showAlert(const QString& name, const QString& title,
+                                               const QString& message, const QString& button1,
+                                               const QString& button2, QWidget* anchor) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    auto* alert =
+        new AlertViewController(name, title, message, button1, button2, QString(), 1, 0, this);
+    alert->setDelegate(this);
+    m_popover = alert->showInPopover(anchor);
+}
+
+void DepartmentalItemViewController::itemEditingFinished() {
+    const QString typed = m_cmbItem->currentText();
+    if (typed.isEmpty() || indexOfTitle(m_cmbItem, typed) >= 0) {
+        return;
+    }
+    showAlert(kNewSpecialEquipment, tr("Special Equipment"),
+              tr("This equipment is not in the list. Do you want to add it?"), tr("No"), tr("Yes"),
+              m_cmbItem);
+}
+
+void DepartmentalItemViewController::timeEditingFinished() {
+    Popover* popover = nullptr;
+    CallSheetTimeField::endEditing(m_tfTime, this, &popover);
+    if (popover) {
+        m_popover = popover;
+    }
+}
+
+void DepartmentalItemViewController::selectTime() {
+    if (m_popover) {
+        m_popover->close();
+    }
+    m_popover = CallSheetTimeField::selectTime(m_tfTime, this);
+}
+
+void DepartmentalItemViewController::selectTimeViewWantsToCancel(SelectTimeViewController* picker) {
+    Q_UNUSED(picker);
+    if (m_popover) {
+        m_popover->close();
+    }
+}
+
+void DepartmentalItemViewController::selectTimeViewSelectedTimeForTextField(
+    SelectTimeViewController* picker, QLineEdit* textField) {
+    Q_UNUSED(picker);
+    Q_UNUSED(textField);
+    m_cmdSave->setEnabled(true);
+    if (m_popover) {
+        m_popover->close();
+    }
+}
+
+void DepartmentalItemViewController::save() {
+    const int equipment = indexOfTitle(m_cmbItem, m_cmbItem->currentText());
+    if (m_cmbItem->currentIndex() < 0 && equipment < 0) {
+        showAlert(kSelectItem, tr("Save Departmental Item"), tr("Please select the item."),
+                  tr("Ok"), QString(), m_tfItem);
+        return;
+    }
+    // A time that does not read would be stored as no time: ask instead and keep the item.
+    const CallSheetTimeReading time = CallSheetTimeField::read(m_tfTime->text());
+    if (time.isInvalid()) {
+        if (m_popover) {
+            m_popover->close();
+        }
+        m_popover = CallSheetTimeField::showInvalidTimeMessage(m_tfTime, this);
+        return;
+    }
+    const int chosen = m_cmbItem->currentIndex() >= 0 ? m_cmbItem->currentIndex() : equipment;
+    m_item->setSpecialEquipmentUUID(
+        m_specialEquipment[static_cast<size_t>(chosen)]->specialEquipmentUUID());
+    m_item->setLineItem(m_tfItem->text());
+    const int quantity = kestrin::intValue(m_tfQuantity->text());
+    m_tfQuantity->setText(QString::number(quantity));
+    m_item->setQuantity(quantity);
+    const int place = m_cmbReportPickup->currentIndex();
+    m_item->setReportPickupUUID(
+        place >= 0 ? m_reportPickup[static_cast<size_t>(place)]->reportPickupUUID() : QString());
+    m_item->setCallTime(time.stored);
+    if (m_delegate) {
+        m_delegate->departmentalItemViewWantsToSave(this);
+    }
+}
+
+void DepartmentalItemViewController::cancel() {
+    if (m_delegate) {
+        m_delegate->departmentalItemViewWantsToCancel(this);
+    }
+}
+
+void DepartmentalItemViewController::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                                       qint64 button) {
+    alert->dismiss();
+    if (alert->alertName() == kSelectItem) {
+        m_tfItem->setFocus();
+        return;
+    }
+    if (alert->alertName() != kNewSpecialEquipment) {
+        return;
+    }
+    if (button != 2) {
+        m_cmbItem->setEditText(QString());
+        return;
+    }
+    auto equipment = std::make_shared<kestrin::SpecialEquipment>();
+    equipment->setProductionUUID(m_production->productionUUID());
+    equipment->setTitle(m_cmbItem->currentText());
+    const auto user = m_production->currentUser();
+    if (user && kestrin::participantUUIDHasRoleForUnitRoleType(
+                    *m_production, user->participantUUID(), kestrin::kUnitRoleDepartmentHead)) {
+        equipment->setOwnerDepartmentUUID(user->permissionsDepartmentUUID());
+    }
+    if (!equipment->insertIntoDatabase(*m_production, true)) {
+        return;
+    }
+    // The cache's use is the one the offered list holds.
+    kestrin::addInsertedRecord(*m_production, equipment);
+    m_specialEquipment.list().push_back(equipment);
+    reloadEquipment(equipment->specialEquipmentUUID());
+    enableSave();
+}
+
+}  // namespace tarvo
