@@ -1,0 +1,329 @@
+// The call-sheet version sheet: its fields, approvals list and buttons.
+
+#include "app/callsheet_output/call_sheet_version_view_controller.h"
+
+#include "app/callsheet_output/call_sheet_version_rules.h"
+#include "app/shell/application_services.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/report_names.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "brannock/scripting/mail_hand_off.h"
+#include "brannock/views/color_text.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/image_utilities.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/notes/attachment_record.h"
+#include "kestrin/platform/localized_strings.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/attachment.h"
+#include "kestrin/records/department_participant_title.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/unit_participant.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kStandardRowHeight = 24;
+
+QString localized(const char* text) {
+    return kestrin::localizedString(QLatin1String(text));
+}
+
+}  // namespace
+
+CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicationHooks(
+    ApplicationServices& services) {
+    Hooks hooks;
+    hooks.ask = [&services](const QString& title, const QString& message) {
+        auto* alert = new AlertViewController(QStringLiteral("generatePDF"), title, message,
+                                              localized("Yes"), localized("No"), QString(), 1, 0);
+        const qint64 button = services.showModalAlert(alert);
+        alert->deleteLater();
+        return button == 1;
+    };
+    hooks.tell = [&services](const QString& title, const QString& message) {
+        services.showMessage(title, message);
+    };
+    hooks.openFile = [](const QString& path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
+    hooks.chooseColor = [](const QColor& current) {
+        return QColorDialog::getColor(current, nullptr, QString(), QColorDialog::ShowAlphaChannel);
+    };
+    hooks.print = [&services](const ReportRun& run, const ReportPipeline::Factory& factory) {
+        return ReportPipeline::run(services, run, factory);
+    };
+    static brannock::EmlMailHandOff mail;
+    hooks.distribution.showMessage = hooks.tell;
+    hooks.distribution.openFile = hooks.openFile;
+    hooks.distribution.mail = &mail;
+    hooks.distribution.printList = [&services](const auto& makeList) {
+        return ReportPipeline::run(
+            services,
+            ReportRun{QString::fromLatin1(TRReportStripBoard),
+                      QStringLiteral("CallSheetDistribution.pdf"), QString()},
+            makeList);
+    };
+    hooks.distribution.documentsFolder =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return hooks;
+}
+
+CallSheetVersionViewController::CallSheetVersionViewController(
+    kestrin::Production& production, const kestrin::CallSheetPtr& callSheet,
+    const QString& unitUUID, const QString& callSheetTitle, bool addingNew, qint64 numberInList,
+    Hooks hooks, QWidget* parent)
+    : QWidget(parent),
+      m_production(production),
+      m_callSheet(callSheet),
+      m_unitUUID(unitUUID),
+      m_callSheetTitle(callSheetTitle),
+      m_addingNew(addingNew),
+      m_numberInList(numberInList),
+      m_hooks(std::move(hooks)) {
+    buildView();
+    reloadApprovals();
+    refreshButtons();
+}
+
+CallSheetVersionViewController::~CallSheetVersionViewController() = default;
+
+void CallSheetVersionViewController::buildView() {
+    setWindowTitle(localized("Call Sheet Version"));
+    auto* layout = new QVBoxLayout(this);
+    m_title = new QLabel(localized("Call Sheet Version"), this);
+    layout->addWidget(m_title);
+
+    auto* form = new QFormLayout;
+    m_version = new QLineEdit(m_callSheet->version(), this);
+    connect(m_version, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const int cursor = m_version->cursorPosition();
+        m_version->setText(CallSheetVersionRules::versionText(text));
+        m_version->setCursorPosition(cursor);
+    });
+    connect(m_version, &QLineEdit::editingFinished, this, [this] { saveVersion(); });
+    form->addRow(localized("Version:"), m_version);
+    m_date = new QLabel(
+        kestrin::localizedShortDateTimeStringForDateTime(m_callSheet->versionDateTime()), this);
+    form->addRow(localized("Date:"), m_date);
+    m_notes = new QPlainTextEdit(m_callSheet->versionNotes(), this);
+    m_notes->installEventFilter(this);
+    form->addRow(localized("Notes:"), m_notes);
+    m_color = new QPushButton(this);
+    m_color->setFixedWidth(60);
+    connect(m_color, &QPushButton::clicked, this, [this] {
+        if (m_hooks.chooseColor) {
+            const QColor chosen =
+                m_hooks.chooseColor(brannock::colorFromColorString(m_callSheet->versionColor()));
+            if (chosen.isValid()) {
+                setVersionColor(chosen);
+            }
+        }
+    });
+    form->addRow(localized("Color:"), m_color);
+    layout->addLayout(form);
+
+    m_approvals = new QListWidget(this);
+    m_approvals->setSelectionMode(QAbstractItemView::NoSelection);
+    m_approvals->setWordWrap(true);
+    layout->addWidget(m_approvals);
+
+    auto* buttons = new QHBoxLayout;
+    m_generate = new QPushButton(localized("Generate"), this);
+    m_distribute = new QPushButton(localized("Distribute"), this);
+    m_pdf = new QPushButton(this);
+    m_pdf->setFlat(true);
+    m_pdf->setToolTip(localized("View PDF"));
+    m_cancel = new QPushButton(localized("Cancel"), this);
+    m_done = new QPushButton(localized("Done"), this);
+    m_done->setDefault(true);
+    for (QPushButton* button : {m_generate, m_distribute, m_pdf}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_done);
+    layout->addLayout(buttons);
+    connect(m_generate, &QPushButton::clicked, this, [this] { generatePDF(); });
+    connect(m_distribute, &QPushButton::clicked, this, [this] { distribute(); });
+    connect(m_pdf, &QPushButton::clicked, this, [this] { viewPDF(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(m_done, &QPushButton::clicked, this, [this] { done(); });
+    m_cancel->setVisible(m_addingNew);
+    const QColor color = brannock::colorFromColorString(m_callSheet->versionColor());
+    m_color->setStyleSheet(QStringLiteral("background-color: %1").arg(color.name()));
+}
+
+void CallSheetVersionViewController::presentAsSheet(QWidget* window) {
+    SheetHost::presentAsSheet(this, window);
+}
+
+void CallSheetVersionViewController::reloadApprovals() {
+    m_approvals->clear();
+    kestrin::RetainedRecords<kestrin::UnitParticipant> rows(m_production);
+    CallSheetVersionRules::retainApprovalRows(m_production, rows.list(), m_unitUUID);
+    for (const auto& row : rows) {
+        const auto person =
+            kestrin::getRecordForUUID<kestrin::Participant>(m_production, row->participantUUID());
+        const auto title = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
+            m_production, row->departmentParticipantTitleUUID());
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1  %2").arg(title ? title->title() : QString(),
+                                         person ? kestrin::fullName(*person) : QString()),
+            m_approvals);
+        item->setSizeHint(QSize(0, int(CallSheetVersionRules::rowHeight(
+                                       m_production, *m_callSheet, *row, kStandardRowHeight))));
+    }
+}
+
+void CallSheetVersionViewController::refreshButtons() {
+    m_distribute->setVisible(
+        CallSheetVersionRules::offersDistribute(m_production, *m_callSheet, m_unitUUID));
+    const auto attachment = m_callSheet->attachmentUUID().isEmpty()
+                                ? nullptr
+                                : kestrin::getRecordForUUID<kestrin::Attachment>(
+                                      m_production, m_callSheet->attachmentUUID());
+    m_pdf->setVisible(attachment != nullptr);
+    if (attachment) {
+        QPixmap thumbnail;
+        thumbnail.loadFromData(kestrin::getThumbnail(*attachment).value_or(QByteArray()));
+        m_pdf->setIcon(QIcon(thumbnail));
+        m_pdf->setIconSize(thumbnail.size().boundedTo(QSize(80, 80)));
+    }
+}
+
+void CallSheetVersionViewController::saveVersion() {
+    if (m_version->text() == m_callSheet->version()) {
+        return;
+    }
+    m_callSheet->setVersion(m_version->text());
+    if (!m_callSheet->save() && m_hooks.tell) {
+        m_hooks.tell(localized("Call Sheet Version"), localized("The version could not be saved."));
+    }
+}
+
+void CallSheetVersionViewController::saveNotes() {
+    if (m_notes->toPlainText() == m_callSheet->versionNotes()) {
+        return;
+    }
+    m_callSheet->setVersionNotes(m_notes->toPlainText());
+    if (!m_callSheet->save() && m_hooks.tell) {
+        m_hooks.tell(localized("Call Sheet Version"), localized("The notes could not be saved."));
+    }
+}
+
+bool CallSheetVersionViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_notes && event->type() == QEvent::FocusOut) {
+        saveNotes();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CallSheetVersionViewController::setVersionColor(const QColor& color) {
+    const QString text = kestrin::stringFromColor(color);
+    m_callSheet->setVersionColor(text);
+    m_callSheet->save();
+    kestrin::UserDefaults::standard().setString(
+        CallSheetVersionRules::colorDefaultsKey(false, m_numberInList), text);
+    m_color->setStyleSheet(QStringLiteral("background-color: %1").arg(color.name()));
+}
+
+void CallSheetVersionViewController::generatePDF() {
+    saveVersion();
+    saveNotes();
+    if (m_busy) {
+        return;
+    }
+    m_busy = true;
+    if (!m_callSheet->attachmentUUID().isEmpty()) {
+        const bool yes =
+            m_hooks.ask && m_hooks.ask(localized("Generate Call Sheet PDF"),
+                                       localized("Are you sure you want to regenerate the pdf? The "
+                                                 "new pdf will replace the previous pdf."));
+        if (!yes) {
+            m_busy = false;
+            return;
+        }
+    }
+    generateNow();
+    m_busy = false;
+}
+
+void CallSheetVersionViewController::generateNow() {
+    const QString title = localized("Generate Call Sheet PDF");
+    if (!m_hooks.makeCallSheet || !m_hooks.print) {
+        if (m_hooks.tell) {
+            m_hooks.tell(title, localized("The printed call sheet is not available yet."));
+        }
+        return;
+    }
+    const auto result = CallSheetPdfGeneration::generateCallSheetPDF(
+        m_production, *m_callSheet, m_unitUUID, m_hooks.makeCallSheet, m_hooks.print);
+    if (!result.error.isEmpty() && m_hooks.tell) {
+        m_hooks.tell(title, result.error);
+    }
+    reloadApprovals();
+    refreshButtons();
+}
+
+void CallSheetVersionViewController::distribute() {
+    saveVersion();
+    saveNotes();
+    CallSheetDistribution::distribute(m_production, *m_callSheet, m_callSheetTitle,
+                                      m_hooks.distribution);
+    refreshButtons();
+}
+
+void CallSheetVersionViewController::viewPDF() {
+    const QString path =
+        CallSheetDistribution::savePDFToFile(m_production, m_callSheet->attachmentUUID());
+    if (path.isEmpty()) {
+        if (m_hooks.tell) {
+            m_hooks.tell(localized("Call Sheet Version"),
+                         localized("The call sheet PDF could not be written."));
+        }
+        return;
+    }
+    if (m_hooks.openFile) {
+        m_hooks.openFile(path);
+    }
+}
+
+void CallSheetVersionViewController::done() {
+    saveVersion();
+    saveNotes();
+    if (m_version->text().trimmed().isEmpty()) {
+        if (m_hooks.tell) {
+            m_hooks.tell(localized("Call Sheet Version"),
+                         localized("The version cannot be blank."));
+        }
+        return;
+    }
+    SheetHost::dismissSheet(this);
+    Q_EMIT callSheetVersionViewWantsToBeDone();
+}
+
+void CallSheetVersionViewController::cancel() {
+    SheetHost::dismissSheet(this);
+    Q_EMIT callSheetVersionViewWantsToCancelAddingVersion(m_callSheet);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,109 @@
+// The sheet on which one version of a shoot day's call sheet is named, annotated, coloured,
+// approved, turned into a PDF and distributed. Window-modal over the call-sheet window; every edit
+// is saved at once. What it decides is in CallSheetVersionRules, what Generate and Distribute do
+// in CallSheetPdfGeneration and CallSheetDistribution; what it asks, shows and opens goes
+// through its hooks.
+
+#pragma once
+
+#include "app/callsheet_output/call_sheet_distribution.h"
+#include "app/callsheet_output/call_sheet_pdf_generation.h"
+#include "kestrin/core/production.h"
+#include "kestrin/records/call_sheet.h"
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tarvo {
+
+class ApplicationServices;
+
+// Main thread only.
+class CallSheetVersionViewController : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Hooks {
+        // A question with "Yes" and "No"; whether Yes was clicked.
+        std::function<bool(const QString& title, const QString& message)> ask;
+        std::function<void(const QString& title, const QString& message)> tell;
+        std::function<void(const QString& path)> openFile;
+        // Chooses a colour starting from the given one; invalid when the user cancelled.
+        std::function<QColor(const QColor& current)> chooseColor;
+        CallSheetPdfGeneration::Print print;
+        // The printed call sheet of the version; empty while none can be made.
+        ReportPipeline::Factory makeCallSheet;
+        CallSheetDistribution::Hooks distribution;
+    };
+
+    // The hooks of the running application: its alerts, viewer, page set-up and mail program.
+    static Hooks applicationHooks(ApplicationServices& services);
+
+    CallSheetVersionViewController(kestrin::Production& production,
+                                   const kestrin::CallSheetPtr& callSheet, const QString& unitUUID,
+                                   const QString& callSheetTitle, bool addingNew,
+                                   qint64 numberInList, Hooks hooks, QWidget* parent = nullptr);
+    ~CallSheetVersionViewController() override;
+
+    // Shows the sheet window-modally over `window`.
+    void presentAsSheet(QWidget* window);
+
+    // The buttons' actions.
+    void generatePDF();
+    void distribute();
+    void viewPDF();
+    void done();
+    void cancel();
+    void setVersionColor(const QColor& color);
+
+    QLineEdit* versionField() const { return m_version; }
+    QPlainTextEdit* notesView() const { return m_notes; }
+    QListWidget* approvalsTable() const { return m_approvals; }
+    QPushButton* distributeButton() const { return m_distribute; }
+    QPushButton* pdfButton() const { return m_pdf; }
+    QPushButton* cancelButton() const { return m_cancel; }
+
+Q_SIGNALS:
+    void callSheetVersionViewWantsToBeDone();
+    void callSheetVersionViewWantsToCancelAddingVersion(const kestrin::CallSheetPtr& callSheet);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildView();
+    void reloadApprovals();
+    void refreshButtons();
+    void saveVersion();
+    void saveNotes();
+    void generateNow();
+
+    kestrin::Production& m_production;
+    kestrin::CallSheetPtr m_callSheet;
+    QString m_unitUUID;
+    QString m_callSheetTitle;
+    bool m_addingNew = false;
+    qint64 m_numberInList = 0;
+    Hooks m_hooks;
+    bool m_busy = false;
+
+    QLabel* m_title = nullptr;
+    QLineEdit* m_version = nullptr;
+    QLabel* m_date = nullptr;
+    QPlainTextEdit* m_notes = nullptr;
+    QPushButton* m_color = nullptr;
+    QListWidget* m_approvals = nullptr;
+    QPushButton* m_generate = nullptr;
+    QPushButton* m_distribute = nullptr;
+    QPushButton* m_pdf = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_done = nullptr;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,129 @@
+// The version sheet driven without clicking: the version in upper case, a blank version kept
+// open, Generate asking before it replaces a PDF, and Distribute offered once approved.
+
+#include "app/callsheet_output/call_sheet_version_view_controller.h"
+#include "app/reports/printable_report.h"
+#include "app/reports/report_printer.h"
+#include "call_sheet_output_fixture.h"
+#include "kestrin/records/call_sheet.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tarvo::test {
+namespace {
+
+using namespace kestrin;
+
+class OnePage : public PrintableReport {
+public:
+    QSizeF paperSize() const override { return {612, 792}; }
+    qint64 pageCount() const override { return 1; }
+    void paintPage(QPainter&, qint64) const override {}
+};
+
+class CallSheetVersionSheetTest : public ::testing::Test {
+protected:
+    CallSheetVersionSheetTest() {
+        const QString dayUUID = fixture.addShootDay(1, "07:00:00");
+        sheet = retainRecordForUUID<CallSheet>(fixture.production(),
+                                               fixture.add<CallSheet>([&](CallSheet& row) {
+                                                   row.setStripBoardDayUUID(dayUUID);
+                                                   row.setVersion("A");
+                                               }));
+    }
+    ~CallSheetVersionSheetTest() override {
+        releaseRecords(fixture.production(), RecordList<CallSheet>{sheet}, false);
+    }
+
+    CallSheetVersionViewController::Hooks hooks(bool withReport) {
+        CallSheetVersionViewController::Hooks result;
+        result.ask = [this](const QString& title, const QString&) {
+            asked << title;
+            return answer;
+        };
+        result.tell = [this](const QString&, const QString& message) { told << message; };
+        result.openFile = [this](const QString& path) { opened << path; };
+        result.print = [this](const ReportRun& run, const ReportPipeline::Factory& factory) {
+            const QString path = folder.filePath(run.fileName);
+            EXPECT_TRUE(ReportPrinter::printToFile(*factory(nullptr), path));
+            ++printed;
+            return path;
+        };
+        if (withReport) {
+            result.makeCallSheet = [](const MasterReportSettingPtr&) {
+                return std::make_unique<OnePage>();
+            };
+        }
+        return result;
+    }
+
+    CallSheetOutputFixture fixture;
+    TempFolder folder;
+    CallSheetPtr sheet;
+    QStringList asked;
+    QStringList told;
+    QStringList opened;
+    bool answer = false;
+    int printed = 0;
+};
+
+TEST_F(CallSheetVersionSheetTest, VersionIsTypedInUpperCaseAndABlankOneKeepsTheSheetOpen) {
+    CallSheetVersionViewController view(fixture.production(), sheet, fixture.mainUnitUUID, "Day 1",
+                                        false, 0, hooks(false));
+    EXPECT_FALSE(view.cancelButton()->isVisibleTo(&view));
+    view.versionField()->clear();
+    QTest::keyClicks(view.versionField(), "rev b");
+    EXPECT_EQ(view.versionField()->text(), "REV B");
+    Q_EMIT view.versionField()->editingFinished();
+    EXPECT_EQ(fixture.load<CallSheet>(sheet->key())->version(), "REV B");
+
+    QSignalSpy doneSpy(&view, &CallSheetVersionViewController::callSheetVersionViewWantsToBeDone);
+    view.versionField()->clear();
+    view.done();
+    EXPECT_EQ(told, QStringList{"The version cannot be blank."});
+    EXPECT_EQ(doneSpy.count(), 0);
+    view.versionField()->setText("C");
+    view.done();
+    EXPECT_EQ(doneSpy.count(), 1);
+}
+
+TEST_F(CallSheetVersionSheetTest, GenerateAsksBeforeReplacingAndOffersDistributeWhenApproved) {
+    CallSheetVersionViewController view(fixture.production(), sheet, fixture.mainUnitUUID, "Day 1",
+                                        true, 1, hooks(true));
+    EXPECT_TRUE(view.cancelButton()->isVisibleTo(&view));
+    EXPECT_FALSE(view.distributeButton()->isVisibleTo(&view));
+    view.generatePDF();
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(view.distributeButton()->isVisibleTo(&view));
+    EXPECT_TRUE(view.pdfButton()->isVisibleTo(&view));
+
+    answer = false;
+    view.generatePDF();
+    EXPECT_EQ(asked, QStringList{"Generate Call Sheet PDF"});
+    EXPECT_EQ(printed, 1);
+    answer = true;
+    view.generatePDF();
+    EXPECT_EQ(printed, 2);
+
+    view.viewPDF();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.front().endsWith("/CallSheet.pdf"));
+    QFile::remove(opened.front());
+}
+
+TEST_F(CallSheetVersionSheetTest, WithoutAPrintedCallSheetGenerateSaysSo) {
+    CallSheetVersionViewController view(fixture.production(), sheet, fixture.mainUnitUUID, "Day 1",
+                                        false, 0, hooks(false));
+    view.generatePDF();
+    EXPECT_EQ(told, QStringList{"The printed call sheet is not available yet."});
+    EXPECT_TRUE(fixture.load<CallSheet>(sheet->key())->attachmentUUID().isEmpty());
+}
+
+}  // namespace
+}  // namespace tarvo::test
