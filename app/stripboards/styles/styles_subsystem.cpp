@@ -1,0 +1,78 @@
+// The strip styles views' hook into the shell: the production's editors open as document windows
+// through their routes from the Lists menu, and the editors of the user's master file run
+// application-modal from the Master menu until their window closes.
+
+#include "app/shell/application_services.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/document.h"
+#include "app/shell/subsystems.h"
+#include "app/shell/window_registry.h"
+#include "app/shell/window_route.h"
+#include "app/stripboards/styles/strip_styles_view_controller.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::StripStylesViews", text);
+}
+
+WindowRoute route(const char* storyboard, const char* identifier, const char* className,
+                  const QString& title) {
+    WindowRoute route;
+    route.storyboard = QString::fromLatin1(storyboard);
+    route.identifier = QString::fromLatin1(identifier);
+    route.className = QString::fromLatin1(className);
+    route.title = title;
+    return route;
+}
+
+// Shows the window application-modal; the run ends when the window closes.
+void runApplicationModal(QWidget& window, const QString& title) {
+    window.setWindowTitle(title);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QEventLoop loop;
+    while (window.isVisible()) {
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void registerStripStylesViews(ShellRegistrar& shell) {
+    ApplicationServices& services = shell.services;
+    shell.windows.registerFactory(
+        QStringLiteral("StripStyles"), QStringLiteral("stripStylesWindowController"),
+        [&services](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            if (!production) {
+                return nullptr;
+            }
+            return new StripStylesViewController(production, services.masterData(),
+                                                 services.currentUserTarvoSystemUserUUID());
+        });
+    shell.commands.addWindowCommand(
+        QStringLiteral("stripStylesMenuClicked"),
+        route("StripStyles", "stripStylesWindowController", "StripStylesWindowController",
+              translate("%1 - Strip Styles")));
+    shell.commands.addApplicationCommand(
+        QStringLiteral("menuStripStylesClicked"), [&services](const QString&) {
+            if (!services.masterData()) {
+                return;
+            }
+            StripStylesViewController window(nullptr, services.masterData(),
+                                             services.currentUserTarvoSystemUserUUID());
+            window.refreshView();
+            runApplicationModal(window, translate("Master Strip Styles"));
+        });
+}
+
+}  // namespace
+
+}  // namespace tarvo
+
+TARVO_SUBSYSTEM(26, "strip styles views", tarvo::registerStripStylesViews)

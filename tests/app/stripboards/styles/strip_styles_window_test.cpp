@@ -1,0 +1,131 @@
+// Tests of the strip styles editor offscreen on real production and master files: fields dropped
+// on the template snap to its rows and are saved where they lie, a style a stripboard names is
+// refused for deletion, and Add waits while changes are unsaved (screenshot of the editor).
+
+#include "app/stripboard/strip_layout_view_responder.h"
+#include "app/stripboards/strip_field.h"
+#include "app/stripboards/styles/strip_styles_view_controller.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip_board.h"
+#include "support/app/temporary_home.h"
+#include "support/app/widget_waiting.h"
+#include "support/files/master_file.h"
+#include "support/files/strips_fixture.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace tarvo {
+namespace {
+
+class StripStylesWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<StripStylesViewController> open(bool masterMode = false) {
+        auto window = std::make_unique<StripStylesViewController>(
+            masterMode ? nullptr : &f.production(), &master.masterData(), QStringLiteral("user-9"));
+        window->show();
+        window->refreshView();
+        return window;
+    }
+
+    test::TemporaryHome home;
+    test::StripsFixture f;
+    test::MasterFile master;
+};
+
+TEST_F(StripStylesWindowTest, DroppedFieldsSnapToTheRowsAndAreSavedWhereTheyLie) {
+    auto window = open();
+    window->addStyle();
+    EXPECT_EQ(window->titleField()->text(), "New Style");
+    EXPECT_FALSE(window->hasUnsavedChanges());
+    EXPECT_EQ(window->availableTypes().size(), 45);
+    window->dropField(1, QPointF(12, 20));
+    window->dropField(3, QPointF(200, 30));
+    window->dropField(4, QPointF(300, -10));
+    EXPECT_TRUE(window->hasUnsavedChanges());
+    EXPECT_EQ(window->usedTypes(), (QList<qint64>{1, 3, 4}));
+    EXPECT_EQ(window->availableTypes().size(), 42);
+    ASSERT_TRUE(window->usedField(1));
+    EXPECT_EQ(window->usedField(1)->pos(), QPoint(12, 4));
+    EXPECT_EQ(window->usedField(3)->y(), 25);
+    EXPECT_EQ(window->usedField(4)->y(), 4);
+    window->titleField()->setText(QStringLiteral("Main"));
+    // The template follows the window, which keeps the size the editor gave it.
+    EXPECT_TRUE(
+        test::waitFor([&] { return window->templateView()->width() == window->width() - 40; }));
+    ASSERT_TRUE(window->save());
+    EXPECT_FALSE(window->hasUnsavedChanges());
+    EXPECT_EQ(window->stylesBox()->currentText(), "Main");
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripStyleField WHERE PositionLeft = 12 AND "
+                      "PositionTop = 4 AND FieldType = 1"),
+              1);
+    EXPECT_EQ(f.count("SELECT Width FROM tblStripStyle WHERE Title = 'Main'"),
+              window->templateView()->width());
+    test::saveScreenshot(window.get(), QStringLiteral("strip-styles-editor.png"));
+}
+
+TEST_F(StripStylesWindowTest, AStyleAStripboardNamesIsNotDeleted) {
+    kestrin::StripStyle style;
+    style.setTitle(QStringLiteral("Used"));
+    style.setStripStyleType(1);
+    ASSERT_TRUE(style.insertIntoDatabase(f.production(), true));
+    auto board = kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardA);
+    board->setSceneBasedStripStyleUUID(style.key());
+    ASSERT_TRUE(board->save());
+    auto window = open();
+    ASSERT_EQ(window->stylesBox()->count(), 1);
+    window->stylesBox()->setCurrentIndex(0);
+    ASSERT_TRUE(window->hasOpenStyle());
+    window->deleteStyle();
+    ASSERT_TRUE(window->alert());
+    EXPECT_EQ(window->alert()->alertName(), AlertViewController::kMessageOnly);
+    EXPECT_EQ(window->alert()->title(), "Delete Style");
+    EXPECT_FALSE(window->alert()->isButtonShown(2));
+    window->alert()->alertPanelButtonClicked(1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripStyle WHERE DeletedFlag = 0"), 1);
+}
+
+TEST_F(StripStylesWindowTest, AConfirmedDeleteOfAnUnusedStyleClosesIt) {
+    kestrin::StripStyle style;
+    style.setTitle(QStringLiteral("Spare"));
+    style.setStripStyleType(1);
+    ASSERT_TRUE(style.insertIntoDatabase(f.production(), true));
+    auto window = open();
+    window->stylesBox()->setCurrentIndex(0);
+    window->deleteStyle();
+    ASSERT_TRUE(window->alert());
+    EXPECT_EQ(window->alert()->alertName(), "deleteStyle");
+    window->alert()->alertPanelButtonClicked(2);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripStyle WHERE DeletedFlag = 1"), 1);
+    EXPECT_FALSE(window->hasOpenStyle());
+    EXPECT_EQ(window->stylesBox()->count(), 0);
+}
+
+TEST_F(StripStylesWindowTest, AddWaitsWhileChangesAreUnsaved) {
+    auto window = open();
+    window->addStyle();
+    window->dropField(1, QPointF(10, 10));
+    window->addStyle();
+    ASSERT_TRUE(window->alert());
+    EXPECT_EQ(window->alert()->title(), "Add Style");
+    EXPECT_EQ(window->usedTypes(), (QList<qint64>{1}));
+}
+
+TEST_F(StripStylesWindowTest, MasterModeHidesSaveToMasterAndWritesTheMasterFile) {
+    auto window = open(true);
+    EXPECT_FALSE(window->saveToMasterBox()->isVisible());
+    window->setStripStyleType(2);
+    window->addStyle();
+    EXPECT_EQ(window->availableTypes().size(), 31);
+    window->dropField(7, QPointF(40, 50));
+    ASSERT_TRUE(window->save());
+    EXPECT_EQ(master.queryInteger("SELECT COUNT(*) FROM tblMasterStripStyleField WHERE "
+                                  "FieldType = 7 AND PositionTop = 46"),
+              1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripStyle"), 0);
+}
+
+}  // namespace
+}  // namespace tarvo
