@@ -1,9 +1,10 @@
 #include "app/stripboards/strip_board_text_export.h"
 
+#include "app/stripboard_reports/report_day_range.h"
+
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
-#include "kestrin/calendar/phase_repository.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
@@ -37,26 +38,17 @@ QString titleOf(Production& production, const QString& key) {
     return record ? record->title() : QString();
 }
 
-// "<name>,<date>" of a shoot day: its own title, else the phase's day (a day off is "Non-<phase>
-// Day" on a calendar); its date on the calendar, else "Not Scheduled".
-QString dayLabel(const StripBoard& board, const StripBoardDay& day, const QString& phaseTitle,
+// "<name>,<date>" of a shoot day: its title as the report sheets give it, and its date on the
+// calendar, else "Not Scheduled".
+QString dayLabel(Production& production, const StripBoard& board, const StripBoardDay& day,
                  const QString& startDate) {
-    const bool calendar = !board.calendarUUID().isEmpty();
-    QString name = day.title();
-    if (name.isEmpty()) {
-        if (!calendar) {
-            name = translate("%1 Day %2").arg(phaseTitle).arg(day.phaseDayNumber());
-        } else if (day.accountingDayNumber() != 0) {
-            name = translate("%1 Day %2").arg(phaseTitle).arg(day.accountingDayNumber());
-        } else {
-            name = translate("Non-%1 Day").arg(phaseTitle);
-        }
-    }
     const QString date =
-        calendar && !startDate.isEmpty()
+        !board.calendarUUID().isEmpty() && !startDate.isEmpty()
             ? localizedShortDateStringWithWeekdayForDays(day.phaseDayNumber(), startDate)
             : translate("Not Scheduled");
-    return StripBoardTextExport::field(name) + QLatin1Char(',') + StripBoardTextExport::field(date);
+    return StripBoardTextExport::field(
+               ReportDayRange::titleForStripBoardDay(production, board, day)) +
+           QLatin1Char(',') + StripBoardTextExport::field(date);
 }
 
 QString endTime(const Strip& strip) {
@@ -120,7 +112,6 @@ QString StripBoardTextExport::field(const QString& value) {
 
 QString StripBoardTextExport::text(Production& production, const StripBoard& board,
                                    const std::vector<ScheduledEntity>& rows) {
-    const QString phaseTitle = titleForPhaseUUID(production, board.phaseUUID());
     QString startDate;
     if (!board.calendarUUID().isEmpty()) {
         if (const auto phase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
@@ -133,7 +124,7 @@ QString StripBoardTextExport::text(Production& production, const StripBoard& boa
     QString label = QStringLiteral(",");
     for (const ScheduledEntity& row : rows) {
         if (row.isDay() && row.day()) {
-            label = dayLabel(board, *row.day(), phaseTitle, startDate);
+            label = dayLabel(production, board, *row.day(), startDate);
         } else if (row.isStrip() && row.strip()) {
             text +=
                 label + QLatin1Char(',') + stripLine(production, *row.strip()) + QLatin1Char('\n');

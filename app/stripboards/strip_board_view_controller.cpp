@@ -8,9 +8,11 @@
 #include "app/stripboard/select_strip_styles_view_controller.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "app/stripboard_reports/reports_select_days_view_controller.h"
 #include "app/stripboards/received_strip_observer.h"
 #include "app/stripboards/strip_board_header.h"
 #include "app/stripboards/strip_board_notes_approvals_view.h"
+#include "app/stripboards/strip_board_reports_menu.h"
 #include "app/stripboards/strip_board_text_export.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_repository.h"
@@ -201,6 +203,35 @@ void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board
     m_schedule->setStripBoard(board);
     m_notesApprovals->setStripBoard(board);
     configureForCurrentUser();
+}
+
+ReportsSelectDaysViewController* StripBoardViewController::startReport(int report) {
+    if (!m_board || !StripBoardReportsMenu::isDayRangeReport(report)) {
+        return nullptr;
+    }
+    auto* sheet = new ReportsSelectDaysViewController(
+        m_production, m_board, StripBoardReportsMenu::zoomPreset(m_production, report),
+        QDate::currentDate(), this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    const StripBoardPtr board = m_board;
+    sheet->setProceedHandler([this, board, report](ReportsSelectDaysViewController& shown,
+                                                   const StripBoardDayPtr& first,
+                                                   const StripBoardDayPtr& last, qint64 zoom) {
+        shown.accept();
+        if (m_services) {
+            StripBoardReportsMenu::print(*m_services, m_production, board, report, *first, *last,
+                                         zoom);
+        }
+    });
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->open();
+    return sheet;
+}
+
+void StripBoardViewController::printExtrasBreakdown() {
+    if (m_board && m_services) {
+        StripBoardReportsMenu::printExtrasBreakdown(*m_services, m_production, m_board);
+    }
 }
 
 void StripBoardViewController::setAccountVerifier(std::function<bool()> verifier) {

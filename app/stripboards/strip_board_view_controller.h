@@ -34,7 +34,9 @@ class QTabWidget;
 
 namespace tarvo {
 
+class ApplicationServices;
 class EditDayViewController;
+class ReportsSelectDaysViewController;
 class Popover;
 class ProgressViewController;
 class ReceivedStripObserver;
@@ -79,6 +81,13 @@ public:
     void setRouteOpener(std::function<void(const WindowRoute&)> opener) {
         m_routeOpener = std::move(opener);
     }
+
+    // The application's services the reports print through.
+    void setServices(ApplicationServices* services) { m_services = services; }
+    // A report over a day range (StripBoardReportsMenu's numbers): the day-range sheet, whose
+    // answer prints it.
+    ReportsSelectDaysViewController* startReport(int report);
+    void printExtrasBreakdown();
 
     // Proves the online account again before a digital approval.
     void setAccountVerifier(std::function<bool()> verifier);
@@ -141,6 +150,7 @@ private:
     // One use of a board that was not in the cache when it came.
     bool m_heldBoard = false;
     std::function<void(const WindowRoute&)> m_routeOpener;
+    ApplicationServices* m_services = nullptr;
     kestrin::RecordList<kestrin::StripBoard> m_stripboards;
     kestrin::RecordList<kestrin::Calendar> m_calendars;
     bool m_skipIt = false;

@@ -12,8 +12,12 @@
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "app/stripboards/strip_board_reports_menu.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "app/stripboards/strip_boards_view_controller.h"
+
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,9 +35,43 @@ QString translate(const char* text) {
     return QCoreApplication::translate("tarvo::StripboardsSubsystem", text);
 }
 
+StripBoardViewController* windowInFront() {
+    return qobject_cast<StripBoardViewController*>(QApplication::activeWindow());
+}
+
 StripBoardScheduleViewController* scheduleInFront() {
-    auto* window = qobject_cast<StripBoardViewController*>(QApplication::activeWindow());
+    auto* window = windowInFront();
     return window ? window->scheduleViewController() : nullptr;
+}
+
+// An item run on the stripboard window in front and enabled while there is one.
+void addWindowItem(ShellRegistrar& shell, MainMenu::Menu menu, const char* outlet,
+                   const char* title, std::function<void(StripBoardViewController&)> action) {
+    const QString name = QString::fromLatin1(outlet);
+    Command command;
+    command.scope = Command::Scope::Production;
+    command.runOnDocument = [action](Document&) {
+        if (StripBoardViewController* window = windowInFront()) {
+            action(*window);
+        }
+    };
+    command.validate = [](QAction*) { return windowInFront() != nullptr; };
+    shell.commands.add(name, std::move(command));
+    shell.menu.addItem(menu, name, name, translate(title));
+}
+
+// The schedule report's choice between the departments and the crew's names.
+void addScheduleReportOption(ShellRegistrar& shell, const char* command, const QString& value) {
+    Command option;
+    option.scope = Command::Scope::Production;
+    option.writesProduction = true;
+    option.runOnDocument = [value](Document& document) {
+        if (kestrin::Production* production = document.currentProduction()) {
+            kestrin::setSettingValueForKey(
+                *production, value, QString::fromLatin1(kestrin::TRScheduleReportDepartmentsOnly));
+        }
+    };
+    shell.commands.add(QString::fromLatin1(command), std::move(option));
 }
 
 // A schedule item of the Production menu: enabled by the schedule in front, run on it.
@@ -90,6 +128,7 @@ void registerStripboardViews(ShellRegistrar& shell) {
             };
             window->scheduleViewController()->setRouteOpener(opener);
             window->setRouteOpener(opener);
+            window->setServices(&document->services());
             window->setAccountVerifier([owner] { return owner && verifyAccount(*owner); });
             return window;
         });
@@ -125,6 +164,24 @@ void registerStripboardViews(ShellRegistrar& shell) {
                     [](Schedule& schedule, Document&) { schedule.cancelRelocation(); });
     addScheduleItem(shell, "mnuSSInsertSelectedItems", "Insert Selected Items",
                     [](Schedule& schedule, Document&) { schedule.insertSelectedItems(); });
+    addWindowItem(shell, MainMenu::Menu::Production, "mnuSSExportStripboard",
+                  "Export Stripboard as Text...",
+                  [](StripBoardViewController& window) { window.exportStripBoardToTextFile(); });
+    using Reports = StripBoardReportsMenu;
+    addWindowItem(
+        shell, MainMenu::Menu::Reports, "mnuRShootingSchedule", "Shooting Schedule",
+        [](StripBoardViewController& window) { window.startReport(Reports::kShootingSchedule); });
+    addWindowItem(
+        shell, MainMenu::Menu::Reports, "mnuRDOOD", "Day Out of Days",
+        [](StripBoardViewController& window) { window.startReport(Reports::kCastDayOutOfDays); });
+    addWindowItem(shell, MainMenu::Menu::Reports, "mnuRDOODLocationsSets",
+                  "Locations and Sets Day Out of Days", [](StripBoardViewController& window) {
+                      window.startReport(Reports::kLocationsSetsDayOutOfDays);
+                  });
+    addWindowItem(shell, MainMenu::Menu::Reports, "mnuRExtrasBreakdown", "Extras Breakdown",
+                  [](StripBoardViewController& window) { window.printExtrasBreakdown(); });
+    addScheduleReportOption(shell, "reportDepartmentsOnly", QStringLiteral("Y"));
+    addScheduleReportOption(shell, "reportParticipantName", QStringLiteral("N"));
     addScheduleItem(
         shell, "mnuVShowBoneyard", "Show Boneyard",
         [](Schedule& schedule, Document& document) {

@@ -6,6 +6,8 @@
 #include "app/stripboards/strip_board_header.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboard/scheduled_entity.h"
+#include "app/stripboard_reports/reports_select_days_view_controller.h"
+#include "app/stripboards/strip_board_reports_menu.h"
 #include "app/stripboards/strip_board_text_export.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "kestrin/core/repository.h"
@@ -13,6 +15,8 @@
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/strip_board_day.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 #include "support/app/temporary_home.h"
@@ -24,6 +28,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QSlider>
 
 namespace tarvo {
 namespace {
@@ -173,6 +178,29 @@ TEST_F(StripBoardHeaderTest, TheCopyOfAnInactiveBoardIsActiveTitledCopyAndHasThe
         f.file().queryText("SELECT UnitUUID FROM tblStripBoard WHERE StripBoardUUID = ?", {copy}),
         f.mainUnitUUID);
     window.close();
+}
+
+TEST_F(StripBoardHeaderTest, AReportsDayRangeSheetStartsFromItsOwnZoom) {
+    f.addDay(f.boardA, 1);
+    setSettingValueForKey(f.production(), QStringLiteral("80"),
+                          QString::fromLatin1(OSKELARDOODZoomPercentage));
+    setSettingValueForKey(f.production(), QStringLiteral("60"),
+                          QString::fromLatin1(OSKELARLocationsDOODZoomPercentage));
+    StripBoardViewController window(f.production());
+    window.setStripBoard(board(f.boardA));
+    auto* cast = window.startReport(StripBoardReportsMenu::kCastDayOutOfDays);
+    ASSERT_TRUE(cast);
+    EXPECT_EQ(cast->sliPercentage()->value(), 80);
+    cast->close();
+    auto* locations = window.startReport(StripBoardReportsMenu::kLocationsSetsDayOutOfDays);
+    ASSERT_TRUE(locations);
+    EXPECT_EQ(locations->sliPercentage()->value(), 60);
+    locations->close();
+    auto* schedule = window.startReport(StripBoardReportsMenu::kShootingSchedule);
+    ASSERT_TRUE(schedule);
+    EXPECT_TRUE(schedule->vPercentage()->isHidden());
+    schedule->close();
+    EXPECT_EQ(window.startReport(99), nullptr);
 }
 
 }  // namespace
