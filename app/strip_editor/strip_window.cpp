@@ -9,6 +9,7 @@
 #include "app/shell/document.h"
 #include "app/shell/window_route.h"
 #include "app/strip_editor/add_strip_form.h"
+#include "app/strip_editor/strip_crew_pane.h"
 #include "app/strip_editor/strip_rights.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/cast/cast_notifications.h"
@@ -25,6 +26,7 @@
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
@@ -306,6 +308,11 @@ void StripWindow::observe() {
             if (m_stripsList.insertAfter(m_stripUUID, copy)) {
                 setStripUUID(copy);
             }
+        }
+    });
+    add(kestrin::TRStripBoardsChangedNotification, [this](const kestrin::Notification&) {
+        if (m_crewPane) {
+            m_crewPane->refreshParticipants();
         }
     });
     add(kestrin::TRSelectScenesForStripNotification, [this](const kestrin::Notification& n) {
@@ -595,6 +602,10 @@ void StripWindow::dropPane() {
         delete m_shotsPane->widget();
         m_shotsPane = nullptr;
     }
+    if (m_crewPane) {
+        m_crewPane->cleanParticipants();
+        m_crewPane = nullptr;  // deleted as the tab's widget below
+    }
     if (m_paneWidget) {
         m_tbTab->removeWidget(m_paneWidget);
         delete m_paneWidget;
@@ -620,6 +631,11 @@ void StripWindow::selectTab(int tab) {
             m_breakdownPane->setStrip(m_strip);
             m_breakdownPane->setCanAddDepartment(canManageStrip());
         }
+    } else if (tab == Crew) {
+        auto* crew = new StripCrewPane(m_production, m_tbTab);
+        crew->setStrip(m_strip);
+        m_crewPane = crew;
+        pane = crew;
     } else if (tab == Shots) {
         m_shotsPane = makeStripShotsPane(*this);
         if (m_shotsPane) {

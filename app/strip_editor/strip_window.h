@@ -34,6 +34,7 @@ class QTabBar;
 
 namespace tarvo {
 
+class StripCrewPane;
 class Document;
 class SceneScriptView;
 
@@ -178,6 +179,7 @@ public:
     QPushButton* cmdAddScene() const { return m_cmdAddScene; }
     QPushButton* cmdRemoveScene() const { return m_cmdRemoveScene; }
     QWidget* currentPane() const;
+    StripCrewPane* crewPane() const { return m_crewPane; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -220,6 +222,7 @@ private:
 
     StripBreakdownPane* m_breakdownPane = nullptr;
     StripShotsPane* m_shotsPane = nullptr;
+    StripCrewPane* m_crewPane = nullptr;
     QWidget* m_paneWidget = nullptr;
 
     QLabel* m_lblTitle = nullptr;

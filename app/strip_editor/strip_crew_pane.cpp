@@ -1,0 +1,260 @@
+// The crew tab's model, delegate and pane.
+
+#include "app/strip_editor/strip_crew_pane.h"
+
+#include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/records/unit_participant.h"
+
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kBookingHeight = 44;
+constexpr int kHeadingHeight = 22;
+
+}  // namespace
+
+StripCrewModel::StripCrewModel(kestrin::Production& production, StripCrewRows& rows,
+                               QObject* parent)
+    : QAbstractListModel(parent), m_production(production), m_rows(rows) {}
+
+int StripCrewModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.rows().size());
+}
+
+QVariant StripCrewModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    switch (role) {
+        case Qt::DisplayRole:
+            return m_rows.rowText(index.row());
+        case KindRole:
+            return static_cast<int>(m_rows.rows()[static_cast<size_t>(index.row())].kind);
+        case OffersBookingRole:
+            return static_cast<size_t>(index.row()) < m_offers.size() &&
+                   m_offers[static_cast<size_t>(index.row())];
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags StripCrewModel::flags(const QModelIndex& index) const {
+    // Only bookings are chosen; boards and departments are headings.
+    const bool booking =
+        data(index, KindRole).toInt() == static_cast<int>(StripCrewRows::Kind::Booking);
+    return booking ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled;
+}
+
+void StripCrewModel::reload() {
+    beginResetModel();
+    m_offers.clear();
+    const auto user = m_production.currentUser();
+    for (int row = 0; row < static_cast<int>(m_rows.rows().size()); ++row) {
+        m_offers.push_back(m_rows.offersBooking(row, user.get()));
+    }
+    endResetModel();
+}
+
+void StripCrewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    const auto kind =
+        static_cast<StripCrewRows::Kind>(index.data(StripCrewModel::KindRole).toInt());
+    painter->save();
+    const QRect rect = option.rect;
+    QFont font = option.font;
+    if (kind == StripCrewRows::Kind::Booking) {
+        if (option.state & QStyle::State_Selected) {
+            painter->fillRect(rect, option.palette.highlight());
+            painter->setPen(option.palette.highlightedText().color());
+        }
+    } else {
+        font.setBold(true);
+        painter->fillRect(rect, kind == StripCrewRows::Kind::Board ? QColor(220, 220, 220)
+                                                                   : QColor(190, 255, 255));
+    }
+    painter->setFont(font);
+    const int indent = kind == StripCrewRows::Kind::Booking      ? 28
+                       : kind == StripCrewRows::Kind::Department ? 14
+                                                                 : 4;
+    painter->drawText(rect.adjusted(indent, 0, -60, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                      index.data().toString());
+    painter->restore();
+    if (index.data(StripCrewModel::OffersBookingRole).toBool()) {
+        paintRowButton(painter, option, rowButtonRect(rect, 0, 44, 18), tr("Add"));
+    }
+}
+
+QSize StripCrewDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    const auto kind =
+        static_cast<StripCrewRows::Kind>(index.data(StripCrewModel::KindRole).toInt());
+    return {option.rect.width(),
+            kind == StripCrewRows::Kind::Booking ? kBookingHeight : kHeadingHeight};
+}
+
+StripCrewPane::StripCrewPane(kestrin::Production& production, QWidget* parent)
+    : QWidget(parent), m_production(production), m_rows(production) {
+    auto* layout = new QVBoxLayout(this);
+    m_model = new StripCrewModel(production, m_rows, this);
+    m_tvParticipants = new QListView(this);
+    m_tvParticipants->setModel(m_model);
+    m_tvParticipants->setItemDelegate(new StripCrewDelegate(m_tvParticipants));
+    m_tvParticipants->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_tvParticipants->setUniformItemSizes(false);
+    layout->addWidget(m_tvParticipants, 1);
+    auto* buttons = new QHBoxLayout;
+    m_cmdDeleteParticipant = new QPushButton(tr("Delete"), this);
+    buttons->addStretch();
+    buttons->addWidget(m_cmdDeleteParticipant);
+    layout->addLayout(buttons);
+
+    auto* clicks = new RowButtonClicks(
+        m_tvParticipants, [](const QModelIndex& index, const QRect& row, const QPoint& point) {
+            return index.data(StripCrewModel::OffersBookingRole).toBool() &&
+                           rowButtonRect(row, 0, 44, 18).contains(point)
+                       ? QString::fromLatin1(StripCrewDelegate::kAddButton)
+                       : QString();
+        });
+    connect(clicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString&) { addParticipants(index.row()); });
+    connect(m_tvParticipants->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &StripCrewPane::configureButtons);
+    connect(m_cmdDeleteParticipant, &QPushButton::clicked, this,
+            &StripCrewPane::deleteParticipants);
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    for (const char* name : {kestrin::TRParticipantDepartmentChangedNotification,
+                             kestrin::TRUnitParticipantChangedNotification}) {
+        m_tokens.append(center.addObserver(
+            QString::fromLatin1(name), nullptr,
+            [this](const kestrin::Notification&) { refreshParticipants(); }, this));
+    }
+    configureButtons();
+}
+
+StripCrewPane::~StripCrewPane() {
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    for (const auto token : m_tokens) {
+        center.removeObserver(token);
+    }
+}
+
+void StripCrewPane::setStrip(const kestrin::StripPtr& strip) {
+    m_strip = strip;
+    if (strip) {
+        refreshParticipants();
+    }
+}
+
+void StripCrewPane::refreshParticipants() {
+    m_rows.refresh(m_strip);
+    m_model->reload();
+    configureButtons();
+}
+
+void StripCrewPane::cleanParticipants() {
+    m_rows.clear();
+    m_model->reload();
+    configureButtons();
+}
+
+std::vector<int> StripCrewPane::chosenRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_tvParticipants->selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void StripCrewPane::chooseRows(const std::vector<int>& rows) {
+    QItemSelection selection;
+    for (int row : rows) {
+        selection.select(m_model->index(row), m_model->index(row));
+    }
+    m_tvParticipants->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void StripCrewPane::configureButtons() {
+    m_cmdDeleteParticipant->setVisible(
+        m_rows.mayDelete(chosenRows(), m_production.currentUser().get()));
+}
+
+void StripCrewPane::addParticipants(int departmentRow) {
+    if (!m_rows.offersBooking(departmentRow, m_production.currentUser().get())) {
+        return;
+    }
+    const auto& row = m_rows.rows()[static_cast<size_t>(departmentRow)];
+    StripPickList::Inputs inputs;
+    inputs.strip = m_strip;
+    inputs.stripBoard = row.board;
+    inputs.stripDepartment = row.department;
+    for (int booked : m_rows.bookingRowsOf(departmentRow)) {
+        inputs.alreadyThere.append(
+            m_rows.rows()[static_cast<size_t>(booked)].booking->participantUUID());
+    }
+    m_bookingDepartmentRow = departmentRow;
+    m_pickList =
+        new StripPickListSheet(m_production, StripPickList::Participants, std::move(inputs));
+    m_pickList->setDelegate(this);
+    SheetHost::presentAsSheet(m_pickList, this);
+}
+
+void StripCrewPane::stripPickListWantsToCancel(StripPickListSheet* sheet) {
+    SheetHost::dismissSheet(sheet);
+}
+
+void StripCrewPane::stripPickListWantsToSave(StripPickListSheet* sheet,
+                                             const kestrin::RecordList<kestrin::Record>& chosen) {
+    SheetHost::dismissSheet(sheet);
+    kestrin::RecordList<kestrin::UnitParticipant> members;
+    for (const auto& record : chosen) {
+        members.push_back(std::static_pointer_cast<kestrin::UnitParticipant>(record));
+    }
+    m_rows.book(m_bookingDepartmentRow, members);
+    refreshParticipants();
+}
+
+void StripCrewPane::deleteParticipants() {
+    const std::vector<int> rows = chosenRows();
+    if (!m_rows.mayDelete(rows, m_production.currentUser().get())) {
+        return;
+    }
+    m_deleting = rows;
+    m_question =
+        new AlertViewController(QStringLiteral("deleteParticipant"), tr("Delete Participant(s)"),
+                                tr("Are you sure you want to delete the selected participant(s)?"),
+                                tr("No"), tr("Yes"), QString(), 1, 0, this);
+    m_question->setDelegate(this);
+    const QRect row = m_tvParticipants->visualRect(m_model->index(rows.front()));
+    m_question->showInPopoverRelativeToRect(QRect(row.left(), row.center().y(), row.width(), 1),
+                                            m_tvParticipants->viewport());
+}
+
+void StripCrewPane::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
+    alert->dismiss();
+    if (alert->alertName() == QLatin1String("deleteParticipant")) {
+        answerQuestion(button);
+    }
+}
+
+void StripCrewPane::answerQuestion(qint64 button) {
+    const std::vector<int> rows = m_deleting;
+    m_deleting.clear();
+    if (button != 2 || !m_rows.mayDelete(rows, m_production.currentUser().get())) {
+        return;
+    }
+    m_rows.deleteBookings(rows);
+    refreshParticipants();
+}
+
+}  // namespace tarvo

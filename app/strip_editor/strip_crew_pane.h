@@ -1,0 +1,96 @@
+// The strip window's crew tab: per active stripboard of the strip, each department of its
+// breakdown with the crew booked for it on that board. A department row books more of its unit's
+// crew through the pick list; chosen bookings are deleted after a question. Rows are a model
+// painted by a delegate; what they show and allow is StripCrewRows.
+
+#pragma once
+
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/strip_editor/strip_crew_rows.h"
+#include "app/strip_editor/strip_pick_list_sheet.h"
+#include "kestrin/platform/notification_center.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+class QListView;
+class QPushButton;
+
+namespace tarvo {
+
+class StripCrewModel : public QAbstractListModel {
+public:
+    enum Role { KindRole = Qt::UserRole + 1, OffersBookingRole };
+    StripCrewModel(kestrin::Production& production, StripCrewRows& rows, QObject* parent);
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void reload();
+
+private:
+    kestrin::Production& m_production;
+    StripCrewRows& m_rows;
+    std::vector<bool> m_offers;  // cached per row at reload
+};
+
+class StripCrewDelegate : public QStyledItemDelegate {
+public:
+    static constexpr char kAddButton[] = "add";
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// Main thread only.
+class StripCrewPane : public QWidget,
+                      public StripPickListDelegate,
+                      public AlertViewControllerDelegate {
+    Q_OBJECT
+
+public:
+    StripCrewPane(kestrin::Production& production, QWidget* parent = nullptr);
+    ~StripCrewPane() override;
+
+    void setStrip(const kestrin::StripPtr& strip);
+    void refreshParticipants();
+    void cleanParticipants();
+    const StripCrewRows& rows() const { return m_rows; }
+
+    // The department row's add button: the pick list of its unit's crew not booked yet.
+    void addParticipants(int departmentRow);
+    // Chooses booking rows as clicks would (tests).
+    void chooseRows(const std::vector<int>& rows);
+    void deleteParticipants();
+    void answerQuestion(qint64 button);
+
+    void stripPickListWantsToCancel(StripPickListSheet* sheet) override;
+    void stripPickListWantsToSave(StripPickListSheet* sheet,
+                                  const kestrin::RecordList<kestrin::Record>& chosen) override;
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+
+    QListView* tvParticipants() const { return m_tvParticipants; }
+    QPushButton* cmdDeleteParticipant() const { return m_cmdDeleteParticipant; }
+    StripPickListSheet* openPickList() const { return m_pickList; }
+
+private:
+    void configureButtons();
+    std::vector<int> chosenRows() const;
+
+    kestrin::Production& m_production;
+    kestrin::StripPtr m_strip;
+    StripCrewRows m_rows;
+    StripCrewModel* m_model = nullptr;
+    QListView* m_tvParticipants = nullptr;
+    QPushButton* m_cmdDeleteParticipant = nullptr;
+    QPointer<StripPickListSheet> m_pickList;
+    int m_bookingDepartmentRow = -1;
+    QPointer<AlertViewController> m_question;
+    std::vector<int> m_deleting;
+    QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,186 @@
+// The crew pane's rows and its writes.
+
+#include "app/strip_editor/strip_crew_rows.h"
+
+#include "app/strip_editor/strip_rights.h"
+#include "kestrin/breakdown/strip_department_repository.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/unit_participant_repository.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/department.h"
+#include "kestrin/stripboards/strip_board_repository.h"
+#include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_notifications.h"
+
+#include <algorithm>
+
+namespace tarvo {
+
+StripCrewRows::~StripCrewRows() {
+    clear();
+}
+
+void StripCrewRows::clear() {
+    m_rows.clear();
+    kestrin::releaseRecords(m_production, m_bookings, false);
+    kestrin::releaseRecords(m_production, m_departments, false);
+    kestrin::releaseRecords(m_production, m_boards, false);
+    m_bookings.clear();
+    m_departments.clear();
+    m_boards.clear();
+}
+
+void StripCrewRows::refresh(const kestrin::StripPtr& strip) {
+    clear();
+    m_strip = strip;
+    if (!strip) {
+        return;
+    }
+    kestrin::retainActiveStripBoardsForStripUUID(m_production, m_boards, strip->stripUUID());
+    kestrin::mergeSort(m_boards, [this](const auto& later, const auto& earlier) {
+        return kestrin::sortByUnitThenPhase(m_production, *later, *earlier) < 0;
+    });
+    kestrin::retainStripDepartmentsForStripUUID(m_production, m_departments, strip->stripUUID());
+    kestrin::mergeSort(m_departments, [this](const auto& later, const auto& earlier) {
+        return kestrin::sortByDepartmentSortOrder(m_production, *later, *earlier) < 0;
+    });
+    for (const auto& board : m_boards) {
+        m_rows.push_back({Kind::Board, board, nullptr, nullptr});
+        for (const auto& department : m_departments) {
+            m_rows.push_back({Kind::Department, board, department, nullptr});
+            kestrin::RecordList<kestrin::StripBoardStripDepartmentParticipant> booked;
+            kestrin::
+                retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
+                    m_production, booked, department->stripDepartmentUUID(),
+                    board->stripBoardUUID());
+            kestrin::mergeSort(booked, [this](const auto& later, const auto& earlier) {
+                return kestrin::sortByTitleParticipantName(m_production, *later, *earlier) < 0;
+            });
+            for (const auto& booking : booked) {
+                m_rows.push_back({Kind::Booking, board, department, booking});
+            }
+            m_bookings.insert(m_bookings.end(), booked.begin(), booked.end());
+        }
+    }
+}
+
+QString StripCrewRows::rowText(int row) const {
+    if (row < 0 || row >= static_cast<int>(m_rows.size())) {
+        return QString();
+    }
+    const Row& r = m_rows[static_cast<size_t>(row)];
+    switch (r.kind) {
+        case Kind::Board:
+            return r.board->title();
+        case Kind::Department: {
+            const auto department = kestrin::getRecordForUUID<kestrin::Department>(
+                m_production, r.department->departmentUUID());
+            return department ? department->title() : QString();
+        }
+        case Kind::Booking: {
+            const auto person = kestrin::getRecordForUUID<kestrin::Participant>(
+                m_production, r.booking->participantUUID());
+            return person ? kestrin::fullName(*person) : QString();
+        }
+    }
+    return QString();
+}
+
+std::vector<int> StripCrewRows::bookingRowsOf(int departmentRow) const {
+    std::vector<int> rows;
+    for (int row = departmentRow + 1; row < static_cast<int>(m_rows.size()) &&
+                                      m_rows[static_cast<size_t>(row)].kind == Kind::Booking;
+         ++row) {
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool StripCrewRows::offersBooking(int row, const kestrin::Participant* user) const {
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) || !m_strip) {
+        return false;
+    }
+    const Row& r = m_rows[static_cast<size_t>(row)];
+    if (r.kind != Kind::Department) {
+        return false;
+    }
+    kestrin::RetainedRecords<kestrin::UnitParticipant> members(m_production);
+    kestrin::retainUnitParticipantsForUnitUUIDForDepartmentUUID(
+        m_production, members.list(), r.board->unitUUID(), r.department->departmentUUID());
+    if (members.list().empty() || bookingRowsOf(row).size() == members.list().size()) {
+        return false;
+    }
+    return mayBookStripCrew(m_production, user, *m_strip, r.board->unitUUID(),
+                            r.department->departmentUUID());
+}
+
+bool StripCrewRows::mayDelete(const std::vector<int>& chosenRows,
+                              const kestrin::Participant* user) const {
+    if (chosenRows.empty() || !m_strip) {
+        return false;
+    }
+    return std::all_of(chosenRows.begin(), chosenRows.end(), [&](int row) {
+        if (row < 0 || row >= static_cast<int>(m_rows.size())) {
+            return false;
+        }
+        const Row& r = m_rows[static_cast<size_t>(row)];
+        return r.kind == Kind::Booking &&
+               mayBookStripCrew(m_production, user, *m_strip, r.board->unitUUID(),
+                                r.department->departmentUUID());
+    });
+}
+
+bool StripCrewRows::book(int departmentRow,
+                         const kestrin::RecordList<kestrin::UnitParticipant>& members) {
+    if (departmentRow < 0 || departmentRow >= static_cast<int>(m_rows.size()) || !m_strip) {
+        return false;
+    }
+    const Row& r = m_rows[static_cast<size_t>(departmentRow)];
+    kestrin::Transaction transaction(m_production.database());
+    bool written = true;
+    for (const auto& member : members) {
+        kestrin::StripBoardStripDepartmentParticipant booking;
+        booking.setStripBoardUUID(r.board->stripBoardUUID());
+        booking.setStripDepartmentUUID(r.department->stripDepartmentUUID());
+        booking.setParticipantUUID(member->participantUUID());
+        written = written && booking.insertIntoDatabase(m_production, true);
+    }
+    if (!written || (transaction.isOpen() && !transaction.commit())) {
+        transaction.rollback();
+        return false;
+    }
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    center.post(QString::fromLatin1(kestrin::TRStripChangedNotification), m_strip.get());
+    center.post(QString::fromLatin1(kestrin::TRStripParticipantsChangedNotification));
+    return true;
+}
+
+bool StripCrewRows::deleteBookings(const std::vector<int>& chosenRows) {
+    kestrin::Transaction transaction(m_production.database());
+    bool written = true;
+    std::vector<kestrin::StripBoardStripDepartmentParticipantPtr> deleted;
+    for (int row : chosenRows) {
+        if (row < 0 || row >= static_cast<int>(m_rows.size()) ||
+            m_rows[static_cast<size_t>(row)].kind != Kind::Booking) {
+            continue;
+        }
+        const auto& booking = m_rows[static_cast<size_t>(row)].booking;
+        deleted.push_back(booking);
+        written = written && booking->deleteFromDatabaseWithGroupUUID(QString());
+    }
+    if (!written || (transaction.isOpen() && !transaction.commit())) {
+        transaction.rollback();
+        for (const auto& booking : deleted) {
+            booking->loadFromPrimaryKey(booking->key(), m_production);
+        }
+        return false;
+    }
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    center.post(QString::fromLatin1(kestrin::TRStripChangedNotification), m_strip.get());
+    center.post(QString::fromLatin1(kestrin::TRStripParticipantsChangedNotification));
+    return true;
+}
+
+}  // namespace tarvo

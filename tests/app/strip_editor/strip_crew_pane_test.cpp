@@ -1,0 +1,105 @@
+// The crew tab on a real production file: rows per board and department with their bookings, the
+// add button only where the user may book and crew is left, bookings written from the pick list,
+// and deleting offered only where the user may book; with a screenshot.
+
+#include "app/strip_editor/strip_crew_pane.h"
+
+#include "app/strip_editor/strip_window.h"
+#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/records/participant.h"
+#include "support/files/strips_fixture.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QListView>
+#include <QPushButton>
+
+namespace tarvo {
+namespace {
+
+class StripCrewPaneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        camera = f.addDepartment(QStringLiteral("Camera"), 1);
+        strip = f.addStrip(QStringLiteral("12"));
+        strip->setStripOwnerUUID(QStringLiteral("somebody"));
+        f.place(strip->stripUUID(), f.addDay(f.boardA, 1), 1);
+        stripCamera = f.addStripDepartment(strip->stripUUID(), camera);
+        anna = f.addParticipant(QStringLiteral("Anna"), QStringLiteral("A"));
+        bert = f.addParticipant(QStringLiteral("Bert"), QStringLiteral("B"));
+        f.addMembership(anna, f.mainUnitUUID, camera);
+        f.addMembership(bert, f.mainUnitUUID, camera);
+        f.addCrew(f.boardA, stripCamera, anna);
+    }
+
+    test::StripsFixture f;
+    QString camera, stripCamera, anna, bert;
+    kestrin::StripPtr strip;
+};
+
+TEST_F(StripCrewPaneTest, RowsBookingAndDeleting) {
+    StripCrewPane pane(f.production());
+    pane.setStrip(strip);
+    const auto& rows = pane.rows().rows();
+    ASSERT_EQ(rows.size(), 3u);  // board, camera, Anna
+    EXPECT_EQ(rows[0].kind, StripCrewRows::Kind::Board);
+    EXPECT_EQ(rows[1].kind, StripCrewRows::Kind::Department);
+    EXPECT_EQ(pane.rows().rowText(2), QStringLiteral("Anna A"));
+    EXPECT_TRUE(pane.rows().offersBooking(1, f.production().currentUser().get()));
+
+    pane.addParticipants(1);
+    ASSERT_TRUE(pane.openPickList());
+    ASSERT_EQ(pane.openPickList()->list().items().size(), 1u);  // Bert, not Anna
+    pane.openPickList()->chooseRows({0});
+    pane.openPickList()->save();
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant WHERE "
+                      "ParticipantUUID = ? AND DeletedFlag = 0",
+                      {bert}),
+              1);
+    ASSERT_EQ(pane.rows().rows().size(), 4u);
+    // Everyone of the unit's camera crew is booked: no more add.
+    EXPECT_FALSE(pane.rows().offersBooking(1, f.production().currentUser().get()));
+
+    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/strip_editor");
+    QDir().mkpath(folder);
+    pane.resize(500, 300);
+    EXPECT_TRUE(pane.grab().save(folder + QStringLiteral("/crew_pane.png")));
+
+    // A crew member without rights is not offered deleting.
+    const auto owner = f.production().currentUser();
+    f.signInAs(anna);
+    pane.chooseRows({2, 3});
+    EXPECT_TRUE(pane.cmdDeleteParticipant()->isHidden());
+    pane.deleteParticipants();
+    pane.answerQuestion(2);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant WHERE "
+                      "DeletedFlag = 0"),
+              2);
+    f.production().setCurrentUser(owner);
+    pane.chooseRows({3});
+    EXPECT_FALSE(pane.cmdDeleteParticipant()->isHidden());
+    pane.deleteParticipants();
+    pane.answerQuestion(1);  // No
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant WHERE "
+                      "DeletedFlag = 0"),
+              2);
+    pane.chooseRows({2, 3});
+    pane.deleteParticipants();
+    pane.answerQuestion(2);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant WHERE "
+                      "DeletedFlag = 0"),
+              0);
+}
+
+TEST_F(StripCrewPaneTest, TheWindowsCrewTabHoldsThePane) {
+    StripWindow window(f.production(), nullptr);
+    window.setStripUUID(strip->stripUUID());
+    window.selectTab(StripWindow::Crew);
+    ASSERT_TRUE(window.crewPane());
+    EXPECT_EQ(window.crewPane()->rows().rows().size(), 3u);
+    window.selectTab(StripWindow::Notes);
+    EXPECT_EQ(window.crewPane(), nullptr);
+}
+
+}  // namespace
+}  // namespace tarvo
