@@ -1,0 +1,153 @@
+// The breakdown rows' texts, heights and colours.
+
+#include "app/strip_editor/strip_breakdown_rows.h"
+
+#include "app/strip_editor/strip_header_rules.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/core/text_measuring.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/strip_border_color.h"
+#include "kestrin/records/strip_strip_color.h"
+#include "kestrin/records/strip_text_color.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_strip_color_repository.h"
+#include "kestrin/strips/strip_colors.h"
+#include "kestrin/strips/strip_schedule_dates.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace tarvo {
+
+namespace {
+
+QColor colourOf(qint64 red, qint64 green, qint64 blue, qint64 alpha) {
+    return QColor::fromRgbF(static_cast<float>(red) / 255.0F, static_cast<float>(green) / 255.0F,
+                            static_cast<float>(blue) / 255.0F, static_cast<float>(alpha) / 255.0F);
+}
+
+QColor settingColour(kestrin::Production& production, const char* red, const char* green,
+                     const char* blue, const char* alpha) {
+    const auto value = [&production](const char* key) {
+        return kestrin::longLongValue(
+            kestrin::settingValueForKey(production, QString::fromLatin1(key)));
+    };
+    return colourOf(value(red), value(green), value(blue), value(alpha));
+}
+
+int textHeight(const QString& text, int width, const QFont& font) {
+    return text.isEmpty()
+               ? 0
+               : static_cast<int>(std::floor(
+                     kestrin::heightForWidth(text, static_cast<float>(width), font) + 4.0F));
+}
+
+}  // namespace
+
+QString stripExtraRowText(kestrin::Production& production, const kestrin::StripExtra& extra) {
+    const auto type =
+        kestrin::getRecordForUUID<kestrin::ExtraType>(production, extra.extraTypeUUID());
+    const QString title = type ? type->title() : QString();
+    return extra.quantityRequired() < 2
+               ? title
+               : QStringLiteral("%1 (%2)").arg(title).arg(extra.quantityRequired());
+}
+
+ElementRowTexts elementRowTexts(kestrin::Production& production,
+                                const kestrin::StripDepartmentElement& element) {
+    ElementRowTexts texts;
+    if (const auto record =
+            kestrin::getRecordForUUID<kestrin::Element>(production, element.elementUUID())) {
+        texts.title = record->title();
+        texts.description = record->description();
+    }
+    texts.notes = element.notes();
+    if (!element.characterUUID().isEmpty()) {
+        if (const auto character = kestrin::getRecordForUUID<kestrin::Character>(
+                production, element.characterUUID())) {
+            texts.characterName = character->characterName();
+        }
+    }
+    return texts;
+}
+
+int elementRowHeight(const ElementRowTexts& texts, int width, const QFont& font,
+                     bool hasCharacterCaption) {
+    const int notes = textHeight(texts.notes, width, font);
+    const int description = textHeight(texts.description, width, font);
+    int height = texts.notes.isEmpty() ? 24 : notes + 26;
+    if (!texts.description.isEmpty()) {
+        height += description + 2;
+    }
+    if (!hasCharacterCaption && !texts.characterName.isEmpty()) {
+        height += 19;
+    }
+    return height;
+}
+
+QColor departmentBandColor(int stripDepartmentIndex) {
+    const float red = (stripDepartmentIndex % 2 != 0 ? 190.0F : 225.0F) / 255.0F;
+    return QColor::fromRgbF(red, 1.0F, 1.0F, 1.0F);
+}
+
+DividerTexts dividerTexts(int useFor) {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("tarvo::StripBreakdownRows", text);
+    };
+    if (useFor == 1) {
+        return {tr("Cast"), tr("Add a cast member to the strip.")};
+    }
+    if (useFor == 2) {
+        return {tr("Extras"), tr("Add an extra to the strip.")};
+    }
+    return {};
+}
+
+StripRowColors elementStripRowColors(kestrin::Production& production, const kestrin::Strip& strip) {
+    if (strip.stripType() == 1) {
+        const auto fill = kestrin::getStripStripColorForIntExtUUIDForDayNightUUID(
+            production, strip.intExtUUID(), strip.dayNightUUID());
+        const auto border = kestrin::getStripBorderColorForIntExtUUIDForDayNightUUID(
+            production, strip.intExtUUID(), strip.dayNightUUID());
+        const auto text = kestrin::getStripTextColorForIntExtUUIDForDayNightUUID(
+            production, strip.intExtUUID(), strip.dayNightUUID());
+        return {colourOf(fill->red(), fill->green(), fill->blue(), fill->alpha()),
+                colourOf(border->red(), border->green(), border->blue(), border->alpha()),
+                colourOf(text->red(), text->green(), text->blue(), text->alpha())};
+    }
+    if (strip.usingDefaultColorsFlag() == 1) {
+        // Read from the settings each time; the shared strip keeps its own columns untouched.
+        using namespace kestrin;
+        return {
+            settingColour(production, TRNonSceneBackgroundColorRed, TRNonSceneBackgroundColorGreen,
+                          TRNonSceneBackgroundColorBlue, TRNonSceneBackgroundColorAlpha),
+            settingColour(production, TRNonSceneBorderColorRed, TRNonSceneBorderColorGreen,
+                          TRNonSceneBorderColorBlue, TRNonSceneBorderColorAlpha),
+            settingColour(production, TRNonSceneTextColorRed, TRNonSceneTextColorGreen,
+                          TRNonSceneTextColorBlue, TRNonSceneTextColorAlpha)};
+    }
+    return {colourOf(strip.stripColorRed(), strip.stripColorGreen(), strip.stripColorBlue(),
+                     strip.stripColorAlpha()),
+            colourOf(strip.borderColorRed(), strip.borderColorGreen(), strip.borderColorBlue(),
+                     strip.borderColorAlpha()),
+            colourOf(strip.textColorRed(), strip.textColorGreen(), strip.textColorBlue(),
+                     strip.textColorAlpha())};
+}
+
+QString elementStripRowTitle(const kestrin::Strip& strip, bool byStripDepartment) {
+    if (byStripDepartment && !strip.description().isEmpty()) {
+        return QStringLiteral("%1 - %2").arg(strip.title(), strip.description());
+    }
+    return strip.title();
+}
+
+QString elementStripRowDate(kestrin::Production& production, const kestrin::Strip& strip,
+                            bool byStripDepartment) {
+    const QString date = kestrin::scheduledDateForStripUUID(production, strip.stripUUID());
+    return byStripDepartment ? scheduledDateDisplayText(date) : date;
+}
+
+}  // namespace tarvo

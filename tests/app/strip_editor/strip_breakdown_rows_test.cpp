@@ -1,0 +1,74 @@
+// The breakdown rows' plain rules on a real production file: extra texts, element row heights,
+// heading bands and texts, and an element's strip row, whose default colours leave the shared
+// strip record untouched.
+
+#include "app/strip_editor/strip_breakdown_rows.h"
+
+#include "kestrin/core/text_measuring.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "support/files/strips_fixture.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <cmath>
+
+namespace tarvo {
+namespace {
+
+TEST(StripBreakdownRows, ExtraTextsHeadingsAndBands) {
+    test::StripsFixture f;
+    kestrin::ExtraType type;
+    type.setTitle(QStringLiteral("Diners"));
+    ASSERT_TRUE(type.insertIntoDatabase(f.production(), true));
+    kestrin::StripExtra extra;
+    extra.setExtraTypeUUID(type.key());
+    for (const auto& [quantity, text] :
+         std::vector<std::pair<qint64, QString>>{{0, QStringLiteral("Diners")},
+                                                 {1, QStringLiteral("Diners")},
+                                                 {2, QStringLiteral("Diners (2)")}}) {
+        extra.setQuantityRequired(quantity);
+        EXPECT_EQ(stripExtraRowText(f.production(), extra), text);
+    }
+    EXPECT_EQ(dividerTexts(1).title, QStringLiteral("Cast"));
+    EXPECT_EQ(dividerTexts(2).toolTip, QStringLiteral("Add an extra to the strip."));
+    EXPECT_TRUE(dividerTexts(3).title.isEmpty());
+    EXPECT_EQ(departmentBandColor(1), QColor::fromRgbF(190.0F / 255.0F, 1.0F, 1.0F, 1.0F));
+    EXPECT_EQ(departmentBandColor(2), QColor::fromRgbF(225.0F / 255.0F, 1.0F, 1.0F, 1.0F));
+}
+
+TEST(StripBreakdownRows, ElementRowHeights) {
+    const QFont font = QApplication::font();
+    ElementRowTexts texts;
+    EXPECT_EQ(elementRowHeight(texts, 300, font, false), 24);
+    texts.notes = QStringLiteral("Keep dry");
+    const int notes =
+        static_cast<int>(std::floor(kestrin::heightForWidth(texts.notes, 300, font) + 4.0F));
+    EXPECT_EQ(elementRowHeight(texts, 300, font, false), notes + 26);
+    texts.characterName = QStringLiteral("Anna");
+    EXPECT_EQ(elementRowHeight(texts, 300, font, false), notes + 26 + 19);
+    EXPECT_EQ(elementRowHeight(texts, 300, font, true), notes + 26);
+}
+
+TEST(StripBreakdownRows, AnElementsStripRowReadsDefaultColoursWithoutChangingTheStrip) {
+    test::StripsFixture f;
+    const auto strip = f.addStrip(QStringLiteral("Rig"), 3);
+    strip->setDescription(QStringLiteral("lights"));
+    strip->setUsingDefaultColorsFlag(1);
+    strip->setStripColorRed(7);
+    strip->clearDirtyFlags();
+    kestrin::setSettingValueForKey(f.production(), QStringLiteral("12"),
+                                   QString::fromLatin1(kestrin::TRNonSceneBackgroundColorRed));
+    const StripRowColors colours = elementStripRowColors(f.production(), *strip);
+    EXPECT_EQ(colours.fill.red(), 12);
+    EXPECT_EQ(strip->stripColorRed(), 7);
+    EXPECT_FALSE(strip->isDirty());
+    EXPECT_FALSE(strip->stripColorRedIsDirty());
+    EXPECT_EQ(elementStripRowTitle(*strip, true), QStringLiteral("Rig - lights"));
+    EXPECT_EQ(elementStripRowTitle(*strip, false), QStringLiteral("Rig"));
+    EXPECT_TRUE(elementStripRowDate(f.production(), *strip, true).isEmpty());
+}
+
+}  // namespace
+}  // namespace tarvo
