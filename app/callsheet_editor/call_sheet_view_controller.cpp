@@ -211,6 +211,7 @@ void CallSheetViewController::setStripBoardDay(const kestrin::StripBoardDayPtr& 
         m_state.load(day, m_document ? m_document->baseFileName() : QString(), regenerate);
     m_refreshCallSheet = false;
     m_versionsModel->reload();
+    refreshVersionRows();
     if (!day) {
         return;
     }
@@ -466,6 +467,30 @@ int CallSheetViewController::selectedVersionRow() const {
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+void CallSheetViewController::refreshVersionRows() {
+    for (int row = 0; row < m_versionsModel->rowCount(); ++row) {
+        auto* cell = new CallSheetVersionCellView(m_production);
+        cell->setDelegate(this);
+        cell->setCallSheet(
+            m_versionsModel->callSheetAt(row),
+            m_versionsModel->data(m_versionsModel->index(row), Qt::DisplayRole).toString());
+        m_tvVersions->setIndexWidget(m_versionsModel->index(row), cell);
+    }
+}
+
+CallSheetVersionCellView* CallSheetViewController::versionCell(int row) const {
+    return qobject_cast<CallSheetVersionCellView*>(
+        m_tvVersions->indexWidget(m_versionsModel->index(row)));
+}
+
+void CallSheetViewController::callSheetVersionCellWantsToEditVersion(
+    CallSheetVersionCellView* cell) {
+    if (cell && cell->callSheet()) {
+        editVersion(
+            CallSheetVersions::rowOf(m_state.callSheets(), cell->callSheet()->callSheetUUID()));
+    }
+}
+
 void CallSheetViewController::configureCallSheetButtons() {
     QPushButton* add = button(QStringLiteral("cmdAddVersion"));
     QPushButton* remove = button(QStringLiteral("cmdDeleteVersion"));
@@ -514,6 +539,7 @@ void CallSheetViewController::addVersion() {
         return;
     }
     m_versionsModel->rowInserted(int(m_state.callSheets().size()) - 1);
+    refreshVersionRows();
     openVersionEditor(*callSheet, true, qint64(m_state.callSheets().size()));
 }
 
@@ -567,6 +593,7 @@ void CallSheetViewController::deleteVersionConfirmed(const QString& callSheetUUI
         CallSheetVersions::deleteVersion(m_production, m_state.callSheets(), callSheetUUID);
     if (row >= 0) {
         m_versionsModel->rowRemoved(row);
+        refreshVersionRows();
     }
     configureCallSheetButtons();
 }

@@ -8,6 +8,7 @@
 #include "app/callsheet_editor/call_sheet_call_times.h"
 #include "app/callsheet_editor/call_sheet_day_state.h"
 #include "app/callsheet_editor/call_sheet_pane.h"
+#include "app/callsheet_editor/call_sheet_version_cell_view.h"
 #include "app/callsheet_panels/cast_crew_view_controller.h"
 #include "app/callsheet_panels/copy_call_sheet_day_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
@@ -34,7 +35,8 @@ class CallSheetViewController : public QWidget,
                                 public CallSheetPaneHost,
                                 public AlertViewControllerDelegate,
                                 public SelectTimeViewDelegate,
-                                public CopyFromCallSheetDayViewDelegate {
+                                public CopyFromCallSheetDayViewDelegate,
+                                public CallSheetVersionCellDelegate {
     Q_OBJECT
 
 public:
@@ -88,6 +90,9 @@ public:
     // Asks whether to delete the selected version; the answer acts on that version.
     void deleteVersion();
     void configureCallSheetButtons();
+    void callSheetVersionCellWantsToEditVersion(CallSheetVersionCellView* cell) override;
+    // The row widget of a version, or null.
+    CallSheetVersionCellView* versionCell(int row) const;
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     // --- copy from the day before ------------------------------------------------------------
@@ -135,6 +140,8 @@ private:
     void openVersionEditor(const kestrin::CallSheet& callSheet, bool addingNew,
                            qint64 numberInList);
     int selectedVersionRow() const;
+    // Gives every version row its cell after the list changed.
+    void refreshVersionRows();
 
     kestrin::Production& m_production;
     QPointer<Document> m_document;

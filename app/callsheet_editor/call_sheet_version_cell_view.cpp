@@ -1,0 +1,63 @@
+// The version row: a green light for an approved version, yellow for one still waiting.
+
+#include "app/callsheet_editor/call_sheet_version_cell_view.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+namespace tarvo {
+
+CallSheetVersionCellView::CallSheetVersionCellView(kestrin::Production& production, QWidget* parent)
+    : QWidget(parent), m_production(production) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 0);
+    m_imgStatus = new QLabel(this);
+    m_imgStatus->setFixedSize(12, 12);
+    m_lblVersion = new QLabel(this);
+    m_cmdShowPDF = new QPushButton(tr("PDF"), this);
+    m_cmdEdit = new QPushButton(tr("Edit"), this);
+    layout->addWidget(m_imgStatus);
+    layout->addWidget(m_lblVersion, 1);
+    layout->addWidget(m_cmdShowPDF);
+    layout->addWidget(m_cmdEdit);
+    connect(m_cmdShowPDF, &QPushButton::clicked, this, [this] { viewPDF(); });
+    connect(m_cmdEdit, &QPushButton::clicked, this, &CallSheetVersionCellView::openVersion);
+}
+
+void CallSheetVersionCellView::setCallSheet(const kestrin::CallSheetPtr& callSheet,
+                                            const QString& label) {
+    m_callSheet = callSheet;
+    if (!callSheet) {
+        return;
+    }
+    m_lblVersion->setText(callSheet->version().isEmpty() ? label : callSheet->version());
+    m_light = CallSheetApprovals::versionLight(m_production, callSheet->callSheetUUID());
+    const QColor color =
+        m_light == CallSheetApprovals::Light::Approved ? QColor(40, 170, 60) : QColor(235, 190, 0);
+    m_imgStatus->setStyleSheet(
+        QStringLiteral("background-color: %1; border-radius: 6px;").arg(color.name()));
+    m_cmdShowPDF->setVisible(!callSheet->attachmentUUID().isEmpty());
+}
+
+QString CallSheetVersionCellView::viewPDF() {
+    if (!m_callSheet) {
+        return {};
+    }
+    const QString path =
+        CallSheetApprovals::writeAttachmentForViewing(m_production, m_callSheet->attachmentUUID());
+    if (!path.isEmpty()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+    return path;
+}
+
+void CallSheetVersionCellView::openVersion() {
+    if (m_delegate) {
+        m_delegate->callSheetVersionCellWantsToEditVersion(this);
+    }
+}
+
+}  // namespace tarvo

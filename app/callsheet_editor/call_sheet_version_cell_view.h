@@ -1,0 +1,52 @@
+// One row of a call-sheet versions list: the version's label, its approval light, a button that
+// opens its PDF and one that asks the list's owner to open the version.
+
+#pragma once
+
+#include "app/callsheet_editor/call_sheet_approvals.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace tarvo {
+
+class CallSheetVersionCellView;
+
+class CallSheetVersionCellDelegate {
+public:
+    virtual ~CallSheetVersionCellDelegate() = default;
+    virtual void callSheetVersionCellWantsToEditVersion(CallSheetVersionCellView* cell) = 0;
+};
+
+class CallSheetVersionCellView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CallSheetVersionCellView(kestrin::Production& production, QWidget* parent = nullptr);
+
+    void setDelegate(CallSheetVersionCellDelegate* delegate) { m_delegate = delegate; }
+    // Fills the row; writes nothing.
+    void setCallSheet(const kestrin::CallSheetPtr& callSheet, const QString& label);
+    const kestrin::CallSheetPtr& callSheet() const { return m_callSheet; }
+    CallSheetApprovals::Light light() const { return m_light; }
+    // Writes the PDF into the private temporary folder and opens it; answers the path written.
+    QString viewPDF();
+    void openVersion();
+
+    QPushButton* cmdShowPDF() const { return m_cmdShowPDF; }
+    QLabel* lblVersion() const { return m_lblVersion; }
+
+private:
+    kestrin::Production& m_production;
+    CallSheetVersionCellDelegate* m_delegate = nullptr;
+    kestrin::CallSheetPtr m_callSheet;
+    CallSheetApprovals::Light m_light = CallSheetApprovals::Light::Pending;
+    QLabel* m_lblVersion = nullptr;
+    QLabel* m_imgStatus = nullptr;
+    QPushButton* m_cmdEdit = nullptr;
+    QPushButton* m_cmdShowPDF = nullptr;
+};
+
+}  // namespace tarvo
