@@ -8,6 +8,7 @@
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
+#include "app/stripboards/styles/strip_colors_view_controller.h"
 #include "app/stripboards/styles/strip_styles_view_controller.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,30 @@ void registerStripStylesViews(ShellRegistrar& shell) {
                                              services.currentUserTarvoSystemUserUUID());
             window.refreshView();
             runApplicationModal(window, translate("Master Strip Styles"));
+        });
+
+    shell.windows.registerFactory(
+        QStringLiteral("StripColors"), QStringLiteral("stripColorsWindowController"),
+        [&services](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            if (!production) {
+                return nullptr;
+            }
+            return new StripColorsViewController(production, services.masterData());
+        });
+    shell.commands.addWindowCommand(
+        QStringLiteral("stripColorsMenuClicked"),
+        route("StripColors", "stripColorsWindowController", "StripColorsWindowController",
+              translate("%1 - Strip Colors")),
+        true);
+    shell.commands.addApplicationCommand(
+        QStringLiteral("menuStripColorsClicked"), [&services](const QString&) {
+            if (!services.masterData()) {
+                return;
+            }
+            StripColorsViewController window(nullptr, services.masterData());
+            window.refreshView();
+            runApplicationModal(window, translate("Default Strip Colors"));
         });
 }
 
