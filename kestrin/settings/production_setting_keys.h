@@ -60,6 +60,9 @@ inline constexpr char TRCallSheetLocationIncludeTransporation[] =
 inline constexpr char TRCallSheetLocationIncludeSubwayBus[] = "TRCallSheetLocationIncludeSubwayBus";
 inline constexpr char TRCallSheetUseCostumeTimeForActors[] = "TRCallSheetUseCostumeTimeForActors";
 inline constexpr char TRCallSheetUseTravelToSet[] = "TRCallSheetUseTravelToSet";
+// The call-sheet logo: the key of its Attachment, and its placement "L", "C" or "R".
+inline constexpr char TRCallSheetLogoAttachmentUUID[] = "TRCallSheetLogoAttachmentUUID";
+inline constexpr char TRCallSheetLogoAlignment[] = "TRCallSheetLogoAlignment";
 inline constexpr char TRFileUploadRequiredAfterNextPost[] = "TRFileUploadRequiredAfterNextPost";
 inline constexpr char OSKELARSaveMultipleItemsAsOneElement[] =
     "OSKELARSaveMultipleItemsAsOneElement";
