@@ -205,3 +205,27 @@ TEST_F(StripBoardHeaderTest, AReportsDayRangeSheetStartsFromItsOwnZoom) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// The file is held by another writer for longer than the job waits, so the copy fails.
+TEST_F(StripBoardHeaderTest, AFailedCopyTakesAwayTheBoardMadeForIt) {
+    f.addDay(f.boardA, 1);
+    StripBoardViewController window(f.production());
+    window.setStripBoard(board(f.boardA));
+    window.show();
+    f.file().execute("BEGIN EXCLUSIVE");
+    AlertViewController yes(QStringLiteral("copyStripboard"), QString(), QString(), "Yes", "No",
+                            QString(), 1, 0);
+    window.alertViewControllerDidClickButton(&yes, 1);
+    ASSERT_TRUE(test::waitFor(
+        [&] { return window.pendingOperations().operationsInProgress().isEmpty(); }, 15000));
+    f.file().execute("COMMIT");
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoard WHERE DeletedFlag = 0"), 2);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoard WHERE DeletedFlag = 1"), 1);
+    window.close();
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -265,3 +265,31 @@ TEST_F(StripBoardsListTest, DeleteRemovesTheBoardTheQuestionNamedInTheBackground
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// The file is held by another writer for longer than the job waits, so the delete fails.
+TEST_F(StripBoardsListTest, AFailedDeleteKeepsTheRowAndSaysSo) {
+    StripBoardsViewController window(f.production(), nullptr);
+    window.refreshView();
+    window.show();
+    window.selectRow(window.list().rowOfStripBoardUUID(f.boardA));
+    window.deleteStripBoard();
+    f.file().execute("BEGIN EXCLUSIVE");
+    AlertViewController alert(QStringLiteral("DeleteStripBoard"), QString(), QString(), "No", "Yes",
+                              QString(), 1, 0);
+    window.alertViewControllerDidClickButton(&alert, 2);
+    ASSERT_TRUE(test::waitFor(
+        [&] { return window.pendingOperations().operationsInProgress().isEmpty(); }, 15000));
+    f.file().execute("ROLLBACK");
+    EXPECT_GE(window.list().rowOfStripBoardUUID(f.boardA), 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoard WHERE StripBoardUUID = ? AND "
+                      "DeletedFlag = 0",
+                      {f.boardA}),
+              1);
+    window.close();
+}
+
+}  // namespace
+}  // namespace tarvo
