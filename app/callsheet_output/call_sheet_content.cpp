@@ -1,0 +1,389 @@
+// The reading of a printed call sheet's content, in the order the sheet is built.
+
+#include "app/callsheet_output/call_sheet_content.h"
+
+#include "app/callsheet_output/call_sheet_file_writer.h"
+#include "app/callsheet_output/call_sheet_sorts.h"
+#include "kestrin/callsheet/call_sheet_day_finders.h"
+#include "kestrin/callsheet/call_sheet_note_repository.h"
+#include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/cast/actor_character_texts.h"
+#include "kestrin/cast/character_record.h"
+#include "kestrin/cast/character_repository.h"
+#include "kestrin/crew/department_participant_title_record.h"
+#include "kestrin/crew/department_participant_title_repository.h"
+#include "kestrin/daily_schedule/scheduled_actor_repository.h"
+#include "kestrin/daily_schedule/scheduled_additional_crew_repository.h"
+#include "kestrin/daily_schedule/scheduled_department_item_repository.h"
+#include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
+#include "kestrin/daily_schedule/scheduled_department_repository.h"
+#include "kestrin/daily_schedule/scheduled_extra_repository.h"
+#include "kestrin/daily_schedule/scheduled_extra_time_repository.h"
+#include "kestrin/daily_schedule/scheduled_transportation_repository.h"
+#include "kestrin/notes/attachment_record.h"
+#include "kestrin/notes/attachment_repository.h"
+#include "kestrin/notes/note_repository.h"
+#include "kestrin/records/call_sheet_attachment.h"
+#include "kestrin/records/default_attachment.h"
+#include "kestrin/records/default_note.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/scheduled_participant.h"
+#include "kestrin/records/strip_board_day_cover_set_strip.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/schema/production_setup_lookups.h"
+#include "kestrin/stripboards/cover_set_strip_repository.h"
+#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/strips/strip_repository.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr qint64 kDefaultCallSheetFooter = 1;
+constexpr qint64 kDefaultCallSheetAttachment = 1;
+constexpr qint64 kStandIn = 1;
+constexpr qint64 kPhotoDouble = 2;
+
+void sortNotes(kestrin::RecordList<kestrin::Note>& notes) {
+    kestrin::sortWithComparison<kestrin::Note>(notes, &kestrin::sortBySortOrder);
+}
+
+template <class R>
+std::shared_ptr<R> find(kestrin::Production& production, const QString& key) {
+    return key.isEmpty() ? nullptr : kestrin::getRecordForUUID<R>(production, key);
+}
+
+}  // namespace
+
+CallSheetContent::CallSheetContent(kestrin::Production& production,
+                                   const kestrin::StripBoardDay& day,
+                                   const kestrin::CallSheet& callSheet)
+    : m_production(production),
+      m_callSheetUUID(callSheet.callSheetUUID()),
+      m_approvals(production),
+      m_headerTitles(production),
+      m_footerTitles(production),
+      m_frontHeaderNotes(production),
+      m_backHeaderNotes(production),
+      m_frontFooterCallSheetNotes(production),
+      m_defaultFooterNotes(production),
+      m_backFooterNotes(production),
+      m_castNotes(production),
+      m_scheduledCast(production),
+      m_uncast(production),
+      m_departments(production),
+      m_onSiteItems(production),
+      m_transportationNotes(production),
+      m_transportation(production) {
+    m_day = find<kestrin::StripBoardDay>(production, day.stripBoardDayUUID());
+    if (!m_day) {
+        m_day = std::make_shared<kestrin::StripBoardDay>();
+    }
+    m_board = find<kestrin::StripBoard>(production, m_day->stripBoardUUID());
+    kestrin::retainCallSheetApprovalsForCallSheetUUID(production, m_approvals.list(),
+                                                      m_callSheetUUID);
+    kestrin::retainDepartmentParticipantTitlesForCallSheetHeader(production, m_headerTitles.list());
+    kestrin::sortDepartmentParticipantTitlesBySortOrderDepartmentSortOrder(m_headerTitles.list());
+    kestrin::retainDepartmentParticipantTitlesForCallSheetFooter(production, m_footerTitles.list());
+    kestrin::sortDepartmentParticipantTitlesBySortOrderDepartmentSortOrder(m_footerTitles.list());
+    readNotes();
+    readStripsAndLocations();
+    readCast();
+    readBackground();
+    readRequirements();
+    readTransportationAndAttachments();
+    readCrew();
+    readCoverStrips();
+}
+
+CallSheetContent::~CallSheetContent() = default;
+
+void CallSheetContent::readNotes() {
+    const QString& dayUUID = m_day->stripBoardDayUUID();
+    const auto section = [&](kestrin::RetainedRecords<kestrin::CallSheetNote>& list, qint64 type,
+                             bool onlyPrinted) {
+        if (onlyPrinted) {
+            kestrin::retainCallSheetNotesForCallSheetForStripBoardDayUUIDForCallSheetNoteType(
+                m_production, list.list(), dayUUID, type);
+        } else {
+            kestrin::retainCallSheetNotesForStripBoardDayUUIDForCallSheetNoteType(
+                m_production, list.list(), dayUUID, type);
+        }
+        kestrin::sortRowsBySortOrder(list.list());
+    };
+    section(m_frontHeaderNotes, kestrin::kCallSheetNotePageOneHeader, false);
+    section(m_backHeaderNotes, kestrin::kCallSheetNotePageTwoHeader, false);
+    if (const auto defaults =
+            kestrin::setup_lookups::getDefaultNoteForType(m_production, kDefaultCallSheetFooter)) {
+        kestrin::retainNotesForEntityUUID(m_production, m_defaultFooterNotes.list(),
+                                          defaults->defaultNoteUUID());
+        sortNotes(m_defaultFooterNotes.list());
+    }
+    section(m_frontFooterCallSheetNotes, kestrin::kCallSheetNotePageOneFooter, false);
+    for (const auto& note : m_defaultFooterNotes) {
+        m_frontFooterNotes.emplace_back(note);
+    }
+    for (const auto& note : m_frontFooterCallSheetNotes) {
+        m_frontFooterNotes.emplace_back(note);
+    }
+    section(m_backFooterNotes, kestrin::kCallSheetNotePageTwoFooter, false);
+    section(m_castNotes, kestrin::kCallSheetNoteCast, true);
+    section(m_onSiteItems, kestrin::kCallSheetNoteOnSite, true);
+    section(m_transportationNotes, kestrin::kCallSheetNoteTransportation, true);
+}
+
+void CallSheetContent::readStripsAndLocations() {
+    kestrin::RetainedRecords<kestrin::StripBoardDayStrip> placements(m_production);
+    kestrin::retainStripBoardDayStripsForStripBoardDayUUID(m_production, placements.list(),
+                                                           m_day->stripBoardDayUUID());
+    kestrin::sortStripBoardDayStripListBySortOrder(placements.list());
+    for (const auto& placement : placements) {
+        const auto strip = find<kestrin::Strip>(m_production, placement->stripUUID());
+        if (!strip) {
+            continue;
+        }
+        m_strips.push_back(strip);
+        if (strip->locationUUID().isEmpty() ||
+            kestrin::listContainsUUID(m_locations, strip->locationUUID())) {
+            continue;
+        }
+        if (const auto location = find<kestrin::Location>(m_production, strip->locationUUID())) {
+            m_locations.push_back(location);
+        }
+    }
+}
+
+void CallSheetContent::readCast() {
+    const QString& dayUUID = m_day->stripBoardDayUUID();
+    kestrin::retainScheduledActorsForStripBoardDayUUIDOfType(m_production, m_scheduledCast.list(),
+                                                             dayUUID, kestrin::kScheduledCast);
+    kestrin::setLowestCharacterNumbersForStripBoardDayUUID(m_production, m_scheduledCast.list(),
+                                                           dayUUID);
+    kestrin::sortScheduledActorsByCharacterNumber(m_scheduledCast.list());
+    kestrin::retainCharactersWithNoActorForStripBoardDayUUID(m_production, m_uncast.list(),
+                                                             dayUUID);
+    kestrin::sortCharactersByTypeCharacterNumber(m_production, m_uncast.list());
+    for (const auto& actor : m_scheduledCast) {
+        m_cast.emplace_back(actor);
+    }
+    for (const auto& character : m_uncast) {
+        m_cast.emplace_back(character);
+    }
+}
+
+void CallSheetContent::readBackground() {
+    kestrin::RetainedRecords<kestrin::CallSheetNote> extrasNotes(m_production);
+    kestrin::retainCallSheetNotesForCallSheetForStripBoardDayUUIDForCallSheetNoteType(
+        m_production, extrasNotes.list(), m_day->stripBoardDayUUID(),
+        kestrin::kCallSheetNoteExtras);
+    kestrin::sortRowsBySortOrder(extrasNotes.list());
+    for (const auto& note : extrasNotes) {
+        m_background.emplace_back(note);
+    }
+    const std::size_t before = m_background.size();
+    addGroupedTimes(kStandIn, QStringLiteral("STAND-INS #"));
+    addGroupedTimes(kPhotoDouble, QStringLiteral("PHOTO DOUBLES #"));
+    if (m_background.size() > before) {
+        m_background.emplace_back(QStringLiteral("BACKGROUND"));
+    }
+    kestrin::RetainedRecords<kestrin::ScheduledExtra> extras(m_production);
+    kestrin::retainScheduledExtrasForStripBoardDayUUID(m_production, extras.list(),
+                                                       m_day->stripBoardDayUUID());
+    CallSheetSorts::sortExtraTypesByEarliestStrip(m_production, extras.list(),
+                                                  m_day->stripBoardDayUUID());
+    for (const auto& extra : extras) {
+        m_background.emplace_back(extra);
+        kestrin::RetainedRecords<kestrin::ScheduledExtraTime> times(m_production);
+        kestrin::retainScheduledExtraTimesForScheduledExtraUUID(m_production, times.list(),
+                                                                extra->scheduledExtraUUID());
+        kestrin::sortScheduledExtraTimesByReadyTime(m_production, times.list());
+        for (const auto& time : times) {
+            m_background.emplace_back(time);
+        }
+        kestrin::RetainedRecords<kestrin::Note> notes(m_production);
+        kestrin::retainNotesForEntityUUID(m_production, notes.list(), extra->scheduledExtraUUID());
+        sortNotes(notes.list());
+        for (const auto& note : notes) {
+            m_background.emplace_back(note);
+        }
+    }
+}
+
+// Consecutive rows of equal ready, report and leave times print as one row naming their
+// character numbers.
+void CallSheetContent::addGroupedTimes(qint64 specialtyType, const QString& heading) {
+    kestrin::RetainedRecords<kestrin::ScheduledExtraTime> times(m_production);
+    for (const auto& actor : m_scheduledCast) {
+        if (auto time = kestrin::retainScheduledExtraTimeForScheduledActorUUIDForSpecialtyType(
+                m_production, actor->scheduledActorUUID(), specialtyType)) {
+            times.list().push_back(std::move(time));
+        }
+    }
+    if (times.empty()) {
+        return;
+    }
+    kestrin::sortScheduledExtraTimesByReadyTimeCharacterNumber(m_production, times.list());
+    m_background.emplace_back(heading);
+    GroupedTimes group;
+    QStringList numbers;
+    const auto close = [&] {
+        group.numbers = numbers.join(QLatin1Char(','));
+        m_background.emplace_back(group);
+        numbers.clear();
+    };
+    for (std::size_t index = 0; index < times.size(); ++index) {
+        const auto& time = times[index];
+        if (index > 0 &&
+            (time->readyTime() != group.readyTime || time->reportTime() != group.reportTime ||
+             time->leaveTime() != group.leaveTime)) {
+            close();
+        }
+        const auto actor = find<kestrin::ScheduledActor>(m_production, time->scheduledExtraUUID());
+        const QString number =
+            actor ? kestrin::lowestCharacterNumberForActorForStripBoardDayUUID(
+                        m_production, actor->actorUUID(), m_day->stripBoardDayUUID())
+                  : QString();
+        if (!number.isEmpty()) {
+            numbers << number;
+        }
+        group.readyTime = time->readyTime();
+        group.reportTime = time->reportTime();
+        group.leaveTime = time->leaveTime();
+    }
+    close();
+}
+
+void CallSheetContent::readRequirements() {
+    kestrin::retainScheduledDepartmentsForStripBoardDayUUID(m_production, m_departments.list(),
+                                                            m_day->stripBoardDayUUID());
+    kestrin::sortScheduledDepartmentsByDepartmentCallSheetOrder(m_production, m_departments.list());
+    for (const auto& department : m_departments) {
+        kestrin::RetainedRecords<kestrin::Strip> strips(m_production);
+        kestrin::retainStripsWithElementsForDepartmentUUIDForStripBoardDayUUID(
+            m_production, strips.list(), department->departmentUUID(), m_day->stripBoardDayUUID());
+        if (strips.empty()) {
+            continue;
+        }
+        m_requirements.emplace_back(department);
+        for (const auto& strip : strips) {
+            m_requirements.emplace_back(StripElements{
+                strip, CallSheetFileWriter::elementsText(m_production, strip->stripUUID(),
+                                                         department->departmentUUID())});
+        }
+    }
+}
+
+void CallSheetContent::readTransportationAndAttachments() {
+    kestrin::retainAllScheduledTransportationsForStripBoardDayUUID(
+        m_production, m_transportation.list(), m_day->stripBoardDayUUID());
+    kestrin::sortScheduledTransportationsByTime(m_production, m_transportation.list());
+
+    if (const auto defaults = kestrin::setup_lookups::getDefaultAttachmentForType(
+            m_production, kDefaultCallSheetAttachment)) {
+        kestrin::RetainedRecords<kestrin::Attachment> attached(m_production);
+        kestrin::retainAttachmentsForEntityUUID(m_production, attached.list(),
+                                                defaults->defaultAttachmentUUID());
+        m_attachments = attached.list();
+    }
+    kestrin::RetainedRecords<kestrin::CallSheetAttachment> links(m_production);
+    kestrin::retainGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
+        m_production, links.list(), m_day->stripBoardDayUUID());
+    for (const auto& link : links) {
+        if (const auto attachment =
+                find<kestrin::Attachment>(m_production, link->attachmentUUID())) {
+            m_attachments.push_back(attachment);
+        }
+    }
+    kestrin::sortWithComparison<kestrin::Attachment>(m_attachments, &kestrin::sortByDescription);
+}
+
+void CallSheetContent::addColorCodeOf(const QString& scheduledParticipantUUID) {
+    const auto call = find<kestrin::ScheduledParticipant>(m_production, scheduledParticipantUUID);
+    if (!call || call->callSheetCrewColorCodeUUID().isEmpty() ||
+        kestrin::listContainsUUID(m_colorCodes, call->callSheetCrewColorCodeUUID())) {
+        return;
+    }
+    if (const auto code = find<kestrin::CallSheetCrewColorCode>(
+            m_production, call->callSheetCrewColorCodeUUID())) {
+        m_colorCodes.push_back(code);
+    }
+}
+
+void CallSheetContent::readCrew() {
+    const QString unitUUID = m_board ? m_board->unitUUID() : QString();
+    const QString userUUID =
+        m_production.currentUser() ? m_production.currentUser()->participantUUID() : QString();
+    for (const auto& department : m_departments) {
+        const QString& blockUUID = department->scheduledDepartmentUUID();
+        kestrin::RetainedRecords<kestrin::ScheduledDepartmentItem> items(m_production);
+        kestrin::retainScheduledDepartmentItemsForScheduledDepartmentUUID(m_production,
+                                                                          items.list(), blockUUID);
+        kestrin::sortRowsBySortOrder(items.list());
+        kestrin::RetainedRecords<kestrin::ScheduledDepartmentParticipant> crew(m_production);
+        kestrin::retainCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(
+            m_production, crew.list(), blockUUID);
+        CallSheetSorts::sortScheduledDepartmentParticipantsForCallSheet(m_production, crew.list(),
+                                                                        unitUUID);
+        kestrin::RetainedRecords<kestrin::ScheduledDepartmentAdditionalCrew> lines(m_production);
+        kestrin::retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(
+            m_production, lines.list(), blockUUID);
+        kestrin::sortScheduledDepartmentAdditionalCrewsByTitle(m_production, lines.list());
+        kestrin::RetainedRecords<kestrin::Note> notes(m_production);
+        kestrin::retainNotesForEntityUUID(m_production, notes.list(), blockUUID);
+        sortNotes(notes.list());
+        for (const auto& entry : crew) {
+            addColorCodeOf(entry->scheduledParticipantUUID());
+        }
+        if (items.empty() && crew.empty() && lines.empty() && notes.empty()) {
+            continue;
+        }
+        m_crew.emplace_back(department);
+        for (const auto& entry : crew) {
+            m_crew.emplace_back(entry);
+        }
+        for (const auto& line : lines) {
+            m_crew.emplace_back(line);
+            kestrin::RetainedRecords<kestrin::ScheduledDepartmentParticipant> people(m_production);
+            kestrin::
+                retainAdditionalCrewScheduledDepartmentParticipantsForScheduledDepartmentUUIDForDepartmentParticipantTitleUUID(
+                    m_production, people.list(), blockUUID, line->departmentParticipantTitleUUID());
+            kestrin::sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(m_production,
+                                                                                   people.list());
+            for (const auto& person : people) {
+                addColorCodeOf(person->scheduledParticipantUUID());
+                m_crew.emplace_back(person);
+            }
+            kestrin::RetainedRecords<kestrin::Note> lineNotes(m_production);
+            kestrin::retainNotesForEntityUUIDNoteOwnerUUID(
+                m_production, lineNotes.list(), line->scheduledDepartmentAdditionalCrewUUID(),
+                userUUID);
+            sortNotes(lineNotes.list());
+            if (!lineNotes.empty()) {
+                m_crew.emplace_back(QStringLiteral("Notes"));
+                for (const auto& note : lineNotes) {
+                    m_crew.emplace_back(note);
+                }
+            }
+        }
+        for (const auto& item : items) {
+            m_crew.emplace_back(item);
+        }
+        for (const auto& note : notes) {
+            m_crew.emplace_back(note);
+        }
+    }
+}
+
+void CallSheetContent::readCoverStrips() {
+    kestrin::RetainedRecords<kestrin::StripBoardDayCoverSetStrip> covers(m_production);
+    kestrin::retainStripBoardDayCoverSetStripsForStripBoardDayUUID(m_production, covers.list(),
+                                                                   m_day->stripBoardDayUUID());
+    kestrin::sortCoverSetListBySortOrder(covers.list());
+    for (const auto& cover : covers) {
+        if (const auto strip = find<kestrin::Strip>(m_production, cover->stripUUID())) {
+            m_coverStrips.push_back(strip);
+        }
+    }
+}
+
+}  // namespace tarvo
