@@ -2,6 +2,7 @@
 // from the Production menu, and the saved participants, run application-modal from the Master
 // menu.
 
+#include "app/crew_views/owner_department_step.h"
 #include "app/crew_views/participants_window.h"
 #include "app/crew_views/units_window.h"
 #include "app/online/account_client.h"
@@ -58,6 +59,20 @@ void registerCrewViews(ShellRegistrar& shell) {
             return production
                        ? new UnitsWindow(*production, nullptr, services.masterData(), &services)
                        : nullptr;
+        });
+    // The owner sheet of a new production, shown once over its main window.
+    shell.windows.registerFactory(
+        QStringLiteral("Document"), QStringLiteral("selectOwnerDepartment"),
+        [&services](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            if (!production) {
+                return nullptr;
+            }
+            return OwnerDepartmentStep::makeSheet(
+                *production, services.masterData(),
+                [&services](const QString& title, const QString& message) {
+                    services.showMessage(title, message);
+                });
         });
     // The crew list report belongs to the units window in front, for its selected unit.
     Command crewList;

@@ -3,15 +3,20 @@
 // and the names, departments and titles written.
 
 #include "app/crew_views/owner_department_form.h"
+#include "app/crew_views/owner_department_sheet.h"
+#include "app/crew_views/owner_department_step.h"
 #include "app/crew_views/owner_department_update.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
 #include "support/files/master_file.h"
 
 #include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace tarvo {
 namespace {
@@ -141,6 +146,36 @@ TEST_F(OwnerDepartmentTest, TheEntriesAreWrittenToTheUserItsMembershipsAndItsSav
     crew.production().setCurrentUser(nullptr);
     EXPECT_FALSE(updateUserDepartmentAndTitle(crew.production(), nullptr, QStringLiteral("X"),
                                               QStringLiteral("Y"), sound, mixer));
+}
+
+TEST_F(OwnerDepartmentTest, TheSheetAsksForWhatIsMissingThenWritesAndCloses) {
+    OwnerDepartmentSheet* sheet = OwnerDepartmentStep::makeSheet(crew.production(), nullptr, {});
+    sheet->show();
+    sheet->tfFirstName()->setText(QStringLiteral("Aino"));
+    sheet->tfLastName()->clear();
+    sheet->done();
+    EXPECT_EQ(sheet->lastMessage(), QStringLiteral("selectLastName"));
+    sheet->tfLastName()->setText(QStringLiteral("Virta"));
+    sheet->done();
+    EXPECT_EQ(sheet->lastMessage(), QStringLiteral("messageOnly"));
+    const int soundRow = sheet->cmbDepartment()->findText(QStringLiteral("Sound"));
+    ASSERT_GE(soundRow, 0);
+    sheet->cmbDepartment()->setCurrentIndex(soundRow);
+    ASSERT_EQ(sheet->cmbTitle()->count(), 2);
+    EXPECT_EQ(sheet->cmbTitle()->currentIndex(), -1);
+    sheet->done();
+    EXPECT_EQ(sheet->lastMessage(), QStringLiteral("messageOnly"));
+    sheet->cmbTitle()->setCurrentIndex(1);  // "Mixer" after "Boom Operator"
+    EXPECT_FALSE(
+        test::saveScreenshot(sheet, QStringLiteral("owner_department_sheet.png")).isEmpty());
+    sheet->done();
+    EXPECT_TRUE(sheet->lastMessage().isEmpty());
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(crew.file().queryText("SELECT FirstName || ' ' || LastName || ' ' || DepartmentUUID "
+                                    "FROM tblParticipant WHERE ParticipantUUID = ?",
+                                    {crew.ownerUUID()}),
+              QStringLiteral("Aino Virta ") + sound);
+    delete sheet;
 }
 
 }  // namespace
