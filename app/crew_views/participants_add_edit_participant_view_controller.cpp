@@ -130,23 +130,7 @@ void ParticipantsAddEditParticipantViewController::showBoxes() {
 }
 
 void ParticipantsAddEditParticipantViewController::shareProjectDataClicked() {
-    if (m_form.shareProjectDataClicked() == EditorClick::Ask) {
-        const std::optional<QString> option =
-            m_form.answerShareQuestion(m_questions.askSharingQuestion(m_form.pendingQuestion()));
-        const kestrin::ParticipantPtr participant = m_form.participant();
-        if (option && participant && m_removeFromDataSharing) {
-            // The status changes only once the service removed the person; a sheet closed by
-            // then changes nothing.
-            QPointer<ParticipantsAddEditParticipantViewController> sheet(this);
-            m_removeFromDataSharing(participant->participantUUID(), *option, [sheet] {
-                if (sheet) {
-                    sheet->m_form.removalConfirmed();
-                    sheet->showBoxes();
-                }
-            });
-        }
-    }
-    showBoxes();
+    shareBoxClicked(this, m_form, m_questions, m_removeFromDataSharing, [this] { showBoxes(); });
 }
 
 void ParticipantsAddEditParticipantViewController::showMissingEmailMessage() {

@@ -6,6 +6,7 @@
 
 #include "app/crew_views/editor_questions.h"
 #include "app/crew_views/participant_editor_form.h"
+#include "app/crew_views/person_sheet_wiring.h"
 
 #include <QWidget>
 #include <functional>
@@ -42,10 +43,7 @@ public:
     void setFinished(std::function<void(bool saved)> finished) { m_finished = std::move(finished); }
     void save();
 
-    // Runs a removal from data sharing that a sharing question decided: the person, the option
-    // to send, and what to do once the service removed the person.
-    using RemoveFromDataSharing = std::function<void(
-        const QString& participantUUID, const QString& option, std::function<void()> removed)>;
+    // Runs a removal from data sharing that a sharing question decided.
     void setRemoveFromDataSharing(RemoveFromDataSharing remove) {
         m_removeFromDataSharing = std::move(remove);
     }

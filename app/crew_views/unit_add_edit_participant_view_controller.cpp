@@ -53,6 +53,10 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
         });
     }
     showRoles();
+    m_chkShare = new QCheckBox(tr("Share project data"), this);
+    showShareBox();
+    connect(m_chkShare, &QCheckBox::clicked, this,
+            &UnitAddEditParticipantViewController::shareProjectDataClicked);
 
     m_chkAddToMaster = new QCheckBox(tr("Add to saved participants"), this);
     m_chkAddToMaster->setVisible(m_form.addToMasterShown());
@@ -74,6 +78,7 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
     auto* right = new QVBoxLayout;
     right->addLayout(membership);
     right->addWidget(rolesBox);
+    right->addWidget(m_chkShare);
     right->addStretch(1);
     columns->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
@@ -94,6 +99,15 @@ void UnitAddEditParticipantViewController::showRoles() {
         m_roles[static_cast<size_t>(i)]->setChecked(roles.isChecked(box));
         m_roles[static_cast<size_t>(i)]->setEnabled(roles.isEnabled(box));
     }
+}
+
+void UnitAddEditParticipantViewController::showShareBox() {
+    m_chkShare->setChecked(m_form.shareProjectDataChecked());
+    m_chkShare->setEnabled(m_form.shareProjectDataEnabled());
+}
+
+void UnitAddEditParticipantViewController::shareProjectDataClicked() {
+    shareBoxClicked(this, m_form, m_questions, m_removeFromDataSharing, [this] { showShareBox(); });
 }
 
 void UnitAddEditParticipantViewController::save() {

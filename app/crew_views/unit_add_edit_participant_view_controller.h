@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/crew_views/editor_questions.h"
+#include "app/crew_views/person_sheet_wiring.h"
 #include "app/crew_views/unit_member_editor_form.h"
 
 #include <QWidget>
@@ -42,9 +43,16 @@ public:
     void save();
     void cancel();
     EditorQuestions& questions() { return m_questions; }
+    // Runs a removal from data sharing that a sharing question decided.
+    void setRemoveFromDataSharing(RemoveFromDataSharing remove) {
+        m_removeFromDataSharing = std::move(remove);
+    }
+    QCheckBox* chkShareProjectData() const { return m_chkShare; }
+    void shareProjectDataClicked();
 
 private:
     void showRoles();
+    void showShareBox();
 
     UnitMemberEditorForm m_form;
     UnitAddEditParticipantViewControllerDelegate* m_delegate = nullptr;
@@ -53,6 +61,8 @@ private:
     QComboBox* m_cmbTitle = nullptr;
     std::array<QCheckBox*, kRoleBoxCount> m_roles{};
     QCheckBox* m_chkAddToMaster = nullptr;
+    QCheckBox* m_chkShare = nullptr;
+    RemoveFromDataSharing m_removeFromDataSharing;
     QPushButton* m_cmdSave = nullptr;
     EditorQuestions m_questions{this};
 };

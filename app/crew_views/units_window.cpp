@@ -1,15 +1,19 @@
 #include "app/crew_views/units_window.h"
 
+#include "app/crew_views/editor_sharing_removal.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_crew_model.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
+#include "app/online/account_client.h"
 #include "app/reports/report_actions.h"
+#include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/unit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -262,6 +266,16 @@ void UnitsWindow::editCrewRow(int row) {
     auto* sheet = new UnitAddEditParticipantViewController(
         m_editor.production(), m_masterData, m_editor.rows()[static_cast<size_t>(row)].member);
     sheet->setDelegate(this);
+    if (m_services) {
+        // The editor's share box removes a person through the participants' exchange.
+        auto* removal = new EditorSharingRemoval(
+            m_services->accountClient().transport(), m_editor.production(), m_masterData,
+            [sheet](const QString& title, const QString& message) {
+                sheet->questions().showMessage(title, message, sheet->chkShareProjectData());
+            },
+            sheet);
+        sheet->setRemoveFromDataSharing(removal->removal());
+    }
     SheetHost::presentAsSheet(sheet, this);
 }
 

@@ -59,6 +59,15 @@ TEST_F(CrewSheetsTest, EditorsOffscreen) {
     EXPECT_EQ(memberSheet.cmbDepartment()->currentText(), QStringLiteral("Camera"));
     EXPECT_FALSE(
         test::saveScreenshot(&memberSheet, QStringLiteral("unit_member_editor.png")).isEmpty());
+    // The share box marks the person for an invitation and takes the mark back.
+    ASSERT_TRUE(memberSheet.chkShareProjectData()->isEnabled());
+    memberSheet.chkShareProjectData()->click();
+    EXPECT_TRUE(memberSheet.chkShareProjectData()->isChecked());
+    const char* status = "SELECT DataSharingStatus FROM tblParticipant WHERE ParticipantUUID = ?";
+    EXPECT_EQ(f.count(status, {person}), 1);
+    memberSheet.chkShareProjectData()->click();
+    EXPECT_FALSE(memberSheet.chkShareProjectData()->isChecked());
+    EXPECT_EQ(f.count(status, {person}), 0);
     memberSheet.roleBox(RoleBox::CallSheetReviewer)->click();
     EXPECT_TRUE(memberSheet.roleBox(RoleBox::CallSheetReviewer)->isChecked());
     memberSheet.cmdSave()->click();

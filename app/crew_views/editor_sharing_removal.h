@@ -1,0 +1,47 @@
+// The removal from data sharing that a person editor opened outside the participants window (the
+// unit member editor) decides: the participants' exchange with the Tarvo System, its messages
+// beside the editor's share box. Owned by the editor sheet, so a reply after it closed is
+// dropped.
+
+#pragma once
+
+#include "app/crew_views/participant_sharing_flows.h"
+#include "app/crew_views/person_sheet_wiring.h"
+
+#include <QObject>
+#include <memory>
+
+namespace tarvo {
+
+// Main thread only. The production, master database and transport outlive it.
+class EditorSharingRemoval : public QObject, public ParticipantSharingUi {
+    Q_OBJECT
+
+public:
+    using ShowMessage = std::function<void(const QString& title, const QString& message)>;
+
+    EditorSharingRemoval(ServiceTransport& transport, kestrin::Production& production,
+                         kestrin::MasterData* masterData, ShowMessage showMessage, QObject* parent);
+    ~EditorSharingRemoval() override;
+
+    // What the editor runs when its question decided a removal.
+    RemoveFromDataSharing removal();
+
+    void showSharingMessage(Anchor anchor, const QString& title, const QString& message) override;
+    // The other exchanges are the participants window's; an editor runs none of them.
+    void showSharingProgress(const QString&) override {}
+    void updateSharingProgress(const QString&) override {}
+    void closeSharingProgress() override {}
+    qint64 askIncludeUnAcceptedInvitees() override { return 0; }
+    void askUpdateContactInfo(const QString&, const QString&) override {}
+    std::optional<std::pair<QString, QString>> confirmPassword() override { return std::nullopt; }
+    void openOwnParticipantWithMissingEmailMessage() override {}
+    void participantChanged(const QString&) override {}
+    void refreshParticipantList() override {}
+
+private:
+    ShowMessage m_showMessage;
+    std::unique_ptr<ParticipantSharingFlows> m_flows;
+};
+
+}  // namespace tarvo
