@@ -2,6 +2,7 @@
 
 #include "app/callsheet_output/call_sheet_content.h"
 
+#include "app/callsheet_output/call_sheet_department_rows.h"
 #include "app/callsheet_output/call_sheet_file_writer.h"
 #include "app/callsheet_output/call_sheet_sorts.h"
 #include "kestrin/callsheet/call_sheet_day_finders.h"
@@ -315,33 +316,19 @@ void CallSheetContent::readCrew() {
         m_production.currentUser() ? m_production.currentUser()->participantUUID() : QString();
     for (const auto& department : m_departments) {
         const QString& blockUUID = department->scheduledDepartmentUUID();
-        kestrin::RetainedRecords<kestrin::ScheduledDepartmentItem> items(m_production);
-        kestrin::retainScheduledDepartmentItemsForScheduledDepartmentUUID(m_production,
-                                                                          items.list(), blockUUID);
-        kestrin::sortRowsBySortOrder(items.list());
-        kestrin::RetainedRecords<kestrin::ScheduledDepartmentParticipant> crew(m_production);
-        kestrin::retainCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(
-            m_production, crew.list(), blockUUID);
-        CallSheetSorts::sortScheduledDepartmentParticipantsForCallSheet(m_production, crew.list(),
-                                                                        unitUUID);
-        kestrin::RetainedRecords<kestrin::ScheduledDepartmentAdditionalCrew> lines(m_production);
-        kestrin::retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(
-            m_production, lines.list(), blockUUID);
-        kestrin::sortScheduledDepartmentAdditionalCrewsByTitle(m_production, lines.list());
-        kestrin::RetainedRecords<kestrin::Note> notes(m_production);
-        kestrin::retainNotesForEntityUUID(m_production, notes.list(), blockUUID);
-        sortNotes(notes.list());
+        const CallSheetDepartmentRows rows(m_production, blockUUID, unitUUID);
+        const auto& crew = rows.crew;
         for (const auto& entry : crew) {
             addColorCodeOf(entry->scheduledParticipantUUID());
         }
-        if (items.empty() && crew.empty() && lines.empty() && notes.empty()) {
+        if (rows.empty()) {
             continue;
         }
         m_crew.emplace_back(department);
         for (const auto& entry : crew) {
             m_crew.emplace_back(entry);
         }
-        for (const auto& line : lines) {
+        for (const auto& line : rows.lines) {
             m_crew.emplace_back(line);
             kestrin::RetainedRecords<kestrin::ScheduledDepartmentParticipant> people(m_production);
             kestrin::
@@ -365,10 +352,10 @@ void CallSheetContent::readCrew() {
                 }
             }
         }
-        for (const auto& item : items) {
+        for (const auto& item : rows.items) {
             m_crew.emplace_back(item);
         }
-        for (const auto& note : notes) {
+        for (const auto& note : rows.notes) {
             m_crew.emplace_back(note);
         }
     }

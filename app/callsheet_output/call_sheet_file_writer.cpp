@@ -3,6 +3,7 @@
 
 #include "app/callsheet_output/call_sheet_file_writer.h"
 
+#include "app/callsheet_output/call_sheet_department_rows.h"
 #include "app/callsheet_output/call_sheet_file_cast.h"
 #include "app/callsheet_output/call_sheet_file_context.h"
 #include "app/callsheet_output/call_sheet_file_strips.h"
@@ -316,24 +317,13 @@ void CallSheetFileWriter::writeCrew(
     stream.begin("callsheetcrew");
     for (const auto& block : departments) {
         const QString& blockUUID = block->scheduledDepartmentUUID();
-        kestrin::RetainedRecords<kestrin::ScheduledDepartmentItem> items(m_production);
-        kestrin::retainScheduledDepartmentItemsForScheduledDepartmentUUID(m_production,
-                                                                          items.list(), blockUUID);
-        kestrin::sortRowsBySortOrder(items.list());
-        kestrin::RetainedRecords<kestrin::ScheduledDepartmentParticipant> crew(m_production);
-        kestrin::retainCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(
-            m_production, crew.list(), blockUUID);
-        CallSheetSorts::sortScheduledDepartmentParticipantsForCallSheet(m_production, crew.list(),
-                                                                        context.unitUUID());
-        kestrin::RetainedRecords<kestrin::ScheduledDepartmentAdditionalCrew> lines(m_production);
-        kestrin::retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(
-            m_production, lines.list(), blockUUID);
-        kestrin::sortScheduledDepartmentAdditionalCrewsByTitle(m_production, lines.list());
-        kestrin::RetainedRecords<kestrin::Note> notes(m_production);
-        kestrin::retainNotesForEntityUUID(m_production, notes.list(), blockUUID);
-        if (items.empty() && crew.empty() && lines.empty() && notes.empty()) {
+        const CallSheetDepartmentRows rows(m_production, blockUUID, context.unitUUID());
+        if (rows.empty()) {
             continue;
         }
+        const auto& items = rows.items;
+        const auto& crew = rows.crew;
+        const auto& lines = rows.lines;
         const auto department = find<kestrin::Department>(m_production, block->departmentUUID());
         stream.begin("department");
         stream.text("title", department ? department->title() : QString());
@@ -392,7 +382,13 @@ void CallSheetFileWriter::writeCrew(
             stream.end("additionalcrew");
         }
         stream.end("additionalcrews");
-        writeNotesOf(context, "departmentalnotes", blockUUID);
+        context.stream.begin("departmentalnotes");
+        for (const auto& note : rows.notes) {
+            context.stream.begin("note");
+            context.writeNoteFields(note->noteUUID());
+            context.stream.end("note");
+        }
+        context.stream.end("departmentalnotes");
         stream.end("department");
     }
     stream.end("callsheetcrew");
