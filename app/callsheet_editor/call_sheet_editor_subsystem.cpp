@@ -1,8 +1,10 @@
 // The call-sheet editor's hook into the shell: the call-sheet window of a shoot day, opened by
 // its route from a day row or a production report.
 
+#include "app/callsheet_editor/call_sheet_logo_window_controller.h"
 #include "app/callsheet_editor/call_sheet_routes.h"
 #include "app/callsheet_panels/call_sheet_window_controller.h"
+#include "app/shell/command_registry.h"
 #include "app/shell/document.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
@@ -34,6 +36,16 @@ void registerCallSheetEditor(ShellRegistrar& shell) {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
             return production ? new CallSheetWindowController(*production, document) : nullptr;
         });
+    // The logo window runs modally and closes when its run ends.
+    shell.commands.addProductionCommand(
+        QStringLiteral("callSheetLogo"),
+        [](Document& document) {
+            if (kestrin::Production* production = document.currentProduction()) {
+                CallSheetLogoWindowController window(*production, document.mainWindow());
+                window.exec();
+            }
+        },
+        true);
 }
 
 }  // namespace

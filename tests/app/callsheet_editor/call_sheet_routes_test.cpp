@@ -1,0 +1,125 @@
+// The shell opens a shoot day's call-sheet window through its route: once per day, on the
+// "Production" tab for a production report, and the window gives its records back on close.
+// The logo window's records and the two-section container's sizes are checked here too.
+
+#include "app/callsheet_editor/call_sheet_routes.h"
+#include "app/callsheet_editor/call_sheet_logo.h"
+#include "app/callsheet_editor/call_sheet_tabs.h"
+#include "app/callsheet_editor/call_sheet_view_controller.h"
+#include "app/callsheet_panels/call_sheet_window_controller.h"
+#include "app/callsheet_panels/cast_crew_view_controller.h"
+#include "app/shell/app_controller.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "call_sheet_editor_fixture.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/notes/attachment_record.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "support/app/shell_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+namespace {
+
+template <class W>
+std::vector<W*> windowsOf(Document& document) {
+    std::vector<W*> found;
+    for (QWidget* window : document.windowControllers()) {
+        if (auto* typed = qobject_cast<W*>(window)) {
+            found.push_back(typed);
+        }
+    }
+    return found;
+}
+
+TEST(CallSheetRoutesTest, ADayOpensOneWindowAndAProductionReportOpensOnProduction) {
+    ShellFixture shell;
+    const QString path = shell.makeProductionFile(QStringLiteral("Shoot.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_TRUE(document);
+    kestrin::Production& production = *document->currentProduction();
+    kestrin::StripBoard board;
+    board.setTitle(QStringLiteral("Main Unit"));
+    ASSERT_TRUE(board.insertIntoDatabase(production, true));
+    kestrin::StripBoardDay first;
+    first.setStripBoardUUID(board.key());
+    first.setPhaseDayNumber(1);
+    ASSERT_TRUE(first.insertIntoDatabase(production, true));
+    kestrin::StripBoardDay second;
+    second.setStripBoardUUID(board.key());
+    second.setPhaseDayNumber(2);
+    ASSERT_TRUE(second.insertIntoDatabase(production, true));
+
+    EXPECT_EQ(document->openWindow(callSheetRouteForStripBoardDay(first.key())),
+              RouteResult::Opened);
+    EXPECT_EQ(document->openWindow(callSheetRouteForProductionReportForStripBoardDay(first.key())),
+              RouteResult::Reused);
+    EXPECT_EQ(document->openWindow(callSheetRouteForProductionReportForStripBoardDay(second.key())),
+              RouteResult::Opened);
+    const auto windows = windowsOf<CallSheetWindowController>(*document);
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows[0]->contentViewController()->selectedSegment(), kCallSheetStripsSegment);
+    EXPECT_EQ(windows[1]->contentViewController()->selectedSegment(), kCallSheetProductionSegment);
+    EXPECT_TRUE(windows[0]->windowTitle().startsWith(document->baseFileName() +
+                                                     QStringLiteral(" - Call Sheet - ")));
+    windows[0]->close();
+    EXPECT_EQ(windows[1]->contentViewController()->stripBoardDay()->key(), second.key());
+    EXPECT_TRUE(shell.app().commands().find(QStringLiteral("callSheetLogo")));
+}
+
+TEST(CallSheetLogoTest, FirstOpeningMakesTheRecordsOnceAndOKStoresTheDrop) {
+    CallSheetEditorFixture fixture;
+    kestrin::Production& production = fixture.production();
+    CallSheetLogo::State state = CallSheetLogo::load(production);
+    ASSERT_FALSE(state.attachmentUUID.isEmpty());
+    ASSERT_TRUE(state.attachment);
+    EXPECT_EQ(state.attachment->description(), QStringLiteral("Call Sheet Logo"));
+    EXPECT_EQ(state.alignmentSegment, 0);
+    const char* rows =
+        "SELECT (SELECT COUNT(*) FROM tblSetting WHERE SettingKey LIKE "
+        "'TRCallSheetLogo%') + (SELECT COUNT(*) FROM tblAttachment)";
+    const qint64 made = fixture.file().queryInteger(rows);
+    CallSheetLogo::load(production);
+    EXPECT_EQ(fixture.file().queryInteger(rows), made);
+
+    EXPECT_TRUE(CallSheetLogo::save(production, state, std::nullopt, 2));
+    EXPECT_EQ(
+        kestrin::settingValueForKey(production, QLatin1String(kestrin::TRCallSheetLogoAlignment)),
+        QStringLiteral("R"));
+    EXPECT_EQ(CallSheetLogo::segmentForAlignment(QStringLiteral("X")), 2);
+
+    // The attachment went missing: OK with a dropped image makes it again under the key.
+    fixture.file().execute("DELETE FROM tblAttachment");
+    CallSheetLogo::State again = CallSheetLogo::load(production);
+    again.attachment.reset();
+    EXPECT_TRUE(CallSheetLogo::save(production, again, QByteArray("image"), 0));
+    ASSERT_TRUE(again.attachment);
+    EXPECT_EQ(again.attachment->attachmentUUID(), state.attachmentUUID);
+    EXPECT_EQ(kestrin::getObject(*again.attachment), QByteArray("image"));
+}
+
+TEST(CastCrewContainerTest, SectionsShareTheHeightWithAnEightPointGap) {
+    EXPECT_EQ(CastCrewViewController::upperFrame(0.4f, 300, 500), QRect(0, 0, 300, 200));
+    EXPECT_EQ(CastCrewViewController::lowerFrame(0.4f, 300, 500), QRect(0, 208, 300, 292));
+    EXPECT_EQ(CastCrewViewController::upperFrame(0.5f, 300, 501), QRect(0, 0, 300, 250));
+    EXPECT_EQ(CastCrewViewController::lowerFrame(0.5f, 300, 501), QRect(0, 258, 300, 242));
+    EXPECT_EQ(CastCrewViewController::constrainDivider(10, 500), 80);
+    EXPECT_EQ(CastCrewViewController::constrainDivider(480, 500), 420);
+    CastCrewViewController container;
+    container.setUsingFor(3);
+    container.configure();
+    EXPECT_EQ(container.bottomSectionTitle(), QStringLiteral("TransportationNotes"));
+    container.setUsingFor(7);
+    container.configure();
+    EXPECT_EQ(container.topSectionTitle(), QStringLiteral("Transportation Schedule"));
+    EXPECT_FLOAT_EQ(container.percentage(), 0.5f);
+}
+
+}  // namespace
+}  // namespace tarvo::test
