@@ -1,6 +1,10 @@
 #include "app/stripboards/strip_board_reports_menu.h"
 
 #include "app/reports/report_actions.h"
+#include "app/reports/report_dood_locations.h"
+#include "app/reports/report_pipeline.h"
+#include "app/shell/dialogs/report_names.h"
+#include "app/stripboard_reports/report_dood_special_equipment.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 
@@ -15,6 +19,8 @@ const char* zoomKey(int report) {
     switch (report) {
         case StripBoardReportsMenu::kCastDayOutOfDays:
             return OSKELARDOODZoomPercentage;
+        case StripBoardReportsMenu::kSpecialEquipmentDayOutOfDays:
+            return OSKELARSpecialEquipmentDOODZoomPercentage;
         case StripBoardReportsMenu::kLocationsSetsDayOutOfDays:
             return OSKELARLocationsDOODZoomPercentage;
         default:
@@ -22,11 +28,32 @@ const char* zoomKey(int report) {
     }
 }
 
+// Keeps the zoom chosen for the report once its page settings were confirmed.
+void storeZoom(Production& production, int report, qint64 zoom) {
+    const QString key = QString::fromLatin1(zoomKey(report));
+    verifySettingKeyExists(production, key, QStringLiteral("100"));
+    setSettingValueForKey(production, QString::number(zoom), key);
+}
+
+// A Day-Out-of-Days printed through the pipeline, its zoom stored as the view is made.
+template <class Report>
+QString printDayOutOfDays(ApplicationServices& services, Production& production,
+                          const StripBoardPtr& board, int report, const char* settingsKey,
+                          const QString& fileName, const StripBoardDay& first,
+                          const StripBoardDay& last, qint64 zoom) {
+    return ReportPipeline::run(
+        services, ReportRun{QString::fromLatin1(settingsKey), fileName, QString()},
+        [&](const MasterReportSettingPtr& settings) {
+            storeZoom(production, report, zoom);
+            return std::make_unique<Report>(production, board, settings, first, last);
+        });
+}
+
 }  // namespace
 
 bool StripBoardReportsMenu::isDayRangeReport(int report) {
     return report == kShootingSchedule || report == kCastDayOutOfDays ||
-           report == kLocationsSetsDayOutOfDays;
+           report == kSpecialEquipmentDayOutOfDays || report == kLocationsSetsDayOutOfDays;
 }
 
 qint64 StripBoardReportsMenu::zoomPreset(Production& production, int report) {
@@ -44,11 +71,14 @@ QString StripBoardReportsMenu::print(ApplicationServices& services, Production& 
         case kCastDayOutOfDays:
             return ReportActions::printCastDayOutOfDays(services, production, board, first, last,
                                                         zoom);
+        case kSpecialEquipmentDayOutOfDays:
+            return printDayOutOfDays<ReportDooDSpecialEquipment>(
+                services, production, board, report, TRReportSpecialEquipmentDooD,
+                QStringLiteral("SpecialEquipmentDooD.pdf"), first, last, zoom);
         case kLocationsSetsDayOutOfDays:
-            setSettingValueForKey(production, QString::number(zoom),
-                                  QString::fromLatin1(OSKELARLocationsDOODZoomPercentage));
-            return ReportActions::printLocationsDayOutOfDays(services, production, board, first,
-                                                             last);
+            return printDayOutOfDays<ReportDOODLocations>(
+                services, production, board, report, TRReportLocationsSetsDooD,
+                QStringLiteral("LocationsSetsDOOD.pdf"), first, last, zoom);
         default:
             return QString();
     }

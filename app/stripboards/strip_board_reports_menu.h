@@ -21,6 +21,7 @@ public:
     enum Report : int {
         kShootingSchedule = 4,
         kCastDayOutOfDays = 5,
+        kSpecialEquipmentDayOutOfDays = 6,
         kLocationsSetsDayOutOfDays = 10,
     };
 

@@ -174,6 +174,10 @@ void registerStripboardViews(ShellRegistrar& shell) {
     addWindowItem(
         shell, MainMenu::Menu::Reports, "mnuRDOOD", "Day Out of Days",
         [](StripBoardViewController& window) { window.startReport(Reports::kCastDayOutOfDays); });
+    addWindowItem(shell, MainMenu::Menu::Reports, "mnuRDOODSpecialEquipment",
+                  "Special Equipment Day Out of Days", [](StripBoardViewController& window) {
+                      window.startReport(Reports::kSpecialEquipmentDayOutOfDays);
+                  });
     addWindowItem(shell, MainMenu::Menu::Reports, "mnuRDOODLocationsSets",
                   "Locations and Sets Day Out of Days", [](StripBoardViewController& window) {
                       window.startReport(Reports::kLocationsSetsDayOutOfDays);
