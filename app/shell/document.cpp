@@ -8,6 +8,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/production_window.h"
@@ -561,6 +562,12 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
     setCurrentUserForCurrentProduction();
     if (auto* window = dynamic_cast<ProductionWindow*>(mainWindow())) {
         window->setProduction(m_production.get());
+    }
+    // The new production's owner gives their names, department and title once, over the main
+    // window (the crew views register the sheet).
+    if (QWidget* sheet = m_services.windows().instantiate(
+            QStringLiteral("Document"), QStringLiteral("selectOwnerDepartment"), this)) {
+        SheetHost::presentAsSheet(sheet, mainWindow());
     }
     m_services.documentController().noteNewRecentDocumentPath(path);
     return true;

@@ -1,6 +1,8 @@
 // The shell opens the crew windows through their routes: the Production menu's participants and
-// units items bring up one window each for the document, titled by the file.
+// units items bring up one window each for the document, titled by the file; a new production
+// shows its owner sheet over the main window.
 
+#include "app/crew_views/owner_department_sheet.h"
 #include "app/crew_views/participants_window.h"
 #include "app/crew_views/units_window.h"
 #include "app/shell/document.h"
@@ -37,6 +39,18 @@ TEST(CrewRoutesTest, ParticipantsAndUnitsOpenOncePerDocument) {
                 << window->windowTitle().toStdString();
         }
     }
+    document->closeAllWindows();
+}
+
+TEST(CrewRoutesTest, ANewProductionAsksItsOwnerForDepartmentAndTitle) {
+    test::ShellFixture shell;
+    Document* document =
+        shell.documents().newDocumentAtPath(shell.pathFor(QStringLiteral("Owner.tarvo")), false);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->mainWindow());
+    auto* sheet = document->mainWindow()->findChild<OwnerDepartmentSheet*>();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
     document->closeAllWindows();
 }
 
