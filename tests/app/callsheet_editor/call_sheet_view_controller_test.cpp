@@ -188,10 +188,8 @@ TEST_P(CallSheetTypedTimeTest, ATypedCrewCallStoresAndPostsOnceAndAgainNothing) 
     EXPECT_EQ(calls.count, 1);
     window.timeFieldEditingEnded(window.tfCrewCallTime());
     EXPECT_EQ(calls.count, 1);
-    EXPECT_EQ(
-        fixture.file().queryText(
-            "SELECT CrewCallTime FROM tblStripBoardDay WHERE StripBoardDayUUID = ?", {day->key()}),
-        QStringLiteral("19:30:00"));
+    EXPECT_EQ(storedTimes(fixture, day->key()).section(QLatin1Char('|'), 0, 0),
+              QStringLiteral("19:30:00"));
 }
 
 TEST_P(CallSheetTypedTimeTest, EmptiedAndNonsenseFieldsFollowTheirOwnRules) {
