@@ -8,6 +8,8 @@
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
+#include "app/stripboard/edit_banner_view_controller.h"
+#include "app/stripboards/styles/banners_view_controller.h"
 #include "app/stripboards/styles/strip_colors_view_controller.h"
 #include "app/stripboards/styles/strip_styles_view_controller.h"
 
@@ -93,6 +95,31 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             StripColorsViewController window(nullptr, services.masterData());
             window.refreshView();
             runApplicationModal(window, translate("Default Strip Colors"));
+        });
+
+    shell.windows.registerFactory(
+        QStringLiteral("Banners"), QStringLiteral("bannersWindowController"),
+        [&services](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            if (!production) {
+                return nullptr;
+            }
+            return new BannersViewController(production, services.masterData(),
+                                             services.currentUserTarvoSystemUserUUID());
+        });
+    shell.commands.addWindowCommand(QStringLiteral("projectBanners"),
+                                    route("Banners", "bannersWindowController",
+                                          "BannersWindowController", translate("Project Banners")),
+                                    true);
+    shell.commands.addApplicationCommand(
+        QStringLiteral("menuBannersClicked"), [&services](const QString&) {
+            if (!services.masterData()) {
+                return;
+            }
+            BannersViewController window(nullptr, services.masterData(),
+                                         services.currentUserTarvoSystemUserUUID());
+            window.refreshView();
+            runApplicationModal(window, translate("Master Banners"));
         });
 }
 

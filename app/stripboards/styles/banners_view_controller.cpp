@@ -1,0 +1,188 @@
+#include "app/stripboards/styles/banners_view_controller.h"
+
+#include "app/stripboard/edit_banner_view_controller.h"
+#include "app/stripboards/styles/banner_list_model.h"
+#include "kestrin/schema/master_setting_keys.h"
+#include "kestrin/settings/master_settings.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::BannersViewController", text);
+}
+
+const QString kDeleteBanner = QStringLiteral("deleteBanner");
+
+}  // namespace
+
+BannersViewController::BannersViewController(kestrin::Production* production,
+                                             kestrin::MasterData* masterData, QString userUUID,
+                                             QWidget* parent)
+    : QWidget(parent),
+      m_list(production, masterData),
+      m_userUUID(std::move(userUUID)),
+      m_masterData(masterData) {
+    setObjectName(QStringLiteral("bannersWindow"));
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(translate("Banners"), this);
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    layout->addWidget(heading);
+    m_table = new QListView(this);
+    m_table->setObjectName(QStringLiteral("tvBanners"));
+    m_model = new BannerListModel(m_list, m_table);
+    m_table->setModel(m_model);
+    m_table->setSpacing(1);
+    connect(m_table, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { editBanner(index.row()); });
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &BannersViewController::configureDelete);
+    layout->addWidget(m_table, 1);
+    auto* buttons = new QHBoxLayout;
+    m_add = new QPushButton(translate("Add"), this);
+    connect(m_add, &QPushButton::clicked, this, [this] { addBanner(); });
+    m_delete = new QPushButton(translate("Delete"), this);
+    m_delete->setObjectName(QStringLiteral("cmdDelete"));
+    connect(m_delete, &QPushButton::clicked, this, &BannersViewController::deleteBanner);
+    m_saveToMaster = new QCheckBox(translate("Save to Master"), this);
+    connect(m_saveToMaster, &QCheckBox::toggled, this, &BannersViewController::saveToMasterChanged);
+    buttons->addWidget(m_add);
+    buttons->addWidget(m_delete);
+    buttons->addStretch(1);
+    buttons->addWidget(m_saveToMaster);
+    layout->addLayout(buttons);
+    m_saveToMaster->setVisible(!managingMasterBanners());
+    if (!managingMasterBanners() && m_masterData) {
+        const QSignalBlocker blocker(m_saveToMaster);
+        m_saveToMaster->setChecked(
+            kestrin::settingValueForKey(*m_masterData,
+                                        QString::fromLatin1(kestrin::TRBannerSaveToMaster)) ==
+            QLatin1String("Y"));
+    }
+    configureDelete();
+    resize(420, 480);
+}
+
+BannersViewController::~BannersViewController() = default;
+
+void BannersViewController::refreshView() {
+    m_list.refresh();
+    m_model->reload();
+    configureDelete();
+}
+
+void BannersViewController::setRouteArguments(const QVariantMap&) {}
+
+void BannersViewController::closeEvent(QCloseEvent* event) {
+    m_list.cleanHouse();
+    m_model->reload();
+    QWidget::closeEvent(event);
+}
+
+void BannersViewController::configureDelete() {
+    m_delete->setVisible(m_table->selectionModel()->hasSelection());
+}
+
+void BannersViewController::saveToMasterChanged(bool checked) {
+    if (m_masterData) {
+        kestrin::setSettingValueForKey(*m_masterData,
+                                       checked ? QStringLiteral("Y") : QStringLiteral("N"),
+                                       QString::fromLatin1(kestrin::TRBannerSaveToMaster));
+    }
+}
+
+EditBannerViewController* BannersViewController::openEditor(int row) {
+    if (row < 0 || row >= m_list.count()) {
+        return nullptr;
+    }
+    auto* editor = new EditBannerViewController(this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    const auto index = static_cast<size_t>(row);
+    if (managingMasterBanners()) {
+        editor->setMasterBanner(m_list.masterBanners()[index]);
+    } else {
+        editor->setBanner(m_list.banners()[index]);
+    }
+    connect(editor, &EditBannerViewController::wantsToCancel, this,
+            [this](EditBannerViewController* sheet) {
+                m_list.editorClosed();
+                sheet->close();
+            });
+    connect(editor, &EditBannerViewController::wantsToSaveMasterBanner, this,
+            [this, row](EditBannerViewController* sheet, const kestrin::MasterBannerPtr&) {
+                sheet->close();
+                m_model->rowChanged(row);
+            });
+    connect(editor, &EditBannerViewController::wantsToSaveSavedBanner, this,
+            [this, row](EditBannerViewController* sheet, const kestrin::BannerPtr& banner) {
+                sheet->close();
+                m_list.bannerSaved(*banner, m_saveToMaster->isChecked());
+                m_model->rowChanged(row);
+            });
+    m_editor = editor;
+    editor->setWindowModality(Qt::WindowModal);
+    editor->open();
+    return editor;
+}
+
+EditBannerViewController* BannersViewController::addBanner() {
+    const bool added = managingMasterBanners() ? m_list.addMasterBanner(m_userUUID) != nullptr
+                                               : m_list.addBanner() != nullptr;
+    if (!added) {
+        return nullptr;
+    }
+    m_model->reload();
+    return openEditor(m_list.count() - 1);
+}
+
+EditBannerViewController* BannersViewController::editBanner(int row) {
+    m_table->clearSelection();
+    return openEditor(row);
+}
+
+void BannersViewController::deleteBanner() {
+    const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
+    if (m_list.count() <= 1 || selected.isEmpty()) {
+        return;
+    }
+    const auto index = static_cast<size_t>(selected.front().row());
+    // The question names this banner; "Yes" deletes exactly it.
+    m_bannerToDelete = managingMasterBanners() ? m_list.masterBanners()[index]->key()
+                                               : m_list.banners()[index]->key();
+    auto* alert =
+        new AlertViewController(kDeleteBanner, translate("Delete Banner"),
+                                translate("Are you sure you want to delete this banner?"),
+                                QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
+    alert->setDelegate(this);
+    m_alert = alert;
+    const QRect rowRect = m_table->visualRect(selected.front());
+    alert->showInPopoverRelativeToRect(
+        QRect(rowRect.left(), rowRect.center().y(), rowRect.width(), 1), m_table->viewport());
+}
+
+void BannersViewController::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                              qint64 button) {
+    alert->dismiss();
+    const QString bannerUUID = m_bannerToDelete;
+    m_bannerToDelete.clear();
+    if (alert->alertName() != kDeleteBanner || button != 2 || bannerUUID.isEmpty()) {
+        return;
+    }
+    if (m_list.deleteBanner(bannerUUID)) {
+        m_model->reload();
+        configureDelete();
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,107 @@
+// Tests of the banners list editor on real production and master files: new banners in the
+// default colours at the end, the master copy of a newly added banner only (not of banners edited
+// later in the same window), and deletes that keep the last banner and take the one asked about.
+
+#include "app/stripboard/edit_banner_view_controller.h"
+#include "app/stripboards/styles/banners_view_controller.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "support/app/temporary_home.h"
+#include "support/app/widget_waiting.h"
+#include "support/files/master_file.h"
+#include "support/files/strips_fixture.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListView>
+
+namespace tarvo {
+namespace {
+
+class BannersTest : public ::testing::Test {
+protected:
+    std::unique_ptr<BannersViewController> open(bool masterMode = false) {
+        auto window = std::make_unique<BannersViewController>(
+            masterMode ? nullptr : &f.production(), &master.masterData(), QStringLiteral("user-9"));
+        window->show();
+        window->refreshView();
+        return window;
+    }
+    static void saveTitle(EditBannerViewController* editor, const QString& title) {
+        ASSERT_TRUE(editor);
+        editor->titleField()->setText(title);
+        ASSERT_TRUE(editor->save());
+    }
+    void select(BannersViewController& window, int row) {
+        window.tableView()->selectionModel()->select(window.tableView()->model()->index(row, 0),
+                                                     QItemSelectionModel::ClearAndSelect);
+    }
+    qint64 masterBanners() { return master.queryInteger("SELECT COUNT(*) FROM tblMasterBanner"); }
+
+    test::TemporaryHome home;
+    test::StripsFixture f;
+    test::MasterFile master;
+};
+
+TEST_F(BannersTest, OnlyTheNewlyAddedBannerIsFiledInTheMasterFile) {
+    auto window = open();
+    window->saveToMasterBox()->setChecked(true);
+    const int before = window->list().count();
+    saveTitle(window->addBanner(), QStringLiteral("Lunch"));
+    ASSERT_EQ(window->list().count(), before + 1);
+    const auto added = window->list().banners().back();
+    EXPECT_EQ(master.queryInteger("SELECT COUNT(*) FROM tblMasterBanner WHERE MasterBannerUUID = ? "
+                                  "AND Title = 'Lunch'",
+                                  {added->bannerUUID()}),
+              1);
+    // A later edit in the same window files nothing more.
+    saveTitle(window->editBanner(before), QStringLiteral("Lunch break"));
+    EXPECT_EQ(masterBanners(), 1);
+    // An added banner whose editor was cancelled is no longer new either.
+    EditBannerViewController* editor = window->addBanner();
+    ASSERT_TRUE(editor);
+    Q_EMIT editor->wantsToCancel(editor);
+    saveTitle(window->editBanner(window->list().count() - 1), QStringLiteral("Wrap"));
+    EXPECT_EQ(masterBanners(), 1);
+    test::saveScreenshot(window.get(), QStringLiteral("banners-editor.png"));
+}
+
+TEST_F(BannersTest, WithoutSaveToMasterNothingIsFiled) {
+    auto window = open();
+    window->saveToMasterBox()->setChecked(false);
+    saveTitle(window->addBanner(), QStringLiteral("Lunch"));
+    EXPECT_EQ(masterBanners(), 0);
+}
+
+TEST_F(BannersTest, ANewBannerTakesTheProductionsBannerColours) {
+    kestrin::setSettingValueForKey(f.production(), QStringLiteral("128.0"),
+                                   QString::fromLatin1(kestrin::TRBannerBackgroundColorRed));
+    auto window = open();
+    ASSERT_TRUE(window->addBanner());
+    const auto added = window->list().banners().back();
+    EXPECT_EQ(added->stripColorRed(), 128);
+}
+
+TEST_F(BannersTest, DeletesKeepTheLastBannerAndTakeTheOneAskedAbout) {
+    auto window = open(true);
+    EXPECT_FALSE(window->saveToMasterBox()->isVisible());
+    saveTitle(window->addBanner(), QStringLiteral("One"));
+    select(*window, 0);
+    window->deleteBanner();
+    EXPECT_FALSE(window->alert());
+    saveTitle(window->addBanner(), QStringLiteral("Two"));
+    select(*window, 1);
+    window->deleteBanner();
+    ASSERT_TRUE(window->alert());
+    select(*window, 0);
+    window->alert()->alertPanelButtonClicked(2);
+    ASSERT_EQ(window->list().count(), 1);
+    EXPECT_EQ(window->list().title(0), "One");
+    EXPECT_EQ(master.queryInteger("SELECT COUNT(*) FROM tblMasterBanner WHERE DeletedFlag = 1 AND "
+                                  "Title = 'Two'"),
+              1);
+}
+
+}  // namespace
+}  // namespace tarvo
