@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "kestrin/core/production.h"
+#include "kestrin/core/database_object.h"
 #include "kestrin/core/transaction.h"
 
 #include <QString>
@@ -59,11 +59,11 @@ void applyPaneRowMoves(std::vector<T>& list, const std::vector<PaneRowMove>& mov
 // Gives the records SortOrder 1, 2, 3, ... in list order and saves them, in one transaction. When
 // a write fails nothing is kept: the records take their old orders back and false is given.
 template <class R>
-bool renumberPaneRows(kestrin::Production& production,
+bool renumberPaneRows(kestrin::DatabaseObject& owner,
                       const std::vector<std::shared_ptr<R>>& records) {
     std::vector<qint64> before;
     before.reserve(records.size());
-    kestrin::Transaction transaction(production.database());
+    kestrin::Transaction transaction(owner.database());
     bool written = true;
     qint64 order = 0;
     for (const auto& record : records) {
