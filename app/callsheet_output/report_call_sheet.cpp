@@ -1,0 +1,502 @@
+// One layout pass places every element of every page; a page break always takes the same steps.
+// Heights are whole points, truncated after each addition, measured in the report's own fonts so
+// that the breaks do not depend on the desktop's fonts.
+
+#include "app/callsheet_output/report_call_sheet.h"
+
+#include "app/callsheet_output/compressed_time.h"
+#include "app/reports/report_fonts.h"
+#include "brannock/views/color_text.h"
+#include "kestrin/breakdown/location_record.h"
+#include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/strip_board_day_counts.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/text_measuring.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/unit_participant_repository.h"
+#include "kestrin/platform/localized_strings.h"
+#include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/scenes/scene_record.h"
+#include "kestrin/scenes/scene_repository.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_scene_repository.h"
+#include "kestrin/strips/strip_schedule_dates.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace tarvo {
+
+namespace {
+
+constexpr qint64 kSceneStrip = 1;
+constexpr qint64 kBanner = 2;
+constexpr qint64 kNonSceneStrip = 3;
+constexpr qint64 kSeries = 2;
+
+qreal trunc(qreal value) {
+    return std::trunc(value);
+}
+
+QString localized(const char* text) {
+    return kestrin::localizedString(QLatin1String(text));
+}
+
+QColor rgba(qint64 red, qint64 green, qint64 blue, qint64 alpha) {
+    return QColor(int(red), int(green), int(blue), int(alpha));
+}
+
+}  // namespace
+
+// The running state of one layout pass.
+struct ReportCallSheet::Pass {
+    ReportLayout* layout = nullptr;
+    qint64 page = 0;
+    qreal y = 0.0;
+    qreal space = 0.0;
+    qreal fullPage = 0.0;  // F: the room a page offers
+    qreal width = 0.0;     // W: the content width
+    qreal centre = 0.0;    // C: from the left edge to the centre box
+    qreal x = 0.0;         // the left edge
+};
+
+ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin::StripBoardDay& day,
+                                 const kestrin::MasterReportSettingPtr& settings,
+                                 const kestrin::CallSheet& callSheet)
+    : BaseReport(production, settings, localized("CALL SHEET"), 0, false),
+      m_content(std::make_unique<CallSheetContent>(production, day, callSheet)),
+      m_callSheetStatus(callSheet.callSheetStatus()),
+      m_versionColor(callSheet.versionColor()) {
+    layOutReport();
+}
+
+ReportCallSheet::~ReportCallSheet() = default;
+
+QFont ReportCallSheet::font(qreal size, bool bold) const {
+    return ReportFonts::systemFont(size, bold);
+}
+
+QFont ReportCallSheet::fitted(const QString& text, qreal startSize, qreal width,
+                              bool measureBold) const {
+    const qreal start = trunc(startSize);
+    qreal size = start;
+    while (size > 2.0) {
+        const QFontMetricsF metrics(font(size, measureBold));
+        if (trunc(metrics.horizontalAdvance(text)) <= trunc(width)) {
+            break;
+        }
+        size -= 1.0;
+    }
+    return font(size);
+}
+
+QString ReportCallSheet::dayDate() const {
+    const kestrin::StripBoard* board = m_content->board();
+    if (board == nullptr) {
+        return {};
+    }
+    const auto phase = kestrin::getCalendarPhaseForCalendarUUIDForPhaseUUID(
+        *production(), board->calendarUUID(), board->phaseUUID());
+    if (!phase || phase->startDate().isEmpty()) {
+        return {};
+    }
+    return kestrin::localizedShortDateStringWithWeekdayForDays(m_content->day().phaseDayNumber(),
+                                                               phase->startDate());
+}
+
+QString ReportCallSheet::dayOfDays() const {
+    return kestrin::dayWithStripsOfDaysWithStripsForStripBoardDayUUID(
+        *production(), m_content->day().stripBoardDayUUID());
+}
+
+void ReportCallSheet::addHeaderForPage(ReportLayout&, qint64) {
+    // The call sheet draws its own headers.
+}
+
+void ReportCallSheet::addFooterForPage(ReportLayout& layout, qint64 page) {
+    const qreal s = m_scale;
+    QStringList parts;
+    const QString unitUUID = m_content->board() ? m_content->board()->unitUUID() : QString();
+    for (const auto& title : m_content->footerTitles()) {
+        const QString names = kestrin::
+            unitParticipantNamesWithPhoneNumbersForUnitUUIDForDepartmentParticipantTitleUUID(
+                *production(), unitUUID, title->departmentParticipantTitleUUID());
+        if (!names.isEmpty()) {
+            parts << QStringLiteral("%1: %2").arg(title->title(), names);
+        }
+    }
+    const QString text = parts.join(QString(10, QLatin1Char(' ')));
+    const QRectF box(leftMargin() * s,
+                     paperHeight() * qreal(page + 1) - bottomMargin() * s - 15.0 * s,
+                     printableWidth() * s, 15.0 * s);
+    layout.addText(box, text, fitted(text, 8.0 * s, box.width(), true), Qt::AlignHCenter);
+}
+
+void ReportCallSheet::beginPage(Pass& pass) const {
+    ++pass.page;
+    pass.space = pass.fullPage;
+    pass.y = paperHeight() * qreal(pass.page) + topMargin() * m_scale;
+    pass.layout->addFillBox(
+        QRectF(0, paperHeight() * qreal(pass.page), paperWidth(), paperHeight()),
+        brannock::colorFromColorString(m_versionColor));
+}
+
+void ReportCallSheet::addRule(Pass& pass, qreal y) const {
+    const qreal x0 = trunc(leftMargin() * m_scale);
+    pass.layout->addLine(QPointF(x0, y + 1), QPointF(paperWidth() - rightMargin() * m_scale, y + 1),
+                         1.0);
+}
+
+void ReportCallSheet::addVerticalLine(Pass& pass, qreal x, qreal y, qreal height) const {
+    pass.layout->addLine(QPointF(x - 1, y - 1), QPointF(x - 1, y + height), 1.0);
+}
+
+void ReportCallSheet::addOtherPagesHeader(Pass& pass) const {
+    const qreal s = m_scale;
+    const qreal left = trunc(pass.x);
+    const qreal width = trunc(pass.width);
+    const qreal y0 = trunc(paperHeight() * qreal(pass.page) + topMargin() * s);
+    pass.layout->addText(QRectF(left, y0, width, 12 * s), localized("CALL SHEET"), font(8, true),
+                         Qt::AlignHCenter);
+    const qreal y1 = trunc(y0 + 12 * s);
+    const qreal cell = width / 4.0;
+    const QString cells[] = {
+        production()->title(),
+        QStringLiteral("CREW CALL: %1")
+            .arg(CompressedTime::fromTimeText(m_content->day().crewCallTime())),
+        dayDate(), QStringLiteral("DAY %1").arg(dayOfDays())};
+    const qreal sizes[] = {10 * s, 10, 10 * s, 10 * s};
+    for (int index = 0; index < 4; ++index) {
+        pass.layout->addText(QRectF(left + cell * index, y1, cell, 12 * s), cells[index],
+                             font(sizes[index], true), Qt::AlignHCenter);
+    }
+    addRule(pass, trunc(y1 + 12 * s));
+}
+
+void ReportCallSheet::addTitleBlock(Pass& pass) const {
+    const qreal s = m_scale;
+    const qreal x = pass.x;
+    const qreal y0 = pass.y;
+    const qreal columnWidth = s * (pass.centre + 54);
+    qreal r = trunc(y0);
+    qreal leftHeight = 0;
+    if (!production()->subtitle().isEmpty()) {
+        pass.layout->addText(QRectF(x, y0, columnWidth, 12 * s),
+                             QStringLiteral("EP Title: %1").arg(production()->subtitle()),
+                             font(8 * s, true));
+        r = trunc(r + 12 * s);
+        leftHeight = trunc(leftHeight + 12 * s);
+    }
+    const QString companyUUID = production()->productionCompanyLocationUUID();
+    const auto company = companyUUID.isEmpty() ? nullptr
+                                               : kestrin::getRecordForUUID<kestrin::Location>(
+                                                     *production(), companyUUID);
+    if (company) {
+        pass.layout->addText(QRectF(x + 2, r, columnWidth, 9 * s),
+                             company->locationName().toUpper(), font(8 * s, true));
+        r = trunc(r + 9 * s + 3);
+        leftHeight = trunc(leftHeight + 9 * s + 3);
+    }
+    qreal leftBottom = 0;
+    if (!m_content->headerTitles().empty()) {
+        r -= 3;
+        const QString unitUUID = m_content->board() ? m_content->board()->unitUUID() : QString();
+        for (const auto& title : m_content->headerTitles()) {
+            for (const auto& person :
+                 kestrin::participantsForUnitUUIDForDepartmentParticipantTitleUUID(
+                     *production(), unitUUID, title->departmentParticipantTitleUUID())) {
+                const QString line = QStringLiteral("%1: %2").arg(
+                    title->title().toUpper(), kestrin::fullName(*person).toUpper());
+                QFont lineFont = fitted(line, 8 * s, 54 * s + pass.centre, true);
+                lineFont.setBold(true);
+                pass.layout->addText(QRectF(x + 2, r + 3, columnWidth, 9 * s), line, lineFont);
+                r = trunc(r + 9 * s + 3);
+                leftHeight = trunc(leftHeight + 9 * s + 3);
+                leftBottom = r;
+            }
+        }
+    }
+    const qreal boxHeight = 90 * s > leftHeight ? trunc(90 * s) : leftHeight;
+    const qreal frameTop = qreal(pass.page) * paperHeight() + topMargin() * s;
+    addVerticalLine(pass, x + 1, frameTop, boxHeight + 1);
+    addVerticalLine(pass, x + 1 + pass.width, frameTop, boxHeight + 1);
+
+    const qreal xc = x + pass.width * 0.5 - 60 * s;
+    const qreal boxWidth = 120 * s;
+    pass.layout->addStrokeBox(QRectF(xc, y0, boxWidth, boxHeight), 2.0);
+    const auto centred = [&](qreal top, qreal height, const QString& text, qreal size) {
+        pass.layout->addText(QRectF(xc, top, boxWidth, height), text, font(size, true),
+                             Qt::AlignHCenter);
+    };
+    centred(y0 + 2, 45 * s, dayDate(), 13 * s);
+    centred(y0 + 22 * s, 45 * s, CompressedTime::fromTimeText(m_content->day().crewCallTime()),
+            15 * s);
+    if (m_callSheetStatus == 0) {
+        centred(y0 + 28 * s, 10 * s, localized("PRELIMINARY"), 10 * s);
+    }
+    centred(y0 + 44 * s, 15 * s, localized("SHOOTING CALL"), 8 * s);
+    centred(y0 + 54 * s, 15 * s, CompressedTime::fromTimeText(m_content->day().shootCallTime()),
+            10 * s);
+    centred(y0 + 74 * s, 15 * s, QStringLiteral("DAY %1").arg(dayOfDays()), 10 * s);
+
+    // The weather, temperature and sun rows stand at the bottom of the box, right of the centre.
+    const qreal xm = x + pass.width * 0.5;
+    const kestrin::StripBoardDay& day = m_content->day();
+    const qreal measured = trunc(
+        qreal(kestrin::heightInWidth(day.weatherNotes(), float(pass.centre - 6), font(8 * s))) - 2);
+    const qreal weather = 9 * s > measured ? trunc(9 * s) : measured;
+    const qreal r1 = trunc(boxHeight + y0 - weather - 18 * s - 3);
+    pass.layout->addLine(QPointF(xm + 60 * s, r1), QPointF(paperWidth() - rightMargin() * s, r1),
+                         1.0);
+    const auto label = [&](qreal left, qreal top, qreal width, const QString& text, bool bold) {
+        pass.layout->addText(QRectF(left, top, width, 12 * s), text, font(8 * s, bold));
+    };
+    label(xm + 65 * s, r1, 60 * s, QStringLiteral("Weather:"), true);
+    pass.layout->addText(QRectF(xm + 125 * s, r1, pass.centre - 6 * s, weather), day.weatherNotes(),
+                         font(8 * s));
+    const qreal r2 = r1 + weather;
+    label(xm + 65 * s, r2, 60 * s, QStringLiteral("Temperature:"), true);
+    label(xm + 125 * s, r2, 30 * s, QStringLiteral("High"), true);
+    label(xm + 155 * s, r2, 30 * s, QString::number(day.temperatureHigh()), false);
+    label(xm + 185 * s, r2, 30 * s, QStringLiteral("Low"), true);
+    label(xm + 215 * s, r2, 30 * s, QString::number(day.temperatureLow()), false);
+    const qreal r3 = trunc(r2 + 9 * s);
+    label(xm + 65 * s, r3, 40 * s, QStringLiteral("Sunrise:"), true);
+    label(xm + 105 * s, r3, 40 * s, kestrin::localizedTimeFromDate(day.sunrise()), false);
+    label(xm + 145 * s, r3, 40 * s, QStringLiteral("Sunset:"), true);
+    label(xm + 185 * s, r3, 40 * s, kestrin::localizedTimeFromDate(day.sunset()), false);
+
+    const qreal rightBottom = trunc(r3 + 9 * s);
+    qreal bottom = std::max(rightBottom, leftBottom) + 2;
+    const qreal minimum = qreal(pass.page) * paperHeight() + topMargin() * s + 75 * s;
+    if (minimum > bottom) {
+        bottom = trunc(minimum);
+    }
+    addRule(pass, bottom + 1);
+    pass.y = bottom + 2;
+    const qreal gap = trunc(9 * s + trunc(boxHeight - weather - 18 * s));
+    pass.space = pass.fullPage - (std::max(trunc(9 * s + gap), leftHeight) + 2);
+}
+
+void ReportCallSheet::addProductionOffice(Pass& pass) const {
+    const QString companyUUID = production()->productionCompanyLocationUUID();
+    const auto company = companyUUID.isEmpty() ? nullptr
+                                               : kestrin::getRecordForUUID<kestrin::Location>(
+                                                     *production(), companyUUID);
+    if (!company) {
+        return;
+    }
+    const qreal s = m_scale;
+    const QString address = kestrin::oneLineAddressOnly(*company);
+    QString text = QStringLiteral("Production Office: %1").arg(address);
+    if (!company->phone().isEmpty()) {
+        text += QStringLiteral("  ") + company->phone();
+    }
+    pass.layout->addText(QRectF(pass.x, pass.y, pass.width, 12 * s), text,
+                         fitted(address, 8 * s, pass.width, false), Qt::AlignHCenter);
+    pass.layout->addLine(QPointF(pass.x, pass.y + 12 * s),
+                         QPointF(pass.x + pass.width, pass.y + 12 * s), 1.0);
+    addVerticalLine(pass, pass.x + 1, pass.y, 12 * s);
+    addVerticalLine(pass, pass.x + 1 + pass.width, pass.y, 12 * s);
+    pass.y += 12 * s;
+    pass.space -= 12 * s;
+}
+
+void ReportCallSheet::addStripColumnHeaders(Pass& pass, qreal boxTop, qreal textTop) const {
+    const qreal s = m_scale;
+    const qreal w = pass.width;
+    const QRectF box(pass.x, boxTop, w, 9 * s);
+    pass.layout->addFillBox(box, QColor(Qt::lightGray));
+    pass.layout->addStrokeBox(box, 1.0);
+    const qreal start = pass.x + 2;
+    const struct {
+        const char* text;
+        qreal offset;
+        qreal width;
+    } columns[] = {
+        {"SCENE #", 0, 36 * s},
+        {"INT/EXT/SET/DESCRIPTION", 36 * s, 0.33 * w},
+        {"D/N", 36 * s + 0.33 * w, 36 * s},
+        {"CAST", 72 * s + 0.33 * w, 72 * s},
+        {"PGS", 144 * s + 0.33 * w, 36 * s},
+        {"LOCATION", 180 * s + 0.33 * w, 0.3 * w},
+    };
+    for (const auto& column : columns) {
+        const bool left = QLatin1String(column.text) == QLatin1String("INT/EXT/SET/DESCRIPTION");
+        pass.layout->addText(QRectF(start + column.offset, textTop, column.width, 9 * s),
+                             localized(column.text), font(6 * s, true),
+                             left ? Qt::AlignLeft : Qt::AlignHCenter);
+    }
+}
+
+void ReportCallSheet::addStrips(Pass& pass) const {
+    const qreal s = m_scale;
+    const qreal w = pass.width;
+    const qreal start = pass.x + 2;
+    qreal sectionTop = trunc(pass.y);
+    qint64 eighths = 0;
+    QString previousLocation;
+    const bool withEpisodes =
+        production()->productionType() == kSeries &&
+        kestrin::settingValueForKey(*production(), kestrin::TRIncludeEpisodeNumberInSeries) ==
+            QLatin1String("Y");
+    const auto closeFrame = [&] {
+        const qreal h = trunc(leftMargin() * s);
+        addVerticalLine(pass, h + 1, sectionTop, pass.y - sectionTop);
+        addVerticalLine(pass, h + 1 + w, sectionTop, pass.y - sectionTop);
+    };
+    addStripColumnHeaders(pass, pass.y - 1, s == 1.0 ? pass.y : pass.y - 2);
+    pass.y += 9 * s + 2;
+    pass.space -= 9 * s + 2;
+
+    const auto& strips = m_content->strips();
+    for (std::size_t index = 0; index < strips.size(); ++index) {
+        const kestrin::Strip& strip = *strips[index];
+        const bool last = index + 1 == strips.size();
+        if (pass.space < 16 * s || (last && pass.space < 32 * s)) {
+            closeFrame();
+            addRule(pass, trunc(pass.y - 1));
+            beginPage(pass);
+            addOtherPagesHeader(pass);
+            pass.y += 24 * s + 4;
+            pass.space -= 24 * s + 4;
+            sectionTop = trunc(pass.y - 2);
+            addStripColumnHeaders(pass, pass.y - 3, s == 1.0 ? pass.y - 2 : pass.y - 4);
+            pass.y += 9 * s + 2;
+            pass.space -= 9 * s + 2;
+        }
+        const auto location = [&](qreal left, qreal top, qreal nameSize) {
+            if (strip.locationUUID().isEmpty() || strip.locationUUID() == previousLocation) {
+                if (!strip.locationUUID().isEmpty()) {
+                    previousLocation = strip.locationUUID();
+                }
+                return;
+            }
+            previousLocation = strip.locationUUID();
+            const auto place =
+                kestrin::getRecordForUUID<kestrin::Location>(*production(), strip.locationUUID());
+            if (!place) {
+                return;
+            }
+            pass.layout->addText(QRectF(left, top, 0.3 * w, 8 * s), place->locationName(),
+                                 font(nameSize), Qt::AlignHCenter);
+            const QString address = kestrin::oneLineAddressOnly(*place);
+            pass.layout->addText(QRectF(left, top + 8 * s, 0.3 * w, 8 * s), address,
+                                 fitted(address, 7 * s, 0.3 * w, false), Qt::AlignHCenter);
+        };
+        const auto heightOf = [](const QString& text, qreal width, const QFont& textFont) {
+            return text.trimmed().isEmpty()
+                       ? 0.0
+                       : trunc(qreal(kestrin::heightInWidth(text, float(width), textFont)));
+        };
+        const qreal top = pass.y - 2;
+        if (strip.stripType() == kSceneStrip) {
+            kestrin::RetainedRecords<kestrin::StripScene> scenes(*production());
+            kestrin::retainStripScenesForStripUUID(*production(), scenes.list(), strip.stripUUID());
+            const auto scene = scenes.empty() ? nullptr
+                                              : kestrin::getRecordForUUID<kestrin::Scene>(
+                                                    *production(), scenes.front()->sceneUUID());
+            QString sceneText = strip.title();
+            if (withEpisodes && scene) {
+                sceneText = QStringLiteral("%1 (%2)").arg(
+                    sceneText, kestrin::episodeNumberForSceneUUID(*production(), scene->key()));
+            }
+            const QString cast =
+                kestrin::characterNumbersInStripUUID(*production(), strip.stripUUID());
+            const QFont text = font(7 * s);
+            const qreal descriptionHeight =
+                heightOf(strip.description(), w - 36 * s - 0.3 * w, text);
+            const qreal castHeight = heightOf(cast, 72 * s, text);
+            const qreal sceneHeight = heightOf(sceneText, 36 * s, text);
+            const qreal h1 = std::max(8 * s, sceneHeight);
+            const qreal h2 = std::max(h1, castHeight);
+            const QString heading =
+                scene ? kestrin::sceneHeadingShort(*scene) : strip.description();
+            pass.layout->addText(QRectF(start, top, 36 * s, h1), sceneText, text);
+            pass.layout->addText(QRectF(start + 36 * s, top, 0.33 * w, 8 * s), heading,
+                                 fitted(heading, 7 * s, 0.33 * w, true));
+            pass.layout->addText(QRectF(start + 36 * s + 0.33 * w, top, 36 * s, 8 * s),
+                                 strip.continuityDay(), text, Qt::AlignHCenter);
+            pass.layout->addText(QRectF(start + 72 * s + 0.33 * w, top, 72 * s, castHeight), cast,
+                                 text);
+            pass.layout->addText(QRectF(start + 144 * s + 0.33 * w, top, 36 * s, 8 * s),
+                                 kestrin::stringWithPages(strip.stripEighths()), text,
+                                 Qt::AlignHCenter);
+            location(start + 180 * s + 0.33 * w, top, 7 * s);
+            pass.layout->addText(QRectF(start + 36 * s, top + std::max(8 * s, h2),
+                                        w - 36 * s - 0.3 * w, descriptionHeight),
+                                 strip.description(), text);
+            eighths += strip.stripEighths();
+            const qreal step = std::max(8 * s, h2) + descriptionHeight + 8 * s;
+            pass.y += step;
+            pass.space -= step;
+        } else if (strip.stripType() == kBanner) {
+            const QRectF box(pass.x, top, w, 8 * s + 2);
+            pass.layout->addFillBox(box, rgba(strip.stripColorRed(), strip.stripColorGreen(),
+                                              strip.stripColorBlue(), strip.stripColorAlpha()));
+            pass.layout->addStrokeBox(box, 1.0,
+                                      rgba(strip.borderColorRed(), strip.borderColorGreen(),
+                                           strip.borderColorBlue(), strip.borderColorAlpha()));
+            QFont bannerFont = fitted(strip.title(), 7 * s, w, true);
+            bannerFont.setBold(true);
+            pass.layout->addText(box, strip.title(), bannerFont, Qt::AlignHCenter,
+                                 rgba(strip.textColorRed(), strip.textColorGreen(),
+                                      strip.textColorBlue(), strip.textColorAlpha()));
+            pass.y += 8 * s + 2;
+            pass.space -= 8 * s + 2;
+        } else if (strip.stripType() == kNonSceneStrip) {
+            pass.layout->addText(QRectF(start + 36 * s, top, 0.5 * w, 8 * s), strip.title(),
+                                 fitted(strip.title(), 7 * s, 0.5 * w, true));
+            if (!strip.scheduledTime().isEmpty()) {
+                pass.layout->addText(QRectF(start + 36 * s + 0.5 * w, top, 40 * s, 8 * s),
+                                     kestrin::localizedTimeFromDate(strip.scheduledTime()),
+                                     font(7 * s), Qt::AlignHCenter);
+            }
+            location(start + 72 * s + 0.5 * w, top, 8 * s);
+            const qreal descriptionHeight =
+                heightOf(strip.description(), 0.5 * w + 30 * s, font(7 * s));
+            pass.layout->addText(
+                QRectF(start + 2 + 36 * s, top + 8 * s, 0.5 * w + 30 * s, descriptionHeight),
+                strip.description(), font(6 * s));
+            pass.y += 16 * s + descriptionHeight;
+            pass.space -= 16 * s + descriptionHeight;
+        }
+    }
+    if (pass.space < 8 * s) {
+        beginPage(pass);
+    }
+    const qreal top = pass.y - 2;
+    pass.layout->addText(QRectF(pass.x + 72 * s + 0.33 * w, top, 72 * s, 8 * s + 2),
+                         localized("Total Pages:"), font(7 * s, true));
+    pass.layout->addText(QRectF(pass.x + 144 * s + 0.33 * w, top, 36 * s, 8 * s + 2),
+                         kestrin::stringWithPages(eighths), font(7 * s, true), Qt::AlignHCenter);
+    pass.y += 8 * s + 1;
+    pass.space -= 8 * s + 1;
+    closeFrame();
+}
+
+qint64 ReportCallSheet::layOutBody(ReportLayout& layout) {
+    const qreal s = m_scale;
+    Pass pass;
+    pass.layout = &layout;
+    pass.width = printableWidth();
+    pass.centre = trunc(pass.width * 0.5 - 60 * s);
+    pass.x = leftMargin() * s;
+    pass.fullPage = paperHeight() - topMargin() * s - bottomMargin() * s - 30 * s;
+    pass.page = 0;
+    pass.y = topMargin() * s;
+    pass.space = pass.fullPage;
+    layout.addFillBox(QRectF(0, 0, paperWidth(), paperHeight()),
+                      brannock::colorFromColorString(m_versionColor));
+    addRule(pass, trunc(pass.y - 2));
+    addTitleBlock(pass);
+    addProductionOffice(pass);
+    addStrips(pass);
+    return pass.page + 1;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,58 @@
+// The printed call sheet of one shoot day in one version, laid out in one pass over its content:
+// the version colour behind every page, the title block with the day's calls, weather and header
+// crew, the production-office row, and the strips table with its total of pages, breaking onto
+// later pages headed "CALL SHEET" with the production, crew call, date and day. The page count
+// follows the pages the layout reaches. Every page's footer names the footer crew.
+
+#pragma once
+
+#include "app/callsheet_output/call_sheet_content.h"
+#include "app/reports/base_report.h"
+#include "kestrin/records/call_sheet.h"
+
+#include <QFont>
+#include <QString>
+#include <memory>
+
+namespace tarvo {
+
+// Main thread only; made for one print.
+class ReportCallSheet : public BaseReport {
+public:
+    ReportCallSheet(kestrin::Production& production, const kestrin::StripBoardDay& day,
+                    const kestrin::MasterReportSettingPtr& settings,
+                    const kestrin::CallSheet& callSheet);
+    ~ReportCallSheet() override;
+
+    const CallSheetContent& content() const { return *m_content; }
+    // The index, from 0, of the last page the layout began.
+    qint64 totalPages() const { return pageCount() - 1; }
+
+protected:
+    qint64 layOutBody(ReportLayout& layout) override;
+    void addHeaderForPage(ReportLayout& layout, qint64 page) override;
+    void addFooterForPage(ReportLayout& layout, qint64 page) override;
+
+private:
+    struct Pass;
+    void beginPage(Pass& pass) const;
+    void addRule(Pass& pass, qreal y) const;
+    void addVerticalLine(Pass& pass, qreal x, qreal y, qreal height) const;
+    void addOtherPagesHeader(Pass& pass) const;
+    void addTitleBlock(Pass& pass) const;
+    void addProductionOffice(Pass& pass) const;
+    void addStrips(Pass& pass) const;
+    void addStripColumnHeaders(Pass& pass, qreal boxTop, qreal textTop) const;
+    QString dayDate() const;
+    QString dayOfDays() const;
+    QFont font(qreal size, bool bold = false) const;
+    QFont fitted(const QString& text, qreal startSize, qreal width, bool measureBold) const;
+
+    std::unique_ptr<CallSheetContent> m_content;
+    qint64 m_callSheetStatus = 0;
+    QString m_versionColor;
+    // The sides scale: 1 for the call sheet of a version.
+    qreal m_scale = 1.0;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,139 @@
+// The printed call sheet's title block, production office and strips table on known pages: read
+// from the layout and from the PDF (rendered to PNG in the build folder for a person to look at).
+
+#include "app/callsheet_output/report_call_sheet.h"
+#include "app/reports/report_printer.h"
+#include "app/shell/dialogs/report_page_settings.h"
+#include "call_sheet_output_fixture.h"
+#include "kestrin/records/call_sheet.h"
+#include "kestrin/records/location.h"
+#include "kestrin/settings/master_report_settings.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+
+namespace tarvo::test {
+namespace {
+
+using namespace kestrin;
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The PDF's text; its pages go to PNG under the build folder.
+QString printed(const ReportCallSheet& report, const QString& name) {
+    TempFolder folder;
+    const QString path = folder.filePath(name + ".pdf");
+    EXPECT_TRUE(ReportPrinter::printToFile(report, path));
+    const QString pngFolder = QStringLiteral(TARVO_BUILD_DIR "/callsheet-pages/") + name;
+    QDir(pngFolder).removeRecursively();
+    QDir().mkpath(pngFolder);
+    run("pdftoppm", {"-png", "-r", "60", path, pngFolder + "/page"});
+    return run("pdftotext", {path, "-"});
+}
+
+bool inOrder(const QString& text, const QStringList& parts) {
+    qsizetype from = 0;
+    for (const QString& part : parts) {
+        const qsizetype at = text.indexOf(part, from);
+        if (at < 0) {
+            ADD_FAILURE() << "missing after " << from << ": " << part.toStdString();
+            return false;
+        }
+        from = at + part.size();
+    }
+    return true;
+}
+
+class ReportCallSheetTest : public ::testing::Test {
+protected:
+    ReportCallSheetTest() {
+        ReportPageSettings::sharedPrintInfo().setPageLayout(QPageLayout(
+            QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
+        for (qint64 number = 1; number <= 3; ++number) {
+            const QString other = fixture.addShootDay(number + 3);
+            fixture.place(fixture.addStrip("Other")->key(), other, 1);
+        }
+        dayUUID = fixture.addShootDay(3, "07:30:00", "08:15:00");
+        location = fixture.add<Location>([](Location& row) {
+            row.setLocationName("Harbour");
+            row.setAddress1("1 Quay");
+        });
+    }
+
+    void addStrips(int count) {
+        for (int index = 0; index < count; ++index) {
+            auto strip = fixture.addStrip(QString::number(index + 1));
+            strip->setStripEighths(3);
+            strip->setLocationUUID(location);
+            EXPECT_TRUE(strip->save());
+            fixture.place(strip->key(), dayUUID, index + 1);
+        }
+    }
+
+    std::unique_ptr<ReportCallSheet> report(qint64 status) {
+        const QString sheet = fixture.add<CallSheet>([&](CallSheet& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setCallSheetStatus(status);
+            row.setVersionColor("255|255|204|255");
+        });
+        return std::make_unique<ReportCallSheet>(
+            fixture.production(), *fixture.load<StripBoardDay>(dayUUID), newMasterReportSetting(),
+            *fixture.load<CallSheet>(sheet));
+    }
+
+    CallSheetOutputFixture fixture;
+    QString dayUUID;
+    QString location;
+};
+
+TEST_F(ReportCallSheetTest, TitleBlockAndStripsOnOnePage) {
+    addStrips(3);
+    const auto sheet = report(0);
+    EXPECT_EQ(sheet->pageCount(), 1);
+    EXPECT_EQ(sheet->totalPages(), 0);
+    const QStringList texts = sheet->layout().textsOnPage(0);
+    EXPECT_TRUE(texts.contains("7:30A"));
+    EXPECT_TRUE(texts.contains("8:15A"));
+    EXPECT_TRUE(texts.contains("DAY 1 of 4"));
+    EXPECT_EQ(texts.count("Harbour"), 1);
+    EXPECT_TRUE(texts.contains("1 1/8"));
+    const QString text = printed(*sheet, "one-page");
+    EXPECT_TRUE(inOrder(
+        text, {"PRELIMINARY", "SHOOTING CALL", "DAY 1 of 4", "SCENE #", "CAST", "Total Pages:"}));
+}
+
+TEST_F(ReportCallSheetTest, ApprovedVersionPrintsNoPreliminary) {
+    addStrips(1);
+    const QStringList texts = report(1)->layout().textsOnPage(0);
+    EXPECT_FALSE(texts.contains("PRELIMINARY"));
+    EXPECT_TRUE(texts.contains("SHOOTING CALL"));
+}
+
+TEST_F(ReportCallSheetTest, ManyStripsRunOntoLaterPagesHeadedWithTheCrewCall) {
+    addStrips(80);
+    const auto sheet = report(0);
+    ASSERT_GE(sheet->pageCount(), 2);
+    EXPECT_EQ(sheet->totalPages(), sheet->pageCount() - 1);
+    const QStringList second = sheet->layout().textsOnPage(1);
+    EXPECT_TRUE(second.contains("CALL SHEET"));
+    EXPECT_TRUE(second.contains("CREW CALL: 7:30A"));
+    EXPECT_TRUE(second.contains("SCENE #"));
+    const QStringList last = sheet->layout().textsOnPage(sheet->pageCount() - 1);
+    EXPECT_TRUE(last.contains("Total Pages:"));
+    EXPECT_TRUE(last.contains("30 0/8"));  // 80 strips of 3/8
+    const QString text = printed(*sheet, "strips-pages");
+    EXPECT_TRUE(inOrder(text, {"SHOOTING CALL", "SCENE #", "CREW CALL: 7:30A", "Total Pages:"}));
+}
+
+}  // namespace
+}  // namespace tarvo::test
