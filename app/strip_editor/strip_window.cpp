@@ -5,6 +5,7 @@
 
 #include "app/scenes/production_lists.h"
 #include "app/scenes/scene_script_view.h"
+#include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/window_route.h"
@@ -17,6 +18,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/department_group_record.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/location.h"
@@ -240,6 +242,8 @@ void StripWindow::buildViews() {
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({640, 440});
     outer->addWidget(splitter, 1);
+    m_scrScript->setVisible(scriptSectionShown());
+    setMinimumSize(scriptSectionShown() ? 1100 : 680, 573);
 
     connect(m_cmdPrevStrip, &QPushButton::clicked, this, &StripWindow::previousStrip);
     connect(m_cmdNextStrip, &QPushButton::clicked, this, &StripWindow::nextStrip);
@@ -484,11 +488,43 @@ void StripWindow::showLocation() {
     m_cmdOpenLocation->setVisible(location != nullptr);
 }
 
+kestrin::RecordList<kestrin::Scene> StripWindow::scenesForStrip() const {
+    return m_strip ? kestrin::scenesForStripUUID(m_production, m_stripUUID)
+                   : kestrin::RecordList<kestrin::Scene>();
+}
+
+bool StripWindow::scriptSectionShown() const {
+    return kestrin::UserDefaults::standard().stringForKey(
+               QString::fromLatin1(TRShowHideStripScriptSection)) == QLatin1String("S");
+}
+
+void StripWindow::showHideStripScriptSection() {
+    const bool show = !scriptSectionShown();
+    kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRShowHideStripScriptSection),
+                                                show ? QStringLiteral("S") : QStringLiteral("H"));
+    m_scrScript->setVisible(show);
+    setMinimumSize(show ? 1100 : 680, 573);
+    if (show) {
+        if (width() < 1100) {
+            resize(1100, height());
+        }
+        showScript();
+    } else {
+        resize(680, height());
+    }
+}
+
 void StripWindow::showScript() {
+    m_scrScript->setVisible(scriptSectionShown());
+    if (!scriptSectionShown()) {
+        // Built when the section is shown.
+        m_scriptStale = true;
+        return;
+    }
+    m_scriptStale = false;
     auto* view = new SceneScriptView(m_production);
     view->setAllowHighlighting(false);
-    view->setScenes(m_strip ? kestrin::scenesForStripUUID(m_production, m_stripUUID)
-                            : kestrin::RecordList<kestrin::Scene>());
+    view->setScenes(scenesForStrip());
     m_scrScript->setWidget(view);  // deletes the one shown before
     m_sceneScriptView = view;
     if (!m_strip) {

@@ -123,6 +123,10 @@ public:
     void locationsViewDidSelectMasterLocation(LocationsView* view,
                                               const kestrin::MasterLocationPtr& location) override;
 
+    // The script section beside the tabs, shown or hidden as the user last chose.
+    void showHideStripScriptSection();
+    bool scriptSectionShown() const;
+
     // Tabs: only the selected one's pane exists.
     void selectTab(int tab);
     int selectedTab() const;
@@ -204,6 +208,8 @@ private:
     void addTypedListValue(QComboBox* combo);
     void comboSetBack(QComboBox* combo);
     kestrin::MasterData* masterData() const;
+    // The strip's scenes in scene order.
+    kestrin::RecordList<kestrin::Scene> scenesForStrip() const;
 
     kestrin::Production& m_production;
     QPointer<Document> m_document;
@@ -217,6 +223,7 @@ private:
     kestrin::RecordList<kestrin::Character> m_addingCharacters;
     bool m_skipIt = false;
     bool m_loaded = false;
+    bool m_scriptStale = true;  // the script view waits for the section to be shown
     QPointer<AlertViewController> m_question;
     QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
 

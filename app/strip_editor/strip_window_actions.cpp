@@ -149,8 +149,7 @@ void StripWindow::answerQuestion(const QString& name, qint64 button) {
     if (name == QLatin1String("addCharactersToScene")) {
         const auto adding = m_addingCharacters;
         m_addingCharacters.clear();
-        if (button == 2 && m_sceneScriptView &&
-            !addCharactersToScenes(m_production, m_sceneScriptView->scenes(), adding)) {
+        if (button == 2 && !addCharactersToScenes(m_production, scenesForStrip(), adding)) {
             writeFailed(this);
         }
         return;
@@ -173,9 +172,8 @@ void StripWindow::addCharacters(const kestrin::RecordList<kestrin::Character>& c
     if (!m_strip || !user) {
         return;
     }
-    const bool missing =
-        m_strip->stripType() == 1 && m_sceneScriptView &&
-        charactersMissingFromScenes(m_production, m_sceneScriptView->scenes(), characters);
+    const bool missing = m_strip->stripType() == 1 &&
+                         charactersMissingFromScenes(m_production, scenesForStrip(), characters);
     if (!addCharactersToStrip(m_production, *m_strip, characters, *user)) {
         writeFailed(this);
         return;

@@ -151,8 +151,7 @@ void StripWindow::continuityDayEdited() {
         writeFailed(m_tfContinuityDay);
         return;
     }
-    const auto scenes =
-        m_sceneScriptView ? m_sceneScriptView->scenes() : kestrin::RecordList<kestrin::Scene>();
+    const auto scenes = scenesForStrip();
     if (m_strip->stripType() != kSceneStrip || scenes.size() != 1) {
         return;
     }

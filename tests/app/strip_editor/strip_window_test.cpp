@@ -5,6 +5,10 @@
 
 #include "app/strip_editor/strip_window.h"
 
+#include "app/shell/application_defaults.h"
+#include "kestrin/platform/user_defaults.h"
+#include "support/app/temporary_home.h"
+
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/notification_center.h"
@@ -268,7 +272,34 @@ TEST_F(StripWindowTest, AddingASceneRetitlesTheStrip) {
     EXPECT_EQ(stored("Title", first->stripUUID()), QStringLiteral("12, 13"));
 }
 
+TEST_F(StripWindowTest, TheScriptSectionIsShownAsLastChosen) {
+    test::TemporaryHome home;
+    auto window = open(first->stripUUID());
+    EXPECT_FALSE(window->scriptSectionShown());
+    window->resize(900, 600);
+    window->showHideStripScriptSection();
+    EXPECT_TRUE(window->scriptSectionShown());
+    EXPECT_EQ(window->width(), 1100);
+    EXPECT_EQ(window->minimumWidth(), 1100);
+    window->showHideStripScriptSection();
+    EXPECT_EQ(window->width(), 680);
+    EXPECT_EQ(kestrin::UserDefaults::standard().stringForKey(
+                  QString::fromLatin1(TRShowHideStripScriptSection)),
+              QStringLiteral("H"));
+}
+
 TEST_F(StripWindowTest, Screenshots) {
+    test::TemporaryHome home;
+    kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRShowHideStripScriptSection),
+                                                QStringLiteral("S"));
+    f.file().execute(
+        "INSERT INTO tblScriptPart (ScriptPartUUID, SceneUUID, PageOrder, PartType, "
+        "ScriptText) VALUES ('p1', ?, 1, 1, 'INT. KITCHEN - NIGHT')",
+        {scene12});
+    f.file().execute(
+        "INSERT INTO tblScriptPart (ScriptPartUUID, SceneUUID, PageOrder, PartType, "
+        "ScriptText) VALUES ('p2', ?, 2, 3, 'Anna opens the window and listens.')",
+        {scene12});
     auto scene = open(first->stripUUID(), f.boardA);
     scene->resize(1100, 700);
     EXPECT_EQ(scene->lblTitle()->text(), QStringLiteral("12"));
