@@ -41,7 +41,10 @@ private:
     void addOtherPagesHeader(Pass& pass) const;
     void addTitleBlock(Pass& pass) const;
     void addProductionOffice(Pass& pass) const;
-    void addStrips(Pass& pass) const;
+    void addStrips(Pass& pass, const kestrin::RecordList<kestrin::Strip>& strips) const;
+    void addAdvanceSchedule(Pass& pass) const;
+    void addCoverSets(Pass& pass) const;
+    void continuedPageBreak(Pass& pass) const;
     void addStripColumnHeaders(Pass& pass, qreal boxTop, qreal textTop) const;
     QString dayDate() const;
     QString dayOfDays() const;

@@ -8,6 +8,7 @@
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/location.h"
 #include "kestrin/settings/master_report_settings.h"
+#include "kestrin/settings/production_setting_keys.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -60,10 +61,13 @@ protected:
         ReportPageSettings::sharedPrintInfo().setPageLayout(QPageLayout(
             QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
         for (qint64 number = 1; number <= 3; ++number) {
-            const QString other = fixture.addShootDay(number + 3);
+            const QString other = fixture.addShootDay(number + 3, "09:00:00");
             fixture.place(fixture.addStrip("Other")->key(), other, 1);
         }
         dayUUID = fixture.addShootDay(3, "07:30:00", "08:15:00");
+        auto day = fixture.load<StripBoardDay>(dayUUID);
+        EXPECT_TRUE(day->setNextDayCrewCallTime("06:45:00"));
+        EXPECT_TRUE(day->save());
         location = fixture.add<Location>([](Location& row) {
             row.setLocationName("Harbour");
             row.setAddress1("1 Quay");
@@ -133,6 +137,29 @@ TEST_F(ReportCallSheetTest, ManyStripsRunOntoLaterPagesHeadedWithTheCrewCall) {
     EXPECT_TRUE(last.contains("30 0/8"));  // 80 strips of 3/8
     const QString text = printed(*sheet, "strips-pages");
     EXPECT_TRUE(inOrder(text, {"SHOOTING CALL", "SCENE #", "CREW CALL: 7:30A", "Total Pages:"}));
+}
+
+// The first advance day shows the crew call this day announces for it; later days their own.
+TEST_F(ReportCallSheetTest, AdvanceScheduleShowsTheNextDaysWithStripsAndTheirProjectedCalls) {
+    addStrips(1);
+    fixture.setSetting(TRNumberOfAdvanceDays, "2");
+    const auto sheet = report(0);
+    QStringList projected;
+    QStringList texts;
+    for (qint64 page = 0; page < sheet->pageCount(); ++page) {
+        texts << sheet->layout().textsOnPage(page);
+    }
+    for (const QString& text : texts) {
+        if (text.startsWith("Projected Crew Call ")) {
+            projected << text.mid(20, 4);
+        }
+    }
+    EXPECT_EQ(projected, (QStringList{"6:45", "9:00"}));
+    EXPECT_EQ(texts.count("ADVANCE SCHEDULE"), 1);
+    EXPECT_EQ(texts.count("Other"), 2);
+    EXPECT_TRUE(inOrder(printed(*sheet, "advance"),
+                        {"SHOOTING CALL", "SCENE #", "Total Pages:", "ADVANCE SCHEDULE",
+                         "Projected Crew Call", "Other", "Projected Crew Call", "Other"}));
 }
 
 }  // namespace
