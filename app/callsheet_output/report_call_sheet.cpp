@@ -11,13 +11,19 @@
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/cast/actor_character_texts.h"
+#include "kestrin/cast/actor_day_status.h"
+#include "kestrin/cast/actor_record.h"
+#include "kestrin/cast/character_repository.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/platform/localized_strings.h"
+#include "kestrin/records/actor.h"
 #include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/report_pickup.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/strip_scene.h"
@@ -35,6 +41,12 @@
 namespace tarvo {
 
 namespace {
+
+// The font of a note's box: the report's system font at the note's size, or 6 without one.
+QFont noteFont(const kestrin::Note* note, qreal scale) {
+    const qint64 size = note ? std::max<qint64>(0, note->fontSize()) : 0;
+    return ReportFonts::systemFont((size > 0 ? qreal(size) : 6.0) * scale);
+}
 
 constexpr qint64 kSceneStrip = 1;
 constexpr qint64 kBanner = 2;
@@ -482,6 +494,214 @@ void ReportCallSheet::addStrips(Pass& pass,
     closeFrame();
 }
 
+qreal ReportCallSheet::noteHeight(const kestrin::Note* note, qreal width) const {
+    if (note == nullptr || note->note().isEmpty()) {
+        return 2;
+    }
+    return trunc(
+        qreal(kestrin::heightInWidth(note->note(), float(width), noteFont(note, m_scale))) + 2);
+}
+
+void ReportCallSheet::addNoteBox(Pass& pass, const QRectF& box, const kestrin::Note* note,
+                                 Qt::Alignment alignment) const {
+    if (note == nullptr) {
+        return;
+    }
+    pass.layout->addFillBox(box, brannock::colorFromColorString(note->backgroundColor()));
+    pass.layout->addStrokeBox(box, 1.0, brannock::colorFromColorString(note->borderColor()));
+    const QColor text = note->textColor().isEmpty()
+                            ? QColor(Qt::black)
+                            : brannock::colorFromColorString(note->textColor());
+    pass.layout->addText(box.translated(2, 1), note->note(), noteFont(note, m_scale), alignment,
+                         text);
+}
+
+void ReportCallSheet::addCast(Pass& pass) const {
+    const qreal s = m_scale;
+    const qreal w = pass.width;
+    kestrin::Production& owner = *production();
+    const auto& notes = m_content->castNotes();
+    if (!notes.empty()) {
+        const qreal blockTop = trunc(pass.y);
+        pass.layout->addLine(QPointF(leftMargin() * s, pass.y),
+                             QPointF(paperWidth() * s - rightMargin() * s, pass.y), 1.0);
+        for (const auto& castNote : notes) {
+            const auto note = kestrin::getRecordForUUID<kestrin::Note>(owner, castNote->noteUUID());
+            const qreal height = noteHeight(note.get(), trunc(w));
+            if (height > pass.space) {
+                beginPage(pass);
+            }
+            addNoteBox(pass, QRectF(pass.x + 1, pass.y, w - 2, height), note.get(),
+                       Qt::AlignHCenter);
+            pass.y += height + 1;
+            pass.space -= height + 1;
+        }
+        const qreal xi = trunc(pass.x);
+        addVerticalLine(pass, xi + 1, blockTop, pass.y - blockTop);
+        addVerticalLine(pass, xi + 1 + w, blockTop, pass.y - blockTop);
+        pass.y += 1;
+        pass.space -= 1;
+    }
+    if (pass.space < 18 * s + 2) {
+        beginPage(pass);
+    }
+    const bool costume =
+        kestrin::settingValueForKey(owner, kestrin::TRCallSheetUseCostumeTimeForActors) ==
+        QLatin1String("Y");
+    const bool travel = kestrin::settingValueForKey(owner, kestrin::TRCallSheetUseTravelToSet) ==
+                        QLatin1String("Y");
+    const QRectF band(pass.x, pass.y - 1, w, 9 * s);
+    pass.layout->addFillBox(band, QColor(Qt::lightGray));
+    pass.layout->addStrokeBox(band, 1.0);
+    const qreal top = s == 1.0 ? pass.y : pass.y - 2;
+    const auto head = [&](const char* text, qreal left, qreal width) {
+        pass.layout->addText(QRectF(pass.x + left, top, width, 9 * s), localized(text),
+                             font(6 * s, true), Qt::AlignHCenter);
+    };
+    head("CAST", 0, 112 * s);
+    head("STAT", 114 * s, 20 * s);
+    head("PART OF", 134 * s, 86 * s);
+    const char* times[] = {"R/P/L", "AT", "AR", "REH", "HMU"};
+    qreal left = 217 * s;
+    for (const char* text : times) {
+        head(text, left, 24 * s);
+        left += 24 * s;
+    }
+    left -= 24 * s;
+    for (const auto& [shown, text] :
+         {std::pair{costume, "COS"}, std::pair{travel, "TO SET"}, std::pair{true, "READY"}}) {
+        if (shown) {
+            left += 24 * s;
+            head(text, left, 24 * s);
+        }
+    }
+    head("NOTES", left + 24 * s + 2, 60 * s);
+    pass.y += 9 * s;
+    pass.space -= 9 * s;
+
+    const auto& cast = m_content->cast();
+    for (std::size_t index = 0; index < cast.size(); ++index) {
+        if (8 * s > pass.space) {
+            beginPage(pass);
+        }
+        addCastRow(pass, cast[index], index + 1 == cast.size());
+        pass.y += 8 * s + 1;
+        pass.space -= 8 * s + 1;
+    }
+    if (16 * s > pass.space) {
+        beginPage(pass);
+    }
+}
+
+void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& entry,
+                                 bool last) const {
+    const qreal s = m_scale;
+    const qreal w = pass.width;
+    const qreal x = pass.x;
+    const qreal y = pass.y;
+    const qreal top = s == 1.0 ? y : y - 2;
+    kestrin::Production& owner = *production();
+    const QString& dayUUID = m_content->day().stripBoardDayUUID();
+    const QFont text = font(6 * s);
+    addVerticalLine(pass, x + 1, y, 8 * s);
+    addVerticalLine(pass, x + 1 + w, y, 8 * s);
+    addVerticalLine(pass, x + 20, y, 8 * s);
+    if (const auto* character = std::get_if<kestrin::CharacterPtr>(&entry)) {
+        pass.layout->addText(QRectF(x + 2, top, 92 * s, 8 * s), (*character)->characterNumber(),
+                             text);
+        pass.layout->addText(QRectF(x + 22, top, w / 2, 8 * s),
+                             QStringLiteral("%1 (not cast)").arg((*character)->characterName()),
+                             text);
+    } else {
+        const kestrin::ScheduledActor& call = *std::get<kestrin::ScheduledActorPtr>(entry);
+        const auto actor = call.actorUUID().isEmpty()
+                               ? nullptr
+                               : kestrin::getRecordForUUID<kestrin::Actor>(owner, call.actorUUID());
+        const QString numbers =
+            kestrin::characterNumbersForActorForStripBoardDayUUID(owner, call.actorUUID(), dayUUID);
+        qreal c = x + 2;
+        if (numbers.isEmpty()) {
+            pass.layout->addText(QRectF(c, top, 92 * s, 8 * s), QStringLiteral("?"), text);
+        } else {
+            QFont numberFont = fitted(numbers, 6, 20, false);
+            numberFont.setPointSizeF(numberFont.pointSizeF() * s);
+            pass.layout->addText(QRectF(c, top, 92 * s, 8 * s), numbers, numberFont);
+        }
+        c += 20;
+        QString name;
+        switch (actor ? actor->callSheetNameType() : 0) {
+            case 1:
+                name = kestrin::fullName(*actor);
+                break;
+            case 2: {
+                kestrin::RetainedRecords<kestrin::Character> characters(owner);
+                kestrin::retainCharactersForActorUUID(owner, characters.list(), call.actorUUID());
+                name = characters.empty() ? QStringLiteral("Not Cast")
+                                          : characters.front()->characterName();
+                break;
+            }
+            case 3:
+                name = actor->callSheetAlias();
+                break;
+            default:
+                break;
+        }
+        pass.layout->addText(QRectF(c, top, 92 * s, 8 * s), name, text);
+        c += 92 * s;
+        addVerticalLine(pass, c, y, 8 * s);
+        pass.layout->addText(QRectF(c, top, 20 * s, 8 * s),
+                             kestrin::dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(
+                                 owner, call.actorUUID(), dayUUID),
+                             text, Qt::AlignHCenter);
+        c += 20 * s;
+        addVerticalLine(pass, c, y, 8 * s);
+        const QString parts =
+            kestrin::charactersForActorForStripBoardDayUUID(owner, call.actorUUID(), dayUUID);
+        pass.layout->addText(QRectF(c, top, 86 * s, 8 * s), parts,
+                             fitted(parts, 6 * s, trunc(86 * s), false));
+        c += 86 * s;
+        const auto pickup = call.reportPickupLeaveUUID().isEmpty()
+                                ? nullptr
+                                : kestrin::getRecordForUUID<kestrin::ReportPickup>(
+                                      owner, call.reportPickupLeaveUUID());
+        addVerticalLine(pass, c, y, 8 * s);
+        pass.layout->addText(QRectF(c - 1, top, 19 * s, 8 * s),
+                             pickup ? pickup->title() : QString(), text, Qt::AlignHCenter);
+        c += 20 * s + 1;
+        const std::optional<int> rehearsal = CompressedTime::secondsOfDay(call.rehearsalTime());
+        const auto time = [&](const QString& value, bool redWhenEarly) {
+            addVerticalLine(pass, c, y, 8 * s);
+            const std::optional<int> seconds = CompressedTime::secondsOfDay(value);
+            const bool red = redWhenEarly && rehearsal && seconds && *seconds < *rehearsal;
+            pass.layout->addText(QRectF(c - 1, top, 23 * s, 8 * s),
+                                 CompressedTime::fromTimeText(value), text, Qt::AlignHCenter,
+                                 red ? QColor(Qt::red) : QColor(Qt::black));
+            c += 24 * s + 1;
+        };
+        time(call.reportPickupLeaveTime(), false);
+        time(call.arrivalTime(), false);
+        time(call.rehearsalTime(), false);
+        time(call.hairMakeupTime(), true);
+        if (kestrin::settingValueForKey(owner, kestrin::TRCallSheetUseCostumeTimeForActors) ==
+            QLatin1String("Y")) {
+            time(call.costumeTime(), true);
+        }
+        if (kestrin::settingValueForKey(owner, kestrin::TRCallSheetUseTravelToSet) ==
+            QLatin1String("Y")) {
+            time(call.travelToSetTime(), false);
+        }
+        time(call.readyTime(), false);
+        addVerticalLine(pass, c, y, 8 * s);
+        const qreal notesWidth = x + w - c;
+        pass.layout->addText(QRectF(c, top, notesWidth, 8 * s), call.notes(),
+                             fitted(call.notes(), 6 * s, trunc(notesWidth), false));
+    }
+    if (!last) {
+        pass.layout->addLine(QPointF(x, y + 8 * s),
+                             QPointF(paperWidth() - rightMargin() * s, y + 8 * s), 1.0);
+    }
+}
+
 void ReportCallSheet::continuedPageBreak(Pass& pass) const {
     beginPage(pass);
     addOtherPagesHeader(pass);
@@ -598,6 +818,7 @@ qint64 ReportCallSheet::layOutBody(ReportLayout& layout) {
     addTitleBlock(pass);
     addProductionOffice(pass);
     addStrips(pass, m_content->strips());
+    addCast(pass);
     addAdvanceSchedule(pass);
     addCoverSets(pass);
     return pass.page + 1;

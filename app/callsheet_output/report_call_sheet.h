@@ -43,6 +43,12 @@ private:
     void addProductionOffice(Pass& pass) const;
     void addStrips(Pass& pass, const kestrin::RecordList<kestrin::Strip>& strips) const;
     void addAdvanceSchedule(Pass& pass) const;
+    void addCast(Pass& pass) const;
+    void addCastRow(Pass& pass, const CallSheetContent::CastEntry& entry, bool last) const;
+    // A note's height in a width: its text wrapped in the note font, plus 2.
+    qreal noteHeight(const kestrin::Note* note, qreal width) const;
+    void addNoteBox(Pass& pass, const QRectF& box, const kestrin::Note* note,
+                    Qt::Alignment alignment) const;
     void addCoverSets(Pass& pass) const;
     void continuedPageBreak(Pass& pass) const;
     void addStripColumnHeaders(Pass& pass, qreal boxTop, qreal textTop) const;

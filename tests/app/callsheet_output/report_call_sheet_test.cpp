@@ -5,8 +5,12 @@
 #include "app/reports/report_printer.h"
 #include "app/shell/dialogs/report_page_settings.h"
 #include "call_sheet_output_fixture.h"
+#include "kestrin/records/actor.h"
 #include "kestrin/records/call_sheet.h"
+#include "kestrin/records/character.h"
 #include "kestrin/records/location.h"
+#include "kestrin/records/scheduled_actor.h"
+#include "kestrin/records/strip_character.h"
 #include "kestrin/settings/master_report_settings.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "support/temp_folder.h"
@@ -137,6 +141,52 @@ TEST_F(ReportCallSheetTest, ManyStripsRunOntoLaterPagesHeadedWithTheCrewCall) {
     EXPECT_TRUE(last.contains("30 0/8"));  // 80 strips of 3/8
     const QString text = printed(*sheet, "strips-pages");
     EXPECT_TRUE(inOrder(text, {"SHOOTING CALL", "SCENE #", "CREW CALL: 7:30A", "Total Pages:"}));
+}
+
+TEST_F(ReportCallSheetTest, CastRowsWithEarlyMakeupInRedAndUncastCharacters) {
+    addStrips(1);
+    const QString stripUUID = fixture.file().queryText(
+        "SELECT StripUUID FROM tblStripBoardDayStrip WHERE "
+        "StripBoardDayUUID = ?",
+        {dayUUID});
+    const QString actor = fixture.add<Actor>([](Actor& row) {
+        row.setFirstName("Eeva");
+        row.setLastName("Lind");
+        row.setCallSheetNameType(1);
+    });
+    for (const auto& [number, name, player] :
+         {std::tuple{"1", "MAYA", actor}, std::tuple{"2", "GUARD", QString()}}) {
+        const QString character = fixture.add<Character>([&](Character& row) {
+            row.setCharacterNumber(number);
+            row.setCharacterName(name);
+            row.setActorUUID(player);
+        });
+        fixture.add<StripCharacter>([&](StripCharacter& link) {
+            link.setStripUUID(stripUUID);
+            link.setCharacterUUID(character);
+        });
+    }
+    fixture.add<ScheduledActor>([&](ScheduledActor& call) {
+        call.setStripBoardDayUUID(dayUUID);
+        call.setActorUUID(actor);
+        call.setShootDayActorType(1);
+        EXPECT_TRUE(call.setHairMakeupTime("06:00:00"));
+        EXPECT_TRUE(call.setRehearsalTime("06:30:00"));
+        EXPECT_TRUE(call.setReadyTime("07:00:00"));
+    });
+    const auto sheet = report(0);
+    const QStringList texts = sheet->layout().textsOnPage(0);
+    EXPECT_TRUE(texts.contains("Eeva Lind"));
+    EXPECT_TRUE(texts.contains("MAYA"));
+    EXPECT_TRUE(texts.contains("GUARD (not cast)"));
+    const ReportItem* makeup = sheet->layout().findText("6:00A");
+    ASSERT_NE(makeup, nullptr);
+    EXPECT_EQ(makeup->color, QColor(Qt::red));
+    EXPECT_EQ(sheet->layout().findText("7:00A")->color, QColor(Qt::black));
+    const QString text = printed(*sheet, "cast");
+    EXPECT_TRUE(inOrder(text, {"Total Pages:", "STAT", "PART OF", "READY"}));
+    EXPECT_TRUE(text.contains("Eeva Lind"));
+    EXPECT_TRUE(text.contains("GUARD (not cast)"));
 }
 
 // The first advance day shows the crew call this day announces for it; later days their own.
