@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "kestrin/core/record.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <vector>
 
 namespace kestrin {
 class Production;
@@ -61,6 +63,9 @@ public:
     const kestrin::StripBoardDayPtr& stripBoardDay() const { return m_stripBoardDay; }
     // Gives every record the pane holds back to the production's caches. Safe to call twice.
     virtual void cleanHouse() = 0;
+
+    // The rows the crew pane shows (its departments, crew and other rows); empty for others.
+    virtual std::vector<kestrin::RecordPtr> participantEntities() const { return {}; }
 
     // The notes-pane variant (transportation 1, production 2, script 3); others ignore it.
     virtual void setUsingViewFor(int usingViewFor) { m_usingViewFor = usingViewFor; }

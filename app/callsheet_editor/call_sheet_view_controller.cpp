@@ -18,6 +18,7 @@
 #include "app/shell/document.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
+#include "kestrin/calendar/strip_board_day_counts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -153,7 +154,8 @@ void CallSheetViewController::buildView() {
             &QPushButton::clicked, this, &CallSheetViewController::refreshCallSheet);
     connect(addButton(actions, tr("Copy Call Sheet"), "cmdCopyCallSheet"), &QPushButton::clicked,
             this, &CallSheetViewController::copyCallSheet);
-    addButton(actions, tr("Notify"), "cmdNotify");
+    connect(addButton(actions, tr("Notify"), "cmdNotify"), &QPushButton::clicked, this,
+            &CallSheetViewController::notifyAll);
     times->addLayout(actions, 0, 4, 3, 1);
     layout->addLayout(times);
 
@@ -221,6 +223,7 @@ void CallSheetViewController::setStripBoardDay(const kestrin::StripBoardDayPtr& 
     showDay();
     m_segTab->setCurrentIndex(kCallSheetStripsSegment);
     tabSegmentChanged(kCallSheetStripsSegment);
+    refreshNotifyAll();
 }
 
 void CallSheetViewController::showDay() {
@@ -460,6 +463,7 @@ void CallSheetViewController::refreshConfirmed() {
     setStripBoardDay(m_state.day());
     m_segTab->setCurrentIndex(segment);
     tabSegmentChanged(segment);
+    refreshNotifyAll();
 }
 
 int CallSheetViewController::selectedVersionRow() const {
@@ -668,6 +672,59 @@ void CallSheetViewController::copyFromCallSheetDayViewWantsToProceed(
     if (day && !CallSheetDayCopy::run(m_production, *day, choice, &error)) {
         showMessage(tr("Copy Call Sheet"), error, button(QStringLiteral("cmdCopyCallSheet")));
     }
+}
+
+// --- notifications ------------------------------------------------------------------------
+
+QString CallSheetViewController::unitUUID() const {
+    return m_state.stripBoard() ? m_state.stripBoard()->unitUUID() : QString();
+}
+
+void CallSheetViewController::refreshNotifyAll() {
+    const kestrin::StripBoardDayPtr day = m_state.day();
+    button(QStringLiteral("cmdNotify"))
+        ->setVisible(day && kestrin::anyDataSharingParticipantsOrActorsForStripBoardDayUUID(
+                                m_production, day->stripBoardDayUUID()));
+}
+
+void CallSheetViewController::openSendNotification(const NotificationRequest& request) {
+    if (m_sendNotification) {
+        m_sendNotification(request);
+        return;
+    }
+    showNotAvailable(QStringLiteral("sendNotificationWindowController"));
+}
+
+void CallSheetViewController::notifyAll() {
+    std::vector<kestrin::RecordPtr> rows;
+    for (CallSheetPane* pane : shownPanes()) {
+        if (pane->objectName() == QLatin1String("callSheetParticipantsViewController")) {
+            rows = pane->participantEntities();
+        }
+    }
+    sendNotificationToScheduledDepartmentUUID(QString(), rows);
+}
+
+void CallSheetViewController::sendNotificationToScheduledDepartmentUUID(
+    const QString& scheduledDepartmentUUID, const std::vector<kestrin::RecordPtr>& rows) {
+    openSendNotification(CallSheetNotify::forScheduledDepartment(m_production, unitUUID(),
+                                                                 scheduledDepartmentUUID, rows));
+}
+
+void CallSheetViewController::callSheetParticipantCellWantsToNotifyScheduledDepartmentParticipant(
+    const kestrin::ScheduledDepartmentParticipant& row) {
+    openSendNotification(
+        CallSheetNotify::forScheduledDepartmentParticipant(m_production, unitUUID(), row));
+}
+
+void CallSheetViewController::callSheetActorCellWantsToNotifyScheduledActorUUID(
+    const QString& scheduledActorUUID) {
+    openSendNotification(
+        CallSheetNotify::forScheduledActorUUID(m_production, unitUUID(), scheduledActorUUID));
+}
+
+void CallSheetViewController::sendNotificationToActor(const kestrin::Actor& actor) {
+    openSendNotification(CallSheetNotify::forActor(m_production, unitUUID(), actor));
 }
 
 }  // namespace tarvo

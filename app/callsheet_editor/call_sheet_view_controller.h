@@ -7,6 +7,7 @@
 
 #include "app/callsheet_editor/call_sheet_call_times.h"
 #include "app/callsheet_editor/call_sheet_day_state.h"
+#include "app/callsheet_editor/call_sheet_notify.h"
 #include "app/callsheet_editor/call_sheet_pane.h"
 #include "app/callsheet_editor/call_sheet_version_cell_view.h"
 #include "app/callsheet_panels/cast_crew_view_controller.h"
@@ -17,6 +18,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -95,6 +97,23 @@ public:
     CallSheetVersionCellView* versionCell(int row) const;
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
+    // --- notifications ----------------------------------------------------------------------
+    // Shows the notify button while someone of the day shares data.
+    void refreshNotifyAll();
+    // The whole crew as the crew pane lists it (nobody when it is not shown).
+    void notifyAll();
+    void sendNotificationToScheduledDepartmentUUID(const QString& scheduledDepartmentUUID,
+                                                   const std::vector<kestrin::RecordPtr>& rows);
+    void callSheetParticipantCellWantsToNotifyScheduledDepartmentParticipant(
+        const kestrin::ScheduledDepartmentParticipant& row);
+    // The actor of a cast row or of an extras placement, by its scheduled actor.
+    void callSheetActorCellWantsToNotifyScheduledActorUUID(const QString& scheduledActorUUID);
+    void sendNotificationToActor(const kestrin::Actor& actor);
+    // Where requests go; without one the user is told the window is not available yet.
+    void setSendNotification(std::function<void(const NotificationRequest&)> sendNotification) {
+        m_sendNotification = std::move(sendNotification);
+    }
+
     // --- copy from the day before ------------------------------------------------------------
     // Opens the choice sheet; without a day before the user is told and nothing opens.
     void copyCallSheet();
@@ -135,6 +154,8 @@ private:
     void deleteVersionConfirmed(const QString& callSheetUUID);
     void showNotAvailable(const QString& identifier);
     void showMessage(const QString& title, const QString& message, QWidget* anchor);
+    void openSendNotification(const NotificationRequest& request);
+    QString unitUUID() const;
     // Whether the version editor is part of the program; says "Not Available Yet" when not.
     bool versionEditorAvailable();
     void openVersionEditor(const kestrin::CallSheet& callSheet, bool addingNew,
@@ -167,6 +188,7 @@ private:
     QPointer<CastCrewViewController> m_container;
     QPointer<CallSheetPane> m_notesPane;
     QPointer<CopyFromCallSheetDayViewController> m_copySheet;
+    std::function<void(const NotificationRequest&)> m_sendNotification;
 };
 
 }  // namespace tarvo
