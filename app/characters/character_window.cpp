@@ -2,7 +2,6 @@
 
 #include "app/characters/character_window.h"
 
-#include "app/characters/cast_actor_dialog.h"
 #include "app/characters/character_merge.h"
 #include "app/characters/character_strip_row_text.h"
 #include "app/characters/character_view_routes.h"
@@ -738,11 +737,31 @@ int CharacterWindow::dropOnAttachments(const QMimeData* dropped) {
     return static_cast<int>(added.size());
 }
 
-void CharacterWindow::selectActorClicked() {
-    auto* picker = new CastActorDialog(m_production, m_master, this);
-    connect(picker, &CastActorDialog::productionActorChosen, this, &CharacterWindow::castActor);
-    connect(picker, &CastActorDialog::masterActorChosen, this, &CharacterWindow::castMasterActor);
-    picker->open();
+ActorsViewController* CharacterWindow::selectActorClicked() {
+    auto* picker = new ActorsViewController(m_production, m_master, 1, this);
+    picker->setWindowFlag(Qt::Window);
+    picker->setWindowModality(Qt::WindowModal);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    picker->setDelegate(this);
+    picker->show();
+    return picker;
+}
+
+void CharacterWindow::actorsViewDidCancelSelection(ActorsViewController* view) {
+    view->setDelegate(nullptr);
+    view->close();
+}
+
+void CharacterWindow::actorsViewDidSelectProjectActor(ActorsViewController* view,
+                                                      const kestrin::ActorPtr& actor) {
+    actorsViewDidCancelSelection(view);
+    castActor(actor);
+}
+
+void CharacterWindow::actorsViewDidSelectMasterActor(ActorsViewController* view,
+                                                     const kestrin::MasterActorPtr& actor) {
+    actorsViewDidCancelSelection(view);
+    castMasterActor(actor);
 }
 
 void CharacterWindow::castActor(const kestrin::ActorPtr& actor) {

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/actors/actors_view_controller.h"
 #include "app/characters/character_editing.h"
 #include "app/characters/character_editor_lists.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
@@ -34,7 +35,10 @@ class Document;
 class EntityNotesEditing;
 
 // Main thread only. The production outlives the window.
-class CharacterWindow : public QWidget, public RoutedWindow, public AlertViewControllerDelegate {
+class CharacterWindow : public QWidget,
+                        public RoutedWindow,
+                        public AlertViewControllerDelegate,
+                        public ActorsViewSelectDelegate {
     Q_OBJECT
 
 public:
@@ -66,8 +70,13 @@ public:
     // character; gives how many were added.
     int dropOnAttachments(const QMimeData* dropped);
     QListWidget* attachmentsList() const { return m_attachments; }
-    // Opens the actor picker; the chosen actor is cast.
-    void selectActorClicked();
+    // Opens the actors list as the picker of a cast actor; the chosen actor is cast.
+    ActorsViewController* selectActorClicked();
+    void actorsViewDidCancelSelection(ActorsViewController* view) override;
+    void actorsViewDidSelectProjectActor(ActorsViewController* view,
+                                         const kestrin::ActorPtr& actor) override;
+    void actorsViewDidSelectMasterActor(ActorsViewController* view,
+                                        const kestrin::MasterActorPtr& actor) override;
     void castActor(const kestrin::ActorPtr& actor);
     void castMasterActor(const kestrin::MasterActorPtr& masterActor);
     // Where saved actors come from (the document's master database when there is one).

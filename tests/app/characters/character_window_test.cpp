@@ -3,7 +3,7 @@
 // character, previous and next, and a merge through the picker that deletes the edited character.
 
 #include "app/characters/character_window.h"
-#include "app/characters/cast_actor_dialog.h"
+#include "app/actors/actors_view_controller.h"
 #include "app/characters/select_merge_character_dialog.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -179,15 +180,20 @@ namespace {
 
 TEST_F(Editor, AnActorChosenInThePickerIsCast) {
     test.file.execute(
-        "INSERT INTO tblActor (ActorUUID, FirstName, LastName, DeletedFlag) VALUES "
-        "('a2', 'Olli', 'Ahola', 0), ('a1', 'Eeva', 'Saari', 0)");
+        "INSERT INTO tblActor (ActorUUID, FirstName, LastName, ActorType, DeletedFlag) VALUES "
+        "('a2', 'Olli', 'Ahola', 1, 0), ('a1', 'Eeva', 'Saari', 1, 0), "
+        "('a3', 'Ulla', 'Salo', 2, 0)");
     window->setCharacterUUID(QStringLiteral("ben"));
-    window->selectActorClicked();
-    auto* picker = window->findChild<CastActorDialog*>();
+    ActorsViewController* picker = window->selectActorClicked();
     ASSERT_TRUE(picker);
-    ASSERT_EQ(picker->list()->count(), 2);
-    EXPECT_EQ(picker->list()->item(0)->text(), QStringLiteral("Ahola, Olli"));
-    picker->choose(1);
+    EXPECT_EQ(picker->lblHeading()->text(), QStringLiteral("Select Cast Actor"));
+    // Cast actors only, by last name; the search is a prefix of the last name.
+    ASSERT_EQ(picker->list().rows().size(), 2u);
+    EXPECT_EQ(picker->list().rowText(0), QStringLiteral("Ahola, Olli"));
+    picker->tfSearch()->setText(QStringLiteral("sa"));
+    ASSERT_EQ(picker->list().rows().size(), 1u);
+    saveScreenshot(*picker, QStringLiteral("actors_picker"));
+    picker->selectRow(0);
     EXPECT_EQ(test.column("SELECT ActorUUID FROM tblCharacter WHERE CharacterUUID = ?",
                           QStringLiteral("ben")),
               QStringLiteral("a1"));

@@ -1,0 +1,102 @@
+// Rows of the actors list as a picker.
+
+#include "app/actors/actors_picker_list.h"
+
+#include "kestrin/cast/actor_record.h"
+#include "kestrin/cast/actor_repository.h"
+#include "kestrin/cast/master_actor_record.h"
+#include "kestrin/core/merge_sort.h"
+
+#include <QCoreApplication>
+
+namespace tarvo {
+
+namespace {
+
+// Last names without regard to case, then first names.
+int compareRows(const ActorsPickerList::Row& first, const ActorsPickerList::Row& second) {
+    const auto names = [](const ActorsPickerList::Row& row) {
+        return std::visit(
+            [](const auto& record) {
+                return std::pair{record->lastName(), record->firstName()};
+            },
+            row);
+    };
+    const auto [firstLast, firstFirst] = names(first);
+    const auto [secondLast, secondFirst] = names(second);
+    const int last = QString::compare(firstLast, secondLast, Qt::CaseInsensitive);
+    return last != 0 ? last : QString::compare(firstFirst, secondFirst, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+ActorsPickerList::ActorsPickerList(kestrin::Production& production, kestrin::MasterData* masterData,
+                                   qint64 actorType)
+    : m_production(production), m_masterData(masterData), m_actorType(actorType) {}
+
+void ActorsPickerList::cleanHouse() {
+    for (const Row& row : m_rows) {
+        if (const auto* actor = std::get_if<kestrin::ActorPtr>(&row)) {
+            kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Actor>{*actor},
+                                    false);
+        } else if (m_masterData) {
+            kestrin::releaseRecords(
+                *m_masterData,
+                kestrin::RecordList<kestrin::MasterActor>{std::get<kestrin::MasterActorPtr>(row)},
+                false);
+        }
+    }
+    m_rows.clear();
+}
+
+void ActorsPickerList::refresh(const QString& searchText) {
+    cleanHouse();
+    const QString search = searchText.toUpper();
+    kestrin::RecordList<kestrin::Actor> actors;
+    kestrin::retainActorsOfType(m_production, actors, m_actorType);
+    kestrin::RecordList<kestrin::Actor> dropped;
+    for (const auto& actor : actors) {
+        if (search.isEmpty() || actor->lastName().toUpper().startsWith(search)) {
+            m_rows.emplace_back(actor);
+        } else {
+            dropped.push_back(actor);
+        }
+    }
+    kestrin::releaseRecords(m_production, dropped, false);
+    if (m_includeMaster && m_masterData) {
+        kestrin::RecordList<kestrin::MasterActor> saved;
+        kestrin::retainRecordsAll(*m_masterData, saved);
+        kestrin::RecordList<kestrin::MasterActor> droppedSaved;
+        for (const auto& master : saved) {
+            // A saved actor already cast in the production keeps the saved actor's key.
+            const bool listed = std::any_of(m_rows.begin(), m_rows.end(), [&](const Row& row) {
+                return std::visit(
+                    [&](const auto& record) { return record->key() == master->masterActorUUID(); },
+                    row);
+            });
+            if (listed ||
+                (!search.isEmpty() && !kestrin::fullName(*master).toUpper().contains(search))) {
+                droppedSaved.push_back(master);
+            } else {
+                m_rows.emplace_back(master);
+            }
+        }
+        kestrin::releaseRecords(*m_masterData, droppedSaved, false);
+    }
+    kestrin::mergeSort(m_rows, [](const Row& later, const Row& earlier) {
+        return compareRows(later, earlier) < 0;
+    });
+}
+
+QString ActorsPickerList::rowText(size_t row) const {
+    if (row >= m_rows.size()) {
+        return QString();
+    }
+    if (const auto* actor = std::get_if<kestrin::ActorPtr>(&m_rows[row])) {
+        return kestrin::lastNameFirstName(**actor);
+    }
+    return kestrin::lastNameFirstName(*std::get<kestrin::MasterActorPtr>(m_rows[row])) +
+           QCoreApplication::translate("tarvo::ActorsPickerList", " (saved)");
+}
+
+}  // namespace tarvo

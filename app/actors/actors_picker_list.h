@@ -1,0 +1,49 @@
+// The rows of the actors list as a picker: the production's actors of one actor type whose last
+// name begins with the search text and, with the lock open, the saved actors not in the
+// production yet whose full name holds the text anywhere; all by last name, then first name.
+
+#pragma once
+
+#include "kestrin/core/master_data.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/actor.h"
+#include "kestrin/records/master_actor.h"
+
+#include <QString>
+#include <variant>
+#include <vector>
+
+namespace tarvo {
+
+// Main thread only. Every row holds one use of its record until the next refresh or
+// cleanHouse(). The master database may be missing: no saved actor is listed then.
+class ActorsPickerList {
+public:
+    using Row = std::variant<kestrin::ActorPtr, kestrin::MasterActorPtr>;
+
+    ActorsPickerList(kestrin::Production& production, kestrin::MasterData* masterData,
+                     qint64 actorType);
+    ~ActorsPickerList() { cleanHouse(); }
+    ActorsPickerList(const ActorsPickerList&) = delete;
+    ActorsPickerList& operator=(const ActorsPickerList&) = delete;
+
+    void setIncludeMasterActors(bool include) { m_includeMaster = include; }
+    bool includeMasterActors() const { return m_includeMaster; }
+    qint64 actorType() const { return m_actorType; }
+    void refresh(const QString& searchText);
+    void cleanHouse();
+
+    const std::vector<Row>& rows() const { return m_rows; }
+    // The row's last-name-first text, "(saved)" after a saved actor.
+    QString rowText(size_t row) const;
+
+private:
+    kestrin::Production& m_production;
+    kestrin::MasterData* m_masterData;
+    qint64 m_actorType;
+    bool m_includeMaster = false;
+    std::vector<Row> m_rows;
+};
+
+}  // namespace tarvo
