@@ -188,7 +188,7 @@ protected:
             sheet.setVersion("A");
         });
     }
-    ~CallSheetFileTest() override { QLocale::setDefault(QLocale::system()); }
+    ~CallSheetFileTest() override { QLocale::setDefault(m_locale); }
 
     QByteArray written() {
         const QString path = folder.filePath("callsheet");
@@ -199,6 +199,7 @@ protected:
         return file.readAll();
     }
 
+    QLocale m_locale;  // the default before the test
     CallSheetOutputFixture fixture;
     TempFolder folder;
     QString dayUUID;
