@@ -5,6 +5,7 @@
 #include "app/reports/report_pipeline.h"
 #include "app/shell/dialogs/report_names.h"
 #include "app/stripboard_reports/report_dood_special_equipment.h"
+#include "app/stripboard_reports/report_schedule.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 
@@ -52,7 +53,7 @@ QString printDayOutOfDays(ApplicationServices& services, Production& production,
 }  // namespace
 
 bool StripBoardReportsMenu::isDayRangeReport(int report) {
-    return report == kShootingSchedule || report == kCastDayOutOfDays ||
+    return report == kSchedule || report == kShootingSchedule || report == kCastDayOutOfDays ||
            report == kSpecialEquipmentDayOutOfDays || report == kLocationsSetsDayOutOfDays;
 }
 
@@ -66,6 +67,14 @@ QString StripBoardReportsMenu::print(ApplicationServices& services, Production& 
                                      const StripBoardDay& first, const StripBoardDay& last,
                                      qint64 zoom) {
     switch (report) {
+        case kSchedule:
+            return ReportPipeline::run(services,
+                                       ReportRun{QString::fromLatin1(TRReportSchedule),
+                                                 QStringLiteral("Schedule.pdf"), QString()},
+                                       [&](const MasterReportSettingPtr& settings) {
+                                           return std::make_unique<ReportSchedule>(
+                                               production, board, settings, first, last);
+                                       });
         case kShootingSchedule:
             return ReportActions::printShootingSchedule(services, production, board, first, last);
         case kCastDayOutOfDays:

@@ -19,6 +19,7 @@ class ApplicationServices;
 class StripBoardReportsMenu {
 public:
     enum Report : int {
+        kSchedule = 3,
         kShootingSchedule = 4,
         kCastDayOutOfDays = 5,
         kSpecialEquipmentDayOutOfDays = 6,

@@ -1,0 +1,244 @@
+// Strip rows never cross a page end unless taller than a page; day rows need 16 points left.
+
+#include "app/stripboard_reports/report_schedule.h"
+
+#include "app/reports/report_layout.h"
+#include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/phase_repository.h"
+#include "kestrin/calendar/strip_board_day_record.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/text_measuring.h"
+#include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_scene_repository.h"
+#include "kestrin/strips/strip_schedule_dates.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QTime>
+
+namespace tarvo {
+
+using namespace kestrin;
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::ReportSchedule", text);
+}
+
+qreal textHeight(const QString& text, qreal width, const QFont& font) {
+    return heightForWidth(text, static_cast<float>(width), font);
+}
+
+}  // namespace
+
+ReportSchedule::ReportSchedule(Production& production, const StripBoardPtr& stripBoard,
+                               const MasterReportSettingPtr& settings,
+                               const StripBoardDay& firstDay, const StripBoardDay& lastDay)
+    : BaseReport(production, settings, stripBoard->title(), 1, false),
+      m_production(production),
+      m_stripBoard(stripBoard) {
+    m_phaseTitle = titleForPhaseUUID(production, stripBoard->phaseUUID());
+    if (!stripBoard->calendarUUID().isEmpty()) {
+        if (const auto phase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
+                production, stripBoard->calendarUUID(), stripBoard->phaseUUID())) {
+            m_startDate = phase->startDate();
+        }
+    }
+    gatherRows(firstDay, lastDay);
+    layOutReport();
+}
+
+void ReportSchedule::appendStrip(const QString& stripUUID) {
+    if (const StripPtr strip = getRecordForUUID<Strip>(m_production, stripUUID)) {
+        m_rows.push_back(Row{nullptr, strip, QRectF(), QString()});
+    }
+}
+
+void ReportSchedule::gatherRows(const StripBoardDay& firstDay, const StripBoardDay& lastDay) {
+    RetainedRecords<StripBoardDay> days(m_production);
+    retainStripBoardDaysForStripBoardUUID(m_production, days.list(),
+                                          m_stripBoard->stripBoardUUID());
+    sortWithComparison(days.list(), &sortByPhaseDayNumber);
+    const auto byTime = [this](const StripBoardDayStripPtr& later,
+                               const StripBoardDayStripPtr& earlier) {
+        return sortByScheduledTimeSortOrder(m_production, *later, *earlier) < 0;
+    };
+    bool taking = false;
+    for (size_t index = 0; index < days.list().size(); ++index) {
+        const StripBoardDayPtr& day = days.list()[index];
+        if (!taking && day->stripBoardDayUUID() != firstDay.stripBoardDayUUID()) {
+            if (day->stripBoardDayUUID() == lastDay.stripBoardDayUUID()) {
+                return;
+            }
+            continue;
+        }
+        if (!taking && index == 0) {
+            // The strips at the head of the board stand above its first day.
+            RetainedRecords<StripBoardDayStrip> head(m_production);
+            retainStripBoardDayStripsForStripBoardDayUUID(m_production, head.list(),
+                                                          m_stripBoard->stripBoardUUID());
+            sortStripBoardDayStripListBySortOrder(head.list());
+            for (const auto& placement : head.list()) {
+                appendStrip(placement->stripUUID());
+            }
+        }
+        taking = true;
+        RetainedRecords<StripBoardDayStrip> placements(m_production);
+        retainStripBoardDayStripsForStripBoardDayUUID(m_production, placements.list(),
+                                                      day->stripBoardDayUUID());
+        mergeSort(placements.list(), byTime);
+        if (day->accountingDayNumber() > 0 ||
+            (day->accountingDayNumber() == 0 && !placements.list().empty())) {
+            m_rows.push_back(Row{day, nullptr, QRectF(), QString()});
+        }
+        for (const auto& placement : placements.list()) {
+            appendStrip(placement->stripUUID());
+        }
+        if (day->stripBoardDayUUID() == lastDay.stripBoardDayUUID()) {
+            return;
+        }
+    }
+}
+
+qint64 ReportSchedule::layOutBody(ReportLayout& layout) {
+    const qreal left = leftMargin();
+    const qreal width = printableWidth();
+    const qreal pageSpace = paperHeight() - topMargin() - bottomMargin() - totalHeaderHeight() - 16;
+    qint64 pages = 1;
+    qreal y = topMargin() + totalHeaderHeight();
+    qreal space = pageSpace;
+    const auto newPage = [&] {
+        ++pages;
+        y = paperHeight() * static_cast<qreal>(pages - 1) + topMargin() + totalHeaderHeight();
+        space = pageSpace;
+    };
+    for (Row& row : m_rows) {
+        qreal height = kDayRowHeight;
+        if (row.day) {
+            if (space < kDayRowHeight) {
+                newPage();
+            }
+            row.rect = QRectF(left, y, width, kDayRowHeight);
+        } else {
+            const Strip& strip = *row.strip;
+            const qreal characters =
+                textHeight(characterNumbersInStripUUID(m_production, strip.stripUUID()),
+                           width / 2 - 50, font()) +
+                2;
+            const qreal description = strip.description().isEmpty()
+                                          ? 0.0
+                                          : textHeight(strip.description(), width - 52, font()) + 2;
+            row.participants = participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(
+                m_production, strip.stripUUID(), m_stripBoard->stripBoardUUID());
+            const qreal crew = textHeight(row.participants, width - 52, font());
+            // A character list taller than the title line makes the row as tall as the list.
+            height = characters <= 14 ? characters + description + crew + 2
+                                      : std::max(characters, 14 + description + crew) + 2;
+            if (height > space && space < pageSpace) {
+                newPage();
+            }
+            row.rect = QRectF(left + 52, y, width - 52, height);
+        }
+        y += height;
+        space -= height;
+        if (row.day) {
+            drawDay(layout, row);
+        } else {
+            drawStrip(layout, row);
+        }
+    }
+    return pages;
+}
+
+void ReportSchedule::addHeaderForPage(ReportLayout& layout, qint64 page) {
+    BaseReport::addHeaderForPage(layout, page);
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPointSizeF(12);
+    layout.addText(
+        QRectF(leftMargin(),
+               paperHeight() * static_cast<qreal>(page) + topMargin() + totalHeaderHeight() - 22,
+               printableWidth(), 20),
+        translate("%1 Schedule").arg(m_phaseTitle), bold, Qt::AlignHCenter);
+}
+
+void ReportSchedule::drawDay(ReportLayout& layout, const Row& row) const {
+    const QRectF& rect = row.rect;
+    layout.addStrokeBox(QRectF(rect.x(), rect.y() + 2, rect.width(), rect.height()), 1);
+    const qreal lineHeight = QFontMetricsF(font()).height();
+    const qreal ty = rect.y() + 3 + rect.height() / 2 - lineHeight / 2;
+    const StripBoardDay& day = *row.day;
+    const QString date = m_startDate.isEmpty() ? translate("Unscheduled")
+                                               : localizedShortDateStringWithWeekdayForDays(
+                                                     day.phaseDayNumber(), m_startDate);
+    layout.addText(QRectF(leftMargin() + 2, ty, 200, 12), date, font());
+    const QString number = day.accountingDayNumber() > 0
+                               ? translate("Day %1").arg(day.accountingDayNumber())
+                               : translate("Non-%1 Day").arg(m_phaseTitle);
+    layout.addText(QRectF(paperWidth() - rightMargin() - 20 - 98, ty, 98, 12), number, font(),
+                   Qt::AlignRight);
+}
+
+void ReportSchedule::drawStrip(ReportLayout& layout, const Row& row) const {
+    const Strip& strip = *row.strip;
+    const qreal left = leftMargin();
+    const qreal width = printableWidth();
+    const qreal y = row.rect.y();
+    const qreal h = row.rect.height();
+    if (strip.stripType() == 2) {
+        layout.addText(QRectF(left + 2, y + 2, width - 2, 12), strip.title(), boldFont(),
+                       Qt::AlignHCenter);
+        return;
+    }
+    if (strip.stripType() != 1 && strip.stripType() != 3) {
+        return;
+    }
+    if (!strip.scheduledTime().isEmpty()) {
+        layout.addText(QRectF(left + 2, y + 2, 70, 12),
+                       translate("%1 to").arg(localizedTimeFromDate(strip.scheduledTime())),
+                       font());
+        const QTime start = QTime::fromString(strip.scheduledTime(), QStringLiteral("HH:mm:ss"));
+        if (start.isValid()) {
+            layout.addText(QRectF(left + 2, y + 14, 50, 10),
+                           localizedTimeFromDate(start.addSecs(strip.durationMinutes() * 60)
+                                                     .toString(QStringLiteral("HH:mm:ss"))),
+                           font());
+        }
+    }
+    QString title = strip.title();
+    if (m_production.productionType() == 2 &&
+        settingValueForKey(m_production, QString::fromLatin1(TRIncludeEpisodeNumberInSeries)) ==
+            QStringLiteral("Y")) {
+        title += QStringLiteral(" (%1)").arg(episodeNumber(m_production, strip));
+    }
+    RetainedRecords<StripScene> scenes(m_production);
+    retainStripScenesForStripUUID(m_production, scenes.list(), strip.stripUUID());
+    if (!scenes.list().empty()) {
+        title += (scenes.list().size() == 1 ? QStringLiteral(" - %1") : QStringLiteral(" - %1 *"))
+                     .arg(stripSceneHeadingShort(m_production, strip));
+    }
+    layout.addText(QRectF(left + 52, y + 2, width - 52, 12), title, boldFont());
+    layout.addText(QRectF(left + width / 2 + 20, y + 2, width / 2, h), translate("Chars:"),
+                   boldFont());
+    layout.addText(QRectF(left + width / 2 + 50, y + 2, width / 2 - 50, h),
+                   characterNumbersInStripUUID(m_production, strip.stripUUID()), font());
+    qreal description = 0;
+    if (!strip.description().isEmpty()) {
+        layout.addText(QRectF(left + 52, y + 14, width - 52, h - 12), strip.description(), font());
+        description = textHeight(strip.description(), width - 52, font()) + 2;
+    }
+    layout.addText(QRectF(left + 52, y + 14 + description, width - 52, h - 12), row.participants,
+                   font());
+}
+
+}  // namespace tarvo

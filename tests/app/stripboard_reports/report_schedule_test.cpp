@@ -1,0 +1,88 @@
+// Tests of the schedule report on a real file: the head strips first when the range starts at
+// the board's first day, a day off listed only with strips, "Unscheduled" and the day number on a
+// board without a calendar, the strips of a day by start time, and the phase in the page title.
+
+#include "app/stripboard_reports/report_schedule.h"
+#include "app/reports/report_layout.h"
+#include "app/shell/dialogs/report_page_settings.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/settings/master_report_settings.h"
+#include "support/app/temporary_home.h"
+#include "support/files/strips_fixture.h"
+
+#include <gtest/gtest.h>
+#include <QPageLayout>
+#include <QPrinter>
+
+namespace tarvo {
+namespace {
+
+using namespace kestrin;
+
+class ReportScheduleTest : public ::testing::Test {
+protected:
+    ReportScheduleTest() {
+        ReportPageSettings::sharedPrintInfo().setPageLayout(
+            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                        QPageLayout::Point));
+        m_board = f.addBoard(QStringLiteral("Plain"), f.mainUnitUUID, QString());
+    }
+    QString day(qint64 phaseDay, qint64 accounting) {
+        const QString key = f.addDay(m_board, phaseDay);
+        f.file().execute(
+            "UPDATE tblStripBoardDay SET AccountingDayNumber = ? WHERE "
+            "StripBoardDayUUID = ?",
+            {QString::number(accounting), key});
+        return key;
+    }
+    // Row texts: "day:<n>" or the strip's title.
+    QStringList rows(const ReportSchedule& report) {
+        QStringList texts;
+        for (const auto& row : report.rows()) {
+            texts.append(row.day ? QStringLiteral("day:%1").arg(row.day->phaseDayNumber())
+                                 : row.strip->title());
+        }
+        return texts;
+    }
+    StripBoardDayPtr record(const QString& key) {
+        return getRecordForUUID<StripBoardDay>(f.production(), key);
+    }
+
+    test::TemporaryHome home;
+    test::StripsFixture f;
+    QString m_board;
+};
+
+TEST_F(ReportScheduleTest, HeadStripsDaysOffWithStripsAndStripsByStartTime) {
+    const QString first = day(1, 1);
+    day(2, 0);
+    const QString third = day(3, 0);
+    f.place(f.addStrip(QStringLiteral("Head"))->stripUUID(), m_board, 1);
+    const auto late = f.addStrip(QStringLiteral("Late"));
+    ASSERT_TRUE(late->setScheduledTime(QStringLiteral("10:00:00")));
+    ASSERT_TRUE(late->save());
+    f.place(late->stripUUID(), first, 1);
+    f.place(f.addStrip(QStringLiteral("Untimed"))->stripUUID(), first, 2);
+    f.place(f.addStrip(QStringLiteral("Off"))->stripUUID(), third, 1);
+    const auto board = getRecordForUUID<StripBoard>(f.production(), m_board);
+    const ReportSchedule report(f.production(), board, newMasterReportSetting(), *record(first),
+                                *record(third));
+    EXPECT_EQ(rows(report), (QStringList{"Head", "day:1", "Untimed", "Late", "day:3", "Off"}));
+    EXPECT_TRUE(report.layout().findText(QStringLiteral("Production Schedule")));
+    EXPECT_EQ(report.layout().findTexts(QStringLiteral("Unscheduled")).size(), 2u);
+    EXPECT_TRUE(report.layout().findText(QStringLiteral("Day 1")));
+    EXPECT_TRUE(report.layout().findText(QStringLiteral("Non-Production Day")));
+    EXPECT_EQ(report.pageCount(), 1);
+
+    // A range from the third day leaves the head strips out; an inverted one is empty.
+    const ReportSchedule later(f.production(), board, newMasterReportSetting(), *record(third),
+                               *record(third));
+    EXPECT_EQ(rows(later), (QStringList{"day:3", "Off"}));
+    const ReportSchedule inverted(f.production(), board, newMasterReportSetting(), *record(third),
+                                  *record(first));
+    EXPECT_TRUE(inverted.rows().empty());
+    EXPECT_EQ(inverted.pageCount(), 1);
+}
+
+}  // namespace
+}  // namespace tarvo
