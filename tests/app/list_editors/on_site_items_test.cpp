@@ -15,6 +15,7 @@
 #include "support/files/production_file.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -138,6 +139,7 @@ TEST(OnSiteItemsList, ADragRenumbersAndAnnouncesOnlyTheProductionList) {
     OnSiteFixture f;
     auto view = f.editor();
     auto& model = view->model();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     std::unique_ptr<QMimeData> drag(model.mimeData({model.index(0)}));
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->text(), QStringLiteral("OnSiteItem:gen"));

@@ -14,6 +14,7 @@
 #include "support/locale_guard.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +114,8 @@ TEST(CallSheetDepartmentalItemsPane, ItemsMoveOnlyWithinTheirDepartment) {
         ItemsFixture f;
         f.host.show(f.pane);
         auto* model = f.pane.model();
+        QAbstractItemModelTester tester(model,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
         const int from = f.pane.rows()->rowOfItem(QLatin1String(c.item));
         std::unique_ptr<QMimeData> drag(model->mimeData({model->index(from)}));
         ASSERT_TRUE(drag);

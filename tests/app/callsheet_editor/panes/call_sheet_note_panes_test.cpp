@@ -17,6 +17,7 @@
 #include "support/locale_guard.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -175,6 +176,7 @@ TEST(CallSheetNoteListView, ADragIsTakenOnlyByTheListThatWroteIt) {
     host.show(pane);
     auto& front = pane.list(CallSheetHeaderFooterPane::HeaderFront)->model();
     auto& back = pane.list(CallSheetHeaderFooterPane::HeaderBack)->model();
+    QAbstractItemModelTester tester(&front, QAbstractItemModelTester::FailureReportingMode::Fatal);
     std::unique_ptr<QMimeData> drag(front.mimeData({front.index(1)}));
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->text(), QStringLiteral("HeaderNoteFront:f1"));

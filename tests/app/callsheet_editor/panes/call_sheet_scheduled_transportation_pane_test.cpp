@@ -13,6 +13,7 @@
 #include "support/locale_guard.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
 #include <QPushButton>
 #include <QTableView>
 
@@ -82,6 +83,8 @@ TEST(CallSheetScheduledTransportationPane, AChangedTimeMovesItsRowAndAnUnreadabl
         CallSheetScheduledTransportationPane pane;
         f.host.show(pane);
         auto* model = pane.model();
+        QAbstractItemModelTester tester(model,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
         const QModelIndex nineTime = model->index(2, TransportationRowDelegate::TimeColumn);
         EXPECT_EQ(model->data(nineTime, Qt::DisplayRole).toString(),
                   CallSheetTimeField::shownTime(QStringLiteral("09:00:00")));
