@@ -11,6 +11,7 @@
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_shared_extra_type_repository.h"
 #include "kestrin/cast/actor_character_texts.h"
 #include "kestrin/cast/actor_day_status.h"
 #include "kestrin/cast/actor_record.h"
@@ -20,22 +21,29 @@
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
+#include "kestrin/daily_schedule/scheduled_extra_actor_repository.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/extra_type.h"
 #include "kestrin/records/report_pickup.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_extra.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/strips/strip_extra_repository.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QFontMetricsF>
+#include <QTime>
 #include <cmath>
 
 namespace tarvo {
@@ -588,9 +596,237 @@ void ReportCallSheet::addCast(Pass& pass) const {
         pass.y += 8 * s + 1;
         pass.space -= 8 * s + 1;
     }
+    const qreal castEnd = trunc(pass.y);
     if (16 * s > pass.space) {
         beginPage(pass);
     }
+    addBackground(pass, castEnd);
+}
+
+// The stand-ins, photo doubles and background fill the left half and the special requirements
+// the right half, each breaking onto the next page on its own. Every entry checks its room, and
+// the first entry of a fresh page is always drawn, so nothing can loop.
+void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
+    const qreal s = m_scale;
+    const qreal w = pass.width;
+    const qreal half = w / 2.0;
+    const qreal x = pass.x;
+    kestrin::Production& owner = *production();
+    const QString& dayUUID = m_content->day().stripBoardDayUUID();
+    const QRectF band(x, pass.y - 1, w, 9 * s);
+    pass.layout->addFillBox(band, QColor(Qt::lightGray));
+    pass.layout->addStrokeBox(band, 1.0);
+    const qreal top = s == 1.0 ? pass.y : pass.y - 2;
+    const QFont heading = font(6 * s, true);
+    pass.layout->addText(QRectF(x + 4, top, half, 9 * s),
+                         localized("STAND INS / PHOTO DOUBLES / BACKGROUND"), heading);
+    pass.layout->addText(QRectF(x + half - 40 * s, top, 40 * s, 9 * s), localized("RDY"), heading,
+                         Qt::AlignHCenter);
+    pass.layout->addText(QRectF(x + half - 80 * s, top, 40 * s, 9 * s), localized("RPT"), heading,
+                         Qt::AlignHCenter);
+    pass.layout->addText(QRectF(x + half - 120 * s, top, 40 * s, 9 * s), localized("LV"), heading,
+                         Qt::AlignHCenter);
+    pass.layout->addText(QRectF(x + half, top, printableWidth() * s * 0.5, 9 * s),
+                         localized("SPECIAL REQUIREMENTS"), heading, Qt::AlignHCenter);
+    pass.y += 9 * s;
+    pass.space -= 9 * s;
+
+    const auto& left = m_content->background();
+    const auto& right = m_content->requirements();
+    std::size_t leftIndex = 0;
+    std::size_t rightIndex = 0;
+    qreal l = trunc(pass.y);
+    qreal leftSpace = trunc(pass.space);
+    qreal r = l;
+    qreal rightSpace = leftSpace;
+    QString previousScenes;
+    qint64 extrasCast = 0;
+    qint64 sagCast = 0;
+    const QFont text = font(6 * s);
+    const auto readyLess = [](const QString& ready, qint64 minutes) {
+        const std::optional<int> seconds = CompressedTime::secondsOfDay(ready);
+        if (!seconds) {
+            return QString();
+        }
+        const qint64 wrapped = ((*seconds - minutes * 60) % CompressedTime::kSecondsPerDay +
+                                CompressedTime::kSecondsPerDay) %
+                               CompressedTime::kSecondsPerDay;
+        return kestrin::localizedTimeFromDate(QTime::fromMSecsSinceStartOfDay(int(wrapped * 1000))
+                                                  .toString(QStringLiteral("HH:mm:ss")));
+    };
+    while (leftIndex < left.size() || rightIndex < right.size()) {
+        bool leftFresh = true;
+        while (leftIndex < left.size()) {
+            const auto& entry = left[leftIndex];
+            qreal height = 8 * s;
+            const kestrin::Note* note = nullptr;
+            kestrin::NotePtr held;
+            if (const auto* callSheetNote = std::get_if<kestrin::CallSheetNotePtr>(&entry)) {
+                held =
+                    kestrin::getRecordForUUID<kestrin::Note>(owner, (*callSheetNote)->noteUUID());
+            } else if (const auto* rowNote = std::get_if<kestrin::NotePtr>(&entry)) {
+                held = *rowNote;
+            }
+            note = held.get();
+            if (std::holds_alternative<kestrin::CallSheetNotePtr>(entry) ||
+                std::holds_alternative<kestrin::NotePtr>(entry)) {
+                height = noteHeight(note, trunc(w / 3)) + 1;
+            }
+            if (height > leftSpace && !leftFresh) {
+                break;
+            }
+            leftFresh = false;
+            if (std::holds_alternative<kestrin::CallSheetNotePtr>(entry)) {
+                addNoteBox(pass, QRectF(x + 1, l, half - 3, height - 1), note, Qt::AlignLeft);
+            } else if (std::holds_alternative<kestrin::NotePtr>(entry)) {
+                addNoteBox(pass, QRectF(x + 1, l + 1, half - 3, height - 1), note, Qt::AlignLeft);
+            } else if (const auto* title = std::get_if<QString>(&entry)) {
+                pass.layout->addText(QRectF(x + 2, l + 1, half - 2, 8 * s),
+                                     localized(title->toLatin1().constData()), font(6 * s, true));
+            } else {
+                const qreal ready = x + 2 + half - 40 * s;
+                const auto times = [&](const QString& rowText, const QString& readyText,
+                                       const QString& reportText, const QString& leaveText) {
+                    pass.layout->addText(QRectF(x + 2, l, 200 * s, 8 * s), rowText, text);
+                    pass.layout->addText(QRectF(ready, l, 40 * s, 8 * s), readyText, text,
+                                         Qt::AlignHCenter);
+                    pass.layout->addText(QRectF(ready - 40 * s, l, 40 * s, 8 * s), reportText, text,
+                                         Qt::AlignHCenter);
+                    pass.layout->addText(QRectF(ready - 80 * s, l, 40 * s, 8 * s), leaveText, text,
+                                         Qt::AlignHCenter);
+                };
+                if (const auto* group = std::get_if<CallSheetContent::GroupedTimes>(&entry)) {
+                    const QString readyText = kestrin::localizedTimeFromDate(group->readyTime);
+                    times(group->numbers, readyText != group->reportTime ? readyText : QString(),
+                          group->reportTime,
+                          group->leaveTime != group->reportTime ? group->leaveTime : QString());
+                } else if (const auto* time = std::get_if<kestrin::ScheduledExtraTimePtr>(&entry)) {
+                    const kestrin::ScheduledExtraTime& row = **time;
+                    times(QStringLiteral("%1 - %2").arg(row.quantity()).arg(row.notes()),
+                          kestrin::localizedTimeFromDate(row.readyTime()),
+                          row.reportPickupMinutes() > 0
+                              ? readyLess(row.readyTime(), row.reportPickupMinutes())
+                              : QString(),
+                          row.leaveMinutes() > 0
+                              ? readyLess(row.readyTime(),
+                                          row.reportPickupMinutes() + row.leaveMinutes())
+                              : QString());
+                } else if (const auto* extra = std::get_if<kestrin::ScheduledExtraPtr>(&entry)) {
+                    const auto type = kestrin::getRecordForUUID<kestrin::ExtraType>(
+                        owner, (*extra)->extraTypeUUID());
+                    kestrin::RetainedRecords<kestrin::Strip> strips(owner);
+                    kestrin::retainStripsForStripBoardDayUUIDForExtraTypeUUID(
+                        owner, strips.list(), dayUUID, (*extra)->extraTypeUUID());
+                    QStringList scenes;
+                    for (const auto& dayStrip : m_content->strips()) {
+                        if (kestrin::listContainsUUID(strips.list(), dayStrip->stripUUID())) {
+                            scenes << dayStrip->title();
+                        }
+                    }
+                    qint64 required = 0;
+                    for (const auto& strip : strips) {
+                        kestrin::RetainedRecords<kestrin::StripExtra> needs(owner);
+                        kestrin::retainStripExtrasForStripUUIDForExtraTypeUUID(
+                            owner, needs.list(), strip->stripUUID(), (*extra)->extraTypeUUID());
+                        if (!needs.empty()) {
+                            required = std::max(required, needs.front()->quantityRequired());
+                        }
+                    }
+                    const qint64 cast = kestrin::totalActorsCastForScheduledExtraUUID(
+                        owner, (*extra)->scheduledExtraUUID());
+                    const qint64 sag = kestrin::totalSAGActorsCastForScheduledExtraUUID(
+                        owner, (*extra)->scheduledExtraUUID());
+                    extrasCast += cast;
+                    sagCast += sag;
+                    const QString scenesText = scenes.join(QLatin1Char(','));
+                    if (scenesText != previousScenes) {
+                        pass.layout->addText(QRectF(x + 2, l, 50 * s, 8 * s), scenesText, text);
+                    }
+                    pass.layout->addText(
+                        QRectF(x + 2 + 50 * s, l, 50 * s, 8 * s),
+                        sag >= 1 ? QStringLiteral("%1-%2(%3)").arg(required).arg(cast).arg(sag)
+                                 : QStringLiteral("%1-%2").arg(required).arg(cast),
+                        text, Qt::AlignHCenter);
+                    QString typeTitle = type ? type->title() : QString();
+                    const QString sharing =
+                        kestrin::sharingExtraTypeUUIDWithExtraTypesInStripBoardDayUUID(
+                            owner, (*extra)->extraTypeUUID(), dayUUID);
+                    if (!sharing.isEmpty()) {
+                        typeTitle = QStringLiteral("%1 %2").arg(typeTitle, sharing);
+                    }
+                    pass.layout->addText(QRectF(x + 2 + 100 * s, l, 0.187 * w, 8 * s), typeTitle,
+                                         text);
+                    previousScenes = scenesText;
+                }
+            }
+            l += height;
+            leftSpace -= height;
+            ++leftIndex;
+        }
+        const std::size_t rightPageStart = rightIndex;
+        bool rightFresh = true;
+        while (rightIndex < right.size()) {
+            const auto& entry = right[rightIndex];
+            if (const auto* department = std::get_if<kestrin::ScheduledDepartmentPtr>(&entry)) {
+                if (16 * s > rightSpace && !rightFresh) {
+                    break;
+                }
+                if (rightIndex > rightPageStart) {
+                    pass.layout->addLine(QPointF(x + half, r),
+                                         QPointF(paperWidth() - rightMargin() * s, r), 1.0);
+                }
+                const auto record = kestrin::getRecordForUUID<kestrin::Department>(
+                    owner, (*department)->departmentUUID());
+                pass.layout->addText(QRectF(x + half + 2, r, 100 * s, 8 * s),
+                                     record ? record->title() : QString(), font(6 * s, true));
+                r += 8 * s;
+                rightSpace -= 8 * s;
+            } else {
+                const auto& line = std::get<CallSheetContent::StripElements>(entry);
+                const qreal height =
+                    trunc(qreal(kestrin::heightInWidth(line.elements, float(half - 50 * s), text)));
+                pass.layout->addText(QRectF(x + half + 2, r, 50 * s, 8 * s), line.strip->title(),
+                                     fitted(line.strip->title(), 6 * s, trunc(50 * s), false));
+                pass.layout->addText(QRectF(x + half + 2 + 50 * s, r, half - 50 * s, height),
+                                     line.elements, text);
+                r += height;
+                rightSpace -= height;
+            }
+            rightFresh = false;
+            ++rightIndex;
+        }
+        if (leftIndex >= left.size() && rightIndex >= right.size()) {
+            break;
+        }
+        const qreal lower = std::max(l, r);
+        addVerticalLine(pass, paperWidth() * s / 2.0, pass.y, lower - pass.y);
+        beginPage(pass);
+        l = r = trunc(pass.y);
+        leftSpace = rightSpace = trunc(pass.space);
+    }
+    const QString totals = QStringLiteral("Extras: %1   SAG: (%2)   NS: %3")
+                               .arg(extrasCast)
+                               .arg(sagCast)
+                               .arg(extrasCast - sagCast);
+    if (l >= r) {
+        const qreal line = trunc(l);
+        const qreal lineTop = s == 1.0 ? line + 9 * s : line + 9 * s - 2;
+        pass.layout->addText(QRectF(x + 2, lineTop, half, 9 * s), localized("TOTALS:"), heading);
+        pass.layout->addText(QRectF(x + 2 + 86 * s, lineTop, half, 9 * s), totals, heading);
+        addVerticalLine(pass, x + half, pass.y, line + 18 * s + 1 - pass.y);
+        pass.y = trunc(line + 18 * s);
+        pass.space = trunc(leftSpace - 18 * s);
+    } else {
+        pass.layout->addText(QRectF(x, r - 9 * s, half, 9 * s), localized("TOTALS:"), heading);
+        pass.layout->addText(QRectF(x + 86 * s, r - 9 * s, half, 9 * s), totals, heading);
+        addVerticalLine(pass, x + half, pass.y, r + 1 - pass.y);
+        pass.y = r;
+        pass.space = rightSpace;
+    }
+    // The section's side rules start where the cast table ended, on this page or the one before.
+    const qreal from = std::max(sectionTop, paperHeight() * qreal(pass.page));
+    addVerticalLine(pass, x + 1, from, pass.y - from);
+    addVerticalLine(pass, x + 1 + w, from, pass.y - from);
 }
 
 void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& entry,

@@ -45,6 +45,7 @@ private:
     void addAdvanceSchedule(Pass& pass) const;
     void addCast(Pass& pass) const;
     void addCastRow(Pass& pass, const CallSheetContent::CastEntry& entry, bool last) const;
+    void addBackground(Pass& pass, qreal sectionTop) const;
     // A note's height in a width: its text wrapped in the note font, plus 2.
     qreal noteHeight(const kestrin::Note* note, qreal width) const;
     void addNoteBox(Pass& pass, const QRectF& box, const kestrin::Note* note,

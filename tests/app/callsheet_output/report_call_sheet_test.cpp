@@ -8,9 +8,17 @@
 #include "kestrin/records/actor.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/character.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/extra_type.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/scheduled_actor.h"
+#include "kestrin/records/scheduled_department.h"
+#include "kestrin/records/scheduled_extra.h"
+#include "kestrin/records/scheduled_extra_time.h"
 #include "kestrin/records/strip_character.h"
+#include "kestrin/records/strip_department_element.h"
+#include "kestrin/records/strip_extra.h"
 #include "kestrin/settings/master_report_settings.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "support/temp_folder.h"
@@ -187,6 +195,78 @@ TEST_F(ReportCallSheetTest, CastRowsWithEarlyMakeupInRedAndUncastCharacters) {
     EXPECT_TRUE(inOrder(text, {"Total Pages:", "STAT", "PART OF", "READY"}));
     EXPECT_TRUE(text.contains("Eeva Lind"));
     EXPECT_TRUE(text.contains("GUARD (not cast)"));
+}
+
+TEST_F(ReportCallSheetTest, BackgroundBesideSpecialRequirementsBreakingPagesWithTotals) {
+    addStrips(1);
+    const QString stripUUID = fixture.file().queryText(
+        "SELECT StripUUID FROM tblStripBoardDayStrip WHERE "
+        "StripBoardDayUUID = ?",
+        {dayUUID});
+    const QString actor = fixture.add<Actor>([](Actor& row) { row.setFirstName("Eeva"); });
+    const QString character = fixture.add<Character>([&](Character& row) {
+        row.setCharacterNumber("4");
+        row.setActorUUID(actor);
+    });
+    fixture.add<StripCharacter>([&](StripCharacter& link) {
+        link.setStripUUID(stripUUID);
+        link.setCharacterUUID(character);
+    });
+    const QString call = fixture.add<ScheduledActor>([&](ScheduledActor& row) {
+        row.setStripBoardDayUUID(dayUUID);
+        row.setActorUUID(actor);
+        row.setShootDayActorType(1);
+    });
+    fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
+        time.setScheduledExtraUUID(call);
+        time.setSpecialtyType(1);
+        EXPECT_TRUE(time.setReadyTime("07:00:00"));
+        time.setReportPickupMinutes(30);
+    });
+    // Enough background types to run the left half onto a second page.
+    for (int index = 0; index < 120; ++index) {
+        const QString type = fixture.add<ExtraType>(
+            [&](ExtraType& row) { row.setTitle(QStringLiteral("Type %1").arg(index)); });
+        fixture.add<StripExtra>([&](StripExtra& need) {
+            need.setStripUUID(stripUUID);
+            need.setExtraTypeUUID(type);
+            need.setQuantityRequired(index + 1);
+        });
+        fixture.add<ScheduledExtra>([&](ScheduledExtra& extra) {
+            extra.setStripBoardDayUUID(dayUUID);
+            extra.setExtraTypeUUID(type);
+        });
+    }
+    const QString effects = fixture.addDepartment("Special Effects", 1);
+    const QString section = fixture.addStripDepartment(stripUUID, effects);
+    const QString smoke = fixture.add<Element>([](Element& row) { row.setTitle("Smoke"); });
+    fixture.add<StripDepartmentElement>([&](StripDepartmentElement& row) {
+        row.setStripDepartmentUUID(section);
+        row.setElementUUID(smoke);
+        row.setIncludeOnCallSheetFlag(1);
+    });
+    fixture.add<ScheduledDepartment>([&](ScheduledDepartment& block) {
+        block.setStripBoardDayUUID(dayUUID);
+        block.setDepartmentUUID(effects);
+    });
+
+    const auto sheet = report(0);
+    ASSERT_GE(sheet->pageCount(), 2);
+    const QStringList first = sheet->layout().textsOnPage(0);
+    EXPECT_TRUE(first.contains("STAND-INS #"));
+    EXPECT_TRUE(first.contains("BACKGROUND"));
+    EXPECT_TRUE(first.contains("SPECIAL REQUIREMENTS"));
+    EXPECT_TRUE(first.contains("Special Effects"));
+    EXPECT_TRUE(first.contains("Smoke"));
+    QStringList all;
+    for (qint64 page = 0; page < sheet->pageCount(); ++page) {
+        all << sheet->layout().textsOnPage(page);
+    }
+    EXPECT_TRUE(all.contains("Type 119"));
+    EXPECT_TRUE(all.contains("120-0"));
+    EXPECT_TRUE(all.contains("Extras: 0   SAG: (0)   NS: 0"));
+    EXPECT_TRUE(inOrder(printed(*sheet, "background"),
+                        {"CAST", "STAND-INS #", "BACKGROUND", "Type 0", "Type 119", "TOTALS:"}));
 }
 
 // The first advance day shows the crew call this day announces for it; later days their own.
