@@ -26,8 +26,13 @@ bool NewCharactersModel::setData(const QModelIndex& index, const QVariant& value
     if (!character || role != SeriesWideRole) {
         return false;
     }
+    const QString before = character->episodeUUID();
     character->setEpisodeUUID(value.toBool() ? QString() : m_episodeUUID);
-    character->save();
+    if (!character->save()) {
+        // The row keeps showing what is stored.
+        character->setEpisodeUUID(before);
+        return false;
+    }
     Q_EMIT dataChanged(index, index);
     return true;
 }

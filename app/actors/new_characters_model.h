@@ -20,6 +20,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // SeriesWideRole: true makes the character series-wide, false the episode's; saved at once.
+    // False, with the character as it was, when the save failed.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:

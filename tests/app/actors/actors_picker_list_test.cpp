@@ -1,8 +1,11 @@
 // The actors list as a picker on a real production and master file: the production's actors of
 // the picked type whose last name begins with the search text, and with the lock open the saved
-// actors whose full name holds it, a saved actor already in the production listed once.
+// actors whose full name holds it, a saved actor already in the production listed once; the
+// new-characters list's choice saved, or left as stored when the save fails.
 
 #include "app/actors/actors_picker_list.h"
+#include "app/actors/new_characters_model.h"
+#include "kestrin/core/repository.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
 
@@ -46,6 +49,31 @@ TEST(ActorsPickerList, SearchAndTheSavedActors) {
     EXPECT_EQ(texts(list).count(QStringLiteral("Saari, Eeva")), 1);
     EXPECT_FALSE(texts(list).contains(QStringLiteral("Saari, Eeva (saved)")));
     EXPECT_TRUE(texts(list).contains(QStringLiteral("Virta, Pia (saved)")));
+}
+
+}  // namespace
+}  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+TEST(NewCharactersModel, AChoiceIsSavedOrLeftAsStored) {
+    test::ProductionFile file;
+    file.execute(
+        "INSERT INTO tblCharacter (CharacterUUID, CharacterNumber, CharacterName, EpisodeUUID, "
+        "DeletedFlag) VALUES ('c', '1', 'ANNA', '', 0)");
+    kestrin::RecordList<kestrin::Character> characters{
+        kestrin::getRecordForUUID<kestrin::Character>(file.production(), "c"),
+        std::make_shared<kestrin::Character>()};  // never stored: its save fails
+    ASSERT_TRUE(characters.front());
+    NewCharactersModel model;
+    model.setEpisodeUUID(QStringLiteral("ep"));
+    model.setRecords(&characters);
+    EXPECT_TRUE(model.setData(model.index(0, 0), false, NewCharactersModel::SeriesWideRole));
+    EXPECT_EQ(file.queryText("SELECT EpisodeUUID FROM tblCharacter WHERE CharacterUUID = 'c'"),
+              QStringLiteral("ep"));
+    EXPECT_FALSE(model.setData(model.index(1, 0), false, NewCharactersModel::SeriesWideRole));
+    EXPECT_TRUE(model.data(model.index(1, 0), NewCharactersModel::SeriesWideRole).toBool());
 }
 
 }  // namespace
