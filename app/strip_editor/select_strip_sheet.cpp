@@ -37,8 +37,12 @@ QVariant DeletedStripsModel::data(const QModelIndex& index, int role) const {
     if (role == ScenesRole) {
         // A deleted strip's scene links went with it.
         kestrin::RetainedRecords<kestrin::StripScene> links(*m_production);
-        kestrin::retainDeletedStripScenesForStripUUID(*m_production, links.list(),
-                                                      strip->stripUUID());
+        if (strip->deletedFlag() != 0) {
+            kestrin::retainDeletedStripScenesForStripUUID(*m_production, links.list(),
+                                                          strip->stripUUID());
+        } else {
+            kestrin::retainStripScenesForStripUUID(*m_production, links.list(), strip->stripUUID());
+        }
         QStringList numbers;
         for (const auto& link : links) {
             if (const auto scene =
@@ -111,10 +115,17 @@ void SelectStripSheet::refreshView() {
     m_model.setRecords(nullptr);
     kestrin::releaseRecords(m_production, m_strips, false);
     m_strips.clear();
-    kestrin::retainDeletedStrips(m_production, m_strips);
+    const bool recovering = m_sameAsStripUUID.isEmpty();
+    if (recovering) {
+        kestrin::retainDeletedStrips(m_production, m_strips);
+    } else {
+        kestrin::retainStripsWithSameSceneLocationAsStripUUIDForExtraTypeUUID(
+            m_production, m_strips, m_sameAsStripUUID, m_extraTypeUUID);
+    }
     kestrin::sortWithComparison(m_strips, kestrin::sortByStripTitle);
+    // Offered copies start ticked; deleted strips start unticked.
     for (const auto& strip : m_strips) {
-        strip->setSelected(false);
+        strip->setSelected(!recovering);
     }
     m_model.setRecords(&m_strips);
 }

@@ -1,6 +1,7 @@
-// The strip picker in its recovery mode: every deleted strip of the production, by title, each
-// with the scenes it carried and a tick; a click on a row ticks or unticks it, and Save hands the
-// ticked strips to the opener.
+// The strip picker: in its recovery mode every deleted strip of the production, by title, each
+// with the scenes it carried, unticked; in its same-set mode the other strips sharing a set with
+// a strip that lack an extra type, ticked. A click on a row ticks or unticks it, and Save hands
+// the ticked strips to the opener.
 
 #pragma once
 
@@ -58,7 +59,14 @@ public:
     ~SelectStripSheet() override;
 
     void setDelegate(SelectStripViewDelegate* delegate) { m_delegate = delegate; }
-    // Lists the deleted strips, none ticked.
+    // Instead of the deleted strips: the other strips sharing a set with the strip that lack the
+    // extra type, to copy a new extra to.
+    void setSameSet(const QString& sameAsStripUUID, const QString& extraTypeUUID) {
+        m_sameAsStripUUID = sameAsStripUUID;
+        m_extraTypeUUID = extraTypeUUID;
+    }
+    const QString& extraTypeUUID() const { return m_extraTypeUUID; }
+    // Lists the deleted strips, none ticked; or the strips of the same set, all ticked.
     void refreshView();
     // Ticks or unticks the strip of the row.
     void toggleRow(int row);
@@ -76,6 +84,8 @@ private:
     DeletedStripsModel m_model;
     QListView* m_tvStrips = nullptr;
     SelectStripViewDelegate* m_delegate = nullptr;
+    QString m_sameAsStripUUID;
+    QString m_extraTypeUUID;
 };
 
 }  // namespace tarvo

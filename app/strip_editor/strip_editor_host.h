@@ -63,6 +63,9 @@ public:
     virtual void editCharacter(const kestrin::StripCharacterPtr& stripCharacter) = 0;
     virtual void addExtra(const kestrin::RecordList<kestrin::StripExtra>& current) = 0;
     virtual void editExtra(const kestrin::StripExtraPtr& stripExtra) = 0;
+    // The extra sheet's Save, its fields checked (and an existing extra saved): the editor
+    // inserts a new extra, tells the views, and offers the extra to the other strips of the set.
+    virtual void saveStripExtra(const kestrin::StripExtraPtr& stripExtra) = 0;
 };
 
 // The breakdown tab (index 0): the strip's characters, extras and departments.

@@ -413,6 +413,22 @@ bool addCharactersToScenes(kestrin::Production& production,
     return true;
 }
 
+bool copyStripExtraToStrips(kestrin::Production& production, const kestrin::StripExtra& extra,
+                            const kestrin::RecordList<kestrin::Strip>& strips) {
+    kestrin::Transaction transaction(production.database());
+    bool written = true;
+    for (const auto& strip : strips) {
+        kestrin::StripExtra copy;
+        copy.setStripUUID(strip->stripUUID());
+        copy.setExtraTypeUUID(extra.extraTypeUUID());
+        copy.setQuantityRequired(extra.quantityRequired());
+        copy.setPrepMinutes(extra.prepMinutes());
+        copy.setNotes(extra.notes());
+        written = written && copy.insertIntoDatabase(production, true);
+    }
+    return finish(transaction, written, {}, production);
+}
+
 kestrin::StripPtr copyStripOffBoard(kestrin::Production& production, const kestrin::Strip& strip) {
     auto copy = kestrin::newStripPartedForSceneFromStripUUIDInStripBoardUUID(
         production, strip.stripUUID(), QString());

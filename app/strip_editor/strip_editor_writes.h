@@ -13,6 +13,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/records/strip_extra.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,11 @@ bool charactersMissingFromScenes(kestrin::Production& production,
 bool addCharactersToScenes(kestrin::Production& production,
                            const kestrin::RecordList<kestrin::Scene>& scenes,
                            const kestrin::RecordList<kestrin::Character>& characters);
+
+// A new extra of each strip with the type, required number, preparation minutes and notes of the
+// extra given.
+bool copyStripExtraToStrips(kestrin::Production& production, const kestrin::StripExtra& extra,
+                            const kestrin::RecordList<kestrin::Strip>& strips);
 
 // A copy of the strip on no board (a further part of its scenes); none when it failed.
 kestrin::StripPtr copyStripOffBoard(kestrin::Production& production, const kestrin::Strip& strip);

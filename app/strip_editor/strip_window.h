@@ -11,6 +11,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/routed_window.h"
+#include "app/strip_editor/select_strip_sheet.h"
 #include "app/strip_editor/strip_editor_host.h"
 #include "app/strip_editor/strip_header_rules.h"
 #include "app/strip_editor/strip_pick_list_sheet.h"
@@ -23,6 +24,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -44,7 +46,8 @@ class StripWindow : public QWidget,
                     public AlertViewControllerDelegate,
                     public StripEditorHost,
                     public LocationsViewSelectDelegate,
-                    public StripPickListDelegate {
+                    public StripPickListDelegate,
+                    public SelectStripViewDelegate {
     Q_OBJECT
 
 public:
@@ -154,6 +157,13 @@ public:
     void editCharacter(const kestrin::StripCharacterPtr& stripCharacter) override;
     void addExtra(const kestrin::RecordList<kestrin::StripExtra>& current) override;
     void editExtra(const kestrin::StripExtraPtr& stripExtra) override;
+    void saveStripExtra(const kestrin::StripExtraPtr& stripExtra) override;
+    // Offers the extra just saved to the other strips of the set that lack its type.
+    void checkForOtherStripsWithSameExtraTypeUUID(const QString& extraTypeUUID);
+    SelectStripSheet* openStripPicker() const { return m_stripPicker; }
+    void selectStripViewWantsToCancel(SelectStripSheet* sheet) override;
+    void selectStripViewWantsToSaveStrips(
+        SelectStripSheet* sheet, const kestrin::RecordList<kestrin::Strip>& strips) override;
 
     // Gives back what the window holds; runs when it closes.
     void cleanHouse();
@@ -221,6 +231,9 @@ private:
     StripsList m_stripsList;
     kestrin::RecordList<kestrin::DepartmentGroup> m_departmentGroups;
     kestrin::RecordList<kestrin::Character> m_addingCharacters;
+    // The values the offered copies take: those of the extra saved last.
+    std::optional<kestrin::StripExtra> m_stripExtraToCopy;
+    QPointer<SelectStripSheet> m_stripPicker;
     bool m_skipIt = false;
     bool m_loaded = false;
     bool m_scriptStale = true;  // the script view waits for the section to be shown

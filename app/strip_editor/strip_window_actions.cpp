@@ -15,6 +15,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/phase.h"
+#include "kestrin/strips/strip_editor_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
@@ -22,6 +23,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tarvo {
 
@@ -269,6 +271,66 @@ void StripWindow::stripPickListWantsToSave(StripPickListSheet* sheet,
         default:
             break;
     }
+}
+
+void StripWindow::saveStripExtra(const kestrin::StripExtraPtr& stripExtra) {
+    if (!m_strip || !stripExtra) {
+        return;
+    }
+    if (stripExtra->key().isEmpty()) {
+        stripExtra->setStripUUID(m_stripUUID);
+        if (!stripExtra->insertIntoDatabase(m_production, true)) {
+            writeFailed(this);
+            return;
+        }
+    }
+    // Copies take the values of this extra, whether new or edited.
+    m_stripExtraToCopy.emplace();
+    m_stripExtraToCopy->setExtraTypeUUID(stripExtra->extraTypeUUID());
+    m_stripExtraToCopy->setQuantityRequired(stripExtra->quantityRequired());
+    m_stripExtraToCopy->setPrepMinutes(stripExtra->prepMinutes());
+    m_stripExtraToCopy->setNotes(stripExtra->notes());
+    if (m_breakdownPane) {
+        m_breakdownPane->refreshDepartmentElements();
+    }
+    postStripChanged();
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRExtrasRolesChangedNotification));
+    const QString type = stripExtra->extraTypeUUID();
+    QTimer::singleShot(0, this, [this, type] { checkForOtherStripsWithSameExtraTypeUUID(type); });
+}
+
+void StripWindow::checkForOtherStripsWithSameExtraTypeUUID(const QString& extraTypeUUID) {
+    if (!m_strip || !m_stripExtraToCopy) {
+        return;
+    }
+    auto* picker = new SelectStripSheet(m_production);
+    picker->setSameSet(m_stripUUID, extraTypeUUID);
+    picker->refreshView();
+    if (picker->strips().empty()) {
+        delete picker;
+        return;
+    }
+    picker->setDelegate(this);
+    m_stripPicker = picker;
+    picker->presentAsSheet(this);
+}
+
+void StripWindow::selectStripViewWantsToCancel(SelectStripSheet* sheet) {
+    sheet->dismiss();
+    m_stripExtraToCopy.reset();
+}
+
+void StripWindow::selectStripViewWantsToSaveStrips(
+    SelectStripSheet* sheet, const kestrin::RecordList<kestrin::Strip>& strips) {
+    sheet->dismiss();
+    if (m_stripExtraToCopy && !strips.empty()) {
+        m_stripExtraToCopy->setExtraTypeUUID(sheet->extraTypeUUID());
+        if (!copyStripExtraToStrips(m_production, *m_stripExtraToCopy, strips)) {
+            writeFailed(this);
+        }
+    }
+    m_stripExtraToCopy.reset();
 }
 
 void StripWindow::removeScenes(const QStringList& sceneUUIDs) {

@@ -13,6 +13,7 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/master_location.h"
+#include "kestrin/records/strip_extra.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/files/master_file.h"
@@ -308,6 +309,46 @@ TEST_F(StripWindowTest, Screenshots) {
     toDo->resize(1100, 700);
     EXPECT_EQ(toDo->lblTitle()->text(), QStringLiteral("Rig lights To Do"));
     EXPECT_TRUE(toDo->grab().save(screenshotPath("strip_window_to_do")));
+}
+
+}  // namespace
+}  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+TEST_F(StripWindowTest, ANewExtraIsOfferedToTheOtherStripsOfItsSetWithItsOwnValues) {
+    const QString a = f.addScene(QStringLiteral("20"), 20, QStringLiteral("set-1"));
+    const QString b = f.addScene(QStringLiteral("21"), 21, QStringLiteral("set-1"));
+    const QString c = f.addScene(QStringLiteral("22"), 22, QStringLiteral("set-1"));
+    const auto shown = f.addStrip(QStringLiteral("20"));
+    const auto other1 = f.addStrip(QStringLiteral("21"));
+    const auto other2 = f.addStrip(QStringLiteral("22"));
+    f.linkScene(shown->stripUUID(), a, 1);
+    f.linkScene(other1->stripUUID(), b, 1);
+    f.linkScene(other2->stripUUID(), c, 1);
+    auto window = open(shown->stripUUID());
+
+    auto extra = std::make_shared<kestrin::StripExtra>();
+    extra->setExtraTypeUUID(QStringLiteral("diners"));
+    extra->setQuantityRequired(4);
+    extra->setPrepMinutes(30);
+    extra->setNotes(QStringLiteral("evening wear"));
+    window->saveStripExtra(extra);
+    EXPECT_FALSE(extra->key().isEmpty());
+    window->checkForOtherStripsWithSameExtraTypeUUID(QStringLiteral("diners"));
+    ASSERT_TRUE(window->openStripPicker());
+    const auto offered = window->openStripPicker()->strips();
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_TRUE(offered[0]->selected() && offered[1]->selected());
+    // The extra is changed and saved again before the copies are made: they take its values.
+    extra->setQuantityRequired(6);
+    ASSERT_TRUE(extra->save());
+    window->saveStripExtra(extra);
+    window->openStripPicker()->save();
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripExtra WHERE ExtraTypeUUID = 'diners' AND "
+                      "QuantityRequired = 6 AND PrepMinutes = 30 AND Notes = 'evening wear'"),
+              3);
 }
 
 }  // namespace
