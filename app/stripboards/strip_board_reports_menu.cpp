@@ -1,11 +1,19 @@
 #include "app/stripboards/strip_board_reports_menu.h"
 
 #include "app/reports/report_actions.h"
+#include "app/reports/report_dood_department_elements.h"
 #include "app/reports/report_dood_locations.h"
 #include "app/reports/report_pipeline.h"
 #include "app/shell/dialogs/report_names.h"
 #include "app/stripboard_reports/report_dood_special_equipment.h"
 #include "app/stripboard_reports/report_schedule.h"
+#include "kestrin/breakdown/element_repository.h"
+#include "kestrin/cast/character_record.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/episode.h"
+#include "kestrin/scenes/episode_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 
@@ -19,7 +27,10 @@ namespace {
 const char* zoomKey(int report) {
     switch (report) {
         case StripBoardReportsMenu::kCastDayOutOfDays:
+        case StripBoardReportsMenu::kCharactersDayOutOfDays:
             return OSKELARDOODZoomPercentage;
+        case StripBoardReportsMenu::kDepartmentDayOutOfDays:
+            return OSKELARDepartmentDOODZoomPercentage;
         case StripBoardReportsMenu::kSpecialEquipmentDayOutOfDays:
             return OSKELARSpecialEquipmentDOODZoomPercentage;
         case StripBoardReportsMenu::kLocationsSetsDayOutOfDays:
@@ -54,7 +65,8 @@ QString printDayOutOfDays(ApplicationServices& services, Production& production,
 
 bool StripBoardReportsMenu::isDayRangeReport(int report) {
     return report == kSchedule || report == kShootingSchedule || report == kCastDayOutOfDays ||
-           report == kSpecialEquipmentDayOutOfDays || report == kLocationsSetsDayOutOfDays;
+           report == kSpecialEquipmentDayOutOfDays || report == kDepartmentDayOutOfDays ||
+           report == kCharactersDayOutOfDays || report == kLocationsSetsDayOutOfDays;
 }
 
 qint64 StripBoardReportsMenu::zoomPreset(Production& production, int report) {
@@ -62,10 +74,52 @@ qint64 StripBoardReportsMenu::zoomPreset(Production& production, int report) {
     return key ? settingValueForKey(production, QString::fromLatin1(key)).toLongLong() : 0;
 }
 
+std::vector<std::pair<QString, QString>> StripBoardReportsMenu::departmentChoices(
+    Production& production, const StripBoard& board) {
+    RetainedRecords<Department> departments(production);
+    departments.retainAll();
+    std::vector<std::pair<QString, QString>> choices;
+    for (const auto& department : departments.list()) {
+        RetainedRecords<Element> elements(production);
+        retainDistinctElementsForStripBoardUUIDForDepartmentUUID(
+            production, elements.list(), board.stripBoardUUID(), department->departmentUUID());
+        if (!elements.list().empty()) {
+            choices.emplace_back(department->departmentUUID(), department->title());
+        }
+    }
+    mergeSort(choices, [](const auto& later, const auto& earlier) {
+        return later.second.compare(earlier.second, Qt::CaseInsensitive) < 0;
+    });
+    return choices;
+}
+
+std::vector<std::pair<QString, QString>> StripBoardReportsMenu::characterChoices(
+    Production& production, const StripBoard& board) {
+    RetainedRecords<Character> characters(production);
+    characters.retainAll();
+    sortWithComparison(characters.list(), &sortByEpisodeCharacterNumber);
+    std::vector<std::pair<QString, QString>> choices;
+    for (const auto& character : characters.list()) {
+        RetainedRecords<Episode> episodes(production);
+        retainEpisodesForCharacterUUIDForStripBoardUUID(
+            production, episodes.list(), character->characterUUID(), board.stripBoardUUID());
+        if (!episodes.list().empty()) {
+            choices.emplace_back(character->characterUUID(), characterNumberName(*character));
+        }
+    }
+    return choices;
+}
+
+QString StripBoardReportsMenu::departmentFileName(const QString& departmentTitle) {
+    return QStringLiteral("%1DooD.pdf")
+        .arg(stringByStrippingIllegalFileNameCharacters(departmentTitle));
+}
+
 QString StripBoardReportsMenu::print(ApplicationServices& services, Production& production,
                                      const StripBoardPtr& board, int report,
                                      const StripBoardDay& first, const StripBoardDay& last,
-                                     qint64 zoom) {
+                                     qint64 zoom, const QString& departmentUUID,
+                                     const QStringList& characterUUIDs) {
     switch (report) {
         case kSchedule:
             return ReportPipeline::run(services,
@@ -84,6 +138,31 @@ QString StripBoardReportsMenu::print(ApplicationServices& services, Production& 
             return printDayOutOfDays<ReportDooDSpecialEquipment>(
                 services, production, board, report, TRReportSpecialEquipmentDooD,
                 QStringLiteral("SpecialEquipmentDooD.pdf"), first, last, zoom);
+        case kDepartmentDayOutOfDays: {
+            const auto department = getRecordForUUID<Department>(production, departmentUUID);
+            if (!department) {
+                return QString();
+            }
+            return ReportPipeline::run(
+                services,
+                ReportRun{QString::fromLatin1(TRReportDepartmentalDooD),
+                          departmentFileName(department->title()), QString()},
+                [&](const MasterReportSettingPtr& settings) {
+                    storeZoom(production, report, zoom);
+                    return std::make_unique<ReportDOODDepartmentElements>(
+                        production, board, *department, settings, first, last);
+                });
+        }
+        case kCharactersDayOutOfDays: {
+            RecordList<Character> characters;
+            for (const QString& key : characterUUIDs) {
+                if (auto character = getRecordForUUID<Character>(production, key)) {
+                    characters.push_back(character);
+                }
+            }
+            return ReportActions::printCastDayOutOfDays(services, production, board, first, last,
+                                                        zoom, characters);
+        }
         case kLocationsSetsDayOutOfDays:
             return printDayOutOfDays<ReportDOODLocations>(
                 services, production, board, report, TRReportLocationsSetsDooD,

@@ -6,10 +6,15 @@
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/department.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace tarvo {
 
@@ -23,6 +28,8 @@ public:
         kShootingSchedule = 4,
         kCastDayOutOfDays = 5,
         kSpecialEquipmentDayOutOfDays = 6,
+        kDepartmentDayOutOfDays = 7,
+        kCharactersDayOutOfDays = 9,
         kLocationsSetsDayOutOfDays = 10,
     };
 
@@ -30,12 +37,24 @@ public:
     static bool isDayRangeReport(int report);
     // The zoom the day-range sheet starts from; 0 for a report without one.
     static qint64 zoomPreset(kestrin::Production& production, int report);
-    // Prints the report over the days; the PDF's path, empty when nothing was printed (a report
+    // The departments with elements booked on the board, by title: key and title.
+    static std::vector<std::pair<QString, QString>> departmentChoices(
+        kestrin::Production& production, const kestrin::StripBoard& board);
+    // The characters on the board's strips, by episode and number: key and "number - name".
+    static std::vector<std::pair<QString, QString>> characterChoices(
+        kestrin::Production& production, const kestrin::StripBoard& board);
+    // The department's file name: "<title>DooD.pdf" with the characters a file name can't hold
+    // taken out.
+    static QString departmentFileName(const QString& departmentTitle);
+
+    // Prints the report over the days (the department and characters are those chosen for the
+    // department and character reports); the PDF's path, empty when nothing was printed (a report
     // number of no report, or the page set-up cancelled).
     static QString print(ApplicationServices& services, kestrin::Production& production,
                          const kestrin::StripBoardPtr& board, int report,
                          const kestrin::StripBoardDay& first, const kestrin::StripBoardDay& last,
-                         qint64 zoom);
+                         qint64 zoom, const QString& departmentUUID = QString(),
+                         const QStringList& characterUUIDs = QStringList());
     // The extras breakdown of the whole board.
     static QString printExtrasBreakdown(ApplicationServices& services,
                                         kestrin::Production& production,

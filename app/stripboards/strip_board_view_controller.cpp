@@ -28,11 +28,14 @@
 #include <sqlite3.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -205,7 +208,70 @@ void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board
     configureForCurrentUser();
 }
 
+namespace {
+
+// A list to choose from (one item, or several); the chosen keys, none when cancelled.
+QStringList chooseFrom(QWidget* parent, const QString& title,
+                       const std::vector<std::pair<QString, QString>>& choices, bool several) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    auto* list = new QListWidget(&dialog);
+    list->setSelectionMode(several ? QAbstractItemView::ExtendedSelection
+                                   : QAbstractItemView::SingleSelection);
+    for (const auto& [key, text] : choices) {
+        auto* item = new QListWidgetItem(text, list);
+        item->setData(Qt::UserRole, key);
+    }
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    dialog.setWindowModality(Qt::WindowModal);
+    QStringList chosen;
+    if (dialog.exec() == QDialog::Accepted) {
+        for (const QListWidgetItem* item : list->selectedItems()) {
+            chosen.append(item->data(Qt::UserRole).toString());
+        }
+    }
+    return chosen;
+}
+
+}  // namespace
+
+void StripBoardViewController::setReportChoice(const QString& departmentUUID,
+                                               const QStringList& characterUUIDs) {
+    m_printingDepartmentUUID = departmentUUID;
+    m_charactersForDOOD = characterUUIDs;
+}
+
 ReportsSelectDaysViewController* StripBoardViewController::startReport(int report) {
+    if (!m_board || !StripBoardReportsMenu::isDayRangeReport(report)) {
+        return nullptr;
+    }
+    if (report == StripBoardReportsMenu::kDepartmentDayOutOfDays) {
+        const QStringList chosen =
+            chooseFrom(this, tr("Select Department"),
+                       StripBoardReportsMenu::departmentChoices(m_production, *m_board), false);
+        if (chosen.isEmpty()) {
+            return nullptr;
+        }
+        setReportChoice(chosen.front(), m_charactersForDOOD);
+    } else if (report == StripBoardReportsMenu::kCharactersDayOutOfDays) {
+        const QStringList chosen =
+            chooseFrom(this, tr("Select Characters"),
+                       StripBoardReportsMenu::characterChoices(m_production, *m_board), true);
+        if (chosen.isEmpty()) {
+            return nullptr;
+        }
+        setReportChoice(m_printingDepartmentUUID, chosen);
+    }
+    return askDayRange(report);
+}
+
+ReportsSelectDaysViewController* StripBoardViewController::askDayRange(int report) {
     if (!m_board || !StripBoardReportsMenu::isDayRangeReport(report)) {
         return nullptr;
     }
@@ -220,7 +286,7 @@ ReportsSelectDaysViewController* StripBoardViewController::startReport(int repor
         shown.accept();
         if (m_services) {
             StripBoardReportsMenu::print(*m_services, m_production, board, report, *first, *last,
-                                         zoom);
+                                         zoom, m_printingDepartmentUUID, m_charactersForDOOD);
         }
     });
     sheet->setWindowModality(Qt::WindowModal);

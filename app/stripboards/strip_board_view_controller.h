@@ -86,7 +86,12 @@ public:
     void setServices(ApplicationServices* services) { m_services = services; }
     // A report over a day range (StripBoardReportsMenu's numbers): the day-range sheet, whose
     // answer prints it.
+    // The department and character reports first ask for their department or characters.
     ReportsSelectDaysViewController* startReport(int report);
+    // The day-range sheet of the report, whose answer prints it.
+    ReportsSelectDaysViewController* askDayRange(int report);
+    // The choice of the department or characters, as the user made it.
+    void setReportChoice(const QString& departmentUUID, const QStringList& characterUUIDs);
     void printExtrasBreakdown();
 
     // Proves the online account again before a digital approval.
@@ -151,6 +156,8 @@ private:
     bool m_heldBoard = false;
     std::function<void(const WindowRoute&)> m_routeOpener;
     ApplicationServices* m_services = nullptr;
+    QString m_printingDepartmentUUID;
+    QStringList m_charactersForDOOD;
     kestrin::RecordList<kestrin::StripBoard> m_stripboards;
     kestrin::RecordList<kestrin::Calendar> m_calendars;
     bool m_skipIt = false;

@@ -174,6 +174,14 @@ void registerStripboardViews(ShellRegistrar& shell) {
     addWindowItem(
         shell, MainMenu::Menu::Reports, "mnuRDOOD", "Day Out of Days",
         [](StripBoardViewController& window) { window.startReport(Reports::kCastDayOutOfDays); });
+    addWindowItem(shell, MainMenu::Menu::Reports, "mnuRDOODSelectedCharacters",
+                  "Day Out of Days for Chosen Characters", [](StripBoardViewController& window) {
+                      window.startReport(Reports::kCharactersDayOutOfDays);
+                  });
+    addWindowItem(shell, MainMenu::Menu::Reports, "mnuRDOODDepartmental",
+                  "Departmental Day Out of Days", [](StripBoardViewController& window) {
+                      window.startReport(Reports::kDepartmentDayOutOfDays);
+                  });
     addWindowItem(shell, MainMenu::Menu::Reports, "mnuRDOODSpecialEquipment",
                   "Special Equipment Day Out of Days", [](StripBoardViewController& window) {
                       window.startReport(Reports::kSpecialEquipmentDayOutOfDays);

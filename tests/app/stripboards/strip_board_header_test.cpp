@@ -188,19 +188,21 @@ TEST_F(StripBoardHeaderTest, AReportsDayRangeSheetStartsFromItsOwnZoom) {
                           QString::fromLatin1(OSKELARLocationsDOODZoomPercentage));
     StripBoardViewController window(f.production());
     window.setStripBoard(board(f.boardA));
-    auto* cast = window.startReport(StripBoardReportsMenu::kCastDayOutOfDays);
+    auto* cast = window.askDayRange(StripBoardReportsMenu::kCastDayOutOfDays);
     ASSERT_TRUE(cast);
     EXPECT_EQ(cast->sliPercentage()->value(), 80);
     cast->close();
-    auto* locations = window.startReport(StripBoardReportsMenu::kLocationsSetsDayOutOfDays);
+    auto* locations = window.askDayRange(StripBoardReportsMenu::kLocationsSetsDayOutOfDays);
     ASSERT_TRUE(locations);
     EXPECT_EQ(locations->sliPercentage()->value(), 60);
     locations->close();
-    auto* schedule = window.startReport(StripBoardReportsMenu::kShootingSchedule);
+    auto* schedule = window.askDayRange(StripBoardReportsMenu::kShootingSchedule);
     ASSERT_TRUE(schedule);
     EXPECT_TRUE(schedule->vPercentage()->isHidden());
     schedule->close();
     EXPECT_EQ(window.startReport(99), nullptr);
+    EXPECT_EQ(StripBoardReportsMenu::departmentFileName(QStringLiteral("Grip/Electric: A")),
+              QStringLiteral("GripElectric- ADooD.pdf"));
 }
 
 }  // namespace
