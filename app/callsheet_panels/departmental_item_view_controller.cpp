@@ -2,15 +2,20 @@
 
 #include "app/callsheet_panels/departmental_item_view_controller.h"
 
+#include "app/callsheet_editor/call_sheet_pane.h"
+#include "app/callsheet_editor/call_sheet_segue_registry.h"
 #include "app/callsheet_editor/call_sheet_time_field.h"
 #include "app/callsheet_panels/departmental_item_view_delegate.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/daily_schedule/scheduled_department_item_repository.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/records/scheduled_department.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -289,4 +294,44 @@ void DepartmentalItemViewController::alertViewControllerDidClickButton(AlertView
     enableSave();
 }
 
+namespace {
+
+// The call-sheet window's segues: the editor over the window, for the pane that asked.
+bool showDepartmentalItemEditor(CallSheetPaneHost& window, CallSheetPane* pane,
+                                const kestrin::ScheduledDepartmentItemPtr& item) {
+    auto* delegate = dynamic_cast<DepartmentalItemViewDelegate*>(pane);
+    kestrin::Production* production = window.production();
+    if (!delegate || !production || !item) {
+        return false;
+    }
+    auto* editor = new DepartmentalItemViewController(*production, item);
+    editor->setDelegate(delegate);
+    delegate->departmentalItemViewWillShow(editor);
+    SheetHost::presentAsSheet(editor, window.callSheetWidget());
+    return true;
+}
+
+}  // namespace
+
 }  // namespace tarvo
+
+// A new item of the department the pane hands over.
+TARVO_CALL_SHEET_SEGUE("addDepartmentalItem",
+                       [](tarvo::CallSheetPaneHost& window, tarvo::CallSheetPane* pane,
+                          const QVariant& sender) {
+                           const auto department = sender.value<kestrin::ScheduledDepartmentPtr>();
+                           if (!department) {
+                               return false;
+                           }
+                           auto item = kestrin::newScheduledDepartmentItem();
+                           item->setProduction(window.production());
+                           item->setScheduledDepartmentUUID(department->scheduledDepartmentUUID());
+                           return tarvo::showDepartmentalItemEditor(window, pane, item);
+                       })
+// The item the pane hands over.
+TARVO_CALL_SHEET_SEGUE("editDepartmentalItem",
+                       [](tarvo::CallSheetPaneHost& window, tarvo::CallSheetPane* pane,
+                          const QVariant& sender) {
+                           return tarvo::showDepartmentalItemEditor(
+                               window, pane, sender.value<kestrin::ScheduledDepartmentItemPtr>());
+                       })

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <QtGlobal>
+
 namespace tarvo {
 
 class DepartmentalItemViewController;
@@ -15,6 +17,10 @@ public:
     virtual void departmentalItemViewWantsToSave(DepartmentalItemViewController* editor) = 0;
     // Nothing was written.
     virtual void departmentalItemViewWantsToCancel(DepartmentalItemViewController* editor) = 0;
+    // The call-sheet window is about to show the editor it made for this delegate.
+    virtual void departmentalItemViewWillShow(DepartmentalItemViewController* editor) {
+        Q_UNUSED(editor);
+    }
 };
 
 }  // namespace tarvo

@@ -7,7 +7,6 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
-#include "kestrin/daily_schedule/scheduled_department_item_repository.h"
 
 #include <QHBoxLayout>
 #include <QListView>
@@ -106,31 +105,28 @@ void CallSheetDepartmentalItemsPane::configureButtons() {
     m_cmdDelete->setVisible(canManageCallSheet() && m_rows && m_rows->itemAt(selectedRow()));
 }
 
-void CallSheetDepartmentalItemsPane::openEditor(const kestrin::ScheduledDepartmentItemPtr& item) {
-    if (m_editor || !canManageCallSheet()) {
-        return;
-    }
-    auto* editor = new DepartmentalItemViewController(*currentProduction(), item);
-    editor->setDelegate(this);
-    m_editor = editor;
-    SheetHost::presentAsSheet(editor, this);
-}
-
 void CallSheetDepartmentalItemsPane::addItem(int departmentRow) {
     const auto department = m_rows ? m_rows->departmentAt(departmentRow) : nullptr;
-    if (!department || !m_rows->isDepartment(departmentRow)) {
+    if (!department || !m_rows->isDepartment(departmentRow) || m_editor || !canManageCallSheet() ||
+        !callSheetViewController()) {
         return;
     }
-    auto item = kestrin::newScheduledDepartmentItem();
-    item->setProduction(currentProduction());
-    item->setScheduledDepartmentUUID(department->scheduledDepartmentUUID());
-    openEditor(item);
+    callSheetViewController()->performSegue(QStringLiteral("addDepartmentalItem"), this,
+                                            QVariant::fromValue(department));
 }
 
 void CallSheetDepartmentalItemsPane::editItem(int row) {
-    if (const auto item = m_rows ? m_rows->itemAt(row) : nullptr) {
-        openEditor(item);
+    const auto item = m_rows ? m_rows->itemAt(row) : nullptr;
+    if (!item || m_editor || !canManageCallSheet() || !callSheetViewController()) {
+        return;
     }
+    callSheetViewController()->performSegue(QStringLiteral("editDepartmentalItem"), this,
+                                            QVariant::fromValue(item));
+}
+
+void CallSheetDepartmentalItemsPane::departmentalItemViewWillShow(
+    DepartmentalItemViewController* editor) {
+    m_editor = editor;
 }
 
 void CallSheetDepartmentalItemsPane::departmentalItemViewWantsToSave(

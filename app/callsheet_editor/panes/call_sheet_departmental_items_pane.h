@@ -33,9 +33,9 @@ public:
     void setStripBoardDay(const kestrin::StripBoardDayPtr& stripBoardDay) override;
     void cleanHouse() override;
 
-    // A department row's add button: the editor with a new item of that department.
+    // A department row's add button: the window's editor with a new item of that department.
     void addItem(int departmentRow);
-    // An item row's edit button or a double-click on it; managers only.
+    // An item row's edit button or a double-click on it: the window's editor; managers only.
     void editItem(int row);
     // The Delete button: asks about the selected item; the answer acts on that item.
     void deleteSelected();
@@ -44,6 +44,7 @@ public:
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     void departmentalItemViewWantsToSave(DepartmentalItemViewController* editor) override;
     void departmentalItemViewWantsToCancel(DepartmentalItemViewController* editor) override;
+    void departmentalItemViewWillShow(DepartmentalItemViewController* editor) override;
 
     DepartmentalItemRows* rows() const { return m_rows.get(); }
     DepartmentalItemsModel* model() const { return m_model.get(); }
@@ -54,7 +55,6 @@ public:
 
 private:
     int selectedRow() const;
-    void openEditor(const kestrin::ScheduledDepartmentItemPtr& item);
 
     std::unique_ptr<DepartmentalItemRows> m_rows;
     std::unique_ptr<DepartmentalItemsModel> m_model;

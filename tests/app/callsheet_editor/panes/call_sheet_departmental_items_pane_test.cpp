@@ -149,6 +149,8 @@ TEST(CallSheetDepartmentalItemsPane, AnAddedItemEndsItsDepartmentAndAnEditedOneT
     ItemsFixture f;
     f.host.show(f.pane);
     f.pane.addItem(4);
+    // The window opens the editor through its segue, with the department as sender.
+    EXPECT_EQ(f.host.segues, QStringList({"addDepartmentalItem"}));
     auto* editor = f.pane.editor();
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->lblHeading()->text(), QStringLiteral("Add Special Equipment"));
@@ -179,6 +181,7 @@ TEST(CallSheetDepartmentalItemsPane, AnAddedItemEndsItsDepartmentAndAnEditedOneT
     EXPECT_TRUE(added->reportPickupUUID().isEmpty());
 
     f.pane.editItem(1);
+    EXPECT_EQ(f.host.segues.last(), QStringLiteral("editDepartmentalItem"));
     editor = f.pane.editor();
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->lblHeading()->text(), QStringLiteral("Edit Special Equipment"));

@@ -2,6 +2,7 @@
 
 #include "pane_test_host.h"
 
+#include "app/callsheet_editor/call_sheet_segue_registry.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board_day.h"
 
@@ -12,10 +13,8 @@ namespace tarvo::test {
 
 bool PaneTestHost::performSegue(const QString& identifier, CallSheetPane* pane,
                                 const QVariant& sender) {
-    Q_UNUSED(pane);
-    Q_UNUSED(sender);
     segues.append(identifier);
-    return false;
+    return CallSheetSegueRegistry::perform(identifier, *this, pane, sender);
 }
 
 kestrin::StripBoardDayPtr PaneTestHost::addDay() {

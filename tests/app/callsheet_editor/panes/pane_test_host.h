@@ -7,6 +7,8 @@
 #include "support/files/production_file.h"
 
 #include <QString>
+#include <QStringList>
+#include <QWidget>
 
 namespace tarvo::test {
 
@@ -19,8 +21,7 @@ public:
     kestrin::StripBoardPtr stripBoard() const override { return nullptr; }
     kestrin::Production* production() const override { return &m_file->production(); }
     Document* document() const override { return nullptr; }
-    // The window's content widget, for sheets and popovers.
-    QWidget* callSheetWidget() { return nullptr; }
+    QWidget* callSheetWidget() override { return &m_window; }
     bool performSegue(const QString& identifier, CallSheetPane* pane,
                       const QVariant& sender) override;
 
@@ -35,6 +36,7 @@ public:
 
 private:
     ProductionFile* m_file;
+    QWidget m_window;
 };
 
 // Saves the widget's picture under the build folder's screenshots.
