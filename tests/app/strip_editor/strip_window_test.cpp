@@ -17,6 +17,7 @@
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/files/master_file.h"
+#include "support/files/script_rows.h"
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
@@ -349,6 +350,40 @@ TEST_F(StripWindowTest, ANewExtraIsOfferedToTheOtherStripsOfItsSetWithItsOwnValu
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripExtra WHERE ExtraTypeUUID = 'diners' AND "
                       "QuantityRequired = 6 AND PrepMinutes = 30 AND Notes = 'evening wear'"),
               3);
+}
+
+}  // namespace
+}  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+TEST_F(StripWindowTest, CharactersMissingFromTheScenesAreAddedOnlyWhenAnswered) {
+    test::insertCharacter(f.file(), QStringLiteral("anna"), QStringLiteral("1"),
+                          QStringLiteral("ANNA"));
+    test::insertCharacter(f.file(), QStringLiteral("bert"), QStringLiteral("2"),
+                          QStringLiteral("BERT"));
+    const auto anna = kestrin::getRecordForUUID<kestrin::Character>(f.production(), "anna");
+    const auto bert = kestrin::getRecordForUUID<kestrin::Character>(f.production(), "bert");
+    auto window = open(first->stripUUID());
+    window->addCharacters({anna});
+    ASSERT_NE(window->openQuestion(), nullptr);
+    EXPECT_EQ(window->openQuestion()->alertName(), QStringLiteral("addCharactersToScene"));
+    window->alertViewControllerDidClickButton(window->openQuestion(), 1);  // No
+    window->addCharacters({bert});
+    window->alertViewControllerDidClickButton(window->openQuestion(), 2);  // Yes
+    EXPECT_EQ(
+        f.count("SELECT COUNT(*) FROM tblStripCharacter WHERE StripUUID = ?", {first->stripUUID()}),
+        2);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblCharacterInScene WHERE SceneUUID = ? AND "
+                      "CharacterUUID = 'bert' AND CharacterInSceneType = 3",
+                      {scene12}),
+              1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblCharacterInScene WHERE CharacterUUID = 'anna'"), 0);
+    // On a to-do nothing is asked.
+    window->setStripUUID(second->stripUUID());
+    window->addCharacters({anna});
+    EXPECT_EQ(window->openQuestion(), nullptr);
 }
 
 }  // namespace
