@@ -1,6 +1,9 @@
 #include "app/crew_views/select_master_participant_view_controller.h"
 
+#include "app/crew_views/participant_row_delegate.h"
+#include "app/crew_views/participant_row_texts.h"
 #include "app/crew_views/participants_list.h"
+#include "app/crew_views/participants_list_model.h"
 #include "app/crew_views/select_master_participant_view_delegate.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/merge_sort.h"
@@ -15,7 +18,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSet>
-#include <QStringListModel>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -50,9 +53,10 @@ SelectMasterParticipantViewController::SelectMasterParticipantViewController(
     setWindowTitle(tr("Saved Participants"));
     m_tfSearch = new QLineEdit(this);
     m_tfSearch->setPlaceholderText(tr("Search"));
-    m_model = new QStringListModel(this);
+    m_model = new QStandardItemModel(this);
     m_tvParticipants = new QListView(this);
     m_tvParticipants->setModel(m_model);
+    m_tvParticipants->setItemDelegate(new ParticipantRowDelegate(false, m_tvParticipants));
     m_tvParticipants->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_cmdAdd = new QPushButton(tr("New Participant"), this);
     auto* cancelButton = new QPushButton(tr("Cancel"), this);
@@ -90,11 +94,15 @@ SelectMasterParticipantViewController::SelectMasterParticipantViewController(
 
 void SelectMasterParticipantViewController::refreshView() {
     m_shown = savedParticipantsToPick(m_production, m_masterData, m_tfSearch->text());
-    QStringList names;
+    m_model->clear();
     for (const auto& master : m_shown) {
-        names.append(kestrin::fullName(*master));
+        ParticipantRow row;
+        row.masterParticipant = master;
+        auto* item = new QStandardItem(kestrin::fullName(*master));
+        item->setData(QVariant::fromValue(ParticipantRowTexts::forRow(row, nullptr, &m_masterData)),
+                      ParticipantsListModel::kTextsRole);
+        m_model->appendRow(item);
     }
-    m_model->setStringList(names);
 }
 
 }  // namespace tarvo

@@ -12,7 +12,7 @@
 class QLineEdit;
 class QListView;
 class QPushButton;
-class QStringListModel;
+class QStandardItemModel;
 
 namespace kestrin {
 class MasterData;
@@ -52,7 +52,7 @@ private:
     SelectMasterParticipantViewDelegate* m_delegate = nullptr;
     QLineEdit* m_tfSearch = nullptr;
     QListView* m_tvParticipants = nullptr;
-    QStringListModel* m_model = nullptr;
+    QStandardItemModel* m_model = nullptr;
     QPushButton* m_cmdAdd = nullptr;
 };
 
