@@ -4,12 +4,30 @@
 
 #pragma once
 
+#include "app/callsheet_editor/call_sheet_pane.h"
 #include "kestrin/records/strip_board_day.h"
 #include "support/files/production_file.h"
 
 #include <QString>
 
 namespace tarvo::test {
+
+// A window for a pane under test: the production and the permission it answers.
+class TestPaneHost : public CallSheetPaneHost {
+public:
+    explicit TestPaneHost(kestrin::Production* production = nullptr) : m_production(production) {}
+    bool canManageCallSheet() const override { return manager; }
+    kestrin::StripBoardDayPtr stripBoardDay() const override { return nullptr; }
+    kestrin::StripBoardPtr stripBoard() const override { return nullptr; }
+    kestrin::Production* production() const override { return m_production; }
+    Document* document() const override { return nullptr; }
+    bool performSegue(const QString&, CallSheetPane*, const QVariant&) override { return false; }
+    QWidget* callSheetWidget() override { return nullptr; }
+    bool manager = true;
+
+private:
+    kestrin::Production* m_production;
+};
 
 class CallSheetEditorFixture {
 public:

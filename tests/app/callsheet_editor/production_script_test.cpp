@@ -56,19 +56,6 @@ TEST(ProductionScriptProgressTest, TheScheduleLabelNamesDaysAheadOrBehind) {
     EXPECT_EQ(tone, ProductionScriptProgress::ScheduleTone::OnSchedule);
 }
 
-// A host with just what the pane asks.
-class Host : public CallSheetPaneHost {
-public:
-    bool canManageCallSheet() const override { return manager; }
-    kestrin::StripBoardDayPtr stripBoardDay() const override { return nullptr; }
-    kestrin::StripBoardPtr stripBoard() const override { return nullptr; }
-    kestrin::Production* production() const override { return nullptr; }
-    Document* document() const override { return nullptr; }
-    bool performSegue(const QString&, CallSheetPane*, const QVariant&) override { return false; }
-    QWidget* callSheetWidget() override { return nullptr; }
-    bool manager = true;
-};
-
 TEST(ProductionScriptPaneTest, TypedPagesAndTimesAreStoredAndShowingWritesNothing) {
     test::CallSheetEditorFixture fixture;
     const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
@@ -77,7 +64,7 @@ TEST(ProductionScriptPaneTest, TypedPagesAndTimesAreStoredAndShowingWritesNothin
         {day->key()});
     day->loadFromPrimaryKey(day->key(), fixture.production());
     for (bool manager : {false, true}) {
-        Host host;
+        test::TestPaneHost host;
         host.manager = manager;
         ProductionScriptViewController pane;
         pane.setCallSheetViewController(&host);
@@ -89,7 +76,7 @@ TEST(ProductionScriptPaneTest, TypedPagesAndTimesAreStoredAndShowingWritesNothin
                       {day->key()}),
                   45);
     }
-    Host host;
+    test::TestPaneHost host;
     ProductionScriptViewController pane;
     pane.setCallSheetViewController(&host);
     pane.setStripBoardDay(day);

@@ -1,0 +1,65 @@
+// The production times of a shoot day: first shots, meals, wraps and last man out, and the meal
+// penalties. A wrap time, typed or picked, becomes the time out of the day's crew who wrap with
+// that department; a changed penalty count moves the crew who had the day's previous count.
+
+#pragma once
+
+#include "kestrin/core/repository.h"
+#include "kestrin/records/scheduled_department.h"
+#include "kestrin/records/scheduled_department_participant.h"
+#include "kestrin/records/strip_board_day.h"
+
+#include <QString>
+
+namespace tarvo {
+
+class ProductionTimes {
+public:
+    enum class Field {
+        FirstShot,
+        LunchOut,
+        LunchIn,
+        FirstShotAfterLunch,
+        DinnerOut,
+        DinnerIn,
+        FirstShotAfterDinner,
+        CameraWrap,
+        SoundWrap,
+        ScriptWrap,
+        LastManOut
+    };
+    static constexpr int kFieldCount = 11;
+
+    // The day's crew: its scheduled departments in call-sheet order, each followed by its crew
+    // entries in title order, one use each; given back when this goes.
+    explicit ProductionTimes(kestrin::Production& production);
+    ~ProductionTimes();
+    ProductionTimes(const ProductionTimes&) = delete;
+    ProductionTimes& operator=(const ProductionTimes&) = delete;
+
+    // Gives back the previous day's crew and reads the crew of `day` (null: none).
+    void setStripBoardDay(const kestrin::StripBoardDayPtr& day);
+    const kestrin::StripBoardDayPtr& day() const { return m_day; }
+    const kestrin::RecordList<kestrin::ScheduledDepartmentParticipant>& crew() const {
+        return m_crew.list();
+    }
+
+    static QString storedValue(const kestrin::StripBoardDay& day, Field field);
+    // The wrap type a field carries to the crew (3 camera, 2 sound, 4 script), 0 for none.
+    static qint64 wrapTypeOf(Field field);
+
+    // Stores the time (stored form, or empty) and, for a wrap time that is set, the crew's time
+    // out; one transaction. False when a write failed (nothing is kept).
+    bool setTime(Field field, const QString& stored);
+    // Stores the day's lunch (or dinner) penalties and moves the crew who had the previous count;
+    // one transaction.
+    bool setPenalties(bool dinner, qint64 count);
+
+private:
+    kestrin::Production& m_production;
+    kestrin::StripBoardDayPtr m_day;
+    kestrin::RetainedRecords<kestrin::ScheduledDepartment> m_departments;
+    kestrin::RetainedRecords<kestrin::ScheduledDepartmentParticipant> m_crew;
+};
+
+}  // namespace tarvo
