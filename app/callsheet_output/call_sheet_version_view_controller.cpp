@@ -3,6 +3,7 @@
 #include "app/callsheet_output/call_sheet_version_view_controller.h"
 
 #include "app/callsheet_output/call_sheet_version_rules.h"
+#include "app/callsheet_output/report_call_sheet.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/report_names.h"
@@ -269,14 +270,23 @@ void CallSheetVersionViewController::generatePDF() {
 
 void CallSheetVersionViewController::generateNow() {
     const QString title = localized("Generate Call Sheet PDF");
-    if (!m_hooks.makeCallSheet || !m_hooks.print) {
-        if (m_hooks.tell) {
-            m_hooks.tell(title, localized("The printed call sheet is not available yet."));
-        }
+    if (!m_hooks.print) {
         return;
     }
+    ReportPipeline::Factory makeReport = m_hooks.makeCallSheet;
+    if (!makeReport) {
+        makeReport = [this](const kestrin::MasterReportSettingPtr& settings)
+            -> std::unique_ptr<PrintableReport> {
+            const auto day = kestrin::getRecordForUUID<kestrin::StripBoardDay>(
+                m_production, m_callSheet->stripBoardDayUUID());
+            if (!day || !settings) {
+                return nullptr;
+            }
+            return std::make_unique<ReportCallSheet>(m_production, *day, settings, *m_callSheet);
+        };
+    }
     const auto result = CallSheetPdfGeneration::generateCallSheetPDF(
-        m_production, *m_callSheet, m_unitUUID, m_hooks.makeCallSheet, m_hooks.print);
+        m_production, *m_callSheet, m_unitUUID, makeReport, m_hooks.print);
     if (!result.error.isEmpty() && m_hooks.tell) {
         m_hooks.tell(title, result.error);
     }

@@ -37,7 +37,7 @@ public:
         // Chooses a colour starting from the given one; invalid when the user cancelled.
         std::function<QColor(const QColor& current)> chooseColor;
         CallSheetPdfGeneration::Print print;
-        // The printed call sheet of the version; empty while none can be made.
+        // The report printed for the version; empty for the printed call sheet.
         ReportPipeline::Factory makeCallSheet;
         CallSheetDistribution::Hooks distribution;
     };

@@ -51,6 +51,18 @@ private:
     void addNoteBox(Pass& pass, const QRectF& box, const kestrin::Note* note,
                     Qt::Alignment alignment) const;
     void addCoverSets(Pass& pass) const;
+    void addBackPage(Pass& pass) const;
+    // The crew in three columns; answers the number of numbered line items.
+    qint64 addCrew(Pass& pass) const;
+    void addEquipmentNotes(Pass& pass) const;
+    void addTransportation(Pass& pass) const;
+    void addHospitalAndFooterNotes(Pass& pass) const;
+    void addColorLegend(Pass& pass) const;
+    void addHeadingBar(Pass& pass, const QString& text) const;
+    // The heights measured ahead for the crew columns' limit.
+    qreal transportationHeight() const;
+    qreal hospitalHeight() const;
+    qreal backFooterNotesHeight() const;
     void continuedPageBreak(Pass& pass) const;
     void addStripColumnHeaders(Pass& pass, qreal boxTop, qreal textTop) const;
     QString dayDate() const;

@@ -6,6 +6,7 @@
 #include "app/reports/report_printer.h"
 #include "call_sheet_output_fixture.h"
 #include "kestrin/records/call_sheet.h"
+#include "kestrin/settings/master_report_settings.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,8 @@ protected:
         result.openFile = [this](const QString& path) { opened << path; };
         result.print = [this](const ReportRun& run, const ReportPipeline::Factory& factory) {
             const QString path = folder.filePath(run.fileName);
-            EXPECT_TRUE(ReportPrinter::printToFile(*factory(nullptr), path));
+            const auto report = factory(newMasterReportSetting());
+            EXPECT_TRUE(report && ReportPrinter::printToFile(*report, path));
             ++printed;
             return path;
         };
@@ -117,12 +119,13 @@ TEST_F(CallSheetVersionSheetTest, GenerateAsksBeforeReplacingAndOffersDistribute
     QFile::remove(opened.front());
 }
 
-TEST_F(CallSheetVersionSheetTest, WithoutAPrintedCallSheetGenerateSaysSo) {
+TEST_F(CallSheetVersionSheetTest, GenerateStoresThePrintedCallSheet) {
     CallSheetVersionViewController view(fixture.production(), sheet, fixture.mainUnitUUID, "Day 1",
                                         false, 0, hooks(false));
     view.generatePDF();
-    EXPECT_EQ(told, QStringList{"The printed call sheet is not available yet."});
-    EXPECT_TRUE(fixture.load<CallSheet>(sheet->key())->attachmentUUID().isEmpty());
+    EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+    EXPECT_FALSE(fixture.load<CallSheet>(sheet->key())->attachmentUUID().isEmpty());
+    EXPECT_EQ(printed, 1);
 }
 
 }  // namespace

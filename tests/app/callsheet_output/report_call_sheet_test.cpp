@@ -7,6 +7,7 @@
 #include "call_sheet_output_fixture.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/call_sheet.h"
+#include "kestrin/records/call_sheet_crew_color_code.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
@@ -14,8 +15,11 @@
 #include "kestrin/records/location.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "kestrin/records/scheduled_department.h"
+#include "kestrin/records/scheduled_department_participant.h"
 #include "kestrin/records/scheduled_extra.h"
 #include "kestrin/records/scheduled_extra_time.h"
+#include "kestrin/records/scheduled_participant.h"
+#include "kestrin/records/scheduled_transportation.h"
 #include "kestrin/records/strip_character.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_extra.h"
@@ -115,8 +119,9 @@ protected:
 TEST_F(ReportCallSheetTest, TitleBlockAndStripsOnOnePage) {
     addStrips(3);
     const auto sheet = report(0);
-    EXPECT_EQ(sheet->pageCount(), 1);
-    EXPECT_EQ(sheet->totalPages(), 0);
+    // The front and the back page.
+    EXPECT_EQ(sheet->pageCount(), 2);
+    EXPECT_EQ(sheet->totalPages(), 1);
     const QStringList texts = sheet->layout().textsOnPage(0);
     EXPECT_TRUE(texts.contains("7:30A"));
     EXPECT_TRUE(texts.contains("8:15A"));
@@ -144,7 +149,7 @@ TEST_F(ReportCallSheetTest, ManyStripsRunOntoLaterPagesHeadedWithTheCrewCall) {
     EXPECT_TRUE(second.contains("CALL SHEET"));
     EXPECT_TRUE(second.contains("CREW CALL: 7:30A"));
     EXPECT_TRUE(second.contains("SCENE #"));
-    const QStringList last = sheet->layout().textsOnPage(sheet->pageCount() - 1);
+    const QStringList last = sheet->layout().textsOnPage(sheet->pageCount() - 2);
     EXPECT_TRUE(last.contains("Total Pages:"));
     EXPECT_TRUE(last.contains("30 0/8"));  // 80 strips of 3/8
     const QString text = printed(*sheet, "strips-pages");
@@ -267,6 +272,62 @@ TEST_F(ReportCallSheetTest, BackgroundBesideSpecialRequirementsBreakingPagesWith
     EXPECT_TRUE(all.contains("Extras: 0   SAG: (0)   NS: 0"));
     EXPECT_TRUE(inOrder(printed(*sheet, "background"),
                         {"CAST", "STAND-INS #", "BACKGROUND", "Type 0", "Type 119", "TOTALS:"}));
+}
+
+TEST_F(ReportCallSheetTest, BackPageWithCrewTransportationHospitalAndColourLegend) {
+    addStrips(1);
+    auto harbour = fixture.load<Location>(location);
+    harbour->setNearestHospitalName("TYKS");
+    harbour->setNearestHospital("Kiinamyllynkatu 4");
+    ASSERT_TRUE(harbour->save());
+    const QString camera = fixture.addDepartment("Camera", 1);
+    const QString block = fixture.add<ScheduledDepartment>([&](ScheduledDepartment& row) {
+        row.setStripBoardDayUUID(dayUUID);
+        row.setDepartmentUUID(camera);
+    });
+    const QString person = fixture.addParticipant("Ilkka", "Koski");
+    const QString call = fixture.add<ScheduledParticipant>([&](ScheduledParticipant& row) {
+        row.setStripBoardDayUUID(dayUUID);
+        row.setParticipantUUID(person);
+        row.setCallSheetTimeType(2);
+        row.setCallSheetTimePlusMinus(-30);
+    });
+    fixture.add<ScheduledDepartmentParticipant>([&](ScheduledDepartmentParticipant& row) {
+        row.setScheduledDepartmentUUID(block);
+        row.setScheduledParticipantUUID(call);
+    });
+    fixture.add<ScheduledTransportation>([&](ScheduledTransportation& row) {
+        row.setStripBoardDayUUID(dayUUID);
+        EXPECT_TRUE(row.setTime("06:00:00"));
+        row.setDescription("Van from the hotel");
+    });
+
+    auto sheet = report(0);
+    EXPECT_EQ(sheet->pageCount(), 2);
+    const QStringList back = sheet->layout().textsOnPage(1);
+    EXPECT_TRUE(back.contains("CREW CALL: 7:30A"));
+    EXPECT_TRUE(back.contains("Camera (1)"));
+    EXPECT_TRUE(back.contains("Ilkka Koski"));
+    EXPECT_TRUE(back.contains("7:00A"));
+    EXPECT_TRUE(back.contains("Van from the hotel"));
+    EXPECT_TRUE(back.contains("TYKS\nKiinamyllynkatu 4"));
+
+    // A crew colour code adds the legend page.
+    const QString code = fixture.add<CallSheetCrewColorCode>([](CallSheetCrewColorCode& row) {
+        row.setTitle("Second unit");
+        row.setFillColor("255|0|0|255");
+        row.setTextColor("255|255|255|255");
+    });
+    auto stored = fixture.load<ScheduledParticipant>(call);
+    stored->setCallSheetCrewColorCodeUUID(code);
+    ASSERT_TRUE(stored->save());
+    sheet = report(0);
+    EXPECT_EQ(sheet->pageCount(), 3);
+    EXPECT_TRUE(sheet->layout().textsOnPage(2).contains("Second unit"));
+    EXPECT_TRUE(inOrder(printed(*sheet, "whole"),
+                        {"PRELIMINARY", "SHOOTING CALL", "DAY 1 of 4", "SCENE #",
+                         "Total Pages:", "CAST", "ADVANCE SCHEDULE", "CREW CALL: 7:30A",
+                         "TRANSPORTATION", "HOSPITAL", "Crew Color Legend"}));
 }
 
 // The first advance day shows the crew call this day announces for it; later days their own.
