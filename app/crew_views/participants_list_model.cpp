@@ -1,4 +1,9 @@
+// The participants list's rows for its views: texts read once a row and read again when the
+// person changes, drags within a title, and the rebuild for a search.
+
 #include "app/crew_views/participants_list_model.h"
+
+#include "kestrin/crew/crew_notifications.h"
 
 #include <QFont>
 
@@ -7,7 +12,47 @@ namespace tarvo {
 ParticipantsListModel::ParticipantsListModel(ParticipantsList& list, QObject* parent)
     : QAbstractListModel(parent), m_list(list) {
     connect(this, &QAbstractItemModel::modelReset, this, [this] { m_texts.clear(); });
-    connect(this, &QAbstractItemModel::dataChanged, this, [this] { m_texts.clear(); });
+    // A photo or contact data replaced elsewhere: the person's rows are read again.
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    for (const char* name : {kestrin::TRParticipantPhotoChangedNotification,
+                             kestrin::TRContactDataChangedNotification}) {
+        m_observers.push_back(center.addObserver(
+            QString::fromLatin1(name), nullptr,
+            [this](const kestrin::Notification& notification) {
+                const QVariantMap& info = notification.userInfo;
+                const QString key =
+                    info.value(QString::fromLatin1(kestrin::kParticipantUUIDKey)).toString();
+                participantChanged(
+                    key.isEmpty()
+                        ? info.value(QString::fromLatin1(kestrin::kMasterParticipantUUIDKey))
+                              .toString()
+                        : key);
+            },
+            this));
+    }
+}
+
+ParticipantsListModel::~ParticipantsListModel() {
+    for (const auto token : m_observers) {
+        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+    }
+}
+
+void ParticipantsListModel::participantChanged(const QString& participantUUID) {
+    if (participantUUID.isEmpty()) {
+        return;
+    }
+    for (int row = 0; row < m_list.rowCount(); ++row) {
+        const ParticipantRow& shown = m_list.rows()[static_cast<size_t>(row)];
+        const QString key = shown.participant ? shown.participant->participantUUID()
+                            : shown.masterParticipant
+                                ? shown.masterParticipant->masterParticipantUUID()
+                                : QString();
+        if (key == participantUUID) {
+            m_texts.erase(row);
+            Q_EMIT dataChanged(index(row), index(row));
+        }
+    }
 }
 
 int ParticipantsListModel::rowCount(const QModelIndex& parent) const {

@@ -7,9 +7,11 @@
 #include "app/crew_views/participant_row_texts.h"
 #include "app/crew_views/participants_list.h"
 #include "app/crew_views/titled_drag_mime.h"
+#include "kestrin/platform/notification_center.h"
 
 #include <QAbstractListModel>
 #include <map>
+#include <vector>
 
 namespace tarvo {
 
@@ -25,6 +27,7 @@ public:
     static constexpr int kNotifyRole = Qt::UserRole + 3;
 
     explicit ParticipantsListModel(ParticipantsList& list, QObject* parent = nullptr);
+    ~ParticipantsListModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -43,11 +46,14 @@ public:
     void refresh(const QString& searchText);
     // Gives the list's records back and empties it.
     void cleanHouse();
+    // The person's rows are drawn again from their records (photo, contact data).
+    void participantChanged(const QString& participantUUID);
 
 private:
     ParticipantsList& m_list;
     // The rows' texts as first drawn (the photo is read once), until the rows change.
     mutable std::map<int, ParticipantRowTexts> m_texts;
+    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
     // The drag belongs to the view's session, not to the rows.
     mutable TitledDragMime m_drag;
 };

@@ -207,8 +207,8 @@ void ParticipantsWindow::openOwnParticipantWithMissingEmailMessage() {
     }
 }
 
-void ParticipantsWindow::participantChanged(const QString&) {
-    m_view->viewport()->update();
+void ParticipantsWindow::participantChanged(const QString& participantUUID) {
+    m_model->participantChanged(participantUUID);
 }
 
 void ParticipantsWindow::refreshParticipantList() {

@@ -8,10 +8,14 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/named_colors.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/notes/attachment_creation.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "support/files/crew_file.h"
 
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QStandardItemModel>
 
 namespace tarvo {
@@ -80,6 +84,40 @@ TEST(ParticipantRow, ButtonsOfAPersonRow) {
     EXPECT_EQ(ParticipantRowDelegate::buttonAt(rows.index(1, 0), rect, notify), QString());
     EXPECT_EQ(ParticipantRowDelegate::buttonAt(rows.index(2, 0), rect, notify),
               QString::fromLatin1(ParticipantRowDelegate::kNotifyButton));
+}
+
+TEST(ParticipantRow, APhotoChangedElsewhereIsDrawnAgain) {
+    test::CrewFile crew;
+    const QString anna = crew.addParticipant(QStringLiteral("Anna"), QStringLiteral("Smith"));
+    crew.production().setCurrentUser(
+        kestrin::getRecordForUUID<kestrin::Participant>(crew.production(), crew.ownerUUID()));
+    ParticipantsList list(&crew.production(), nullptr, false);
+    ParticipantsListModel model(list);
+    model.refresh(QString());
+    const int row = list.rowOfParticipantUUID(anna);
+    ASSERT_GE(row, 0);
+    const auto photoOf = [&] {
+        return model.data(model.index(row), ParticipantsListModel::kTextsRole)
+            .value<ParticipantRowTexts>()
+            .photo;
+    };
+    EXPECT_TRUE(photoOf().isNull());
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const auto attachment =
+        kestrin::createAttachmentForEntityUUID(crew.production(), anna, bytes, 512);
+    ASSERT_TRUE(attachment);
+    list.rows()[static_cast<size_t>(row)].participant->setHeadShotAttachmentUUID(
+        attachment->attachmentUUID());
+    EXPECT_TRUE(photoOf().isNull());  // read once until told
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRParticipantPhotoChangedNotification), nullptr,
+        {{QString::fromLatin1(kestrin::kParticipantUUIDKey), anna}});
+    EXPECT_FALSE(photoOf().isNull());
 }
 
 }  // namespace
