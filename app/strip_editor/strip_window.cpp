@@ -179,8 +179,13 @@ void StripWindow::buildViews() {
     location->addWidget(m_cmdRemoveLocation);
     location->addWidget(m_cmdOpenLocation);
     grid->addLayout(location, 2, 3, 1, 3);
+    m_cmdSelectTime = new QPushButton(QStringLiteral("…"), this);
+    m_cmdSelectCompletedDate = new QPushButton(QStringLiteral("…"), this);
     grid->addWidget(m_lblTime, 2, 6);
-    grid->addWidget(m_tfTime, 2, 7);
+    auto* timeRow = new QHBoxLayout;
+    timeRow->addWidget(m_tfTime);
+    timeRow->addWidget(m_cmdSelectTime);
+    grid->addLayout(timeRow, 2, 7);
     const auto pair = [this](QLineEdit* hours, QLineEdit* minutes) {
         auto* row = new QHBoxLayout;
         row->addWidget(hours);
@@ -197,7 +202,10 @@ void StripWindow::buildViews() {
     grid->addWidget(caption(tr("Breakdown:")), 3, 4);
     grid->addLayout(pair(m_tfBreakdownHours, m_tfBreakdownMinutes), 3, 5);
     grid->addWidget(caption(tr("Completed:")), 3, 6);
-    grid->addWidget(m_tfCompletedDate, 3, 7);
+    auto* completed = new QHBoxLayout;
+    completed->addWidget(m_tfCompletedDate);
+    completed->addWidget(m_cmdSelectCompletedDate);
+    grid->addLayout(completed, 3, 7);
     grid->addWidget(caption(tr("Eighths:")), 4, 0);
     auto* lengths = new QHBoxLayout;
     lengths->addWidget(m_tfEighths);
@@ -263,6 +271,9 @@ void StripWindow::buildViews() {
         }
     });
     connect(m_cmdAddScene, &QPushButton::clicked, this, &StripWindow::selectScenes);
+    connect(m_cmdSelectTime, &QPushButton::clicked, this, &StripWindow::selectScheduledTime);
+    connect(m_cmdSelectCompletedDate, &QPushButton::clicked, this,
+            &StripWindow::selectCompletedDate);
     connect(m_cmdRemoveScene, &QPushButton::clicked, this, &StripWindow::selectScenesToRemove);
     connect(m_segTab, &QTabBar::currentChanged, this, [this](int tab) {
         if (!m_skipIt) {
@@ -395,7 +406,7 @@ void StripWindow::setStripUUID(const QString& stripUUID) {
     const bool mayPickTime = mayChangeStripSelections(m_production.currentUser().get(), strip);
     m_lblTime->setVisible(!sceneStrip);
     m_tfTime->setVisible(!sceneStrip);
-    m_tfTime->setEnabled(mayPickTime);
+    m_cmdSelectTime->setVisible(!sceneStrip && mayPickTime);
     m_tfTime->setText(strip.scheduledTime().isEmpty()
                           ? QString()
                           : kestrin::localizedTimeFromDate(strip.scheduledTime()));
@@ -603,6 +614,7 @@ void StripWindow::configureForCurrentUser() {
         control->setEnabled(m_strip != nullptr);
     }
     m_cmdAddLocation->setEnabled(may);
+    m_cmdSelectCompletedDate->setVisible(may);
     m_cmdRemoveLocation->setEnabled(may);
     m_cmdAddScene->setVisible(may && m_strip && m_strip->stripType() == kSceneStrip);
     if (may) {

@@ -10,11 +10,13 @@
 #include "app/locations/locations_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/dialogs/select_time_view_delegate.h"
 #include "app/shell/routed_window.h"
 #include "app/strip_editor/select_strip_sheet.h"
 #include "app/strip_editor/strip_editor_host.h"
 #include "app/strip_editor/strip_header_rules.h"
 #include "app/strip_editor/strip_pick_list_sheet.h"
+#include "brannock/views/select_date_view_delegate.h"
 #include "kestrin/core/production.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/character.h"
@@ -47,7 +49,9 @@ class StripWindow : public QWidget,
                     public StripEditorHost,
                     public LocationsViewSelectDelegate,
                     public StripPickListDelegate,
-                    public SelectStripViewDelegate {
+                    public SelectStripViewDelegate,
+                    public SelectTimeViewDelegate,
+                    public brannock::SelectDateViewDelegate {
     Q_OBJECT
 
 public:
@@ -104,6 +108,16 @@ public:
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     // The last question asked (null once answered).
     AlertViewController* openQuestion() const { return m_question; }
+
+    // The scheduled time and the completed date, picked in popovers.
+    void selectScheduledTime();
+    void selectCompletedDate();
+    void selectTimeViewWantsToCancel(SelectTimeViewController* picker) override;
+    void selectTimeViewSelectedTimeForTextField(SelectTimeViewController* picker,
+                                                QLineEdit* textField) override;
+    void selectDateViewWantsToSelectDate(brannock::SelectDateViewController* picker,
+                                         const std::optional<QDateTime>& date) override;
+    void selectDateViewWantsToCancel(brannock::SelectDateViewController* picker) override;
 
     // Scenes: the pick list of scenes to add, of scenes to take off.
     void selectScenes();
@@ -181,6 +195,10 @@ public:
     QLineEdit* tfContinuityDay() const { return m_tfContinuityDay; }
     QLineEdit* tfLocation() const { return m_tfLocation; }
     QLineEdit* tfScheduled() const { return m_tfScheduled; }
+    QLineEdit* tfTime() const { return m_tfTime; }
+    QLineEdit* tfCompletedDate() const { return m_tfCompletedDate; }
+    QPushButton* cmdSelectTime() const { return m_cmdSelectTime; }
+    QPushButton* cmdSelectCompletedDate() const { return m_cmdSelectCompletedDate; }
     QComboBox* cmbPhase() const { return m_cmbPhase; }
     QComboBox* cmbDepartmentGroup() const { return m_cmbDepartmentGroup; }
     QComboBox* cmbIntExt() const { return m_cmbIntExt; }
@@ -264,6 +282,9 @@ private:
     QLabel* m_lblTime = nullptr;
     QLineEdit* m_tfTime = nullptr;
     QLineEdit* m_tfCompletedDate = nullptr;
+    QPushButton* m_cmdSelectTime = nullptr;
+    QPushButton* m_cmdSelectCompletedDate = nullptr;
+    QPointer<class Popover> m_pickerPopover;
     QLineEdit* m_tfSetupHours = nullptr;
     QLineEdit* m_tfSetupMinutes = nullptr;
     QLineEdit* m_tfDurationHours = nullptr;

@@ -7,12 +7,18 @@
 #include "app/scenes/scene_script_view.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
+#include "app/shell/dialogs/select_time_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/strip_editor_writes.h"
 #include "app/strip_editor/strip_rights.h"
 #include "app/strip_editor/strip_window.h"
+#include "brannock/views/select_date_view_controller.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/date_utilities.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/strips/strip_editor_notifications.h"
@@ -331,6 +337,92 @@ void StripWindow::selectStripViewWantsToSaveStrips(
         }
     }
     m_stripExtraToCopy.reset();
+}
+
+void StripWindow::selectScheduledTime() {
+    if (!m_strip) {
+        return;
+    }
+    auto* picker = new SelectTimeViewController(
+        SelectTimeViewController::timeFromStoredTime(m_strip->scheduledTime()), m_tfTime);
+    picker->setDelegate(this);
+    if (m_pickerPopover) {
+        m_pickerPopover->close();
+    }
+    m_pickerPopover = picker->showInPopover(m_tfTime);
+}
+
+void StripWindow::selectTimeViewWantsToCancel(SelectTimeViewController* picker) {
+    Q_UNUSED(picker);
+    if (m_pickerPopover) {
+        m_pickerPopover->close();
+    }
+}
+
+void StripWindow::selectTimeViewSelectedTimeForTextField(SelectTimeViewController* picker,
+                                                         QLineEdit* textField) {
+    Q_UNUSED(picker);
+    if (m_pickerPopover) {
+        m_pickerPopover->close();
+    }
+    if (!m_strip) {
+        return;
+    }
+    // A text that does not read as a time stores no time.
+    m_strip->setScheduledTime(kestrin::timeStringForTransportingFromShortTimeStyle(
+        textField ? textField->text() : QString()));
+    if (!m_strip->save()) {
+        writeFailed(m_tfTime);
+        return;
+    }
+    postStripChanged();
+}
+
+void StripWindow::selectCompletedDate() {
+    if (!m_strip) {
+        return;
+    }
+    std::optional<QDateTime> date;
+    if (!m_strip->completedDate().isEmpty()) {
+        date = kestrin::dateFromString(m_strip->completedDate());
+    }
+    auto* picker =
+        new brannock::SelectDateViewController(date ? date : QDateTime::currentDateTime(), true);
+    picker->setDelegate(this);
+    if (m_pickerPopover) {
+        m_pickerPopover->close();
+    }
+    m_pickerPopover = new Popover(this);
+    m_pickerPopover->setContentWidget(picker);
+    m_pickerPopover->showRelativeToWidget(m_tfCompletedDate);
+}
+
+void StripWindow::selectDateViewWantsToSelectDate(brannock::SelectDateViewController* picker,
+                                                  const std::optional<QDateTime>& date) {
+    Q_UNUSED(picker);
+    if (m_pickerPopover) {
+        m_pickerPopover->close();
+    }
+    if (!m_strip) {
+        return;
+    }
+    m_strip->setCompletedDate(date ? kestrin::dateStringForTransportingFromDate(*date) : QString());
+    if (!m_strip->save()) {
+        writeFailed(m_tfCompletedDate);
+        return;
+    }
+    m_tfCompletedDate->setText(
+        m_strip->completedDate().isEmpty()
+            ? QString()
+            : kestrin::localizedShortDateStringForDays(1, m_strip->completedDate()));
+    postStripChanged();
+}
+
+void StripWindow::selectDateViewWantsToCancel(brannock::SelectDateViewController* picker) {
+    Q_UNUSED(picker);
+    if (m_pickerPopover) {
+        m_pickerPopover->close();
+    }
 }
 
 void StripWindow::removeScenes(const QStringList& sceneUUIDs) {

@@ -388,3 +388,32 @@ TEST_F(StripWindowTest, CharactersMissingFromTheScenesAreAddedOnlyWhenAnswered) 
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+TEST_F(StripWindowTest, PickedTimeAndCompletedDate) {
+    auto window = open(second->stripUUID());
+    EXPECT_FALSE(window->cmdSelectTime()->isHidden());
+    window->tfTime()->setText(QLocale().toString(QTime(10, 30), QLocale::ShortFormat));
+    window->selectTimeViewSelectedTimeForTextField(nullptr, window->tfTime());
+    EXPECT_EQ(stored("ScheduledTime", second->stripUUID()).right(8), QStringLiteral("10:30:00"));
+    window->tfTime()->setText(QStringLiteral("soon"));
+    window->selectTimeViewSelectedTimeForTextField(nullptr, window->tfTime());
+    EXPECT_TRUE(window->strip()->scheduledTime().isEmpty());
+
+    window->selectDateViewWantsToSelectDate(nullptr, QDateTime(QDate(2025, 3, 4), QTime(0, 0)));
+    EXPECT_EQ(window->strip()->completedDate(), QStringLiteral("03/04/2025"));
+    EXPECT_FALSE(window->tfCompletedDate()->text().isEmpty());
+    window->selectDateViewWantsToSelectDate(nullptr, std::nullopt);
+    EXPECT_TRUE(window->strip()->completedDate().isEmpty());
+    EXPECT_TRUE(window->tfCompletedDate()->text().isEmpty());
+
+    // A scene strip shows no time at all.
+    window->setStripUUID(first->stripUUID());
+    EXPECT_TRUE(window->cmdSelectTime()->isHidden());
+    EXPECT_TRUE(window->tfTime()->isHidden());
+}
+
+}  // namespace
+}  // namespace tarvo
