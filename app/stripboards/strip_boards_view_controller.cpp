@@ -1,10 +1,13 @@
 #include "app/stripboards/strip_boards_view_controller.h"
 
 #include "app/calendar_views/calendar_routes.h"
+#include "app/reports/report_pipeline.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/progress_view_controller.h"
+#include "app/shell/dialogs/report_names.h"
 #include "app/shell/document.h"
+#include "app/stripboard_reports/report_dood_multiple_strip_boards.h"
 #include "app/stripboards/add_strip_board_view_controller.h"
 #include "app/stripboards/strip_board_cell_view.h"
 #include "app/stripboards/strip_boards_list_model.h"
@@ -336,6 +339,46 @@ void StripBoardsViewController::finishDelete(const std::shared_ptr<DeleteStripBo
     m_model->rowRemoved(m_list.removeDeletedStripBoard(board));
     configureButtons();
     NotificationCenter::defaultCenter().post(latin(TRStripBoardsChangedNotification));
+}
+
+RecordList<StripBoard> StripBoardsViewController::selectedStripBoards() const {
+    QModelIndexList rows = m_tvStripBoards->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    RecordList<StripBoard> boards;
+    for (const QModelIndex& index : rows) {
+        if (const StripBoardPtr board = m_list.boardAtRow(index.row())) {
+            boards.push_back(board);
+        }
+    }
+    return boards;
+}
+
+bool StripBoardsViewController::canReportDOODMultipleStripBoards() const {
+    return !selectedStripBoards().empty();
+}
+
+QString StripBoardsViewController::reportDOODMultipleStripBoards() {
+    const RecordList<StripBoard> boards = selectedStripBoards();
+    if (boards.empty()) {
+        return QString();
+    }
+    for (const auto& board : boards) {
+        if (board->calendarUUID().isEmpty()) {
+            showMessage(tr("DOOD"),
+                        tr("All the selected stripboards must have a calendar selected."));
+            return QString();
+        }
+    }
+    if (!m_services) {
+        return QString();
+    }
+    return ReportPipeline::run(*m_services,
+                               ReportRun{QString::fromLatin1(TRReportDooD),
+                                         QStringLiteral("MultiStripBoardDooD.pdf"), QString()},
+                               [&](const MasterReportSettingPtr& settings) {
+                                   return std::make_unique<ReportDOODMultipleStripBoards>(
+                                       boards, m_production, settings);
+                               });
 }
 
 void StripBoardsViewController::showMessage(const QString& title, const QString& message) {

@@ -23,6 +23,7 @@ class QPushButton;
 namespace tarvo {
 
 class AddStripBoardViewController;
+class ApplicationServices;
 class Document;
 class Popover;
 class ProgressViewController;
@@ -67,6 +68,16 @@ public:
     void deleteStripBoard();
     brannock::PendingOperations& pendingOperations() { return m_pendingOperations; }
 
+    // The services the multi-board Day-Out-of-Days prints through.
+    void setServices(ApplicationServices* services) { m_services = services; }
+    // The selected boards, in row order.
+    kestrin::RecordList<kestrin::StripBoard> selectedStripBoards() const;
+    // The menu item is enabled, quietly, while boards are selected.
+    bool canReportDOODMultipleStripBoards() const;
+    // Prints the cast Day-Out-of-Days over the selected boards; a board without a calendar is
+    // refused with a message. The PDF's path, empty when nothing was printed.
+    QString reportDOODMultipleStripBoards();
+
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     // On the operation's thread.
     void deleteStripBoardSendsStatusMessage(kestrin::DeleteStripBoard& operation,
@@ -97,6 +108,7 @@ private:
     QPushButton* m_cmdCopy = nullptr;
     QPushButton* m_cmdDelete = nullptr;
     QPointer<Popover> m_popover;
+    ApplicationServices* m_services = nullptr;
     // The board the delete question named.
     kestrin::StripBoardPtr m_deleteCandidate;
     std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;

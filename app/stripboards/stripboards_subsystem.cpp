@@ -137,7 +137,12 @@ void registerStripboardViews(ShellRegistrar& shell) {
         QStringLiteral("Stripboards"), QStringLiteral("stripBoardsWindowController"),
         [](Document* document) -> QWidget* {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new StripBoardsViewController(*production, document) : nullptr;
+            if (!production) {
+                return nullptr;
+            }
+            auto* list = new StripBoardsViewController(*production, document);
+            list->setServices(&document->services());
+            return list;
         });
     WindowRoute stripBoards;
     stripBoards.storyboard = QStringLiteral("Stripboards");
@@ -192,6 +197,22 @@ void registerStripboardViews(ShellRegistrar& shell) {
                   });
     addWindowItem(shell, MainMenu::Menu::Reports, "mnuRExtrasBreakdown", "Extras Breakdown",
                   [](StripBoardViewController& window) { window.printExtrasBreakdown(); });
+    // The Day-Out-of-Days over the boards selected in the Stripboards window in front.
+    Command multiple;
+    multiple.scope = Command::Scope::Production;
+    multiple.runOnDocument = [](Document&) {
+        if (auto* list = qobject_cast<StripBoardsViewController*>(QApplication::activeWindow())) {
+            list->reportDOODMultipleStripBoards();
+        }
+    };
+    multiple.validate = [](QAction*) {
+        auto* list = qobject_cast<StripBoardsViewController*>(QApplication::activeWindow());
+        return list && list->canReportDOODMultipleStripBoards();
+    };
+    shell.commands.add(QStringLiteral("mnuRDOODMultipleStripBoards"), std::move(multiple));
+    shell.menu.addItem(MainMenu::Menu::Reports, QStringLiteral("mnuRDOODMultipleStripBoards"),
+                       QStringLiteral("mnuRDOODMultipleStripBoards"),
+                       translate("Day Out of Days for Selected Stripboards"));
     addScheduleReportOption(shell, "reportDepartmentsOnly", QStringLiteral("Y"));
     addScheduleReportOption(shell, "reportParticipantName", QStringLiteral("N"));
     addScheduleItem(

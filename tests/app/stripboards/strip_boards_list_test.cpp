@@ -293,3 +293,25 @@ TEST_F(StripBoardsListTest, AFailedDeleteKeepsTheRowAndSaysSo) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+TEST_F(StripBoardsListTest,
+       TheMultiBoardDayOutOfDaysIsOfferedQuietlyAndRefusesABoardWithoutCalendar) {
+    const QString plain = f.addBoard(QStringLiteral("Plain"), f.mainUnitUUID, QString());
+    StripBoardsViewController window(f.production(), nullptr);
+    window.refreshView();
+    EXPECT_FALSE(window.canReportDOODMultipleStripBoards());
+    QItemSelectionModel* selection = window.tvStripBoards()->selectionModel();
+    for (const QString& board : {f.boardA, plain}) {
+        selection->select(window.model()->index(window.list().rowOfStripBoardUUID(board), 0),
+                          QItemSelectionModel::Select);
+    }
+    EXPECT_TRUE(window.canReportDOODMultipleStripBoards());
+    EXPECT_EQ(window.selectedStripBoards().size(), 2u);
+    EXPECT_EQ(window.reportDOODMultipleStripBoards(), QString());
+}
+
+}  // namespace
+}  // namespace tarvo
