@@ -1109,12 +1109,17 @@ qreal ReportCallSheet::backFooterNotesHeight() const {
     return height;
 }
 
-void ReportCallSheet::addBackPage(Pass& pass) const {
+// The back page and the legend page begin under the header of later pages.
+void ReportCallSheet::beginHeadedPage(Pass& pass) const {
     beginPage(pass);
     pass.y -= 2;
     addOtherPagesHeader(pass);
     pass.y += 2 * 12 * m_scale + 2;
     pass.space -= 2 * 12 * m_scale + 2;
+}
+
+void ReportCallSheet::addBackPage(Pass& pass) const {
+    beginHeadedPage(pass);
     addRule(pass, trunc(pass.y));
     pass.y += 2;
     pass.space -= 2;
@@ -1623,11 +1628,7 @@ void ReportCallSheet::addColorLegend(Pass& pass) const {
     if (m_content->colorCodes().empty()) {
         return;
     }
-    beginPage(pass);
-    pass.y -= 2;
-    addOtherPagesHeader(pass);
-    pass.y += 2 * 12 * m_scale + 2;
-    pass.space -= 2 * 12 * m_scale + 2;
+    beginHeadedPage(pass);
     pass.layout->addText(QRectF(leftMargin() * m_scale, pass.y, printableWidth() * m_scale, 25),
                          localized("Crew Color Legend"), font(17 * m_scale, true));
     pass.y += 24;

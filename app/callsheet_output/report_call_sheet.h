@@ -36,6 +36,7 @@ protected:
 private:
     struct Pass;
     void beginPage(Pass& pass) const;
+    void beginHeadedPage(Pass& pass) const;
     void addRule(Pass& pass, qreal y) const;
     void addVerticalLine(Pass& pass, qreal x, qreal y, qreal height) const;
     void addOtherPagesHeader(Pass& pass) const;
