@@ -1,0 +1,157 @@
+// The day's strips as compact rows: the strip's colour, its title or description and its length.
+
+#include "app/callsheet_editor/call_sheet_strips_view_controller.h"
+
+#include "app/callsheet_editor/call_sheet_pane_registry.h"
+#include "app/shell/document.h"
+#include "app/shell/window_route.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+
+#include <QListView>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+const kestrin::RecordList<kestrin::Strip> kNoStrips;
+
+QString rowText(const kestrin::Strip& strip) {
+    const QString text = strip.title().isEmpty() ? strip.description() : strip.title();
+    if (strip.stripType() == 2) {
+        return text;
+    }
+    return QStringLiteral("%1    %2").arg(text, kestrin::stringWithPages(strip.stripEighths()));
+}
+
+}  // namespace
+
+CallSheetStripsViewController::CallSheetStripsViewController(QWidget* parent)
+    : CallSheetPane(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_model = new QStandardItemModel(this);
+    m_tvStrips = new QListView(this);
+    m_tvStrips->setObjectName(QStringLiteral("tvStrips"));
+    m_tvStrips->setModel(m_model);
+    m_tvStrips->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(m_tvStrips);
+    connect(m_tvStrips, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { openStrip(index.row()); });
+}
+
+CallSheetStripsViewController::~CallSheetStripsViewController() {
+    cleanHouse();
+}
+
+const kestrin::RecordList<kestrin::Strip>& CallSheetStripsViewController::strips() const {
+    return m_strips ? m_strips->list() : kNoStrips;
+}
+
+int CallSheetStripsViewController::rowHeightForStripType(qint64 stripType) {
+    switch (stripType) {
+        case 1:
+        case 3:
+            return 36;
+        case 2:
+            return 30;
+        default:
+            return 24;
+    }
+}
+
+void CallSheetStripsViewController::setStripBoardDay(
+    const kestrin::StripBoardDayPtr& stripBoardDay) {
+    CallSheetPane::setStripBoardDay(stripBoardDay);
+    if (stripBoardDay) {
+        refreshStrips();
+    }
+}
+
+void CallSheetStripsViewController::cleanHouse() {
+    m_strips.reset();
+    m_model->clear();
+}
+
+void CallSheetStripsViewController::refreshStrips() {
+    cleanHouse();
+    kestrin::Production* production = currentProduction();
+    if (!production || !stripBoardDay()) {
+        return;
+    }
+    m_strips = std::make_unique<kestrin::RetainedRecords<kestrin::Strip>>(*production);
+    kestrin::RetainedRecords<kestrin::StripBoardDayStrip> placements(*production);
+    kestrin::retainStripBoardDayStripsForStripBoardDayUUID(*production, placements.list(),
+                                                           stripBoardDay()->stripBoardDayUUID());
+    kestrin::mergeSort(placements.list(), [](const auto& b, const auto& a) {
+        return b->sortOrder() < a->sortOrder();
+    });
+    for (const auto& placement : placements) {
+        m_strips->retain(kestrin::queryForKey(kestrin::Strip::tableDef(), placement->stripUUID()));
+    }
+    for (const auto& strip : m_strips->list()) {
+        auto* item = new QStandardItem(rowText(*strip));
+        item->setSizeHint(QSize(0, rowHeightForStripType(strip->stripType())));
+        item->setBackground(QColor(int(strip->stripColorRed()), int(strip->stripColorGreen()),
+                                   int(strip->stripColorBlue())));
+        item->setForeground(QColor(int(strip->textColorRed()), int(strip->textColorGreen()),
+                                   int(strip->textColorBlue())));
+        m_model->appendRow(item);
+    }
+}
+
+QStringList CallSheetStripsViewController::stepThroughStripUUIDs() const {
+    QStringList keys;
+    for (const auto& strip : strips()) {
+        if (strip->stripType() == 1 || strip->stripType() == 3) {
+            keys << strip->stripUUID();
+        }
+    }
+    return keys;
+}
+
+QString CallSheetStripsViewController::stepThroughTitle() const {
+    return tr("Call Sheet - %1 Day %2")
+        .arg(stripBoard() ? stripBoard()->title() : QString())
+        .arg(stripBoardDay() ? stripBoardDay()->phaseDayNumber() : 0);
+}
+
+bool CallSheetStripsViewController::openStrip(int row) {
+    if (row < 0 || row >= int(strips().size())) {
+        return false;
+    }
+    const kestrin::StripPtr& strip = strips()[size_t(row)];
+    if (strip->stripType() == 2) {
+        return false;
+    }
+    Document* document =
+        callSheetViewController() ? callSheetViewController()->document() : nullptr;
+    if (document) {
+        // The strip window's route, keyed by strip and list title as the other views open it.
+        WindowRoute route;
+        route.storyboard = QStringLiteral("Strip");
+        route.identifier = QStringLiteral("stripWindowController");
+        route.className = QStringLiteral("StripWindowController");
+        route.key = strip->stripUUID();
+        route.listTitle = stepThroughTitle();
+        route.matchListTitle = true;
+        route.arguments = {
+            {QStringLiteral("stripUUID"), strip->stripUUID()},
+            {QStringLiteral("stripUUIDs"), stepThroughStripUUIDs()},
+            {QStringLiteral("title"), route.listTitle},
+            {QStringLiteral("sceneStrip"), strip->stripType() == 1},
+            {QStringLiteral("sourceStripBoardUUID"), stripBoardDay()->stripBoardUUID()}};
+        document->openWindow(route);
+    }
+    return true;
+}
+
+}  // namespace tarvo
+
+TARVO_CALL_SHEET_PANE("callSheetStripsViewController",
+                      [] { return new tarvo::CallSheetStripsViewController; })

@@ -1,0 +1,48 @@
+// The "Strips" tab of the call-sheet window: the strips and banners placed on the shoot day in
+// their order on the stripboard. A double click on a strip opens it in the strip window with
+// the day's strips (banners left out) to step through.
+
+#pragma once
+
+#include "app/callsheet_editor/call_sheet_pane.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip.h"
+
+#include <memory>
+
+class QListView;
+class QStandardItemModel;
+
+namespace tarvo {
+
+class CallSheetStripsViewController : public CallSheetPane {
+    Q_OBJECT
+
+public:
+    explicit CallSheetStripsViewController(QWidget* parent = nullptr);
+    ~CallSheetStripsViewController() override;
+
+    void setStripBoardDay(const kestrin::StripBoardDayPtr& stripBoardDay) override;
+    // Gives the strips back and empties the list.
+    void cleanHouse() override;
+    void refreshStrips();
+
+    // The row height of a strip type: 36 for scene and non-scene strips, 30 for banners.
+    static int rowHeightForStripType(qint64 stripType);
+    // The keys the strip window steps through: the listed scene and non-scene strips.
+    QStringList stepThroughStripUUIDs() const;
+    // "Call Sheet - <board> Day <phase day>".
+    QString stepThroughTitle() const;
+    // Opens the strip of a row; a banner or no row opens nothing. Answers whether it asked.
+    bool openStrip(int row);
+
+    const kestrin::RecordList<kestrin::Strip>& strips() const;
+    QListView* tvStrips() const { return m_tvStrips; }
+
+private:
+    std::unique_ptr<kestrin::RetainedRecords<kestrin::Strip>> m_strips;
+    QListView* m_tvStrips = nullptr;
+    QStandardItemModel* m_model = nullptr;
+};
+
+}  // namespace tarvo
