@@ -97,10 +97,15 @@ void CallSheetStripsViewController::refreshStrips() {
     for (const auto& strip : m_strips->list()) {
         auto* item = new QStandardItem(rowText(*strip));
         item->setSizeHint(QSize(0, rowHeightForStripType(strip->stripType())));
-        item->setBackground(QColor(int(strip->stripColorRed()), int(strip->stripColorGreen()),
-                                   int(strip->stripColorBlue())));
-        item->setForeground(QColor(int(strip->textColorRed()), int(strip->textColorGreen()),
-                                   int(strip->textColorBlue())));
+        // A strip without colours of its own (alpha 0) keeps the list's colours.
+        if (strip->stripColorAlpha() > 0) {
+            item->setBackground(QColor(int(strip->stripColorRed()), int(strip->stripColorGreen()),
+                                       int(strip->stripColorBlue())));
+        }
+        if (strip->textColorAlpha() > 0) {
+            item->setForeground(QColor(int(strip->textColorRed()), int(strip->textColorGreen()),
+                                       int(strip->textColorBlue())));
+        }
         m_model->appendRow(item);
     }
 }
