@@ -32,6 +32,7 @@
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/extra_type.h"
+#include "kestrin/records/on_site_item.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/report_pickup.h"
 #include "kestrin/records/scene.h"
@@ -102,7 +103,8 @@ ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin:
     : BaseReport(production, settings, localized("CALL SHEET"), 0, false),
       m_content(std::make_unique<CallSheetContent>(production, day, callSheet)),
       m_callSheetStatus(callSheet.callSheetStatus()),
-      m_versionColor(callSheet.versionColor()) {
+      m_versionColor(callSheet.versionColor()),
+      m_versionNotes(callSheet.versionNotes()) {
     layOutReport();
 }
 
@@ -338,6 +340,76 @@ void ReportCallSheet::addProductionOffice(Pass& pass) const {
     pass.space -= 12 * s;
 }
 
+void ReportCallSheet::addHeaderAndVersionNotes(Pass& pass) const {
+    const qreal s = m_scale;
+    const qreal w = pass.width;
+    const auto& notes = m_content->frontHeaderNotes();
+    for (const auto& callSheetNote : notes) {
+        const auto note =
+            kestrin::getRecordForUUID<kestrin::Note>(*production(), callSheetNote->noteUUID());
+        const qreal height = noteHeight(note.get(), trunc(w));
+        if (height > pass.space) {
+            beginPage(pass);
+        }
+        addNoteBox(pass, QRectF(pass.x, pass.y, w, height), note.get(), Qt::AlignHCenter);
+        pass.y += height + 1;
+        pass.space -= height + 1;
+    }
+    if (!notes.empty()) {
+        addRule(pass, trunc(pass.y));
+        pass.y += 1;
+        pass.space -= 1;
+    }
+    if (!m_versionNotes.isEmpty()) {
+        // Measured in the bold font, drawn in the regular one.
+        const qreal height =
+            trunc(qreal(kestrin::heightInWidth(m_versionNotes, float(w), font(8 * s, true))));
+        pass.layout->addText(QRectF(pass.x, pass.y - 2, w, height), m_versionNotes, font(8 * s));
+        pass.y += height + 2;
+        pass.space -= height + 2;
+    }
+}
+
+void ReportCallSheet::addOnSiteNotes(Pass& pass) const {
+    const auto& notes = m_content->onSiteItems();
+    if (notes.empty()) {
+        return;
+    }
+    const qreal s = m_scale;
+    const qreal w = pass.width;
+    const qreal blockTop = trunc(pass.y);
+    const QRectF band(pass.x, pass.y, w, 4.5 * s);
+    pass.layout->addFillBox(band, QColor(Qt::lightGray));
+    pass.layout->addStrokeBox(band, 1.0);
+    pass.y += 4.5 * s + 1;
+    pass.space -= 4.5 * s + 1;
+    for (const auto& callSheetNote : notes) {
+        const auto note =
+            kestrin::getRecordForUUID<kestrin::Note>(*production(), callSheetNote->noteUUID());
+        const auto item = callSheetNote->entityUUID().isEmpty()
+                              ? nullptr
+                              : kestrin::getRecordForUUID<kestrin::OnSiteItem>(
+                                    *production(), callSheetNote->entityUUID());
+        const qreal height = noteHeight(note.get(), trunc(w - 80));
+        if (height > pass.space) {
+            beginPage(pass);
+        }
+        pass.layout->addText(QRectF(pass.x + 2, pass.y, 80, 8 * s),
+                             QStringLiteral("%1:").arg(item ? item->title() : QString()),
+                             font(6 * s, true));
+        addNoteBox(pass, QRectF(pass.x + 82, pass.y, w - 83, height), note.get(), Qt::AlignLeft,
+                   QPointF(2, 0));
+        pass.y += height + 1;
+        pass.space -= height + 1;
+    }
+    const qreal xi = trunc(pass.x);
+    addVerticalLine(pass, xi + 1, blockTop, pass.y - blockTop);
+    addVerticalLine(pass, xi + 1 + w, blockTop, pass.y - blockTop);
+    addRule(pass, trunc(pass.y));
+    pass.y += 2;
+    pass.space -= 2;
+}
+
 void ReportCallSheet::addStripColumnHeaders(Pass& pass, qreal boxTop, qreal textTop) const {
     const qreal s = m_scale;
     const qreal w = pass.width;
@@ -520,7 +592,7 @@ qreal ReportCallSheet::noteHeight(const kestrin::Note* note, qreal width) const 
 }
 
 void ReportCallSheet::addNoteBox(Pass& pass, const QRectF& box, const kestrin::Note* note,
-                                 Qt::Alignment alignment) const {
+                                 Qt::Alignment alignment, const QPointF& offset) const {
     if (note == nullptr) {
         return;
     }
@@ -529,7 +601,7 @@ void ReportCallSheet::addNoteBox(Pass& pass, const QRectF& box, const kestrin::N
     const QColor text = note->textColor().isEmpty()
                             ? QColor(Qt::black)
                             : brannock::colorFromColorString(note->textColor());
-    pass.layout->addText(box.translated(2, 1), note->note(), noteFont(note, m_scale), alignment,
+    pass.layout->addText(box.translated(offset), note->note(), noteFont(note, m_scale), alignment,
                          text);
 }
 
@@ -686,9 +758,11 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
             }
             leftFresh = false;
             if (std::holds_alternative<kestrin::CallSheetNotePtr>(entry)) {
-                addNoteBox(pass, QRectF(x + 1, l, half - 3, height - 1), note, Qt::AlignLeft);
+                addNoteBox(pass, QRectF(x + 1, l, half - 3, height - 1), note, Qt::AlignLeft,
+                           QPointF(1, 1));
             } else if (std::holds_alternative<kestrin::NotePtr>(entry)) {
-                addNoteBox(pass, QRectF(x + 1, l + 1, half - 3, height - 1), note, Qt::AlignLeft);
+                addNoteBox(pass, QRectF(x + 1, l + 1, half - 3, height - 1), note, Qt::AlignLeft,
+                           QPointF(2, 0));
             } else if (const auto* title = std::get_if<QString>(&entry)) {
                 pass.layout->addText(QRectF(x + 2, l + 1, half - 2, 8 * s),
                                      localized(title->toLatin1().constData()), font(6 * s, true));
@@ -1663,7 +1737,9 @@ qint64 ReportCallSheet::layOutBody(ReportLayout& layout) {
     addRule(pass, trunc(pass.y - 2));
     addTitleBlock(pass);
     addProductionOffice(pass);
+    addHeaderAndVersionNotes(pass);
     addStrips(pass, m_content->strips());
+    addOnSiteNotes(pass);
     addCast(pass);
     addAdvanceSchedule(pass);
     addCoverSets(pass);

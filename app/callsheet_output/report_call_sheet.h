@@ -42,6 +42,8 @@ private:
     void addOtherPagesHeader(Pass& pass) const;
     void addTitleBlock(Pass& pass) const;
     void addProductionOffice(Pass& pass) const;
+    void addHeaderAndVersionNotes(Pass& pass) const;
+    void addOnSiteNotes(Pass& pass) const;
     void addStrips(Pass& pass, const kestrin::RecordList<kestrin::Strip>& strips) const;
     void addAdvanceSchedule(Pass& pass) const;
     void addCast(Pass& pass) const;
@@ -49,8 +51,9 @@ private:
     void addBackground(Pass& pass, qreal sectionTop) const;
     // A note's height in a width: its text wrapped in the note font, plus 2.
     qreal noteHeight(const kestrin::Note* note, qreal width) const;
+    // The note in its colours and font, its text moved by `offset` inside the box.
     void addNoteBox(Pass& pass, const QRectF& box, const kestrin::Note* note,
-                    Qt::Alignment alignment) const;
+                    Qt::Alignment alignment, const QPointF& offset = QPointF(2, 1)) const;
     void addCoverSets(Pass& pass) const;
     void addBackPage(Pass& pass) const;
     // The crew in three columns; answers the number of numbered line items.
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<CallSheetContent> m_content;
     qint64 m_callSheetStatus = 0;
     QString m_versionColor;
+    QString m_versionNotes;
     // The sides scale: 1 for the call sheet of a version.
     qreal m_scale = 1.0;
 };

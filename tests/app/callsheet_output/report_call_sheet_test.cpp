@@ -8,11 +8,14 @@
 #include "kestrin/records/actor.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/call_sheet_crew_color_code.h"
+#include "kestrin/records/call_sheet_note.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/location.h"
+#include "kestrin/records/note.h"
+#include "kestrin/records/on_site_item.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "kestrin/records/scheduled_department.h"
 #include "kestrin/records/scheduled_department_participant.h"
@@ -328,6 +331,38 @@ TEST_F(ReportCallSheetTest, BackPageWithCrewTransportationHospitalAndColourLegen
                         {"PRELIMINARY", "SHOOTING CALL", "DAY 1 of 4", "SCENE #",
                          "Total Pages:", "CAST", "ADVANCE SCHEDULE", "CREW CALL: 7:30A",
                          "TRANSPORTATION", "HOSPITAL", "Crew Color Legend"}));
+}
+
+TEST_F(ReportCallSheetTest, HeaderVersionAndOnSiteNotesAroundTheStrips) {
+    addStrips(1);
+    const auto callSheetNote = [&](qint64 type, const QString& text, const QString& entity) {
+        const QString note = fixture.add<Note>([&](Note& row) { row.setNote(text); });
+        fixture.add<CallSheetNote>([&](CallSheetNote& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setCallSheetNoteType(type);
+            row.setNoteUUID(note);
+            row.setEntityUUID(entity);
+            row.setIncludeOnCallSheetFlag(1);
+        });
+    };
+    callSheetNote(1, "Closed set today", QString());
+    const QString catering =
+        fixture.add<OnSiteItem>([](OnSiteItem& row) { row.setTitle("Catering"); });
+    callSheetNote(8, "Lunch at noon", catering);
+    const QString sheetUUID = fixture.add<CallSheet>([&](CallSheet& row) {
+        row.setStripBoardDayUUID(dayUUID);
+        row.setVersionNotes("Pink revision");
+    });
+    const ReportCallSheet sheet(fixture.production(), *fixture.load<StripBoardDay>(dayUUID),
+                                newMasterReportSetting(), *fixture.load<CallSheet>(sheetUUID));
+    const QStringList texts = sheet.layout().textsOnPage(0);
+    const auto at = [&](const QString& text) { return texts.indexOf(text); };
+    EXPECT_LT(at("DAY 1 of 4"), at("Closed set today"));
+    EXPECT_LT(at("Closed set today"), at("Pink revision"));
+    EXPECT_LT(at("Pink revision"), at("SCENE #"));
+    EXPECT_LT(at("Total Pages:"), at("Catering:"));
+    EXPECT_LT(at("Catering:"), at("Lunch at noon"));
+    EXPECT_LT(at("Lunch at noon"), at("STAT"));
 }
 
 // The first advance day shows the crew call this day announces for it; later days their own.
