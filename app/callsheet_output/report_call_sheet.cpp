@@ -54,7 +54,9 @@
 
 #include <QFontMetricsF>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace tarvo {
 
@@ -340,10 +342,12 @@ void ReportCallSheet::addProductionOffice(Pass& pass) const {
     pass.space -= 12 * s;
 }
 
-void ReportCallSheet::addHeaderAndVersionNotes(Pass& pass) const {
-    const qreal s = m_scale;
+// Each note in a box across the content width (less `inset` on each side), a note that does not
+// fit beginning a new page; with `sideRules` each box has the sheet's side rules beside it.
+void ReportCallSheet::addNoteBoxes(Pass& pass,
+                                   const kestrin::RecordList<kestrin::CallSheetNote>& notes,
+                                   qreal inset, bool sideRules) const {
     const qreal w = pass.width;
-    const auto& notes = m_content->frontHeaderNotes();
     for (const auto& callSheetNote : notes) {
         const auto note =
             kestrin::getRecordForUUID<kestrin::Note>(*production(), callSheetNote->noteUUID());
@@ -351,10 +355,22 @@ void ReportCallSheet::addHeaderAndVersionNotes(Pass& pass) const {
         if (height > pass.space) {
             beginPage(pass);
         }
-        addNoteBox(pass, QRectF(pass.x, pass.y, w, height), note.get(), Qt::AlignHCenter);
+        addNoteBox(pass, QRectF(pass.x + inset, pass.y, w - 2 * inset, height), note.get(),
+                   Qt::AlignHCenter);
+        if (sideRules) {
+            addVerticalLine(pass, pass.x + 1, pass.y, height + 1);
+            addVerticalLine(pass, pass.x + 1 + w, pass.y, height + 1);
+        }
         pass.y += height + 1;
         pass.space -= height + 1;
     }
+}
+
+void ReportCallSheet::addHeaderAndVersionNotes(Pass& pass) const {
+    const qreal s = m_scale;
+    const qreal w = pass.width;
+    const auto& notes = m_content->frontHeaderNotes();
+    addNoteBoxes(pass, notes, 0, false);
     if (!notes.empty()) {
         addRule(pass, trunc(pass.y));
         pass.y += 1;
@@ -367,6 +383,148 @@ void ReportCallSheet::addHeaderAndVersionNotes(Pass& pass) const {
         pass.layout->addText(QRectF(pass.x, pass.y - 2, w, height), m_versionNotes, font(8 * s));
         pass.y += height + 2;
         pass.space -= height + 2;
+    }
+}
+
+// A detail shows when it has text, its setting is "Y" and it differs from the text last printed for
+// it, so neighbouring locations that share parking or directions print them once.
+void ReportCallSheet::addLocationInformation(Pass& pass) const {
+    kestrin::Production& owner = *production();
+    const auto yes = [&](const char* key) {
+        return kestrin::settingValueForKey(owner, QLatin1String(key)) == QLatin1String("Y");
+    };
+    struct Detail {
+        const char* label;
+        bool shown;
+        std::function<QString(const kestrin::Location&)> text;
+    };
+    const std::vector<Detail> details = {
+        {"Description:", yes(kestrin::TRCallSheetLocationIncludeDescription),
+         [](const kestrin::Location& place) { return place.description(); }},
+        {"Parking:", yes(kestrin::TRCallSheetLocationIncludeParking),
+         [](const kestrin::Location& place) {
+             QString text = place.parkingInstructions();
+             if (!place.parkingAddress().isEmpty()) {
+                 text +=
+                     (text.isEmpty() ? QString() : QStringLiteral("\n")) + place.parkingAddress();
+             }
+             return text;
+         }},
+        {"GPS:", yes(kestrin::TRCallSheetLocationIncludeGPSAddress),
+         [](const kestrin::Location& place) { return place.navigationLocation(); }},
+        {"Directions:", yes(kestrin::TRCallSheetLocationIncludeDirections),
+         [](const kestrin::Location& place) { return place.directions1(); }},
+        {"Directions:", yes(kestrin::TRCallSheetLocationIncludeDirections),
+         [](const kestrin::Location& place) { return place.directions2(); }},
+        {"Directions:", yes(kestrin::TRCallSheetLocationIncludeDirections),
+         [](const kestrin::Location& place) { return place.directions3(); }},
+        {"Directions:", yes(kestrin::TRCallSheetLocationIncludeDirections),
+         [](const kestrin::Location& place) { return place.directions4(); }},
+        {"Bus/Subway:", yes(kestrin::TRCallSheetLocationIncludeSubwayBus),
+         [](const kestrin::Location& place) { return place.nearestSubwayBusStop(); }},
+        {"Transportation:", yes(kestrin::TRCallSheetLocationIncludeTransporation),
+         [](const kestrin::Location& place) { return place.transportationInstructions(); }},
+    };
+    const auto& locations = m_content->locations();
+    const bool any = std::any_of(locations.begin(), locations.end(), [&](const auto& place) {
+        return std::any_of(details.begin(), details.end(), [&](const Detail& detail) {
+            return detail.shown && !detail.text(*place).isEmpty();
+        });
+    });
+    if (!any) {
+        return;
+    }
+    const qreal s = m_scale;
+    const qreal w = pass.width;
+    const QRectF bar(pass.x, pass.y - 1, w, 9 * s);
+    pass.layout->addFillBox(bar, QColor(Qt::lightGray));
+    pass.layout->addStrokeBox(bar, 1.0);
+    pass.layout->addText(QRectF(pass.x, s == 1.0 ? pass.y : pass.y - 2, w, 9 * s),
+                         localized("ADDITIONAL LOCATION INFORMATION"), font(6 * s, true),
+                         Qt::AlignHCenter);
+    pass.y += 9 * s;
+    pass.space -= 9 * s;
+    const qreal top = trunc(pass.y);
+    std::vector<QString> printed(details.size());
+    const bool names = locations.size() >= 2;
+    for (const auto& place : locations) {
+        if (16 * s > pass.space) {
+            beginPage(pass);
+        }
+        if (names) {
+            pass.layout->addText(QRectF(pass.x + 2, pass.y, w, 8 * s), place->locationName(),
+                                 font(6 * s, true));
+            pass.y += 8 * s;
+            pass.space -= 8 * s;
+        }
+        for (std::size_t index = 0; index < details.size(); ++index) {
+            const Detail& detail = details[index];
+            const QString text = detail.text(*place);
+            if (!detail.shown || text.isEmpty() || text == printed[index]) {
+                continue;
+            }
+            const qreal height =
+                trunc(qreal(kestrin::heightInWidth(text, float(w - 80), font(6 * s))));
+            if (height > pass.space) {
+                beginPage(pass);
+            }
+            const bool description = index == 0;
+            pass.layout->addText(QRectF(pass.x + 2, pass.y, 80, 8 * s), localized(detail.label),
+                                 font((description ? 8 : 6) * s, true));
+            pass.layout->addText(QRectF(pass.x + 2 + 80, pass.y, w - 80, height), text,
+                                 font(6 * s));
+            pass.y += height;
+            pass.space -= height;
+            printed[index] = text;
+        }
+        addRule(pass, trunc(pass.y));
+        pass.y += 1;
+        pass.space -= 1;
+    }
+    const qreal xi = trunc(pass.x);
+    addVerticalLine(pass, xi + 1, top, pass.y - top);
+    addVerticalLine(pass, xi + 1 + w, top, pass.y - top);
+}
+
+// The front footer notes (default notes unboxed, the day's notes boxed), a closing rule, and the
+// approvers' signatures 40 points above the bottom of the first page.
+void ReportCallSheet::addFrontFooter(Pass& pass) const {
+    const qreal s = m_scale;
+    const qreal w = pass.width;
+    for (const auto& entry : m_content->frontFooterNotes()) {
+        if (const auto* callSheetNote = std::get_if<kestrin::CallSheetNotePtr>(&entry)) {
+            addNoteBoxes(pass, {*callSheetNote}, 1, true);
+            continue;
+        }
+        const kestrin::Note& note = *std::get<kestrin::NotePtr>(entry);
+        const qreal height =
+            trunc(qreal(kestrin::heightInWidth(note.note(), float(0.8 * w), font(6 * s))));
+        if (height > pass.space) {
+            beginPage(pass);
+        }
+        pass.layout->addText(QRectF(pass.x + 2, pass.y, w - 4, height), note.note(), font(6 * s),
+                             Qt::AlignHCenter);
+        addVerticalLine(pass, pass.x, pass.y, height + 1);
+        addVerticalLine(pass, pass.x + w, pass.y, height + 1);
+        pass.y += height;
+        pass.space -= height;
+    }
+    addRule(pass, trunc(pass.y - 1));
+    qreal left = 20;
+    for (const auto& approval : m_content->approvals()) {
+        const auto person = approval->participantUUID().isEmpty()
+                                ? nullptr
+                                : kestrin::getRecordForUUID<kestrin::Participant>(
+                                      *production(), approval->participantUUID());
+        if (!person || person->nameForSignature().isEmpty()) {
+            continue;
+        }
+        QFont signature(person->signatureFont());
+        signature.setPointSizeF(qreal(std::max<qint64>(1, person->signatureFontSize())));
+        const QSizeF size = kestrin::oneLineSize(person->nameForSignature(), signature);
+        pass.layout->addText(QRectF(left, paperHeight() - 40, size.width(), size.height()),
+                             person->nameForSignature(), signature);
+        left = trunc(left + size.width() + 10);
     }
 }
 
@@ -614,17 +772,7 @@ void ReportCallSheet::addCast(Pass& pass) const {
         const qreal blockTop = trunc(pass.y);
         pass.layout->addLine(QPointF(leftMargin() * s, pass.y),
                              QPointF(paperWidth() * s - rightMargin() * s, pass.y), 1.0);
-        for (const auto& castNote : notes) {
-            const auto note = kestrin::getRecordForUUID<kestrin::Note>(owner, castNote->noteUUID());
-            const qreal height = noteHeight(note.get(), trunc(w));
-            if (height > pass.space) {
-                beginPage(pass);
-            }
-            addNoteBox(pass, QRectF(pass.x + 1, pass.y, w - 2, height), note.get(),
-                       Qt::AlignHCenter);
-            pass.y += height + 1;
-            pass.space -= height + 1;
-        }
+        addNoteBoxes(pass, notes, 1, false);
         const qreal xi = trunc(pass.x);
         addVerticalLine(pass, xi + 1, blockTop, pass.y - blockTop);
         addVerticalLine(pass, xi + 1 + w, blockTop, pass.y - blockTop);
@@ -1197,22 +1345,8 @@ void ReportCallSheet::addBackPage(Pass& pass) const {
     addRule(pass, trunc(pass.y));
     pass.y += 2;
     pass.space -= 2;
-    const qreal w = pass.width;
     const auto& notes = m_content->backHeaderNotes();
-    for (const auto& callSheetNote : notes) {
-        const auto note =
-            kestrin::getRecordForUUID<kestrin::Note>(*production(), callSheetNote->noteUUID());
-        const qreal height = noteHeight(note.get(), trunc(w));
-        if (height > pass.space) {
-            beginPage(pass);
-        }
-        const qreal e = pass.x + 1;
-        addNoteBox(pass, QRectF(e, pass.y, w - 2, height), note.get(), Qt::AlignHCenter);
-        addVerticalLine(pass, e, pass.y, height + 1);
-        addVerticalLine(pass, e + w, pass.y, height + 1);
-        pass.y += height + 1;
-        pass.space -= height + 1;
-    }
+    addNoteBoxes(pass, notes, 1, true);
     if (!notes.empty()) {
         addRule(pass, trunc(pass.y - 1));
         pass.y += 2;
@@ -1739,10 +1873,12 @@ qint64 ReportCallSheet::layOutBody(ReportLayout& layout) {
     addProductionOffice(pass);
     addHeaderAndVersionNotes(pass);
     addStrips(pass, m_content->strips());
+    addLocationInformation(pass);
     addOnSiteNotes(pass);
     addCast(pass);
     addAdvanceSchedule(pass);
     addCoverSets(pass);
+    addFrontFooter(pass);
     addBackPage(pass);
     return pass.page + 1;
 }

@@ -43,7 +43,11 @@ private:
     void addTitleBlock(Pass& pass) const;
     void addProductionOffice(Pass& pass) const;
     void addHeaderAndVersionNotes(Pass& pass) const;
+    void addNoteBoxes(Pass& pass, const kestrin::RecordList<kestrin::CallSheetNote>& notes,
+                      qreal inset, bool sideRules) const;
     void addOnSiteNotes(Pass& pass) const;
+    void addLocationInformation(Pass& pass) const;
+    void addFrontFooter(Pass& pass) const;
     void addStrips(Pass& pass, const kestrin::RecordList<kestrin::Strip>& strips) const;
     void addAdvanceSchedule(Pass& pass) const;
     void addCast(Pass& pass) const;

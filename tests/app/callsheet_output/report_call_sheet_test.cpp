@@ -7,6 +7,7 @@
 #include "call_sheet_output_fixture.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/call_sheet.h"
+#include "kestrin/records/call_sheet_approval.h"
 #include "kestrin/records/call_sheet_crew_color_code.h"
 #include "kestrin/records/call_sheet_note.h"
 #include "kestrin/records/character.h"
@@ -16,6 +17,7 @@
 #include "kestrin/records/location.h"
 #include "kestrin/records/note.h"
 #include "kestrin/records/on_site_item.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "kestrin/records/scheduled_department.h"
 #include "kestrin/records/scheduled_department_participant.h"
@@ -36,6 +38,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <cmath>
 
 namespace tarvo::test {
 namespace {
@@ -363,6 +366,40 @@ TEST_F(ReportCallSheetTest, HeaderVersionAndOnSiteNotesAroundTheStrips) {
     EXPECT_LT(at("Total Pages:"), at("Catering:"));
     EXPECT_LT(at("Catering:"), at("Lunch at noon"));
     EXPECT_LT(at("Lunch at noon"), at("STAT"));
+}
+
+TEST_F(ReportCallSheetTest, LocationDetailsOnceAndSignaturesAtTheFootOfPageOne) {
+    addStrips(2);
+    auto harbour = fixture.load<Location>(location);
+    harbour->setParkingInstructions("Lot B");
+    harbour->setDirections2("Second left");
+    ASSERT_TRUE(harbour->save());
+    const QString sheetUUID =
+        fixture.add<CallSheet>([&](CallSheet& row) { row.setStripBoardDayUUID(dayUUID); });
+    for (const char* name : {"Outi", "", "Pekka"}) {
+        const QString person = fixture.addParticipant(name, "Approver");
+        auto record = fixture.load<Participant>(person);
+        record->setNameForSignature(name);
+        record->setSignatureFontSize(12);
+        ASSERT_TRUE(record->save());
+        fixture.add<CallSheetApproval>([&](CallSheetApproval& approval) {
+            approval.setCallSheetUUID(sheetUUID);
+            approval.setParticipantUUID(person);
+        });
+    }
+    const ReportCallSheet sheet(fixture.production(), *fixture.load<StripBoardDay>(dayUUID),
+                                newMasterReportSetting(), *fixture.load<CallSheet>(sheetUUID));
+    const QStringList texts = sheet.layout().textsOnPage(0);
+    EXPECT_LT(texts.indexOf("Total Pages:"), texts.indexOf("ADDITIONAL LOCATION INFORMATION"));
+    EXPECT_EQ(texts.count("Lot B"), 1);
+    EXPECT_EQ(texts.count("Second left"), 1);
+    EXPECT_TRUE(texts.contains("Parking:"));
+    const ReportItem* first = sheet.layout().findText("Outi");
+    const ReportItem* second = sheet.layout().findText("Pekka");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->rect.left(), 20);
+    EXPECT_EQ(first->rect.top(), sheet.paperHeight() - 40);
+    EXPECT_EQ(second->rect.left(), std::trunc(20 + first->rect.width() + 10));
 }
 
 // The first advance day shows the crew call this day announces for it; later days their own.
