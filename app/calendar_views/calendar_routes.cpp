@@ -45,6 +45,9 @@ WindowRoute stripRoute(const QString& stripUUID, bool sceneStrip, const QStringL
                        const QString& title, const QString& sourceStripBoardUUID) {
     // The strip window's route as the scenes window opens it, with the board the strips come from.
     WindowRoute route = stripWindowRoute(stripUUID, stripsList, title);
+    if (sceneStrip) {
+        route.identifier = QStringLiteral("sceneStripWindowController");
+    }
     route.matchListTitle = true;
     route.arguments.insert(QStringLiteral("sceneStrip"), sceneStrip);
     route.arguments.insert(QStringLiteral("sourceStripBoardUUID"), sourceStripBoardUUID);

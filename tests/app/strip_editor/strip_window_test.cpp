@@ -276,6 +276,8 @@ TEST_F(StripWindowTest, AddingASceneRetitlesTheStrip) {
 
 TEST_F(StripWindowTest, TheScriptSectionIsShownAsLastChosen) {
     test::TemporaryHome home;
+    kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRShowHideStripScriptSection),
+                                                QStringLiteral("H"));
     auto window = open(first->stripUUID());
     EXPECT_FALSE(window->scriptSectionShown());
     window->resize(900, 600);
