@@ -1,0 +1,115 @@
+// The core of the cast actor times editor: one scheduled actor's calls, actual times, meals,
+// pay, notes and pay bumps for one shoot day, read into a form and written back by Save. Save
+// checks every time and both report/pick-up places before anything changes, and writes the
+// actor, the scheduled actor and the bumps in one transaction.
+
+#pragma once
+
+#include "kestrin/core/repository.h"
+#include "kestrin/records/actor.h"
+#include "kestrin/records/bump.h"
+#include "kestrin/records/entity_bump.h"
+#include "kestrin/records/report_pickup.h"
+#include "kestrin/records/scheduled_actor.h"
+#include "kestrin/records/strip_board.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace tarvo {
+
+class CallSheetActorTimes {
+public:
+    // The time fields in their order of saving.
+    enum class Time {
+        HairMakeup,
+        Ready,
+        HairMakeupActual,
+        LeaveForLocation,
+        ArriveOnLocation,
+        OnSet,
+        BreakfastOut,
+        BreakfastIn,
+        LunchOut,
+        LunchIn,
+        DinnerOut,
+        DinnerIn,
+        DismissSet,
+        DismissHairMakeup,
+        LeaveLocation,
+        ArriveHQ
+    };
+    static constexpr int kTimeCount = 16;
+
+    // What the editor's controls hold; times as shown (short style) or typed.
+    struct Form {
+        QString payRate;
+        QString payHours;
+        int actorPickup = -1;  // index into reportPickups(), -1 none
+        QString pickupTime;
+        bool isStandIn = false;
+        int standInPickup = -1;
+        QString standInTime;
+        std::array<QString, kTimeCount> times;
+        bool ndbBreakfast = false;
+        int lunchPenalties = -1;  // -1: no item selected
+        int dinnerPenalties = -1;
+        QString notes;
+        QString productionNotes;
+        QString contractSignedDate;  // "MM/dd/yyyy" or ""
+    };
+
+    enum class Problem { None, InvalidTime, SelectActorPU, SelectStandInPU, WriteFailed };
+    struct SaveResult {
+        Problem problem = Problem::None;
+        // For InvalidTime: the time field (-1 pick-up, -2 stand-in, else a Time).
+        int field = 0;
+    };
+
+    CallSheetActorTimes(kestrin::Production& production,
+                        const kestrin::ScheduledActorPtr& scheduledActor);
+    ~CallSheetActorTimes();
+    CallSheetActorTimes(const CallSheetActorTimes&) = delete;
+    CallSheetActorTimes& operator=(const CallSheetActorTimes&) = delete;
+
+    const kestrin::RecordList<kestrin::ReportPickup>& reportPickups() const {
+        return m_pickups.list();
+    }
+    const kestrin::ActorPtr& actor() const { return m_actor; }
+    bool castAsExtra() const;
+    bool hasStandIn() const;
+    // File owner or paperwork PA of the board's unit: bumps and every field.
+    bool canChangeBumps() const;
+    Form initialForm() const;
+
+    SaveResult save(const Form& form);
+
+    // --- bumps: the rows shown, in the bumps' sort order ---------------------------------------
+    const kestrin::RecordList<kestrin::EntityBump>& bumps() const { return m_bumps; }
+    // Inserts one applied bump per chosen bump at once (a bump chosen twice is added twice).
+    bool addBumps(const std::vector<kestrin::BumpPtr>& chosen);
+    // Takes the row of `entityBumpUUID` out of the list; the record goes at Save.
+    bool removeBump(const QString& entityBumpUUID);
+    // Reads an amount as the bump's type asks (currency text for a fixed amount) and saves it.
+    bool setBumpAmount(const QString& entityBumpUUID, const QString& text);
+
+    static float amountFromText(qint64 bumpType, const QString& text, float current);
+
+private:
+    int pickupIndex(const QString& reportPickupUUID) const;
+    void sortBumps();
+
+    kestrin::Production& m_production;
+    kestrin::ScheduledActorPtr m_scheduledActor;
+    kestrin::ActorPtr m_actor;
+    kestrin::StripBoardPtr m_stripBoard;
+    kestrin::RetainedRecords<kestrin::ReportPickup> m_pickups;
+    kestrin::RetainedRecords<kestrin::EntityBump> m_originalBumps;
+    kestrin::RecordList<kestrin::EntityBump> m_bumps;
+    kestrin::RecordList<kestrin::EntityBump> m_added;
+    QString m_groupPickupUUID;
+    QString m_groupPickupTime;
+};
+
+}  // namespace tarvo
