@@ -19,7 +19,10 @@ namespace tarvo {
 ActorsViewController::ActorsViewController(kestrin::Production& production,
                                            kestrin::MasterData* masterData, qint64 actorType,
                                            QWidget* parent)
-    : QWidget(parent), m_production(production), m_list(production, masterData, actorType) {
+    : QWidget(parent),
+      m_production(production),
+      m_masterData(masterData),
+      m_list(production, masterData, actorType) {
     setObjectName(QStringLiteral("actorsViewController"));
     setWindowTitle(tr("Actors"));
     m_lblHeading =
@@ -61,15 +64,12 @@ void ActorsViewController::refreshView() {
     m_list.refresh(m_tfSearch->text());
     std::vector<CastingRow> rows;
     for (size_t row = 0; row < m_list.rows().size(); ++row) {
-        CastingRow shown;
-        if (const auto* actor = std::get_if<kestrin::ActorPtr>(&m_list.rows()[row])) {
-            shown = CastingRows::actorRow(m_production, **actor);
-        } else {
-            const auto& saved = std::get<kestrin::MasterActorPtr>(m_list.rows()[row]);
-            shown.kind = CastingRow::Kind::Actor;
-            shown.key = saved->masterActorUUID();
-            shown.phone = saved->phone();
-        }
+        const auto& entry = m_list.rows()[row];
+        CastingRow shown =
+            std::holds_alternative<kestrin::ActorPtr>(entry)
+                ? CastingRows::actorEntryRow(m_production, *std::get<kestrin::ActorPtr>(entry))
+                : CastingRows::actorEntryRow(m_masterData,
+                                             *std::get<kestrin::MasterActorPtr>(entry));
         shown.title = m_list.rowText(row);
         // A picker's rows are chosen, not opened.
         shown.showsOpen = false;

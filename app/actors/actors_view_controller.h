@@ -58,6 +58,7 @@ protected:
 
 private:
     kestrin::Production& m_production;
+    kestrin::MasterData* m_masterData;
     ActorsPickerList m_list;
     CastingRowsModel m_model;
     QLabel* m_lblHeading = nullptr;

@@ -22,6 +22,7 @@ struct CastingRow {
         ExtraType,       // an extra type of the casting or needs list
         Actor,           // an actor cast as an extra, or a booked one
         ExtraTypeActor,  // an actor of an extra type's actors list
+        ActorEntry,      // an actor or saved actor of the actors list
         Role,            // an extra-type booking or a character the actor plays
     };
 
@@ -53,6 +54,15 @@ struct CastingRow {
     QString phone;
     bool showsOpen = false;
     bool showsRemove = false;
+    // Actors list entries: contact and sharing facts; the contract only for production actors.
+    QString email;
+    QString method;
+    QString status;  // "" leaves no state shown
+    QColor statusColor;
+    QString agent;
+    QString notes;
+    QString contract;
+    bool showsContract = false;
 };
 
 }  // namespace tarvo

@@ -36,7 +36,8 @@ std::vector<Button> buttonsOf(const CastingRow& row) {
     std::vector<Button> buttons;
     if (row.showsOpen) {
         buttons.push_back(
-            {CastingRowDelegate::kOpenButton, row.kind == Kind::Availability ? "Edit" : "Open"});
+            {CastingRowDelegate::kOpenButton,
+             row.kind == Kind::Availability || row.kind == Kind::ActorEntry ? "Edit" : "Open"});
     }
     if (row.showsRemove) {
         buttons.push_back({CastingRowDelegate::kRemoveButton, "Remove"});
@@ -179,6 +180,54 @@ void paintPerson(QPainter* painter, const QStyleOptionViewItem& option, const Ca
                       row.phone);
 }
 
+// A row of the actors list: photo, name, contact facts, the state on a band of its colour, and
+// agent, notes and contract in the right-hand column.
+void paintActorEntry(QPainter* painter, const QStyleOptionViewItem& option, const CastingRow& row,
+                     int buttonsWidth) {
+    const QRect photo(option.rect.left() + 6, option.rect.top() + 6, kPhotoSide + 12,
+                      kPhotoSide + 12);
+    if (!row.photo.isNull()) {
+        painter->drawImage(photo.topLeft(), row.photo.scaled(photo.size(), Qt::KeepAspectRatio,
+                                                             Qt::SmoothTransformation));
+    } else {
+        paintGenericUserImage(painter, photo, option);
+    }
+    const int left = photo.right() + 10;
+    const int right = option.rect.right() - buttonsWidth - 4;
+    const int middle = left + (right - left) / 2;
+    const QFontMetrics metrics(option.font);
+    const auto line = [&](int x, int width, int index, const QString& text) {
+        painter->drawText(QRect(x, option.rect.top() + 22 + index * 17, width, 17),
+                          Qt::AlignLeft | Qt::AlignVCenter,
+                          metrics.elidedText(text, Qt::ElideRight, width));
+    };
+    QFont bold = option.font;
+    bold.setBold(true);
+    painter->setFont(bold);
+    painter->drawText(QRect(left, option.rect.top() + 4, right - left, 18),
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(bold).elidedText(row.title, Qt::ElideRight, right - left));
+    painter->setFont(option.font);
+    line(left, middle - left - 6, 0, row.email);
+    line(left, middle - left - 6, 1, row.phone);
+    line(left, middle - left - 6, 2, row.method);
+    if (!row.status.isEmpty()) {
+        const QRect band(left, option.rect.top() + 23 + 3 * 17,
+                         metrics.horizontalAdvance(row.status) + 8, 16);
+        painter->save();
+        painter->fillRect(
+            band, row.statusColor.isValid() ? row.statusColor : option.palette.base().color());
+        painter->setPen(Qt::black);
+        painter->drawText(band, Qt::AlignCenter, row.status);
+        painter->restore();
+    }
+    line(middle, right - middle, 0, row.agent);
+    line(middle, right - middle, 1, row.notes);
+    if (row.showsContract) {
+        line(middle, right - middle, 2, translate("Contract: %1").arg(row.contract));
+    }
+}
+
 }  // namespace
 
 QString CastingRowDelegate::buttonAt(const QModelIndex& index, const QRect& rect,
@@ -209,6 +258,8 @@ int CastingRowDelegate::rowHeight(const CastingRow& row) {
             return kExtraTypeHeader + row.stripsHeight + 4;
         case Kind::Actor:
             return kPhotoSide + 8;
+        case Kind::ActorEntry:
+            return kPhotoSide + 52;
         case Kind::ExtraTypeActor:
             return row.phone.isEmpty() ? 26 : 40;
         case Kind::Day:
@@ -235,6 +286,8 @@ void CastingRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         paintBoxed(painter, option, row, buttonsWidth);
     } else if (row.kind == Kind::ExtraType) {
         paintExtraType(painter, option, row, buttonsWidth);
+    } else if (row.kind == Kind::ActorEntry) {
+        paintActorEntry(painter, option, row, buttonsWidth);
     } else {
         paintPerson(painter, option, row, buttonsWidth);
     }

@@ -6,6 +6,8 @@
 #include "app/characters/actor_location_days.h"
 #include "app/characters/actor_row_texts.h"
 #include "app/characters/character_strip_row_text.h"
+#include "app/crew_views/strip_participant_cell_view.h"
+#include "app/shell/dialogs/named_colors.h"
 #include "app/stripboard/schedule_colors.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/entity_availability_date_repository.h"
@@ -14,11 +16,14 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/cast/actor_day_status.h"
 #include "kestrin/cast/actor_record.h"
+#include "kestrin/cast/master_actor_record.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/notes/attachment_creation.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/extra_type.h"
+#include "kestrin/records/master_attachment.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/strip_scene.h"
@@ -116,6 +121,19 @@ CastingRow noLocationRow(kestrin::Production& production, const kestrin::StripBo
     row.scheduled = days.countText();
     row.caution = days.showsCaution ? days.caution : QString();
     return row;
+}
+
+// The contact facts both kinds of actor share.
+template <class A>
+void fillContact(CastingRow& row, const A& actor) {
+    row.title = kestrin::lastNameFirstName(actor);
+    row.email = actor.emailAddress();
+    row.phone = actor.phone();
+    row.method = notifyMethodText(actor.dataMethod());
+    row.agent = actor.agentPhone().isEmpty()
+                    ? actor.agent()
+                    : actor.agent() + QStringLiteral("  ") + actor.agentPhone();
+    row.notes = actor.notes();
 }
 
 CastingRow actorFacts(kestrin::Production& production, kestrin::Actor& actor, CastingRow row) {
@@ -321,6 +339,74 @@ CastingRow CastingRows::extraTypeActorRow(const kestrin::Actor& actor) {
     row.key = actor.actorUUID();
     row.title = kestrin::fullName(actor);
     row.phone = actor.phone();
+    row.showsOpen = true;
+    return row;
+}
+
+void CastingRows::actorStatus(qint64 status, QString& text, QColor& color) {
+    color = QColor();
+    switch (status) {
+        case 0:
+            text = translate("No Data Sharing");
+            return;
+        case 1:
+            text = translate("Pending Invite");
+            color = NamedColors::cyanColor();
+            return;
+        case 2:
+            text = translate("Invited");
+            color = NamedColors::yellowColor();
+            return;
+        case 3:
+            text = translate("Sharing Data");
+            color = NamedColors::greenColor();
+            return;
+        case 4:
+            text = translate("Revoked");
+            color = NamedColors::redColor();
+            return;
+        case 5:
+            text = translate("Pending Re-Invite");
+            color = NamedColors::cyanColor();
+            return;
+        case 99:
+            text = translate("Accepted");
+            color = QColor(Qt::darkGreen);
+            return;
+        default:
+            text.clear();
+    }
+}
+
+CastingRow CastingRows::actorEntryRow(kestrin::Production& production, kestrin::Actor& actor) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::ActorEntry;
+    row.key = actor.actorUUID();
+    row.photo = ActorHeadShot::imageForActor(production, actor);
+    fillContact(row, actor);
+    actorStatus(actor.dataSharingStatus(), row.status, row.statusColor);
+    row.contract = actor.contractSignedDate().isEmpty()
+                       ? QString()
+                       : kestrin::localizedShortDateStringForDays(1, actor.contractSignedDate());
+    row.showsContract = true;
+    row.showsOpen = true;
+    return row;
+}
+
+CastingRow CastingRows::actorEntryRow(kestrin::MasterData* masterData,
+                                      const kestrin::MasterActor& actor) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::ActorEntry;
+    row.key = actor.masterActorUUID();
+    if (masterData && !actor.headShotAttachmentUUID().isEmpty()) {
+        if (const auto attachment = kestrin::getRecordForUUID<kestrin::MasterAttachment>(
+                *masterData, actor.headShotAttachmentUUID())) {
+            if (const auto thumbnail = kestrin::getThumbnail(*attachment)) {
+                row.photo = QImage::fromData(*thumbnail);
+            }
+        }
+    }
+    fillContact(row, actor);
     row.showsOpen = true;
     return row;
 }

@@ -8,11 +8,13 @@
 
 #include "app/characters/casting_row.h"
 #include "app/characters/extra_type_casting_row.h"
+#include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/entity_availability_date.h"
 #include "kestrin/records/location.h"
+#include "kestrin/records/master_actor.h"
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
@@ -48,6 +50,14 @@ public:
     static CastingRow bookingRow(kestrin::Production& production,
                                  const kestrin::StripBoardDayExtraTypeActor& booking);
     static CastingRow extraTypeActorRow(const kestrin::Actor& actor);
+    // A row of the actors list: photo, last name first, e-mail, phone, notify method, data-sharing
+    // state in its colour, agent, notes and the contract date; a saved actor shows no contract
+    // and no state. A saved actor's photo comes from the master database when given.
+    static CastingRow actorEntryRow(kestrin::Production& production, kestrin::Actor& actor);
+    static CastingRow actorEntryRow(kestrin::MasterData* masterData,
+                                    const kestrin::MasterActor& actor);
+    // The state's text and colour by the data-sharing status; "" for an unknown status.
+    static void actorStatus(qint64 status, QString& text, QColor& color);
     static CastingRow roleRow(kestrin::Production& production, const kestrin::Character& character);
     static CastingRow roleRow(kestrin::Production& production,
                               const kestrin::StripBoardDayExtraTypeActor& booking);

@@ -131,6 +131,19 @@ TEST_F(CastingRowsFile, EveryKindOfRowIsDrawn) {
     rows.push_back(CastingRows::actorRow(production, *actor));
     EXPECT_EQ(rows.back().phone, QStringLiteral("555 0101"));
     rows.push_back(CastingRows::extraTypeActorRow(*actor));
+    // The cached record, as the list would show it after an edit.
+    const auto stored = kestrin::getRecordForUUID<kestrin::Actor>(production, "act");
+    ASSERT_TRUE(stored);
+    stored->setEmailAddress(QStringLiteral("eeva@example.org"));
+    stored->setDataMethod(2);
+    stored->setDataSharingStatus(3);
+    stored->setAgent(QStringLiteral("Talentia"));
+    stored->setContractSignedDate(QStringLiteral("03/02/2026"));
+    rows.push_back(CastingRows::actorEntryRow(production, *stored));
+    EXPECT_EQ(rows.back().title, QStringLiteral("Saari, Eeva"));
+    EXPECT_EQ(rows.back().method, QStringLiteral("Email"));
+    EXPECT_EQ(rows.back().status, QStringLiteral("Sharing Data"));
+    EXPECT_FALSE(rows.back().contract.isEmpty());
     const auto anna = kestrin::getRecordForUUID<kestrin::Character>(production, "anna");
     rows.push_back(CastingRows::roleRow(production, *anna));
 
@@ -139,7 +152,7 @@ TEST_F(CastingRowsFile, EveryKindOfRowIsDrawn) {
     QListView view;
     view.setModel(&model);
     view.setItemDelegate(new CastingRowDelegate(&view));
-    view.resize(560, 520);
+    view.resize(560, 640);
     view.show();
     // The extra type's second strip line and its open button answer by name.
     const QRect extraRow = view.visualRect(model.index(4));
@@ -153,6 +166,27 @@ TEST_F(CastingRowsFile, EveryKindOfRowIsDrawn) {
                 .center()),
         QString::fromLatin1(CastingRowDelegate::kOpenButton));
     saveScreenshot(view, QStringLiteral("casting_rows"));
+}
+
+TEST(CastingRows, ActorDataSharingStates) {
+    struct Case {
+        qint64 status;
+        const char* text;
+        QColor color;
+    };
+    const Case cases[] = {
+        {0, "No Data Sharing", QColor()},        {1, "Pending Invite", QColor(190, 255, 255)},
+        {2, "Invited", QColor(255, 255, 105)},   {3, "Sharing Data", QColor(131, 246, 0)},
+        {4, "Revoked", QColor(255, 34, 67)},     {5, "Pending Re-Invite", QColor(190, 255, 255)},
+        {99, "Accepted", QColor(Qt::darkGreen)}, {8, "", QColor()},
+    };
+    for (const Case& item : cases) {
+        QString text;
+        QColor color;
+        CastingRows::actorStatus(item.status, text, color);
+        EXPECT_EQ(text, QString::fromLatin1(item.text)) << item.status;
+        EXPECT_EQ(color.rgb(), item.color.rgb()) << item.status;
+    }
 }
 
 }  // namespace
