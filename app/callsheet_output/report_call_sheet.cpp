@@ -104,6 +104,7 @@ ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin:
                                  const kestrin::CallSheet& callSheet)
     : BaseReport(production, settings, localized("CALL SHEET"), 0, false),
       m_content(std::make_unique<CallSheetContent>(production, day, callSheet)),
+      m_castTexts(std::make_unique<CallSheetCastTexts>(production, day.stripBoardDayUUID())),
       m_callSheetStatus(callSheet.callSheetStatus()),
       m_versionColor(callSheet.versionColor()),
       m_versionNotes(callSheet.versionNotes()) {
@@ -1084,8 +1085,7 @@ void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& 
         const auto actor = call.actorUUID().isEmpty()
                                ? nullptr
                                : kestrin::getRecordForUUID<kestrin::Actor>(owner, call.actorUUID());
-        const QString numbers =
-            kestrin::characterNumbersForActorForStripBoardDayUUID(owner, call.actorUUID(), dayUUID);
+        const QString numbers = m_castTexts->numbers(call.actorUUID());
         qreal c = x + 2;
         if (numbers.isEmpty()) {
             pass.layout->addText(QRectF(c, top, 92 * s, 8 * s), QStringLiteral("?"), text);
@@ -1122,8 +1122,7 @@ void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& 
                              text, Qt::AlignHCenter);
         c += 20 * s;
         addVerticalLine(pass, c, y, 8 * s);
-        const QString parts =
-            kestrin::charactersForActorForStripBoardDayUUID(owner, call.actorUUID(), dayUUID);
+        const QString parts = m_castTexts->names(call.actorUUID());
         pass.layout->addText(QRectF(c, top, 86 * s, 8 * s), parts,
                              fitted(parts, 6 * s, trunc(86 * s), false));
         c += 86 * s;

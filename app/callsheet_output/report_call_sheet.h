@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include "app/callsheet_output/call_sheet_cast_texts.h"
 #include "app/callsheet_output/call_sheet_content.h"
 #include "app/reports/base_report.h"
 #include "kestrin/records/call_sheet.h"
@@ -79,6 +80,7 @@ private:
     QFont fitted(const QString& text, qreal startSize, qreal width, bool measureBold) const;
 
     std::unique_ptr<CallSheetContent> m_content;
+    std::unique_ptr<CallSheetCastTexts> m_castTexts;
     qint64 m_callSheetStatus = 0;
     QString m_versionColor;
     QString m_versionNotes;

@@ -1,0 +1,31 @@
+// The character texts the printed call sheet shows for each actor of the day (numbers, names,
+// lowest number), worked out from one reading of the day's characters rather than one reading
+// per actor and text, with the same rules as the cast data's own per-actor texts.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/records/character.h"
+
+#include <QHash>
+#include <QString>
+
+namespace tarvo {
+
+// Main thread; made for one print.
+class CallSheetCastTexts {
+public:
+    CallSheetCastTexts(kestrin::Production& production, const QString& stripBoardDayUUID);
+
+    // The actor's characters of the day in number order, numbers joined by ","; without one on
+    // the day, the number of the actor's first character anywhere; empty without any.
+    QString numbers(const QString& actorUUID) const;
+    // Their names joined by ",".
+    QString names(const QString& actorUUID) const;
+
+private:
+    kestrin::Production& m_production;
+    QHash<QString, kestrin::RecordList<kestrin::Character>> m_onDay;
+};
+
+}  // namespace tarvo
