@@ -231,3 +231,32 @@ TEST_F(StripBoardHeaderTest, AFailedCopyTakesAwayTheBoardMadeForIt) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+TEST_F(StripBoardHeaderTest, TheCalendarQuestionAnsweredNoPutsTheSelectorBackAndYesClearsIt) {
+    f.addDay(f.boardA, 1);
+    StripBoardViewController window(f.production());
+    window.setStripBoard(board(f.boardA));
+    window.show();
+    const int shown = window.cmbCalendar()->currentIndex();
+    ASSERT_GT(shown, 0);
+    AlertViewController question(QStringLiteral("changeCalendar"), QString(), QString(), "No",
+                                 "Yes", QString(), 1, 0);
+    window.cmbCalendar()->setCurrentIndex(0);
+    window.alertViewControllerDidClickButton(&question, 1);
+    EXPECT_EQ(window.cmbCalendar()->currentIndex(), shown);
+    EXPECT_EQ(board(f.boardA)->calendarUUID(), f.calendarUUID);
+
+    window.cmbCalendar()->setCurrentIndex(0);
+    window.alertViewControllerDidClickButton(&question, 2);
+    EXPECT_EQ(f.file().queryText("SELECT CalendarUUID FROM tblStripBoard WHERE StripBoardUUID = ?",
+                                 {f.boardA}),
+              QString());
+    EXPECT_FALSE(window.cmdViewCalendar()->isVisible());
+    window.close();
+}
+
+}  // namespace
+}  // namespace tarvo
