@@ -206,7 +206,7 @@ TEST_F(AdditionalCrewEditorTest, TheSheetHandsASavedEquipmentLineToItsOpener) {
     sheet->alertViewControllerDidClickButton(sheet->currentAlert(), 2);
     EXPECT_EQ(sheet->cmbDepartment()->currentText(), "Steadicam");
     sheet->tfNeeded()->setText(QStringLiteral("2"));
-    test::saveScreenshot(sheet, QStringLiteral("additional_crew_editor_equipment"));
+    test::saveScreenshot(sheet, QStringLiteral("additional_crew_editor_equipment.png"));
     sheet->save();
     ASSERT_TRUE(opener.saved);
     EXPECT_TRUE(opener.added);

@@ -1,0 +1,443 @@
+// The elements window's rules: the grouped list, the selected element's tabs, rights and writes.
+
+#include "app/breakdown/elements_list.h"
+
+#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/breakdown/cascade_transaction.h"
+#include "kestrin/breakdown/character_element_department_repository.h"
+#include "kestrin/breakdown/element_deletion.h"
+#include "kestrin/breakdown/element_department_repository.h"
+#include "kestrin/breakdown/element_link_repository.h"
+#include "kestrin/breakdown/element_record.h"
+#include "kestrin/breakdown/element_repository.h"
+#include "kestrin/breakdown/element_strip_departments.h"
+#include "kestrin/breakdown/strip_department_element_repository.h"
+#include "kestrin/breakdown/strip_department_repository.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/crew/department_lookups.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/strip_department_element.h"
+#include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
+
+#include <QCoreApplication>
+
+namespace tarvo {
+
+ElementsList::ElementsList(kestrin::Production& production) : m_production(production) {}
+
+ElementsList::~ElementsList() {
+    cleanHouse();
+}
+
+QString ElementsList::userDepartment() const {
+    const auto user = m_production.currentUser();
+    return user ? user->departmentUUID() : QString();
+}
+
+void ElementsList::cleanHouse() {
+    clearTabs();
+    kestrin::releaseRecords(m_production, m_elementDepartments, false);
+    m_elementDepartments.clear();
+    kestrin::releaseRecords(m_production, m_links, false);
+    m_links.clear();
+    kestrin::releaseRecords(m_production, m_departments, false);
+    m_departments.clear();
+    kestrin::releaseRecords(m_production, m_elements, false);
+    m_elements.clear();
+    m_rows.clear();
+    m_editing.reset();
+}
+
+void ElementsList::clearTabs() {
+    kestrin::releaseRecords(m_production, m_tabStripDepartments, false);
+    m_tabStripDepartments.clear();
+    m_departmentTab.clear();
+    kestrin::releaseRecords(m_production, m_strips, false);
+    m_strips.clear();
+    kestrin::releaseRecords(m_production, m_characters, false);
+    kestrin::releaseRecords(m_production, m_characterElementDepartments, false);
+    m_characters.clear();
+    m_characterElementDepartments.clear();
+    m_characterTab.clear();
+}
+
+void ElementsList::refreshView() {
+    cleanHouse();
+    kestrin::retainRecordsAll(m_production, m_departments);
+    kestrin::mergeSort(m_departments, [](const auto& first, const auto& second) {
+        return kestrin::sortByTitle(*first, *second) < 0;
+    });
+    kestrin::RecordList<kestrin::Element> loose;
+    kestrin::retainElementsNotInAnyDepartmentGlobalOrOwnedByDepartmentUUID(m_production, loose,
+                                                                           userDepartment());
+    if (!loose.empty()) {
+        auto group = std::make_shared<kestrin::Department>();
+        group->setTitle(QCoreApplication::translate("tarvo::ElementsList", kNotInAnyDepartment));
+        m_rows.push_back({group, nullptr});
+        for (const auto& element : loose) {
+            m_rows.push_back({group, element});
+            m_elements.push_back(element);
+        }
+    }
+    for (const auto& department : m_departments) {
+        kestrin::RecordList<kestrin::Element> elements;
+        kestrin::retainElementsGlobalOrOwnedByDepartmentUUIDForDepartmentUUID(
+            m_production, elements, userDepartment(), department->departmentUUID());
+        if (elements.empty()) {
+            continue;
+        }
+        kestrin::mergeSort(elements, [](const auto& first, const auto& second) {
+            return kestrin::sortByTitle(*first, *second) < 0;
+        });
+        m_rows.push_back({department, nullptr});
+        for (const auto& element : elements) {
+            m_rows.push_back({department, element});
+            m_elements.push_back(element);
+        }
+    }
+}
+
+int ElementsList::rowOfElement(const QString& elementUUID) const {
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        if (!m_rows[row].isGroup() && m_rows[row].element->elementUUID() == elementUUID) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+void ElementsList::selectElement(const kestrin::ElementPtr& element) {
+    m_editing = element;
+    refreshTabs();
+}
+
+void ElementsList::refreshTabs() {
+    clearTabs();
+    kestrin::releaseRecords(m_production, m_links, false);
+    m_links.clear();
+    kestrin::releaseRecords(m_production, m_elementDepartments, false);
+    m_elementDepartments.clear();
+    if (!m_editing) {
+        return;
+    }
+    const QString elementUUID = m_editing->elementUUID();
+    // Departments tab: the element's strip departments in one query, grouped in the order of the
+    // departments and, within one, in the strips' order.
+    kestrin::retainStripDepartmentsForElementUUID(m_production, m_tabStripDepartments, elementUUID);
+    for (const auto& department : m_departments) {
+        kestrin::RecordList<kestrin::StripDepartment> group;
+        for (const auto& section : m_tabStripDepartments) {
+            if (section->departmentUUID() == department->departmentUUID()) {
+                group.push_back(section);
+            }
+        }
+        if (group.empty()) {
+            continue;
+        }
+        kestrin::mergeSort(group, [this](const auto& first, const auto& second) {
+            return kestrin::sortByStripPhaseScheduledDateTitle(m_production, *first, *second) < 0;
+        });
+        m_departmentTab.push_back({department, nullptr});
+        for (const auto& section : group) {
+            m_departmentTab.push_back({department, section});
+        }
+    }
+    // Strips tab.
+    {
+        kestrin::RetainedRecords<kestrin::StripDepartmentElement> rows(m_production);
+        kestrin::retainStripDepartmentElementsForElementUUID(m_production, rows.list(),
+                                                             elementUUID);
+        for (const auto& row : rows.list()) {
+            const auto section = kestrin::getRecordForUUID<kestrin::StripDepartment>(
+                m_production, row->stripDepartmentUUID());
+            if (section && !kestrin::listContainsUUID(m_strips, section->stripUUID())) {
+                if (auto strip = kestrin::retainRecordForUUID<kestrin::Strip>(
+                        m_production, section->stripUUID())) {
+                    m_strips.push_back(strip);
+                }
+            }
+        }
+        kestrin::mergeSort(m_strips, [this](const auto& first, const auto& second) {
+            return kestrin::sortByPhaseScheduledDateTitle(m_production, *first, *second) < 0;
+        });
+    }
+    // Characters tab.
+    kestrin::retainCharacterElementDepartmentsForElementUUID(
+        m_production, m_characterElementDepartments, elementUUID);
+    kestrin::mergeSort(m_characterElementDepartments, [](const auto& first, const auto& second) {
+        return kestrin::sortByDepartmentSortOrderElementTitle(*first, *second) < 0;
+    });
+    for (const auto& record : m_characterElementDepartments) {
+        if (!kestrin::listContainsUUID(m_characters, record->characterUUID())) {
+            if (auto character = kestrin::retainRecordForUUID<kestrin::Character>(
+                    m_production, record->characterUUID())) {
+                m_characters.push_back(character);
+            }
+        }
+    }
+    for (const auto& character : m_characters) {
+        m_characterTab.push_back({character, nullptr});
+        for (const auto& record : m_characterElementDepartments) {
+            if (record->characterUUID() == character->characterUUID()) {
+                m_characterTab.push_back({character, record});
+            }
+        }
+    }
+    // Linked and default-departments tabs.
+    kestrin::retainElementLinksForLinkedFromElementUUID(m_production, m_links, elementUUID);
+    kestrin::mergeSort(m_links, [this](const auto& first, const auto& second) {
+        return kestrin::sortByLinkedElementTitle(m_production, *first, *second) < 0;
+    });
+    kestrin::retainElementDepartmentsForElementUUID(m_production, m_elementDepartments,
+                                                    elementUUID);
+}
+
+bool ElementsList::isDefaultDepartment(const QString& departmentUUID) const {
+    return std::any_of(m_elementDepartments.begin(), m_elementDepartments.end(),
+                       [&](const auto& link) { return link->departmentUUID() == departmentUUID; });
+}
+
+bool ElementsList::ownerRule(const kestrin::Element& element) const {
+    const auto user = m_production.currentUser();
+    return user && ((user->fileOwnerFlag() == 1 && element.departmentUUID().isEmpty()) ||
+                    element.elementOwnerUUID() == user->participantUUID());
+}
+
+bool ElementsList::mayAddLink(const kestrin::Element& element) const {
+    const auto user = m_production.currentUser();
+    return user && ((user->fileOwnerFlag() == 1 && element.departmentUUID().isEmpty()) ||
+                    element.departmentUUID() == user->departmentUUID());
+}
+
+bool ElementsList::mayChangeDefaultDepartments(const kestrin::Element& element) const {
+    const auto user = m_production.currentUser();
+    return user &&
+           (user->fileOwnerFlag() == 1 || element.elementOwnerUUID() == user->participantUUID());
+}
+
+ElementsList::TitleChange ElementsList::changeTitle(const QString& title) {
+    if (!m_editing || !ownerRule(*m_editing)) {
+        return TitleChange::Unchanged;
+    }
+    if (title == m_editing->title()) {
+        m_editing->save();
+        return TitleChange::Unchanged;
+    }
+    for (const Row& row : m_rows) {
+        if (!row.isGroup() && row.element->elementUUID() != m_editing->elementUUID() &&
+            row.element->title() == title) {
+            return TitleChange::Duplicate;
+        }
+    }
+    m_editing->setTitle(title);
+    if (!m_editing->save()) {
+        return TitleChange::Unchanged;
+    }
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRElementTitleChangedNotification), m_editing.get());
+    return TitleChange::Changed;
+}
+
+bool ElementsList::changeDescription(const QString& description) {
+    if (!m_editing || !ownerRule(*m_editing)) {
+        return false;
+    }
+    m_editing->setDescription(description);
+    return m_editing->save();
+}
+
+kestrin::ElementPtr ElementsList::addElement() {
+    const auto user = m_production.currentUser();
+    if (!user) {
+        return nullptr;
+    }
+    auto element = std::make_shared<kestrin::Element>();
+    element->setProductionUUID(m_production.productionUUID());
+    element->setElementOwnerUUID(user->participantUUID());
+    if (user->fileOwnerFlag() == 0) {
+        element->setDepartmentUUID(user->departmentUUID());
+    }
+    if (!element->insertIntoDatabase(m_production, true)) {
+        return nullptr;
+    }
+    kestrin::addInsertedRecord(m_production, element);
+    m_elements.push_back(element);
+    m_rows.push_back({nullptr, element});
+    selectElement(element);
+    return element;
+}
+
+bool ElementsList::deleteEditingElement() {
+    if (!m_editing || !ownerRule(*m_editing)) {
+        return false;
+    }
+    const QString elementUUID = m_editing->elementUUID();
+    if (!kestrin::deleteElementForElementUUID(m_production, elementUUID)) {
+        return false;
+    }
+    clearTabs();
+    m_editing.reset();
+    // Every row showing the element goes; its groups stay until the next rebuild.
+    m_rows.erase(std::remove_if(m_rows.begin(), m_rows.end(),
+                                [&](const Row& row) {
+                                    return !row.isGroup() &&
+                                           row.element->elementUUID() == elementUUID;
+                                }),
+                 m_rows.end());
+    return true;
+}
+
+kestrin::RecordList<kestrin::Element> ElementsList::linkCandidates() {
+    kestrin::RecordList<kestrin::Element> list;
+    const auto user = m_production.currentUser();
+    if (!m_editing || !user) {
+        return list;
+    }
+    kestrin::retainElementsNotLinkedToElementUUIDForDepartmentUUID(
+        m_production, list, m_editing->elementUUID(),
+        user->fileOwnerFlag() == 1 ? QString() : user->permissionsDepartmentUUID());
+    return list;
+}
+
+bool ElementsList::linkElements(const kestrin::RecordList<kestrin::Element>& elements) {
+    if (!m_editing) {
+        return false;
+    }
+    kestrin::Transaction transaction(m_production.database());
+    kestrin::RecordList<kestrin::ElementLink> made;
+    for (const auto& element : elements) {
+        auto link = std::make_shared<kestrin::ElementLink>();
+        link->setLinkedFromElementUUID(m_editing->elementUUID());
+        link->setLinkedElementUUID(element->elementUUID());
+        if (!link->insertIntoDatabase(m_production, true)) {
+            return false;
+        }
+        made.push_back(link);
+    }
+    if (!transaction.commit() && transaction.isOpen()) {
+        return false;
+    }
+    for (const auto& link : made) {
+        kestrin::addInsertedRecord(m_production, link);
+        m_links.push_back(link);
+    }
+    kestrin::mergeSort(m_links, [this](const auto& first, const auto& second) {
+        return kestrin::sortByLinkedElementTitle(m_production, *first, *second) < 0;
+    });
+    return true;
+}
+
+bool ElementsList::deleteLink(int row) {
+    if (row < 0 || row >= static_cast<int>(m_links.size())) {
+        return false;
+    }
+    const auto link = m_links[static_cast<size_t>(row)];
+    if (!kestrin::deleteElementLinkForElementLinkUUID(m_production, link->elementLinkUUID())) {
+        return false;
+    }
+    m_links.erase(m_links.begin() + row);
+    return true;
+}
+
+QString ElementsList::toggleDefaultDepartment(const QString& departmentUUID) {
+    if (!m_editing || !mayChangeDefaultDepartments(*m_editing)) {
+        return QString();
+    }
+    const auto element = m_editing;
+    m_changingDepartment = departmentUUID;
+    QString question;
+    const auto found =
+        std::find_if(m_elementDepartments.begin(), m_elementDepartments.end(),
+                     [&](const auto& link) { return link->departmentUUID() == departmentUUID; });
+    if (found != m_elementDepartments.end()) {
+        const auto link = *found;
+        if (!link->deleteFromDatabaseWithGroupUUID(QString())) {
+            return QString();
+        }
+        m_elementDepartments.erase(found);
+        kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::ElementDepartment>{link},
+                                true);
+        question = QStringLiteral("removeDepartment");
+    } else {
+        auto link = std::make_shared<kestrin::ElementDepartment>();
+        link->setElementUUID(element->elementUUID());
+        link->setDepartmentUUID(departmentUUID);
+        if (!link->insertIntoDatabase(m_production, true)) {
+            return QString();
+        }
+        kestrin::addInsertedRecord(m_production, link);
+        kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::ElementDepartment>{link},
+                                false);
+        question = QStringLiteral("addDepartment");
+    }
+    refreshView();
+    const int row = rowOfElement(element->elementUUID());
+    selectElement(row >= 0 ? m_rows[static_cast<size_t>(row)].element : nullptr);
+    return question;
+}
+
+bool ElementsList::carryDefaultDepartmentChange(const QString& question) {
+    const auto user = m_production.currentUser();
+    if (!m_editing || m_changingDepartment.isEmpty() || !user) {
+        return false;
+    }
+    const QString elementUUID = m_editing->elementUUID();
+    const QString department = m_changingDepartment;
+    if (question == QLatin1String("removeDepartment")) {
+        kestrin::CascadeTransaction cascade(m_production, kestrin::stringWithUUID(),
+                                            "the removal of an element from a department");
+        cascade.deleteRetained<kestrin::StripDepartmentElement>([&](auto& list) {
+            kestrin::retainStripDepartmentElementsForDepartmentUUIDForElementUUID(
+                m_production, list, department, elementUUID);
+        });
+        const bool done = cascade.commit();
+        refreshTabs();
+        return done;
+    }
+    if (question != QLatin1String("addDepartment")) {
+        return false;
+    }
+    kestrin::RetainedRecords<kestrin::Strip> strips(m_production);
+    kestrin::retainStripsForElementUUID(m_production, strips.list(), elementUUID);
+    kestrin::Transaction transaction(m_production.database());
+    for (const auto& strip : strips.list()) {
+        kestrin::RetainedRecords<kestrin::StripDepartmentElement> held(m_production);
+        kestrin::retainStripDepartmentElementsForStripUUIDForDepartmentUUIDForElementUUID(
+            m_production, held.list(), strip->stripUUID(), department, elementUUID);
+        if (!held.list().empty()) {
+            continue;
+        }
+        auto section = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
+            m_production, strip->stripUUID(), department);
+        if (!section) {
+            section = std::make_shared<kestrin::StripDepartment>();
+            section->setStripUUID(strip->stripUUID());
+            section->setDepartmentUUID(department);
+            section->setSortOrder(
+                kestrin::maxStripDepartmentSortOrderForStripUUID(m_production, strip->stripUUID()) +
+                1);
+            if (!section->insertIntoDatabase(m_production, true)) {
+                return false;
+            }
+        }
+        auto row = kestrin::makeStripDepartmentElement();
+        row->setStripDepartmentUUID(section->key());
+        row->setElementUUID(elementUUID);
+        row->setStripDepartmentElementOwnerUUID(user->participantUUID());
+        if (user->fileOwnerFlag() == 0) {
+            row->setDepartmentUUID(user->departmentUUID());
+        }
+        if (!row->insertIntoDatabase(m_production, true)) {
+            return false;
+        }
+    }
+    const bool done = transaction.commit() || !transaction.isOpen();
+    refreshTabs();
+    return done;
+}
+
+}  // namespace tarvo

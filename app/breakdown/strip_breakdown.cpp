@@ -1,0 +1,612 @@
+// The breakdown pane's rules: rows, rights and writes.
+
+#include "app/breakdown/strip_breakdown.h"
+
+#include "app/scenes/drag_reorder.h"
+#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/breakdown/cascade_transaction.h"
+#include "kestrin/breakdown/special_equipment_repository.h"
+#include "kestrin/breakdown/strip_department_element_repository.h"
+#include "kestrin/breakdown/strip_department_finders.h"
+#include "kestrin/breakdown/strip_department_repository.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_department_additional_crew_repository.h"
+#include "kestrin/strips/strip_editor_notifications.h"
+#include "kestrin/strips/strip_extra_repository.h"
+#include "kestrin/strips/strip_notifications.h"
+
+namespace tarvo {
+
+namespace {
+
+using Kind = StripBreakdownRow::Kind;
+
+bool isFileOwner(const kestrin::Participant* user) {
+    return user && user->fileOwnerFlag() == 1;
+}
+
+}  // namespace
+
+bool StripBreakdownRow::isGroupRow() const {
+    return kind == Kind::CastHeader || kind == Kind::ExtrasHeader || kind == Kind::Department;
+}
+
+int StripBreakdownRow::fixedHeight() const {
+    switch (kind) {
+        case Kind::Character:
+        case Kind::Extra:
+            return 25;
+        case Kind::Element:
+            return 0;
+        default:
+            return 24;
+    }
+}
+
+QString StripBreakdownRow::key() const {
+    switch (kind) {
+        case Kind::Character:
+            return stripCharacter->key();
+        case Kind::Extra:
+            return stripExtra->key();
+        case Kind::Department:
+            return stripDepartment->key();
+        case Kind::Element:
+            return element->key();
+        case Kind::Crew:
+            return crew->key();
+        case Kind::Equipment:
+            return equipment->key();
+        default:
+            return QString();
+    }
+}
+
+StripBreakdown::StripBreakdown(kestrin::Production& production) : m_production(production) {}
+
+StripBreakdown::~StripBreakdown() {
+    cleanHouse();
+}
+
+void StripBreakdown::setStrip(const kestrin::StripPtr& strip) {
+    m_strip = strip;
+    if (m_strip) {
+        refreshDepartmentElements();
+    }
+}
+
+kestrin::RecordList<kestrin::StripDepartmentElement> StripBreakdown::visibleElementRows(
+    const kestrin::Strip& strip, const QString& stripDepartmentUUID) {
+    kestrin::RecordList<kestrin::StripDepartmentElement> rows;
+    const auto user = m_production.currentUser();
+    if (!strip.departmentUUID().isEmpty()) {
+        // A department's strip shows its rows to its owner only.
+        if (user && strip.stripOwnerUUID() == user->participantUUID()) {
+            kestrin::retainStripDepartmentElementsForStripDepartmentUUID(m_production, rows,
+                                                                         stripDepartmentUUID);
+        }
+        return rows;
+    }
+    kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
+        m_production, rows, stripDepartmentUUID, QString());
+    if (user && !user->permissionsDepartmentUUID().isEmpty()) {
+        kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
+            m_production, rows, stripDepartmentUUID, user->permissionsDepartmentUUID());
+    }
+    return rows;
+}
+
+void StripBreakdown::refreshDepartmentElements() {
+    cleanHouse();
+    if (!m_strip) {
+        return;
+    }
+    const QString stripUUID = m_strip->stripUUID();
+    m_rows.push_back({});  // the cast header
+
+    kestrin::RecordList<kestrin::StripCharacter> characters;
+    kestrin::retainStripCharactersForStripUUID(m_production, characters, stripUUID);
+    kestrin::mergeSort(characters, [this](const auto& first, const auto& second) {
+        return kestrin::sortByCharacterNumber(m_production, *first, *second) < 0;
+    });
+    for (const auto& character : characters) {
+        StripBreakdownRow row;
+        row.kind = Kind::Character;
+        row.stripCharacter = character;
+        m_rows.push_back(row);
+    }
+
+    StripBreakdownRow extrasHeader;
+    extrasHeader.kind = Kind::ExtrasHeader;
+    m_rows.push_back(extrasHeader);
+    kestrin::RecordList<kestrin::StripExtra> extras;
+    kestrin::retainStripExtrasForStripUUID(m_production, extras, stripUUID);
+    kestrin::mergeSort(extras, [this](const auto& first, const auto& second) {
+        return kestrin::sortByExtraTypeTitle(m_production, *first, *second) < 0;
+    });
+    for (const auto& extra : extras) {
+        StripBreakdownRow row;
+        row.kind = Kind::Extra;
+        row.stripExtra = extra;
+        m_rows.push_back(row);
+    }
+
+    kestrin::RecordList<kestrin::StripDepartment> departments;
+    kestrin::retainStripDepartmentsForStripUUID(m_production, departments, stripUUID);
+    kestrin::mergeSort(departments, [](const auto& first, const auto& second) {
+        return first->sortOrder() < second->sortOrder();
+    });
+    int departmentIndex = 0;
+    for (const auto& stripDepartment : departments) {
+        const auto department = kestrin::getRecordForUUID<kestrin::Department>(
+            m_production, stripDepartment->departmentUUID());
+        StripBreakdownRow heading;
+        heading.kind = Kind::Department;
+        heading.stripDepartment = stripDepartment;
+        heading.departmentIndex = ++departmentIndex;
+        heading.specialDepartmentType = department ? department->specialDepartmentType() : 0;
+        m_rows.push_back(heading);
+        StripBreakdownRow under;
+        under.stripDepartment = stripDepartment;
+        under.specialDepartmentType = heading.specialDepartmentType;
+
+        auto elements = visibleElementRows(*m_strip, stripDepartment->key());
+        kestrin::mergeSort(elements, [](const auto& first, const auto& second) {
+            return kestrin::sortByElementTitle(*first, *second) < 0;
+        });
+        for (const auto& element : elements) {
+            StripBreakdownRow row = under;
+            row.kind = Kind::Element;
+            row.element = element;
+            m_rows.push_back(row);
+        }
+
+        kestrin::RecordList<kestrin::StripDepartmentAdditionalCrew> crews;
+        kestrin::retainStripDepartmentAdditionalCrewsForStripDepartmentUUID(m_production, crews,
+                                                                            stripDepartment->key());
+        kestrin::mergeSort(crews, [this](const auto& first, const auto& second) {
+            return kestrin::sortStripDepartmentAdditionalCrewByDepartmentParticipantSortOrder(
+                       m_production, *first, *second) < 0;
+        });
+        if (!crews.empty() && heading.specialDepartmentType != 1) {
+            StripBreakdownRow label = under;
+            label.kind = Kind::CrewLabel;
+            label.label = QStringLiteral("Additional Crew");
+            m_rows.push_back(label);
+        }
+        for (const auto& crew : crews) {
+            StripBreakdownRow row = under;
+            row.kind = Kind::Crew;
+            row.crew = crew;
+            m_rows.push_back(row);
+        }
+
+        kestrin::RecordList<kestrin::StripDepartmentSpecialEquipment> equipment;
+        kestrin::retainStripDepartmentSpecialEquipmentForStripDepartmentUUID(
+            m_production, equipment, stripDepartment->key());
+        kestrin::mergeSort(equipment, [this](const auto& first, const auto& second) {
+            return kestrin::sortStripDepartmentSpecialEquipmentByTitle(m_production, *first,
+                                                                       *second) < 0;
+        });
+        if (!equipment.empty() && heading.specialDepartmentType != 2) {
+            StripBreakdownRow label = under;
+            label.kind = Kind::EquipmentLabel;
+            label.label = QStringLiteral("Special Equipment");
+            m_rows.push_back(label);
+        }
+        for (const auto& item : equipment) {
+            StripBreakdownRow row = under;
+            row.kind = Kind::Equipment;
+            row.equipment = item;
+            m_rows.push_back(row);
+        }
+    }
+}
+
+void StripBreakdown::cleanHouse() {
+    for (const StripBreakdownRow& row : m_rows) {
+        switch (row.kind) {
+            case Kind::Character:
+                kestrin::releaseRecords(
+                    m_production, kestrin::RecordList<kestrin::StripCharacter>{row.stripCharacter},
+                    false);
+                break;
+            case Kind::Extra:
+                kestrin::releaseRecords(
+                    m_production, kestrin::RecordList<kestrin::StripExtra>{row.stripExtra}, false);
+                break;
+            case Kind::Department:
+                kestrin::releaseRecords(
+                    m_production,
+                    kestrin::RecordList<kestrin::StripDepartment>{row.stripDepartment}, false);
+                break;
+            case Kind::Element:
+                kestrin::releaseRecords(
+                    m_production, kestrin::RecordList<kestrin::StripDepartmentElement>{row.element},
+                    false);
+                break;
+            case Kind::Crew:
+                kestrin::releaseRecords(
+                    m_production,
+                    kestrin::RecordList<kestrin::StripDepartmentAdditionalCrew>{row.crew}, false);
+                break;
+            case Kind::Equipment:
+                kestrin::releaseRecords(
+                    m_production,
+                    kestrin::RecordList<kestrin::StripDepartmentSpecialEquipment>{row.equipment},
+                    false);
+                break;
+            default:
+                break;
+        }
+    }
+    m_rows.clear();
+}
+
+int StripBreakdown::rowOf(Kind kind, const QString& key) const {
+    for (size_t index = 0; index < m_rows.size(); ++index) {
+        if (m_rows[index].kind == kind && m_rows[index].key() == key) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+bool StripBreakdown::mayEditElementRow(int row) const {
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) ||
+        m_rows[static_cast<size_t>(row)].kind != Kind::Element) {
+        return false;
+    }
+    const auto user = m_production.currentUser();
+    const auto& element = *m_rows[static_cast<size_t>(row)].element;
+    return user && ((isFileOwner(user.get()) && element.departmentUUID().isEmpty()) ||
+                    element.stripDepartmentElementOwnerUUID() == user->participantUUID());
+}
+
+bool StripBreakdown::hasCrewRight() const {
+    const auto user = m_production.currentUser();
+    return user && (isFileOwner(user.get()) ||
+                    kestrin::participantUUIDHasRoleForUnitRoleType(
+                        m_production, user->participantUUID(), kestrin::kUnitRoleScheduleOwner));
+}
+
+bool StripBreakdown::mayCopyFromStrip() const {
+    const auto user = m_production.currentUser();
+    return m_strip && user &&
+           ((isFileOwner(user.get()) && m_strip->departmentUUID().isEmpty()) ||
+            m_strip->stripOwnerUUID() == user->participantUUID());
+}
+
+void StripBreakdown::post(const char* name, const void* sender) const {
+    kestrin::NotificationCenter::defaultCenter().post(QString::fromLatin1(name), sender);
+}
+
+bool StripBreakdown::addDepartments(const QStringList& departmentUUIDs) {
+    if (!m_strip || departmentUUIDs.isEmpty()) {
+        return false;
+    }
+    qint64 order = 0;
+    for (const StripBreakdownRow& row : m_rows) {
+        if (row.kind == Kind::Department) {
+            order = std::max(order, row.stripDepartment->sortOrder());
+        }
+    }
+    kestrin::Transaction transaction(m_production.database());
+    for (const QString& departmentUUID : departmentUUIDs) {
+        auto stripDepartment = std::make_shared<kestrin::StripDepartment>();
+        stripDepartment->setStripUUID(m_strip->stripUUID());
+        stripDepartment->setDepartmentUUID(departmentUUID);
+        stripDepartment->setSortOrder(++order);
+        if (!stripDepartment->insertIntoDatabase(m_production, true)) {
+            return false;
+        }
+    }
+    if (!transaction.commit() && transaction.isOpen()) {
+        return false;
+    }
+    refreshDepartmentElements();
+    post(kestrin::TRStripChangedNotification, m_strip.get());
+    post(kestrin::TRStripDepartmentsChangedNotification, nullptr);
+    return true;
+}
+
+bool StripBreakdown::copyFromStrip(const QString& sourceStripUUID) {
+    const auto source = kestrin::getRecordForUUID<kestrin::Strip>(m_production, sourceStripUUID);
+    const auto user = m_production.currentUser();
+    if (!source || !mayCopyFromStrip() || sourceStripUUID == m_strip->stripUUID()) {
+        refreshDepartmentElements();
+        return false;
+    }
+    // What a user who is not the file owner books carries their department.
+    const QString ownerDepartment =
+        isFileOwner(user.get()) ? QString() : user->permissionsDepartmentUUID();
+    kestrin::RetainedRecords<kestrin::StripDepartment> sources(m_production);
+    kestrin::retainStripDepartmentsForStripUUID(m_production, sources.list(), sourceStripUUID);
+    kestrin::RetainedRecords<kestrin::StripDepartment> targets(m_production);
+    kestrin::retainStripDepartmentsForStripUUID(m_production, targets.list(), m_strip->stripUUID());
+    kestrin::RecordList<kestrin::StripDepartment> sections(targets.list().begin(),
+                                                           targets.list().end());
+    bool ok = true;
+    kestrin::Transaction transaction(m_production.database());
+    for (const auto& from : sources.list()) {
+        kestrin::RetainedRecords<kestrin::StripDepartmentElement> rows(
+            m_production, visibleElementRows(*source, from->key()));
+        if (rows.list().empty()) {
+            continue;
+        }
+        kestrin::StripDepartmentPtr target;
+        for (const auto& section : sections) {
+            if (section->departmentUUID() == from->departmentUUID()) {
+                target = section;
+                break;
+            }
+        }
+        kestrin::RetainedRecords<kestrin::StripDepartmentElement> present(m_production);
+        if (target) {
+            kestrin::retainStripDepartmentElementsForStripDepartmentUUID(
+                m_production, present.list(), target->key());
+        } else {
+            target = std::make_shared<kestrin::StripDepartment>();
+            target->setStripUUID(m_strip->stripUUID());
+            target->setDepartmentUUID(from->departmentUUID());
+            target->setSortOrder(from->sortOrder());
+            ok = target->insertIntoDatabase(m_production, true);
+            // A second source of the department adds to this section.
+            sections.push_back(target);
+        }
+        for (const auto& row : rows.list()) {
+            if (!ok) {
+                break;
+            }
+            const bool held = std::any_of(
+                present.list().begin(), present.list().end(),
+                [&row](const auto& other) { return other->elementUUID() == row->elementUUID(); });
+            if (held) {
+                continue;
+            }
+            auto copy = kestrin::makeStripDepartmentElement();
+            copy->setStripDepartmentUUID(target->key());
+            copy->setElementUUID(row->elementUUID());
+            copy->setNotes(row->notes());
+            copy->setCharacterUUID(row->characterUUID());
+            copy->setStripDepartmentElementOwnerUUID(user->participantUUID());
+            copy->setDepartmentUUID(ownerDepartment);
+            ok = copy->insertIntoDatabase(m_production, true);
+        }
+        if (!ok) {
+            break;
+        }
+    }
+    if (ok) {
+        ok = transaction.commit() || !transaction.isOpen();
+    } else {
+        transaction.rollback();
+    }
+    sources.release(false);
+    targets.release(false);
+    refreshDepartmentElements();
+    return ok;
+}
+
+bool StripBreakdown::removeDepartment(int row) {
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) ||
+        m_rows[static_cast<size_t>(row)].kind != Kind::Department) {
+        return false;
+    }
+    const QString key = m_rows[static_cast<size_t>(row)].stripDepartment->key();
+    const bool done =
+        kestrin::deleteStripDepartmentforUUIDWithDeleteGroupUUID(m_production, key, QString());
+    refreshDepartmentElements();
+    if (done) {
+        post(kestrin::TRStripChangedNotification, m_strip.get());
+        post(kestrin::TRStripDepartmentsChangedNotification, m_strip.get());
+    }
+    return done;
+}
+
+bool StripBreakdown::removeElement(int row) {
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) ||
+        m_rows[static_cast<size_t>(row)].kind != Kind::Element) {
+        return false;
+    }
+    const auto element = m_rows[static_cast<size_t>(row)].element;
+    if (!element->deleteFromDatabaseWithGroupUUID(QString())) {
+        return false;
+    }
+    kestrin::releaseRecords(m_production,
+                            kestrin::RecordList<kestrin::StripDepartmentElement>{element}, true);
+    m_rows.erase(m_rows.begin() + row);
+    return true;
+}
+
+bool StripBreakdown::removeCrewOrEquipment(int row) {
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) || !hasCrewRight()) {
+        return false;
+    }
+    const StripBreakdownRow removed = m_rows[static_cast<size_t>(row)];
+    bool left = false;
+    if (removed.kind == Kind::Crew) {
+        if (!removed.crew->deleteFromDatabaseWithGroupUUID(QString())) {
+            return false;
+        }
+        kestrin::releaseRecords(
+            m_production, kestrin::RecordList<kestrin::StripDepartmentAdditionalCrew>{removed.crew},
+            true);
+        kestrin::RetainedRecords<kestrin::StripDepartmentAdditionalCrew> rest(m_production);
+        kestrin::retainStripDepartmentAdditionalCrewsForStripDepartmentUUID(
+            m_production, rest.list(), removed.stripDepartment->key());
+        left = !rest.list().empty();
+    } else if (removed.kind == Kind::Equipment) {
+        if (!removed.equipment->deleteFromDatabaseWithGroupUUID(QString())) {
+            return false;
+        }
+        kestrin::releaseRecords(
+            m_production,
+            kestrin::RecordList<kestrin::StripDepartmentSpecialEquipment>{removed.equipment}, true);
+        kestrin::RetainedRecords<kestrin::StripDepartmentSpecialEquipment> rest(m_production);
+        kestrin::retainStripDepartmentSpecialEquipmentForStripDepartmentUUID(
+            m_production, rest.list(), removed.stripDepartment->key());
+        left = !rest.list().empty();
+    } else {
+        return false;
+    }
+    m_rows.erase(m_rows.begin() + row);
+    const Kind label = removed.kind == Kind::Crew ? Kind::CrewLabel : Kind::EquipmentLabel;
+    if (!left && row > 0 && m_rows[static_cast<size_t>(row - 1)].kind == label) {
+        m_rows.erase(m_rows.begin() + row - 1);
+    }
+    return true;
+}
+
+bool StripBreakdown::removeCharacter(int row, bool canManageStrip) {
+    if (!canManageStrip || row < 0 || row >= static_cast<int>(m_rows.size()) ||
+        m_rows[static_cast<size_t>(row)].kind != Kind::Character) {
+        return false;
+    }
+    const auto stripCharacter = m_rows[static_cast<size_t>(row)].stripCharacter;
+    const QString characterUUID = stripCharacter->characterUUID();
+    bool done = false;
+    {
+        kestrin::CascadeTransaction cascade(m_production, kestrin::stringWithUUID(),
+                                            "the removal of a character from a strip");
+        cascade.softDelete(*stripCharacter);
+        kestrin::RetainedRecords<kestrin::StripDepartmentElement> tied(m_production);
+        {
+            kestrin::RetainedRecords<kestrin::StripDepartmentElement> all(m_production);
+            kestrin::retainStripDepartmentElementsForStripUUID(m_production, all.list(),
+                                                               m_strip->stripUUID());
+            for (const auto& element : all.list()) {
+                if (element->characterUUID() == characterUUID) {
+                    tied.list().push_back(element);
+                    element->setUserCount(element->userCount() + 1);
+                }
+            }
+        }
+        cascade.deleteAll(tied);
+        done = cascade.commit();
+    }
+    // The element rows of the character go with it, so the rows are built again.
+    refreshDepartmentElements();
+    if (done) {
+        kestrin::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(kestrin::TRCharacterStripsChangedNotification), nullptr,
+            {{QString::fromLatin1(kestrin::kCharacterUUIDKey), characterUUID}});
+        post(kestrin::TRStripChangedNotification, m_strip.get());
+    }
+    return done;
+}
+
+bool StripBreakdown::removeExtra(int row, bool canManageStrip) {
+    if (!canManageStrip || row < 0 || row >= static_cast<int>(m_rows.size()) ||
+        m_rows[static_cast<size_t>(row)].kind != Kind::Extra) {
+        return false;
+    }
+    const auto extra = m_rows[static_cast<size_t>(row)].stripExtra;
+    if (!kestrin::deleteStripExtra(m_production, *extra)) {
+        return false;
+    }
+    kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::StripExtra>{extra}, true);
+    m_rows.erase(m_rows.begin() + row);
+    post(kestrin::TRStripChangedNotification, m_strip.get());
+    post(kestrin::TRExtrasRolesChangedNotification, nullptr);
+    return true;
+}
+
+bool StripBreakdown::saveElementEdit(int row, bool mayEditElement, const QString& title,
+                                     const QString& description, const QString& notes,
+                                     bool characterChosen, const QString& characterUUID) {
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) ||
+        m_rows[static_cast<size_t>(row)].kind != Kind::Element) {
+        return false;
+    }
+    const auto& stripElement = m_rows[static_cast<size_t>(row)].element;
+    kestrin::Transaction transaction(m_production.database());
+    bool ok = true;
+    if (mayEditElement) {
+        if (const auto element = kestrin::retainRecordForUUID<kestrin::Element>(
+                m_production, stripElement->elementUUID())) {
+            kestrin::RetainedRecords<kestrin::Element> held(
+                m_production, kestrin::RecordList<kestrin::Element>{element});
+            element->setTitle(title);
+            element->setDescription(description);
+            ok = element->save();
+        }
+    }
+    stripElement->setNotes(notes);
+    if (characterChosen) {
+        stripElement->setCharacterUUID(characterUUID);
+    }
+    ok = ok && stripElement->save();
+    if (!ok) {
+        transaction.rollback();
+        return false;
+    }
+    return transaction.commit() || !transaction.isOpen();
+}
+
+QString StripBreakdown::dragText(int row) const {
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) ||
+        m_rows[static_cast<size_t>(row)].kind != Kind::Department) {
+        return QString();
+    }
+    return dragTextForRecord(QString::fromLatin1(kDragKind),
+                             m_rows[static_cast<size_t>(row)].stripDepartment->key());
+}
+
+bool StripBreakdown::acceptsDrop(int row, bool fromThisTable, bool ontoRow) const {
+    if (!fromThisTable || ontoRow || row < 0 || row > static_cast<int>(m_rows.size())) {
+        return false;
+    }
+    return row == static_cast<int>(m_rows.size()) ||
+           m_rows[static_cast<size_t>(row)].kind == Kind::Department;
+}
+
+int StripBreakdown::dropDepartments(const QStringList& texts, int row) {
+    std::vector<StripBreakdownRow> moved = m_rows;
+    QString lastKey;
+    for (int item = 0; item < texts.size(); ++item) {
+        if (!texts[item].startsWith(QString::fromLatin1(kDragKind) + QLatin1Char(':'))) {
+            continue;
+        }
+        const QString key = keyOfDragText(texts[item]);
+        int from = -1;
+        for (size_t index = 0; index < moved.size(); ++index) {
+            if (moved[index].kind == Kind::Department && moved[index].key() == key) {
+                from = static_cast<int>(index);
+                break;
+            }
+        }
+        if (from < 0) {
+            continue;
+        }
+        const int to =
+            std::clamp(dragTargetIndex(from, row, item), 0, static_cast<int>(moved.size()) - 1);
+        StripBreakdownRow department = moved[static_cast<size_t>(from)];
+        moved.erase(moved.begin() + from);
+        moved.insert(moved.begin() + to, department);
+        lastKey = key;
+    }
+    if (lastKey.isEmpty()) {
+        return -1;
+    }
+    kestrin::RecordList<kestrin::StripDepartment> order;
+    for (const StripBreakdownRow& entry : moved) {
+        if (entry.kind == Kind::Department) {
+            order.push_back(entry.stripDepartment);
+        }
+    }
+    renumberSortOrders(m_production, order);
+    refreshDepartmentElements();
+    return rowOf(Kind::Department, lastKey);
+}
+
+}  // namespace tarvo

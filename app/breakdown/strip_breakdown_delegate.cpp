@@ -1,0 +1,151 @@
+// Drawing and measuring the breakdown pane's rows.
+
+#include "app/breakdown/strip_breakdown_delegate.h"
+
+#include "app/breakdown/strip_breakdown.h"
+#include "app/breakdown/strip_breakdown_model.h"
+#include "app/notes_views/row_buttons.h"
+#include "kestrin/core/text_measuring.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QPainter>
+#include <cmath>
+
+namespace tarvo {
+
+namespace {
+
+using Kind = StripBreakdownRow::Kind;
+
+constexpr int kButtonWidth = 44;
+constexpr int kTextInset = 8;
+
+QFont titleFont() {
+    return kestrin::systemFont(13, false);
+}
+
+QFont detailFont() {
+    return kestrin::systemFont(11, false);
+}
+
+QString caption(const QString& button) {
+    return QCoreApplication::translate("tarvo::StripBreakdownDelegate",
+                                       button.toUtf8().constData());
+}
+
+}  // namespace
+
+StripBreakdownDelegate::StripBreakdownDelegate(Buttons buttons, QObject* parent)
+    : QStyledItemDelegate(parent), m_buttons(std::move(buttons)) {}
+
+QString StripBreakdownDelegate::buttonAt(int row, const QRect& rect, const QPoint& point) const {
+    const QStringList buttons = m_buttons ? m_buttons(row) : QStringList();
+    for (int position = 0; position < buttons.size(); ++position) {
+        if (rowButtonRect(rect, position, kButtonWidth).contains(point)) {
+            return buttons[position];
+        }
+    }
+    return QString();
+}
+
+int StripBreakdownDelegate::elementRowHeight(const QString& title, const QString& detail, int width,
+                                             qreal scale) const {
+    const QString key = QString::number(width) + QLatin1Char('/') + QString::number(scale) +
+                        QLatin1Char('\x1f') + title + QLatin1Char('\x1f') + detail;
+    if (const auto found = m_heights.constFind(key); found != m_heights.constEnd()) {
+        return found.value();
+    }
+    ++m_measured;
+    // Measured in points and drawn in pixels: the width goes through the screen's scale.
+    const auto textWidth = static_cast<float>(
+        std::max(40, width - 2 * kButtonWidth - 3 * kTextInset) / std::max<qreal>(scale, 0.1));
+    float height = kestrin::heightForWidth(title, textWidth, titleFont());
+    if (!detail.isEmpty()) {
+        height += kestrin::heightForWidth(detail, textWidth, detailFont());
+    }
+    const int rowHeight = std::max(25, static_cast<int>(std::ceil(height * scale)) + 8);
+    m_heights.insert(key, rowHeight);
+    return rowHeight;
+}
+
+QSize StripBreakdownDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const int width =
+        view ? view->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 400);
+    const auto kind = static_cast<Kind>(index.data(StripBreakdownModel::KindRole).toInt());
+    StripBreakdownRow row;
+    row.kind = kind;
+    if (kind == Kind::Element) {
+        return {width,
+                elementRowHeight(index.data().toString(),
+                                 index.data(StripBreakdownModel::DetailRole).toString(), width)};
+    }
+    return {width, row.fixedHeight()};
+}
+
+void StripBreakdownDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
+    painter->save();
+    const auto kind = static_cast<Kind>(index.data(StripBreakdownModel::KindRole).toInt());
+    const QRect rect = option.rect;
+    QFont font = titleFont();
+    switch (kind) {
+        case Kind::CastHeader:
+        case Kind::ExtrasHeader:
+            painter->fillRect(rect, QColor(225, 225, 225));
+            font.setBold(true);
+            break;
+        case Kind::Department: {
+            const int position = index.data(StripBreakdownModel::DepartmentIndexRole).toInt();
+            painter->fillRect(rect,
+                              position % 2 == 1 ? QColor(205, 222, 240) : QColor(222, 234, 246));
+            font.setBold(true);
+            break;
+        }
+        case Kind::CrewLabel:
+        case Kind::EquipmentLabel:
+            painter->fillRect(rect, QColor(247, 247, 247));
+            font.setItalic(true);
+            break;
+        default:
+            break;
+    }
+    const QStringList buttons = m_buttons ? m_buttons(index.row()) : QStringList();
+    const int textRight = rect.right() - static_cast<int>(buttons.size()) * (kButtonWidth + 4) - 4;
+    const int inset = kind == Kind::Element || kind == Kind::Crew || kind == Kind::Equipment ||
+                              kind == Kind::Character || kind == Kind::Extra
+                          ? 2 * kTextInset
+                          : kTextInset;
+    const QRect text(rect.left() + inset, rect.top() + 4, textRight - rect.left() - inset,
+                     rect.height() - 8);
+    painter->setFont(font);
+    painter->setPen(option.palette.text().color());
+    if (kind == Kind::Element) {
+        const int titleHeight =
+            QFontMetrics(font)
+                .boundingRect(text, Qt::AlignLeft | Qt::TextWordWrap, index.data().toString())
+                .height();
+        painter->drawText(QRect(text.left(), text.top(), text.width(), titleHeight),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, index.data().toString());
+        painter->setFont(detailFont());
+        painter->setPen(option.palette.placeholderText().color());
+        painter->drawText(
+            QRect(text.left(), text.top() + titleHeight, text.width(), text.height() - titleHeight),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+            index.data(StripBreakdownModel::DetailRole).toString());
+    } else {
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+    }
+    painter->setFont(titleFont());
+    for (int position = 0; position < buttons.size(); ++position) {
+        QRect button = rowButtonRect(rect, position, kButtonWidth);
+        paintRowButton(painter, option, button, caption(buttons[position]));
+    }
+    painter->setPen(QColor(230, 230, 230));
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter->restore();
+}
+
+}  // namespace tarvo

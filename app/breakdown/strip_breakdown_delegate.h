@@ -1,0 +1,43 @@
+// Drawing the rows of a strip's breakdown pane: headers, cast and extras, department headings in
+// alternating shades, element rows with their description, notes and character wrapped below the
+// title, labels and crew rows, each with the buttons its owner allows. Element rows are measured
+// with the foundation's text measuring and the heights kept until the texts or width change.
+
+#pragma once
+
+#include <QHash>
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <functional>
+
+namespace tarvo {
+
+// Main thread only. Reads the roles of StripBreakdownModel.
+class StripBreakdownDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    // The buttons a row shows, rightmost first.
+    using Buttons = std::function<QStringList(int row)>;
+
+    explicit StripBreakdownDelegate(Buttons buttons, QObject* parent = nullptr);
+
+    // The button under the point of the row; "" for none.
+    QString buttonAt(int row, const QRect& rect, const QPoint& point) const;
+    // The height of an element row wrapping its texts in the width, at the screen's scale
+    // (pixels per point).
+    int elementRowHeight(const QString& title, const QString& detail, int width,
+                         qreal scale = 1.0) const;
+    int measuredRows() const { return m_measured; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    Buttons m_buttons;
+    mutable QHash<QString, int> m_heights;
+    mutable int m_measured = 0;
+};
+
+}  // namespace tarvo

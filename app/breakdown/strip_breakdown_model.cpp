@@ -1,0 +1,173 @@
+// The breakdown pane's list model.
+
+#include "app/breakdown/strip_breakdown_model.h"
+
+#include "kestrin/cast/character_record.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/department_participant_title.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/special_equipment.h"
+
+#include <QCoreApplication>
+#include <QMimeData>
+
+namespace tarvo {
+
+namespace {
+
+using Kind = StripBreakdownRow::Kind;
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::StripBreakdownModel", text);
+}
+
+}  // namespace
+
+StripBreakdownModel::StripBreakdownModel(kestrin::Production& production, StripBreakdown& breakdown,
+                                         QObject* parent)
+    : QAbstractListModel(parent), m_production(production), m_breakdown(breakdown) {}
+
+void StripBreakdownModel::reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+int StripBreakdownModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_breakdown.rows().size());
+}
+
+QString StripBreakdownModel::title(const StripBreakdownRow& row) const {
+    switch (row.kind) {
+        case Kind::CastHeader:
+            return translate("Cast");
+        case Kind::ExtrasHeader:
+            return translate("Extras");
+        case Kind::Character: {
+            const auto character = kestrin::getRecordForUUID<kestrin::Character>(
+                m_production, row.stripCharacter->characterUUID());
+            return character ? QStringLiteral("%1 - %2").arg(character->characterNumber(),
+                                                             character->characterName())
+                             : QString();
+        }
+        case Kind::Extra: {
+            const auto type = kestrin::getRecordForUUID<kestrin::ExtraType>(
+                m_production, row.stripExtra->extraTypeUUID());
+            return QStringLiteral("%1 (%2)")
+                .arg(type ? type->title() : QString())
+                .arg(row.stripExtra->quantityRequired());
+        }
+        case Kind::Department: {
+            const auto department = kestrin::getRecordForUUID<kestrin::Department>(
+                m_production, row.stripDepartment->departmentUUID());
+            return department ? department->title() : QString();
+        }
+        case Kind::Element: {
+            const auto element = kestrin::getRecordForUUID<kestrin::Element>(
+                m_production, row.element->elementUUID());
+            return element ? element->title() : QString();
+        }
+        case Kind::CrewLabel:
+        case Kind::EquipmentLabel:
+            return row.label;
+        case Kind::Crew: {
+            const auto crewTitle = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
+                m_production, row.crew->departmentParticipantTitleUUID());
+            return QStringLiteral("%1 (%2)")
+                .arg(crewTitle ? crewTitle->title() : QString())
+                .arg(row.crew->quantity());
+        }
+        case Kind::Equipment: {
+            const auto item = kestrin::getRecordForUUID<kestrin::SpecialEquipment>(
+                m_production, row.equipment->specialEquipmentUUID());
+            return QStringLiteral("%1 (%2)")
+                .arg(item ? item->title() : QString())
+                .arg(row.equipment->quantity());
+        }
+    }
+    return QString();
+}
+
+// The element row's description, notes and character, one per line where present.
+QString StripBreakdownModel::detail(const StripBreakdownRow& row) const {
+    if (row.kind != Kind::Element) {
+        return QString();
+    }
+    QStringList lines;
+    if (const auto element =
+            kestrin::getRecordForUUID<kestrin::Element>(m_production, row.element->elementUUID());
+        element && !element->description().isEmpty()) {
+        lines.append(element->description());
+    }
+    if (!row.element->notes().isEmpty()) {
+        lines.append(row.element->notes());
+    }
+    if (const auto character = row.element->characterUUID().isEmpty()
+                                   ? nullptr
+                                   : kestrin::getRecordForUUID<kestrin::Character>(
+                                         m_production, row.element->characterUUID())) {
+        lines.append(kestrin::characterNumberName(*character));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QVariant StripBreakdownModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const StripBreakdownRow& row = m_breakdown.rows()[static_cast<size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+            return title(row);
+        case KindRole:
+            return static_cast<int>(row.kind);
+        case DetailRole:
+            return detail(row);
+        case GroupRole:
+            return row.isGroupRow();
+        case DepartmentIndexRole:
+            return row.departmentIndex;
+        case Qt::ToolTipRole:
+            if (row.kind == Kind::CastHeader) {
+                return translate("Add a cast member to the strip.");
+            }
+            if (row.kind == Kind::ExtrasHeader) {
+                return translate("Add an extra to the strip.");
+            }
+            return {};
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags StripBreakdownModel::flags(const QModelIndex& index) const {
+    // No row can be selected; department rows can be dragged.
+    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    if (index.isValid() && !m_breakdown.dragText(index.row()).isEmpty()) {
+        flags |= Qt::ItemIsDragEnabled;
+    }
+    return index.isValid() ? flags : Qt::ItemIsDropEnabled;
+}
+
+QStringList StripBreakdownModel::mimeTypes() const {
+    return {QStringLiteral("text/plain")};
+}
+
+QMimeData* StripBreakdownModel::mimeData(const QModelIndexList& indexes) const {
+    QStringList texts;
+    for (const QModelIndex& index : indexes) {
+        const QString text = m_breakdown.dragText(index.row());
+        if (!text.isEmpty()) {
+            texts.append(text);
+        }
+    }
+    if (texts.isEmpty()) {
+        return nullptr;
+    }
+    auto* data = new QMimeData;
+    data->setText(texts.join(QLatin1Char('\n')));
+    return data;
+}
+
+}  // namespace tarvo

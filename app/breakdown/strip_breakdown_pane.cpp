@@ -1,0 +1,395 @@
+// The breakdown tab's widgets over the breakdown's rules.
+
+#include "app/breakdown/strip_breakdown_pane.h"
+
+#include "app/breakdown/strip_breakdown_delegate.h"
+#include "app/breakdown/strip_breakdown_model.h"
+#include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/strip_editor/strip_rights.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_extra_repository.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+using Kind = StripBreakdownRow::Kind;
+
+const QString kDelete = QStringLiteral("Delete");
+const QString kEdit = QStringLiteral("Edit");
+const QString kAdd = QStringLiteral("Add");
+const QString kCrew = QStringLiteral("Crew");
+const QString kEquipment = QStringLiteral("Equip");
+
+}  // namespace
+
+StripBreakdownListView::StripBreakdownListView(StripBreakdown& breakdown, QWidget* parent)
+    : QListView(parent), m_breakdown(breakdown) {
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setUniformItemSizes(false);
+}
+
+std::pair<int, bool> StripBreakdownListView::dropPlace(const QPoint& point) const {
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid()) {
+        return {model() ? model()->rowCount() : 0, false};
+    }
+    const QRect rect = visualRect(index);
+    const int margin = std::max(2, rect.height() / 4);
+    if (point.y() < rect.top() + margin) {
+        return {index.row(), false};
+    }
+    if (point.y() > rect.bottom() - margin) {
+        return {index.row() + 1, false};
+    }
+    return {index.row(), true};
+}
+
+void StripBreakdownListView::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->source() == this && event->mimeData()->hasText()) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void StripBreakdownListView::dragMoveEvent(QDragMoveEvent* event) {
+    const auto [row, onto] = dropPlace(event->position().toPoint());
+    if (m_breakdown.acceptsDrop(row, event->source() == this, onto)) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void StripBreakdownListView::dropEvent(QDropEvent* event) {
+    const auto [row, onto] = dropPlace(event->position().toPoint());
+    if (!m_breakdown.acceptsDrop(row, event->source() == this, onto)) {
+        event->ignore();
+        return;
+    }
+    // The list's own move is not run: the breakdown moves the department and rebuilds.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    Q_EMIT departmentsDropped(event->mimeData()->text().split(QLatin1Char('\n')), row);
+}
+
+StripBreakdownPaneWidget::StripBreakdownPaneWidget(StripEditorHost& host, QWidget* parent)
+    : QWidget(parent), m_host(host), m_breakdown(host.production()) {
+    setObjectName(QStringLiteral("stripDepartmentBreakdownViewController"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QHBoxLayout;
+    m_cmdAddDepartment = new QPushButton(tr("Add Department"), this);
+    m_cmdCopyFromStrip = new QPushButton(tr("Copy From Strip"), this);
+    bar->addWidget(m_cmdAddDepartment);
+    bar->addWidget(m_cmdCopyFromStrip);
+    bar->addStretch(1);
+    layout->addLayout(bar);
+    m_model = new StripBreakdownModel(host.production(), m_breakdown, this);
+    m_view = new StripBreakdownListView(m_breakdown, this);
+    m_view->setObjectName(QStringLiteral("tvDepartmentElements"));
+    m_delegate = new StripBreakdownDelegate([this](int row) { return buttonsForRow(row); }, this);
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(m_delegate);
+    layout->addWidget(m_view, 1);
+
+    auto* clicks = new RowButtonClicks(
+        m_view, [this](const QModelIndex& index, const QRect& rect, const QPoint& point) {
+            return m_delegate->buttonAt(index.row(), rect, point);
+        });
+    connect(clicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString& button) {
+                rowButtonClicked(index.row(), button);
+            });
+    connect(m_view, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { editRow(index.row()); });
+    connect(m_view, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        const auto& rows = m_breakdown.rows();
+        if (index.row() >= 0 && index.row() < static_cast<int>(rows.size()) &&
+            rows[static_cast<size_t>(index.row())].kind == Kind::Element) {
+            m_host.selectScriptTextForStripDepartmentElement(
+                rows[static_cast<size_t>(index.row())].element);
+        }
+    });
+    connect(m_view, &StripBreakdownListView::departmentsDropped, this,
+            [this](const QStringList& texts, int row) {
+                const int moved = m_breakdown.dropDepartments(texts, row);
+                reload();
+                scrollToRow(moved);
+            });
+    connect(m_cmdAddDepartment, &QPushButton::clicked, this,
+            [this] { m_host.selectDepartmentsForDepartmentElements(); });
+    connect(m_cmdCopyFromStrip, &QPushButton::clicked, this,
+            [this] { m_host.selectStripToCopyDepartmentElementsFrom(); });
+}
+
+StripBreakdownPaneWidget::~StripBreakdownPaneWidget() = default;
+
+void StripBreakdownPaneWidget::reload() {
+    m_model->reload();
+}
+
+void StripBreakdownPaneWidget::scrollToRow(int row) {
+    if (row >= 0 && row < m_model->rowCount()) {
+        m_view->scrollTo(m_model->index(row));
+    }
+}
+
+void StripBreakdownPaneWidget::setStrip(const kestrin::StripPtr& strip) {
+    m_breakdown.setStrip(strip);
+    reload();
+}
+
+void StripBreakdownPaneWidget::refreshDepartmentElements() {
+    m_breakdown.refreshDepartmentElements();
+    reload();
+    if (!m_addingElementForStripDepartment.isEmpty()) {
+        const int row = m_breakdown.rowOf(Kind::Department, m_addingElementForStripDepartment);
+        if (row >= 0) {
+            scrollToRow(row + 1);
+        }
+        m_addingElementForStripDepartment.clear();
+    }
+}
+
+void StripBreakdownPaneWidget::cleanHouse() {
+    m_breakdown.cleanHouse();
+    reload();
+}
+
+void StripBreakdownPaneWidget::setCanAddDepartment(bool allowed) {
+    m_cmdAddDepartment->setVisible(allowed);
+}
+
+void StripBreakdownPaneWidget::scrollToStripDepartmentAdditionalCrewUUID(const QString& uuid) {
+    scrollToRow(m_breakdown.rowOf(Kind::Crew, uuid));
+}
+
+void StripBreakdownPaneWidget::scrollToStripDepartmentSpecialEquipmentUUID(const QString& uuid) {
+    scrollToRow(m_breakdown.rowOf(Kind::Equipment, uuid));
+}
+
+void StripBreakdownPaneWidget::departmentsChosen(const QStringList& departmentUUIDs) {
+    m_breakdown.addDepartments(departmentUUIDs);
+    reload();
+    scrollToRow(m_model->rowCount() - 1);
+}
+
+void StripBreakdownPaneWidget::stripToCopyChosen(const QString& stripUUID) {
+    m_breakdown.copyFromStrip(stripUUID);
+    reload();
+}
+
+QStringList StripBreakdownPaneWidget::buttonsForRow(int row) const {
+    const auto& rows = m_breakdown.rows();
+    const auto& strip = m_breakdown.strip();
+    if (row < 0 || row >= static_cast<int>(rows.size()) || !strip) {
+        return {};
+    }
+    const StripBreakdownRow& entry = rows[static_cast<size_t>(row)];
+    kestrin::Production& production = m_host.production();
+    const auto user = production.currentUser();
+    switch (entry.kind) {
+        case Kind::CastHeader:
+        case Kind::ExtrasHeader:
+            return m_host.canManageStrip() ? QStringList{kAdd} : QStringList{};
+        case Kind::Character:
+        case Kind::Extra:
+            return m_host.canManageStrip() ? QStringList{kDelete, kEdit} : QStringList{};
+        case Kind::Department: {
+            const auto rights = departmentCellRights(production, user.get(), *strip,
+                                                     entry.stripDepartment->departmentUUID());
+            QStringList buttons;
+            if (rights.deleteAndBookings) {
+                buttons << kDelete << kEquipment << kCrew;
+            }
+            if (rights.addElement) {
+                buttons << kAdd;
+            }
+            return buttons;
+        }
+        case Kind::Element:
+            return elementCellCanManageStrip(production, user.get(), *strip)
+                       ? QStringList{kDelete, kEdit}
+                       : QStringList{};
+        case Kind::Crew:
+        case Kind::Equipment:
+            return m_breakdown.hasCrewRight() ? QStringList{kDelete, kEdit} : QStringList{};
+        default:
+            return {};
+    }
+}
+
+void StripBreakdownPaneWidget::rowButtonClicked(int row, const QString& button) {
+    const auto& rows = m_breakdown.rows();
+    if (row < 0 || row >= static_cast<int>(rows.size()) || !buttonsForRow(row).contains(button)) {
+        return;
+    }
+    const StripBreakdownRow entry = rows[static_cast<size_t>(row)];
+    if (button == kEdit) {
+        editRow(row);
+        return;
+    }
+    if (button == kDelete) {
+        switch (entry.kind) {
+            case Kind::Department:
+                confirmRemoval(row, QStringLiteral("deleteDepartment"),
+                               tr("Delete Strip Department"),
+                               tr("Are you sure you want to remove this department from this "
+                                  "strip?"));
+                break;
+            case Kind::Element:
+                confirmRemoval(row, QStringLiteral("deleteElement"), tr("Delete Strip Element"),
+                               tr("Are you sure you want to remove this element from this strip?"));
+                break;
+            case Kind::Character:
+                confirmRemoval(
+                    row, QStringLiteral("deleteStripCharacter"), tr("Delete Strip Character"),
+                    tr("Are you sure you want to remove this character from the strip?"));
+                break;
+            case Kind::Extra:
+                confirmRemoval(row, QStringLiteral("deleteStripExtra"), tr("Delete Strip Extra"),
+                               tr("Are you sure you want to delete this strip extra?"));
+                break;
+            case Kind::Crew:
+                confirmRemoval(row, QStringLiteral("deleteAdditionalCrew"),
+                               tr("Delete Additional Crew"),
+                               tr("Are you sure you want to delete this additional crew?"));
+                break;
+            case Kind::Equipment:
+                confirmRemoval(row, QStringLiteral("deleteSpecialEquipment"),
+                               tr("Delete Special Equipment"),
+                               tr("Are you sure you want to delete this special equipment?"));
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    if (entry.kind == Kind::CastHeader) {
+        kestrin::RecordList<kestrin::StripCharacter> current;
+        kestrin::retainStripCharactersForStripUUID(m_host.production(), current,
+                                                   m_breakdown.strip()->stripUUID());
+        m_host.selectCharacters(current);
+        kestrin::releaseRecords(m_host.production(), current, false);
+    } else if (entry.kind == Kind::ExtrasHeader) {
+        kestrin::RecordList<kestrin::StripExtra> current;
+        kestrin::retainStripExtrasForStripUUID(m_host.production(), current,
+                                               m_breakdown.strip()->stripUUID());
+        m_host.addExtra(current);
+        kestrin::releaseRecords(m_host.production(), current, false);
+    } else if (entry.kind == Kind::Department && button == kAdd) {
+        m_addingElementForStripDepartment = entry.stripDepartment->key();
+        m_host.addElementForStripDepartment(entry.stripDepartment);
+    } else if (entry.kind == Kind::Department && button == kCrew) {
+        m_host.addAdditionalCrewForStripDepartment(entry.stripDepartment);
+    } else if (entry.kind == Kind::Department && button == kEquipment) {
+        m_host.addSpecialEquipmentForStripDepartment(entry.stripDepartment);
+    }
+}
+
+void StripBreakdownPaneWidget::editRow(int row) {
+    const auto& rows = m_breakdown.rows();
+    if (row < 0 || row >= static_cast<int>(rows.size())) {
+        return;
+    }
+    const StripBreakdownRow entry = rows[static_cast<size_t>(row)];
+    switch (entry.kind) {
+        case Kind::Element:
+            if (m_breakdown.mayEditElementRow(row)) {
+                m_host.editStripDepartmentElement(entry.element);
+            }
+            break;
+        case Kind::Crew:
+            if (m_breakdown.hasCrewRight()) {
+                m_host.editStripDepartmentAdditionalCrew(entry.crew);
+            }
+            break;
+        case Kind::Equipment:
+            if (m_breakdown.hasCrewRight()) {
+                m_host.editStripDepartmentSpecialEquipment(entry.equipment);
+            }
+            break;
+        case Kind::Character:
+            if (m_host.canManageStrip()) {
+                m_host.editCharacter(entry.stripCharacter);
+            }
+            break;
+        case Kind::Extra:
+            if (m_host.canManageStrip()) {
+                m_host.editExtra(entry.stripExtra);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void StripBreakdownPaneWidget::confirmRemoval(int row, const QString& name, const QString& title,
+                                              const QString& message) {
+    if (m_alert) {
+        m_alert->dismiss();
+    }
+    m_rowToRemove = m_breakdown.rows()[static_cast<size_t>(row)].key();
+    auto* alert =
+        new AlertViewController(name, title, message, tr("No"), tr("Yes"), QString(), 1, 1);
+    alert->setDelegate(this);
+    alert->setObject(static_cast<int>(m_breakdown.rows()[static_cast<size_t>(row)].kind));
+    m_alert = alert;
+    const QRect rect = m_view->visualRect(m_model->index(row));
+    alert->showInPopoverRelativeToRect(QRect(rect.left(), rect.center().y(), rect.width(), 1),
+                                       m_view->viewport());
+}
+
+void StripBreakdownPaneWidget::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                                 qint64 button) {
+    alert->dismiss();
+    const QString key = m_rowToRemove;
+    m_rowToRemove.clear();
+    if (button != 2 || key.isEmpty()) {
+        return;
+    }
+    const auto kind = static_cast<Kind>(alert->object().toInt());
+    const int row = m_breakdown.rowOf(kind, key);
+    switch (kind) {
+        case Kind::Department:
+            m_breakdown.removeDepartment(row);
+            break;
+        case Kind::Element:
+            m_breakdown.removeElement(row);
+            break;
+        case Kind::Character:
+            m_breakdown.removeCharacter(row, m_host.canManageStrip());
+            break;
+        case Kind::Extra:
+            m_breakdown.removeExtra(row, m_host.canManageStrip());
+            break;
+        case Kind::Crew:
+        case Kind::Equipment:
+            m_breakdown.removeCrewOrEquipment(row);
+            break;
+        default:
+            break;
+    }
+    reload();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,98 @@
+// The breakdown tab of the strip window: the strip's cast, extras and departments in one list,
+// with the buttons each row's rights allow, confirmations before anything is removed, the
+// departments dragged into a new order, and the add-department and copy-from-strip buttons. The
+// strip editor hosts it and presents every sheet it asks for.
+
+#pragma once
+
+#include "app/breakdown/strip_breakdown.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/strip_editor/strip_editor_host.h"
+
+#include <QListView>
+#include <QPointer>
+#include <QWidget>
+
+class QPushButton;
+
+namespace tarvo {
+
+class StripBreakdownDelegate;
+class StripBreakdownModel;
+
+// The pane's list: it takes a drop only where the breakdown's rule allows it.
+class StripBreakdownListView : public QListView {
+    Q_OBJECT
+
+public:
+    StripBreakdownListView(StripBreakdown& breakdown, QWidget* parent = nullptr);
+    // The drop row and whether the point is onto a row rather than between rows.
+    std::pair<int, bool> dropPlace(const QPoint& point) const;
+
+Q_SIGNALS:
+    void departmentsDropped(const QStringList& texts, int row);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    StripBreakdown& m_breakdown;
+};
+
+// Main thread only; the host outlives the pane.
+class StripBreakdownPaneWidget : public QWidget,
+                                 public StripBreakdownPane,
+                                 public AlertViewControllerDelegate {
+    Q_OBJECT
+
+public:
+    explicit StripBreakdownPaneWidget(StripEditorHost& host, QWidget* parent = nullptr);
+    ~StripBreakdownPaneWidget() override;
+
+    // --- StripBreakdownPane ---------------------------------------------------------------------
+    QWidget* widget() override { return this; }
+    void setStrip(const kestrin::StripPtr& strip) override;
+    void refreshDepartmentElements() override;
+    void cleanHouse() override;
+    void setCanAddDepartment(bool allowed) override;
+    void scrollToStripDepartmentAdditionalCrewUUID(const QString& uuid) override;
+    void scrollToStripDepartmentSpecialEquipmentUUID(const QString& uuid) override;
+    void departmentsChosen(const QStringList& departmentUUIDs) override;
+    void stripToCopyChosen(const QString& stripUUID) override;
+
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+
+    // The buttons a row shows, rightmost first; a click on one of them (also for tests).
+    QStringList buttonsForRow(int row) const;
+    void rowButtonClicked(int row, const QString& button);
+    // The double-click on a row.
+    void editRow(int row);
+
+    StripBreakdown& breakdown() { return m_breakdown; }
+    StripBreakdownListView* tvDepartmentElements() const { return m_view; }
+    StripBreakdownDelegate* delegate() const { return m_delegate; }
+    QPushButton* cmdAddDepartment() const { return m_cmdAddDepartment; }
+    AlertViewController* currentAlert() const { return m_alert.data(); }
+
+private:
+    void reload();
+    void confirmRemoval(int row, const QString& name, const QString& title, const QString& message);
+    void scrollToRow(int row);
+
+    StripEditorHost& m_host;
+    StripBreakdown m_breakdown;
+    StripBreakdownModel* m_model = nullptr;
+    StripBreakdownDelegate* m_delegate = nullptr;
+    StripBreakdownListView* m_view = nullptr;
+    QPushButton* m_cmdAddDepartment = nullptr;
+    QPushButton* m_cmdCopyFromStrip = nullptr;
+    QPointer<AlertViewController> m_alert;
+    // The key of the row whose removal waits for the answer.
+    QString m_rowToRemove;
+    QString m_addingElementForStripDepartment;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,97 @@
+// The strip shots' rules.
+
+#include "app/breakdown/strip_shots.h"
+
+#include "app/scenes/drag_reorder.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/stripboards/strip_shot_repository.h"
+
+#include <cmath>
+
+namespace tarvo {
+
+int stripShotRowHeight(float measured) {
+    const auto height = static_cast<int>(std::trunc(measured));
+    return height < 20 ? 20 : height + 5;
+}
+
+StripShots::StripShots(kestrin::Production& production) : m_production(production) {}
+
+StripShots::~StripShots() {
+    cleanShots();
+}
+
+void StripShots::setStrip(const kestrin::StripPtr& strip) {
+    m_strip = strip;
+    if (m_strip) {
+        refreshShots();
+    }
+}
+
+void StripShots::refreshShots() {
+    cleanShots();
+    if (!m_strip) {
+        return;
+    }
+    kestrin::retainStripShotsForStripUUID(m_production, m_shots, m_strip->stripUUID());
+    kestrin::sortStripShotListBySortOrder(m_shots);
+}
+
+void StripShots::cleanShots() {
+    kestrin::releaseRecords(m_production, m_shots, false);
+    m_shots.clear();
+}
+
+bool StripShots::userMayDrag() const {
+    const auto user = m_production.currentUser();
+    return user && user->fileOwnerFlag() == 1;
+}
+
+bool StripShots::dropShots(const QStringList& texts, int row) {
+    QStringList shotTexts;
+    for (const QString& text : texts) {
+        if (text.startsWith(QString::fromLatin1(kDragKind) + QLatin1Char(':'))) {
+            shotTexts.append(text);
+        }
+    }
+    if (moveDraggedRecords(m_shots, shotTexts, row).empty()) {
+        return false;
+    }
+    return renumberSortOrders(m_production, m_shots);
+}
+
+kestrin::StripShotPtr StripShots::newShot() const {
+    auto shot = std::make_shared<kestrin::StripShot>();
+    if (m_strip) {
+        shot->setStripUUID(m_strip->stripUUID());
+    }
+    return shot;
+}
+
+bool StripShots::storeShot(const kestrin::StripShotPtr& shot) {
+    if (!shot->key().isEmpty()) {
+        return shot->save();
+    }
+    shot->setSortOrder(kestrin::maxStripShotSortOrder(m_production) + 1);
+    if (!shot->insertIntoDatabase(m_production, true)) {
+        return false;
+    }
+    kestrin::addInsertedRecord(m_production, shot);
+    m_shots.push_back(shot);
+    return true;
+}
+
+bool StripShots::deleteShot(int row) {
+    if (row < 0 || row >= static_cast<int>(m_shots.size())) {
+        return false;
+    }
+    const auto shot = m_shots[static_cast<size_t>(row)];
+    if (!shot->deleteFromDatabaseWithGroupUUID(QString())) {
+        return false;
+    }
+    kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::StripShot>{shot}, true);
+    m_shots.erase(m_shots.begin() + row);
+    return true;
+}
+
+}  // namespace tarvo

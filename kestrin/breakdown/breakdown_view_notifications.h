@@ -1,0 +1,23 @@
+// Names of the notifications about a strip's departments and about elements that the breakdown
+// views post or follow: departments of a strip added, removed or reordered, an element retitled,
+// a department retitled, and elements booked for a set's strips.
+
+#pragma once
+
+namespace kestrin {
+
+// Departments of a strip changed; sender the strip, or none after departments were added.
+inline constexpr char TRStripDepartmentsChangedNotification[] =
+    "tarvoStripDepartmentsChangedNotification";
+// An element's title changed; sender the Element.
+inline constexpr char TRElementTitleChangedNotification[] = "tarvoElementTitleChangedNotification";
+// A department's title changed; userInfo[kDepartmentUUIDKey] holds its key.
+inline constexpr char TRDepartmentNameChangedNotification[] =
+    "tarvoDepartmentNameChangedNotification";
+inline constexpr char kDepartmentUUIDKey[] = "departmentUUID";
+// Elements were booked on strips of a set; userInfo[kSceneLocationUUIDKey]
+// (scene_notifications.h) holds the set's key.
+inline constexpr char TRSceneLocationElementsChangedNotification[] =
+    "tarvoSceneLocationElementsChangedNotification";
+
+}  // namespace kestrin

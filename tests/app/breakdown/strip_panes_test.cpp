@@ -1,0 +1,197 @@
+// The strip window's breakdown and shots panes as widgets over a real production file, hosted by
+// a small host that records what the panes ask of the strip editor; with screenshots.
+
+#include "app/breakdown/strip_breakdown_delegate.h"
+#include "app/breakdown/strip_breakdown_pane.h"
+#include "app/breakdown/strip_shots_pane.h"
+#include "app/scenes/reorder_list_view.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "breakdown_test_file.h"
+#include "support/app/widget_waiting.h"
+
+#include <gtest/gtest.h>
+#include <QPushButton>
+
+namespace tarvo {
+namespace {
+
+using Kind = StripBreakdownRow::Kind;
+
+class RecordingHost : public StripEditorHost {
+public:
+    RecordingHost(kestrin::Production& production, kestrin::StripPtr strip)
+        : m_production(production), m_strip(std::move(strip)) {}
+    kestrin::Production& production() override { return m_production; }
+    kestrin::StripPtr strip() const override { return m_strip; }
+    bool canManageStrip() override { return manage; }
+    QWidget* sheetParent() override { return nullptr; }
+    void editStripDepartmentElement(const kestrin::StripDepartmentElementPtr&) override {
+        asked.append("editElement");
+    }
+    void addElementForStripDepartment(const kestrin::StripDepartmentPtr&) override {
+        asked.append("addElement");
+    }
+    void addAdditionalCrewForStripDepartment(const kestrin::StripDepartmentPtr&) override {
+        asked.append("addCrew");
+    }
+    void editStripDepartmentAdditionalCrew(
+        const kestrin::StripDepartmentAdditionalCrewPtr&) override {
+        asked.append("editCrew");
+    }
+    void addSpecialEquipmentForStripDepartment(const kestrin::StripDepartmentPtr&) override {
+        asked.append("addEquipment");
+    }
+    void editStripDepartmentSpecialEquipment(
+        const kestrin::StripDepartmentSpecialEquipmentPtr&) override {
+        asked.append("editEquipment");
+    }
+    void selectDepartmentsForDepartmentElements() override { asked.append("selectDepartments"); }
+    void selectStripToCopyDepartmentElementsFrom() override { asked.append("selectStrip"); }
+    void selectScriptTextForStripDepartmentElement(
+        const kestrin::StripDepartmentElementPtr&) override {
+        asked.append("selectScript");
+    }
+    void selectCharacters(const kestrin::RecordList<kestrin::StripCharacter>& current) override {
+        asked.append(QStringLiteral("selectCharacters %1").arg(current.size()));
+    }
+    void editCharacter(const kestrin::StripCharacterPtr&) override {
+        asked.append("editCharacter");
+    }
+    void addExtra(const kestrin::RecordList<kestrin::StripExtra>&) override {
+        asked.append("addExtra");
+    }
+    void editExtra(const kestrin::StripExtraPtr&) override { asked.append("editExtra"); }
+    void saveStripExtra(const kestrin::StripExtraPtr&) override { asked.append("saveExtra"); }
+
+    bool manage = true;
+    QStringList asked;
+
+private:
+    kestrin::Production& m_production;
+    kestrin::StripPtr m_strip;
+};
+
+class StripPanesTest : public ::testing::Test {
+protected:
+    StripPanesTest() {
+        props = file.addDepartment(QStringLiteral("Props"), 1);
+        camera = file.addDepartment(QStringLiteral("Camera"), 2);
+        strip = file.addStrip(QStringLiteral("12"));
+        const QString anna = file.addCharacter(QStringLiteral("1"), QStringLiteral("Anna"));
+        file.addStripCharacter(strip->stripUUID(), anna);
+        propsSection = file.addStripDepartmentWithOrder(strip->stripUUID(), props, 1);
+        cameraSection = file.addStripDepartmentWithOrder(strip->stripUUID(), camera, 2);
+        const QString sword = file.addElement(QStringLiteral("Sword"));
+        file.file().execute("UPDATE tblElement SET Description = ? WHERE ElementUUID = ?",
+                            {QStringLiteral("A long curved sword with a worn leather grip, carried "
+                                            "on the left hip in every scene of the chase"),
+                             sword});
+        file.addElementRow(propsSection, sword, anna);
+        file.addCrew(cameraSection, QStringLiteral("Focus Puller"), 2);
+        file.addEquipment(cameraSection, QStringLiteral("Crane"), 1);
+    }
+
+    test::BreakdownTestFile file;
+    QString props, camera, propsSection, cameraSection;
+    kestrin::StripPtr strip;
+};
+
+TEST_F(StripPanesTest, TheBreakdownPaneShowsItsRowsAndAsksTheHostForSheets) {
+    RecordingHost host(file.production(), strip);
+    StripBreakdownPaneWidget pane(host);
+    pane.resize(520, 420);
+    pane.setStrip(strip);
+    pane.show();
+    ASSERT_TRUE(test::waitFor([&] { return pane.isVisible(); }));
+    const auto& rows = pane.breakdown().rows();
+    ASSERT_EQ(rows.size(), 10u);
+    const int elementRow = pane.breakdown().rowOf(Kind::Element, rows[4].key());
+    ASSERT_EQ(elementRow, 4);
+    // The element row is measured once and then answered from what was kept.
+    const int measured = pane.delegate()->measuredRows();
+    const QModelIndex element = pane.tvDepartmentElements()->model()->index(elementRow, 0);
+    const int height = pane.tvDepartmentElements()->sizeHintForIndex(element).height();
+    EXPECT_GT(height, 25);
+    EXPECT_EQ(pane.tvDepartmentElements()->sizeHintForIndex(element).height(), height);
+    EXPECT_EQ(pane.delegate()->measuredRows(), measured);
+    test::saveScreenshot(&pane, QStringLiteral("breakdown_pane.png"));
+
+    EXPECT_EQ(pane.buttonsForRow(0), QStringList({"Add"}));
+    pane.rowButtonClicked(0, QStringLiteral("Add"));
+    pane.rowButtonClicked(3, QStringLiteral("Add"));  // the Props heading
+    pane.editRow(4);
+    pane.editRow(7);
+    EXPECT_EQ(host.asked,
+              QStringList({"selectCharacters 1", "addElement", "editElement", "editCrew"}));
+
+    host.manage = false;
+    EXPECT_EQ(pane.buttonsForRow(1), QStringList());
+    host.asked.clear();
+    pane.editRow(1);
+    EXPECT_TRUE(host.asked.isEmpty());
+}
+
+TEST_F(StripPanesTest, ARemovalWaitsForYes) {
+    RecordingHost host(file.production(), strip);
+    StripBreakdownPaneWidget pane(host);
+    pane.resize(520, 420);
+    pane.setStrip(strip);
+    pane.show();
+    const int crewRow = 7;
+    ASSERT_EQ(pane.breakdown().rows()[crewRow].kind, Kind::Crew);
+    pane.rowButtonClicked(crewRow, QStringLiteral("Delete"));
+    ASSERT_TRUE(pane.currentAlert());
+    EXPECT_EQ(pane.currentAlert()->message(),
+              "Are you sure you want to delete this additional crew?");
+    pane.alertViewControllerDidClickButton(pane.currentAlert(), 1);
+    EXPECT_EQ(pane.breakdown().rows().size(), 10u);
+    pane.rowButtonClicked(crewRow, QStringLiteral("Delete"));
+    pane.alertViewControllerDidClickButton(pane.currentAlert(), 2);
+    EXPECT_EQ(pane.breakdown().rows().size(), 8u);  // the crew and its label
+    EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblStripDepartmentAdditionalCrew WHERE "
+                         "DeletedFlag = 1"),
+              1);
+}
+
+TEST_F(StripPanesTest, TheDepartmentsDropPlaceFollowsThePointer) {
+    RecordingHost host(file.production(), strip);
+    StripBreakdownPaneWidget pane(host);
+    pane.resize(520, 600);
+    pane.setStrip(strip);
+    pane.show();
+    ASSERT_TRUE(test::waitFor([&] { return pane.isVisible(); }));
+    auto* view = pane.tvDepartmentElements();
+    const QRect cameraRect = view->visualRect(view->model()->index(5, 0));
+    const auto above = view->dropPlace(QPoint(10, cameraRect.top() + 1));
+    EXPECT_EQ(above, std::make_pair(5, false));
+    const auto onto = view->dropPlace(cameraRect.center());
+    EXPECT_TRUE(onto.second);
+    const auto end = view->dropPlace(QPoint(10, view->viewport()->height() - 2));
+    EXPECT_EQ(end, std::make_pair(10, false));
+}
+
+TEST_F(StripPanesTest, TheShotsPaneListsShotsAndDeletesAfterYes) {
+    file.addShot(strip->stripUUID(), QStringLiteral("Wide on the square"), 1);
+    file.addShot(strip->stripUUID(), QStringLiteral("Close on the sword as it is drawn"), 2);
+    RecordingHost host(file.production(), strip);
+    StripShotsPaneWidget pane(host);
+    pane.resize(480, 300);
+    pane.setStrip(strip);
+    pane.show();
+    ASSERT_TRUE(test::waitFor([&] { return pane.isVisible(); }));
+    EXPECT_EQ(pane.tvShots()->model()->rowCount(), 2);
+    EXPECT_FALSE(pane.cmdDelete()->isVisible());
+    pane.tvShots()->setCurrentIndex(pane.tvShots()->model()->index(0, 0));
+    EXPECT_TRUE(pane.cmdDelete()->isVisible());
+    test::saveScreenshot(&pane, QStringLiteral("strip_shots_pane.png"));
+    pane.deleteShot();
+    ASSERT_TRUE(pane.currentAlert());
+    EXPECT_EQ(pane.currentAlert()->message(), "Are you sure you want to delete this shot?");
+    pane.alertViewControllerDidClickButton(pane.currentAlert(), 2);
+    EXPECT_EQ(pane.tvShots()->model()->rowCount(), 1);
+    EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblStripShot WHERE DeletedFlag = 1"), 1);
+}
+
+}  // namespace
+}  // namespace tarvo
