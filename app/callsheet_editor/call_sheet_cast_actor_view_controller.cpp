@@ -1,0 +1,366 @@
+// The cast actor times editor's widgets around CallSheetActorTimes. Its Save stops on the first
+// problem the core finds and shows it beside the control concerned.
+
+#include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
+
+#include "app/callsheet_editor/call_sheet_pane.h"
+#include "app/callsheet_editor/call_sheet_segue_registry.h"
+#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/cast/actor_record.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/string_utilities.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Q_DECLARE_METATYPE(kestrin::ScheduledActorPtr)
+
+namespace tarvo {
+
+using Time = CallSheetActorTimes::Time;
+
+CallSheetCastActorViewController::CallSheetCastActorViewController(
+    kestrin::Production& production, const kestrin::ScheduledActorPtr& scheduledActor,
+    QWidget* parent)
+    : QWidget(parent),
+      m_production(production),
+      m_times(std::make_unique<CallSheetActorTimes>(production, scheduledActor)) {
+    setObjectName(QStringLiteral("CallSheetCastActorViewController"));
+    auto* layout = new QVBoxLayout(this);
+    m_lblHeading = new QLabel(this);
+    QFont bold = m_lblHeading->font();
+    bold.setBold(true);
+    m_lblHeading->setFont(bold);
+    layout->addWidget(m_lblHeading);
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
+    m_cmbActorPU = addPickups(grid, 0, tr("RPT/PU"));
+    m_tfPUTime = addTime(grid, 1, tr("RPT/PU Time"));
+    m_chkIsStandIn = new QCheckBox(tr("Works as a stand-in"), this);
+    grid->addWidget(m_chkIsStandIn, 2, 1);
+    m_cmbStandInPU = addPickups(grid, 3, tr("Stand-In RPT/PU"));
+    m_tfStandInTime = addTime(grid, 4, tr("Stand-In Time"));
+    const QStringList captions = {tr("Hair/Make-Up/Wardrobe"),
+                                  tr("Ready"),
+                                  tr("Hair/Make-Up Done"),
+                                  tr("Leave for Location"),
+                                  tr("Arrive on Location"),
+                                  tr("On Set"),
+                                  tr("Breakfast Out"),
+                                  tr("Breakfast In"),
+                                  tr("Lunch Out"),
+                                  tr("Lunch In"),
+                                  tr("Dinner Out"),
+                                  tr("Dinner In"),
+                                  tr("Dismissed from Set"),
+                                  tr("Dismissed from HMU"),
+                                  tr("Leave Location"),
+                                  tr("Arrive at HQ")};
+    // Two columns of eight times.
+    for (int index = 0; index < CallSheetActorTimes::kTimeCount; ++index) {
+        m_timeFields[size_t(index)] =
+            addTime(grid, 5 + index % 8, captions[index], index < 8 ? 0 : 3);
+    }
+    m_chkNDBBreakfast = new QCheckBox(tr("NDB Breakfast"), this);
+    grid->addWidget(m_chkNDBBreakfast, 13, 1);
+    const auto penalties = [this, grid](const QString& caption, int row) {
+        grid->addWidget(new QLabel(caption, this), row, 0);
+        auto* combo = new QComboBox(this);
+        for (int count = 0; count <= 10; ++count) {
+            combo->addItem(QString::number(count));
+        }
+        grid->addWidget(combo, row, 1);
+        return combo;
+    };
+    m_cmbLunchPenalties = penalties(tr("Lunch Penalties"), 14);
+    m_cmbDinnerPenalties = penalties(tr("Dinner Penalties"), 15);
+    const auto text = [this, grid](const QString& caption, int row, int column) {
+        grid->addWidget(new QLabel(caption, this), row, column);
+        auto* field = new QLineEdit(this);
+        grid->addWidget(field, row, column + 1);
+        return field;
+    };
+    m_tfPayRate = text(tr("Pay Rate"), 16, 0);
+    m_tfPayHours = text(tr("Paid Hours"), 16, 3);
+    m_tfNotes = text(tr("Notes"), 17, 0);
+    m_tfProductionNotes = text(tr("Production Notes"), 17, 3);
+    connect(m_tfPayRate, &QLineEdit::editingFinished, this, [this] {
+        m_tfPayRate->setText(kestrin::currencyStringFromFloat(
+            kestrin::floatValueFromCurrencyString(m_tfPayRate->text())));
+    });
+
+    m_tvBumps = new QListWidget(this);
+    m_tvBumps->setMaximumHeight(120);
+    layout->addWidget(m_tvBumps);
+    auto* bumpButtons = new QHBoxLayout;
+    m_cmdAddBump = new QPushButton(tr("Add Bump"), this);
+    m_cmdDeleteBump = new QPushButton(tr("Delete Bump"), this);
+    bumpButtons->addWidget(m_cmdAddBump);
+    bumpButtons->addWidget(m_cmdDeleteBump);
+    bumpButtons->addStretch();
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
+    auto* saveButton = new QPushButton(tr("Save"), this);
+    bumpButtons->addWidget(cancelButton);
+    bumpButtons->addWidget(saveButton);
+    layout->addLayout(bumpButtons);
+    connect(cancelButton, &QPushButton::clicked, this, &CallSheetCastActorViewController::cancel);
+    connect(saveButton, &QPushButton::clicked, this, &CallSheetCastActorViewController::save);
+    connect(m_cmdDeleteBump, &QPushButton::clicked, this,
+            &CallSheetCastActorViewController::deleteBump);
+    connect(m_tvBumps, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_cmdDeleteBump->setVisible(m_times->canChangeBumps() && row >= 0);
+    });
+    fill();
+}
+
+CallSheetCastActorViewController::~CallSheetCastActorViewController() {
+    closePopover();
+}
+
+QLineEdit* CallSheetCastActorViewController::addTime(QGridLayout* grid, int row,
+                                                     const QString& caption, int column) {
+    grid->addWidget(new QLabel(caption, this), row, column);
+    auto* field = new QLineEdit(this);
+    field->setProperty("tag", 1);
+    grid->addWidget(field, row, column + 1);
+    connect(field, &QLineEdit::editingFinished, this, [this, field] {
+        if (m_popover || field->isReadOnly()) {
+            return;
+        }
+        Popover* shown = nullptr;
+        CallSheetTimeField::endEditing(field, this, &shown);
+        if (shown) {
+            m_popover = shown;
+        }
+    });
+    return field;
+}
+
+QComboBox* CallSheetCastActorViewController::addPickups(QGridLayout* grid, int row,
+                                                        const QString& caption) {
+    grid->addWidget(new QLabel(caption, this), row, 0);
+    auto* combo = new QComboBox(this);
+    for (const auto& place : m_times->reportPickups()) {
+        combo->addItem(place->title());
+    }
+    grid->addWidget(combo, row, 1);
+    return combo;
+}
+
+void CallSheetCastActorViewController::fill() {
+    const CallSheetActorTimes::Form form = m_times->initialForm();
+    m_lblHeading->setText(m_times->actor() ? kestrin::fullName(*m_times->actor()) : QString());
+    m_tfPayRate->setText(form.payRate);
+    m_tfPayHours->setText(form.payHours);
+    m_cmbActorPU->setCurrentIndex(form.actorPickup);
+    m_tfPUTime->setText(form.pickupTime);
+    m_chkIsStandIn->setChecked(form.isStandIn);
+    m_cmbStandInPU->setCurrentIndex(form.standInPickup);
+    m_tfStandInTime->setText(form.standInTime);
+    for (int index = 0; index < CallSheetActorTimes::kTimeCount; ++index) {
+        m_timeFields[size_t(index)]->setText(form.times[size_t(index)]);
+    }
+    m_chkNDBBreakfast->setChecked(form.ndbBreakfast);
+    m_cmbLunchPenalties->setCurrentIndex(form.lunchPenalties);
+    m_cmbDinnerPenalties->setCurrentIndex(form.dinnerPenalties);
+    m_tfNotes->setText(form.notes);
+    m_tfProductionNotes->setText(form.productionNotes);
+    m_contractSignedDate = form.contractSignedDate;
+    if (m_times->castAsExtra()) {
+        m_cmbActorPU->setEnabled(false);
+        m_cmbStandInPU->hide();
+        m_tfStandInTime->hide();
+        m_timeFields[size_t(Time::HairMakeup)]->hide();
+        m_timeFields[size_t(Time::Ready)]->hide();
+    }
+    if (!m_times->hasStandIn()) {
+        m_cmbStandInPU->setEnabled(false);
+        m_tfStandInTime->setEnabled(false);
+    }
+    const bool mayChange = m_times->canChangeBumps();
+    m_cmdAddBump->setVisible(mayChange);
+    m_cmdDeleteBump->hide();
+    if (!mayChange) {
+        for (QLineEdit* field : findChildren<QLineEdit*>()) {
+            field->setReadOnly(true);
+        }
+        for (QComboBox* combo : findChildren<QComboBox*>()) {
+            combo->setEnabled(false);
+        }
+    }
+    reloadBumps();
+}
+
+void CallSheetCastActorViewController::reloadBumps() {
+    m_tvBumps->clear();
+    for (const auto& entry : m_times->bumps()) {
+        auto* item = new QListWidgetItem(m_tvBumps);
+        auto* cell = new CallSheetExtraBumpCellView(m_production, m_tvBumps);
+        cell->setDelegate(this);
+        cell->setEntityBump(entry);
+        item->setSizeHint(cell->sizeHint());
+        m_tvBumps->setItemWidget(item, cell);
+    }
+}
+
+CallSheetActorTimes::Form CallSheetCastActorViewController::form() const {
+    CallSheetActorTimes::Form form;
+    form.payRate = m_tfPayRate->text();
+    form.payHours = m_tfPayHours->text();
+    form.actorPickup = m_cmbActorPU->currentIndex();
+    form.pickupTime = m_tfPUTime->text();
+    form.isStandIn = m_chkIsStandIn->isChecked();
+    form.standInPickup = m_cmbStandInPU->currentIndex();
+    form.standInTime = m_tfStandInTime->text();
+    for (int index = 0; index < CallSheetActorTimes::kTimeCount; ++index) {
+        form.times[size_t(index)] = m_timeFields[size_t(index)]->text();
+    }
+    form.ndbBreakfast = m_chkNDBBreakfast->isChecked();
+    form.lunchPenalties = m_cmbLunchPenalties->currentIndex();
+    form.dinnerPenalties = m_cmbDinnerPenalties->currentIndex();
+    form.notes = m_tfNotes->text();
+    form.productionNotes = m_tfProductionNotes->text();
+    form.contractSignedDate = m_contractSignedDate;
+    return form;
+}
+
+void CallSheetCastActorViewController::closePopover() {
+    if (m_popover) {
+        m_popover->close();
+    }
+    m_popover.clear();
+}
+
+void CallSheetCastActorViewController::showAlert(const QString& name, const QString& title,
+                                                 const QString& message, QWidget* anchor,
+                                                 bool question, const QString& object) {
+    closePopover();
+    auto* alert = new AlertViewController(name, title, message, question ? tr("No") : tr("Ok"),
+                                          question ? tr("Yes") : QString(), QString(), 1, 1);
+    alert->setDelegate(this);
+    alert->setObject(object);
+    m_popover = alert->showInPopover(anchor);
+}
+
+void CallSheetCastActorViewController::save() {
+    const CallSheetActorTimes::SaveResult result = m_times->save(form());
+    switch (result.problem) {
+        case CallSheetActorTimes::Problem::None:
+            if (m_delegate) {
+                m_delegate->callSheetCastActorViewWantsToSave(this);
+            }
+            return;
+        case CallSheetActorTimes::Problem::InvalidTime: {
+            QLineEdit* field = result.field == -1   ? m_tfPUTime
+                               : result.field == -2 ? m_tfStandInTime
+                                                    : m_timeFields[size_t(result.field)];
+            closePopover();
+            m_popover = CallSheetTimeField::showInvalidTimeMessage(field, this);
+            return;
+        }
+        case CallSheetActorTimes::Problem::SelectActorPU:
+            showAlert(QStringLiteral("selectActorPU"), tr("Save Actor Times"),
+                      tr("Please select the RPT/PU Type."), m_cmbActorPU);
+            return;
+        case CallSheetActorTimes::Problem::SelectStandInPU:
+            showAlert(QStringLiteral("selectStandInPU"), tr("Save Actor Times"),
+                      tr("Please select the Stand Ins RPT/PU Type."), m_cmbStandInPU);
+            return;
+        case CallSheetActorTimes::Problem::WriteFailed:
+            showAlert(AlertViewController::kMessageOnly, tr("Save Actor Times"),
+                      tr("The actor's times could not be saved. Nothing was changed."), this);
+            return;
+    }
+}
+
+void CallSheetCastActorViewController::cancel() {
+    if (m_delegate) {
+        m_delegate->callSheetCastActorViewWantsToCancel(this);
+    }
+}
+
+void CallSheetCastActorViewController::deleteBump() {
+    const int row = m_tvBumps->currentRow();
+    if (row < 0 || row >= int(m_times->bumps().size()) || !m_times->canChangeBumps()) {
+        return;
+    }
+    showAlert(QStringLiteral("deleteBump"), tr("Delete Bump"),
+              tr("Are you sure you want to delete this bump?"), m_tvBumps, true,
+              m_times->bumps()[size_t(row)]->entityBumpUUID());
+}
+
+void CallSheetCastActorViewController::selectBumpsWantsToSelectBumps(
+    const std::vector<kestrin::BumpPtr>& chosen) {
+    m_times->addBumps(chosen);
+    reloadBumps();
+}
+
+void CallSheetCastActorViewController::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                                         qint64 button) {
+    const QString name = alert->alertName();
+    const QString object = alert->object().toString();
+    alert->dismiss();
+    m_popover.clear();
+    if (name == QLatin1String("deleteBump") && button == 2 && m_times->removeBump(object)) {
+        reloadBumps();
+    }
+}
+
+void CallSheetCastActorViewController::selectTimeViewWantsToCancel(
+    SelectTimeViewController* picker) {
+    Q_UNUSED(picker);
+    closePopover();
+}
+
+void CallSheetCastActorViewController::selectTimeViewSelectedTimeForTextField(
+    SelectTimeViewController* picker, QLineEdit* textField) {
+    Q_UNUSED(picker);
+    Q_UNUSED(textField);
+    closePopover();
+}
+
+void CallSheetCastActorViewController::callSheetExtraBumpCellWantsToEditBump(
+    CallSheetExtraBumpCellView* cell) {
+    Q_UNUSED(cell);
+    // The amount sheet belongs to the list editors; until it is there the row's amount stays.
+}
+
+namespace {
+
+// The window's "editCastActor": the editor as a sheet of the window for the pane's actor.
+bool openCastActorEditor(CallSheetPaneHost& window, CallSheetPane* pane, const QVariant& sender) {
+    Q_UNUSED(pane);
+    const auto scheduledActor = sender.value<kestrin::ScheduledActorPtr>();
+    kestrin::Production* production = window.production();
+    if (!scheduledActor || !production) {
+        return false;
+    }
+    auto* editor = new CallSheetCastActorViewController(*production, scheduledActor);
+    struct Closer : CallSheetCastActorViewDelegate {
+        void callSheetCastActorViewWantsToCancel(CallSheetCastActorViewController* e) override {
+            SheetHost::dismissSheet(e);
+        }
+        void callSheetCastActorViewWantsToSave(CallSheetCastActorViewController* e) override {
+            SheetHost::dismissSheet(e);
+        }
+    };
+    static Closer closer;
+    editor->setDelegate(&closer);
+    SheetHost::presentAsSheet(editor, window.callSheetWidget());
+    return true;
+}
+
+}  // namespace
+
+}  // namespace tarvo
+
+TARVO_CALL_SHEET_SEGUE("editCastActor", tarvo::openCastActorEditor)

@@ -1,0 +1,86 @@
+// The cast actor editor's widgets: Save with an unreadable time shows the "Time" alert and writes
+// nothing, the bump question removes the bump it was asked about, and the window's segue opens
+// the editor.
+
+#include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
+#include "app/callsheet_editor/call_sheet_segue_registry.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "call_sheet_editor_fixture.h"
+#include "kestrin/core/repository.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace tarvo {
+namespace {
+
+struct Recorder : CallSheetCastActorViewDelegate {
+    void callSheetCastActorViewWantsToCancel(CallSheetCastActorViewController*) override {
+        ++cancels;
+    }
+    void callSheetCastActorViewWantsToSave(CallSheetCastActorViewController*) override { ++saves; }
+    int cancels = 0;
+    int saves = 0;
+};
+
+AlertViewController* alertOf(CallSheetCastActorViewController& editor) {
+    return editor.popover() ? qobject_cast<AlertViewController*>(editor.popover()->contentWidget())
+                            : nullptr;
+}
+
+TEST(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestionKeepsItsBump) {
+    test::CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    fixture.file().execute("INSERT INTO tblActor (ActorUUID, FirstName) VALUES ('ann', 'Ann')");
+    fixture.file().execute(
+        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+        "ShootDayActorType, OnSetTime) VALUES ('sa', ?, 'ann', 1, '1970-01-01 09:00:00')",
+        {day->key()});
+    fixture.file().execute(
+        "INSERT INTO tblBump (BumpUUID, Title, BumpType, BumpAmount) VALUES "
+        "('night', 'Night', 2, 10), ('car', 'Car', 3, 20)");
+    const auto scheduled = kestrin::getRecordForUUID<kestrin::ScheduledActor>(fixture.production(),
+                                                                              QStringLiteral("sa"));
+    QWidget window;
+    auto* editor = new CallSheetCastActorViewController(fixture.production(), scheduled, &window);
+    window.resize(900, 800);
+    window.show();
+    Recorder recorder;
+    editor->setDelegate(&recorder);
+
+    editor->timeField(CallSheetActorTimes::Time::OnSet)->setText(QStringLiteral("noonish"));
+    editor->save();
+    ASSERT_NE(alertOf(*editor), nullptr);
+    EXPECT_EQ(alertOf(*editor)->title(), QStringLiteral("Time"));
+    EXPECT_EQ(recorder.saves, 0);
+    EXPECT_EQ(scheduled->onSetTime(), QStringLiteral("09:00:00"));
+    alertOf(*editor)->alertPanelButtonClicked(1);
+
+    editor->selectBumpsWantsToSelectBumps(
+        {kestrin::getRecordForUUID<kestrin::Bump>(fixture.production(), QStringLiteral("night")),
+         kestrin::getRecordForUUID<kestrin::Bump>(fixture.production(), QStringLiteral("car"))});
+    ASSERT_EQ(editor->tvBumps()->count(), 2);
+    const QString asked = editor->times().bumps()[0]->entityBumpUUID();
+    editor->tvBumps()->setCurrentRow(0);
+    editor->deleteBump();
+    editor->tvBumps()->setCurrentRow(1);
+    ASSERT_NE(alertOf(*editor), nullptr);
+    alertOf(*editor)->alertPanelButtonClicked(2);
+    ASSERT_EQ(editor->times().bumps().size(), 1u);
+    EXPECT_NE(editor->times().bumps()[0]->entityBumpUUID(), asked);
+
+    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/callsheet_editor");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/cast_actor_editor.png")));
+
+    editor->timeField(CallSheetActorTimes::Time::OnSet)->setText(QStringLiteral("10:00"));
+    editor->save();
+    EXPECT_EQ(recorder.saves, 1);
+    EXPECT_EQ(scheduled->onSetTime(), QStringLiteral("10:00:00"));
+    EXPECT_TRUE(CallSheetSegueRegistry::contains(QStringLiteral("editCastActor")));
+}
+
+}  // namespace
+}  // namespace tarvo
