@@ -1,0 +1,50 @@
+// The transfer of a call-sheet upload's files to blob storage: one PUT of a block blob per file,
+// sent one after the other without blocking the interface, each reply checked, stopping at the
+// first one that fails (a network error or a refusal), so that the service is told of an upload
+// only once every file is stored.
+
+#pragma once
+
+#include "app/callsheet_output/call_sheet_upload_plan.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace tarvo {
+
+// Main thread (the replies arrive through its event loop).
+class CallSheetBlobUpload : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kTimeoutMilliseconds = 600 * 1000;
+
+    // The address of a blob by its name.
+    using AddressFor = std::function<QString(const QString& blobName)>;
+
+    explicit CallSheetBlobUpload(QObject* parent = nullptr);
+    ~CallSheetBlobUpload() override;
+
+    // Starts putting the blobs in order; finished() tells how it ended.
+    void start(std::vector<CallSheetUploadPlan::Blob> blobs, AddressFor addressFor);
+
+Q_SIGNALS:
+    // Every blob stored, or the first failure (its blob and why).
+    void finished(bool stored, const QString& error);
+
+private:
+    void putNext();
+    void replied(QNetworkReply* reply);
+
+    QNetworkAccessManager* m_network = nullptr;
+    std::vector<CallSheetUploadPlan::Blob> m_blobs;
+    AddressFor m_addressFor;
+    std::size_t m_next = 0;
+};
+
+}  // namespace tarvo
