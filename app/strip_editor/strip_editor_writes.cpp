@@ -25,6 +25,7 @@
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_scene.h"
+#include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/records/unit_participant_role.h"
 #include "kestrin/stripboards/strip_board_day_strip_deletion.h"
@@ -35,6 +36,7 @@
 #include "kestrin/strips/strip_editor_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_scene_repository.h"
+#include "kestrin/strips/strip_script_part_repository.h"
 
 #include <functional>
 #include <set>
@@ -427,6 +429,36 @@ bool copyStripExtraToStrips(kestrin::Production& production, const kestrin::Stri
         written = written && copy.insertIntoDatabase(production, true);
     }
     return finish(transaction, written, {}, production);
+}
+
+bool saveStripHighlights(kestrin::Production& production, const kestrin::Strip& strip,
+                         const kestrin::RecordList<kestrin::StripScriptPart>& parts) {
+    kestrin::Transaction transaction(production.database());
+    bool written = kestrin::deleteStripScriptPartsForStripUUID(production, strip.stripUUID());
+    for (const auto& part : parts) {
+        if (!written) {
+            break;
+        }
+        // New rows: the shown parts stay as they are should the write fail.
+        kestrin::StripScriptPart stored;
+        stored.setStripUUID(strip.stripUUID());
+        stored.setScriptPartUUID(part->scriptPartUUID());
+        written = stored.insertIntoDatabase(production, true);
+        for (const auto& range : part->scriptPartSelections()) {
+            kestrin::StripScriptPartSelection selection;
+            selection.setStripScriptPartUUID(stored.stripScriptPartUUID());
+            selection.setRangeLocation(range->rangeLocation());
+            selection.setRangeLength(range->rangeLength());
+            selection.setSelectedText(range->selectedText());
+            selection.setFullTextSelected(range->fullTextSelected());
+            written = written && selection.insertIntoDatabase(production, true);
+        }
+    }
+    if (!finish(transaction, written, {}, production)) {
+        return false;
+    }
+    post(kestrin::TRStripHighlightsChangedNotification, &strip);
+    return true;
 }
 
 kestrin::StripPtr copyStripOffBoard(kestrin::Production& production, const kestrin::Strip& strip) {

@@ -14,6 +14,7 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_extra.h"
+#include "kestrin/records/strip_script_part.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,11 @@ bool addCharactersToScenes(kestrin::Production& production,
 // extra given.
 bool copyStripExtraToStrips(kestrin::Production& production, const kestrin::StripExtra& extra,
                             const kestrin::RecordList<kestrin::Strip>& strips);
+
+// The strip's highlights become the parts given (their ranges in each part's selections): the
+// stored ones are deleted and the given ones written anew.
+bool saveStripHighlights(kestrin::Production& production, const kestrin::Strip& strip,
+                         const kestrin::RecordList<kestrin::StripScriptPart>& parts);
 
 // A copy of the strip on no board (a further part of its scenes); none when it failed.
 kestrin::StripPtr copyStripOffBoard(kestrin::Production& production, const kestrin::Strip& strip);

@@ -242,15 +242,28 @@ void StripWindow::buildViews() {
     m_tbTab = new QStackedWidget(tabs);
     tabsLayout->addWidget(m_segTab);
     tabsLayout->addWidget(m_tbTab, 1);
-    m_scrScript = new QScrollArea(splitter);
+    auto* script = new QWidget(splitter);
+    auto* scriptLayout = new QVBoxLayout(script);
+    scriptLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scriptButtons = new QHBoxLayout;
+    m_cmdModifySelectedScriptParts = new QPushButton(tr("Modify Highlights"), script);
+    m_cmdModifySelectedScriptParts->setCheckable(true);
+    m_cmdRemoveHighlights = new QPushButton(tr("Remove Highlights"), script);
+    m_cmdRemoveHighlights->hide();
+    scriptButtons->addWidget(m_cmdModifySelectedScriptParts);
+    scriptButtons->addWidget(m_cmdRemoveHighlights);
+    scriptButtons->addStretch();
+    scriptLayout->addLayout(scriptButtons);
+    m_scrScript = new QScrollArea(script);
     m_scrScript->setWidgetResizable(true);
+    scriptLayout->addWidget(m_scrScript, 1);
     splitter->addWidget(tabs);
-    splitter->addWidget(m_scrScript);
+    splitter->addWidget(script);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({640, 440});
     outer->addWidget(splitter, 1);
-    m_scrScript->setVisible(scriptSectionShown());
+    script->setVisible(scriptSectionShown());
     setMinimumSize(scriptSectionShown() ? 1100 : 680, 573);
 
     connect(m_cmdPrevStrip, &QPushButton::clicked, this, &StripWindow::previousStrip);
@@ -271,6 +284,9 @@ void StripWindow::buildViews() {
         }
     });
     connect(m_cmdAddScene, &QPushButton::clicked, this, &StripWindow::selectScenes);
+    connect(m_cmdModifySelectedScriptParts, &QPushButton::clicked, this,
+            &StripWindow::modifySelectedScriptParts);
+    connect(m_cmdRemoveHighlights, &QPushButton::clicked, this, &StripWindow::removeHighlights);
     connect(m_cmdSelectTime, &QPushButton::clicked, this, &StripWindow::selectScheduledTime);
     connect(m_cmdSelectCompletedDate, &QPushButton::clicked, this,
             &StripWindow::selectCompletedDate);
@@ -513,7 +529,7 @@ void StripWindow::showHideStripScriptSection() {
     const bool show = !scriptSectionShown();
     kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRShowHideStripScriptSection),
                                                 show ? QStringLiteral("S") : QStringLiteral("H"));
-    m_scrScript->setVisible(show);
+    m_scrScript->parentWidget()->setVisible(show);
     setMinimumSize(show ? 1100 : 680, 573);
     if (show) {
         if (width() < 1100) {
@@ -526,7 +542,7 @@ void StripWindow::showHideStripScriptSection() {
 }
 
 void StripWindow::showScript() {
-    m_scrScript->setVisible(scriptSectionShown());
+    m_scrScript->parentWidget()->setVisible(scriptSectionShown());
     if (!scriptSectionShown()) {
         // Built when the section is shown.
         m_scriptStale = true;
@@ -534,6 +550,7 @@ void StripWindow::showScript() {
     }
     m_scriptStale = false;
     auto* view = new SceneScriptView(m_production);
+    // A new script view starts with highlighting off, also in modify mode.
     view->setAllowHighlighting(false);
     view->setScenes(scenesForStrip());
     m_scrScript->setWidget(view);  // deletes the one shown before
@@ -617,6 +634,7 @@ void StripWindow::configureForCurrentUser() {
     m_cmdSelectCompletedDate->setVisible(may);
     m_cmdRemoveLocation->setEnabled(may);
     m_cmdAddScene->setVisible(may && m_strip && m_strip->stripType() == kSceneStrip);
+    m_cmdModifySelectedScriptParts->setVisible(may);
     if (may) {
         kestrin::RetainedRecords<kestrin::StripScene> links(m_production);
         if (m_strip) {

@@ -140,6 +140,13 @@ public:
     void locationsViewDidSelectMasterLocation(LocationsView* view,
                                               const kestrin::MasterLocationPtr& location) override;
 
+    // Modify mode of the highlights: entering lets the user's script selections make ranges,
+    // leaving stores them; remove takes every highlight off.
+    void modifySelectedScriptParts();
+    bool modifyingSelectedScriptParts() const { return m_modifyingSelectedScriptParts; }
+    void removeHighlights();
+    SceneScriptView* sceneScriptView() const { return m_sceneScriptView; }
+
     // The script section beside the tabs, shown or hidden as the user last chose.
     void showHideStripScriptSection();
     bool scriptSectionShown() const;
@@ -254,7 +261,9 @@ private:
     QPointer<SelectStripSheet> m_stripPicker;
     bool m_skipIt = false;
     bool m_loaded = false;
-    bool m_scriptStale = true;  // the script view waits for the section to be shown
+    bool m_scriptStale = true;
+    bool m_modifyingSelectedScriptParts =
+        false;  // the script view waits for the section to be shown
     QPointer<AlertViewController> m_question;
     QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
 
@@ -299,6 +308,8 @@ private:
     QLineEdit* m_tfContinuityDay = nullptr;
     QPushButton* m_cmdAddScene = nullptr;
     QPushButton* m_cmdRemoveScene = nullptr;
+    QPushButton* m_cmdModifySelectedScriptParts = nullptr;
+    QPushButton* m_cmdRemoveHighlights = nullptr;
     QPointer<StripPickListSheet> m_pickList;
     QScrollArea* m_scrScript = nullptr;
     SceneScriptView* m_sceneScriptView = nullptr;

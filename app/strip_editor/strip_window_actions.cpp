@@ -425,6 +425,39 @@ void StripWindow::selectDateViewWantsToCancel(brannock::SelectDateViewController
     }
 }
 
+void StripWindow::modifySelectedScriptParts() {
+    if (!m_strip) {
+        return;
+    }
+    m_modifyingSelectedScriptParts = !m_modifyingSelectedScriptParts;
+    m_cmdModifySelectedScriptParts->setChecked(m_modifyingSelectedScriptParts);
+    m_cmdRemoveHighlights->setVisible(m_modifyingSelectedScriptParts);
+    if (m_sceneScriptView) {
+        m_sceneScriptView->setAllowHighlighting(m_modifyingSelectedScriptParts);
+    }
+    if (m_modifyingSelectedScriptParts || !m_sceneScriptView) {
+        return;
+    }
+    if (!saveStripHighlights(m_production, *m_strip, m_sceneScriptView->selection().parts())) {
+        writeFailed(m_cmdModifySelectedScriptParts);
+    }
+}
+
+void StripWindow::removeHighlights() {
+    if (!m_strip || !m_sceneScriptView) {
+        return;
+    }
+    if (!m_sceneScriptView->selection().isEmpty()) {
+        m_sceneScriptView->clearHighlights();
+        if (!saveStripHighlights(m_production, *m_strip, {})) {
+            writeFailed(m_cmdRemoveHighlights);
+            return;
+        }
+    }
+    showScript();
+    m_sceneScriptView->setAllowHighlighting(m_modifyingSelectedScriptParts);
+}
+
 void StripWindow::removeScenes(const QStringList& sceneUUIDs) {
     if (!m_strip || sceneUUIDs.isEmpty()) {
         return;

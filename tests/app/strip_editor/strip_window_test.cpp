@@ -419,3 +419,55 @@ TEST_F(StripWindowTest, PickedTimeAndCompletedDate) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+TEST_F(StripWindowTest, LeavingModifyModeRewritesTheHighlightsAllOrNothing) {
+    test::TemporaryHome home;
+    kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRShowHideStripScriptSection),
+                                                QStringLiteral("S"));
+    f.file().execute(
+        "INSERT INTO tblScriptPart (ScriptPartUUID, SceneUUID, PageOrder, PartType, "
+        "ScriptText) VALUES ('p1', ?, 1, 3, 'Anna opens the window and listens.')",
+        {scene12});
+    f.file().execute(
+        "INSERT INTO tblStripScriptPart (StripScriptPartUUID, StripUUID, "
+        "ScriptPartUUID) VALUES ('h1', ?, 'p1')",
+        {first->stripUUID()});
+    f.file().execute(
+        "INSERT INTO tblStripScriptPartSelection (StripScriptPartSelectionUUID, "
+        "StripScriptPartUUID, RangeLocation, RangeLength, SelectedText) VALUES "
+        "('s1', 'h1', 0, 4, 'Anna')");
+    auto window = open(first->stripUUID());
+    const auto live = [this] {
+        return f.count(
+            "SELECT COUNT(*) FROM tblStripScriptPartSelection x JOIN tblStripScriptPart "
+            "h ON h.StripScriptPartUUID = x.StripScriptPartUUID WHERE h.StripUUID = ? "
+            "AND h.DeletedFlag = 0 AND x.DeletedFlag = 0 AND x.RangeLength = 4",
+            {first->stripUUID()});
+    };
+
+    // A failing write keeps the stored highlights as they were.
+    f.file().execute(
+        "CREATE TRIGGER failSelections BEFORE INSERT ON tblStripScriptPartSelection "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    window->modifySelectedScriptParts();
+    EXPECT_TRUE(window->modifyingSelectedScriptParts());
+    window->modifySelectedScriptParts();
+    EXPECT_EQ(live(), 1);
+    EXPECT_EQ(f.file().queryText("SELECT DeletedFlag FROM tblStripScriptPart WHERE "
+                                 "StripScriptPartUUID = 'h1'"),
+              QStringLiteral("0"));
+    f.file().execute("DROP TRIGGER failSelections");
+
+    window->modifySelectedScriptParts();
+    window->modifySelectedScriptParts();
+    EXPECT_EQ(live(), 1);
+    EXPECT_EQ(f.file().queryText("SELECT DeletedFlag FROM tblStripScriptPart WHERE "
+                                 "StripScriptPartUUID = 'h1'"),
+              QStringLiteral("1"));
+}
+
+}  // namespace
+}  // namespace tarvo
