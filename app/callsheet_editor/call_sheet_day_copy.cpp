@@ -85,6 +85,8 @@ public:
     bool headerInformation();
     // Reads again every cached record this run changed (after a rollback).
     void restoreChanged();
+    // Copies the notes of one parent to another, skipping those copied before.
+    bool copyNotes(const QString& sourceEntityUUID, const QString& targetEntityUUID);
 
 private:
     bool save(const RecordPtr& record) {
@@ -101,7 +103,6 @@ private:
     }
     bool placePerson(const ScheduledDepartment& target,
                      const ScheduledDepartmentParticipant& person, const QString& titleUUID);
-    bool copyNotes(const QString& sourceEntityUUID, const QString& targetEntityUUID);
 
     Production& m_production;
     StripBoardDay& m_target;
@@ -279,12 +280,14 @@ bool CopyRun::copyNotes(const QString& sourceEntityUUID, const QString& targetEn
     return true;
 }
 
-bool CopyRun::departmentalNotes() {
-    for (const auto& source : m_sourceDepartments) {
-        for (const auto& target : m_targetDepartments) {
-            if (target->departmentUUID() == source->departmentUUID()) {
-                if (!copyNotes(source->scheduledDepartmentUUID(),
-                               target->scheduledDepartmentUUID())) {
+// Copies the notes of each source parent to the first target parent that matches it.
+template <class P, class Match, class Key>
+bool copyNotesOfParents(CopyRun& run, const RecordList<P>& sources, const RecordList<P>& targets,
+                        Match match, Key key) {
+    for (const auto& source : sources) {
+        for (const auto& target : targets) {
+            if (match(*source, *target)) {
+                if (!run.copyNotes(key(*source), key(*target))) {
                     return false;
                 }
                 break;
@@ -292,6 +295,15 @@ bool CopyRun::departmentalNotes() {
         }
     }
     return true;
+}
+
+bool CopyRun::departmentalNotes() {
+    return copyNotesOfParents(
+        *this, m_sourceDepartments.list(), m_targetDepartments.list(),
+        [](const ScheduledDepartment& a, const ScheduledDepartment& b) {
+            return a.departmentUUID() == b.departmentUUID();
+        },
+        [](const ScheduledDepartment& d) { return d.scheduledDepartmentUUID(); });
 }
 
 bool CopyRun::castTimes() {
@@ -432,17 +444,12 @@ bool CopyRun::extrasNotes() {
                                               m_target.stripBoardDayUUID());
     retainScheduledExtrasForStripBoardDayUUID(m_production, sourceExtras.list(),
                                               m_source.stripBoardDayUUID());
-    for (const auto& source : sourceExtras) {
-        for (const auto& target : targetExtras) {
-            if (target->extraTypeUUID() == source->extraTypeUUID()) {
-                if (!copyNotes(source->scheduledExtraUUID(), target->scheduledExtraUUID())) {
-                    return false;
-                }
-                break;
-            }
-        }
-    }
-    return true;
+    return copyNotesOfParents(
+        *this, sourceExtras.list(), targetExtras.list(),
+        [](const ScheduledExtra& a, const ScheduledExtra& b) {
+            return a.extraTypeUUID() == b.extraTypeUUID();
+        },
+        [](const ScheduledExtra& e) { return e.scheduledExtraUUID(); });
 }
 
 bool CopyRun::specialEquipment() {
