@@ -471,3 +471,37 @@ TEST_F(StripWindowTest, LeavingModifyModeRewritesTheHighlightsAllOrNothing) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+TEST_F(StripWindowTest, TypedListValuesAreFoundInAnyCaseOrAddedWhenAnswered) {
+    auto window = open(first->stripUUID());
+    QComboBox* intExt = window->cmbIntExt();
+    ASSERT_GT(intExt->count(), 0);
+    const QString existing = intExt->itemText(0);
+    intExt->setEditText(existing.toLower());
+    window->listValueEdited(intExt);
+    EXPECT_EQ(window->openQuestion(), nullptr);
+    EXPECT_FALSE(stored("IntExtUUID", first->stripUUID()).isEmpty());
+
+    intExt->setEditText(QStringLiteral("i/e-x"));
+    window->listValueEdited(intExt);
+    ASSERT_NE(window->openQuestion(), nullptr);
+    EXPECT_EQ(window->openQuestion()->alertName(), QStringLiteral("addIntExt"));
+    window->alertViewControllerDidClickButton(window->openQuestion(), 1);
+    EXPECT_EQ(f.file().queryText("SELECT Title FROM tblIntExt WHERE IntExtUUID = ?",
+                                 {stored("IntExtUUID", first->stripUUID())}),
+              QStringLiteral("I/E-X"));
+
+    // A blank set is refused with a message; nothing is saved.
+    const QString set = stored("SceneLocationUUID", first->stripUUID());
+    window->cmbSet()->setEditText(QString());
+    window->listValueEdited(window->cmbSet());
+    ASSERT_NE(window->openQuestion(), nullptr);
+    EXPECT_EQ(window->openQuestion()->message(), QStringLiteral("The Set cannot be blank."));
+    EXPECT_EQ(stored("SceneLocationUUID", first->stripUUID()), set);
+}
+
+}  // namespace
+}  // namespace tarvo
