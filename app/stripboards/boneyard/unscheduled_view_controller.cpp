@@ -6,6 +6,7 @@
 #include "app/stripboards/boneyard/boneyard_model.h"
 #include "app/stripboards/boneyard/boneyard_row_delegate.h"
 #include "app/stripboards/strip_sort_view_controller.h"
+#include "app/stripboards/styles/white_background.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/stripboards/schedule_notifications.h"
@@ -82,10 +83,7 @@ UnscheduledViewController::UnscheduledViewController(kestrin::Production& produc
                                                      QWidget* parent)
     : QWidget(parent), m_production(production), m_lists(production) {
     setObjectName(QStringLiteral("unscheduledWindow"));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    giveWhiteBackground(*this);
     buildView();
     observe();
     resize(BoneyardLists::kMinimumWindowWidth, kWindowHeight);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "app/stripboards/styles/white_background.h"
 
 namespace tarvo {
 
@@ -23,14 +24,6 @@ QString translate(const char* text) {
 
 int indexOf(Kind kind) {
     return static_cast<int>(kind);
-}
-
-QString cssColor(const QColor& color) {
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
 }
 
 }  // namespace
@@ -82,10 +75,7 @@ StripColorsViewController::StripColorsViewController(kestrin::Production* produc
                                                      QWidget* parent)
     : QWidget(parent), m_grid(production, masterData) {
     setObjectName(QStringLiteral("stripColorsWindow"));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    giveWhiteBackground(*this);
     auto* layout = new QVBoxLayout(this);
     m_heading = new QLabel(translate("Strip Colors"), this);
     QFont headingFont = m_heading->font();
@@ -159,9 +149,9 @@ void StripColorsViewController::closeEvent(QCloseEvent* event) {
 
 void StripColorsViewController::showSample(const ColorScheme& scheme) {
     m_sample->setStyleSheet(QStringLiteral("#bxStrip { background: %1; border: 2px solid %2; }")
-                                .arg(cssColor(scheme.fill), cssColor(scheme.border)));
+                                .arg(styleSheetColor(scheme.fill), styleSheetColor(scheme.border)));
     for (QLabel* label : m_sampleTexts) {
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(scheme.text)));
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(styleSheetColor(scheme.text)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/stripboard/strip_layout_view_responder.h"
 #include "app/stripboards/strip_field.h"
 #include "app/stripboards/styles/strip_style_layout.h"
+#include "app/stripboards/styles/white_background.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
@@ -80,10 +81,7 @@ StripStylesViewController::~StripStylesViewController() {
 }
 
 void StripStylesViewController::buildView() {
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    giveWhiteBackground(*this);
     auto* layout = new QVBoxLayout(this);
     m_heading = new QLabel(translate("Strip Styles"), this);
     QFont headingFont = m_heading->font();
@@ -170,8 +168,7 @@ void StripStylesViewController::buildView() {
     m_paletteScroll->setStyleSheet(
         QStringLiteral("#scrFields { background: white; border: 1px solid black; }"));
     m_palette = new QWidget;
-    m_palette->setAutoFillBackground(true);
-    m_palette->setPalette(white);
+    giveWhiteBackground(*m_palette);
     m_paletteScroll->setWidget(m_palette);
     m_paletteScroll->setWidgetResizable(false);
     panel->addWidget(m_paletteScroll, 1);

@@ -1,0 +1,189 @@
+#include "app/stripboards/boneyard/cover_set_list.h"
+
+#include "app/stripboard/stripboard_pasteboard.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/phase.h"
+#include "kestrin/stripboards/cover_set_strip_repository.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+
+#include <QCoreApplication>
+
+namespace tarvo {
+
+using kestrin::RecordList;
+using kestrin::StripBoardDayCoverSetStrip;
+
+namespace {
+
+const QString kCoverStrip = QStringLiteral("CoverStrip");
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::CoverSetList", text);
+}
+
+}  // namespace
+
+CoverSetList::CoverSetList(kestrin::Production& production, const kestrin::StripBoardPtr& board)
+    : m_production(production), m_board(board), m_permissions(production) {
+    m_permissions.reset(board);
+}
+
+CoverSetList::~CoverSetList() {
+    cleanHouse();
+}
+
+void CoverSetList::setStripBoardDay(const kestrin::StripBoardDayPtr& day) {
+    m_day = day;
+    if (day) {
+        refresh();
+    }
+}
+
+void CoverSetList::refresh() {
+    cleanHouse();
+    if (!m_day) {
+        return;
+    }
+    kestrin::retainStripBoardDayCoverSetStripsForStripBoardDayUUID(m_production, m_rows,
+                                                                   m_day->stripBoardDayUUID());
+    kestrin::sortCoverSetListBySortOrder(m_rows);
+}
+
+void CoverSetList::cleanHouse() {
+    kestrin::releaseRecords(m_production, m_rows, false);
+    m_rows.clear();
+}
+
+kestrin::StripPtr CoverSetList::stripAt(int row) const {
+    if (row < 0 || row >= count()) {
+        return nullptr;
+    }
+    return kestrin::getRecordForUUID<kestrin::Strip>(m_production,
+                                                     m_rows[static_cast<size_t>(row)]->stripUUID());
+}
+
+bool CoverSetList::mayWorkOn(int row) {
+    const kestrin::StripPtr strip = stripAt(row);
+    return strip && m_permissions.mayWorkOnStrip(*strip);
+}
+
+QString CoverSetList::dragString(int row) {
+    if (!mayWorkOn(row)) {
+        return QString();
+    }
+    return QStringLiteral("CoverStrip:%1:%2")
+        .arg(m_rows[static_cast<size_t>(row)]->stripBoardDayCoverSetStripUUID())
+        .arg(row);
+}
+
+bool CoverSetList::canDrop(int firstDragged, int lastDragged, int dropRow) {
+    const int length = lastDragged - firstDragged + 1;
+    return dropRow < firstDragged || dropRow > firstDragged + length;
+}
+
+bool CoverSetList::reorder(const QStringList& items, int dropRow) {
+    RecordList<StripBoardDayCoverSetStrip> rows = m_rows;
+    int k = 0;
+    for (const QString& text : items) {
+        if (!StripboardItem::isItem(text)) {
+            continue;
+        }
+        const StripboardItem item = StripboardItem::parse(text);
+        if (item.kind() != kCoverStrip) {
+            continue;
+        }
+        const QString key = item.field(1);
+        auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& record) {
+            return record->stripBoardDayCoverSetStripUUID() == key;
+        });
+        if (found != rows.end()) {
+            const int from = static_cast<int>(found - rows.begin());
+            const auto record = *found;
+            rows.erase(found);
+            const int to = from < dropRow + k ? dropRow - 1 : dropRow + k;
+            rows.insert(rows.begin() + std::clamp(to, 0, static_cast<int>(rows.size())), record);
+        }
+        ++k;
+    }
+    kestrin::Transaction transaction(m_production.database());
+    qint64 sortOrder = 0;
+    for (const auto& record : rows) {
+        record->setSortOrder(++sortOrder);
+        if (!record->save()) {
+            transaction.rollback();
+            refresh();
+            return false;
+        }
+    }
+    if (transaction.isOpen() && !transaction.commit()) {
+        refresh();
+        return false;
+    }
+    m_rows = rows;
+    return true;
+}
+
+bool CoverSetList::remove(const RecordList<StripBoardDayCoverSetStrip>& records) {
+    if (records.empty()) {
+        return true;
+    }
+    const QString deleteGroup = kestrin::stringWithUUID();
+    kestrin::Transaction transaction(m_production.database());
+    for (const auto& record : records) {
+        if (!record->deleteFromDatabaseWithGroupUUID(deleteGroup)) {
+            transaction.rollback();
+            refresh();
+            return false;
+        }
+    }
+    if (transaction.isOpen() && !transaction.commit()) {
+        refresh();
+        return false;
+    }
+    for (const auto& record : records) {
+        std::erase(m_rows, record);
+    }
+    kestrin::releaseRecords(m_production, records, true);
+    if (m_rows.empty() && m_day) {
+        kestrin::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(kestrin::TRAllCoverSetsDeletedNotification), m_day.get(),
+            {{QString::fromLatin1(kestrin::kStripBoardDayUUIDKey), m_day->stripBoardDayUUID()}});
+    }
+    return true;
+}
+
+QStringList CoverSetList::stripsList() const {
+    QStringList list;
+    for (const auto& record : m_rows) {
+        list.append(record->stripUUID());
+    }
+    return list;
+}
+
+QString CoverSetList::stripWindowTitle() const {
+    if (!m_day) {
+        return QString();
+    }
+    const auto board =
+        kestrin::getRecordForUUID<kestrin::StripBoard>(m_production, m_day->stripBoardUUID());
+    const auto phase =
+        board ? kestrin::getRecordForUUID<kestrin::Phase>(m_production, board->phaseUUID())
+              : nullptr;
+    const QString phaseTitle = phase ? phase->title() : QString();
+    QString dayName = m_day->title();
+    if (dayName.isEmpty()) {
+        if (board && !board->calendarUUID().isEmpty()) {
+            dayName =
+                m_day->accountingDayNumber() == 0
+                    ? translate("Non-%1 Day").arg(phaseTitle)
+                    : translate("%1 Day %2").arg(phaseTitle).arg(m_day->accountingDayNumber());
+        } else {
+            dayName = translate("%1 Day %2").arg(phaseTitle).arg(m_day->phaseDayNumber());
+        }
+    }
+    return translate("%1 - %2 - Cover Sets").arg(board ? board->title() : QString(), dayName);
+}
+
+}  // namespace tarvo
