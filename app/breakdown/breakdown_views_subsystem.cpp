@@ -1,16 +1,27 @@
-// The breakdown views' hook into the shell: the strip window's breakdown and shots panes, which
-// the strip editor makes through the factories registered here.
+// The breakdown views' hook into the shell: the elements window of a production and its menu
+// command, and the strip window's breakdown and shots panes, which the strip editor makes through
+// the factories registered here.
 
+#include "app/breakdown/elements_window.h"
 #include "app/breakdown/strip_breakdown_pane.h"
 #include "app/breakdown/strip_shots_pane.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/document.h"
 #include "app/shell/subsystems.h"
+#include "app/shell/window_registry.h"
 
 namespace tarvo {
 
 namespace {
 
 void registerBreakdownViews(ShellRegistrar& shell) {
-    Q_UNUSED(shell);
+    shell.windows.registerFactory(
+        QStringLiteral("Elements"), QStringLiteral("elementsWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new ElementsWindow(*production, document) : nullptr;
+        });
+    shell.commands.addWindowCommand(QStringLiteral("elementsMenuClicked"), elementsWindowRoute());
     registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
         return new StripBreakdownPaneWidget(host);
     });

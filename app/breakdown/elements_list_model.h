@@ -1,0 +1,31 @@
+// The rows of the elements window's list as a list model: department groups (not selectable,
+// drawn on their own background) and element titles with their in-use mark.
+
+#pragma once
+
+#include "app/breakdown/elements_list.h"
+
+#include <QAbstractListModel>
+
+namespace tarvo {
+
+// Main thread only; the list outlives the model.
+class ElementsListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    enum Role { GroupRole = Qt::UserRole + 1, InUseRole };
+
+    ElementsListModel(kestrin::Production& production, ElementsList& list,
+                      QObject* parent = nullptr);
+    void reload();
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    kestrin::Production& m_production;
+    ElementsList& m_list;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,386 @@
+// The elements window's widgets over the elements list's rules.
+
+#include "app/breakdown/elements_window.h"
+
+#include "app/breakdown/elements_list_model.h"
+#include "app/scenes/scene_window_routes.h"
+#include "app/shell/document.h"
+#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/strips/strip_notifications.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::ElementsWindow", text);
+}
+
+QListView* tabList(QTabWidget* tabs, QStandardItemModel* model, const QString& caption) {
+    auto* view = new QListView(tabs);
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabs->addTab(view, caption);
+    return view;
+}
+
+QStandardItem* groupItem(const QString& text) {
+    auto* item = new QStandardItem(text);
+    item->setBackground(QColor(190, 255, 255));
+    QFont font = item->font();
+    font.setBold(true);
+    item->setFont(font);
+    return item;
+}
+
+}  // namespace
+
+WindowRoute elementsWindowRoute(const QString& elementUUID) {
+    WindowRoute route;
+    route.storyboard = QStringLiteral("Elements");
+    route.identifier = QStringLiteral("elementsWindowController");
+    route.className = QStringLiteral("ElementsWindowController");
+    route.title = translate("%1 - Elements");
+    route.handToOpenWindow = true;
+    if (!elementUUID.isEmpty()) {
+        route.arguments = {
+            {QString::fromLatin1(ElementsWindow::kElementUUIDArgument), elementUUID}};
+    }
+    return route;
+}
+
+ElementsWindow::ElementsWindow(kestrin::Production& production, Document* document, QWidget* parent)
+    : QWidget(parent), m_production(production), m_document(document), m_list(production) {
+    setObjectName(QStringLiteral("elementsWindowController"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    m_model = new ElementsListModel(production, m_list, this);
+    m_tvElements = new QListView(this);
+    m_tvElements->setObjectName(QStringLiteral("tvElements"));
+    m_tvElements->setModel(m_model);
+    m_tvElements->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    left->addWidget(m_tvElements, 1);
+    auto* buttons = new QHBoxLayout;
+    m_cmdAddElement = new QPushButton(translate("Add"), this);
+    m_cmdDeleteElement = new QPushButton(translate("Delete"), this);
+    buttons->addWidget(m_cmdAddElement);
+    buttons->addWidget(m_cmdDeleteElement);
+    buttons->addStretch(1);
+    left->addLayout(buttons);
+    layout->addLayout(left, 1);
+
+    m_bxElement = new QWidget(this);
+    auto* details = new QVBoxLayout(m_bxElement);
+    auto* fields = new QFormLayout;
+    m_tfTitle = new QLineEdit(m_bxElement);
+    m_tfDescription = new QLineEdit(m_bxElement);
+    fields->addRow(translate("Title"), m_tfTitle);
+    fields->addRow(translate("Description"), m_tfDescription);
+    details->addLayout(fields);
+    m_tabs = new QTabWidget(m_bxElement);
+    m_departmentsTab = new QStandardItemModel(this);
+    m_stripsTab = new QStandardItemModel(this);
+    m_charactersTab = new QStandardItemModel(this);
+    m_linkedTab = new QStandardItemModel(this);
+    m_defaultsTab = new QStandardItemModel(this);
+    QListView* departments = tabList(m_tabs, m_departmentsTab, translate("Departments"));
+    QListView* strips = tabList(m_tabs, m_stripsTab, translate("Strips"));
+    tabList(m_tabs, m_charactersTab, translate("Characters"));
+    tabList(m_tabs, m_linkedTab, translate("Linked"));
+    tabList(m_tabs, m_defaultsTab, translate("Default Departments"));
+    details->addWidget(m_tabs, 1);
+    layout->addWidget(m_bxElement, 2);
+    m_bxElement->hide();
+
+    connect(m_tvElements->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) { elementSelected(index.row()); });
+    connect(m_cmdAddElement, &QPushButton::clicked, this, &ElementsWindow::addElement);
+    connect(m_cmdDeleteElement, &QPushButton::clicked, this, &ElementsWindow::deleteElement);
+    connect(m_tfTitle, &QLineEdit::editingFinished, this, &ElementsWindow::titleEditingEnded);
+    connect(m_tfDescription, &QLineEdit::editingFinished, this,
+            &ElementsWindow::descriptionEditingEnded);
+    connect(departments, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { openStripAt(index.row(), true); });
+    connect(strips, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { openStripAt(index.row(), false); });
+    connect(m_defaultsTab, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        if (!m_filling) {
+            defaultDepartmentToggled(item->data(Qt::UserRole).toString());
+        }
+    });
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    for (const char* name :
+         {kestrin::TRStripChangedNotification, kestrin::TRDepartmentNameChangedNotification}) {
+        center.addObserver(
+            QString::fromLatin1(name), nullptr,
+            [this](const kestrin::Notification&) {
+                if (m_list.editingElement()) {
+                    fillDetails();
+                }
+            },
+            this);
+    }
+    resize(900, 560);
+    configureButtons();
+}
+
+ElementsWindow::~ElementsWindow() {
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+}
+
+void ElementsWindow::setRouteArguments(const QVariantMap& arguments) {
+    m_pendingElement = arguments.value(QString::fromLatin1(kElementUUIDArgument)).toString();
+}
+
+void ElementsWindow::routeRepeated(const QVariantMap& arguments) {
+    const QString element = arguments.value(QString::fromLatin1(kElementUUIDArgument)).toString();
+    if (!element.isEmpty()) {
+        selectElement(element);
+    }
+}
+
+void ElementsWindow::refreshView() {
+    m_list.refreshView();
+    m_model->reload();
+    m_bxElement->hide();
+    configureButtons();
+    if (!m_pendingElement.isEmpty()) {
+        selectElement(m_pendingElement);
+        m_pendingElement.clear();
+    }
+}
+
+void ElementsWindow::selectElement(const QString& elementUUID) {
+    const int row = m_list.rowOfElement(elementUUID);
+    if (row < 0) {
+        return;
+    }
+    m_tvElements->setCurrentIndex(m_model->index(row));
+    m_tvElements->scrollTo(m_model->index(row));
+    elementSelected(row);
+}
+
+void ElementsWindow::elementSelected(int row) {
+    if (row < 0 || row >= static_cast<int>(m_list.rows().size()) ||
+        m_list.rows()[static_cast<size_t>(row)].isGroup()) {
+        return;
+    }
+    m_list.selectElement(m_list.rows()[static_cast<size_t>(row)].element);
+    fillDetails();
+}
+
+void ElementsWindow::fillDetails() {
+    const auto& element = m_list.editingElement();
+    m_bxElement->setVisible(element != nullptr);
+    configureButtons();
+    if (!element) {
+        return;
+    }
+    m_filling = true;
+    m_tfTitle->setText(element->title());
+    m_tfDescription->setText(element->description());
+    const bool owner = m_list.ownerRule(*element);
+    m_tfTitle->setReadOnly(!owner);
+    m_tfDescription->setReadOnly(!owner);
+    m_departmentsTab->clear();
+    for (const auto& row : m_list.departmentTab()) {
+        if (!row.stripDepartment) {
+            m_departmentsTab->appendRow(groupItem(row.department->title()));
+            continue;
+        }
+        const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(
+            m_production, row.stripDepartment->stripUUID());
+        m_departmentsTab->appendRow(new QStandardItem(strip ? strip->title() : QString()));
+    }
+    m_stripsTab->clear();
+    for (const auto& strip : m_list.stripsTab()) {
+        m_stripsTab->appendRow(new QStandardItem(strip->title()));
+    }
+    m_charactersTab->clear();
+    for (const auto& row : m_list.charactersTab()) {
+        if (!row.characterElementDepartment) {
+            m_charactersTab->appendRow(groupItem(row.character->characterName()));
+            continue;
+        }
+        const auto department = kestrin::getRecordForUUID<kestrin::Department>(
+            m_production, row.characterElementDepartment->departmentUUID());
+        m_charactersTab->appendRow(new QStandardItem(department ? department->title() : QString()));
+    }
+    m_linkedTab->clear();
+    for (const auto& link : m_list.linkedTab()) {
+        const auto linked =
+            kestrin::getRecordForUUID<kestrin::Element>(m_production, link->linkedElementUUID());
+        m_linkedTab->appendRow(new QStandardItem(linked ? linked->title() : QString()));
+    }
+    m_defaultsTab->clear();
+    const bool mayChange = m_list.mayChangeDefaultDepartments(*element);
+    for (const auto& department : m_list.departments()) {
+        auto* item = new QStandardItem(department->title());
+        item->setCheckable(true);
+        item->setEnabled(mayChange);
+        item->setData(department->departmentUUID(), Qt::UserRole);
+        item->setCheckState(
+            m_list.isDefaultDepartment(department->departmentUUID()) ? Qt::Checked : Qt::Unchecked);
+        m_defaultsTab->appendRow(item);
+    }
+    m_filling = false;
+}
+
+void ElementsWindow::configureButtons() {
+    const auto& element = m_list.editingElement();
+    m_cmdDeleteElement->setVisible(element && m_list.ownerRule(*element));
+}
+
+void ElementsWindow::showAlert(const QString& name, const QString& title, const QString& message,
+                               const QString& button1, const QString& button2, QWidget* anchor) {
+    if (m_alert) {
+        m_alert->dismiss();
+    }
+    auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
+                                          button2.isEmpty() ? 0 : 1);
+    alert->setDelegate(this);
+    m_alert = alert;
+    alert->showInPopover(anchor);
+}
+
+void ElementsWindow::addElement() {
+    if (const auto element = m_list.addElement()) {
+        m_model->reload();
+        selectElement(element->elementUUID());
+        m_tfTitle->setFocus();
+    }
+}
+
+void ElementsWindow::deleteElement() {
+    if (!m_list.editingElement()) {
+        return;
+    }
+    showAlert(QStringLiteral("deleteElement"), translate("Delete Element"),
+              translate("Are you sure you want to delete this element? It will be deleted from "
+                        "all applicable strips and characters."),
+              QStringLiteral("No"), QStringLiteral("Yes"), m_tvElements);
+}
+
+void ElementsWindow::titleEditingEnded() {
+    if (m_filling || !m_list.editingElement()) {
+        return;
+    }
+    const auto result = m_list.changeTitle(m_tfTitle->text());
+    if (result == ElementsList::TitleChange::Duplicate) {
+        m_tfTitle->setText(m_list.editingElement()->title());
+        m_tfTitle->setFocus();
+        showAlert(AlertViewController::kMessageOnly, translate("Change Element Title"),
+                  translate("You already have an element with that title."), QStringLiteral("Ok"),
+                  QString(), m_tfTitle);
+    } else if (result == ElementsList::TitleChange::Changed) {
+        m_model->reload();
+        m_tvElements->setCurrentIndex(
+            m_model->index(m_list.rowOfElement(m_list.editingElement()->elementUUID())));
+    }
+}
+
+void ElementsWindow::descriptionEditingEnded() {
+    if (!m_filling) {
+        m_list.changeDescription(m_tfDescription->text());
+    }
+}
+
+void ElementsWindow::defaultDepartmentToggled(const QString& departmentUUID) {
+    const auto element = m_list.editingElement();
+    const QString question = m_list.toggleDefaultDepartment(departmentUUID);
+    m_model->reload();
+    if (element) {
+        selectElement(element->elementUUID());
+    }
+    if (question == QLatin1String("removeDepartment")) {
+        showAlert(question, translate("Remove Department"),
+                  translate("Would you like to remove the element from this department in all "
+                            "existing strips?"),
+                  QStringLiteral("No"), QStringLiteral("Yes"), m_tabs);
+    } else if (question == QLatin1String("addDepartment")) {
+        showAlert(question, translate("Add Department"),
+                  translate("Would you like to add the element for this department in all "
+                            "existing strips?"),
+                  QStringLiteral("No"), QStringLiteral("Yes"), m_tabs);
+    }
+}
+
+void ElementsWindow::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
+    alert->dismiss();
+    if (button != 2) {
+        return;
+    }
+    const QString name = alert->alertName();
+    if (name == QLatin1String("deleteElement")) {
+        if (m_list.deleteEditingElement()) {
+            m_model->reload();
+            m_bxElement->hide();
+            configureButtons();
+        }
+    } else if (name == QLatin1String("removeDepartment") ||
+               name == QLatin1String("addDepartment")) {
+        m_list.carryDefaultDepartmentChange(name);
+        fillDetails();
+    }
+}
+
+void ElementsWindow::openStripAt(int row, bool departmentsTab) {
+    if (!m_document || !m_list.editingElement()) {
+        return;
+    }
+    kestrin::StripPtr strip;
+    QStringList list;
+    if (departmentsTab) {
+        const auto& rows = m_list.departmentTab();
+        if (row < 0 || row >= static_cast<int>(rows.size()) || !rows[size_t(row)].stripDepartment) {
+            return;
+        }
+        strip = kestrin::getRecordForUUID<kestrin::Strip>(
+            m_production, rows[size_t(row)].stripDepartment->stripUUID());
+        for (const auto& entry : rows) {
+            const auto other = entry.stripDepartment
+                                   ? kestrin::getRecordForUUID<kestrin::Strip>(
+                                         m_production, entry.stripDepartment->stripUUID())
+                                   : nullptr;
+            if (other && strip && other->stripType() == strip->stripType()) {
+                list.append(other->stripUUID());
+            }
+        }
+    } else {
+        const auto& strips = m_list.stripsTab();
+        if (row < 0 || row >= static_cast<int>(strips.size())) {
+            return;
+        }
+        strip = strips[size_t(row)];
+        for (const auto& other : strips) {
+            if (other->stripType() == strip->stripType()) {
+                list.append(other->stripUUID());
+            }
+        }
+    }
+    if (strip) {
+        m_document->openWindow(
+            stripWindowRoute(strip->stripUUID(), list,
+                             translate("Element: %1").arg(m_list.editingElement()->title())));
+    }
+}
+
+}  // namespace tarvo

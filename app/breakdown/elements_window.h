@@ -1,0 +1,90 @@
+// The elements window of a production: the elements the user may see grouped by default
+// department, and the selected element's title, description and tabs (strips by department,
+// strips, characters, linked elements, default departments), with the questions that guard
+// deletes, duplicate titles and default departments carried into strips.
+
+#pragma once
+
+#include "app/breakdown/elements_list.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/routed_window.h"
+#include "app/shell/window_route.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStandardItemModel;
+class QTabWidget;
+
+namespace tarvo {
+
+class Document;
+class ElementsListModel;
+
+// The route that opens the elements window, selecting the element when a key is given.
+WindowRoute elementsWindowRoute(const QString& elementUUID = QString());
+
+// Main thread only; the production outlives the window.
+class ElementsWindow : public QWidget, public RoutedWindow, public AlertViewControllerDelegate {
+    Q_OBJECT
+
+public:
+    static constexpr char kElementUUIDArgument[] = "elementUUID";
+
+    ElementsWindow(kestrin::Production& production, Document* document, QWidget* parent = nullptr);
+    ~ElementsWindow() override;
+
+    void setRouteArguments(const QVariantMap& arguments) override;
+    void refreshView() override;
+    void routeRepeated(const QVariantMap& arguments) override;
+
+    // Selects the first row showing the element; nothing when it is not listed.
+    void selectElement(const QString& elementUUID);
+    void addElement();
+    void deleteElement();
+    void titleEditingEnded();
+    void descriptionEditingEnded();
+    void defaultDepartmentToggled(const QString& departmentUUID);
+    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+
+    ElementsList& list() { return m_list; }
+    QListView* tvElements() const { return m_tvElements; }
+    QLineEdit* tfTitle() const { return m_tfTitle; }
+    QWidget* bxElement() const { return m_bxElement; }
+    QTabWidget* tabs() const { return m_tabs; }
+    AlertViewController* currentAlert() const { return m_alert.data(); }
+
+private:
+    void elementSelected(int row);
+    void fillDetails();
+    void configureButtons();
+    void showAlert(const QString& name, const QString& title, const QString& message,
+                   const QString& button1, const QString& button2, QWidget* anchor);
+    void openStripAt(int row, bool departmentsTab);
+
+    kestrin::Production& m_production;
+    QPointer<Document> m_document;
+    ElementsList m_list;
+    ElementsListModel* m_model = nullptr;
+    QListView* m_tvElements = nullptr;
+    QPushButton* m_cmdAddElement = nullptr;
+    QPushButton* m_cmdDeleteElement = nullptr;
+    QWidget* m_bxElement = nullptr;
+    QLineEdit* m_tfTitle = nullptr;
+    QLineEdit* m_tfDescription = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QStandardItemModel* m_departmentsTab = nullptr;
+    QStandardItemModel* m_stripsTab = nullptr;
+    QStandardItemModel* m_charactersTab = nullptr;
+    QStandardItemModel* m_linkedTab = nullptr;
+    QStandardItemModel* m_defaultsTab = nullptr;
+    QPointer<AlertViewController> m_alert;
+    QString m_pendingElement;
+    bool m_filling = false;
+};
+
+}  // namespace tarvo
