@@ -217,6 +217,17 @@ CallSheetActorTimes::SaveResult CallSheetActorTimes::save(const Form& form) {
     record.setNotes(form.notes);
     written = written && record.save();
 
+    written = written && saveBumps();
+    if (!written || !transaction.commit()) {
+        transaction.rollback();
+        restore();
+        return {Problem::WriteFailed, 0};
+    }
+    return result;
+}
+
+bool CallSheetActorTimes::saveBumps() {
+    bool written = true;
     for (const auto& original : m_originalBumps) {
         if (!written) {
             break;
@@ -240,18 +251,47 @@ CallSheetActorTimes::SaveResult CallSheetActorTimes::save(const Form& form) {
             written = added->deleteFromDatabaseWithGroupUUID(QString());
         }
     }
-    if (!written || !transaction.commit()) {
-        transaction.rollback();
-        record.loadFromPrimaryKey(record.key(), m_production);
-        if (m_actor) {
-            m_actor->loadFromPrimaryKey(m_actor->key(), m_production);
-        }
-        for (const auto& original : m_originalBumps) {
-            original->loadFromPrimaryKey(original->key(), m_production);
-        }
+    return written;
+}
+
+void CallSheetActorTimes::restore() {
+    m_scheduledActor->loadFromPrimaryKey(m_scheduledActor->key(), m_production);
+    if (m_actor) {
+        m_actor->loadFromPrimaryKey(m_actor->key(), m_production);
+    }
+    for (const auto& original : m_originalBumps) {
+        original->loadFromPrimaryKey(original->key(), m_production);
+    }
+}
+
+CallSheetActorTimes::SaveResult CallSheetActorTimes::saveExtra(const QString& contractSignedDate,
+                                                               const QString& timeIn,
+                                                               const QString& timeOut) {
+    if (!m_scheduledActor) {
         return {Problem::WriteFailed, 0};
     }
-    return result;
+    // An unreadable time would store "" and lose the time: nothing is written.
+    if (!readable(timeIn)) {
+        return {Problem::InvalidTime, int(Time::Ready)};
+    }
+    if (!readable(timeOut)) {
+        return {Problem::InvalidTime, kTimeOutField};
+    }
+    Transaction transaction(m_production.database());
+    bool written = transaction.isOpen();
+    if (m_actor) {
+        m_actor->setContractSignedDate(contractSignedDate);
+        written = written && m_actor->save();
+    }
+    m_scheduledActor->setReadyTime(stored(timeIn));
+    m_scheduledActor->setTimeOut(stored(timeOut));
+    written = written && m_scheduledActor->save() && saveBumps();
+    if (!written || !transaction.commit()) {
+        transaction.rollback();
+        restore();
+        return {Problem::WriteFailed, 0};
+    }
+    return {};
 }
 
 bool CallSheetActorTimes::addBumps(const std::vector<BumpPtr>& chosen) {

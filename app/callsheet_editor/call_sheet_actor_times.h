@@ -84,6 +84,11 @@ public:
     Form initialForm() const;
 
     SaveResult save(const Form& form);
+    // The extra actor editor's Save: contract date, time in (readyTime) and time out, and the
+    // bumps; an unreadable time stops it before anything changes (field Ready or kTimeOutField).
+    static constexpr int kTimeOutField = 100;
+    SaveResult saveExtra(const QString& contractSignedDate, const QString& timeIn,
+                         const QString& timeOut);
 
     // --- bumps: the rows shown, in the bumps' sort order ---------------------------------------
     const kestrin::RecordList<kestrin::EntityBump>& bumps() const { return m_bumps; }
@@ -99,6 +104,10 @@ public:
 private:
     int pickupIndex(const QString& reportPickupUUID) const;
     void sortBumps();
+    // Writes the bumps' amounts and deletes the removed ones, in the caller's transaction.
+    bool saveBumps();
+    // Reads again what a rolled-back Save changed in memory.
+    void restore();
 
     kestrin::Production& m_production;
     kestrin::ScheduledActorPtr m_scheduledActor;

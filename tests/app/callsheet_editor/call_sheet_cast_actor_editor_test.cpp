@@ -3,6 +3,7 @@
 // the editor.
 
 #include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
+#include "app/callsheet_editor/call_sheet_extra_actor_view_controller.h"
 #include "app/callsheet_editor/call_sheet_segue_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "call_sheet_editor_fixture.h"
@@ -80,6 +81,35 @@ TEST(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestionKe
     EXPECT_EQ(recorder.saves, 1);
     EXPECT_EQ(scheduled->onSetTime(), QStringLiteral("10:00:00"));
     EXPECT_TRUE(CallSheetSegueRegistry::contains(QStringLiteral("editCastActor")));
+}
+
+TEST(CallSheetExtraActorEditorTest, TimeInAndOutAreStoredAndNonsenseWritesNothing) {
+    test::CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    fixture.file().execute("INSERT INTO tblActor (ActorUUID, FirstName) VALUES ('bo', 'Bo')");
+    fixture.file().execute(
+        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+        "ShootDayActorType, TimeOut) VALUES ('sb', ?, 'bo', 2, '1970-01-01 18:00:00')",
+        {day->key()});
+    const auto scheduled = kestrin::getRecordForUUID<kestrin::ScheduledActor>(fixture.production(),
+                                                                              QStringLiteral("sb"));
+    QWidget window;
+    auto* editor = new CallSheetExtraActorViewController(fixture.production(), scheduled, &window);
+    window.show();
+    editor->tfTimeIn()->setText(QStringLiteral("07:00"));
+    editor->tfTimeOut()->setText(QStringLiteral("later"));
+    editor->save();
+    ASSERT_NE(editor->popover(), nullptr);
+    EXPECT_EQ(scheduled->timeOut(), QStringLiteral("18:00:00"));
+    EXPECT_EQ(scheduled->readyTime(), QString());
+    editor->popover()->close();
+    editor->tfTimeOut()->setText(QStringLiteral("19:15"));
+    editor->save();
+    const auto stored =
+        kestrin::loadRecord<kestrin::ScheduledActor>(fixture.production(), QStringLiteral("sb"));
+    EXPECT_EQ(stored->readyTime(), QStringLiteral("07:00:00"));
+    EXPECT_EQ(stored->timeOut(), QStringLiteral("19:15:00"));
+    EXPECT_TRUE(CallSheetSegueRegistry::contains(QStringLiteral("editExtraActor")));
 }
 
 }  // namespace
