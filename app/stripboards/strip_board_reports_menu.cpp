@@ -7,6 +7,7 @@
 #include "app/shell/dialogs/report_names.h"
 #include "app/stripboard_reports/report_dood_special_equipment.h"
 #include "app/stripboard_reports/report_schedule.h"
+#include "app/stripboard_reports/report_stripboard.h"
 #include "kestrin/breakdown/element_repository.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/core/merge_sort.h"
@@ -64,9 +65,11 @@ QString printDayOutOfDays(ApplicationServices& services, Production& production,
 }  // namespace
 
 bool StripBoardReportsMenu::isDayRangeReport(int report) {
-    return report == kSchedule || report == kShootingSchedule || report == kCastDayOutOfDays ||
-           report == kSpecialEquipmentDayOutOfDays || report == kDepartmentDayOutOfDays ||
-           report == kCharactersDayOutOfDays || report == kLocationsSetsDayOutOfDays;
+    return report == kStripboardInColor || report == kStripboardInBlackAndWhite ||
+           report == kShotList || report == kSchedule || report == kShootingSchedule ||
+           report == kCastDayOutOfDays || report == kSpecialEquipmentDayOutOfDays ||
+           report == kDepartmentDayOutOfDays || report == kCharactersDayOutOfDays ||
+           report == kLocationsSetsDayOutOfDays;
 }
 
 qint64 StripBoardReportsMenu::zoomPreset(Production& production, int report) {
@@ -121,6 +124,21 @@ QString StripBoardReportsMenu::print(ApplicationServices& services, Production& 
                                      qint64 zoom, const QString& departmentUUID,
                                      const QStringList& characterUUIDs) {
     switch (report) {
+        case kStripboardInColor:
+        case kStripboardInBlackAndWhite:
+        case kShotList: {
+            const bool shots = report == kShotList;
+            return ReportPipeline::run(
+                services,
+                ReportRun{QString::fromLatin1(shots ? TRReportShotList : TRReportStripBoard),
+                          shots ? QStringLiteral("ShotList.pdf") : QStringLiteral("Stripboard.pdf"),
+                          QString()},
+                [&](const MasterReportSettingPtr& settings) {
+                    return std::make_unique<ReportStripboard>(production, board, settings,
+                                                              report != kStripboardInBlackAndWhite,
+                                                              first, last, shots);
+                });
+        }
         case kSchedule:
             return ReportPipeline::run(services,
                                        ReportRun{QString::fromLatin1(TRReportSchedule),

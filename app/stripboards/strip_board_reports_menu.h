@@ -24,11 +24,14 @@ class ApplicationServices;
 class StripBoardReportsMenu {
 public:
     enum Report : int {
+        kStripboardInColor = 1,
+        kStripboardInBlackAndWhite = 2,
         kSchedule = 3,
         kShootingSchedule = 4,
         kCastDayOutOfDays = 5,
         kSpecialEquipmentDayOutOfDays = 6,
         kDepartmentDayOutOfDays = 7,
+        kShotList = 8,
         kCharactersDayOutOfDays = 9,
         kLocationsSetsDayOutOfDays = 10,
     };

@@ -1,0 +1,464 @@
+// Rows are placed where the running total puts them: a row that fits the room left stays, a taller
+// one starts a new page; pages after the first have no header.
+
+#include "app/stripboard_reports/report_stripboard.h"
+
+#include "app/reports/report_layout.h"
+#include "app/stripboard/schedule_colors.h"
+#include "kestrin/breakdown/location_record.h"
+#include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/phase_repository.h"
+#include "kestrin/calendar/strip_board_day_counts.h"
+#include "kestrin/calendar/strip_board_day_record.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/callsheet/call_sheet_day_finders.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/core/text_measuring.h"
+#include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/call_sheet.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/shot_look.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/scenes/scene_record.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/stripboards/strip_shot_repository.h"
+#include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
+#include "kestrin/strips/strip_scene_repository.h"
+#include "kestrin/strips/strip_schedule_dates.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace tarvo {
+
+using namespace kestrin;
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::ReportStripboard", text);
+}
+
+qreal heightOf(const QString& text, qreal width, const QFont& font) {
+    return text.isEmpty() ? 0.0 : heightForWidth(text, static_cast<float>(width), font);
+}
+
+template <class R>
+QString titleOf(Production& production, const QString& key) {
+    const auto record = key.isEmpty() ? nullptr : getRecordForUUID<R>(production, key);
+    return record ? record->title() : QString();
+}
+
+QString locationText(Production& production, const Strip& strip) {
+    const auto location = strip.locationUUID().isEmpty()
+                              ? nullptr
+                              : getRecordForUUID<Location>(production, strip.locationUUID());
+    return location ? locationWithAddress(*location) : QString();
+}
+
+}  // namespace
+
+ReportStripboard::ReportStripboard(Production& production, const StripBoardPtr& stripBoard,
+                                   const MasterReportSettingPtr& settings, bool useColor,
+                                   const StripBoardDay& firstDay, const StripBoardDay& lastDay,
+                                   bool includeShots)
+    : BaseReport(production, settings, stripBoard->title(), 0, false),
+      m_production(production),
+      m_stripBoard(stripBoard),
+      m_useColor(useColor),
+      m_includeShots(includeShots) {
+    m_phaseTitle = titleForPhaseUUID(production, stripBoard->phaseUUID());
+    if (!stripBoard->calendarUUID().isEmpty()) {
+        if (const auto phase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
+                production, stripBoard->calendarUUID(), stripBoard->phaseUUID())) {
+            m_startDate = phase->startDate();
+        }
+    }
+    gatherRows(firstDay, lastDay);
+    layOutReport();
+}
+
+void ReportStripboard::appendStrip(const QString& stripUUID, bool withShots) {
+    const StripPtr strip = getRecordForUUID<Strip>(m_production, stripUUID);
+    if (!strip) {
+        return;
+    }
+    m_rows.push_back(Row{Row::Kind::Strip, nullptr, strip, nullptr, QRectF()});
+    if (!withShots || !m_includeShots) {
+        return;
+    }
+    RetainedRecords<StripShot> shots(m_production);
+    retainStripShotsForStripUUID(m_production, shots.list(), stripUUID);
+    sortWithComparison(shots.list(), &kestrin::sortBySortOrder);
+    for (const auto& shot : shots.list()) {
+        m_rows.push_back(Row{Row::Kind::Shot, nullptr, nullptr, shot, QRectF()});
+    }
+}
+
+void ReportStripboard::gatherRows(const StripBoardDay& firstDay, const StripBoardDay& lastDay) {
+    const bool endOfDay =
+        settingValueForKey(m_production, QString::fromLatin1(TRIncludeEndOfDayBanner)) ==
+        QStringLiteral("Y");
+    RetainedRecords<StripBoardDay> days(m_production);
+    retainStripBoardDaysForStripBoardUUID(m_production, days.list(),
+                                          m_stripBoard->stripBoardUUID());
+    sortWithComparison(days.list(), &sortByPhaseDayNumber);
+    bool inRange = false;
+    for (size_t index = 0; index < days.list().size(); ++index) {
+        const StripBoardDayPtr day = days.list()[index];
+        if (!inRange && day->stripBoardDayUUID() == firstDay.stripBoardDayUUID()) {
+            inRange = true;
+            if (index == 0) {
+                // The strips at the head of the board stand above its first day.
+                RetainedRecords<StripBoardDayStrip> head(m_production);
+                retainStripBoardDayStripsForStripBoardDayUUID(m_production, head.list(),
+                                                              m_stripBoard->stripBoardUUID());
+                sortStripBoardDayStripListBySortOrder(head.list());
+                for (const auto& placement : head.list()) {
+                    appendStrip(placement->stripUUID(), false);
+                }
+            }
+        }
+        if (inRange) {
+            RetainedRecords<StripBoardDayStrip> placements(m_production);
+            if (endOfDay) {
+                retainStripBoardDayStripsBeforeEndOfDayBanner(m_production, placements.list(),
+                                                              day->stripBoardDayUUID());
+            } else {
+                retainStripBoardDayStripsForStripBoardDayUUID(m_production, placements.list(),
+                                                              day->stripBoardDayUUID());
+            }
+            sortStripBoardDayStripListBySortOrder(placements.list());
+            const bool qualifies = day->accountingDayNumber() > 0 ||
+                                   (day->accountingDayNumber() == 0 && !placements.list().empty());
+            if (qualifies) {
+                m_rows.push_back(Row{Row::Kind::Day, day, nullptr, nullptr, QRectF()});
+            }
+            for (const auto& placement : placements.list()) {
+                appendStrip(placement->stripUUID(), true);
+            }
+            if (endOfDay && qualifies) {
+                m_rows.push_back(Row{Row::Kind::EndOfDay, day, nullptr, nullptr, QRectF()});
+                RetainedRecords<StripBoardDayStrip> after(m_production);
+                retainStripBoardDayStripsAfterEndOfDayBanner(m_production, after.list(),
+                                                             day->stripBoardDayUUID());
+                sortStripBoardDayStripListBySortOrder(after.list());
+                for (const auto& placement : after.list()) {
+                    appendStrip(placement->stripUUID(), false);
+                }
+            }
+        }
+        if (day->stripBoardDayUUID() == lastDay.stripBoardDayUUID()) {
+            return;
+        }
+    }
+}
+
+float ReportStripboard::widthForSceneHeading() const {
+    return 0.72f * (printableWidth() - 4) - 265;
+}
+
+float ReportStripboard::widthForNonSceneTitle() const {
+    return 0.72f * (printableWidth() - 4) - 147;
+}
+
+float ReportStripboard::determineRowHeightForStrip(const Strip& strip) const {
+    RetainedRecords<StripScene> scenes(m_production);
+    retainStripScenesForStripUUID(m_production, scenes.list(), strip.stripUUID());
+    const bool hasScenes = !scenes.list().empty();
+    const qreal width = hasScenes ? widthForSceneHeading() : widthForNonSceneTitle();
+    const qreal title = heightOf(
+        hasScenes ? stripSceneHeadingShort(m_production, strip) : strip.title(), width, font());
+    const qreal description = std::max<qreal>(12, heightOf(strip.description(), width, font()));
+    const qreal markers =
+        heightOf(markersForStripUUID(m_production, strip.stripUUID()), 54, font());
+    const qreal locationWidth = 0.28 * (printableWidth() - 4);
+    const qreal location = heightOf(locationText(m_production, strip), locationWidth, font());
+    const qreal cast =
+        heightOf(characterNumbersInStripUUID(m_production, strip.stripUUID()), 70, font());
+    return static_cast<float>(
+        std::max({cast, std::max<qreal>(12, location) + 6,
+                  std::max<qreal>(30, title + std::max({12.0, markers, description}) + 6)}));
+}
+
+QString ReportStripboard::dayText(const StripBoardDay& day, bool* working) const {
+    const bool calendar = !m_stripBoard->calendarUUID().isEmpty();
+    const QString date =
+        localizedShortDateStringWithWeekdayForDays(day.phaseDayNumber(), m_startDate);
+    QString text;
+    *working = calendar && day.accountingDayNumber() != 0;
+    if (calendar) {
+        if (!day.title().isEmpty()) {
+            text = translate("%1 - %2").arg(day.title(), date);
+        } else if (day.accountingDayNumber() != 0) {
+            text = translate("%1 Day %2 - %3")
+                       .arg(m_phaseTitle, QString::number(day.accountingDayNumber()), date);
+        } else {
+            text = translate("Non-%1 Day - %2").arg(m_phaseTitle, date);
+        }
+    } else if (!day.title().isEmpty()) {
+        text = translate("%1 - Unscheduled").arg(day.title());
+    } else {
+        text = translate("Day %1 - Unscheduled").arg(day.phaseDayNumber());
+    }
+    if (!day.crewCallTime().isEmpty()) {
+        RetainedRecords<CallSheet> sheets(m_production);
+        retainCallSheetsForStripBoardDayUUID(m_production, sheets.list(), day.stripBoardDayUUID());
+        if (!sheets.list().empty()) {
+            text += translate(" - Call: %1").arg(localizedTimeFromDate(day.crewCallTime()));
+        }
+    }
+    return text;
+}
+
+QString ReportStripboard::endOfDayText(const StripBoardDay& day, bool* working) const {
+    const bool calendar = !m_stripBoard->calendarUUID().isEmpty();
+    const QString date =
+        localizedShortDateStringWithWeekdayForDays(day.phaseDayNumber(), m_startDate);
+    QString text;
+    *working = calendar && day.accountingDayNumber() != 0;
+    if (calendar) {
+        if (!day.title().isEmpty()) {
+            text = translate("End of %1 - %2").arg(day.title(), date);
+        } else if (day.accountingDayNumber() != 0) {
+            text = translate("End of %1 Day %2 - %3")
+                       .arg(m_phaseTitle, QString::number(day.accountingDayNumber()), date);
+        } else {
+            text = translate("End of Non-%1 Day - %2").arg(m_phaseTitle, date);
+        }
+    } else if (!day.title().isEmpty()) {
+        text = translate("End of %1").arg(day.title());
+    } else {
+        text = translate("End of Day %1").arg(day.phaseDayNumber());
+    }
+    return text +
+           translate(" - %1 Pages")
+               .arg(pagesForStripsInStripBoardDayUUID(m_production, day.stripBoardDayUUID()));
+}
+
+qint64 ReportStripboard::layOutBody(ReportLayout& layout) {
+    const qreal height = paperHeight();
+    qint64 pages = 1;
+    qreal y = topMargin() + qreal(totalHeaderHeight());
+    qreal room = height - topMargin() - bottomMargin() - qreal(totalHeaderHeight()) - 12 - 4;
+    const auto newPage = [&] {
+        ++pages;
+        room = height - topMargin() - bottomMargin() - 12 - 4;
+        y = height * qreal(pages - 1) + topMargin();
+    };
+    const qreal x = leftMargin() + 2;
+    const qreal width = printableWidth() - 4;
+    for (Row& row : m_rows) {
+        qreal rowHeight = kMarkerRowHeight;
+        if (row.kind == Row::Kind::Day || row.kind == Row::Kind::EndOfDay) {
+            if (room < kMarkerRowHeight) {
+                newPage();
+            }
+        } else {
+            if (row.kind == Row::Kind::Shot) {
+                rowHeight = heightOf(row.shot->description(), 0.9 * width, font()) + 6;
+            } else if (row.strip->stripType() == 1 || row.strip->stripType() == 3) {
+                rowHeight = determineRowHeightForStrip(*row.strip);
+            }
+            if (rowHeight > room) {
+                newPage();
+            }
+        }
+        row.rect = QRectF(x, y, width, rowHeight);
+        room -= rowHeight;
+        y += rowHeight;
+    }
+    for (const Row& row : m_rows) {
+        bool working = false;
+        switch (row.kind) {
+            case Row::Kind::Day:
+            case Row::Kind::EndOfDay: {
+                const QString text = row.kind == Row::Kind::Day ? dayText(*row.day, &working)
+                                                                : endOfDayText(*row.day, &working);
+                ColorScheme colors;
+                if (m_useColor) {
+                    using Set = ScheduleColors::Set;
+                    const Set set = row.kind == Row::Kind::Day
+                                        ? (working ? Set::DayBreak : Set::Blocked)
+                                        : (working ? Set::EndOfDay : Set::EndOfBlocked);
+                    colors = ScheduleColors::settingScheme(m_production, set);
+                } else {
+                    colors = working ? ColorScheme{Qt::black, Qt::black, Qt::white}
+                                     : ColorScheme{Qt::black, Qt::white, Qt::lightGray};
+                }
+                drawMarkerRow(layout, row.rect, text, colors.fill, colors.border, colors.text);
+                break;
+            }
+            case Row::Kind::Strip:
+                if (row.strip->stripType() == 2) {
+                    const ColorScheme colors = m_useColor
+                                                   ? ScheduleColors::stripScheme(*row.strip)
+                                                   : ColorScheme{Qt::black, Qt::black, Qt::white};
+                    drawMarkerRow(layout, row.rect, row.strip->title(), colors.fill, colors.border,
+                                  colors.text);
+                } else if (row.strip->stripType() == 1 || row.strip->stripType() == 3) {
+                    drawStrip(layout, row);
+                }
+                break;
+            case Row::Kind::Shot:
+                drawShot(layout, row);
+                break;
+        }
+    }
+    return pages;
+}
+
+void ReportStripboard::addHeaderForPage(ReportLayout& layout, qint64 page) {
+    // Only the first page carries the header.
+    if (page == 0) {
+        BaseReport::addHeaderForPage(layout, page);
+    }
+}
+
+void ReportStripboard::addFooterForPage(ReportLayout& layout, qint64 page) {
+    BaseReport::addFooterForPage(layout, page);
+    if (page > 0) {
+        layout.addText(QRectF(leftMargin(), paperHeight() * qreal(page + 1) - bottomMargin() - 15,
+                              printableWidth(), 15),
+                       m_stripBoard->title(), font());
+    }
+}
+
+void ReportStripboard::drawMarkerRow(ReportLayout& layout, const QRectF& rect, const QString& text,
+                                     const QColor& fill, const QColor& border,
+                                     const QColor& textColor) const {
+    const QRectF box(rect.x(), rect.y(), rect.width(), rect.height() - 4);
+    layout.addStrokeBox(box, 4, border);
+    layout.addFillBox(box, fill);
+    QFont bold = boldFont();
+    bold.setPointSizeF(14);
+    const qreal line = QFontMetricsF(bold).height();
+    layout.addText(
+        QRectF(rect.x(), rect.y() + 2 + (rect.height() - 4 - line) / 2, rect.width(), line), text,
+        bold, Qt::AlignHCenter, textColor);
+}
+
+QString ReportStripboard::sceneHeading(const Strip& strip) const {
+    RetainedRecords<StripScene> scenes(m_production);
+    retainStripScenesForStripUUID(m_production, scenes.list(), strip.stripUUID());
+    const QString heading = stripSceneHeadingShort(m_production, strip);
+    if (!heading.isEmpty()) {
+        return scenes.list().size() >= 2 ? QStringLiteral("%1 *").arg(heading) : heading;
+    }
+    if (scenes.list().empty()) {
+        return QString();
+    }
+    const auto scene = getRecordForUUID<Scene>(m_production, scenes.list().front()->sceneUUID());
+    return scene ? sceneHeadingShort(*scene) : QString();
+}
+
+void ReportStripboard::drawStrip(ReportLayout& layout, const Row& row) const {
+    const Strip& strip = *row.strip;
+    const bool scene = strip.stripType() == 1;
+    ColorScheme colors{Qt::white, Qt::black, Qt::black};
+    if (m_useColor) {
+        colors = scene ? ScheduleColors::sceneStripScheme(m_production, strip)
+                       : ScheduleColors::stripScheme(strip);
+    }
+    const qreal x = row.rect.x();
+    const qreal y = row.rect.y();
+    const qreal drawn = row.rect.height() - 4;
+    const QRectF box(x, y, row.rect.width(), drawn);
+    layout.addStrokeBox(box, 4, colors.border);
+    layout.addFillBox(box, colors.fill);
+    const qreal left = leftMargin();
+    const qreal right = paperWidth() - rightMargin() - 2;
+    const qreal location = 0.28 * (printableWidth() - 4);
+    const qreal column = right - location;
+    const std::vector<qreal> separators =
+        scene ? std::vector<qreal>{column - 207, column - 143, column - 99, column - 27, column}
+              : std::vector<qreal>{column - 143, column - 99, column - 27, column};
+    for (const qreal at : separators) {
+        layout.addLine(QPointF(at, y), QPointF(at, y + drawn), 1, colors.border);
+    }
+    const QFont& text = font();
+    const auto cell = [&](const QRectF& rect, const QString& value,
+                          Qt::Alignment alignment = Qt::AlignLeft) {
+        if (!value.isEmpty()) {
+            layout.addText(rect, value, text, alignment, colors.text);
+        }
+    };
+    const QString markers = markersForStripUUID(m_production, strip.stripUUID());
+    const qreal markersHeight = std::max<qreal>(12, heightOf(markers, 54, text));
+    const QString locationValue = locationText(m_production, strip);
+    if (scene) {
+        QString title = strip.title();
+        if (m_production.productionType() == 2 &&
+            settingValueForKey(m_production, QString::fromLatin1(TRIncludeEpisodeNumberInSeries)) ==
+                QStringLiteral("Y")) {
+            title = QStringLiteral("%1 (%2)").arg(title, episodeNumber(m_production, strip));
+        }
+        const qreal headingWidth = widthForSceneHeading();
+        const QString heading = sceneHeading(strip);
+        const qreal headingHeight = std::floor(heightOf(heading, headingWidth, text));
+        cell(QRectF(left + 4, y, 54, 12), title);
+        cell(QRectF(left + 4, y + 12, 54, markersHeight), markers);
+        cell(QRectF(left + 58, y, headingWidth, headingHeight), heading);
+        cell(QRectF(left + 58, y + headingHeight, headingWidth,
+                    heightOf(strip.description(), headingWidth, text)),
+             strip.description());
+        cell(QRectF(column - 206, y, 64, 12), titleOf<DayNight>(m_production, strip.dayNightUUID()),
+             Qt::AlignHCenter);
+        cell(QRectF(column - 206, y + headingHeight, 64, 12), strip.continuityDay(),
+             Qt::AlignHCenter);
+        cell(QRectF(column - 142, y, 44, 12), stringWithPages(strip.stripEighths()),
+             Qt::AlignHCenter);
+        const QString cast = characterNumbersInStripUUID(m_production, strip.stripUUID());
+        cell(QRectF(column - 97, y, 70, std::floor(heightOf(cast, 70, text))), cast);
+        cell(QRectF(column - 26, y + headingHeight, 25, 12),
+             QString::number(totalExtrasForStripUUID(m_production, strip.stripUUID())),
+             Qt::AlignHCenter);
+    } else {
+        const qreal titleWidth = widthForNonSceneTitle();
+        cell(QRectF(left + 4, y, titleWidth, heightOf(strip.title(), titleWidth, text)),
+             strip.title());
+        cell(QRectF(left + 4, y + 12, 54, markersHeight), markers);
+        cell(QRectF(left + 4, y + 12, titleWidth,
+                    heightOf(strip.description(), 0.51 * (printableWidth() - 4), text)),
+             strip.description());
+        if (!strip.scheduledTime().isEmpty()) {
+            cell(QRectF(column - 142, y, 44, 12), localizedTimeFromDate(strip.scheduledTime()),
+                 Qt::AlignHCenter);
+        }
+        cell(QRectF(column - 142, y + 12, 44, 12), stringWithHoursMinutes(strip.durationMinutes()),
+             Qt::AlignHCenter);
+        cell(QRectF(column - 97, y, 70, 24),
+             characterNumbersInStripUUID(m_production, strip.stripUUID()));
+        cell(QRectF(column - 26, y + 12, 25, 12),
+             QString::number(totalExtrasForStripUUID(m_production, strip.stripUUID())),
+             Qt::AlignHCenter);
+    }
+    cell(QRectF(column - 26, y, 25, 12), QStringLiteral("BG"), Qt::AlignHCenter);
+    cell(QRectF(column + 2, y, location - 4,
+                std::max<qreal>(12, heightOf(locationValue, location, text))),
+         locationValue);
+}
+
+void ReportStripboard::drawShot(ReportLayout& layout, const Row& row) const {
+    const QRectF& rect = row.rect;
+    layout.addStrokeBox(QRectF(rect.x() - 1.5, rect.y() - 2, rect.width() + 3, rect.height()), 1,
+                        Qt::lightGray);
+    const qreal width = printableWidth() - 4;
+    layout.addText(QRectF(leftMargin() + 2, rect.y(), 0.1 * width, rect.height() - 4),
+                   titleOf<ShotLook>(m_production, row.shot->shotLookUUID()), font());
+    layout.addText(QRectF(leftMargin() + 2 + 0.1 * width, rect.y(), 0.9 * width, rect.height() - 4),
+                   row.shot->description(), font());
+}
+
+}  // namespace tarvo

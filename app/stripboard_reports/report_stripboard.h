@@ -1,0 +1,70 @@
+// The printed stripboard: a row per shoot day, strip, banner and (when the production shows them)
+// end-of-day marker of a run of the board's days, in board order and in the production's colours
+// or in black and white, with each strip's shots under it for the shot list. Strips print in the
+// standard layout: title and markers, scene heading and description, day/night and continuity day,
+// pages or time, cast, extras and location.
+
+#pragma once
+
+#include "app/reports/base_report.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/strip_shot.h"
+
+#include <vector>
+
+namespace tarvo {
+
+// Main thread only.
+class ReportStripboard : public BaseReport {
+public:
+    static constexpr qreal kMarkerRowHeight = 24.0;
+
+    struct Row {
+        enum class Kind { Day, EndOfDay, Strip, Shot };
+        Kind kind = Kind::Strip;
+        kestrin::StripBoardDayPtr day;
+        kestrin::StripPtr strip;
+        kestrin::StripShotPtr shot;
+        QRectF rect;
+    };
+
+    ReportStripboard(kestrin::Production& production, const kestrin::StripBoardPtr& stripBoard,
+                     const kestrin::MasterReportSettingPtr& settings, bool useColor,
+                     const kestrin::StripBoardDay& firstDay, const kestrin::StripBoardDay& lastDay,
+                     bool includeShots);
+
+    const std::vector<Row>& rows() const { return m_rows; }
+    // The column widths of the standard layout.
+    float widthForSceneHeading() const;
+    float widthForNonSceneTitle() const;
+    float determineRowHeightForStrip(const kestrin::Strip& strip) const;
+    // The text of a day row ("... - Call: ..." when the day has a call sheet and a crew call).
+    QString dayText(const kestrin::StripBoardDay& day, bool* working) const;
+    QString endOfDayText(const kestrin::StripBoardDay& day, bool* working) const;
+
+protected:
+    qint64 layOutBody(ReportLayout& layout) override;
+    void addHeaderForPage(ReportLayout& layout, qint64 page) override;
+    void addFooterForPage(ReportLayout& layout, qint64 page) override;
+
+private:
+    void gatherRows(const kestrin::StripBoardDay& firstDay, const kestrin::StripBoardDay& lastDay);
+    void appendStrip(const QString& stripUUID, bool withShots);
+    QString sceneHeading(const kestrin::Strip& strip) const;
+    void drawMarkerRow(ReportLayout& layout, const QRectF& rect, const QString& text,
+                       const QColor& fill, const QColor& border, const QColor& textColor) const;
+    void drawStrip(ReportLayout& layout, const Row& row) const;
+    void drawShot(ReportLayout& layout, const Row& row) const;
+
+    kestrin::Production& m_production;
+    kestrin::StripBoardPtr m_stripBoard;
+    bool m_useColor = true;
+    bool m_includeShots = false;
+    QString m_phaseTitle;
+    QString m_startDate;
+    std::vector<Row> m_rows;
+};
+
+}  // namespace tarvo
