@@ -1,0 +1,300 @@
+// The add elements sheet's widgets over its form.
+
+#include "app/breakdown/add_elements_sheet.h"
+
+#include "app/breakdown/elements_window.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "app/shell/document.h"
+#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/cast/character_record.h"
+#include "kestrin/core/text_measuring.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/element.h"
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace tarvo {
+
+namespace {
+
+QStandardItem* checkItem(const QString& text, bool ticked) {
+    auto* item = new QStandardItem(text);
+    item->setCheckable(true);
+    item->setEditable(false);
+    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    return item;
+}
+
+}  // namespace
+
+QRect AddElementsSheet::frameFromStoredText(const QString& text, const QPoint& origin) {
+    static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?"));
+    QList<double> values;
+    for (auto match = number.globalMatch(text); match.hasNext();) {
+        values.append(match.next().captured(0).toDouble());
+    }
+    if (values.size() == 4 && values[2] >= 1000 && values[3] >= 400) {
+        return QRect(static_cast<int>(values[0]), static_cast<int>(values[1]),
+                     static_cast<int>(values[2]), static_cast<int>(values[3]));
+    }
+    return QRect(origin, QSize(1000, 400));
+}
+
+QString AddElementsSheet::storedTextForFrame(const QRect& frame) {
+    return QStringLiteral("{{%1, %2}, {%3, %4}}")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height());
+}
+
+AddElementsSheet::AddElementsSheet(kestrin::Production& production, AddElementsForm::Target target,
+                                   Document* document, QWidget* parent)
+    : QWidget(parent),
+      m_production(production),
+      m_form(production, std::move(target)),
+      m_document(document) {
+    setObjectName(QStringLiteral("addElementViewController"));
+    setWindowTitle(tr("Add Element"));
+    setMinimumSize(1080, 400);
+    auto* layout = new QVBoxLayout(this);
+    m_lblHeading = new QLabel(tr("Add Elements"), this);
+    QFont heading = m_lblHeading->font();
+    heading.setBold(true);
+    m_lblHeading->setFont(heading);
+    layout->addWidget(m_lblHeading);
+    auto* lists = new QGridLayout;
+    m_departments = new QStandardItemModel(this);
+    m_elements = new QStandardItemModel(this);
+    m_characters = new QStandardItemModel(this);
+    m_tvDepartments = new QListView(this);
+    m_tvDepartments->setModel(m_departments);
+    m_tvElements = new QListView(this);
+    m_tvElements->setModel(m_elements);
+    m_tvElements->setWordWrap(true);
+    m_tvCharacters = new QListView(this);
+    m_tvCharacters->setModel(m_characters);
+    m_tfSearchElement = new QLineEdit(this);
+    m_tfSearchElement->setPlaceholderText(tr("Search"));
+    lists->addWidget(new QLabel(tr("Departments"), this), 0, 0);
+    lists->addWidget(new QLabel(tr("Elements"), this), 0, 1);
+    lists->addWidget(m_tfSearchElement, 0, 2);
+    lists->addWidget(new QLabel(tr("Characters"), this), 0, 3);
+    lists->addWidget(m_tvDepartments, 1, 0);
+    lists->addWidget(m_tvElements, 1, 1, 1, 2);
+    lists->addWidget(m_tvCharacters, 1, 3);
+    layout->addLayout(lists, 1);
+    auto* fields = new QFormLayout;
+    m_tfScriptText = new QLineEdit(this);
+    m_tfScriptText->setReadOnly(true);
+    auto* lblSelectedScriptText = new QLabel(tr("Selected Script Text"), this);
+    fields->addRow(lblSelectedScriptText, m_tfScriptText);
+    m_tfElement = new QLineEdit(this);
+    fields->addRow(tr("New Elements (separated by commas)"), m_tfElement);
+    m_tfElementDescription = new QLineEdit(this);
+    fields->addRow(tr("Description"), m_tfElementDescription);
+    m_tfNotes = new QLineEdit(this);
+    m_lblNotesLabel = new QLabel(tr("Notes"), this);
+    fields->addRow(m_lblNotesLabel, m_tfNotes);
+    layout->addLayout(fields);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
+    auto* cmdSave = new QPushButton(tr("Save"), this);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdSave);
+    layout->addLayout(buttons);
+
+    if (m_form.isSetTarget()) {
+        m_lblHeading->setText(tr("Set Element"));
+        m_lblNotesLabel->setText(tr("Notes for this Set"));
+    }
+    if (!m_form.scriptTextEnabled()) {
+        m_tfScriptText->setEnabled(false);
+        lblSelectedScriptText->setStyleSheet(QStringLiteral("color: lightgray"));
+    }
+    m_tfScriptText->setText(m_form.scriptText());
+    m_tfElement->setText(m_form.proposedElementName());
+    m_tfElementDescription->setText(m_form.proposedDescription());
+    reloadDepartments();
+    refreshElements();
+    reloadCharacters();
+    if (m_form.departmentRowToShow() >= 0) {
+        m_tvDepartments->scrollTo(m_departments->index(m_form.departmentRowToShow(), 0));
+    }
+    if (m_form.elementRowToShow() >= 0) {
+        m_tvElements->scrollTo(m_elements->index(m_form.elementRowToShow(), 0));
+    }
+
+    connect(m_departments, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        if (!m_filling) {
+            m_form.setDepartmentTicked(item->row(), item->checkState() == Qt::Checked);
+            refreshElements();
+        }
+    });
+    connect(m_elements, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        if (!m_filling) {
+            m_form.setElementTicked(item->row(), item->checkState() == Qt::Checked);
+        }
+    });
+    connect(m_characters, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        if (!m_filling) {
+            m_form.setCharacterTicked(item->row(), item->checkState() == Qt::Checked);
+        }
+    });
+    connect(m_tfSearchElement, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_form.setSearchText(text);
+        refreshElements();
+    });
+    connect(m_tvElements, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        const auto& rows = m_form.elements();
+        if (m_document && index.row() < static_cast<int>(rows.size()) &&
+            !rows[size_t(index.row())].isHeading()) {
+            m_document->openWindow(
+                elementsWindowRoute(rows[size_t(index.row())].element.element->elementUUID()));
+        }
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &AddElementsSheet::cancel);
+    connect(cmdSave, &QPushButton::clicked, this, &AddElementsSheet::save);
+    // A title changed elsewhere shows in its row while the sheet follows the changes.
+    kestrin::NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(kestrin::TRElementTitleChangedNotification), nullptr,
+        [this](const kestrin::Notification& notification) {
+            if (!m_following) {
+                return;
+            }
+            for (size_t row = 0; row < m_form.elements().size(); ++row) {
+                const auto& entry = m_form.elements()[row];
+                if (!entry.isHeading() && entry.element.element.get() == notification.sender) {
+                    m_filling = true;
+                    m_elements->item(static_cast<int>(row))
+                        ->setText(entry.element.element->title());
+                    m_filling = false;
+                    break;
+                }
+            }
+        },
+        this);
+    const QRect frame = frameFromStoredText(
+        kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(kFrameKey)), pos());
+    resize(std::max(frame.width(), 1080), frame.height());
+}
+
+AddElementsSheet::~AddElementsSheet() {
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+}
+
+QDialog* AddElementsSheet::presentAsSheet(QWidget* window) {
+    return SheetHost::presentAsSheet(this, window);
+}
+
+void AddElementsSheet::reloadDepartments() {
+    m_filling = true;
+    m_departments->clear();
+    for (const auto& row : m_form.departments()) {
+        m_departments->appendRow(checkItem(row.department->title(), row.selectedInAddElement));
+    }
+    m_filling = false;
+}
+
+void AddElementsSheet::reloadCharacters() {
+    m_filling = true;
+    m_characters->clear();
+    for (const auto& row : m_form.characters()) {
+        m_characters->appendRow(
+            checkItem(kestrin::characterNumberName(*row.character), row.selectedInAddElement));
+    }
+    m_filling = false;
+}
+
+void AddElementsSheet::refreshElements() {
+    m_filling = true;
+    m_elements->clear();
+    const QFont font = kestrin::systemFont(13, false);
+    const float width = static_cast<float>(std::max(100, m_tvElements->viewport()->width() - 65));
+    for (const auto& row : m_form.elements()) {
+        if (row.isHeading()) {
+            auto* item = new QStandardItem(row.heading);
+            item->setEditable(false);
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+            item->setBackground(QColor(230, 230, 230));
+            m_elements->appendRow(item);
+            continue;
+        }
+        auto* item = checkItem(row.element.element->title(), row.element.selectedInAddElement);
+        const float height = kestrin::heightInWidth(row.element.element->title(), width, font);
+        item->setSizeHint(QSize(0, static_cast<int>(std::ceil(height)) + 8 + 4));
+        m_elements->appendRow(item);
+    }
+    m_filling = false;
+}
+
+void AddElementsSheet::storeFrame() {
+    kestrin::UserDefaults::standard().setString(QString::fromLatin1(kFrameKey),
+                                                storedTextForFrame(geometry()));
+}
+
+void AddElementsSheet::closeWindow() {
+    // Title changes are followed until the window closes, a refused save included.
+    m_following = false;
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    if (SheetHost::sheetOf(this)) {
+        SheetHost::dismissSheet(this);
+    } else {
+        close();
+    }
+}
+
+void AddElementsSheet::save() {
+    storeFrame();
+    QString typed = m_tfElement->text();
+    const auto refusal = m_form.save(typed, m_tfElementDescription->text(), m_tfNotes->text());
+    m_tfElement->setText(typed);
+    refreshElements();
+    if (refusal) {
+        if (m_alert) {
+            m_alert->dismiss();
+        }
+        auto* alert = new AlertViewController(AlertViewController::kMessageOnly,
+                                              tr("Save Strip Element"), refusal->message,
+                                              QStringLiteral("Ok"), QString(), QString(), 1, 0);
+        alert->setDelegate(this);
+        m_alert = alert;
+        alert->showInPopover(refusal->atDepartments ? static_cast<QWidget*>(m_tvDepartments)
+                                                    : m_tfElement);
+        return;
+    }
+    if (m_delegate) {
+        m_delegate->addElementViewDidSave(this);
+    }
+    closeWindow();
+}
+
+void AddElementsSheet::cancel() {
+    storeFrame();
+    if (m_delegate) {
+        m_delegate->addElementViewDidCancel(this);
+    }
+    closeWindow();
+}
+
+void AddElementsSheet::alertViewControllerDidClickButton(AlertViewController* alert, qint64) {
+    alert->dismiss();
+}
+
+}  // namespace tarvo

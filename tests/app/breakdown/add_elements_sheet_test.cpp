@@ -1,0 +1,94 @@
+// The add elements sheet as a widget over a real production file: the name proposed for the
+// selected script text, a save that fails part-way keeping the sheet open with its message and
+// still following title changes, the kept frame; with a screenshot.
+
+#include "app/breakdown/add_elements_sheet.h"
+#include "breakdown_test_file.h"
+#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/element_script_part.h"
+#include "support/app/widget_waiting.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QListView>
+#include <QStandardItemModel>
+
+namespace tarvo {
+namespace {
+
+class CountingOpener : public AddElementViewDelegate {
+public:
+    void addElementViewDidSave(AddElementsSheet*) override { ++saved; }
+    void addElementViewDidCancel(AddElementsSheet*) override { ++cancelled; }
+    int saved = 0;
+    int cancelled = 0;
+};
+
+TEST(AddElementsSheetFrame, SmallFramesGiveWayToTheLeastSize) {
+    EXPECT_EQ(AddElementsSheet::frameFromStoredText(QStringLiteral("{{10, 20}, {1050, 450}}"),
+                                                    QPoint(5, 6)),
+              QRect(10, 20, 1050, 450));
+    EXPECT_EQ(AddElementsSheet::frameFromStoredText(QStringLiteral("{{10, 20}, {900, 450}}"),
+                                                    QPoint(5, 6)),
+              QRect(5, 6, 1000, 400));
+    EXPECT_EQ(AddElementsSheet::frameFromStoredText(QString(), QPoint(5, 6)),
+              QRect(5, 6, 1000, 400));
+    EXPECT_EQ(AddElementsSheet::storedTextForFrame(QRect(1, 2, 1100, 500)),
+              "{{1, 2}, {1100, 500}}");
+}
+
+TEST(AddElementsSheetTest, ARefusedSaveKeepsTheSheetOpenAndFollowingTitles) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    const auto strip = file.addStrip(QStringLiteral("3"));
+    const QString scene = file.addScene(QStringLiteral("3"), 3);
+    file.linkScene(strip->stripUUID(), scene, 1);
+    const QString section = file.addStripDepartment(strip->stripUUID(), props);
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    file.addElementRow(section, lamp);
+    AddElementsForm::Target target;
+    target.strip = strip;
+    target.stripDepartment = std::make_shared<kestrin::StripDepartment>();
+    target.stripDepartment->setDepartmentUUID(props);
+    target.elementScriptPart = std::make_shared<kestrin::ElementScriptPart>();
+    target.elementScriptPart->setSelectedText(QStringLiteral("red VOLVO  car"));
+
+    auto* sheet = new AddElementsSheet(file.production(), target);
+    CountingOpener opener;
+    sheet->setDelegate(&opener);
+    sheet->show();
+    EXPECT_EQ(sheet->tfElement()->text(), "Red VOLVO Car");
+    test::saveScreenshot(sheet, QStringLiteral("add_elements_sheet.png"));
+
+    const QByteArray trigger =
+        "CREATE TRIGGER refuseRows BEFORE INSERT ON tblStripDepartmentElement BEGIN SELECT "
+        "RAISE(ABORT, 'refused'); END";
+    file.file().execute(trigger.constData());
+    sheet->form().setDepartmentTicked(0, true);
+    sheet->save();
+    ASSERT_TRUE(sheet->currentAlert());
+    EXPECT_EQ(sheet->currentAlert()->message(),
+              "The elements could not be saved. Nothing was added.");
+    EXPECT_EQ(opener.saved, 0);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblElement"), 1);
+    sheet->alertViewControllerDidClickButton(sheet->currentAlert(), 1);
+
+    // A title changed in the elements window still shows here.
+    const int row = sheet->form().rowOfElement(lamp);
+    ASSERT_GE(row, 0);
+    const auto element = sheet->form().elements()[size_t(row)].element.element;
+    element->setTitle(QStringLiteral("Lantern"));
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRElementTitleChangedNotification), element.get());
+    auto* model = qobject_cast<QStandardItemModel*>(sheet->tvElements()->model());
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->item(row)->text(), "Lantern");
+    sheet->cancel();
+    EXPECT_EQ(opener.cancelled, 1);
+    delete sheet;
+}
+
+}  // namespace
+}  // namespace tarvo
