@@ -392,4 +392,17 @@ void StripBreakdownPaneWidget::alertViewControllerDidClickButton(AlertViewContro
     reload();
 }
 
+void StripBreakdownPaneWidget::editElementViewWantsToCancel(EditElementSheet* sheet) {
+    sheet->dismiss();
+}
+
+void StripBreakdownPaneWidget::editElementViewWantsToSave(EditElementSheet* sheet) {
+    sheet->dismiss();
+    const int row = m_breakdown.rowOf(Kind::Element, sheet->stripDepartmentElement()->key());
+    m_breakdown.saveElementEdit(row, sheet->mayEditElement(), sheet->title(), sheet->description(),
+                                sheet->notes(), sheet->characterChosen(),
+                                sheet->selectedCharacterUUID());
+    reload();
+}
+
 }  // namespace tarvo

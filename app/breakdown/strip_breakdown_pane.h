@@ -5,9 +5,10 @@
 
 #pragma once
 
+#include "app/breakdown/edit_element_sheet.h"
 #include "app/breakdown/strip_breakdown.h"
-#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/strip_editor/strip_editor_host.h"
 
 #include <QListView>
@@ -45,7 +46,8 @@ private:
 // Main thread only; the host outlives the pane.
 class StripBreakdownPaneWidget : public QWidget,
                                  public StripBreakdownPane,
-                                 public AlertViewControllerDelegate {
+                                 public AlertViewControllerDelegate,
+                                 public EditElementViewDelegate {
     Q_OBJECT
 
 public:
@@ -64,6 +66,10 @@ public:
     void stripToCopyChosen(const QString& stripUUID) override;
 
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+    // The edit element sheet's answers: a save writes the element and the row, then the row is
+    // drawn and measured again.
+    void editElementViewWantsToCancel(EditElementSheet* sheet) override;
+    void editElementViewWantsToSave(EditElementSheet* sheet) override;
 
     // The buttons a row shows, rightmost first; a click on one of them (also for tests).
     QStringList buttonsForRow(int row) const;

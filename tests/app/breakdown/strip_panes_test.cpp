@@ -1,6 +1,7 @@
 // The strip window's breakdown and shots panes as widgets over a real production file, hosted by
 // a small host that records what the panes ask of the strip editor; with screenshots.
 
+#include "app/breakdown/edit_element_sheet.h"
 #include "app/breakdown/strip_breakdown_delegate.h"
 #include "app/breakdown/strip_breakdown_pane.h"
 #include "app/breakdown/strip_shots_pane.h"
@@ -11,6 +12,8 @@
 #include "support/app/widget_waiting.h"
 
 #include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace tarvo {
@@ -191,6 +194,34 @@ TEST_F(StripPanesTest, TheShotsPaneListsShotsAndDeletesAfterYes) {
     pane.alertViewControllerDidClickButton(pane.currentAlert(), 2);
     EXPECT_EQ(pane.tvShots()->model()->rowCount(), 1);
     EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblStripShot WHERE DeletedFlag = 1"), 1);
+}
+
+TEST_F(StripPanesTest, TheEditElementSheetKeepsAnUntouchedCharacterOffTheStrip) {
+    const QString ben = file.addCharacter(QStringLiteral("2"), QStringLiteral("Ben"));
+    const QString cape = file.addElement(QStringLiteral("Cape"), props, QStringLiteral("x"));
+    file.addElementRow(propsSection, cape, ben);  // Ben is not on the strip
+    RecordingHost host(file.production(), strip);
+    StripBreakdownPaneWidget pane(host);
+    pane.setStrip(strip);
+    const int row = 4;  // Cape sorts before Sword
+    ASSERT_EQ(pane.breakdown().rows()[row].kind, Kind::Element);
+    EditElementSheet sheet(file.production(), strip, pane.breakdown().rows()[row].element);
+    sheet.setDelegate(&pane);
+    EXPECT_EQ(sheet.cmbCharacter()->currentIndex(), -1);
+    EXPECT_EQ(sheet.cmbCharacter()->count(), 2);  // the blank entry and Anna
+    EXPECT_FALSE(sheet.mayEditElement());         // created by someone else
+    EXPECT_TRUE(sheet.tfTitle()->isReadOnly());
+    sheet.save();
+    EXPECT_EQ(
+        file.file().queryText(
+            "SELECT CharacterUUID FROM tblStripDepartmentElement WHERE ElementUUID = ?", {cape}),
+        ben);
+    sheet.cmbCharacter()->setCurrentIndex(0);
+    sheet.save();
+    EXPECT_EQ(
+        file.file().queryText(
+            "SELECT CharacterUUID FROM tblStripDepartmentElement WHERE ElementUUID = ?", {cape}),
+        "");
 }
 
 }  // namespace
