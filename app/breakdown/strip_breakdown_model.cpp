@@ -2,13 +2,13 @@
 
 #include "app/breakdown/strip_breakdown_model.h"
 
+#include "app/callsheet_panels/additional_crew_row.h"
+
 #include "kestrin/cast/character_record.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
-#include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/extra_type.h"
-#include "kestrin/records/special_equipment.h"
 
 #include <QCoreApplication>
 #include <QMimeData>
@@ -72,18 +72,14 @@ QString StripBreakdownModel::title(const StripBreakdownRow& row) const {
         case Kind::EquipmentLabel:
             return row.label;
         case Kind::Crew: {
-            const auto crewTitle = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
-                m_production, row.crew->departmentParticipantTitleUUID());
-            return QStringLiteral("%1 (%2)")
-                .arg(crewTitle ? crewTitle->title() : QString())
-                .arg(row.crew->quantity());
+            const auto line =
+                AdditionalCrewRow::forStripDepartmentAdditionalCrew(m_production, *row.crew);
+            return QStringLiteral("%1 (%2)").arg(line.title(), line.neededText());
         }
         case Kind::Equipment: {
-            const auto item = kestrin::getRecordForUUID<kestrin::SpecialEquipment>(
-                m_production, row.equipment->specialEquipmentUUID());
-            return QStringLiteral("%1 (%2)")
-                .arg(item ? item->title() : QString())
-                .arg(row.equipment->quantity());
+            const auto line =
+                AdditionalCrewRow::forStripDepartmentSpecialEquipment(m_production, *row.equipment);
+            return QStringLiteral("%1 (%2)").arg(line.title(), line.neededText());
         }
     }
     return QString();

@@ -4,6 +4,7 @@
 
 #include "app/breakdown/strip_breakdown_delegate.h"
 #include "app/breakdown/strip_breakdown_model.h"
+#include "app/callsheet_panels/additional_crew_row.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
@@ -270,15 +271,17 @@ void StripBreakdownPaneWidget::rowButtonClicked(int row, const QString& button) 
                                tr("Are you sure you want to delete this strip extra?"));
                 break;
             case Kind::Crew:
-                confirmRemoval(row, QStringLiteral("deleteAdditionalCrew"),
-                               tr("Delete Additional Crew"),
-                               tr("Are you sure you want to delete this additional crew?"));
+            case Kind::Equipment: {
+                const auto question = entry.kind == Kind::Crew
+                                          ? AdditionalCrewRow::forStripDepartmentAdditionalCrew(
+                                                m_host.production(), *entry.crew)
+                                                .deleteQuestion()
+                                          : AdditionalCrewRow::forStripDepartmentSpecialEquipment(
+                                                m_host.production(), *entry.equipment)
+                                                .deleteQuestion();
+                confirmRemoval(row, question.name, question.title, question.message);
                 break;
-            case Kind::Equipment:
-                confirmRemoval(row, QStringLiteral("deleteSpecialEquipment"),
-                               tr("Delete Special Equipment"),
-                               tr("Are you sure you want to delete this special equipment?"));
-                break;
+            }
             default:
                 break;
         }

@@ -1,0 +1,64 @@
+// The additional-crew row's texts and delete question.
+
+#include "app/callsheet_panels/additional_crew_row.h"
+
+#include "kestrin/records/department_participant_title.h"
+#include "kestrin/records/special_equipment.h"
+
+#include <QCoreApplication>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::AdditionalCrewRow", text);
+}
+
+QString crewTitle(kestrin::Production& production, const QString& titleUUID) {
+    const auto title =
+        kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(production, titleUUID);
+    return title ? title->title() : QString();
+}
+
+}  // namespace
+
+AdditionalCrewRow AdditionalCrewRow::forStripDepartmentAdditionalCrew(
+    kestrin::Production& production, const kestrin::StripDepartmentAdditionalCrew& crew) {
+    AdditionalCrewRow row;
+    row.m_kind = Kind::StripCrew;
+    row.m_title = crewTitle(production, crew.departmentParticipantTitleUUID());
+    row.m_quantity = crew.quantity();
+    return row;
+}
+
+AdditionalCrewRow AdditionalCrewRow::forStripDepartmentSpecialEquipment(
+    kestrin::Production& production, const kestrin::StripDepartmentSpecialEquipment& equipment) {
+    AdditionalCrewRow row;
+    row.m_kind = Kind::StripEquipment;
+    const auto item = kestrin::getRecordForUUID<kestrin::SpecialEquipment>(
+        production, equipment.specialEquipmentUUID());
+    row.m_title = item ? item->title() : QString();
+    row.m_quantity = equipment.quantity();
+    return row;
+}
+
+AdditionalCrewRow AdditionalCrewRow::forAdditionalCrew(kestrin::Production& production,
+                                                       const kestrin::AdditionalCrew& crew) {
+    AdditionalCrewRow row;
+    row.m_kind = Kind::ShootDayCrew;
+    row.m_title = crewTitle(production, crew.departmentParticipantTitleUUID());
+    row.m_quantity = crew.quantity();
+    return row;
+}
+
+AdditionalCrewRow::DeleteQuestion AdditionalCrewRow::deleteQuestion() const {
+    if (m_kind == Kind::StripEquipment) {
+        return {QStringLiteral("deleteSpecialEquipment"), translate("Delete Special Equipment"),
+                translate("Are you sure you want to delete this special equipment?")};
+    }
+    return {QStringLiteral("deleteAdditionalCrew"), translate("Delete Additional Crew"),
+            translate("Are you sure you want to delete this additional crew?")};
+}
+
+}  // namespace tarvo
