@@ -358,6 +358,17 @@ TEST(CallSheetVersionsWindowTest, VersionsListOldestFirstAndTheDeleteQuestionKee
     const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
     const QString nine = fixture.addVersion(day->key(), QStringLiteral("03/04/2025 09:00:00"));
     const QString half = fixture.addVersion(day->key(), QStringLiteral("03/04/2025 07:30:00"));
+    // The 09:00 version has an approval and a PDF; the file is published, so deletes are logged.
+    fixture.file().execute(
+        "INSERT INTO tblAttachment (AttachmentUUID, FileName) VALUES ('pdf', "
+        "'Day 1.pdf')");
+    fixture.file().execute("UPDATE tblCallSheet SET AttachmentUUID = 'pdf' WHERE CallSheetUUID = ?",
+                           {nine});
+    fixture.file().execute(
+        "INSERT INTO tblCallSheetApproval (CallSheetApprovalUUID, "
+        "CallSheetUUID, ParticipantUUID) VALUES ('approval', ?, 'someone')",
+        {nine});
+    fixture.production().setPublishedDate(QStringLiteral("01/09/2020"));
     {
         CallSheetViewController window(fixture.production(), nullptr);
         window.setStripBoardDay(day);
@@ -374,6 +385,13 @@ TEST(CallSheetVersionsWindowTest, VersionsListOldestFirstAndTheDeleteQuestionKee
         EXPECT_EQ(window.versionsModel().callSheetAt(0)->key(), half);
         EXPECT_EQ(fixture.file().queryInteger(
                       "SELECT DeletedFlag FROM tblCallSheet WHERE CallSheetUUID = ?", {nine}),
+                  1);
+        EXPECT_EQ(fixture.file().queryInteger("SELECT (SELECT DeletedFlag FROM tblAttachment) + "
+                                              "(SELECT DeletedFlag FROM tblCallSheetApproval)"),
+                  2);
+        EXPECT_EQ(fixture.file().queryInteger(
+                      "SELECT COUNT(DISTINCT DeleteGroupUUID) FROM tblDataChangeLog WHERE "
+                      "ChangeType = 'D' AND DeleteGroupUUID <> ''"),
                   1);
         // Without a version editor, add inserts nothing.
         window.addVersion();
