@@ -13,6 +13,7 @@
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/platform/standard_folders.h"
 #include "tarvo-system/account_store.h"
+#include "tarvo-system/call_sheet_upload_answers.h"
 #include "tarvo-system/password_hasher.h"
 #include "tarvo-system/sharing_store.h"
 #include "tarvo-system/soap_reply_writer.h"
@@ -172,6 +173,10 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
             return removeFromSharing(values);
         case SoapOperationId::updateDataSharingParticipantName:
             return renameSharingParticipant(values);
+        case SoapOperationId::prepareToUploadCallSheet:
+            return CallSheetUploadAnswers(*m_store, m_store->database()).prepare(values);
+        case SoapOperationId::callSheetUploaded:
+            return CallSheetUploadAnswers(*m_store, m_store->database()).uploaded(values);
         default:
             return failure(kErrorUnsupportedOperation,
                            QStringLiteral("The local Tarvo System does not offer this operation."));

@@ -1,0 +1,150 @@
+// A grant is written before the container is made, so the follow-up of a client can be matched
+// to its log-in; the attachments the service "holds" for a shoot day are those recorded as
+// uploaded for the production and day.
+
+#include "tarvo-system/call_sheet_upload_answers.h"
+
+#include <sqlite3.h>
+
+#include <QDateTime>
+#include <QSet>
+#include <QUuid>
+
+#include "kestrin/core/statement.h"
+#include "kestrin/online/soap_keys.h"
+#include "tarvo-system/account_store.h"
+#include "tarvo-system/blob_store_access.h"
+#include "tarvo-system/password_hasher.h"
+#include "tarvo-system/system_logging.h"
+#include "tarvo-system/system_service.h"
+
+namespace tarvo::system {
+
+namespace {
+
+constexpr char kCreateTable[] =
+    "CREATE TABLE IF NOT EXISTS tblCallSheetUpload ("
+    "ContainerName TEXT PRIMARY KEY NOT NULL, ProductionUUID TEXT NOT NULL, "
+    "StripBoardDayUUID TEXT NOT NULL, UserUUID TEXT NOT NULL, GrantedUTC TEXT NOT NULL, "
+    "FileName TEXT, AttachmentsList TEXT, CallSheetDate TEXT, UploadedUTC TEXT)";
+
+constexpr char kPolicy[] = "callsheet-upload";
+
+QString value(const CallSheetUploadAnswers::Values& values, const char* key) {
+    return values.value(QString::fromLatin1(key));
+}
+
+QString failure(const char* code, const QString& message) {
+    return QStringLiteral("Failure|") + QLatin1String(code) + u'|' + message;
+}
+
+QString nowText() {
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+}
+
+}  // namespace
+
+CallSheetUploadAnswers::CallSheetUploadAnswers(AccountStore& accounts, sqlite3* database)
+    : m_accounts(accounts), m_database(database) {}
+
+bool CallSheetUploadAnswers::createTable() {
+    return kestrin::executeStatement(m_database, kCreateTable) == SQLITE_DONE;
+}
+
+QString CallSheetUploadAnswers::prepare(const Values& values) {
+    const QString password = value(values, kestrin::TRSOAPPassword);
+    const std::optional<StoredAccount> account =
+        m_accounts.accountForLogin(value(values, kestrin::TRSOAPLogin));
+    if (!account) {
+        PasswordHasher::verifyAgainstNothing(password);
+        return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+    }
+    if (!PasswordHasher::verify(account->passwordHash, password)) {
+        return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+    }
+    const QString production = value(values, kestrin::TRSOAPProductionUUID).toLower();
+    const QString day = value(values, kestrin::TRSOAPStripBoardDayUUID).toLower();
+    const QString container = value(values, kestrin::TRSOAPContainerName).toLower();
+    // A container name is a UUID: it goes into an address and a signature as it stands.
+    if (QUuid::fromString(container).isNull() || production.isEmpty() || day.isEmpty()) {
+        return failure(kErrorInvalidValue, QStringLiteral("The upload names no container."));
+    }
+    const BlobStoreSettings settings = blobStoreSettings();
+    if (!settings.isComplete() || !settings.endpointAllowed()) {
+        return failure(kErrorServiceFailure, QStringLiteral("Blob storage is not available."));
+    }
+    if (!createTable()) {
+        return failure(kErrorServiceFailure, QStringLiteral("The upload could not be stored."));
+    }
+    kestrin::Statement insert(m_database,
+                              "INSERT INTO tblCallSheetUpload (ContainerName, ProductionUUID, "
+                              "StripBoardDayUUID, UserUUID, GrantedUTC) VALUES (?, ?, ?, ?, ?)");
+    insert.bindText(1, container);
+    insert.bindText(2, production);
+    insert.bindText(3, day);
+    insert.bindText(4, account->userUUID);
+    insert.bindText(5, nowText());
+    if (insert.step() != SQLITE_DONE) {
+        return failure(kErrorInvalidValue, QStringLiteral("This container was granted already."));
+    }
+
+    QStringList held;
+    kestrin::Statement uploads(m_database,
+                               "SELECT AttachmentsList FROM tblCallSheetUpload WHERE "
+                               "ProductionUUID = ? AND StripBoardDayUUID = ? AND UploadedUTC IS "
+                               "NOT NULL ORDER BY UploadedUTC");
+    uploads.bindText(1, production);
+    uploads.bindText(2, day);
+    QSet<QString> seen;
+    while (uploads.step() == SQLITE_ROW) {
+        for (const QString& uuid : uploads.columnText(0).split(u'^', Qt::SkipEmptyParts)) {
+            if (!seen.contains(uuid)) {
+                seen.insert(uuid);
+                held << uuid;
+            }
+        }
+    }
+
+    const BlobStoreAccess access(settings);
+    const QDateTime expiry = QDateTime::currentDateTimeUtc().addSecs(settings.grantMinutes * 60);
+    if (!access.prepareContainer(container, QLatin1String(kPolicy), expiry)) {
+        return failure(kErrorServiceFailure, QStringLiteral("Blob storage is not available."));
+    }
+    const QString query = access.containerSignature(container, QLatin1String(kPolicy));
+    return QStringLiteral("SUCCESS|") + access.containerUrl(container).toString() + u'?' +
+           QString(query).replace(u'&', QStringLiteral("&amp;")) + u'|' + held.join(u'^');
+}
+
+QString CallSheetUploadAnswers::uploaded(const Values& values) {
+    const QString attachments = value(values, kestrin::TRSOAPAttachmentsList);
+    for (const QString& uuid : attachments.split(u'^', Qt::SkipEmptyParts)) {
+        if (QUuid::fromString(uuid).isNull()) {
+            return failure(kErrorInvalidValue,
+                           QStringLiteral("The attachments list is malformed."));
+        }
+    }
+    if (!createTable()) {
+        return failure(kErrorServiceFailure, QStringLiteral("The upload could not be stored."));
+    }
+    kestrin::Statement update(m_database,
+                              "UPDATE tblCallSheetUpload SET FileName = ?, AttachmentsList = ?, "
+                              "CallSheetDate = ?, UploadedUTC = ? WHERE ContainerName = ? AND "
+                              "ProductionUUID = ? AND StripBoardDayUUID = ? AND UploadedUTC IS "
+                              "NULL");
+    update.bindText(1, value(values, kestrin::TRSOAPFileName));
+    update.bindText(2, attachments.toLower());
+    update.bindText(3, value(values, kestrin::TRSOAPCallSheetDate));
+    update.bindText(4, nowText());
+    update.bindText(5, value(values, kestrin::TRSOAPContainerName).toLower());
+    update.bindText(6, value(values, kestrin::TRSOAPProductionUUID).toLower());
+    update.bindText(7, value(values, kestrin::TRSOAPStripBoardDayUUID).toLower());
+    if (update.step() != SQLITE_DONE) {
+        return failure(kErrorServiceFailure, QStringLiteral("The upload could not be stored."));
+    }
+    if (sqlite3_changes(m_database) != 1) {
+        return failure(kErrorInvalidValue, QStringLiteral("No upload was prepared for this."));
+    }
+    return QStringLiteral("SUCCESS");
+}
+
+}  // namespace tarvo::system

@@ -1,0 +1,47 @@
+// The fixture writes the port into the build tree, beside the test programs' folder.
+
+#include "support/blob_emulator.h"
+
+#include <QFile>
+
+namespace tarvo::test {
+
+namespace {
+
+QString portFilePath() {
+    return QStringLiteral(TARVO_BUILD_DIR "/tests/blob-emulator/port");
+}
+
+}  // namespace
+
+QString BlobEmulator::accountName() {
+    return QStringLiteral("devstoreaccount1");
+}
+
+QByteArray BlobEmulator::accountKey() {
+    return QByteArrayLiteral(
+        "Eby8vdM02xNOcqFlqUwJPLlmEtlCDXJ1OUzFT50uSRZ6IFsuFq2UVErCz4I6tq/"
+        "K1SZFPTOtr/KBHBeksoGMGw==");
+}
+
+QUrl BlobEmulator::endpoint() {
+    QFile file(portFilePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    bool ok = false;
+    const int port = file.readAll().trimmed().toInt(&ok);
+    if (!ok || port <= 0 || port > 65535) {
+        return {};
+    }
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(accountName()));
+}
+
+QString BlobEmulator::problem() {
+    return QStringLiteral(
+               "The blob emulator is not running (no port in %1): run the tests "
+               "through ctest, which starts it.")
+        .arg(portFilePath());
+}
+
+}  // namespace tarvo::test

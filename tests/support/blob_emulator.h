@@ -1,0 +1,26 @@
+// The blob storage emulator the test command starts (scripts/blob-emulator through a CTest
+// fixture): its address, read from the port file the fixture writes, and its well-known public
+// development account.
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+namespace tarvo::test {
+
+class BlobEmulator {
+public:
+    // Azurite's published development account; for tests only.
+    static QString accountName();
+    static QByteArray accountKey();
+
+    // "http://127.0.0.1:<port>/devstoreaccount1", or an empty address when no emulator runs
+    // (then `problem()` says why). Callers fail the test on an empty address: the test command
+    // always starts the emulator.
+    static QUrl endpoint();
+    static QString problem();
+};
+
+}  // namespace tarvo::test

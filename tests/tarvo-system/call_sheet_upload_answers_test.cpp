@@ -1,0 +1,187 @@
+// The service's call-sheet upload answers against the blob emulator: the grant's container and
+// its four-parameter signature that lets a blob be written, the held attachments of the day,
+// and the refusals (wrong log-in, unknown container, no storage set up).
+
+#include "tarvo-system/call_sheet_upload_answers.h"
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUuid>
+
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/core/text_scrambler.h"
+#include "kestrin/online/soap_keys.h"
+#include "kestrin/online/tr_schedule_requests.h"
+#include "support/blob_emulator.h"
+#include "support/temp_folder.h"
+#include "tarvo-system/blob_store_access.h"
+#include "tarvo-system/system_service.h"
+
+namespace tarvo::system {
+namespace {
+
+using kestrin::RequestDictionary;
+using kestrin::SoapOperationId;
+
+QString k(const char* key) {
+    return QString::fromLatin1(key);
+}
+
+QString newUUID() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+}
+
+// The status of a request and the bytes it read back.
+std::pair<int, QByteArray> send(const QByteArray& verb, const QUrl& url,
+                                const QByteArray& body = {}) {
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    request.setRawHeader("x-ms-blob-type", "BlockBlob");
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    QNetworkReply* reply = network.sendCustomRequest(request, verb, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray bytes = reply->readAll();
+    delete reply;
+    return {status, bytes};
+}
+
+class CallSheetUploadAnswersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QUrl endpoint = test::BlobEmulator::endpoint();
+        ASSERT_TRUE(endpoint.isValid()) << test::BlobEmulator::problem().toStdString();
+        m_settings.accountName = test::BlobEmulator::accountName();
+        m_settings.accountKey = test::BlobEmulator::accountKey();
+        m_settings.endpoint = endpoint;
+        setBlobStoreSettings(m_settings);
+        SystemServiceOptions options;
+        options.databasePath = m_folder.filePath(QStringLiteral("tarvo-system.db"));
+        m_service = std::make_unique<SystemService>(options);
+        ASSERT_TRUE(m_service->isReady());
+        RequestDictionary account;
+        for (const kestrin::SoapParameter& parameter :
+             kestrin::soapOperation(SoapOperationId::addTarvoSystemAccount).parameters) {
+            if (parameter.key != nullptr) {
+                account.insert(k(parameter.key), QStringLiteral("x"));
+            }
+        }
+        account.insert(k(kestrin::TRSOAPLogin), QStringLiteral("aino"));
+        account.insert(k(kestrin::TRSOAPPassword), QStringLiteral("secret-1"));
+        account.insert(k(kestrin::TRSOAPEmailAddress), QStringLiteral("a@b.fi"));
+        const QStringList added = post(SoapOperationId::addTarvoSystemAccount, account);
+        ASSERT_EQ(added.value(0), QStringLiteral("SUCCESS"));
+    }
+    void TearDown() override { setBlobStoreSettings({}); }
+
+    QStringList post(SoapOperationId id, const RequestDictionary& values) {
+        kestrin::ServiceConfiguration configuration;
+        configuration.serviceURL = QUrl(QStringLiteral("http://localhost"));
+        configuration.utilitiesURL = configuration.serviceURL;
+        const std::optional<kestrin::TarvSOAPRequest> request =
+            kestrin::TRScheduleRequests(configuration).request(id, values);
+        EXPECT_TRUE(request.has_value());
+        if (!request) {
+            return {};
+        }
+        const SystemReply reply = m_service->handle(request->url().path(), request->body());
+        const QString tag =
+            QString::fromLatin1(kestrin::soapOperation(id).element) + QStringLiteral("Result");
+        bool ok = false;
+        const QString text = kestrin::stringWithDecryption(
+            kestrin::valueForTag(QString::fromUtf8(reply.body), tag), {}, &ok);
+        return ok ? text.split(u'|') : QStringList();
+    }
+
+    QStringList prepare(const QString& container, const QString& password = "secret-1") {
+        return post(SoapOperationId::prepareToUploadCallSheet,
+                    {{k(kestrin::TRSOAPLogin), QStringLiteral("aino")},
+                     {k(kestrin::TRSOAPPassword), password},
+                     {k(kestrin::TRSOAPProductionUUID), m_production},
+                     {k(kestrin::TRSOAPContainerName), container},
+                     {k(kestrin::TRSOAPStripBoardDayUUID), m_day}});
+    }
+
+    QStringList uploaded(const QString& container, const QString& attachments) {
+        return post(SoapOperationId::callSheetUploaded,
+                    {{k(kestrin::TRSOAPProductionUUID), m_production},
+                     {k(kestrin::TRSOAPContainerName), container},
+                     {k(kestrin::TRSOAPFileName), newUUID()},
+                     {k(kestrin::TRSOAPStripBoardDayUUID), m_day},
+                     {k(kestrin::TRSOAPAttachmentsList), attachments},
+                     {k(kestrin::TRSOAPCallSheetDate), QStringLiteral("2026-12-17")}});
+    }
+
+    test::TempFolder m_folder;
+    BlobStoreSettings m_settings;
+    std::unique_ptr<SystemService> m_service;
+    QString m_production = newUUID();
+    QString m_day = newUUID();
+};
+
+TEST_F(CallSheetUploadAnswersTest, TheGrantWritesBlobsIntoItsOwnContainer) {
+    const QString container = newUUID();
+    const QStringList grant = prepare(container);
+    ASSERT_EQ(grant.size(), 3) << grant.join(u'|').toStdString();
+    EXPECT_EQ(grant[0], QStringLiteral("SUCCESS"));
+    EXPECT_EQ(grant[2], QString());
+    const QString query = grant[1].section(u'?', 1);
+    const QStringList parameters = query.split(QStringLiteral("&amp;"));
+    ASSERT_EQ(parameters.size(), 4);
+    EXPECT_FALSE(query.contains(m_settings.accountKey));
+
+    const BlobStoreAccess access(m_settings);
+    QUrl blob = access.containerUrl(container);
+    blob.setPath(blob.path() + QStringLiteral("/file-1"));
+    blob.setQuery(parameters.join(u'&'));
+    EXPECT_EQ(send("PUT", blob, "<productiontitle>A</productiontitle>").first, 201);
+
+    blob.setQuery(access.containerSignature(container, QStringLiteral("r"),
+                                            QDateTime::currentDateTimeUtc().addSecs(600)));
+    const auto [status, bytes] = send("GET", blob);
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(bytes, QByteArray("<productiontitle>A</productiontitle>"));
+    // The grant writes; it does not read.
+    blob.setQuery(parameters.join(u'&'));
+    EXPECT_EQ(send("GET", blob).first, 403);
+}
+
+TEST_F(CallSheetUploadAnswersTest, RecordedAttachmentsAreHeldForTheDay) {
+    const QString first = newUUID();
+    ASSERT_EQ(prepare(first).value(0), QStringLiteral("SUCCESS"));
+    const QString a = newUUID();
+    const QString b = newUUID();
+    EXPECT_EQ(uploaded(first, a + u'^' + b), QStringList{QStringLiteral("SUCCESS")});
+    // Recorded once only.
+    EXPECT_EQ(uploaded(first, a).value(0), QStringLiteral("Failure"));
+
+    const QStringList second = prepare(newUUID());
+    ASSERT_EQ(second.size(), 3);
+    EXPECT_EQ(second[2], a + u'^' + b);
+}
+
+TEST_F(CallSheetUploadAnswersTest, Refusals) {
+    EXPECT_EQ(prepare(newUUID(), QStringLiteral("wrong-password")).value(0),
+              QStringLiteral("Failure"));
+    // A container that is no UUID never reaches an address.
+    EXPECT_EQ(prepare(QStringLiteral("../other")).value(0), QStringLiteral("Failure"));
+    // A follow-up for a container the service did not grant.
+    EXPECT_EQ(uploaded(newUUID(), QString()).value(0), QStringLiteral("Failure"));
+
+    // Plain http to another machine, or no storage at all.
+    BlobStoreSettings remote = m_settings;
+    remote.endpoint = QUrl(QStringLiteral("http://blobs.example/devstoreaccount1"));
+    setBlobStoreSettings(remote);
+    EXPECT_EQ(prepare(newUUID()).value(0), QStringLiteral("Failure"));
+    setBlobStoreSettings({});
+    EXPECT_EQ(prepare(newUUID()).value(0), QStringLiteral("Failure"));
+}
+
+}  // namespace
+}  // namespace tarvo::system
