@@ -1,0 +1,259 @@
+// The strip extra sheet.
+
+#include "app/breakdown/add_edit_extra_sheet.h"
+
+#include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/cast/extra_type_repository.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/string_utilities.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+void sortByTitle(kestrin::RecordList<kestrin::ExtraType>& types) {
+    kestrin::mergeSort(types, [](const auto& first, const auto& second) {
+        return kestrin::sortByTitle(*first, *second) < 0;
+    });
+}
+
+}  // namespace
+
+AddEditExtraSheet::AddEditExtraSheet(kestrin::Production& production, Method method,
+                                     const kestrin::StripExtraPtr& stripExtra,
+                                     const kestrin::RecordList<kestrin::StripExtra>& currentExtras,
+                                     QWidget* parent)
+    : QWidget(parent), m_production(production), m_stripExtra(stripExtra) {
+    setObjectName(QStringLiteral("addEditExtraViewController"));
+    auto* layout = new QVBoxLayout(this);
+    m_lblHeading = new QLabel(this);
+    QFont heading = m_lblHeading->font();
+    heading.setBold(true);
+    m_lblHeading->setFont(heading);
+    layout->addWidget(m_lblHeading);
+    auto* fields = new QFormLayout;
+    m_cmbExtraType = new QComboBox(this);
+    m_cmbExtraType->setEditable(true);
+    m_cmbExtraType->setInsertPolicy(QComboBox::NoInsert);
+    m_tfNumberRequired = new QLineEdit(this);
+    m_tfPrepHours = new QLineEdit(this);
+    m_tfPrepMinutes = new QLineEdit(this);
+    m_tfNotes = new QLineEdit(this);
+    auto* prep = new QHBoxLayout;
+    prep->addWidget(m_tfPrepHours);
+    prep->addWidget(new QLabel(tr("hours"), this));
+    prep->addWidget(m_tfPrepMinutes);
+    prep->addWidget(new QLabel(tr("minutes"), this));
+    fields->addRow(tr("Extra Type"), m_cmbExtraType);
+    fields->addRow(tr("Number Required"), m_tfNumberRequired);
+    fields->addRow(tr("Prep Time"), prep);
+    fields->addRow(tr("Notes"), m_tfNotes);
+    layout->addLayout(fields);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    m_cmdCancel = new QPushButton(tr("Cancel"), this);
+    m_cmdSave = new QPushButton(tr("Save"), this);
+    buttons->addWidget(m_cmdCancel);
+    buttons->addWidget(m_cmdSave);
+    layout->addLayout(buttons);
+    if (method == Add) {
+        m_lblHeading->setText(tr("Add Strip Extras"));
+    } else if (method == Edit) {
+        m_lblHeading->setText(tr("Edit Strip Extras"));
+    }
+    if (m_stripExtra) {
+        kestrin::RetainedRecords<kestrin::ExtraType> all(production);
+        kestrin::retainRecordsAll(production, all.list());
+        for (const auto& type : all.list()) {
+            const bool onStrip = std::any_of(
+                currentExtras.begin(), currentExtras.end(),
+                [&](const auto& extra) { return extra->extraTypeUUID() == type->extraTypeUUID(); });
+            if (!onStrip) {
+                m_extraTypes.push_back(type);
+            }
+        }
+        sortByTitle(m_extraTypes);
+        reloadTypes();
+        m_cmbExtraType->setCurrentIndex(indexOfType(m_stripExtra->extraTypeUUID()));
+        m_tfNumberRequired->setText(QString::number(m_stripExtra->quantityRequired()));
+        m_tfPrepHours->setText(kestrin::stringWithHours(m_stripExtra->prepMinutes()));
+        m_tfPrepMinutes->setText(kestrin::stringWithMinutes(m_stripExtra->prepMinutes()));
+        m_tfNotes->setText(m_stripExtra->notes());
+    }
+    // Typed extra types are upper case.
+    connect(m_cmbExtraType->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text != text.toUpper()) {
+            const int cursor = m_cmbExtraType->lineEdit()->cursorPosition();
+            m_cmbExtraType->lineEdit()->setText(text.toUpper());
+            m_cmbExtraType->lineEdit()->setCursorPosition(cursor);
+        }
+    });
+    connect(m_cmbExtraType->lineEdit(), &QLineEdit::editingFinished, this,
+            &AddEditExtraSheet::extraTypeEditingEnded);
+    connect(m_tfPrepHours, &QLineEdit::editingFinished, this, &AddEditExtraSheet::prepEditingEnded);
+    connect(m_tfPrepMinutes, &QLineEdit::editingFinished, this,
+            &AddEditExtraSheet::prepEditingEnded);
+    connect(m_cmdSave, &QPushButton::clicked, this, &AddEditExtraSheet::save);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &AddEditExtraSheet::cancel);
+    m_question = [](AddEditExtraSheet* sheet) {
+        AlertViewController alert(QStringLiteral("newExtraType"), tr("New Extra Type"),
+                                  tr("This extra type is not in the list. Do you want to add it?"),
+                                  tr("Yes"), tr("No"), QString(), 1, 0);
+        return alert.runModal(sheet) == 1;
+    };
+    resize(420, 220);
+}
+
+QDialog* AddEditExtraSheet::presentAsSheet(QWidget* window) {
+    return SheetHost::presentAsSheet(this, window);
+}
+
+void AddEditExtraSheet::dismiss() {
+    SheetHost::dismissSheet(this);
+}
+
+void AddEditExtraSheet::reloadTypes() {
+    const QSignalBlocker blocker(m_cmbExtraType);
+    m_cmbExtraType->clear();
+    for (const auto& type : m_extraTypes) {
+        m_cmbExtraType->addItem(type->title());
+    }
+}
+
+int AddEditExtraSheet::indexOfType(const QString& extraTypeUUID) const {
+    for (size_t index = 0; index < m_extraTypes.size(); ++index) {
+        if (!extraTypeUUID.isEmpty() && m_extraTypes[index]->extraTypeUUID() == extraTypeUUID) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+void AddEditExtraSheet::prepEditingEnded() {
+    const qint64 total =
+        m_tfPrepHours->text().toLongLong() * 60 + m_tfPrepMinutes->text().toLongLong();
+    m_tfPrepHours->setText(kestrin::stringWithHours(total));
+    m_tfPrepMinutes->setText(kestrin::stringWithMinutes(total));
+}
+
+void AddEditExtraSheet::extraTypeEditingEnded() {
+    const QString text = m_cmbExtraType->currentText();
+    const int exact = [&] {
+        for (size_t index = 0; index < m_extraTypes.size(); ++index) {
+            if (m_extraTypes[index]->title() == text) {
+                return static_cast<int>(index);
+            }
+        }
+        return -1;
+    }();
+    if (text.isEmpty() || exact >= 0) {
+        if (exact >= 0) {
+            m_cmbExtraType->setCurrentIndex(exact);
+        }
+        return;
+    }
+    m_cmdSave->setEnabled(false);
+    m_cmdCancel->setEnabled(false);
+    m_dontClose = true;
+    if (m_question && m_question(this)) {
+        // The new type is stored at once; it stays even if the sheet is cancelled.
+        auto type = std::make_shared<kestrin::ExtraType>();
+        type->setProductionUUID(m_production.productionUUID());
+        type->setTitle(text);
+        if (type->insertIntoDatabase(m_production, true)) {
+            kestrin::addInsertedRecord(m_production, type);
+            m_extraTypes.push_back(type);
+            sortByTitle(m_extraTypes);
+            reloadTypes();
+            m_cmbExtraType->setCurrentIndex(indexOfType(type->extraTypeUUID()));
+            m_dontClose = false;
+        }
+    } else {
+        m_cmbExtraType->setEditText(QString());
+        const int previous = indexOfType(m_stripExtra ? m_stripExtra->extraTypeUUID() : QString());
+        if (!m_extraTypes.empty() && previous >= 0) {
+            m_cmbExtraType->setCurrentIndex(previous);
+            m_dontClose = false;
+        }
+        // The restored title stays in the field, but no entry is chosen.
+        const QString shown = m_cmbExtraType->currentText();
+        m_cmbExtraType->setCurrentIndex(-1);
+        m_cmbExtraType->setEditText(shown);
+    }
+    m_cmdSave->setEnabled(true);
+    m_cmdCancel->setEnabled(true);
+}
+
+void AddEditExtraSheet::showMessage(const QString& name, const QString& message, QWidget* anchor) {
+    if (m_alert) {
+        m_alert->dismiss();
+    }
+    auto* alert = new AlertViewController(name, tr("Save Strip Extra"), message,
+                                          QStringLiteral("Ok"), QString(), QString(), 1, 0);
+    alert->setDelegate(this);
+    m_alert = alert;
+    alert->showInPopover(anchor);
+}
+
+void AddEditExtraSheet::save() {
+    if (m_cmbExtraType->lineEdit()->hasFocus()) {
+        extraTypeEditingEnded();
+    }
+    if (m_dontClose) {
+        m_dontClose = false;
+        return;
+    }
+    if (!m_stripExtra) {
+        return;
+    }
+    const int selected = m_cmbExtraType->currentIndex();
+    if (selected < 0 || selected >= static_cast<int>(m_extraTypes.size()) ||
+        m_cmbExtraType->currentText() != m_extraTypes[static_cast<size_t>(selected)]->title()) {
+        showMessage(QStringLiteral("selectExtraType"), tr("Please select the Extra Type."),
+                    m_cmbExtraType);
+        return;
+    }
+    if (m_tfNumberRequired->text().toLongLong() == 0) {
+        showMessage(QStringLiteral("selectNumberRequired"),
+                    tr("The Number Required cannot be zero."), m_tfNumberRequired);
+        return;
+    }
+    m_stripExtra->setExtraTypeUUID(m_extraTypes[static_cast<size_t>(selected)]->extraTypeUUID());
+    m_stripExtra->setQuantityRequired(m_tfNumberRequired->text().toLongLong());
+    m_stripExtra->setPrepMinutes(m_tfPrepHours->text().toLongLong() * 60 +
+                                 m_tfPrepMinutes->text().toLongLong());
+    m_stripExtra->setNotes(m_tfNotes->text());
+    if (!m_stripExtra->key().isEmpty() && !m_stripExtra->save()) {
+        showMessage(QStringLiteral("messageOnly"), tr("The strip extra could not be saved."),
+                    m_tfNumberRequired);
+        return;
+    }
+    if (m_delegate) {
+        m_delegate->addEditExtraViewWantsToSave(this);
+    }
+}
+
+void AddEditExtraSheet::cancel() {
+    if (m_delegate) {
+        m_delegate->addEditExtraViewWantsToCancel(this);
+    }
+}
+
+void AddEditExtraSheet::alertViewControllerDidClickButton(AlertViewController* alert, qint64) {
+    alert->dismiss();
+    if (alert->alertName() == QLatin1String("selectExtraType")) {
+        m_cmbExtraType->setFocus();
+    } else if (alert->alertName() == QLatin1String("selectNumberRequired")) {
+        m_tfNumberRequired->setFocus();
+    }
+}
+
+}  // namespace tarvo

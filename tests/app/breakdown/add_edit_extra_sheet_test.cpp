@@ -1,0 +1,90 @@
+// The strip extra sheet over a real production file: the types offered, typed types in upper
+// case and the new-type question, preparation time, and the refusals of Save.
+
+#include "app/breakdown/add_edit_extra_sheet.h"
+#include "breakdown_test_file.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace tarvo {
+namespace {
+
+class SavedExtras : public AddEditExtraViewDelegate {
+public:
+    void addEditExtraViewWantsToCancel(AddEditExtraSheet*) override {}
+    void addEditExtraViewWantsToSave(AddEditExtraSheet*) override { ++saved; }
+    int saved = 0;
+};
+
+QString addType(test::BreakdownTestFile& file, const QString& title) {
+    auto type = std::make_shared<kestrin::ExtraType>();
+    type->setTitle(title);
+    EXPECT_TRUE(type->insertIntoDatabase(file.production(), true));
+    return type->key();
+}
+
+TEST(AddEditExtraSheetTest, OffersOtherTypesAndChecksBeforeSaving) {
+    test::BreakdownTestFile file;
+    const auto strip = file.addStrip(QStringLiteral("1"));
+    const QString a = addType(file, QStringLiteral("A"));
+    addType(file, QStringLiteral("Crowd"));
+    addType(file, QStringLiteral("B"));
+    auto onStrip = std::make_shared<kestrin::StripExtra>();
+    onStrip->setExtraTypeUUID(a);
+    auto extra = std::make_shared<kestrin::StripExtra>();
+    extra->setStripUUID(strip->stripUUID());
+    AddEditExtraSheet sheet(file.production(), AddEditExtraSheet::Add, extra, {onStrip});
+    SavedExtras opener;
+    sheet.setDelegate(&opener);
+    QStringList offered;
+    for (const auto& type : sheet.extraTypes()) {
+        offered.append(type->title());
+    }
+    EXPECT_EQ(offered, QStringList({"B", "Crowd"}));
+    sheet.show();
+
+    QTest::keyClicks(sheet.cmbExtraType()->lineEdit(), QStringLiteral("crowd"));
+    EXPECT_EQ(sheet.cmbExtraType()->currentText(), "CROWD");
+    int asked = 0;
+    sheet.setNewTypeQuestion([&](AddEditExtraSheet*) {
+        ++asked;
+        return false;
+    });
+    sheet.extraTypeEditingEnded();  // CROWD is not Crowd: asked, "No"
+    EXPECT_EQ(asked, 1);
+    sheet.save();  // the click that only ends the question
+    EXPECT_FALSE(sheet.currentAlert());
+    sheet.save();
+    ASSERT_TRUE(sheet.currentAlert());
+    EXPECT_EQ(sheet.currentAlert()->message(), "Please select the Extra Type.");
+    sheet.alertViewControllerDidClickButton(sheet.currentAlert(), 1);
+
+    sheet.cmbExtraType()->setEditText(QStringLiteral("MOB"));
+    sheet.setNewTypeQuestion([](AddEditExtraSheet*) { return true; });
+    sheet.extraTypeEditingEnded();
+    EXPECT_EQ(sheet.cmbExtraType()->currentText(), "MOB");
+    EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblExtraType WHERE Title = 'MOB'"), 1);
+
+    sheet.tfNumberRequired()->setText(QStringLiteral("0"));
+    sheet.save();
+    ASSERT_TRUE(sheet.currentAlert());
+    EXPECT_EQ(sheet.currentAlert()->message(), "The Number Required cannot be zero.");
+    sheet.alertViewControllerDidClickButton(sheet.currentAlert(), 1);
+
+    sheet.tfNumberRequired()->setText(QStringLiteral("-2"));
+    sheet.tfPrepHours()->setText(QStringLiteral("2"));
+    sheet.tfPrepMinutes()->setText(QStringLiteral("75"));
+    sheet.prepEditingEnded();
+    EXPECT_EQ(sheet.tfPrepHours()->text() + ":" + sheet.tfPrepMinutes()->text(), "3:15");
+    sheet.save();
+    EXPECT_EQ(opener.saved, 1);
+    EXPECT_EQ(extra->prepMinutes(), 195);
+    EXPECT_EQ(extra->quantityRequired(), -2);
+    EXPECT_TRUE(extra->key().isEmpty());  // the opener inserts a new extra
+}
+
+}  // namespace
+}  // namespace tarvo
