@@ -103,7 +103,7 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
     m_defaultsTab = new QStandardItemModel(this);
     QListView* departments = tabList(m_tabs, m_departmentsTab, translate("Departments"));
     QListView* strips = tabList(m_tabs, m_stripsTab, translate("Strips"));
-    tabList(m_tabs, m_charactersTab, translate("Characters"));
+    QListView* characters = tabList(m_tabs, m_charactersTab, translate("Characters"));
     tabList(m_tabs, m_linkedTab, translate("Linked"));
     tabList(m_tabs, m_defaultsTab, translate("Default Departments"));
     details->addWidget(m_tabs, 1);
@@ -121,6 +121,8 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
             [this](const QModelIndex& index) { openStripAt(index.row(), true); });
     connect(strips, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { openStripAt(index.row(), false); });
+    connect(characters, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { openCharacterAt(index.row()); });
     connect(m_defaultsTab, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (!m_filling) {
             defaultDepartmentToggled(item->data(Qt::UserRole).toString());
@@ -381,6 +383,24 @@ void ElementsWindow::openStripAt(int row, bool departmentsTab) {
             stripWindowRoute(strip->stripUUID(), list,
                              translate("Element: %1").arg(m_list.editingElement()->title())));
     }
+}
+
+void ElementsWindow::openCharacterAt(int row) {
+    const auto& rows = m_list.charactersTab();
+    if (!m_document || !m_list.editingElement() || row < 0 ||
+        row >= static_cast<int>(rows.size())) {
+        return;
+    }
+    QStringList characters;
+    for (const auto& entry : rows) {
+        if (!entry.characterElementDepartment) {
+            characters.append(entry.character->characterUUID());
+        }
+    }
+    // The character window of the character views; a group row names its own character.
+    m_document->openWindow(
+        characterWindowRoute(rows[size_t(row)].character->characterUUID(), characters,
+                             translate("Element: %1").arg(m_list.editingElement()->title())));
 }
 
 }  // namespace tarvo

@@ -65,6 +65,7 @@ private:
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, QWidget* anchor);
     void openStripAt(int row, bool departmentsTab);
+    void openCharacterAt(int row);
 
     kestrin::Production& m_production;
     QPointer<Document> m_document;
