@@ -4,6 +4,7 @@
 #include "app/stripboard_reports/report_stripboard.h"
 
 #include "app/reports/report_layout.h"
+#include "app/stripboard/end_of_strip_board_day.h"
 #include "app/stripboard/schedule_colors.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
@@ -78,15 +79,40 @@ ReportStripboard::ReportStripboard(Production& production, const StripBoardPtr& 
       m_stripBoard(stripBoard),
       m_useColor(useColor),
       m_includeShots(includeShots) {
-    m_phaseTitle = titleForPhaseUUID(production, stripBoard->phaseUUID());
-    if (!stripBoard->calendarUUID().isEmpty()) {
+    setUp();
+    gatherRows(firstDay, lastDay);
+    layOutReport();
+}
+
+ReportStripboard::ReportStripboard(Production& production, const StripBoardPtr& stripBoard,
+                                   const MasterReportSettingPtr& settings, bool useColor,
+                                   const std::vector<ScheduledEntity>& selectedRows)
+    : BaseReport(production, settings, stripBoard->title(), 0, false),
+      m_production(production),
+      m_stripBoard(stripBoard),
+      m_useColor(useColor) {
+    setUp();
+    for (const ScheduledEntity& entity : selectedRows) {
+        if (entity.isDay() && entity.day()) {
+            m_rows.push_back(Row{Row::Kind::Day, entity.day(), nullptr, nullptr, QRectF()});
+        } else if (entity.isEndOfDay() && entity.endOfDay() && entity.endOfDay()->stripBoardDay()) {
+            m_rows.push_back(Row{Row::Kind::EndOfDay, entity.endOfDay()->stripBoardDay(), nullptr,
+                                 nullptr, QRectF()});
+        } else if (entity.isStrip() && entity.strip()) {
+            m_rows.push_back(Row{Row::Kind::Strip, nullptr, entity.strip(), nullptr, QRectF()});
+        }
+    }
+    layOutReport();
+}
+
+void ReportStripboard::setUp() {
+    m_phaseTitle = titleForPhaseUUID(m_production, m_stripBoard->phaseUUID());
+    if (!m_stripBoard->calendarUUID().isEmpty()) {
         if (const auto phase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
-                production, stripBoard->calendarUUID(), stripBoard->phaseUUID())) {
+                m_production, m_stripBoard->calendarUUID(), m_stripBoard->phaseUUID())) {
             m_startDate = phase->startDate();
         }
     }
-    gatherRows(firstDay, lastDay);
-    layOutReport();
 }
 
 void ReportStripboard::appendStrip(const QString& stripUUID, bool withShots) {

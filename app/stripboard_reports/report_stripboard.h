@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/reports/base_report.h"
+#include "app/stripboard/scheduled_entity.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
@@ -34,6 +35,10 @@ public:
                      const kestrin::MasterReportSettingPtr& settings, bool useColor,
                      const kestrin::StripBoardDay& firstDay, const kestrin::StripBoardDay& lastDay,
                      bool includeShots);
+    // The rows selected in the schedule, in their order, without shots.
+    ReportStripboard(kestrin::Production& production, const kestrin::StripBoardPtr& stripBoard,
+                     const kestrin::MasterReportSettingPtr& settings, bool useColor,
+                     const std::vector<ScheduledEntity>& selectedRows);
 
     const std::vector<Row>& rows() const { return m_rows; }
     // The column widths of the standard layout.
@@ -50,6 +55,7 @@ protected:
     void addFooterForPage(ReportLayout& layout, qint64 page) override;
 
 private:
+    void setUp();
     void gatherRows(const kestrin::StripBoardDay& firstDay, const kestrin::StripBoardDay& lastDay);
     void appendStrip(const QString& stripUUID, bool withShots);
     QString sceneHeading(const kestrin::Strip& strip) const;

@@ -190,6 +190,18 @@ QString StripBoardReportsMenu::print(ApplicationServices& services, Production& 
     }
 }
 
+QString StripBoardReportsMenu::printStripboardForSelectedStrips(
+    ApplicationServices& services, Production& production, const StripBoardPtr& board,
+    bool useColor, const std::vector<ScheduledEntity>& rows) {
+    return ReportPipeline::run(
+        services,
+        ReportRun{QString::fromLatin1(TRReportStripBoard),
+                  QStringLiteral("StripboardForSelectedStrips.pdf"), QString()},
+        [&](const MasterReportSettingPtr& settings) {
+            return std::make_unique<ReportStripboard>(production, board, settings, useColor, rows);
+        });
+}
+
 QString StripBoardReportsMenu::printExtrasBreakdown(ApplicationServices& services,
                                                     Production& production,
                                                     const StripBoardPtr& board) {

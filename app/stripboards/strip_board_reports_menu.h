@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/stripboard/scheduled_entity.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character.h"
@@ -58,6 +59,12 @@ public:
                          const kestrin::StripBoardDay& first, const kestrin::StripBoardDay& last,
                          qint64 zoom, const QString& departmentUUID = QString(),
                          const QStringList& characterUUIDs = QStringList());
+    // The rows selected in the schedule, in colour or black and white.
+    static QString printStripboardForSelectedStrips(ApplicationServices& services,
+                                                    kestrin::Production& production,
+                                                    const kestrin::StripBoardPtr& board,
+                                                    bool useColor,
+                                                    const std::vector<ScheduledEntity>& rows);
     // The extras breakdown of the whole board.
     static QString printExtrasBreakdown(ApplicationServices& services,
                                         kestrin::Production& production,

@@ -5,6 +5,7 @@
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/progress_view_controller.h"
 #include "app/stripboard/schedule_insert_commands.h"
+#include "app/stripboard/schedule_table_view.h"
 #include "app/stripboard/select_strip_styles_view_controller.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
@@ -298,6 +299,23 @@ void StripBoardViewController::printExtrasBreakdown() {
     if (m_board && m_services) {
         StripBoardReportsMenu::printExtrasBreakdown(*m_services, m_production, m_board);
     }
+}
+
+void StripBoardViewController::printStripboardForSelectedStrips(bool useColor) {
+    if (!m_board || !m_services) {
+        return;
+    }
+    QModelIndexList selected = m_schedule->tableView()->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end());
+    std::vector<ScheduledEntity> rows;
+    const auto& entities = m_schedule->schedule().entities();
+    for (const QModelIndex& index : selected) {
+        if (entities.contains(index.row())) {
+            rows.push_back(entities.rows()[static_cast<size_t>(index.row())]);
+        }
+    }
+    StripBoardReportsMenu::printStripboardForSelectedStrips(*m_services, m_production, m_board,
+                                                            useColor, rows);
 }
 
 void StripBoardViewController::setAccountVerifier(std::function<bool()> verifier) {

@@ -93,6 +93,8 @@ public:
     // The choice of the department or characters, as the user made it.
     void setReportChoice(const QString& departmentUUID, const QStringList& characterUUIDs);
     void printExtrasBreakdown();
+    // The rows selected in the schedule, printed at once.
+    void printStripboardForSelectedStrips(bool useColor);
 
     // Proves the online account again before a digital approval.
     void setAccountVerifier(std::function<bool()> verifier);

@@ -111,5 +111,15 @@ TEST_F(ReportStripboardTest, AnEmptyStripIsThirtyHighAndLaterPagesHaveNoHeader) 
               static_cast<size_t>(report.pageCount()));
 }
 
+TEST_F(ReportStripboardTest, SelectedRowsPrintInTheirOrderWithoutShots) {
+    const QString first = day(1, 1);
+    const auto strip = f.addStrip(QStringLiteral("Chosen"));
+    f.place(strip->stripUUID(), first, 1);
+    const ReportStripboard report(
+        f.production(), board(), newMasterReportSetting(), false,
+        {ScheduledEntity::forStrip(strip), ScheduledEntity::forDay(record(first))});
+    EXPECT_EQ(rows(report), (QStringList{"Chosen", "day:1"}));
+}
+
 }  // namespace
 }  // namespace tarvo
