@@ -66,6 +66,12 @@ void ElementsList::clearTabs() {
 }
 
 void ElementsList::refreshView() {
+    // What was held is given back only once the new rows hold their records, so a rebuild finds
+    // them in the cache instead of reading each again.
+    auto previousElements = std::move(m_elements);
+    auto previousDepartments = std::move(m_departments);
+    m_elements.clear();
+    m_departments.clear();
     cleanHouse();
     kestrin::retainRecordsAll(m_production, m_departments);
     kestrin::mergeSort(m_departments, [](const auto& first, const auto& second) {
@@ -99,6 +105,8 @@ void ElementsList::refreshView() {
             m_elements.push_back(element);
         }
     }
+    kestrin::releaseRecords(m_production, previousElements, false);
+    kestrin::releaseRecords(m_production, previousDepartments, false);
 }
 
 int ElementsList::rowOfElement(const QString& elementUUID) const {
