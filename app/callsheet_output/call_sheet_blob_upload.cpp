@@ -2,6 +2,8 @@
 
 #include "app/callsheet_output/call_sheet_blob_upload.h"
 
+#include "kestrin/online/service_configuration.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -30,9 +32,7 @@ void CallSheetBlobUpload::putNext() {
     const CallSheetUploadPlan::Blob& blob = m_blobs[m_next];
     const QUrl url(m_addressFor(blob.name));
     // Blob storage is reached over TLS; plain http only on this machine (the emulator).
-    const bool loopback = url.host() == QLatin1String("127.0.0.1") ||
-                          url.host() == QLatin1String("localhost") ||
-                          url.host() == QLatin1String("::1");
+    const bool loopback = kestrin::isLoopbackHost(url.host());
     if (!url.isValid() || (url.scheme() != QLatin1String("https") &&
                            !(url.scheme() == QLatin1String("http") && loopback))) {
         Q_EMIT finished(false, tr("The storage address of %1 is not allowed.").arg(blob.name));

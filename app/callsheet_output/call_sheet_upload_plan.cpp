@@ -5,6 +5,7 @@
 #include "kestrin/callsheet/call_sheet_day_finders.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/notes/attachment_record.h"
+#include "kestrin/online/service_configuration.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/call_sheet_attachment.h"
 
@@ -41,15 +42,23 @@ std::optional<CallSheetUploadPlan::Grant> CallSheetUploadPlan::grantFromReply(
     return grant;
 }
 
-QString CallSheetUploadPlan::blobAddress(const QString& host, const QString& container,
-                                         const QString& blob, const QStringList& queryParameters,
-                                         bool loopback) {
+QString CallSheetUploadPlan::blobAddress(const QUrl& storage, const QString& container,
+                                         const QString& blob, const QStringList& queryParameters) {
+    const QString scheme = storage.scheme().toLower();
+    if (!storage.isValid() || storage.host().isEmpty() ||
+        !(scheme == QLatin1String("https") ||
+          (scheme == QLatin1String("http") && kestrin::isLoopbackHost(storage.host())))) {
+        return {};
+    }
     // Those present, up to four: a reply of two or three parameters keeps them all.
     const QStringList query = queryParameters.mid(0, kMostQueryParameters);
-    QUrl url;
-    url.setScheme(loopback ? QStringLiteral("http") : QStringLiteral("https"));
-    url.setAuthority(host);
-    url.setPath(QLatin1Char('/') + container + QLatin1Char('/') + blob);
+    QUrl url = storage;
+    QString path = url.path();
+    if (!path.endsWith(QLatin1Char('/'))) {
+        path += QLatin1Char('/');
+    }
+    url.setPath(path + container + QLatin1Char('/') + blob);
+    url.setQuery(QString());
     return url.toString(QUrl::FullyEncoded) + QLatin1Char('?') + query.join(QLatin1Char('&'));
 }
 

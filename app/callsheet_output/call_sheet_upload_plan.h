@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <optional>
 #include <vector>
 
@@ -34,10 +35,12 @@ public:
     // Nothing for a refusal ("Failure" anywhere), an address without a query, or a missing field.
     static std::optional<Grant> grantFromReply(const QString& result);
 
-    // "https://<host>/<container>/<blob>?<query>": the query is the reply's parameters, the
-    // first four at most, joined by "&". Plain http only for a loopback host (the emulator).
-    static QString blobAddress(const QString& host, const QString& container, const QString& blob,
-                               const QStringList& queryParameters, bool loopback = false);
+    // "<storage>/<container>/<blob>?<query>", the storage address being "https://<host>" (or,
+    // for an emulator on this machine, "http://127.0.0.1:<port>/<account>"): the query is the
+    // reply's parameters, the first four at most, joined by "&". Empty for a storage address
+    // that is not https, or plain http to another machine.
+    static QString blobAddress(const QUrl& storage, const QString& container, const QString& blob,
+                               const QStringList& queryParameters);
 
     // The call-sheet file, then the day's call-sheet attachments (all departments or the current
     // user's) that the service does not hold, with their stored files (empty without one).

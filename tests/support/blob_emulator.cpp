@@ -2,7 +2,11 @@
 
 #include "support/blob_emulator.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 
 namespace tarvo::test {
 
@@ -42,6 +46,24 @@ QString BlobEmulator::problem() {
                "The blob emulator is not running (no port in %1): run the tests "
                "through ctest, which starts it.")
         .arg(portFilePath());
+}
+
+std::pair<int, QByteArray> BlobEmulator::send(const QByteArray& verb, const QUrl& url,
+                                              const QByteArray& body) {
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    if (verb == "PUT") {
+        request.setRawHeader("x-ms-blob-type", "BlockBlob");
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    }
+    QNetworkReply* reply = network.sendCustomRequest(request, verb, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray bytes = reply->readAll();
+    delete reply;
+    return {status, bytes};
 }
 
 }  // namespace tarvo::test

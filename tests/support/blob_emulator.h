@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <utility>
 
 namespace tarvo::test {
 
@@ -21,6 +22,11 @@ public:
     // always starts the emulator.
     static QUrl endpoint();
     static QString problem();
+
+    // Sends one request to blob storage and waits for it: the HTTP status (0 without one) and
+    // the bytes read back.
+    static std::pair<int, QByteArray> send(const QByteArray& verb, const QUrl& url,
+                                           const QByteArray& body = {});
 };
 
 }  // namespace tarvo::test

@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QUuid>
 
 #include "kestrin/core/string_utilities.h"
@@ -33,23 +29,6 @@ QString k(const char* key) {
 
 QString newUUID() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
-}
-
-// The status of a request and the bytes it read back.
-std::pair<int, QByteArray> send(const QByteArray& verb, const QUrl& url,
-                                const QByteArray& body = {}) {
-    QNetworkAccessManager network;
-    QNetworkRequest request(url);
-    request.setRawHeader("x-ms-blob-type", "BlockBlob");
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    QNetworkReply* reply = network.sendCustomRequest(request, verb, body);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray bytes = reply->readAll();
-    delete reply;
-    return {status, bytes};
 }
 
 class CallSheetUploadAnswersTest : public ::testing::Test {
@@ -140,16 +119,17 @@ TEST_F(CallSheetUploadAnswersTest, TheGrantWritesBlobsIntoItsOwnContainer) {
     QUrl blob = access.containerUrl(container);
     blob.setPath(blob.path() + QStringLiteral("/file-1"));
     blob.setQuery(parameters.join(u'&'));
-    EXPECT_EQ(send("PUT", blob, "<productiontitle>A</productiontitle>").first, 201);
+    EXPECT_EQ(test::BlobEmulator::send("PUT", blob, "<productiontitle>A</productiontitle>").first,
+              201);
 
     blob.setQuery(access.containerSignature(container, QStringLiteral("r"),
                                             QDateTime::currentDateTimeUtc().addSecs(600)));
-    const auto [status, bytes] = send("GET", blob);
+    const auto [status, bytes] = test::BlobEmulator::send("GET", blob);
     EXPECT_EQ(status, 200);
     EXPECT_EQ(bytes, QByteArray("<productiontitle>A</productiontitle>"));
     // The grant writes; it does not read.
     blob.setQuery(parameters.join(u'&'));
-    EXPECT_EQ(send("GET", blob).first, 403);
+    EXPECT_EQ(test::BlobEmulator::send("GET", blob).first, 403);
 }
 
 TEST_F(CallSheetUploadAnswersTest, RecordedAttachmentsAreHeldForTheDay) {

@@ -66,8 +66,9 @@ TEST(CallSheetBlobUpload, PutsEveryFileAsABlockBlob) {
     CallSheetBlobUpload upload;
     QSignalSpy done(&upload, &CallSheetBlobUpload::finished);
     upload.start(blobs(), [&](const QString& name) {
-        return CallSheetUploadPlan::blobAddress(QStringLiteral("127.0.0.1:%1").arg(listener.port()),
-                                                "c1", name, {"sig=abc"}, true);
+        return CallSheetUploadPlan::blobAddress(
+            QUrl(QStringLiteral("http://127.0.0.1:%1").arg(listener.port())), "c1", name,
+            {"sig=abc"});
     });
     ASSERT_TRUE(done.wait(10000));
     EXPECT_TRUE(done.front().at(0).toBool()) << done.front().at(1).toString().toStdString();

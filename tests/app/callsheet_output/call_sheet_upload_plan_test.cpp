@@ -27,16 +27,20 @@ TEST(CallSheetUploadPlan, GrantFromTheReply) {
 }
 
 TEST(CallSheetUploadPlan, BlobAddressesKeepTheParametersPresentUpToFour) {
-    EXPECT_EQ(CallSheetUploadPlan::blobAddress("blobs.example", "c1", "file", {"sig=abc"}),
+    const QUrl storage("https://blobs.example");
+    EXPECT_EQ(CallSheetUploadPlan::blobAddress(storage, "c1", "file", {"sig=abc"}),
               "https://blobs.example/c1/file?sig=abc");
-    EXPECT_EQ(
-        CallSheetUploadPlan::blobAddress("blobs.example", "c1", "file", {"a=1", "b=2", "c=3"}),
-        "https://blobs.example/c1/file?a=1&b=2&c=3");
-    EXPECT_EQ(CallSheetUploadPlan::blobAddress("blobs.example", "c1", "file",
+    EXPECT_EQ(CallSheetUploadPlan::blobAddress(storage, "c1", "file", {"a=1", "b=2", "c=3"}),
+              "https://blobs.example/c1/file?a=1&b=2&c=3");
+    EXPECT_EQ(CallSheetUploadPlan::blobAddress(storage, "c1", "file",
                                                {"a=1", "b=2", "c=3", "d=4", "e=5"}),
               "https://blobs.example/c1/file?a=1&b=2&c=3&d=4");
-    EXPECT_EQ(CallSheetUploadPlan::blobAddress("127.0.0.1:10000", "c1", "f", {"a=1"}, true),
-              "http://127.0.0.1:10000/c1/f?a=1");
+    EXPECT_EQ(CallSheetUploadPlan::blobAddress(QUrl("http://127.0.0.1:10000/account"), "c1", "f",
+                                               {"a=1"}),
+              "http://127.0.0.1:10000/account/c1/f?a=1");
+    // Plain http only to this machine.
+    EXPECT_EQ(CallSheetUploadPlan::blobAddress(QUrl("http://blobs.example"), "c1", "f", {"a=1"}),
+              QString());
 }
 
 TEST(CallSheetUploadPlan, TheFileThenUnheldAttachmentsWithTheirFiles) {

@@ -1,0 +1,176 @@
+// The three steps of a call-sheet upload chained through the transport's completions and the
+// blob transfer's signal. The follow-up is sent only once every file is stored, so the service
+// never lists a file that is not there.
+
+#include "app/callsheet_output/call_sheet_upload.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTime>
+
+#include "app/callsheet_output/call_sheet_blob_upload.h"
+#include "app/online/service_transport.h"
+#include "kestrin/calendar/strip_board_day_dates.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/core/text_scrambler.h"
+#include "kestrin/online/soap_keys.h"
+#include "kestrin/online/tr_schedule_requests.h"
+#include "kestrin/platform/localized_strings.h"
+
+namespace tarvo {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCallSheetUpload, "tarvo.callsheetupload")
+
+QString localized(const char* key) {
+    return kestrin::localizedString(QLatin1String(key));
+}
+
+QString key(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+// The descrambled result of a reply, or nothing for a reply without one.
+std::optional<QString> resultOf(const QByteArray& body, const char* element) {
+    const QString tag = QLatin1String(element) + QStringLiteral("Result");
+    const QString scrambled = kestrin::valueForTag(QString::fromUtf8(body), tag);
+    if (scrambled.isEmpty()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const QString text = kestrin::stringWithDecryption(scrambled, {}, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
+}  // namespace
+
+CallSheetUpload::CallSheetUpload(ServiceTransport& transport, ShowMessage showMessage,
+                                 QObject* parent)
+    : QObject(parent), m_transport(transport), m_showMessage(std::move(showMessage)) {}
+
+bool CallSheetUpload::start(kestrin::Production& production, ServiceTransport& transport,
+                            const Request& request, ShowMessage showMessage, QObject* parent) {
+    auto* upload = new CallSheetUpload(transport, std::move(showMessage), parent);
+    upload->m_storage = request.storage;
+    upload->m_productionUUID = production.productionUUID();
+    upload->m_container = kestrin::stringWithUUID().toLower();
+    upload->m_fileName = request.fileName;
+    upload->m_stripBoardDayUUID = request.stripBoardDayUUID;
+    const QDate date = kestrin::dateForStripBoardDayUUID(production, request.stripBoardDayUUID);
+    upload->m_callSheetDate =
+        kestrin::dateStringForTransportingFromDate(kestrin::localDateTime(date, QTime(0, 0)));
+
+    QFile file(request.filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        upload->fail(file.errorString());
+        return false;
+    }
+    std::vector<CallSheetUploadPlan::Blob> blobs = CallSheetUploadPlan::blobsFor(
+        production, request.stripBoardDayUUID, request.fileName, file.readAll(), {});
+    upload->m_fileBytes = std::move(blobs.front().bytes);
+    upload->m_candidates.assign(std::make_move_iterator(blobs.begin() + 1),
+                                std::make_move_iterator(blobs.end()));
+
+    const kestrin::RequestDictionary values{
+        {key(kestrin::TRSOAPLogin), request.login},
+        {key(kestrin::TRSOAPPassword), request.password},
+        {key(kestrin::TRSOAPProductionUUID), upload->m_productionUUID},
+        {key(kestrin::TRSOAPContainerName), upload->m_container},
+        {key(kestrin::TRSOAPStripBoardDayUUID), request.stripBoardDayUUID}};
+    const std::optional<kestrin::TarvSOAPRequest> prepare =
+        kestrin::TRScheduleRequests(transport.configuration()).prepareToUploadCallSheet(values);
+    if (!prepare) {
+        upload->fail(localized("The request could not be made."));
+        return false;
+    }
+    transport.sendAsync(*prepare, upload, [upload](const ServiceReply& reply) {
+        if (!reply.ok) {
+            upload->fail(reply.errorMessage);
+            return;
+        }
+        upload->granted(reply.body);
+    });
+    return true;
+}
+
+void CallSheetUpload::granted(const QByteArray& replyBody) {
+    const std::optional<QString> result = resultOf(replyBody, "CN2p04tS");
+    const std::optional<CallSheetUploadPlan::Grant> grant =
+        result ? CallSheetUploadPlan::grantFromReply(*result) : std::nullopt;
+    if (!grant) {
+        qCWarning(lcCallSheetUpload) << "we have a problem";
+        fail(localized("The Tarvo System did not grant the upload."));
+        return;
+    }
+    std::vector<CallSheetUploadPlan::Blob> blobs;
+    blobs.push_back({m_fileName, std::move(m_fileBytes), false});
+    for (CallSheetUploadPlan::Blob& blob : m_candidates) {
+        if (!grant->heldAttachmentUUIDs.contains(blob.name)) {
+            blobs.push_back(std::move(blob));
+        }
+    }
+    m_candidates.clear();
+    m_sent = blobs;
+    m_blobs = new CallSheetBlobUpload(this);
+    connect(m_blobs, &CallSheetBlobUpload::finished, this, &CallSheetUpload::stored);
+    const QStringList query = grant->queryParameters;
+    m_blobs->start(std::move(blobs), [this, query](const QString& name) {
+        return CallSheetUploadPlan::blobAddress(m_storage, m_container, name, query);
+    });
+}
+
+void CallSheetUpload::stored(bool ok, const QString& error) {
+    if (!ok) {
+        fail(error);
+        return;
+    }
+    const kestrin::RequestDictionary values{
+        {key(kestrin::TRSOAPProductionUUID), m_productionUUID},
+        {key(kestrin::TRSOAPContainerName), m_container},
+        {key(kestrin::TRSOAPFileName), m_fileName},
+        {key(kestrin::TRSOAPStripBoardDayUUID), m_stripBoardDayUUID},
+        {key(kestrin::TRSOAPAttachmentsList), CallSheetUploadPlan::attachmentsList(m_sent)},
+        {key(kestrin::TRSOAPCallSheetDate), m_callSheetDate}};
+    const std::optional<kestrin::TarvSOAPRequest> uploaded =
+        kestrin::TRScheduleRequests(m_transport.configuration()).callSheetUploaded(values);
+    if (!uploaded) {
+        fail(localized("The request could not be made."));
+        return;
+    }
+    m_transport.sendAsync(*uploaded, this, [this](const ServiceReply& reply) {
+        if (!reply.ok) {
+            fail(reply.errorMessage);
+            return;
+        }
+        recorded(reply.body);
+    });
+}
+
+void CallSheetUpload::recorded(const QByteArray& replyBody) {
+    const std::optional<QString> result = resultOf(replyBody, "U2ze0XhQ");
+    if (!result || result->contains(QLatin1String("Failure"))) {
+        qCWarning(lcCallSheetUpload) << "we have a problem";
+        fail(localized("The Tarvo System did not record the upload."));
+        return;
+    }
+    if (m_showMessage) {
+        m_showMessage(localized(kTitle),
+                      localized("The call sheet information has been uploaded for those "
+                                "included for Data Sharing and using the Call Sheet app."));
+    }
+    Q_EMIT ended(true);
+    deleteLater();
+}
+
+void CallSheetUpload::fail(const QString& why) {
+    if (m_showMessage) {
+        m_showMessage(localized(kTitle),
+                      localized("The call sheet could not be uploaded: %1").arg(why));
+    }
+    Q_EMIT ended(false);
+    deleteLater();
+}
+
+}  // namespace tarvo

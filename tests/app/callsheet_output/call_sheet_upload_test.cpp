@@ -1,0 +1,192 @@
+// A call-sheet upload against the blob emulator and the in-process service: the file and the
+// attachments the service does not hold read back byte for byte, held ones are not sent again,
+// and a refused transfer sends no follow-up and tells the user.
+
+#include "app/callsheet_output/call_sheet_upload.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QSignalSpy>
+
+#include "app/online/account_client.h"
+#include "app/online/in_process_transport.h"
+#include "call_sheet_output_fixture.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/notes/attachment_record.h"
+#include "kestrin/records/attachment.h"
+#include "kestrin/records/call_sheet_attachment.h"
+#include "support/blob_emulator.h"
+#include "support/temp_folder.h"
+#include "tarvo-system/blob_store_access.h"
+
+namespace tarvo::test {
+namespace {
+
+using namespace kestrin;
+
+class CallSheetUploadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(BlobEmulator::endpoint().isValid()) << BlobEmulator::problem().toStdString();
+        m_settings.accountName = BlobEmulator::accountName();
+        m_settings.accountKey = BlobEmulator::accountKey();
+        m_settings.endpoint = BlobEmulator::endpoint();
+        system::setBlobStoreSettings(m_settings);
+        m_transport = std::make_unique<InProcessTransport>(system::SystemServiceOptions{
+            .databasePath = m_serviceDatabase, .scramblerKey = {}, .latestApplicationVersion = {}});
+        AccountDetails account;
+        account.login = QStringLiteral("aino");
+        account.password = QStringLiteral("secret-aino");
+        account.firstName = QStringLiteral("Aino");
+        account.lastName = QStringLiteral("Virtanen");
+        account.email = QStringLiteral("aino@example.com");
+        account.dataMethod = QStringLiteral("2");
+        ASSERT_TRUE(AccountClient(*m_transport).createAccount(account).succeeded());
+        m_day = m_fixture.addShootDay(1);
+        QFile file(m_filePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(m_fileBytes);
+    }
+    void TearDown() override { system::setBlobStoreSettings({}); }
+
+    QString addAttachment(const QByteArray& bytes) {
+        const QString key = m_fixture.add<Attachment>([](Attachment&) {});
+        if (!bytes.isEmpty()) {
+            EXPECT_TRUE(saveObjectFromData(*m_fixture.load<Attachment>(key), bytes));
+        }
+        m_fixture.add<CallSheetAttachment>([&](CallSheetAttachment& link) {
+            link.setStripBoardDayUUID(m_day);
+            link.setAttachmentUUID(key);
+        });
+        return key;
+    }
+
+    // Runs one upload to its end; whether it ended uploaded.
+    bool upload(const QUrl& storage) {
+        m_messages.clear();
+        CallSheetUpload::Request request{QStringLiteral("aino"),
+                                         QStringLiteral("secret-aino"),
+                                         m_filePath,
+                                         m_fileName,
+                                         m_day,
+                                         storage};
+        QObject owner;
+        const bool started = CallSheetUpload::start(
+            m_fixture.production(), *m_transport, request,
+            [this](const QString&, const QString& message) { m_messages << message; }, &owner);
+        EXPECT_TRUE(started);
+        auto* running = owner.findChild<CallSheetUpload*>();
+        if (running == nullptr) {
+            return false;
+        }
+        QSignalSpy ended(running, &CallSheetUpload::ended);
+        EXPECT_TRUE(ended.wait(30000));
+        return !ended.isEmpty() && ended.front().at(0).toBool();
+    }
+
+    // Each upload the service granted: its container and recorded attachments (null when it was
+    // never recorded), oldest first.
+    std::vector<std::pair<QString, QVariant>> uploads() const {
+        std::vector<std::pair<QString, QVariant>> rows;
+        sqlite3* database = nullptr;
+        sqlite3_open_v2(m_serviceDatabase.toUtf8().constData(), &database, SQLITE_OPEN_READONLY,
+                        nullptr);
+        {
+            Statement select(database,
+                             "SELECT ContainerName, AttachmentsList, UploadedUTC IS NULL FROM "
+                             "tblCallSheetUpload ORDER BY rowid");
+            while (select.step() == SQLITE_ROW) {
+                rows.emplace_back(select.columnText(0), select.columnInteger(2) != 0
+                                                            ? QVariant()
+                                                            : QVariant(select.columnText(1)));
+            }
+        }
+        sqlite3_close(database);
+        return rows;
+    }
+
+    // The blob as storage holds it, read with a signature of its own.
+    std::pair<int, QByteArray> readBack(const QString& container, const QString& blob) const {
+        const system::BlobStoreAccess access(m_settings);
+        QUrl url = access.containerUrl(container);
+        url.setPath(url.path() + u'/' + blob);
+        url.setQuery(access.containerSignature(container, QStringLiteral("r"),
+                                               QDateTime::currentDateTimeUtc().addSecs(600)));
+        return BlobEmulator::send("GET", url);
+    }
+
+    TempFolder m_folder;
+    QString m_serviceDatabase = m_folder.filePath(QStringLiteral("tarvo-system.db"));
+    QString m_fileName = QStringLiteral("6b1c3a52-0c0e-4b8e-9d0a-5a1f6e1d2c3b");
+    QString m_filePath = m_folder.filePath(m_fileName);
+    QByteArray m_fileBytes = "<productiontitle>A &amp; B</productiontitle><day>3</day>";
+    CallSheetOutputFixture m_fixture;
+    system::BlobStoreSettings m_settings;
+    std::unique_ptr<InProcessTransport> m_transport;
+    QString m_day;
+    QStringList m_messages;
+};
+
+TEST_F(CallSheetUploadTest, FileAndUnheldAttachmentsReadBackByteIdentical) {
+    const QByteArray map("\x89PNG\r\n\x1a\n map bytes \x00\xff", 22);
+    const QString first = addAttachment(map);
+    const QString empty = addAttachment({});
+    ASSERT_TRUE(upload(m_settings.endpoint)) << m_messages.join(u'\n').toStdString();
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_EQ(m_messages[0], QStringLiteral("The call sheet information has been uploaded for "
+                                            "those included for Data Sharing and using the Call "
+                                            "Sheet app."));
+    auto rows = uploads();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].second, QVariant(first + u'^' + empty));
+    EXPECT_EQ(readBack(rows[0].first, m_fileName), std::make_pair(200, m_fileBytes));
+    EXPECT_EQ(readBack(rows[0].first, first), std::make_pair(200, map));
+    EXPECT_EQ(readBack(rows[0].first, empty), std::make_pair(200, QByteArray()));
+
+    // The service holds both now: the next upload sends the file and the new attachment only.
+    const QString added = addAttachment("schedule");
+    ASSERT_TRUE(upload(m_settings.endpoint)) << m_messages.join(u'\n').toStdString();
+    rows = uploads();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].second, QVariant(added));
+    EXPECT_EQ(readBack(rows[1].first, m_fileName), std::make_pair(200, m_fileBytes));
+    EXPECT_EQ(readBack(rows[1].first, added), std::make_pair(200, QByteArray("schedule")));
+    EXPECT_EQ(readBack(rows[1].first, first).first, 404);
+    EXPECT_EQ(readBack(rows[1].first, empty).first, 404);
+}
+
+TEST_F(CallSheetUploadTest, ARefusedPutSendsNoFollowUpAndTellsTheUser) {
+    addAttachment("map");
+    // A grant that has expired already: storage refuses the first PUT.
+    m_settings.grantMinutes = -1;
+    system::setBlobStoreSettings(m_settings);
+    EXPECT_FALSE(upload(m_settings.endpoint));
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].startsWith(QStringLiteral("The call sheet could not be uploaded")))
+        << m_messages[0].toStdString();
+    EXPECT_TRUE(m_messages[0].contains(m_fileName));
+    const auto rows = uploads();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_FALSE(rows[0].second.isValid());  // never recorded
+    EXPECT_EQ(readBack(rows[0].first, m_fileName).first, 404);
+}
+
+TEST_F(CallSheetUploadTest, ARefusedGrantSendsNothingAndTellsTheUser) {
+    system::setBlobStoreSettings({});
+    EXPECT_FALSE(upload(m_settings.endpoint));
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].startsWith(QStringLiteral("The call sheet could not be uploaded")));
+}
+
+TEST_F(CallSheetUploadTest, OneQueryParameterGivesAnAddressEndingInIt) {
+    // Storage refuses a lone parameter (no signature), after the address ends "?" and it.
+    const QString address = CallSheetUploadPlan::blobAddress(m_settings.endpoint, "c1", "file",
+                                                             {QStringLiteral("sv=2019-12-12")});
+    EXPECT_TRUE(address.endsWith(QStringLiteral("/c1/file?sv=2019-12-12")));
+    EXPECT_EQ(BlobEmulator::send("GET", QUrl(address)).first / 100, 4);
+}
+
+}  // namespace
+}  // namespace tarvo::test
