@@ -9,7 +9,11 @@
 #include <QTime>
 
 #include "app/callsheet_output/call_sheet_blob_upload.h"
+#include "app/online/account_client.h"
 #include "app/online/service_transport.h"
+#include "app/shell/application_services.h"
+#include "app/shell/login_window_interface.h"
+#include "app/shell/window_registry.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
@@ -17,6 +21,9 @@
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/tr_schedule_requests.h"
 #include "kestrin/platform/localized_strings.h"
+#include "kestrin/platform/user_defaults.h"
+
+#include <QDialog>
 
 namespace tarvo {
 
@@ -93,6 +100,43 @@ bool CallSheetUpload::start(kestrin::Production& production, ServiceTransport& t
         upload->granted(reply.body);
     });
     return true;
+}
+
+std::function<void(const QString&, const QString&)> CallSheetUpload::applicationHook(
+    ApplicationServices& services, kestrin::Production& production,
+    const QString& stripBoardDayUUID) {
+    return [&services, &production, stripBoardDayUUID](const QString& filePath,
+                                                       const QString& fileName) {
+        std::unique_ptr<QWidget> made(
+            services.windows().instantiate(QString::fromLatin1(kLoginStoryboard),
+                                           QString::fromLatin1(kLoginWindowIdentifier), nullptr));
+        auto* window = qobject_cast<QDialog*>(made.get());
+        auto* login = dynamic_cast<LoginWindowInterface*>(made.get());
+        if (window == nullptr || login == nullptr) {
+            services.showMessage(localized(kTitle),
+                                 localized("Tarvo can't show its log-in window."));
+            return;
+        }
+        login->setVerifyOnly(!services.currentUserTarvoSystemUserUUID().isEmpty());
+        window->setWindowModality(Qt::ApplicationModal);
+        if (window->exec() != LoginWindowInterface::kResultLoggedIn) {
+            return;
+        }
+        Request request{login->enteredLogin(),
+                        login->enteredPassword(),
+                        filePath,
+                        fileName,
+                        stripBoardDayUUID,
+                        QUrl(kestrin::UserDefaults::standard().stringForKey(
+                            QString::fromLatin1(TRBlobStorageSetting)))};
+        made.reset();
+        start(
+            production, services.accountClient().transport(), request,
+            [&services](const QString& title, const QString& message) {
+                services.showMessage(title, message);
+            },
+            nullptr);
+    };
 }
 
 void CallSheetUpload::granted(const QByteArray& replyBody) {

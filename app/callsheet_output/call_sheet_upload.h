@@ -16,6 +16,7 @@
 
 namespace tarvo {
 
+class ApplicationServices;
 class CallSheetBlobUpload;
 class ServiceTransport;
 
@@ -47,6 +48,13 @@ public:
     // false returned, after the message) when the file cannot be read or no request can be built.
     static bool start(kestrin::Production& production, ServiceTransport& transport,
                       const Request& request, ShowMessage showMessage, QObject* parent);
+
+    // The distribution's upload step for the application: the Tarvo System log-in window (only
+    // the password asked when someone is logged in), then `start` with the entered name and
+    // password and the storage address of the user defaults. A cancelled log-in uploads nothing.
+    static std::function<void(const QString& filePath, const QString& fileName)> applicationHook(
+        ApplicationServices& services, kestrin::Production& production,
+        const QString& stripBoardDayUUID);
 
 Q_SIGNALS:
     // The upload is over: every file stored and the service told (`uploaded`), or not.

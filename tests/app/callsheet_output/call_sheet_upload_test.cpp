@@ -7,16 +7,24 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QDialog>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "app/online/account_client.h"
 #include "app/online/in_process_transport.h"
+#include "app/shell/app_controller.h"
+#include "app/shell/login_window_interface.h"
+#include "app/shell/window_registry.h"
 #include "call_sheet_output_fixture.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/notes/attachment_record.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/call_sheet_attachment.h"
+#include "support/app/modal_alert_driver.h"
+#include "support/app/shell_fixture.h"
 #include "support/blob_emulator.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/blob_store_access.h"
@@ -186,6 +194,56 @@ TEST_F(CallSheetUploadTest, OneQueryParameterGivesAnAddressEndingInIt) {
                                                              {QStringLiteral("sv=2019-12-12")});
     EXPECT_TRUE(address.endsWith(QStringLiteral("/c1/file?sv=2019-12-12")));
     EXPECT_EQ(BlobEmulator::send("GET", QUrl(address)).first / 100, 4);
+}
+
+// The log-in window as the application's upload step meets it: answers at once with `result`.
+class AnsweringLogin : public QDialog, public LoginWindowInterface {
+public:
+    explicit AnsweringLogin(int result) : m_result(result) {}
+    int exec() override { return m_result; }
+    void setVerifyOnly(bool verifyOnly) override { verifyOnlyAsked = verifyOnly; }
+    QString enteredLogin() const override { return QStringLiteral("aino"); }
+    QString enteredPassword() const override { return QStringLiteral("secret-aino"); }
+    static inline bool verifyOnlyAsked = false;
+
+private:
+    int m_result;
+};
+
+TEST_F(CallSheetUploadTest, TheApplicationStepLogsInFirstAndACancelUploadsNothing) {
+    ShellFixture shell;
+    shell.app().setTransport(std::make_unique<InProcessTransport>(system::SystemServiceOptions{
+        .databasePath = m_serviceDatabase, .scramblerKey = {}, .latestApplicationVersion = {}}));
+    kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRBlobStorageSetting),
+                                                m_settings.endpoint.toString());
+    const QString storyboard = QString::fromLatin1(kLoginStoryboard);
+    const QString identifier = QString::fromLatin1(kLoginWindowIdentifier);
+    const auto hook = CallSheetUpload::applicationHook(shell.app(), m_fixture.production(), m_day);
+
+    shell.app().windows().registerFactory(storyboard, identifier, [](Document*) {
+        return new AnsweringLogin(LoginWindowInterface::kResultCancelled);
+    });
+    hook(m_filePath, m_fileName);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(uploads().empty());
+    // The shell's user is logged in: only the password is asked.
+    EXPECT_TRUE(AnsweringLogin::verifyOnlyAsked);
+
+    shell.app().windows().registerFactory(storyboard, identifier, [](Document*) {
+        return new AnsweringLogin(LoginWindowInterface::kResultLoggedIn);
+    });
+    ModalAlertDriver alerts;
+    hook(m_filePath, m_fileName);
+    for (int i = 0; i < 300 && alerts.messages().isEmpty(); ++i) {
+        QTest::qWait(50);
+    }
+    ASSERT_EQ(alerts.messages().size(), 1);
+    EXPECT_TRUE(alerts.messages()[0].startsWith(
+        QStringLiteral("The call sheet information has been uploaded")))
+        << alerts.messages()[0].toStdString();
+    ASSERT_EQ(uploads().size(), 1u);
+    EXPECT_TRUE(uploads()[0].second.isValid());
+    shell.app().windows().unregisterFactory(storyboard, identifier);
 }
 
 }  // namespace
