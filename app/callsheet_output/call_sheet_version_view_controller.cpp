@@ -2,6 +2,7 @@
 
 #include "app/callsheet_output/call_sheet_version_view_controller.h"
 
+#include "app/callsheet_output/call_sheet_upload.h"
 #include "app/callsheet_output/call_sheet_version_rules.h"
 #include "app/callsheet_output/report_call_sheet.h"
 #include "app/shell/application_services.h"
@@ -85,6 +86,15 @@ CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicatio
     };
     hooks.distribution.documentsFolder =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return hooks;
+}
+
+CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicationHooks(
+    ApplicationServices& services, kestrin::Production& production,
+    const QString& stripBoardDayUUID) {
+    Hooks hooks = applicationHooks(services);
+    hooks.distribution.startUpload =
+        CallSheetUpload::applicationHook(services, production, stripBoardDayUUID);
     return hooks;
 }
 

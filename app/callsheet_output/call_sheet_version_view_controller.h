@@ -44,6 +44,9 @@ public:
 
     // The hooks of the running application: its alerts, viewer, page set-up and mail program.
     static Hooks applicationHooks(ApplicationServices& services);
+    // The same, with Distribute's upload of the shoot day's call sheet to the Tarvo System.
+    static Hooks applicationHooks(ApplicationServices& services, kestrin::Production& production,
+                                  const QString& stripBoardDayUUID);
 
     CallSheetVersionViewController(kestrin::Production& production,
                                    const kestrin::CallSheetPtr& callSheet, const QString& unitUUID,
