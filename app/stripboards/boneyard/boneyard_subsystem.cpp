@@ -1,6 +1,7 @@
 // The boneyard's hook into the shell: the window of a board's unscheduled strips opens through its
-// route with the board's key, and a strip dropped back on it is taken off the board by that
-// board's open stripboard window (or straight from the file when none is open).
+// route with the board's key and closes with the board's window; a strip dropped back on it is
+// taken off the board by that board's open stripboard window (or straight from the file when none
+// is open).
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
@@ -13,6 +14,7 @@
 #include "kestrin/strips/strip_deletion.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace tarvo {
 
@@ -59,6 +61,16 @@ void registerBoneyard(ShellRegistrar& shell) {
                 }
                 return kestrin::moveStripToUnscheduledFromStripBoardUUID(*production, stripUUID,
                                                                          boardUUID);
+            });
+            // Once it shows its board, the boneyard closes with that board's window.
+            QTimer::singleShot(0, boneyard, [owner, self] {
+                if (!owner || !self || !self->stripBoard()) {
+                    return;
+                }
+                if (StripBoardViewController* window =
+                        stripBoardWindow(*owner, self->stripBoard()->stripBoardUUID())) {
+                    QObject::connect(window, &QObject::destroyed, self, &QWidget::close);
+                }
             });
             return boneyard;
         });

@@ -6,6 +6,7 @@
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/routed_window.h"
+#include "app/stripboard/edit_banner_view_controller.h"
 #include "app/stripboards/styles/banner_list.h"
 
 #include <QPointer>
@@ -18,7 +19,6 @@ class QPushButton;
 namespace tarvo {
 
 class BannerListModel;
-class EditBannerViewController;
 
 class BannersViewController : public QWidget,
                               public RoutedWindow,

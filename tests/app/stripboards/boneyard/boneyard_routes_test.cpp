@@ -1,0 +1,78 @@
+// The shell opens the boneyard and the strip styles views through their routes: one boneyard per
+// board, closed with the board's window, and one strip styles, strip colours and banners window
+// per document.
+
+#include "app/shell/app_controller.h"
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "app/stripboards/boneyard/unscheduled_view_controller.h"
+#include "app/stripboards/strip_board_view_controller.h"
+#include "app/stripboards/styles/banners_view_controller.h"
+#include "app/stripboards/styles/strip_colors_view_controller.h"
+#include "app/stripboards/styles/strip_styles_view_controller.h"
+#include "kestrin/records/strip_board.h"
+#include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+namespace {
+
+template <class W>
+int windowsOf(Document& document) {
+    int found = 0;
+    for (QWidget* window : document.windowControllers()) {
+        found += qobject_cast<W*>(window) != nullptr ? 1 : 0;
+    }
+    return found;
+}
+
+TEST(BoneyardRoutes, OneBoneyardPerBoardClosedWithItsBoardsWindowAndOneEditorEach) {
+    ShellFixture shell;
+    const QString path = shell.makeProductionFile(QStringLiteral("Board.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_TRUE(document);
+    kestrin::StripBoard board;
+    board.setTitle(QStringLiteral("Main"));
+    board.setActiveFlag(1);
+    ASSERT_TRUE(board.insertIntoDatabase(*document->currentProduction(), true));
+
+    WindowRoute stripboard;
+    stripboard.storyboard = QStringLiteral("Stripboard");
+    stripboard.identifier = QStringLiteral("stripBoardWindowController");
+    stripboard.className = QStringLiteral("StripBoardWindowController");
+    stripboard.key = board.key();
+    stripboard.arguments.insert(StripBoardViewController::kStripBoardUUIDArgument, board.key());
+    ASSERT_EQ(document->openWindow(stripboard), RouteResult::Opened);
+    StripBoardViewController* boardWindow = nullptr;
+    for (QWidget* window : document->windowControllers()) {
+        if (auto* found = qobject_cast<StripBoardViewController*>(window)) {
+            boardWindow = found;
+        }
+    }
+    ASSERT_TRUE(boardWindow);
+    const WindowRoute boneyard = boardWindow->scheduleViewController()->boneyardRoute();
+    EXPECT_EQ(document->openWindow(boneyard), RouteResult::Opened);
+    EXPECT_EQ(document->openWindow(boneyard), RouteResult::Reused);
+    EXPECT_EQ(windowsOf<UnscheduledViewController>(*document), 1);
+
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_TRUE(document->performCommand(QStringLiteral("stripStylesMenuClicked")));
+        EXPECT_TRUE(document->performCommand(QStringLiteral("stripColorsMenuClicked")));
+        EXPECT_TRUE(document->performCommand(QStringLiteral("projectBanners")));
+    }
+    EXPECT_EQ(windowsOf<StripStylesViewController>(*document), 1);
+    EXPECT_EQ(windowsOf<StripColorsViewController>(*document), 1);
+    EXPECT_EQ(windowsOf<BannersViewController>(*document), 1);
+
+    // Once shown, the boneyard follows its board's window out.
+    waitFor([] { return false; }, 50);
+    boardWindow->close();
+    EXPECT_TRUE(waitFor([&] { return windowsOf<UnscheduledViewController>(*document) == 0; }));
+}
+
+}  // namespace
+}  // namespace tarvo::test
