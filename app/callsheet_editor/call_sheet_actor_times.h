@@ -77,6 +77,12 @@ public:
         return m_pickups.list();
     }
     const kestrin::ActorPtr& actor() const { return m_actor; }
+    kestrin::Production& production() const { return m_production; }
+    // The time whose text an empty time's picker starts from: the one before it in the day, from
+    // the actual hair and make-up time on; -1 for a time that starts only from its own text.
+    static int pickerPredecessor(Time time) {
+        return int(time) > int(Time::HairMakeupActual) ? int(time) - 1 : -1;
+    }
     bool castAsExtra() const;
     bool hasStandIn() const;
     // File owner or paperwork PA of the board's unit: bumps and every field.

@@ -2,6 +2,7 @@
 // problem the core finds and shows it beside the control concerned.
 
 #include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
+#include "app/callsheet_editor/call_sheet_actor_pickers.h"
 
 #include "app/callsheet_editor/call_sheet_pane.h"
 #include "app/callsheet_editor/call_sheet_segue_registry.h"
@@ -33,7 +34,8 @@ CallSheetCastActorViewController::CallSheetCastActorViewController(
     QWidget* parent)
     : QWidget(parent),
       m_production(production),
-      m_times(std::make_unique<CallSheetActorTimes>(production, scheduledActor)) {
+      m_times(std::make_unique<CallSheetActorTimes>(production, scheduledActor)),
+      m_pickers(new CallSheetActorPickers(*m_times, this)) {
     setObjectName(QStringLiteral("CallSheetCastActorViewController"));
     auto* layout = new QVBoxLayout(this);
     m_lblHeading = new QLabel(this);
@@ -93,6 +95,16 @@ CallSheetCastActorViewController::CallSheetCastActorViewController(
     m_tfPayHours = text(tr("Paid Hours"), 16, 3);
     m_tfNotes = text(tr("Notes"), 17, 0);
     m_tfProductionNotes = text(tr("Production Notes"), 17, 3);
+    m_tfContractSignedDate = text(tr("Contract Signed"), 18, 0);
+    m_tfContractSignedDate->setReadOnly(true);
+    m_cmdPickDate = new QPushButton(tr("Pick"), this);
+    grid->addWidget(m_cmdPickDate, 18, 2);
+    connect(m_cmdPickDate, &QPushButton::clicked, this,
+            [this] { m_pickers->selectDate(m_tfContractSignedDate); });
+    connect(m_pickers, &CallSheetActorPickers::dateSelected, this,
+            [this](const QString& stored) { m_contractSignedDate = stored; });
+    connect(m_pickers, &CallSheetActorPickers::bumpsChanged, this,
+            &CallSheetCastActorViewController::reloadBumps);
     connect(m_tfPayRate, &QLineEdit::editingFinished, this, [this] {
         m_tfPayRate->setText(kestrin::currencyStringFromFloat(
             kestrin::floatValueFromCurrencyString(m_tfPayRate->text())));
@@ -116,6 +128,13 @@ CallSheetCastActorViewController::CallSheetCastActorViewController(
     connect(saveButton, &QPushButton::clicked, this, &CallSheetCastActorViewController::save);
     connect(m_cmdDeleteBump, &QPushButton::clicked, this,
             &CallSheetCastActorViewController::deleteBump);
+    connect(m_cmdAddBump, &QPushButton::clicked, this,
+            [this] { m_pickers->selectBumps(m_cmdAddBump); });
+    connect(m_tvBumps, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (auto* cell = qobject_cast<CallSheetExtraBumpCellView*>(m_tvBumps->itemWidget(item))) {
+            callSheetExtraBumpCellWantsToEditBump(cell);
+        }
+    });
     connect(m_tvBumps, &QListWidget::currentRowChanged, this, [this](int row) {
         m_cmdDeleteBump->setVisible(m_times->canChangeBumps() && row >= 0);
     });
@@ -123,6 +142,7 @@ CallSheetCastActorViewController::CallSheetCastActorViewController(
 }
 
 CallSheetCastActorViewController::~CallSheetCastActorViewController() {
+    m_pickers->close();
     closePopover();
 }
 
@@ -132,6 +152,10 @@ QLineEdit* CallSheetCastActorViewController::addTime(QGridLayout* grid, int row,
     auto* field = new QLineEdit(this);
     field->setProperty("tag", 1);
     grid->addWidget(field, row, column + 1);
+    auto* picker = new QPushButton(tr("Select"), this);
+    grid->addWidget(picker, row, column + 2);
+    m_timeButtons.insert(field, picker);
+    connect(picker, &QPushButton::clicked, this, [this, field] { selectTime(field); });
     connect(field, &QLineEdit::editingFinished, this, [this, field] {
         if (m_popover || field->isReadOnly()) {
             return;
@@ -175,12 +199,18 @@ void CallSheetCastActorViewController::fill() {
     m_tfNotes->setText(form.notes);
     m_tfProductionNotes->setText(form.productionNotes);
     m_contractSignedDate = form.contractSignedDate;
+    m_pickers->setSelectedDate(m_contractSignedDate);
+    m_tfContractSignedDate->setText(CallSheetActorPickers::shownDate(m_contractSignedDate));
     if (m_times->castAsExtra()) {
         m_cmbActorPU->setEnabled(false);
         m_cmbStandInPU->hide();
         m_tfStandInTime->hide();
         m_timeFields[size_t(Time::HairMakeup)]->hide();
         m_timeFields[size_t(Time::Ready)]->hide();
+        for (QLineEdit* field : {m_tfStandInTime, m_timeFields[size_t(Time::HairMakeup)],
+                                 m_timeFields[size_t(Time::Ready)]}) {
+            m_timeButtons.value(field)->hide();
+        }
     }
     if (!m_times->hasStandIn()) {
         m_cmbStandInPU->setEnabled(false);
@@ -190,6 +220,10 @@ void CallSheetCastActorViewController::fill() {
     m_cmdAddBump->setVisible(mayChange);
     m_cmdDeleteBump->hide();
     if (!mayChange) {
+        m_cmdPickDate->hide();
+        for (QPushButton* picker : std::as_const(m_timeButtons)) {
+            picker->hide();
+        }
         for (QLineEdit* field : findChildren<QLineEdit*>()) {
             field->setReadOnly(true);
         }
@@ -201,15 +235,7 @@ void CallSheetCastActorViewController::fill() {
 }
 
 void CallSheetCastActorViewController::reloadBumps() {
-    m_tvBumps->clear();
-    for (const auto& entry : m_times->bumps()) {
-        auto* item = new QListWidgetItem(m_tvBumps);
-        auto* cell = new CallSheetExtraBumpCellView(m_production, m_tvBumps);
-        cell->setDelegate(this);
-        cell->setEntityBump(entry);
-        item->setSizeHint(cell->sizeHint());
-        m_tvBumps->setItemWidget(item, cell);
-    }
+    CallSheetActorPickers::fillBumpList(m_tvBumps, *m_times, this);
 }
 
 CallSheetActorTimes::Form CallSheetCastActorViewController::form() const {
@@ -330,8 +356,20 @@ void CallSheetCastActorViewController::selectTimeViewSelectedTimeForTextField(
 
 void CallSheetCastActorViewController::callSheetExtraBumpCellWantsToEditBump(
     CallSheetExtraBumpCellView* cell) {
-    Q_UNUSED(cell);
-    // The amount sheet belongs to the list editors; until it is there the row's amount stays.
+    closePopover();
+    m_pickers->editBumpAmount(cell->entityBump(), cell);
+}
+
+void CallSheetCastActorViewController::selectTime(QLineEdit* field) {
+    closePopover();
+    const QLineEdit* previous = nullptr;
+    for (int index = 0; index < CallSheetActorTimes::kTimeCount; ++index) {
+        const int before = CallSheetActorTimes::pickerPredecessor(Time(index));
+        if (m_timeFields[size_t(index)] == field && before >= 0) {
+            previous = m_timeFields[size_t(before)];
+        }
+    }
+    m_pickers->selectTime(field, previous);
 }
 
 namespace {

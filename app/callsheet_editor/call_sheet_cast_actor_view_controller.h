@@ -10,6 +10,7 @@
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -23,6 +24,8 @@ class QListWidget;
 class QPushButton;
 
 namespace tarvo {
+
+class CallSheetActorPickers;
 
 class CallSheetCastActorViewController;
 
@@ -62,6 +65,8 @@ public:
                                                 QLineEdit* textField) override;
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     void callSheetExtraBumpCellWantsToEditBump(CallSheetExtraBumpCellView* cell) override;
+    // Opens the time picker of a time field, at the time before it in the day when it is empty.
+    void selectTime(QLineEdit* field);
 
     QLineEdit* timeField(CallSheetActorTimes::Time time) const {
         return m_timeFields[size_t(time)];
@@ -70,6 +75,10 @@ public:
     QComboBox* cmbActorPU() const { return m_cmbActorPU; }
     QListWidget* tvBumps() const { return m_tvBumps; }
     QPushButton* cmdAddBump() const { return m_cmdAddBump; }
+    QPushButton* cmdPickDate() const { return m_cmdPickDate; }
+    QLineEdit* tfContractSignedDate() const { return m_tfContractSignedDate; }
+    QPushButton* timeButton(QLineEdit* field) const { return m_timeButtons.value(field); }
+    CallSheetActorPickers* pickers() const { return m_pickers; }
     Popover* popover() const { return m_popover; }
 
 private:
@@ -83,6 +92,10 @@ private:
 
     kestrin::Production& m_production;
     std::unique_ptr<CallSheetActorTimes> m_times;
+    CallSheetActorPickers* m_pickers = nullptr;
+    QHash<QLineEdit*, QPushButton*> m_timeButtons;
+    QLineEdit* m_tfContractSignedDate = nullptr;
+    QPushButton* m_cmdPickDate = nullptr;
     CallSheetCastActorViewDelegate* m_delegate = nullptr;
     QLabel* m_lblHeading = nullptr;
     QLineEdit* m_tfPayRate = nullptr;

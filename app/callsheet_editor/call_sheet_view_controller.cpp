@@ -4,6 +4,7 @@
 
 #include "app/callsheet_editor/call_sheet_view_controller.h"
 
+#include "app/callsheet_editor/call_sheet_additional_crew.h"
 #include "app/callsheet_editor/call_sheet_pane_registry.h"
 #include "app/callsheet_editor/call_sheet_segue_registry.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
@@ -19,6 +20,9 @@
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/department_participant_title.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -518,23 +522,14 @@ void CallSheetViewController::showNotAvailable(const QString& identifier) {
     m_document->openWindow(route);
 }
 
-bool CallSheetViewController::versionEditorAvailable() {
-    if (m_document &&
-        m_document->services().windows().contains(kStoryboard, kVersionEditorIdentifier)) {
-        return true;
-    }
-    showNotAvailable(kVersionEditorIdentifier);
-    return false;
-}
-
 void CallSheetViewController::addVersion() {
     const kestrin::StripBoardDayPtr day = m_state.day();
-    if (!day || !m_state.canManageCallSheet()) {
+    if (!day || !m_state.canManageCallSheet() || versionSheetOpen()) {
         return;
     }
     // The version exists in the file only while its editor is open; without one nothing is
     // inserted.
-    if (!versionEditorAvailable()) {
+    if (!m_document && !m_hasVersionSheetHooks) {
         return;
     }
     const kestrin::CallSheetPtr callSheet =
@@ -544,33 +539,87 @@ void CallSheetViewController::addVersion() {
     }
     m_versionsModel->rowInserted(int(m_state.callSheets().size()) - 1);
     refreshVersionRows();
-    openVersionEditor(*callSheet, true, qint64(m_state.callSheets().size()));
+    openVersionEditor(callSheet, true, qint64(m_state.callSheets().size()));
 }
 
-void CallSheetViewController::openVersionEditor(const kestrin::CallSheet& callSheet, bool addingNew,
-                                                qint64 numberInList) {
-    WindowRoute route;
-    route.storyboard = kStoryboard;
-    route.identifier = kVersionEditorIdentifier;
-    route.className = QStringLiteral("CallSheetVersionViewController");
-    route.key = callSheet.callSheetUUID();
-    route.arguments = {{QStringLiteral("callSheetUUID"), callSheet.callSheetUUID()},
-                       {QStringLiteral("addingNew"), addingNew},
-                       {QStringLiteral("stripBoardUUID"), m_state.day()->stripBoardUUID()},
-                       {QStringLiteral("callSheetTitle"), m_lblHeading->text()},
-                       {QStringLiteral("numberInList"), numberInList}};
-    m_document->openWindow(route);
+bool CallSheetViewController::versionSheetOpen() const {
+    return m_versionSheet && m_versionSheet->isVisible();
+}
+
+bool CallSheetViewController::openVersionEditor(const kestrin::CallSheetPtr& callSheet,
+                                                bool addingNew, qint64 numberInList) {
+    if (!m_document && !m_hasVersionSheetHooks) {
+        return false;
+    }
+    CallSheetVersionViewController::Hooks hooks =
+        m_hasVersionSheetHooks
+            ? m_versionSheetHooks
+            : CallSheetVersionViewController::applicationHooks(m_document->services());
+    m_versionSheet = new CallSheetVersionViewController(m_production, callSheet, unitUUID(),
+                                                        m_lblHeading->text(), addingNew,
+                                                        numberInList, std::move(hooks));
+    connect(m_versionSheet, &CallSheetVersionViewController::callSheetVersionViewWantsToBeDone,
+            this, [this] { refreshVersionRows(); });
+    if (addingNew) {
+        connect(m_versionSheet,
+                &CallSheetVersionViewController::callSheetVersionViewWantsToCancelAddingVersion,
+                this, &CallSheetViewController::versionEditorCancelledAdding);
+    }
+    m_versionSheet->presentAsSheet(this);
+    return true;
+}
+
+void CallSheetViewController::versionEditorCancelledAdding(const kestrin::CallSheetPtr& callSheet) {
+    const int row =
+        CallSheetVersions::cancelNewVersion(m_production, m_state.callSheets(), callSheet);
+    if (row >= 0) {
+        m_versionsModel->rowRemoved(row);
+        refreshVersionRows();
+    }
+    configureCallSheetButtons();
 }
 
 void CallSheetViewController::editVersion(int row) {
     const kestrin::CallSheetPtr callSheet = m_versionsModel->callSheetAt(row);
-    if (!callSheet || !m_state.day()) {
+    if (!callSheet || !m_state.day() || versionSheetOpen()) {
         return;
     }
-    if (!versionEditorAvailable()) {
+    openVersionEditor(callSheet, false, qint64(row) + 1);
+}
+
+void CallSheetViewController::callSheetParticipantsWantsToAddParticipants(
+    const QString& departmentParticipantTitleUUID, const QString& scheduledDepartmentUUID) {
+    const kestrin::StripBoardDayPtr day = m_state.day();
+    const auto title = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
+        m_production, departmentParticipantTitleUUID);
+    if (!day || !title || (m_additionalCrewPicker && m_additionalCrewPicker->isVisible())) {
         return;
     }
-    openVersionEditor(*callSheet, false, qint64(row) + 1);
+    const auto department =
+        kestrin::getRecordForUUID<kestrin::Department>(m_production, title->departmentUUID());
+    kestrin::MasterData* masterData =
+        m_masterData ? m_masterData : (m_document ? m_document->services().masterData() : nullptr);
+    auto* picker = new UnitSelectParticipantsViewController(
+        m_production, masterData, unitUUID(), title->departmentUUID(), nullptr, title);
+    picker->setWindowTitle(CallSheetAdditionalCrew::unitTitle(
+        department ? department->title() : QString(), title->title()));
+    picker->setAddPicked(
+        [this, masterData, day, scheduledDepartmentUUID,
+         departmentParticipantTitleUUID](const std::vector<SelectParticipantForUnitPtr>& rows) {
+            const CallSheetAdditionalCrewWrites writes = CallSheetAdditionalCrew::addPicked(
+                m_production, masterData, *day, scheduledDepartmentUUID,
+                departmentParticipantTitleUUID, rows);
+            if (writes.written) {
+                m_addedAdditionalCrew = writes.created;
+            }
+            return writes.written;
+        });
+    picker->setFinished([picker](bool saved) {
+        Q_UNUSED(saved);
+        SheetHost::dismissSheet(picker);
+    });
+    m_additionalCrewPicker = picker;
+    SheetHost::presentAsSheet(picker, this);
 }
 
 void CallSheetViewController::deleteVersion() {

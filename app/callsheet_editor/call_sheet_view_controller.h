@@ -10,8 +10,10 @@
 #include "app/callsheet_editor/call_sheet_notify.h"
 #include "app/callsheet_editor/call_sheet_pane.h"
 #include "app/callsheet_editor/call_sheet_version_cell_view.h"
+#include "app/callsheet_output/call_sheet_version_view_controller.h"
 #include "app/callsheet_panels/cast_crew_view_controller.h"
 #include "app/callsheet_panels/copy_call_sheet_day_view_controller.h"
+#include "app/crew_views/unit_select_participants_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
@@ -42,10 +44,8 @@ class CallSheetViewController : public QWidget,
     Q_OBJECT
 
 public:
-    // Storyboard and identifiers of the editors the window itself opens.
+    // Storyboard of the editors the window itself opens.
     static inline const QString kStoryboard = QStringLiteral("CallSheet");
-    static inline const QString kVersionEditorIdentifier =
-        QStringLiteral("callSheetVersionViewController");
 
     // The production outlives the window; `document` may be null (tests).
     CallSheetViewController(kestrin::Production& production, Document* document,
@@ -95,6 +95,13 @@ public:
     void callSheetVersionCellWantsToEditVersion(CallSheetVersionCellView* cell) override;
     // The row widget of a version, or null.
     CallSheetVersionCellView* versionCell(int row) const;
+    // The version sheet's alerts, viewer and printing; the application's when not set (tests).
+    void setVersionSheetHooks(CallSheetVersionViewController::Hooks hooks) {
+        m_versionSheetHooks = std::move(hooks);
+        m_hasVersionSheetHooks = true;
+    }
+    // The open version sheet, or null.
+    CallSheetVersionViewController* versionSheet() const { return m_versionSheet; }
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     // --- notifications ----------------------------------------------------------------------
@@ -113,6 +120,21 @@ public:
     void setSendNotification(std::function<void(const NotificationRequest&)> sendNotification) {
         m_sendNotification = std::move(sendNotification);
     }
+
+    // --- additional crew --------------------------------------------------------------------
+    // Opens the crew picker in additional-crew mode for a department's title on the day; its
+    // Save puts the picked people under the title.
+    void callSheetParticipantsWantsToAddParticipants(const QString& departmentParticipantTitleUUID,
+                                                     const QString& scheduledDepartmentUUID);
+    UnitSelectParticipantsViewController* additionalCrewPicker() const {
+        return m_additionalCrewPicker;
+    }
+    // The rows the last additional-crew Save made, in pick order.
+    const std::vector<kestrin::ScheduledDepartmentParticipantPtr>& addedAdditionalCrew() const {
+        return m_addedAdditionalCrew;
+    }
+    // Where saved participants come from; the application's when not set (tests).
+    void setMasterData(kestrin::MasterData* masterData) { m_masterData = masterData; }
 
     // --- copy from the day before ------------------------------------------------------------
     // Opens the choice sheet; without a day before the user is told and nothing opens.
@@ -156,10 +178,12 @@ private:
     void showMessage(const QString& title, const QString& message, QWidget* anchor);
     void openSendNotification(const NotificationRequest& request);
     QString unitUUID() const;
-    // Whether the version editor is part of the program; says "Not Available Yet" when not.
-    bool versionEditorAvailable();
-    void openVersionEditor(const kestrin::CallSheet& callSheet, bool addingNew,
+    // Shows the version sheet over the window; false when there is nothing to give it hooks.
+    bool openVersionEditor(const kestrin::CallSheetPtr& callSheet, bool addingNew,
                            qint64 numberInList);
+    // A sheet dismissed but not yet deleted no longer counts.
+    bool versionSheetOpen() const;
+    void versionEditorCancelledAdding(const kestrin::CallSheetPtr& callSheet);
     int selectedVersionRow() const;
     // Gives every version row its cell after the list changed.
     void refreshVersionRows();
@@ -188,6 +212,12 @@ private:
     QPointer<CastCrewViewController> m_container;
     QPointer<CallSheetPane> m_notesPane;
     QPointer<CopyFromCallSheetDayViewController> m_copySheet;
+    QPointer<CallSheetVersionViewController> m_versionSheet;
+    QPointer<UnitSelectParticipantsViewController> m_additionalCrewPicker;
+    std::vector<kestrin::ScheduledDepartmentParticipantPtr> m_addedAdditionalCrew;
+    kestrin::MasterData* m_masterData = nullptr;
+    CallSheetVersionViewController::Hooks m_versionSheetHooks;
+    bool m_hasVersionSheetHooks = false;
     std::function<void(const NotificationRequest&)> m_sendNotification;
 };
 

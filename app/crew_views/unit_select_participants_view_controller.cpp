@@ -16,11 +16,13 @@ namespace tarvo {
 
 UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     kestrin::Production& production, kestrin::MasterData* masterData, const QString& unitUUID,
-    const QString& defaultDepartmentUUID, QWidget* parent)
+    const QString& defaultDepartmentUUID, QWidget* parent,
+    kestrin::DepartmentParticipantTitlePtr additionalCrewTitle)
     : QWidget(parent),
       m_production(production),
       m_masterData(masterData),
-      m_selection(production, masterData, unitUUID, defaultDepartmentUUID) {
+      m_selection(production, masterData, unitUUID, defaultDepartmentUUID,
+                  std::move(additionalCrewTitle)) {
     setObjectName(QStringLiteral("UnitSelectParticipantsViewController"));
     setWindowTitle(tr("Select Crew"));
     m_search = new QLineEdit(this);
@@ -70,6 +72,17 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
 UnitSelectParticipantsViewController::~UnitSelectParticipantsViewController() = default;
 
 void UnitSelectParticipantsViewController::save() {
+    if (m_selection.selectingForAdditionalCrew()) {
+        if (m_addPicked && !m_addPicked(m_selection.participants())) {
+            m_problem->setText(tr("The crew could not be added."));
+            return;
+        }
+        m_problem->clear();
+        if (m_finished) {
+            m_finished(true);
+        }
+        return;
+    }
     if (const auto problem = m_selection.validate()) {
         m_problem->setText(problem->message);
         m_table->selectRow(problem->row);

@@ -1,6 +1,7 @@
 // The crew selection sheet: the production's people (and, with the lock open, the saved
 // participants) to pick for a unit with their department, title, roles and strips, the name
-// search, and Save, which checks the picks and adds them to the unit in one transaction.
+// search, and Save, which checks the picks and adds them to the unit in one transaction. In
+// additional-crew mode Save makes no checks and hands the rows to its opener instead.
 
 #pragma once
 
@@ -24,10 +25,10 @@ class UnitSelectParticipantsViewController : public QWidget {
     Q_OBJECT
 
 public:
-    UnitSelectParticipantsViewController(kestrin::Production& production,
-                                         kestrin::MasterData* masterData, const QString& unitUUID,
-                                         const QString& defaultDepartmentUUID,
-                                         QWidget* parent = nullptr);
+    UnitSelectParticipantsViewController(
+        kestrin::Production& production, kestrin::MasterData* masterData, const QString& unitUUID,
+        const QString& defaultDepartmentUUID, QWidget* parent = nullptr,
+        kestrin::DepartmentParticipantTitlePtr additionalCrewTitle = nullptr);
     ~UnitSelectParticipantsViewController() override;
 
     UnitCrewSelection& selection() { return m_selection; }
@@ -37,6 +38,9 @@ public:
     QPushButton* cmdSave() const { return m_cmdSave; }
     // Called once the picks were written (true) or the sheet was cancelled.
     void setFinished(std::function<void(bool saved)> finished) { m_finished = std::move(finished); }
+    // Additional-crew mode: what Save does with the rows; false when nothing could be written.
+    using AddPicked = std::function<bool(const std::vector<SelectParticipantForUnitPtr>& rows)>;
+    void setAddPicked(AddPicked addPicked) { m_addPicked = std::move(addPicked); }
     void save();
 
 private:
@@ -50,6 +54,7 @@ private:
     QLabel* m_problem = nullptr;
     QPushButton* m_cmdSave = nullptr;
     std::function<void(bool)> m_finished;
+    AddPicked m_addPicked;
 };
 
 }  // namespace tarvo

@@ -3,6 +3,8 @@
 // passed over, and a failed write keeps nothing.
 
 #include "app/callsheet_editor/call_sheet_additional_crew.h"
+#include "app/callsheet_editor/call_sheet_view_controller.h"
+#include "app/crew_views/unit_select_participants_view_controller.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -10,6 +12,7 @@
 #include "kestrin/records/participant.h"
 
 #include <gtest/gtest.h>
+#include <QPushButton>
 
 namespace tarvo {
 namespace {
@@ -99,6 +102,32 @@ TEST(CallSheetAdditionalCrewTest, AFailedWriteKeepsNothingAndReportsNoRow) {
     EXPECT_TRUE(writes.created.empty());
     EXPECT_EQ(fixture.rows(), 0);
     EXPECT_EQ(fixture.file().queryInteger("SELECT COUNT(*) FROM tblScheduledParticipant"), 0);
+}
+
+TEST(CallSheetAdditionalCrewTest, TheWindowsPickerInAdditionalCrewModeSavesThePickedPeople) {
+    CrewFixture fixture;
+    fixture.file().execute(
+        "INSERT INTO tblDepartmentParticipantTitle (DepartmentParticipantTitleUUID, "
+        "DepartmentUUID, Title) VALUES ('rigging', 'elec', 'Rigging Electric')");
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(fixture.day);
+    window.callSheetParticipantsWantsToAddParticipants(QStringLiteral("rigging"),
+                                                       QStringLiteral("sd-elec"));
+    UnitSelectParticipantsViewController* picker = window.additionalCrewPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->selection().selectingForAdditionalCrew());
+    EXPECT_EQ(picker->windowTitle(), QStringLiteral("Electric - Rigging Electric"));
+    for (const auto& entry : picker->selection().participants()) {
+        const QString key = entry->participantUUID();
+        entry->selected = key == QLatin1String("ann") || key == QLatin1String("bo");
+    }
+    // No department, title or role checks in this mode: the rows go to the call sheet as picked.
+    picker->cmdSave()->click();
+    EXPECT_EQ(fixture.rows(), 2);
+    ASSERT_EQ(window.addedAdditionalCrew().size(), 2u);
+    EXPECT_EQ(window.addedAdditionalCrew()[0]->departmentParticipantTitleUUID(),
+              QStringLiteral("rigging"));
+    EXPECT_FALSE(picker->isVisible());
 }
 
 }  // namespace

@@ -393,7 +393,7 @@ TEST(CallSheetVersionsWindowTest, VersionsListOldestFirstAndTheDeleteQuestionKee
                       "SELECT COUNT(DISTINCT DeleteGroupUUID) FROM tblDataChangeLog WHERE "
                       "ChangeType = 'D' AND DeleteGroupUUID <> ''"),
                   1);
-        // Without a version editor, add inserts nothing.
+        // Without the application or hooks for the version sheet, add inserts nothing.
         window.addVersion();
         EXPECT_EQ(window.versionsModel().rowCount(), 1);
     }
@@ -427,6 +427,39 @@ TEST(CallSheetVersionsWindowTest, ANewVersionTakesTheColourOfItsPlaceAndCancelTa
     EXPECT_EQ(
         fixture.file().queryInteger("SELECT COUNT(*) FROM tblCallSheet WHERE DeletedFlag = 0"), 3);
     kestrin::releaseRecords(fixture.production(), list, false);
+    kestrin::UserDefaults::setPathOverride(QString());
+}
+
+TEST(CallSheetVersionsWindowTest, AddOpensTheVersionSheetAndCancelTakesTheNewVersionBack) {
+    test::TempFolder folder;
+    kestrin::UserDefaults::setPathOverride(folder.filePath(QStringLiteral("defaults.ini")));
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    const QString kept = fixture.addVersion(day->key(), QStringLiteral("03/04/2025 07:30:00"));
+    {
+        CallSheetViewController window(fixture.production(), nullptr);
+        window.setVersionSheetHooks({});
+        window.setStripBoardDay(day);
+        window.addVersion();
+        ASSERT_EQ(window.versionsModel().rowCount(), 2);
+        ASSERT_NE(window.versionSheet(), nullptr);
+        EXPECT_TRUE(window.versionSheet()->cancelButton()->isVisibleTo(window.versionSheet()));
+        EXPECT_EQ(
+            fixture.file().queryInteger("SELECT COUNT(*) FROM tblCallSheet WHERE DeletedFlag = 0"),
+            2);
+        window.versionSheet()->cancelButton()->click();
+        ASSERT_EQ(window.versionsModel().rowCount(), 1);
+        EXPECT_EQ(window.versionsModel().callSheetAt(0)->key(), kept);
+        EXPECT_EQ(
+            fixture.file().queryInteger("SELECT COUNT(*) FROM tblCallSheet WHERE DeletedFlag = 0"),
+            1);
+        // Editing an existing version opens the sheet without a cancel that deletes it.
+        window.editVersion(0);
+        ASSERT_NE(window.versionSheet(), nullptr);
+        EXPECT_FALSE(window.versionSheet()->cancelButton()->isVisibleTo(window.versionSheet()));
+    }
+    EXPECT_EQ(
+        fixture.file().queryInteger("SELECT COUNT(*) FROM tblCallSheet WHERE DeletedFlag = 0"), 1);
     kestrin::UserDefaults::setPathOverride(QString());
 }
 

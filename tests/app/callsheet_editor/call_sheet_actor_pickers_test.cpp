@@ -1,0 +1,161 @@
+// The pickers of the actor times editors: where an empty time's picker starts, the bump picker
+// adding bumps, the amount sheet reading a fixed amount as currency, the contract date carried
+// to Save, and the extra editor's add and delete bump buttons.
+
+#include "app/callsheet_editor/call_sheet_actor_pickers.h"
+#include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
+#include "app/callsheet_editor/call_sheet_extra_actor_view_controller.h"
+#include "app/callsheet_editor/call_sheet_extra_bump_cell_view.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/select_time_view_controller.h"
+#include "brannock/views/select_date_view_controller.h"
+#include "call_sheet_editor_fixture.h"
+#include "kestrin/cast/actor_record.h"
+#include "kestrin/core/repository.h"
+#include "support/locale_guard.h"
+
+#include <gtest/gtest.h>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimeEdit>
+
+namespace tarvo {
+namespace {
+
+using Time = CallSheetActorTimes::Time;
+
+template <typename T>
+T* contentOf(CallSheetActorPickers* pickers) {
+    return pickers->popover() ? qobject_cast<T*>(pickers->popover()->contentWidget()) : nullptr;
+}
+
+// Picks every bump the open bump picker lists.
+void pickAllBumps(CallSheetActorPickers* pickers) {
+    auto* picker = contentOf<SelectBumpsViewController>(pickers);
+    ASSERT_NE(picker, nullptr);
+    QAbstractItemModel* model = picker->tvBumps()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        picker->tvBumps()->selectionModel()->select(model->index(row, 0),
+                                                    QItemSelectionModel::Select);
+    }
+    picker->select();
+}
+
+TEST(CallSheetActorPickersTest, AnEmptyTimesPickerStartsFromTheTimeBeforeItInTheDay) {
+    EXPECT_EQ(CallSheetActorTimes::pickerPredecessor(Time::OnSet), int(Time::ArriveOnLocation));
+    EXPECT_EQ(CallSheetActorTimes::pickerPredecessor(Time::LeaveForLocation),
+              int(Time::HairMakeupActual));
+    EXPECT_EQ(CallSheetActorTimes::pickerPredecessor(Time::HairMakeupActual), -1);
+    EXPECT_EQ(CallSheetActorTimes::pickerPredecessor(Time::Ready), -1);
+    QLineEdit own(QStringLiteral("9:00 AM"));
+    QLineEdit empty;
+    QLineEdit before(QStringLiteral("7:30 AM"));
+    EXPECT_EQ(CallSheetActorPickers::pickerStartText(&own, &before), QStringLiteral("9:00 AM"));
+    EXPECT_EQ(CallSheetActorPickers::pickerStartText(&empty, &before), QStringLiteral("7:30 AM"));
+    EXPECT_EQ(CallSheetActorPickers::pickerStartText(&empty, nullptr), QString());
+}
+
+class CallSheetActorEditorPickersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        day = fixture.addDay(1, 1);
+        fixture.file().execute("INSERT INTO tblActor (ActorUUID, FirstName) VALUES ('ann', 'Ann')");
+        fixture.file().execute(
+            "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+            "ShootDayActorType) VALUES ('sa', ?, 'ann', 1)",
+            {day->key()});
+        fixture.file().execute(
+            "INSERT INTO tblBump (BumpUUID, Title, BumpType, BumpAmount, SortOrder) VALUES "
+            "('night', 'Night', 2, 10, 1), ('car', 'Car', 3, 20, 2)");
+        scheduled = kestrin::getRecordForUUID<kestrin::ScheduledActor>(fixture.production(),
+                                                                       QStringLiteral("sa"));
+    }
+
+    test::LocaleGuard locale{"en_US"};
+    test::CallSheetEditorFixture fixture;
+    kestrin::StripBoardDayPtr day;
+    kestrin::ScheduledActorPtr scheduled;
+};
+
+TEST_F(CallSheetActorEditorPickersTest, CastEditorPicksTimesBumpsAmountsAndTheContractDate) {
+    QWidget window;
+    auto* editor = new CallSheetCastActorViewController(fixture.production(), scheduled, &window);
+    window.resize(900, 800);
+    window.show();
+
+    editor->timeField(Time::ArriveOnLocation)->setText(QStringLiteral("7:30 AM"));
+    editor->timeButton(editor->timeField(Time::OnSet))->click();
+    auto* timePicker = contentOf<SelectTimeViewController>(editor->pickers());
+    ASSERT_NE(timePicker, nullptr);
+    EXPECT_EQ(timePicker->dpDatePicker()->time(), QTime(7, 30));
+
+    editor->cmdAddBump()->click();
+    pickAllBumps(editor->pickers());
+    ASSERT_EQ(editor->tvBumps()->count(), 2);
+    EXPECT_EQ(editor->pickers()->popover(), nullptr);
+
+    // The fixed-amount bump's amount typed as currency.
+    auto* carCell = qobject_cast<CallSheetExtraBumpCellView*>(
+        editor->tvBumps()->itemWidget(editor->tvBumps()->item(1)));
+    ASSERT_NE(carCell, nullptr);
+    ASSERT_EQ(carCell->entityBump()->bumpUUID(), QStringLiteral("car"));
+    carCell->editBump();
+    auto* amount = contentOf<BumpAmountViewController>(editor->pickers());
+    ASSERT_NE(amount, nullptr);
+    amount->tfAmount()->setText(QStringLiteral("$50.00"));
+    amount->save();
+    EXPECT_FLOAT_EQ(editor->times().bumps()[1]->amount(), 50.0f);
+
+    editor->cmdPickDate()->click();
+    auto* datePicker = contentOf<brannock::SelectDateViewController>(editor->pickers());
+    ASSERT_NE(datePicker, nullptr);
+    editor->pickers()->selectDateViewWantsToSelectDate(datePicker,
+                                                       QDateTime(QDate(2025, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(editor->tfContractSignedDate()->text(), QStringLiteral("3/5/25"));
+    editor->save();
+    EXPECT_EQ(editor->times().actor()->contractSignedDate(), QStringLiteral("03/05/2025"));
+    EXPECT_EQ(fixture.file().queryText("SELECT ContractSignedDate FROM tblActor"),
+              QStringLiteral("2025-03-05 00:00:00"));
+    EXPECT_EQ(fixture.file().queryInteger(
+                  "SELECT COUNT(*) FROM tblEntityBump WHERE EntityUUID = 'sa' AND DeletedFlag = 0"),
+              2);
+}
+
+TEST_F(CallSheetActorEditorPickersTest, ExtraEditorAddsBumpsAndDeletesTheOneItAskedAbout) {
+    QWidget window;
+    auto* editor = new CallSheetExtraActorViewController(fixture.production(), scheduled, &window);
+    window.resize(600, 500);
+    window.show();
+    EXPECT_TRUE(editor->cmdAddBump()->isVisible());
+    EXPECT_FALSE(editor->cmdDeleteBump()->isVisible());
+
+    editor->tfTimeIn()->setText(QStringLiteral("6:15 AM"));
+    editor->cmdTimeIn()->click();
+    auto* timePicker = contentOf<SelectTimeViewController>(editor->pickers());
+    ASSERT_NE(timePicker, nullptr);
+    EXPECT_EQ(timePicker->dpDatePicker()->time(), QTime(6, 15));
+    editor->pickers()->close();
+
+    editor->cmdAddBump()->click();
+    pickAllBumps(editor->pickers());
+    ASSERT_EQ(editor->tvBumps()->count(), 2);
+    const QString asked = editor->times().bumps()[0]->entityBumpUUID();
+    editor->tvBumps()->setCurrentRow(0);
+    EXPECT_TRUE(editor->cmdDeleteBump()->isVisible());
+    editor->cmdDeleteBump()->click();
+    editor->tvBumps()->setCurrentRow(1);
+    auto* alert = editor->popover()
+                      ? qobject_cast<AlertViewController*>(editor->popover()->contentWidget())
+                      : nullptr;
+    ASSERT_NE(alert, nullptr);
+    alert->alertPanelButtonClicked(2);
+    ASSERT_EQ(editor->times().bumps().size(), 1u);
+    EXPECT_NE(editor->times().bumps()[0]->entityBumpUUID(), asked);
+    EXPECT_EQ(editor->tvBumps()->count(), 1);
+}
+
+}  // namespace
+}  // namespace tarvo
