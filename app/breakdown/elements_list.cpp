@@ -13,6 +13,7 @@
 #include "kestrin/breakdown/element_strip_departments.h"
 #include "kestrin/breakdown/strip_department_element_repository.h"
 #include "kestrin/breakdown/strip_department_repository.h"
+#include "kestrin/breakdown/strip_schedule_keys.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
@@ -89,20 +90,22 @@ void ElementsList::refreshView() {
             m_elements.push_back(element);
         }
     }
+    kestrin::RecordList<kestrin::Element> listed;
+    auto groups = kestrin::retainElementsByDefaultDepartmentGlobalOrOwnedByDepartmentUUID(
+        m_production, listed, userDepartment());
+    m_elements.insert(m_elements.end(), listed.begin(), listed.end());
     for (const auto& department : m_departments) {
-        kestrin::RecordList<kestrin::Element> elements;
-        kestrin::retainElementsGlobalOrOwnedByDepartmentUUIDForDepartmentUUID(
-            m_production, elements, userDepartment(), department->departmentUUID());
-        if (elements.empty()) {
+        const auto found = groups.find(department->departmentUUID());
+        if (found == groups.end()) {
             continue;
         }
+        auto& elements = *found;
         kestrin::mergeSort(elements, [](const auto& first, const auto& second) {
             return kestrin::sortByTitle(*first, *second) < 0;
         });
         m_rows.push_back({department, nullptr});
         for (const auto& element : elements) {
             m_rows.push_back({department, element});
-            m_elements.push_back(element);
         }
     }
     kestrin::releaseRecords(m_production, previousElements, false);
@@ -124,6 +127,13 @@ void ElementsList::selectElement(const kestrin::ElementPtr& element) {
 }
 
 void ElementsList::refreshTabs() {
+    // As in a rebuild, the strips and sections the tabs held are given back only once the new
+    // tabs hold theirs: filling them again after a change finds them in the cache.
+    kestrin::RetainedRecords<kestrin::Strip> previousStrips(m_production, std::move(m_strips));
+    kestrin::RetainedRecords<kestrin::StripDepartment> previousSections(
+        m_production, std::move(m_tabStripDepartments));
+    m_strips.clear();
+    m_tabStripDepartments.clear();
     clearTabs();
     kestrin::releaseRecords(m_production, m_links, false);
     m_links.clear();
@@ -133,45 +143,28 @@ void ElementsList::refreshTabs() {
         return;
     }
     const QString elementUUID = m_editing->elementUUID();
+    // The element's strips in one query, their order's keys read once per strip; both tabs sort
+    // on those keys.
+    kestrin::retainStripsForElementUUID(m_production, m_strips, elementUUID);
+    const auto keys = kestrin::stripScheduleKeys(m_production, m_strips);
+    kestrin::sortStripsByPhaseScheduledDateTitle(m_strips, keys);
     // Departments tab: the element's strip departments in one query, grouped in the order of the
     // departments and, within one, in the strips' order.
     kestrin::retainStripDepartmentsForElementUUID(m_production, m_tabStripDepartments, elementUUID);
+    QHash<QString, kestrin::RecordList<kestrin::StripDepartment>> byDepartment;
+    for (const auto& section : m_tabStripDepartments) {
+        byDepartment[section->departmentUUID()].push_back(section);
+    }
     for (const auto& department : m_departments) {
-        kestrin::RecordList<kestrin::StripDepartment> group;
-        for (const auto& section : m_tabStripDepartments) {
-            if (section->departmentUUID() == department->departmentUUID()) {
-                group.push_back(section);
-            }
-        }
-        if (group.empty()) {
+        const auto found = byDepartment.find(department->departmentUUID());
+        if (found == byDepartment.end()) {
             continue;
         }
-        kestrin::mergeSort(group, [this](const auto& first, const auto& second) {
-            return kestrin::sortByStripPhaseScheduledDateTitle(m_production, *first, *second) < 0;
-        });
+        kestrin::sortStripDepartmentsByStripPhaseScheduledDateTitle(*found, keys);
         m_departmentTab.push_back({department, nullptr});
-        for (const auto& section : group) {
+        for (const auto& section : *found) {
             m_departmentTab.push_back({department, section});
         }
-    }
-    // Strips tab.
-    {
-        kestrin::RetainedRecords<kestrin::StripDepartmentElement> rows(m_production);
-        kestrin::retainStripDepartmentElementsForElementUUID(m_production, rows.list(),
-                                                             elementUUID);
-        for (const auto& row : rows.list()) {
-            const auto section = kestrin::getRecordForUUID<kestrin::StripDepartment>(
-                m_production, row->stripDepartmentUUID());
-            if (section && !kestrin::listContainsUUID(m_strips, section->stripUUID())) {
-                if (auto strip = kestrin::retainRecordForUUID<kestrin::Strip>(
-                        m_production, section->stripUUID())) {
-                    m_strips.push_back(strip);
-                }
-            }
-        }
-        kestrin::mergeSort(m_strips, [this](const auto& first, const auto& second) {
-            return kestrin::sortByPhaseScheduledDateTitle(m_production, *first, *second) < 0;
-        });
     }
     // Characters tab.
     kestrin::retainCharacterElementDepartmentsForElementUUID(

@@ -5,6 +5,7 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 
@@ -26,11 +27,21 @@ const FinderText kGlobalOrOwnedForDepartment(
     "tblElementDepartment.DepartmentUUID = ? AND (tblElement.DepartmentUUID = '' OR "
     "tblElement.DepartmentUUID = ?) AND tblElement.DeletedFlag = 0 AND "
     "tblElementDepartment.DeletedFlag = 0");
+// The default departments' elements are read once as a list rather than per element.
 const FinderText kGlobalOrOwnedInNoDepartment(
     "SELECT ElementUUID FROM tblElement WHERE (DepartmentUUID = '' OR DepartmentUUID = ?) AND "
-    "DeletedFlag = 0 AND NOT EXISTS (SELECT 1 FROM tblElementDepartment WHERE "
-    "tblElementDepartment.ElementUUID = tblElement.ElementUUID AND "
-    "tblElementDepartment.DeletedFlag = 0)");
+    "DeletedFlag = 0 AND ElementUUID NOT IN (SELECT ElementUUID FROM tblElementDepartment WHERE "
+    "DeletedFlag = 0 AND ElementUUID IS NOT NULL)");
+const FinderText kGlobalOrOwnedInAnyDepartment(
+    "SELECT ElementUUID FROM tblElement WHERE (DepartmentUUID = '' OR DepartmentUUID = ?) AND "
+    "DeletedFlag = 0 AND ElementUUID IN (SELECT ElementUUID FROM tblElementDepartment WHERE "
+    "DeletedFlag = 0)");
+const FinderText kGlobalOrOwnedDepartmentPairs(
+    "SELECT DISTINCT tblElementDepartment.DepartmentUUID, tblElement.ElementUUID FROM "
+    "tblElementDepartment INNER JOIN tblElement ON tblElement.ElementUUID = "
+    "tblElementDepartment.ElementUUID WHERE (tblElement.DepartmentUUID = '' OR "
+    "tblElement.DepartmentUUID = ?) AND tblElement.DeletedFlag = 0 AND "
+    "tblElementDepartment.DeletedFlag = 0");
 const FinderText kOnDayForDepartmentForCallSheet(
     "SELECT DISTINCT tblStripDepartmentElement.ElementUUID FROM tblStripDepartmentElement INNER "
     "JOIN tblStripDepartment ON tblStripDepartment.StripDepartmentUUID = "
@@ -160,6 +171,29 @@ void retainElementsNotInAnyDepartmentGlobalOrOwnedByDepartmentUUID(Production& p
                                                                    RecordList<Element>& list,
                                                                    const QString& departmentUUID) {
     retainRecords(production, list, Query(kGlobalOrOwnedInNoDepartment, {departmentUUID}));
+}
+
+QHash<QString, RecordList<Element>> retainElementsByDefaultDepartmentGlobalOrOwnedByDepartmentUUID(
+    Production& production, RecordList<Element>& list, const QString& ownerDepartmentUUID) {
+    QHash<QString, RecordList<Element>> groups;
+    const auto pairs =
+        rowsForQuery(production, kGlobalOrOwnedDepartmentPairs, {ownerDepartmentUUID});
+    if (!pairs) {
+        qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("Error retainElements:'%1'")
+                                                      .arg(sqliteMessage(production.database()));
+        return groups;
+    }
+    retainRecords(production, list, Query(kGlobalOrOwnedInAnyDepartment, {ownerDepartmentUUID}));
+    QHash<QString, ElementPtr> byUUID;
+    for (const auto& element : list) {
+        byUUID.insert(element->key(), element);
+    }
+    for (const QStringList& pair : *pairs) {
+        if (const auto element = byUUID.value(pair.value(1))) {
+            groups[pair.value(0)].push_back(element);
+        }
+    }
+    return groups;
 }
 
 void retainDistinctElementsForDepartmentUUIDForStripBoardDayUUID(Production& production,

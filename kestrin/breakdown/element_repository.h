@@ -12,6 +12,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/element.h"
 
+#include <QHash>
 #include <QString>
 
 namespace kestrin {
@@ -32,6 +33,11 @@ void retainElementsGlobalOrOwnedByDepartmentUUIDForDepartmentUUID(
 void retainElementsNotInAnyDepartmentGlobalOrOwnedByDepartmentUUID(Production& production,
                                                                    RecordList<Element>& list,
                                                                    const QString& departmentUUID);
+// Every global or owner-department element with a default department, retained once into the
+// list, and the elements of each default department by its UUID (in no particular order): two
+// queries for all departments instead of one per department.
+QHash<QString, RecordList<Element>> retainElementsByDefaultDepartmentGlobalOrOwnedByDepartmentUUID(
+    Production& production, RecordList<Element>& list, const QString& ownerDepartmentUUID);
 
 // Elements booked for the call sheet (IncludeOnCallSheetFlag 1) in sections of the department of
 // the strips placed on the shoot day.
