@@ -38,6 +38,25 @@ QListView* tabList(QTabWidget* tabs, QStandardItemModel* model, const QString& c
     return view;
 }
 
+// A list over the model filling the page, with Add and Delete buttons below it.
+QListView* listWithButtons(QWidget* page, QAbstractItemModel* model, QPushButton*& add,
+                           QPushButton*& remove) {
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new QListView(page);
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(view, 1);
+    auto* buttons = new QHBoxLayout;
+    add = new QPushButton(translate("Add"), page);
+    remove = new QPushButton(translate("Delete"), page);
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    return view;
+}
+
 QStandardItem* groupItem(const QString& text) {
     auto* item = new QStandardItem(text);
     item->setBackground(QColor(190, 255, 255));
@@ -71,21 +90,11 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     auto* layout = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
     m_model = new ElementsListModel(production, m_list, this);
-    m_tvElements = new QListView(this);
+    auto* left = new QWidget(this);
+    m_tvElements = listWithButtons(left, m_model, m_cmdAddElement, m_cmdDeleteElement);
     m_tvElements->setObjectName(QStringLiteral("tvElements"));
-    m_tvElements->setModel(m_model);
-    m_tvElements->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    left->addWidget(m_tvElements, 1);
-    auto* buttons = new QHBoxLayout;
-    m_cmdAddElement = new QPushButton(translate("Add"), this);
-    m_cmdDeleteElement = new QPushButton(translate("Delete"), this);
-    buttons->addWidget(m_cmdAddElement);
-    buttons->addWidget(m_cmdDeleteElement);
-    buttons->addStretch(1);
-    left->addLayout(buttons);
-    layout->addLayout(left, 1);
+    layout->addWidget(left, 1);
 
     m_bxElement = new QWidget(this);
     auto* details = new QVBoxLayout(m_bxElement);
@@ -104,7 +113,10 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
     QListView* departments = tabList(m_tabs, m_departmentsTab, translate("Departments"));
     QListView* strips = tabList(m_tabs, m_stripsTab, translate("Strips"));
     QListView* characters = tabList(m_tabs, m_charactersTab, translate("Characters"));
-    tabList(m_tabs, m_linkedTab, translate("Linked"));
+    auto* linkedPage = new QWidget(m_tabs);
+    m_tvLinkedElements =
+        listWithButtons(linkedPage, m_linkedTab, m_cmdAddLinkedElement, m_cmdDeleteLinkedElement);
+    m_tabs->addTab(linkedPage, translate("Linked"));
     tabList(m_tabs, m_defaultsTab, translate("Default Departments"));
     details->addWidget(m_tabs, 1);
     layout->addWidget(m_bxElement, 2);
@@ -114,6 +126,11 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
             [this](const QModelIndex& index) { elementSelected(index.row()); });
     connect(m_cmdAddElement, &QPushButton::clicked, this, &ElementsWindow::addElement);
     connect(m_cmdDeleteElement, &QPushButton::clicked, this, &ElementsWindow::deleteElement);
+    connect(m_tvLinkedElements->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ElementsWindow::linkedSelectionChanged);
+    connect(m_cmdAddLinkedElement, &QPushButton::clicked, this, [this] { addLinkedElement(); });
+    connect(m_cmdDeleteLinkedElement, &QPushButton::clicked, this,
+            &ElementsWindow::deleteLinkedElement);
     connect(m_tfTitle, &QLineEdit::editingFinished, this, &ElementsWindow::titleEditingEnded);
     connect(m_tfDescription, &QLineEdit::editingFinished, this,
             &ElementsWindow::descriptionEditingEnded);
@@ -249,6 +266,52 @@ void ElementsWindow::fillDetails() {
 void ElementsWindow::configureButtons() {
     const auto& element = m_list.editingElement();
     m_cmdDeleteElement->setVisible(element && m_list.ownerRule(*element));
+    m_cmdAddLinkedElement->setVisible(element && m_list.mayAddLink(*element));
+    m_cmdDeleteLinkedElement->setVisible(false);
+}
+
+void ElementsWindow::linkedSelectionChanged() {
+    // A chosen link row is the owner's to change: the add button follows the owner then too.
+    if (m_filling) {
+        return;
+    }
+    const auto& element = m_list.editingElement();
+    const bool owner = element && m_list.ownerRule(*element);
+    m_cmdAddLinkedElement->setVisible(owner);
+    m_cmdDeleteLinkedElement->setVisible(owner && m_tvLinkedElements->currentIndex().isValid());
+}
+
+LinkElementsSheet* ElementsWindow::addLinkedElement() {
+    const auto& element = m_list.editingElement();
+    if (!element || !(m_list.mayAddLink(*element) || m_list.ownerRule(*element))) {
+        return nullptr;
+    }
+    auto* sheet = new LinkElementsSheet(m_production, m_list);
+    sheet->setDelegate(this);
+    sheet->presentAsSheet(this);
+    return sheet;
+}
+
+void ElementsWindow::deleteLinkedElement() {
+    const auto& element = m_list.editingElement();
+    if (!element || !m_list.ownerRule(*element) || !m_tvLinkedElements->currentIndex().isValid()) {
+        return;
+    }
+    showAlert(QStringLiteral("deleteLinkedElement"), translate("Delete Linked Element"),
+              translate("Are you sure you want to remove this linked element?"),
+              QStringLiteral("No"), QStringLiteral("Yes"), m_tvLinkedElements);
+}
+
+void ElementsWindow::linkElementsViewWantsToCancel(LinkElementsSheet* sheet) {
+    sheet->dismiss();
+}
+
+void ElementsWindow::linkElementsViewWantsToLinkSelectedElements(
+    LinkElementsSheet* sheet, const kestrin::RecordList<kestrin::Element>& elements) {
+    sheet->dismiss();
+    if (!elements.empty() && m_list.linkElements(elements)) {
+        fillDetails();
+    }
 }
 
 void ElementsWindow::showAlert(const QString& name, const QString& title, const QString& message,
@@ -336,6 +399,10 @@ void ElementsWindow::alertViewControllerDidClickButton(AlertViewController* aler
             m_model->reload();
             m_bxElement->hide();
             configureButtons();
+        }
+    } else if (name == QLatin1String("deleteLinkedElement")) {
+        if (m_list.deleteLink(m_tvLinkedElements->currentIndex().row())) {
+            fillDetails();
         }
     } else if (name == QLatin1String("removeDepartment") ||
                name == QLatin1String("addDepartment")) {

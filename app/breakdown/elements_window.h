@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/breakdown/elements_list.h"
+#include "app/breakdown/link_elements_sheet.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/routed_window.h"
@@ -29,7 +30,10 @@ class ElementsListModel;
 WindowRoute elementsWindowRoute(const QString& elementUUID = QString());
 
 // Main thread only; the production outlives the window.
-class ElementsWindow : public QWidget, public RoutedWindow, public AlertViewControllerDelegate {
+class ElementsWindow : public QWidget,
+                       public RoutedWindow,
+                       public AlertViewControllerDelegate,
+                       public LinkElementsViewDelegate {
     Q_OBJECT
 
 public:
@@ -50,18 +54,28 @@ public:
     void descriptionEditingEnded();
     void defaultDepartmentToggled(const QString& departmentUUID);
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+    // The link sheet over the selected element; null without one.
+    LinkElementsSheet* addLinkedElement();
+    // Asks before the selected linked row's link goes.
+    void deleteLinkedElement();
+    void linkElementsViewWantsToCancel(LinkElementsSheet* sheet) override;
+    void linkElementsViewWantsToLinkSelectedElements(
+        LinkElementsSheet* sheet, const kestrin::RecordList<kestrin::Element>& elements) override;
 
     ElementsList& list() { return m_list; }
     QListView* tvElements() const { return m_tvElements; }
     QLineEdit* tfTitle() const { return m_tfTitle; }
     QWidget* bxElement() const { return m_bxElement; }
     QTabWidget* tabs() const { return m_tabs; }
+    QListView* tvLinkedElements() const { return m_tvLinkedElements; }
+    QPushButton* cmdAddLinkedElement() const { return m_cmdAddLinkedElement; }
     AlertViewController* currentAlert() const { return m_alert.data(); }
 
 private:
     void elementSelected(int row);
     void fillDetails();
     void configureButtons();
+    void linkedSelectionChanged();
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, QWidget* anchor);
     void openStripAt(int row, bool departmentsTab);
@@ -82,6 +96,9 @@ private:
     QStandardItemModel* m_stripsTab = nullptr;
     QStandardItemModel* m_charactersTab = nullptr;
     QStandardItemModel* m_linkedTab = nullptr;
+    QListView* m_tvLinkedElements = nullptr;
+    QPushButton* m_cmdAddLinkedElement = nullptr;
+    QPushButton* m_cmdDeleteLinkedElement = nullptr;
     QStandardItemModel* m_defaultsTab = nullptr;
     QPointer<AlertViewController> m_alert;
     QString m_pendingElement;

@@ -1,13 +1,17 @@
 // The elements window as a widget over a real production file: groups, a refused duplicate title
-// with its message, an unchecked last default department and its question; with a screenshot.
+// with its message, an unchecked last default department and its question, the link sheet's
+// candidates, links made and one removed after its question; with screenshots.
 
 #include "app/breakdown/elements_window.h"
+#include "app/breakdown/link_elements_sheet.h"
 #include "breakdown_test_file.h"
 #include "support/app/widget_waiting.h"
 
 #include <gtest/gtest.h>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 
@@ -48,6 +52,52 @@ TEST(ElementsWindowTest, ADuplicateTitleIsRefusedAndAnUncheckedDepartmentAsksAbo
     EXPECT_EQ(window.currentAlert()->alertName(), "removeDepartment");
     EXPECT_EQ(window.tvElements()->model()->index(0, 0).data().toString(), "Not In Any Department");
     window.alertViewControllerDidClickButton(window.currentAlert(), 1);
+}
+
+TEST(ElementsWindowTest, TheLinkSheetOffersUnlinkedGlobalElementsAndLinksTheChosenOnes) {
+    test::BreakdownTestFile file;
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    file.addElement(QStringLiteral("Sword"));
+    file.addElement(QStringLiteral("axe"));
+    ElementsWindow window(file.production(), nullptr);
+    window.setRouteArguments({{QStringLiteral("elementUUID"), lamp}});
+    window.show();
+    window.refreshView();
+    ASSERT_TRUE(test::waitFor([&] { return window.bxElement()->isVisible(); }));
+    EXPECT_FALSE(window.cmdAddLinkedElement()->isHidden());
+
+    LinkElementsSheet* sheet = window.addLinkedElement();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(test::waitFor([&] { return sheet->isVisible(); }));
+    ASSERT_EQ(sheet->tvElements()->model()->rowCount(), 2);  // byte order, not the element itself
+    EXPECT_EQ(sheet->tvElements()->model()->index(0, 0).data().toString(), "Sword");
+    EXPECT_EQ(sheet->tvElements()->model()->index(1, 0).data().toString(), "axe");
+    test::saveScreenshot(sheet, QStringLiteral("link_elements_sheet.png"));
+    sheet->tvElements()->selectionModel()->select(sheet->tvElements()->model()->index(1, 0),
+                                                  QItemSelectionModel::Select);
+    sheet->tvElements()->selectionModel()->select(sheet->tvElements()->model()->index(0, 0),
+                                                  QItemSelectionModel::Select);
+    sheet->save();
+    auto* linked = window.tvLinkedElements()->model();
+    ASSERT_EQ(linked->rowCount(), 2);
+    EXPECT_EQ(linked->index(0, 0).data().toString(), "axe");
+    EXPECT_EQ(linked->index(1, 0).data().toString(), "Sword");
+    EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblElementLink WHERE DeletedFlag = 0"), 2);
+
+    // Everything is linked now: a second sheet offers nothing and its Cancel writes nothing.
+    sheet = window.addLinkedElement();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->tvElements()->model()->rowCount(), 0);
+    sheet->cancel();
+
+    window.tvLinkedElements()->setCurrentIndex(linked->index(1, 0));
+    window.deleteLinkedElement();
+    ASSERT_TRUE(window.currentAlert());
+    EXPECT_EQ(window.currentAlert()->alertName(), "deleteLinkedElement");
+    window.alertViewControllerDidClickButton(window.currentAlert(), 2);
+    ASSERT_EQ(linked->rowCount(), 1);
+    EXPECT_EQ(linked->index(0, 0).data().toString(), "axe");
+    EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblElementLink WHERE DeletedFlag = 1"), 1);
 }
 
 }  // namespace
