@@ -49,17 +49,26 @@ QString StripBreakdownDelegate::buttonAt(int row, const QRect& rect, const QPoin
     return QString();
 }
 
+QRect StripBreakdownDelegate::textRect(const QRect& rowRect, int buttonCount, bool indented) {
+    const int textRight = rowRect.right() - buttonCount * (kButtonWidth + 4) - 4;
+    const int inset = indented ? 2 * kTextInset : kTextInset;
+    return {rowRect.left() + inset, rowRect.top() + 4, textRight - rowRect.left() - inset,
+            rowRect.height() - 8};
+}
+
 int StripBreakdownDelegate::elementRowHeight(const QString& title, const QString& detail, int width,
-                                             qreal scale) const {
-    const QString key = QString::number(width) + QLatin1Char('/') + QString::number(scale) +
-                        QLatin1Char('\x1f') + title + QLatin1Char('\x1f') + detail;
+                                             int buttonCount, qreal scale) const {
+    const QString key = QString::number(width) + QLatin1Char('/') + QString::number(buttonCount) +
+                        QLatin1Char('/') + QString::number(scale) + QLatin1Char('\x1f') + title +
+                        QLatin1Char('\x1f') + detail;
     if (const auto found = m_heights.constFind(key); found != m_heights.constEnd()) {
         return found.value();
     }
     ++m_measured;
-    // Measured in points and drawn in pixels: the width goes through the screen's scale.
-    const auto textWidth = static_cast<float>(
-        std::max(40, width - 2 * kButtonWidth - 3 * kTextInset) / std::max<qreal>(scale, 0.1));
+    // Measured in the width the row's texts are painted in; in points, and drawn in pixels: the
+    // width goes through the screen's scale.
+    const int painted = textRect(QRect(0, 0, width, 100), buttonCount, true).width();
+    const auto textWidth = static_cast<float>(std::max(40, painted) / std::max<qreal>(scale, 0.1));
     float height = kestrin::heightForWidth(title, textWidth, titleFont());
     if (!detail.isEmpty()) {
         height += kestrin::heightForWidth(detail, textWidth, detailFont());
@@ -78,9 +87,10 @@ QSize StripBreakdownDelegate::sizeHint(const QStyleOptionViewItem& option,
     StripBreakdownRow row;
     row.kind = kind;
     if (kind == Kind::Element) {
-        return {width,
-                elementRowHeight(index.data().toString(),
-                                 index.data(StripBreakdownModel::DetailRole).toString(), width)};
+        const auto buttons = m_buttons ? m_buttons(index.row()).size() : 0;
+        return {width, elementRowHeight(index.data().toString(),
+                                        index.data(StripBreakdownModel::DetailRole).toString(),
+                                        width, static_cast<int>(buttons))};
     }
     return {width, row.fixedHeight()};
 }
@@ -113,20 +123,16 @@ void StripBreakdownDelegate::paint(QPainter* painter, const QStyleOptionViewItem
             break;
     }
     const QStringList buttons = m_buttons ? m_buttons(index.row()) : QStringList();
-    const int textRight = rect.right() - static_cast<int>(buttons.size()) * (kButtonWidth + 4) - 4;
-    const int inset = kind == Kind::Element || kind == Kind::Crew || kind == Kind::Equipment ||
-                              kind == Kind::Character || kind == Kind::Extra
-                          ? 2 * kTextInset
-                          : kTextInset;
-    const QRect text(rect.left() + inset, rect.top() + 4, textRight - rect.left() - inset,
-                     rect.height() - 8);
+    const bool indented = kind == Kind::Element || kind == Kind::Crew || kind == Kind::Equipment ||
+                          kind == Kind::Character || kind == Kind::Extra;
+    const QRect text = textRect(rect, static_cast<int>(buttons.size()), indented);
     painter->setFont(font);
     painter->setPen(option.palette.text().color());
     if (kind == Kind::Element) {
-        const int titleHeight =
-            QFontMetrics(font)
-                .boundingRect(text, Qt::AlignLeft | Qt::TextWordWrap, index.data().toString())
-                .height();
+        // The title's height as the row was measured, so the details start where they were
+        // counted.
+        const int titleHeight = static_cast<int>(std::ceil(kestrin::heightForWidth(
+            index.data().toString(), static_cast<float>(std::max(40, text.width())), font)));
         painter->drawText(QRect(text.left(), text.top(), text.width(), titleHeight),
                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, index.data().toString());
         painter->setFont(detailFont());

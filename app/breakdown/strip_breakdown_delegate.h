@@ -24,9 +24,11 @@ public:
 
     // The button under the point of the row; "" for none.
     QString buttonAt(int row, const QRect& rect, const QPoint& point) const;
-    // The height of an element row wrapping its texts in the width, at the screen's scale
-    // (pixels per point).
-    int elementRowHeight(const QString& title, const QString& detail, int width,
+    // Where a row's texts are painted: left of its buttons, indented under a heading.
+    static QRect textRect(const QRect& rowRect, int buttonCount, bool indented);
+    // The height of an element row of the width wrapping its texts where they are painted, at the
+    // screen's scale (pixels per point).
+    int elementRowHeight(const QString& title, const QString& detail, int width, int buttonCount,
                          qreal scale = 1.0) const;
     int measuredRows() const { return m_measured; }
 

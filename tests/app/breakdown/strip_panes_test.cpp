@@ -3,6 +3,7 @@
 
 #include "app/breakdown/edit_element_sheet.h"
 #include "app/breakdown/strip_breakdown_delegate.h"
+#include "app/breakdown/strip_breakdown_model.h"
 #include "app/breakdown/strip_breakdown_pane.h"
 #include "app/breakdown/strip_shots_pane.h"
 #include "app/scenes/reorder_list_view.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 namespace tarvo {
@@ -133,6 +135,47 @@ TEST_F(StripPanesTest, TheBreakdownPaneShowsItsRowsAndAsksTheHostForSheets) {
     host.asked.clear();
     pane.editRow(1);
     EXPECT_TRUE(host.asked.isEmpty());
+}
+
+// An element row with its description, notes and character painted at its measured height: no
+// text reaches below the row, at widths where the texts wrap differently.
+TEST_F(StripPanesTest, AnElementRowHoldsEveryDetailLineItPaints) {
+    file.file().execute("UPDATE tblStripDepartmentElement SET Notes = ?",
+                        {QStringLiteral("Sharpened for the close-ups; a spare one in the truck "
+                                        "for the stunt double")});
+    RecordingHost host(file.production(), strip);
+    StripBreakdownPaneWidget pane(host);
+    pane.setStrip(strip);
+    for (const int width : {260, 330, 420, 520}) {
+        pane.resize(width, 420);
+        pane.show();
+        ASSERT_TRUE(test::waitFor([&] { return pane.isVisible(); }));
+        auto* view = pane.tvDepartmentElements();
+        const QModelIndex element = view->model()->index(4, 0);
+        ASSERT_EQ(pane.breakdown().rows()[4].kind, Kind::Element);
+        EXPECT_EQ(element.data(StripBreakdownModel::DetailRole).toString().count('\n'), 2);
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.widget = view;
+        const int height = pane.delegate()->sizeHint(option, element).height();
+        option.rect = QRect(0, 0, view->viewport()->width(), height);
+        QImage image(option.rect.width(), 2 * height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            pane.delegate()->paint(&painter, option, element);
+        }
+        int lowest = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < option.rect.width() / 2; ++x) {
+                if (qGray(image.pixel(x, y)) < 200) {
+                    lowest = y;
+                }
+            }
+        }
+        EXPECT_GT(lowest, 0) << width;
+        EXPECT_LT(lowest, height - 1) << width;
+    }
 }
 
 TEST_F(StripPanesTest, ARemovalWaitsForYes) {
