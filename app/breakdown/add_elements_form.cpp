@@ -529,79 +529,95 @@ bool AddElementsForm::bookExisting(const Stamps& stamps, const QString& notes) {
         }
         return true;
     }
-    if (isCharacterTarget()) {
-        const QString characterUUID = m_target.character->characterUUID();
-        kestrin::RetainedRecords<kestrin::StripCharacter> onStrips(m_production);
-        kestrin::retainStripCharactersForCharacterUUID(m_production, onStrips.list(),
-                                                       characterUUID);
-        for (const auto& element : elements) {
-            for (const QString& department : departments) {
-                if (kestrin::
-                        characterElementDepartmentExistsForCharacterUUIDForElementUUIDForDepartmentUUID(
-                            m_production, characterUUID, element->elementUUID(), department)) {
-                    continue;
-                }
-                auto record = std::make_shared<kestrin::CharacterElementDepartment>();
-                record->setCharacterUUID(characterUUID);
-                record->setElementUUID(element->elementUUID());
-                record->setDepartmentUUID(department);
-                record->setDepartmentOwnerUUID(stamps.ownerDepartment);
-                record->setCharacterElementDepartmentOwnerUUID(stamps.participantUUID);
-                if (!record->insertIntoDatabase(m_production, true)) {
-                    return false;
-                }
-                for (const auto& onStrip : onStrips.list()) {
-                    const auto section = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
-                        m_production, onStrip->stripUUID(), department);
-                    if (!section || sectionHolds(m_production, section->key(),
-                                                 element->elementUUID(), characterUUID)) {
-                        continue;
-                    }
-                    if (!writeElementRow(m_production, section->key(), element->elementUUID(),
-                                         notes, characterUUID, stamps.participantUUID,
-                                         stamps.ownerDepartment)) {
-                        return false;
-                    }
-                    m_pendingPosts.emplace_back(
-                        kestrin::TRStripCharacterElementsChangedNotification, characterUUID);
-                }
-            }
-        }
-        return true;
-    }
-    const QString setUUID = m_target.sceneLocation->sceneLocationUUID();
-    kestrin::RetainedRecords<kestrin::Strip> strips(m_production);
-    kestrin::retainStripsForSceneLocationUUID(m_production, strips.list(), setUUID);
+    const QStringList stripUUIDs = targetStripUUIDs();
     for (const auto& element : elements) {
         for (const QString& department : departments) {
-            if (kestrin::
-                    sceneLocationElementDepartmentExistsForSceneLocationUUIDForElementUUIDForDepartmentUUID(
-                        m_production, setUUID, element->elementUUID(), department)) {
-                continue;
-            }
-            auto record = std::make_shared<kestrin::SceneLocationElementDepartment>();
-            record->setSceneLocationUUID(setUUID);
-            record->setElementUUID(element->elementUUID());
-            record->setDepartmentUUID(department);
-            record->setDepartmentOwnerUUID(stamps.ownerDepartment);
-            record->setSceneLocationElementDepartmentOwnerUUID(stamps.participantUUID);
-            if (!record->insertIntoDatabase(m_production, true)) {
+            if (!writeTargetElement(stamps, element->elementUUID(), department, notes, stripUUIDs,
+                                    true)) {
                 return false;
             }
-            for (const auto& strip : strips.list()) {
-                const auto section = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
-                    m_production, strip->stripUUID(), department);
-                if (!section ||
-                    sectionHolds(m_production, section->key(), element->elementUUID(), {})) {
-                    continue;
-                }
-                if (!writeElementRow(m_production, section->key(), element->elementUUID(), notes,
-                                     QString(), stamps.participantUUID, stamps.ownerDepartment)) {
-                    return false;
-                }
-                m_pendingPosts.emplace_back(kestrin::TRSceneLocationElementsChangedNotification,
-                                            setUUID);
-            }
+        }
+    }
+    return true;
+}
+
+QStringList AddElementsForm::targetStripUUIDs() {
+    QStringList stripUUIDs;
+    if (isCharacterTarget()) {
+        kestrin::RetainedRecords<kestrin::StripCharacter> onStrips(m_production);
+        kestrin::retainStripCharactersForCharacterUUID(m_production, onStrips.list(),
+                                                       m_target.character->characterUUID());
+        for (const auto& onStrip : onStrips.list()) {
+            stripUUIDs.append(onStrip->stripUUID());
+        }
+    } else if (isSetTarget()) {
+        kestrin::RetainedRecords<kestrin::Strip> strips(m_production);
+        kestrin::retainStripsForSceneLocationUUID(m_production, strips.list(),
+                                                  m_target.sceneLocation->sceneLocationUUID());
+        for (const auto& strip : strips.list()) {
+            stripUUIDs.append(strip->stripUUID());
+        }
+    }
+    return stripUUIDs;
+}
+
+bool AddElementsForm::writeTargetElement(const Stamps& stamps, const QString& elementUUID,
+                                         const QString& department, const QString& notes,
+                                         const QStringList& stripUUIDs, bool existing) {
+    const bool character = isCharacterTarget();
+    const QString characterUUID = character ? m_target.character->characterUUID() : QString();
+    const QString setUUID = character ? QString() : m_target.sceneLocation->sceneLocationUUID();
+    if (character) {
+        if (existing &&
+            kestrin::
+                characterElementDepartmentExistsForCharacterUUIDForElementUUIDForDepartmentUUID(
+                    m_production, characterUUID, elementUUID, department)) {
+            return true;
+        }
+        auto record = std::make_shared<kestrin::CharacterElementDepartment>();
+        record->setCharacterUUID(characterUUID);
+        record->setElementUUID(elementUUID);
+        record->setDepartmentUUID(department);
+        record->setDepartmentOwnerUUID(stamps.ownerDepartment);
+        record->setCharacterElementDepartmentOwnerUUID(stamps.participantUUID);
+        if (!record->insertIntoDatabase(m_production, true)) {
+            return false;
+        }
+    } else {
+        if (existing &&
+            kestrin::
+                sceneLocationElementDepartmentExistsForSceneLocationUUIDForElementUUIDForDepartmentUUID(
+                    m_production, setUUID, elementUUID, department)) {
+            return true;
+        }
+        auto record = std::make_shared<kestrin::SceneLocationElementDepartment>();
+        record->setSceneLocationUUID(setUUID);
+        record->setElementUUID(elementUUID);
+        record->setDepartmentUUID(department);
+        record->setDepartmentOwnerUUID(stamps.ownerDepartment);
+        record->setSceneLocationElementDepartmentOwnerUUID(stamps.participantUUID);
+        if (!record->insertIntoDatabase(m_production, true)) {
+            return false;
+        }
+    }
+    const std::optional<QString> rowCharacter =
+        character ? std::optional<QString>(characterUUID) : std::nullopt;
+    for (const QString& stripUUID : stripUUIDs) {
+        const auto section = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
+            m_production, stripUUID, department);
+        if (!section ||
+            (existing && sectionHolds(m_production, section->key(), elementUUID, rowCharacter))) {
+            continue;
+        }
+        if (!writeElementRow(m_production, section->key(), elementUUID, notes, characterUUID,
+                             stamps.participantUUID, stamps.ownerDepartment)) {
+            return false;
+        }
+        if (existing) {
+            m_pendingPosts.emplace_back(character
+                                            ? kestrin::TRStripCharacterElementsChangedNotification
+                                            : kestrin::TRSceneLocationElementsChangedNotification,
+                                        character ? characterUUID : setUUID);
         }
     }
     return true;
@@ -621,15 +637,7 @@ bool AddElementsForm::createNew(const Stamps& stamps, const QStringList& names,
             characters.push_back(row.character->characterUUID());
         }
     }
-    kestrin::RetainedRecords<kestrin::StripCharacter> onStrips(m_production);
-    kestrin::RetainedRecords<kestrin::Strip> setStrips(m_production);
-    if (isCharacterTarget()) {
-        kestrin::retainStripCharactersForCharacterUUID(m_production, onStrips.list(),
-                                                       m_target.character->characterUUID());
-    } else if (isSetTarget()) {
-        kestrin::retainStripsForSceneLocationUUID(m_production, setStrips.list(),
-                                                  m_target.sceneLocation->sceneLocationUUID());
-    }
+    const QStringList stripUUIDs = isStripTarget() ? QStringList() : targetStripUUIDs();
     for (const QString& piece : names) {
         if (trimmedOfSpacesAndLineBreaks(piece).isEmpty()) {
             continue;
@@ -670,46 +678,9 @@ bool AddElementsForm::createNew(const Stamps& stamps, const QStringList& names,
                         return false;
                     }
                 }
-            } else if (isCharacterTarget()) {
-                const QString characterUUID = m_target.character->characterUUID();
-                auto record = std::make_shared<kestrin::CharacterElementDepartment>();
-                record->setCharacterUUID(characterUUID);
-                record->setElementUUID(elementUUID);
-                record->setDepartmentUUID(department);
-                record->setDepartmentOwnerUUID(stamps.ownerDepartment);
-                record->setCharacterElementDepartmentOwnerUUID(stamps.participantUUID);
-                if (!record->insertIntoDatabase(m_production, true)) {
-                    return false;
-                }
-                for (const auto& onStrip : onStrips.list()) {
-                    const auto section = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
-                        m_production, onStrip->stripUUID(), department);
-                    if (section && !writeElementRow(m_production, section->key(), elementUUID,
-                                                    notes, characterUUID, stamps.participantUUID,
-                                                    stamps.ownerDepartment)) {
-                        return false;
-                    }
-                }
-            } else {
-                const QString setUUID = m_target.sceneLocation->sceneLocationUUID();
-                auto record = std::make_shared<kestrin::SceneLocationElementDepartment>();
-                record->setSceneLocationUUID(setUUID);
-                record->setElementUUID(elementUUID);
-                record->setDepartmentUUID(department);
-                record->setDepartmentOwnerUUID(stamps.ownerDepartment);
-                record->setSceneLocationElementDepartmentOwnerUUID(stamps.participantUUID);
-                if (!record->insertIntoDatabase(m_production, true)) {
-                    return false;
-                }
-                for (const auto& strip : setStrips.list()) {
-                    const auto section = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
-                        m_production, strip->stripUUID(), department);
-                    if (section && !writeElementRow(m_production, section->key(), elementUUID,
-                                                    notes, QString(), stamps.participantUUID,
-                                                    stamps.ownerDepartment)) {
-                        return false;
-                    }
-                }
+            } else if (!writeTargetElement(stamps, elementUUID, department, notes, stripUUIDs,
+                                           false)) {
+                return false;
             }
         }
     }

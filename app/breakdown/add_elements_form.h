@@ -107,6 +107,14 @@ private:
     bool createNew(const Stamps& stamps, const QStringList& names, const QString& description,
                    const QString& notes);
     QString permissionsDepartment() const;
+    // The strips of the character or set the sheet adds to.
+    QStringList targetStripUUIDs();
+    // The character's or set's record of the element in the department, then the element's row
+    // in that department's section of each of the strips. An existing element is tested against
+    // what the target and each section hold already, and the rows it gains are announced.
+    bool writeTargetElement(const Stamps& stamps, const QString& elementUUID,
+                            const QString& department, const QString& notes,
+                            const QStringList& stripUUIDs, bool existing);
 
     kestrin::Production& m_production;
     Target m_target;
