@@ -78,22 +78,17 @@ void ElementsList::refreshView() {
     kestrin::mergeSort(m_departments, [](const auto& first, const auto& second) {
         return kestrin::sortByTitle(*first, *second) < 0;
     });
-    kestrin::RecordList<kestrin::Element> loose;
-    kestrin::retainElementsNotInAnyDepartmentGlobalOrOwnedByDepartmentUUID(m_production, loose,
-                                                                           userDepartment());
-    if (!loose.empty()) {
+    auto sorted = kestrin::retainElementsByDefaultDepartmentGlobalOrOwnedByDepartmentUUID(
+        m_production, m_elements, userDepartment());
+    if (!sorted.inNoDepartment.empty()) {
         auto group = std::make_shared<kestrin::Department>();
         group->setTitle(QCoreApplication::translate("tarvo::ElementsList", kNotInAnyDepartment));
         m_rows.push_back({group, nullptr});
-        for (const auto& element : loose) {
+        for (const auto& element : sorted.inNoDepartment) {
             m_rows.push_back({group, element});
-            m_elements.push_back(element);
         }
     }
-    kestrin::RecordList<kestrin::Element> listed;
-    auto groups = kestrin::retainElementsByDefaultDepartmentGlobalOrOwnedByDepartmentUUID(
-        m_production, listed, userDepartment());
-    m_elements.insert(m_elements.end(), listed.begin(), listed.end());
+    auto& groups = sorted.departments;
     for (const auto& department : m_departments) {
         const auto found = groups.find(department->departmentUUID());
         if (found == groups.end()) {
@@ -143,14 +138,30 @@ void ElementsList::refreshTabs() {
         return;
     }
     const QString elementUUID = m_editing->elementUUID();
-    // The element's strips in one query, their order's keys read once per strip; both tabs sort
-    // on those keys.
-    kestrin::retainStripsForElementUUID(m_production, m_strips, elementUUID);
+    // The element's strip departments in one query, and their strips (taken from the cache when
+    // held already); the strips' order keys are read once per strip and both tabs sort on them.
+    kestrin::retainStripDepartmentsForElementUUID(m_production, m_tabStripDepartments, elementUUID);
+    QSet<QString> seen;
+    for (const auto& section : m_tabStripDepartments) {
+        const QString stripUUID = section->stripUUID();
+        if (seen.contains(stripUUID)) {
+            continue;
+        }
+        seen.insert(stripUUID);
+        auto strip = kestrin::recordForUUID<kestrin::Strip>(m_production, stripUUID);
+        if (strip) {
+            strip->setUserCount(strip->userCount() + 1);
+        } else {
+            strip = kestrin::retainRecordForUUID<kestrin::Strip>(m_production, stripUUID);
+        }
+        if (strip) {
+            m_strips.push_back(strip);
+        }
+    }
     const auto keys = kestrin::stripScheduleKeys(m_production, m_strips);
     kestrin::sortStripsByPhaseScheduledDateTitle(m_strips, keys);
-    // Departments tab: the element's strip departments in one query, grouped in the order of the
-    // departments and, within one, in the strips' order.
-    kestrin::retainStripDepartmentsForElementUUID(m_production, m_tabStripDepartments, elementUUID);
+    // Departments tab: grouped in the order of the departments and, within one, in the strips'
+    // order.
     QHash<QString, kestrin::RecordList<kestrin::StripDepartment>> byDepartment;
     for (const auto& section : m_tabStripDepartments) {
         byDepartment[section->departmentUUID()].push_back(section);

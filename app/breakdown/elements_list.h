@@ -102,7 +102,7 @@ private:
     kestrin::Production& m_production;
     std::vector<Row> m_rows;
     kestrin::RecordList<kestrin::Department> m_departments;
-    kestrin::RecordList<kestrin::Element> m_elements;  // one use per listed element
+    kestrin::RecordList<kestrin::Element> m_elements;  // one use per element the user may see
     kestrin::ElementPtr m_editing;
     std::vector<DepartmentTabRow> m_departmentTab;
     kestrin::RecordList<kestrin::StripDepartment> m_tabStripDepartments;

@@ -7,6 +7,8 @@
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/platform/logging.h"
 
+#include <QSet>
+
 namespace kestrin {
 
 namespace {
@@ -32,10 +34,6 @@ const FinderText kGlobalOrOwnedInNoDepartment(
     "SELECT ElementUUID FROM tblElement WHERE (DepartmentUUID = '' OR DepartmentUUID = ?) AND "
     "DeletedFlag = 0 AND ElementUUID NOT IN (SELECT ElementUUID FROM tblElementDepartment WHERE "
     "DeletedFlag = 0 AND ElementUUID IS NOT NULL)");
-const FinderText kGlobalOrOwnedInAnyDepartment(
-    "SELECT ElementUUID FROM tblElement WHERE (DepartmentUUID = '' OR DepartmentUUID = ?) AND "
-    "DeletedFlag = 0 AND ElementUUID IN (SELECT ElementUUID FROM tblElementDepartment WHERE "
-    "DeletedFlag = 0)");
 const FinderText kGlobalOrOwnedDepartmentPairs(
     "SELECT DISTINCT tblElementDepartment.DepartmentUUID, tblElement.ElementUUID FROM "
     "tblElementDepartment INNER JOIN tblElement ON tblElement.ElementUUID = "
@@ -173,27 +171,35 @@ void retainElementsNotInAnyDepartmentGlobalOrOwnedByDepartmentUUID(Production& p
     retainRecords(production, list, Query(kGlobalOrOwnedInNoDepartment, {departmentUUID}));
 }
 
-QHash<QString, RecordList<Element>> retainElementsByDefaultDepartmentGlobalOrOwnedByDepartmentUUID(
+ElementsByDefaultDepartment retainElementsByDefaultDepartmentGlobalOrOwnedByDepartmentUUID(
     Production& production, RecordList<Element>& list, const QString& ownerDepartmentUUID) {
-    QHash<QString, RecordList<Element>> groups;
+    ElementsByDefaultDepartment sorted;
     const auto pairs =
         rowsForQuery(production, kGlobalOrOwnedDepartmentPairs, {ownerDepartmentUUID});
     if (!pairs) {
         qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("Error retainElements:'%1'")
                                                       .arg(sqliteMessage(production.database()));
-        return groups;
+        return sorted;
     }
-    retainRecords(production, list, Query(kGlobalOrOwnedInAnyDepartment, {ownerDepartmentUUID}));
+    const size_t start = list.size();
+    retainElementsGlobalOrOwnedByDepartmentUUID(production, list, ownerDepartmentUUID);
     QHash<QString, ElementPtr> byUUID;
     for (const auto& element : list) {
         byUUID.insert(element->key(), element);
     }
+    QSet<QString> inSome;
     for (const QStringList& pair : *pairs) {
         if (const auto element = byUUID.value(pair.value(1))) {
-            groups[pair.value(0)].push_back(element);
+            sorted.departments[pair.value(0)].push_back(element);
+            inSome.insert(element->key());
         }
     }
-    return groups;
+    for (size_t index = start; index < list.size(); ++index) {
+        if (!inSome.contains(list[index]->key())) {
+            sorted.inNoDepartment.push_back(list[index]);
+        }
+    }
+    return sorted;
 }
 
 void retainDistinctElementsForDepartmentUUIDForStripBoardDayUUID(Production& production,

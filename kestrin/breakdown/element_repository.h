@@ -33,10 +33,15 @@ void retainElementsGlobalOrOwnedByDepartmentUUIDForDepartmentUUID(
 void retainElementsNotInAnyDepartmentGlobalOrOwnedByDepartmentUUID(Production& production,
                                                                    RecordList<Element>& list,
                                                                    const QString& departmentUUID);
-// Every global or owner-department element with a default department, retained once into the
-// list, and the elements of each default department by its UUID (in no particular order): two
-// queries for all departments instead of one per department.
-QHash<QString, RecordList<Element>> retainElementsByDefaultDepartmentGlobalOrOwnedByDepartmentUUID(
+// Every global or owner-department element, retained once into the list, sorted out by default
+// department: the elements of each department by its UUID (in no particular order) and those
+// without any, in the order the database gives them. Two queries for all departments instead of
+// one per department.
+struct ElementsByDefaultDepartment {
+    QHash<QString, RecordList<Element>> departments;
+    RecordList<Element> inNoDepartment;
+};
+ElementsByDefaultDepartment retainElementsByDefaultDepartmentGlobalOrOwnedByDepartmentUUID(
     Production& production, RecordList<Element>& list, const QString& ownerDepartmentUUID);
 
 // Elements booked for the call sheet (IncludeOnCallSheetFlag 1) in sections of the department of

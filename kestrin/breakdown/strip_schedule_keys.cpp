@@ -5,6 +5,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_ordering.h"
@@ -14,6 +15,9 @@
 namespace kestrin {
 
 namespace {
+
+const FinderText kPlacedStrips(
+    "SELECT DISTINCT StripUUID FROM tblStripBoardDayStrip WHERE DeletedFlag = 0");
 
 bool isPlainNumberTitle(const QString& title) {
     return !title.isEmpty() && title == QString::number(intValue(title));
@@ -34,7 +38,7 @@ int titleRule(const Strip& receiver, const Strip& other) {
 
 }  // namespace
 
-StripScheduleKey stripScheduleKey(Production& production, const StripPtr& strip) {
+StripScheduleKey stripScheduleKey(Production& production, const StripPtr& strip, bool mayBePlaced) {
     StripScheduleKey key;
     key.strip = strip;
     if (!strip->phaseUUID().isEmpty()) {
@@ -42,7 +46,9 @@ StripScheduleKey stripScheduleKey(Production& production, const StripPtr& strip)
             key.phaseSortOrder = phase->sortOrder();
         }
     }
-    key.scheduledDate = scheduledDateAsDateForStripUUID(production, strip->key());
+    if (mayBePlaced) {
+        key.scheduledDate = scheduledDateAsDateForStripUUID(production, strip->key());
+    }
     if (key.scheduledDate) {
         key.daySortOrder =
             stripBoardDaySortOrderForApprovedStripBoardForStripUUID(production, strip->key());
@@ -82,9 +88,15 @@ QHash<QString, StripScheduleKey> stripScheduleKeys(Production& production,
                                                    const RecordList<Strip>& strips) {
     QHash<QString, StripScheduleKey> keys;
     keys.reserve(static_cast<qsizetype>(strips.size()));
+    // A strip on no shoot day has no scheduled date: one query spares reading each one's days.
+    const auto placedList = textsForQuery(production, kPlacedStrips);
+    const QSet<QString> placed(placedList ? QSet<QString>(placedList->begin(), placedList->end())
+                                          : QSet<QString>());
     for (const auto& strip : strips) {
         if (strip && !keys.contains(strip->key())) {
-            keys.insert(strip->key(), stripScheduleKey(production, strip));
+            keys.insert(
+                strip->key(),
+                stripScheduleKey(production, strip, !placedList || placed.contains(strip->key())));
         }
     }
     return keys;

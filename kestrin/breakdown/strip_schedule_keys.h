@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <optional>
 
 namespace kestrin {
@@ -23,7 +24,9 @@ struct StripScheduleKey {
     ScenePtr firstScene;       // none when the strip has no scene or its first scene is gone
 };
 
-StripScheduleKey stripScheduleKey(Production& production, const StripPtr& strip);
+// mayBePlaced false: the strip is known to be on no shoot day, whose days are then not read.
+StripScheduleKey stripScheduleKey(Production& production, const StripPtr& strip,
+                                  bool mayBePlaced = true);
 // The answer of sortByPhaseScheduledDateTitle for the two keys' strips.
 int compareStripScheduleKeys(const StripScheduleKey& receiver, const StripScheduleKey& other);
 
