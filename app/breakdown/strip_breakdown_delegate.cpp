@@ -7,6 +7,8 @@
 #include "app/notes_views/row_buttons.h"
 #include "kestrin/core/text_measuring.h"
 
+#include <QFontMetrics>
+
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QPainter>
@@ -27,6 +29,12 @@ QFont titleFont() {
 
 QFont detailFont() {
     return kestrin::systemFont(11, false);
+}
+
+int wrappedHeight(const QString& text, int width, const QFont& font) {
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, width, 1000000), Qt::AlignLeft | Qt::TextWordWrap, text)
+        .height();
 }
 
 QString caption(const QString& button) {
@@ -57,23 +65,21 @@ QRect StripBreakdownDelegate::textRect(const QRect& rowRect, int buttonCount, bo
 }
 
 int StripBreakdownDelegate::elementRowHeight(const QString& title, const QString& detail, int width,
-                                             int buttonCount, qreal scale) const {
+                                             int buttonCount) const {
     const QString key = QString::number(width) + QLatin1Char('/') + QString::number(buttonCount) +
-                        QLatin1Char('/') + QString::number(scale) + QLatin1Char('\x1f') + title +
-                        QLatin1Char('\x1f') + detail;
+                        QLatin1Char('\x1f') + title + QLatin1Char('\x1f') + detail;
     if (const auto found = m_heights.constFind(key); found != m_heights.constEnd()) {
         return found.value();
     }
     ++m_measured;
-    // Measured in the width the row's texts are painted in; in points, and drawn in pixels: the
-    // width goes through the screen's scale.
-    const int painted = textRect(QRect(0, 0, width, 100), buttonCount, true).width();
-    const auto textWidth = static_cast<float>(std::max(40, painted) / std::max<qreal>(scale, 0.1));
-    float height = kestrin::heightForWidth(title, textWidth, titleFont());
+    // Measured as the painter wraps the texts: in the screen's pixels, in the width they are
+    // painted in.
+    const int painted = std::max(40, textRect(QRect(0, 0, width, 100), buttonCount, true).width());
+    int height = wrappedHeight(title, painted, titleFont());
     if (!detail.isEmpty()) {
-        height += kestrin::heightForWidth(detail, textWidth, detailFont());
+        height += wrappedHeight(detail, painted, detailFont());
     }
-    const int rowHeight = std::max(25, static_cast<int>(std::ceil(height * scale)) + 8);
+    const int rowHeight = std::max(25, height + 8);
     m_heights.insert(key, rowHeight);
     return rowHeight;
 }
@@ -131,8 +137,8 @@ void StripBreakdownDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     if (kind == Kind::Element) {
         // The title's height as the row was measured, so the details start where they were
         // counted.
-        const int titleHeight = static_cast<int>(std::ceil(kestrin::heightForWidth(
-            index.data().toString(), static_cast<float>(std::max(40, text.width())), font)));
+        const int titleHeight =
+            wrappedHeight(index.data().toString(), std::max(40, text.width()), font);
         painter->drawText(QRect(text.left(), text.top(), text.width(), titleHeight),
                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, index.data().toString());
         painter->setFont(detailFont());

@@ -1,7 +1,7 @@
 // Drawing the rows of a strip's breakdown pane: headers, cast and extras, department headings in
 // alternating shades, element rows with their description, notes and character wrapped below the
 // title, labels and crew rows, each with the buttons its owner allows. Element rows are measured
-// with the foundation's text measuring and the heights kept until the texts or width change.
+// as the painter wraps their texts and the heights kept until the texts or width change.
 
 #pragma once
 
@@ -26,10 +26,10 @@ public:
     QString buttonAt(int row, const QRect& rect, const QPoint& point) const;
     // Where a row's texts are painted: left of its buttons, indented under a heading.
     static QRect textRect(const QRect& rowRect, int buttonCount, bool indented);
-    // The height of an element row of the width wrapping its texts where they are painted, at the
-    // screen's scale (pixels per point).
-    int elementRowHeight(const QString& title, const QString& detail, int width, int buttonCount,
-                         qreal scale = 1.0) const;
+    // The height of an element row of the width, its texts wrapped where and as they are
+    // painted.
+    int elementRowHeight(const QString& title, const QString& detail, int width,
+                         int buttonCount) const;
     int measuredRows() const { return m_measured; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -44,6 +45,13 @@ StripBreakdownListView::StripBreakdownListView(StripBreakdown& breakdown, QWidge
     setSelectionMode(QAbstractItemView::NoSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setUniformItemSizes(false);
+}
+
+void StripBreakdownListView::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) {
+        scheduleDelayedItemsLayout();
+    }
 }
 
 std::pair<int, bool> StripBreakdownListView::dropPlace(const QPoint& point) const {

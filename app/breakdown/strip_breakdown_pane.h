@@ -35,6 +35,8 @@ Q_SIGNALS:
     void departmentsDropped(const QStringList& texts, int row);
 
 protected:
+    // Rows wrap their texts: a new width lays them out again.
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -10,12 +10,12 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "breakdown_test_file.h"
+#include "kestrin/core/text_measuring.h"
 #include "support/app/widget_waiting.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 namespace tarvo {
@@ -120,6 +120,8 @@ TEST_F(StripPanesTest, TheBreakdownPaneShowsItsRowsAndAsksTheHostForSheets) {
     EXPECT_GT(height, 25);
     EXPECT_EQ(pane.tvDepartmentElements()->sizeHintForIndex(element).height(), height);
     EXPECT_EQ(pane.delegate()->measuredRows(), measured);
+    EXPECT_TRUE(test::waitFor(
+        [&] { return pane.tvDepartmentElements()->visualRect(element).height() == height; }));
     test::saveScreenshot(&pane, QStringLiteral("breakdown_pane.png"));
 
     EXPECT_EQ(pane.buttonsForRow(0), QStringList({"Add"}));
@@ -137,8 +139,8 @@ TEST_F(StripPanesTest, TheBreakdownPaneShowsItsRowsAndAsksTheHostForSheets) {
     EXPECT_TRUE(host.asked.isEmpty());
 }
 
-// An element row with its description, notes and character painted at its measured height: no
-// text reaches below the row, at widths where the texts wrap differently.
+// An element row with its description, notes and character is as high as its texts need where
+// they are painted, at widths where they wrap differently.
 TEST_F(StripPanesTest, AnElementRowHoldsEveryDetailLineItPaints) {
     file.file().execute("UPDATE tblStripDepartmentElement SET Notes = ?",
                         {QStringLiteral("Sharpened for the close-ups; a spare one in the truck "
@@ -158,23 +160,21 @@ TEST_F(StripPanesTest, AnElementRowHoldsEveryDetailLineItPaints) {
         option.initFrom(view);
         option.widget = view;
         const int height = pane.delegate()->sizeHint(option, element).height();
-        option.rect = QRect(0, 0, view->viewport()->width(), height);
-        QImage image(option.rect.width(), 2 * height, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            pane.delegate()->paint(&painter, option, element);
-        }
-        int lowest = -1;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < option.rect.width() / 2; ++x) {
-                if (qGray(image.pixel(x, y)) < 200) {
-                    lowest = y;
-                }
-            }
-        }
-        EXPECT_GT(lowest, 0) << width;
-        EXPECT_LT(lowest, height - 1) << width;
+        // The list lays the row out again at its new width.
+        EXPECT_TRUE(test::waitFor([&] { return view->visualRect(element).height() == height; }))
+            << width;
+        // What the row's texts need where they are painted, as the painter wraps them.
+        const QRect text = StripBreakdownDelegate::textRect(
+            QRect(0, 0, view->viewport()->width(), height), 2, true);
+        const auto needed = [&](qreal points, const QString& words) {
+            return QFontMetrics(kestrin::systemFont(points, false))
+                .boundingRect(QRect(0, 0, text.width(), 10000), Qt::TextWordWrap, words)
+                .height();
+        };
+        EXPECT_GE(text.height(),
+                  needed(13, element.data().toString()) +
+                      needed(11, element.data(StripBreakdownModel::DetailRole).toString()))
+            << width;
     }
 }
 
