@@ -4,6 +4,7 @@
 #include "app/stripboard_reports/report_stripboard.h"
 
 #include "app/reports/report_layout.h"
+#include "app/stripboard/custom_strip_utilities.h"
 #include "app/stripboard/end_of_strip_board_day.h"
 #include "app/stripboard/schedule_colors.h"
 #include "kestrin/breakdown/location_record.h"
@@ -27,11 +28,13 @@
 #include "kestrin/records/shot_look.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/strip_scene.h"
+#include "kestrin/records/strip_style.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/stripboards/strip_shot_repository.h"
+#include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
@@ -113,6 +116,76 @@ void ReportStripboard::setUp() {
             m_startDate = phase->startDate();
         }
     }
+    retainStyle(m_stripBoard->sceneBasedStripStyleUUID(), m_sceneStyleFields, &m_sceneStyled);
+    retainStyle(m_stripBoard->nonSceneBasedStripStyleUUID(), m_nonSceneStyleFields,
+                &m_nonSceneStyled);
+}
+
+void ReportStripboard::retainStyle(const QString& styleUUID,
+                                   RetainedRecords<StripStyleField>& fields, bool* styled) {
+    // A key naming no style prints the standard layout.
+    *styled = !styleUUID.isEmpty() && getRecordForUUID<StripStyle>(m_production, styleUUID);
+    if (*styled) {
+        retainStripStyleFieldsForStripStyleUUID(m_production, fields.list(), styleUUID);
+        sortWithComparison(fields.list(), &sortByTopLeft);
+    }
+}
+
+const RecordList<StripStyleField>* ReportStripboard::styleFieldsForStrip(const Strip& strip) const {
+    if (strip.stripType() == 1 && m_sceneStyled) {
+        return &m_sceneStyleFields.list();
+    }
+    if (strip.stripType() == 3 && m_nonSceneStyled) {
+        return &m_nonSceneStyleFields.list();
+    }
+    return nullptr;
+}
+
+StripFace ReportStripboard::buildStripFace(const RecordList<StripStyleField>& fields, int width) {
+    StripFace face = StripFace::build(fields);
+    const qreal extra = width - face.frame.width();
+    if (extra == 0) {
+        return face;
+    }
+    for (int top = 4;; top += 21) {
+        qreal total = 0;
+        std::vector<const StripStyleField*> line;
+        for (const auto& field : fields) {
+            if (field->positionTop() == top) {
+                line.push_back(field.get());
+                total += qreal(field->width());
+            }
+        }
+        if (line.empty()) {
+            break;
+        }
+        if (total <= 0) {
+            continue;
+        }
+        for (const StripStyleField* styleField : line) {
+            const qreal add = std::trunc(qreal(styleField->width()) / total * extra);
+            for (StripFaceField& grown : face.fields) {
+                if (grown.fieldType != styleField->fieldType()) {
+                    continue;
+                }
+                grown.frame.setWidth(grown.frame.width() + add);
+                grown.valueFrame.setWidth(grown.valueFrame.width() + add);
+                for (StripFaceField& moved : face.fields) {
+                    if (moved.frame.y() == grown.frame.y() && moved.frame.x() > grown.frame.x()) {
+                        moved.frame.translate(add, 0);
+                    }
+                }
+            }
+        }
+    }
+    return face;
+}
+
+StripFace ReportStripboard::filledStripFace(const Strip& strip,
+                                            const RecordList<StripStyleField>& fields) const {
+    StripFace face = buildStripFace(fields, static_cast<int>(printableWidth() - 4));
+    CustomStripUtilities::fillInStripFace(face, strip, fields, *m_stripBoard);
+    return face;
 }
 
 void ReportStripboard::appendStrip(const QString& stripUUID, bool withShots) {
@@ -294,6 +367,8 @@ qint64 ReportStripboard::layOutBody(ReportLayout& layout) {
         } else {
             if (row.kind == Row::Kind::Shot) {
                 rowHeight = heightOf(row.shot->description(), 0.9 * width, font()) + 6;
+            } else if (const auto* fields = styleFieldsForStrip(*row.strip)) {
+                rowHeight = filledStripFace(*row.strip, *fields).frame.height();
             } else if (row.strip->stripType() == 1 || row.strip->stripType() == 3) {
                 rowHeight = determineRowHeightForStrip(*row.strip);
             }
@@ -333,6 +408,8 @@ qint64 ReportStripboard::layOutBody(ReportLayout& layout) {
                                                    : ColorScheme{Qt::black, Qt::black, Qt::white};
                     drawMarkerRow(layout, row.rect, row.strip->title(), colors.fill, colors.border,
                                   colors.text);
+                } else if (const auto* fields = styleFieldsForStrip(*row.strip)) {
+                    drawCustomStrip(layout, filledStripFace(*row.strip, *fields), row);
                 } else if (row.strip->stripType() == 1 || row.strip->stripType() == 3) {
                     drawStrip(layout, row);
                 }
@@ -474,6 +551,29 @@ void ReportStripboard::drawStrip(ReportLayout& layout, const Row& row) const {
     cell(QRectF(column + 2, y, location - 4,
                 std::max<qreal>(12, heightOf(locationValue, location, text))),
          locationValue);
+}
+
+void ReportStripboard::drawCustomStrip(ReportLayout& layout, const StripFace& face,
+                                       const Row& row) const {
+    // A styled strip keeps its own colours in black and white too.
+    const ColorScheme colors = row.strip->stripType() == 1
+                                   ? ScheduleColors::sceneStripScheme(m_production, *row.strip)
+                                   : ScheduleColors::stripScheme(*row.strip);
+    const QRectF& rect = row.rect;
+    const QRectF box(rect.x(), rect.y(), rect.width(), rect.height() - 4);
+    layout.addStrokeBox(box, 4, colors.border);
+    layout.addFillBox(box, colors.fill);
+    // Texts sit 2 points higher than the fields' frames.
+    const QPointF origin(rect.x(), rect.y() - 2);
+    for (const StripFaceField& field : face.fields) {
+        const QPointF at = origin + field.frame.topLeft();
+        if (!field.label.isEmpty()) {
+            layout.addText(field.labelFrame.translated(at), field.label, StripFace::labelFont(),
+                           Qt::AlignLeft, colors.text);
+        }
+        layout.addText(field.valueFrame.translated(at), field.value, field.valueFont, Qt::AlignLeft,
+                       colors.text);
+    }
 }
 
 void ReportStripboard::drawShot(ReportLayout& layout, const Row& row) const {

@@ -1,17 +1,21 @@
 // The printed stripboard: a row per shoot day, strip, banner and (when the production shows them)
 // end-of-day marker of a run of the board's days, in board order and in the production's colours
-// or in black and white, with each strip's shots under it for the shot list. Strips print in the
-// standard layout: title and markers, scene heading and description, day/night and continuity day,
-// pages or time, cast, extras and location.
+// or in black and white, with each strip's shots under it for the shot list. A strip prints in the
+// board's strip style for its kind, stretched to the page, or without one in the standard layout:
+// title and markers, scene heading and description, day/night and continuity day, pages or time,
+// cast, extras and location.
 
 #pragma once
 
 #include "app/reports/base_report.h"
 #include "app/stripboard/scheduled_entity.h"
+#include "app/stripboard/strip_face.h"
+#include "kestrin/core/production.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_shot.h"
+#include "kestrin/records/strip_style_field.h"
 
 #include <vector>
 
@@ -45,6 +49,19 @@ public:
     float widthForSceneHeading() const;
     float widthForNonSceneTitle() const;
     float determineRowHeightForStrip(const kestrin::Strip& strip) const;
+    // A style's fields (in top-left order) laid out as a face whose rows on the 4 + 21 * k grid
+    // are stretched to the width, each field in proportion to its own width; the rows stop at the
+    // first grid top without a field.
+    static StripFace buildStripFace(const kestrin::RecordList<kestrin::StripStyleField>& fields,
+                                    int width);
+    // The style fields the board names for the strip's kind; null when it prints in the standard
+    // layout.
+    const kestrin::RecordList<kestrin::StripStyleField>* styleFieldsForStrip(
+        const kestrin::Strip& strip) const;
+    // The strip's face in its style at the page's width, filled with its texts; its height is the
+    // row's.
+    StripFace filledStripFace(const kestrin::Strip& strip,
+                              const kestrin::RecordList<kestrin::StripStyleField>& fields) const;
     // The text of a day row ("... - Call: ..." when the day has a call sheet and a crew call).
     QString dayText(const kestrin::StripBoardDay& day, bool* working) const;
     QString endOfDayText(const kestrin::StripBoardDay& day, bool* working) const;
@@ -62,6 +79,9 @@ private:
     void drawMarkerRow(ReportLayout& layout, const QRectF& rect, const QString& text,
                        const QColor& fill, const QColor& border, const QColor& textColor) const;
     void drawStrip(ReportLayout& layout, const Row& row) const;
+    void drawCustomStrip(ReportLayout& layout, const StripFace& face, const Row& row) const;
+    void retainStyle(const QString& styleUUID,
+                     kestrin::RetainedRecords<kestrin::StripStyleField>& fields, bool* styled);
     void drawShot(ReportLayout& layout, const Row& row) const;
 
     kestrin::Production& m_production;
@@ -71,6 +91,12 @@ private:
     QString m_phaseTitle;
     QString m_startDate;
     std::vector<Row> m_rows;
+    kestrin::RetainedRecords<kestrin::StripStyleField> m_sceneStyleFields =
+        kestrin::RetainedRecords<kestrin::StripStyleField>(m_production);
+    kestrin::RetainedRecords<kestrin::StripStyleField> m_nonSceneStyleFields =
+        kestrin::RetainedRecords<kestrin::StripStyleField>(m_production);
+    bool m_sceneStyled = false;
+    bool m_nonSceneStyled = false;
 };
 
 }  // namespace tarvo

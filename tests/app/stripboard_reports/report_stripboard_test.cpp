@@ -1,12 +1,16 @@
 // Tests of the printed stripboard on a real file: the head strips first when the run starts at the
 // board's first day, end-of-day rows and the strips after a day's banner only with the setting on,
 // a day off listed only with strips, the day texts of a board without a calendar, a strip without
-// texts 30 points tall, and the header on the first page only.
+// texts 30 points tall, the header on the first page only, and strips of a board with strip
+// styles printed from their style's fields stretched to the page, in their own colours.
 
 #include "app/stripboard_reports/report_stripboard.h"
 #include "app/reports/report_layout.h"
 #include "app/shell/dialogs/report_page_settings.h"
+#include "app/stripboard/schedule_colors.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/strip_style.h"
+#include "kestrin/records/strip_style_field.h"
 #include "kestrin/settings/master_report_settings.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
@@ -57,6 +61,50 @@ protected:
             }
         }
         return texts;
+    }
+    // Fields of (type, left, top, width).
+    struct Place {
+        qint64 type, left, top, width;
+    };
+    RecordList<StripStyleField> styleFields(std::initializer_list<Place> places,
+                                            const QString& styleUUID = QString()) {
+        RecordList<StripStyleField> fields;
+        for (const Place& place : places) {
+            auto field = std::make_shared<StripStyleField>();
+            field->setStripStyleUUID(styleUUID);
+            field->setFieldType(place.type);
+            field->setPositionLeft(place.left);
+            field->setPositionTop(place.top);
+            field->setWidth(place.width);
+            fields.push_back(field);
+        }
+        return fields;
+    }
+    // A style of the kind (1 scene, 2 non-scene) with the fields, named by the board.
+    void styleBoard(qint64 kind, std::initializer_list<Place> places) {
+        StripStyle style;
+        style.setTitle(QStringLiteral("Style %1").arg(kind));
+        style.setStripStyleType(kind);
+        ASSERT_TRUE(style.insertIntoDatabase(f.production(), true));
+        for (const auto& field : styleFields(places, style.key())) {
+            ASSERT_TRUE(field->insertIntoDatabase(f.production(), true));
+        }
+        auto record = board();
+        if (kind == 1) {
+            record->setSceneBasedStripStyleUUID(style.key());
+        } else {
+            record->setNonSceneBasedStripStyleUUID(style.key());
+        }
+        ASSERT_TRUE(record->save());
+    }
+    const ReportItem* itemOfKind(const ReportStripboard& report, ReportItem::Kind kind,
+                                 const QRectF& rect) {
+        for (const auto& item : report.layout().items()) {
+            if (item.kind == kind && item.rect.intersects(rect)) {
+                return &item;
+            }
+        }
+        return nullptr;
     }
     StripBoardPtr board() { return getRecordForUUID<StripBoard>(f.production(), m_board); }
     StripBoardDayPtr record(const QString& key) {
@@ -119,6 +167,84 @@ TEST_F(ReportStripboardTest, SelectedRowsPrintInTheirOrderWithoutShots) {
         f.production(), board(), newMasterReportSetting(), false,
         {ScheduledEntity::forStrip(strip), ScheduledEntity::forDay(record(first))});
     EXPECT_EQ(rows(report), (QStringList{"Chosen", "day:1"}));
+}
+
+TEST_F(ReportStripboardTest, StyleRowsOnTheGridStretchInProportionUpToTheFirstEmptyRow) {
+    // Rows at 4 and 25, a field off the grid at 30, and one at 67 below the empty row at 46.
+    const auto fields = styleFields(
+        {{1, 4, 4, 80}, {3, 90, 4, 300}, {11, 4, 25, 200}, {13, 300, 30, 50}, {15, 4, 67, 100}});
+    const struct {
+        int width;
+        QList<QRectF> frames;
+    } cases[] = {
+        // 394 points wide: 394 more are shared out by 80 / 380 and 300 / 380 of the first row.
+        {788,
+         {QRectF(4, 4, 162, 17), QRectF(172, 4, 611, 17), QRectF(4, 25, 594, 17),
+          QRectF(300, 30, 50, 17), QRectF(4, 67, 100, 17)}},
+        // Narrowed: the shares are cut towards zero.
+        {300,
+         {QRectF(4, 4, 61, 17), QRectF(71, 4, 226, 17), QRectF(4, 25, 106, 17),
+          QRectF(300, 30, 50, 17), QRectF(4, 67, 100, 17)}},
+        {394,
+         {QRectF(4, 4, 80, 17), QRectF(90, 4, 300, 17), QRectF(4, 25, 200, 17),
+          QRectF(300, 30, 50, 17), QRectF(4, 67, 100, 17)}},
+    };
+    for (const auto& c : cases) {
+        const StripFace face = ReportStripboard::buildStripFace(fields, c.width);
+        ASSERT_EQ(face.fields.size(), 5u);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(face.fields[size_t(i)].frame, c.frames[i]) << c.width << " field " << i;
+            // The value follows the field's width.
+            EXPECT_EQ(face.fields[size_t(i)].valueFrame.right(),
+                      face.fields[size_t(i)].frame.width())
+                << c.width << " field " << i;
+        }
+        EXPECT_EQ(face.frame, QRectF(1, 1, 394, 88));
+    }
+}
+
+TEST_F(ReportStripboardTest, StyledStripsPrintFromTheirStyleInTheirOwnColoursInBlackAndWhite) {
+    const QString first = day(1, 1);
+    styleBoard(2, {{1, 4, 4, 120}, {3, 130, 4, 300}});
+    auto styled = f.addStrip(QStringLiteral("Ferry"), 3);
+    styled->setDescription(QStringLiteral("Crossing at dawn"));
+    ScheduleColors::setStripColor(*styled, ScheduleColors::Part::Border, QColor(200, 0, 0));
+    ScheduleColors::setStripColor(*styled, ScheduleColors::Part::Text, QColor(0, 0, 120));
+    ASSERT_TRUE(styled->save());
+    f.place(styled->stripUUID(), first, 1);
+    // No scene style: scene strips keep the standard layout.
+    f.place(f.addStrip(QStringLiteral("Harbour"))->stripUUID(), first, 2);
+    const ReportStripboard report(f.production(), board(), newMasterReportSetting(), false,
+                                  *record(first), *record(first), false);
+    ASSERT_EQ(rows(report), (QStringList{"day:1", "Ferry", "Harbour", "end:1"}));
+    const QRectF ferry = report.rows()[1].rect;
+    const QRectF harbour = report.rows()[2].rect;
+
+    // The face: stretched to the printable width less 4, each share cut to whole points.
+    const int width = static_cast<int>(report.printableWidth() - 4);
+    const StripFace face =
+        ReportStripboard::buildStripFace(styleFields({{1, 4, 4, 120}, {3, 130, 4, 300}}), width);
+    EXPECT_GT(face.fields[1].frame.right() + 4, width - 2);
+    EXPECT_LE(face.fields[1].frame.right() + 4, width);
+    // One row of fields: the face's least height.
+    EXPECT_FLOAT_EQ(float(ferry.height()), 40.0f);
+    const ReportItem* title = report.layout().findText(QStringLiteral("Ferry"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->rect.topLeft(), ferry.topLeft() + face.fields[0].frame.topLeft() +
+                                         face.fields[0].valueFrame.topLeft() - QPointF(0, 2));
+    EXPECT_EQ(title->color, QColor(0, 0, 120));
+    const ReportItem* description = report.layout().findText(QStringLiteral("Crossing at dawn"));
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->rect.x(),
+              ferry.x() + face.fields[1].frame.x() + face.fields[1].valueFrame.x());
+    const ReportItem* border = itemOfKind(report, ReportItem::Kind::StrokeBox, ferry);
+    ASSERT_TRUE(border);
+    EXPECT_EQ(border->rect, QRectF(ferry.x(), ferry.y(), ferry.width(), ferry.height() - 4));
+    EXPECT_EQ(border->color, QColor(200, 0, 0));
+    // Only the standard layout has the extras caption.
+    const auto captions = report.layout().findTexts(QStringLiteral("BG"));
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_TRUE(harbour.contains(captions.front()->rect.topLeft()));
 }
 
 }  // namespace
