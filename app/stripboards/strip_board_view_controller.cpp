@@ -178,6 +178,12 @@ void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board
     if (!board) {
         return;
     }
+    // The window stays usable: the sheet goes with its controller whatever happens below, and its
+    // queued stop dies with it rather than holding the window for its final frame.
+    auto progress = std::make_unique<ProgressViewController>(
+        AlertViewController::kMessageOnly, tr("Open Stripboard"), tr("Preparing Stripboard..."));
+    progress->startProgress();
+    progress->presentAsSheet(this);
     if (m_stripboards.empty() || board->activeFlag() == 0) {
         bool enabled = true;
         m_stripboards = StripBoardHeader::selectorBoards(m_production, board, &enabled);
@@ -207,6 +213,8 @@ void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board
     m_schedule->setStripBoard(board);
     m_notesApprovals->setStripBoard(board);
     configureForCurrentUser();
+    progress->stopProgress();
+    progress->dismiss();
 }
 
 namespace {

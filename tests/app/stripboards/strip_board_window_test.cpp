@@ -1,10 +1,12 @@
 // Tests of the stripboard window and the strip sort sheet, offscreen on real files: the window
 // opened through its route shows its board, a later board still follows strip changes, the sort
 // of a board with several days asks first and, answered, leaves one day sorted by scene; the
-// sheet keeps a level's code when nothing is chosen in it.
+// sheet keeps a level's code when nothing is chosen in it; a board is prepared under the "Open
+// Stripboard" sheet, gone once the board is shown.
 
 #include "app/calendar_views/edit_day_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/progress_view_controller.h"
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/select_strip_styles_view_controller.h"
 #include "app/stripboard/strip_board_schedule.h"
@@ -22,6 +24,7 @@
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QSignalSpy>
 
@@ -68,6 +71,37 @@ TEST_F(StripBoardWindowTest, TheRouteOpensTheBoardAndALaterBoardFollowsStripChan
     kestrin::NotificationCenter::defaultCenter().post(
         QString::fromLatin1(kestrin::TRStripChangedNotification), listed.get());
     EXPECT_GE(changed.count(), 1);
+}
+
+// Notes the title and message of each progress view shown.
+class ProgressWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* progress = qobject_cast<ProgressViewController*>(watched)) {
+                shown.append(progress->title() + QStringLiteral("|") + progress->message());
+            }
+        }
+        return false;
+    }
+    QStringList shown;
+};
+
+TEST_F(StripBoardWindowTest, ABoardIsPreparedUnderTheOpenStripboardSheet) {
+    StripBoardViewController window(f.production());
+    window.show();
+    ProgressWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    window.setStripBoard(kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardA));
+    qApp->removeEventFilter(&watcher);
+    EXPECT_EQ(watcher.shown, QStringList{"Open Stripboard|Preparing Stripboard..."});
+    EXPECT_FALSE(window.findChild<ProgressViewController*>());
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    // Giving the window no board shows no sheet.
+    qApp->installEventFilter(&watcher);
+    window.setStripBoard(nullptr);
+    qApp->removeEventFilter(&watcher);
+    EXPECT_EQ(watcher.shown.size(), 1);
 }
 
 TEST_F(StripBoardWindowTest, TheWindowEditsADayWithItsScheduleAsTheSheetsDelegate) {
