@@ -739,49 +739,6 @@ WindowRoute sheetRoute(const QString& storyboard, const QString& identifier,
 
 }  // namespace
 
-void StripWindow::editStripDepartmentElement(const kestrin::StripDepartmentElementPtr& element) {
-    Q_UNUSED(element);
-    if (m_document) {
-        m_document->openWindow(sheetRoute(QStringLiteral("Strip"), QStringLiteral("editElement"),
-                                          QStringLiteral("EditElementViewController")));
-    }
-}
-
-void StripWindow::addElementForStripDepartment(const kestrin::StripDepartmentPtr& department) {
-    Q_UNUSED(department);
-    if (m_document) {
-        m_document->openWindow(sheetRoute(QStringLiteral("Strip"), QStringLiteral("addElement"),
-                                          QStringLiteral("AddElementViewController")));
-    }
-}
-
-void StripWindow::addAdditionalCrewForStripDepartment(
-    const kestrin::StripDepartmentPtr& department) {
-    Q_UNUSED(department);
-    if (m_document) {
-        m_document->openWindow(sheetRoute(QStringLiteral("ExtrasCasting"),
-                                          QStringLiteral("AddEditAdditionalCrewViewController"),
-                                          QStringLiteral("AddEditAdditionalCrewViewController")));
-    }
-}
-
-void StripWindow::editStripDepartmentAdditionalCrew(
-    const kestrin::StripDepartmentAdditionalCrewPtr& crew) {
-    Q_UNUSED(crew);
-    addAdditionalCrewForStripDepartment(nullptr);
-}
-
-void StripWindow::addSpecialEquipmentForStripDepartment(
-    const kestrin::StripDepartmentPtr& department) {
-    addAdditionalCrewForStripDepartment(department);
-}
-
-void StripWindow::editStripDepartmentSpecialEquipment(
-    const kestrin::StripDepartmentSpecialEquipmentPtr& equipment) {
-    Q_UNUSED(equipment);
-    addAdditionalCrewForStripDepartment(nullptr);
-}
-
 void StripWindow::selectDepartmentsForDepartmentElements() {
     openPickList(StripPickList::Departments);
 }
@@ -809,19 +766,6 @@ void StripWindow::editCharacter(const kestrin::StripCharacterPtr& stripCharacter
         m_document->openWindow(sheetRoute(QStringLiteral("Strip"), QStringLiteral("editCharacter"),
                                           QStringLiteral("EditStripCharacterViewController")));
     }
-}
-
-void StripWindow::addExtra(const kestrin::RecordList<kestrin::StripExtra>& current) {
-    Q_UNUSED(current);
-    if (m_document) {
-        m_document->openWindow(sheetRoute(QStringLiteral("Strip"), QStringLiteral("addExtra"),
-                                          QStringLiteral("AddEditExtraViewController")));
-    }
-}
-
-void StripWindow::editExtra(const kestrin::StripExtraPtr& stripExtra) {
-    Q_UNUSED(stripExtra);
-    addExtra({});
 }
 
 void StripWindow::cleanHouse() {

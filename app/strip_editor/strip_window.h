@@ -7,6 +7,10 @@
 
 #pragma once
 
+#include "app/breakdown/add_edit_extra_sheet.h"
+#include "app/breakdown/add_elements_sheet.h"
+#include "app/breakdown/edit_element_sheet.h"
+#include "app/callsheet_panels/additional_crew_editor_sheet.h"
 #include "app/locations/locations_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
@@ -51,7 +55,11 @@ class StripWindow : public QWidget,
                     public StripPickListDelegate,
                     public SelectStripViewDelegate,
                     public SelectTimeViewDelegate,
-                    public brannock::SelectDateViewDelegate {
+                    public brannock::SelectDateViewDelegate,
+                    public EditElementViewDelegate,
+                    public AddElementViewDelegate,
+                    public AddEditExtraViewDelegate,
+                    public AddEditAdditionalCrewViewDelegate {
     Q_OBJECT
 
 public:
@@ -186,6 +194,23 @@ public:
     void selectStripViewWantsToSaveStrips(
         SelectStripSheet* sheet, const kestrin::RecordList<kestrin::Strip>& strips) override;
 
+    // The breakdown sheets the window presents over itself for its panes.
+    void editElementViewWantsToCancel(EditElementSheet* sheet) override;
+    void editElementViewWantsToSave(EditElementSheet* sheet) override;
+    void addElementViewDidSave(AddElementsSheet* sheet) override;
+    void addElementViewDidCancel(AddElementsSheet* sheet) override;
+    void addEditExtraViewWantsToCancel(AddEditExtraSheet* sheet) override;
+    void addEditExtraViewWantsToSave(AddEditExtraSheet* sheet) override;
+    void addEditAdditionalCrewViewWantsToCancel(AddEditAdditionalCrewSheet* sheet) override;
+    void addEditAdditionalCrewViewWantsToSaveStripDepartmentAdditionalCrew(
+        AddEditAdditionalCrewSheet* sheet, const kestrin::StripDepartmentAdditionalCrewPtr& crew,
+        bool addedNew) override;
+    void addEditAdditionalCrewViewWantsToSaveStripDepartmentSpecialEquipment(
+        AddEditAdditionalCrewSheet* sheet,
+        const kestrin::StripDepartmentSpecialEquipmentPtr& equipment, bool addedNew) override;
+    // The breakdown sheet on show, or null.
+    QWidget* openSheet() const { return m_openSheet.data(); }
+
     // Gives back what the window holds; runs when it closes.
     void cleanHouse();
 
@@ -239,6 +264,13 @@ private:
     void postStripChanged();
     void saveStrip();
     void dropPane();
+    // Whether a breakdown sheet may open: the window shows a strip and no other such sheet.
+    bool maySheetOpen() const;
+    // Shows a breakdown sheet over the window with the window as its delegate.
+    template <class Sheet>
+    void showSheet(Sheet* sheet);
+    // A breakdown sheet saved: the pane shows the strip anew.
+    void sheetSaved();
     void setLocation(const kestrin::Location& location);
     void addTypedListValue(QComboBox* combo);
     void comboSetBack(QComboBox* combo);
@@ -259,6 +291,7 @@ private:
     // The values the offered copies take: those of the extra saved last.
     std::optional<kestrin::StripExtra> m_stripExtraToCopy;
     QPointer<SelectStripSheet> m_stripPicker;
+    QPointer<QWidget> m_openSheet;
     bool m_skipIt = false;
     bool m_loaded = false;
     bool m_scriptStale = true;
