@@ -1,14 +1,54 @@
 // The strip editor's hook into the shell: the strip window opens from the storyboard "Strip" in
-// both of its layouts (a scene strip's and the others'), each the same window.
+// both of its layouts (a scene strip's and the others'), each the same window. The previous and
+// next strip and the script section's items of the Production menu run on the strip window in
+// front.
 
+#include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
 #include "app/strip_editor/strip_window.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <functional>
+
 namespace tarvo {
 
 namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::StripEditorSubsystem", text);
+}
+
+StripWindow* stripWindowInFront() {
+    return qobject_cast<StripWindow*>(QApplication::activeWindow());
+}
+
+// An item of the Production menu run on the strip window in front and enabled as it says.
+void addStripWindowItem(ShellRegistrar& shell, const char* outlet, const char* title,
+                        std::function<void(StripWindow&)> action,
+                        std::function<void(StripWindow&, QAction*)> retitle = {}) {
+    const QString name = QString::fromLatin1(outlet);
+    Command command;
+    command.scope = Command::Scope::Production;
+    command.runOnDocument = [action](Document&) {
+        if (StripWindow* window = stripWindowInFront()) {
+            action(*window);
+        }
+    };
+    command.validate = [name, retitle](QAction* item) {
+        StripWindow* window = stripWindowInFront();
+        if (window && retitle && item) {
+            retitle(*window, item);
+        }
+        return window && window->validateMenuItem(name);
+    };
+    shell.commands.add(name, std::move(command));
+    shell.menu.addItem(MainMenu::Menu::Production, name, name, translate(title));
+}
 
 void registerStripEditor(ShellRegistrar& shell) {
     const WindowFactory factory = [](Document* document) -> QWidget* {
@@ -19,6 +59,18 @@ void registerStripEditor(ShellRegistrar& shell) {
                                   QStringLiteral("sceneStripWindowController"), factory);
     shell.windows.registerFactory(QStringLiteral("Strip"), QStringLiteral("stripWindowController"),
                                   factory);
+
+    addStripWindowItem(shell, "mnuPPreviousStrip", "Previous Strip",
+                       [](StripWindow& window) { window.previousStrip(); });
+    addStripWindowItem(shell, "mnuPNextStrip", "Next Strip",
+                       [](StripWindow& window) { window.nextStrip(); });
+    addStripWindowItem(
+        shell, "mnuVShowHideScriptSection", "Hide Strip Script Section",
+        [](StripWindow& window) { window.showHideStripScriptSection(); },
+        [](StripWindow& window, QAction* item) {
+            item->setText(window.scriptSectionShown() ? translate("Hide Strip Script Section")
+                                                      : translate("Show Strip Script Section"));
+        });
 }
 
 }  // namespace
