@@ -83,10 +83,9 @@ ScriptTextView* SceneScriptView::textViewForPart(const QString& scriptPartUUID) 
 
 void SceneScriptView::setScenes(const kestrin::RecordList<kestrin::Scene>& scenes) {
     releaseParts();
-    for (ScriptTextView* view : m_textViews) {
-        delete view;
-    }
-    m_textViews.clear();
+    // The paragraph views are filled anew rather than made again: making one costs far more.
+    std::vector<ScriptTextView*> spare;
+    spare.swap(m_textViews);
     m_scenes = scenes;
 
     kestrin::RetainedRecords<kestrin::ScriptPart> compared(m_production);
@@ -109,11 +108,14 @@ void SceneScriptView::setScenes(const kestrin::RecordList<kestrin::Scene>& scene
     m_skipIt = true;
     const QFont font = scriptFont();
     for (const ScriptParagraphFrame& frame : m_layout.frames) {
-        auto* view = new ScriptTextView(this);
+        const bool reused = m_textViews.size() < spare.size();
+        ScriptTextView* view = reused ? spare[m_textViews.size()] : new ScriptTextView(this);
         view->setSceneUUID(frame.sceneUUID);
         view->setScriptPartUUID(frame.scriptPartUUID);
         view->document()->setDefaultFont(font);
         view->setFont(font);
+        // A reused view's colours and backgrounds go with its old text.
+        view->setCurrentCharFormat(QTextCharFormat());
         view->setPlainText(frame.text);
         if (frame.red) {
             view->selectAll();
@@ -129,6 +131,10 @@ void SceneScriptView::setScenes(const kestrin::RecordList<kestrin::Scene>& scene
                                 static_cast<int>(std::lround(frame.width)),
                                 static_cast<int>(frame.height)));
         view->show();
+        if (reused) {
+            m_textViews.push_back(view);
+            continue;
+        }
         connect(view, &ScriptTextView::pickingFinished, this,
                 &SceneScriptView::textViewPickingFinished);
         connect(view, &QTextEdit::selectionChanged, this, [this, view] {
@@ -150,6 +156,9 @@ void SceneScriptView::setScenes(const kestrin::RecordList<kestrin::Scene>& scene
             m_skipIt = false;
         });
         m_textViews.push_back(view);
+    }
+    for (std::size_t i = m_textViews.size(); i < spare.size(); ++i) {
+        delete spare[i];
     }
     m_skipIt = false;
     setFixedSize(static_cast<int>(m_layout.width), static_cast<int>(m_layout.height));
