@@ -554,7 +554,9 @@ bool CallSheetViewController::openVersionEditor(const kestrin::CallSheetPtr& cal
     CallSheetVersionViewController::Hooks hooks =
         m_hasVersionSheetHooks
             ? m_versionSheetHooks
-            : CallSheetVersionViewController::applicationHooks(m_document->services());
+            : CallSheetVersionViewController::applicationHooks(
+                  m_document->services(), m_production,
+                  m_state.day() ? m_state.day()->stripBoardDayUUID() : QString());
     m_versionSheet = new CallSheetVersionViewController(m_production, callSheet, unitUUID(),
                                                         m_lblHeading->text(), addingNew,
                                                         numberInList, std::move(hooks));

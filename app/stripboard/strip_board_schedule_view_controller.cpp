@@ -157,6 +157,8 @@ void StripBoardScheduleViewController::buildView() {
         const auto day = m_schedule->entities().dayAt(row);
         if (day && !m_schedule->hasCalendar()) {
             deleteDayBreakForStripBoardDayUUID(day->stripBoardDayUUID());
+        } else if (day) {
+            showCoverSets(day);
         }
     });
     connect(m_table, &ScheduleTableView::dayEditClicked, this,
@@ -703,6 +705,25 @@ WindowRoute StripBoardScheduleViewController::stripRoute(const QString& stripUUI
     return tarvo::stripRoute(stripUUID, type == 1, stripUUIDs,
                              tr("Stripboard: %1").arg(board ? board->title() : QString()),
                              m_schedule->stripBoardUUID());
+}
+
+namespace {
+
+StripBoardScheduleViewController::CoverSetsPresenter& coverSetsPresenter() {
+    static StripBoardScheduleViewController::CoverSetsPresenter presenter;
+    return presenter;
+}
+
+}  // namespace
+
+void StripBoardScheduleViewController::setCoverSetsPresenter(CoverSetsPresenter presenter) {
+    coverSetsPresenter() = std::move(presenter);
+}
+
+void StripBoardScheduleViewController::showCoverSets(const kestrin::StripBoardDayPtr& day) {
+    if (day && coverSetsPresenter()) {
+        coverSetsPresenter()(*this, day);
+    }
 }
 
 void StripBoardScheduleViewController::openStrip(const QString& stripUUID) {

@@ -94,6 +94,17 @@ public:
     // How the schedule opens another window of its production (the document's routing).
     using RouteOpener = std::function<void(const WindowRoute&)>;
     void setRouteOpener(RouteOpener opener) { m_routeOpener = std::move(opener); }
+    void openRoute(const WindowRoute& route) const {
+        if (m_routeOpener) {
+            m_routeOpener(route);
+        }
+    }
+    // Shows a day's cover sets over the schedule. The stripboards views own the sheet and set
+    // the presenter once; without one the day's cover-sets button only takes drops.
+    using CoverSetsPresenter = std::function<void(StripBoardScheduleViewController& schedule,
+                                                  const kestrin::StripBoardDayPtr& day)>;
+    static void setCoverSetsPresenter(CoverSetsPresenter presenter);
+    void showCoverSets(const kestrin::StripBoardDayPtr& day);
     // The add-strips button: opens the board's boneyard.
     void addStrips();
     // The call sheet of a listed day, opened by its row's button; the route of a day's call sheet.

@@ -3,12 +3,16 @@
 // taken off the board by that board's open stripboard window (or straight from the file when none
 // is open).
 
+#include "app/scenes/scene_window_routes.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
 #include "app/stripboard/schedule_receiving.h"
+#include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "app/stripboards/boneyard/cover_sets_view_controller.h"
 #include "app/stripboards/boneyard/unscheduled_view_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "kestrin/strips/strip_deletion.h"
@@ -31,7 +35,29 @@ StripBoardViewController* stripBoardWindow(Document& document, const QString& st
     return nullptr;
 }
 
+// A day's cover-sets sheet over its schedule, replacing one the schedule still shows; a strip
+// opened from it steps through the day's cover sets.
+void presentCoverSets(StripBoardScheduleViewController& schedule,
+                      const kestrin::StripBoardDayPtr& day) {
+    static QPointer<CoverSetsViewController> shown;
+    if (shown) {
+        shown->close();
+        shown->deleteLater();
+    }
+    shown = new CoverSetsViewController(schedule.schedule().production(), schedule.stripBoard());
+    const QPointer<StripBoardScheduleViewController> owner(&schedule);
+    shown->setOpenStrip(
+        [owner](const QString& stripUUID, const QStringList& stripUUIDs, const QString& title) {
+            if (owner) {
+                owner->openRoute(stripWindowRoute(stripUUID, stripUUIDs, title));
+            }
+        });
+    SheetHost::presentAsSheet(shown, &schedule);
+    shown->setStripBoardDay(day);
+}
+
 void registerBoneyard(ShellRegistrar& shell) {
+    StripBoardScheduleViewController::setCoverSetsPresenter(presentCoverSets);
     shell.windows.registerFactory(
         QStringLiteral("Unscheduled"), QStringLiteral("unscheduledWindowController"),
         [](Document* document) -> QWidget* {
