@@ -1,0 +1,477 @@
+// The call sheet copied from the day before with every box ticked, against bare SQL of the same
+// reads and writes in one transaction (goal: at most 3x). The day before holds 30 departments
+// with 40 hand-made items and 30 notes, 30 cast, 15 extras in 3 groupings with their notes, and
+// 30 on-site, transportation, header and footer notes each. Every run copies into a new day of
+// the same departments and cast, built outside the timing; the day copied into last is removed.
+
+#include "app/callsheet_editor/call_sheet_day_copy.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/unit_repository.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/schema/new_production_file.h"
+#include "ratio_reporter.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace kestrin;
+
+constexpr int kDepartments = 30;
+constexpr int kItems = 40;
+constexpr int kCast = 30;
+constexpr int kNotes = 30;
+constexpr int kGroupings = 3;
+constexpr int kExtrasPerGrouping = 5;
+
+std::unique_ptr<Production> g_production;
+QString g_boardUUID;
+QString g_sourceUUID;
+int g_days = 0;
+
+void exec(const QString& sql) {
+    sqlite3_exec(g_production->database(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+}
+
+// Departments, cast and extras groupings both days have; `prefix` keeps their keys apart.
+void addDayRows(const QString& day, const QString& prefix) {
+    for (int d = 0; d < kDepartments; ++d) {
+        exec(QStringLiteral("INSERT INTO tblScheduledDepartment (ScheduledDepartmentUUID, "
+                            "StripBoardDayUUID, DepartmentUUID, CallTime) VALUES ('%1-dept-%2', "
+                            "'%3', 'dept-%2', NULL)")
+                 .arg(prefix)
+                 .arg(d)
+                 .arg(day));
+    }
+    for (int c = 0; c < kCast; ++c) {
+        exec(QStringLiteral("INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, "
+                            "ActorUUID, ShootDayActorType) VALUES ('%1-cast-%2', '%3', "
+                            "'actor-%2', 1)")
+                 .arg(prefix)
+                 .arg(c)
+                 .arg(day));
+    }
+    for (int g = 0; g < kGroupings; ++g) {
+        exec(QStringLiteral("INSERT INTO tblScheduledExtra (ScheduledExtraUUID, StripBoardDayUUID, "
+                            "ExtraTypeUUID) VALUES ('%1-extra-%2', '%3', 'type-%2')")
+                 .arg(prefix)
+                 .arg(g)
+                 .arg(day));
+        for (int e = 0; e < kExtrasPerGrouping; ++e) {
+            exec(QStringLiteral("INSERT INTO tblScheduledActor (ScheduledActorUUID, "
+                                "StripBoardDayUUID, ActorUUID, ShootDayActorType) VALUES "
+                                "('%1-extra-%2-%3', '%4', 'extra-%2-%3', 2)")
+                     .arg(prefix)
+                     .arg(g)
+                     .arg(e)
+                     .arg(day));
+        }
+    }
+}
+
+QString addDay(const QString& key, int accountingDay) {
+    exec(QStringLiteral("INSERT INTO tblStripBoardDay (StripBoardDayUUID, StripBoardUUID, "
+                        "PhaseDayNumber, AccountingDayNumber) VALUES ('%1', '%2', %3, %3)")
+             .arg(key, g_boardUUID)
+             .arg(accountingDay));
+    addDayRows(key, key);
+    return key;
+}
+
+void buildSource() {
+    const QString day = addDay(QStringLiteral("source"), 1);
+    g_sourceUUID = day;
+    for (int i = 0; i < kItems; ++i) {
+        exec(QStringLiteral("INSERT INTO tblScheduledDepartmentItem (ScheduledDepartmentItemUUID, "
+                            "ScheduledDepartmentUUID, LineItem, Source, SortOrder) VALUES "
+                            "('item-%1', 'source-dept-%2', 'Item %1', 2, %1)")
+                 .arg(i)
+                 .arg(i % kDepartments));
+    }
+    for (int i = 0; i < kNotes; ++i) {
+        exec(QStringLiteral("INSERT INTO tblNote (NoteUUID, EntityUUID, Note) VALUES "
+                            "('dept-note-%1', 'source-dept-%2', 'Department note %1'), "
+                            "('extra-note-%1', 'source-extra-%3', 'Extras note %1')")
+                 .arg(i)
+                 .arg(i % kDepartments)
+                 .arg(i % kGroupings));
+        for (const char* table : {"OnSite", "Transportation"}) {
+            exec(QStringLiteral("INSERT INTO tblCallSheet%1Note (CallSheet%1NoteUUID, "
+                                "StripBoardDayUUID, Notes, SortOrder) VALUES ('%1-%2', '%3', "
+                                "'Note %2', %2)")
+                     .arg(QLatin1String(table))
+                     .arg(i)
+                     .arg(day));
+        }
+        for (const char* table : {"Header", "Footer"}) {
+            exec(QStringLiteral("INSERT INTO tblCallSheet%1Note (CallSheet%1NoteUUID, "
+                                "StripBoardDayUUID, Page, Notes, SortOrder) VALUES ('%1-%2', "
+                                "'%3', %4, 'Note %2', %2)")
+                     .arg(QLatin1String(table))
+                     .arg(i)
+                     .arg(day)
+                     .arg(1 + i % 2));
+        }
+    }
+    for (int g = 0; g < kGroupings; ++g) {
+        exec(QStringLiteral("INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, "
+                            "ScheduledExtraUUID, Quantity) VALUES ('time-%1', 'source-extra-%1', "
+                            "%2)")
+                 .arg(g)
+                 .arg(kExtrasPerGrouping));
+        for (int e = 0; e < kExtrasPerGrouping; ++e) {
+            exec(QStringLiteral("INSERT INTO tblScheduledExtraScheduledActor "
+                                "(ScheduledExtraScheduledActorUUID, ScheduledExtraUUID, "
+                                "ScheduledActorUUID, ScheduledExtraTimeUUID) VALUES "
+                                "('place-%1-%2', 'source-extra-%1', 'source-extra-%1-%2', "
+                                "'time-%1')")
+                     .arg(g)
+                     .arg(e));
+        }
+    }
+}
+
+void buildProduction(const QString& path) {
+    NewProductionOptions options;
+    options.title = QStringLiteral("bench");
+    options.creator.firstName = QStringLiteral("Bench");
+    options.replaceExistingFile = true;
+    g_production = createNewProductionFile(path, options);
+    Production& production = *g_production;
+    {
+        RetainedRecords<Participant> people(production);
+        people.retainAll();
+        for (const auto& person : people) {
+            if (person->fileOwnerFlag() == 1) {
+                production.setCurrentUser(person);
+            }
+        }
+    }
+    StripBoard board;
+    board.setTitle(QStringLiteral("Main Unit"));
+    board.setUnitUUID(mainUnitUUID(production));
+    board.setActiveFlag(1);
+    board.insertIntoDatabase(production, true);
+    g_boardUUID = board.key();
+    exec(QStringLiteral("BEGIN"));
+    buildSource();
+    exec(QStringLiteral("COMMIT"));
+}
+
+// Removes a day copied into and everything written for it.
+void removeDay(const QString& day) {
+    const QString departments =
+        QStringLiteral(
+            "(SELECT ScheduledDepartmentUUID FROM tblScheduledDepartment WHERE "
+            "StripBoardDayUUID = '%1')")
+            .arg(day);
+    const QString extras = QStringLiteral(
+                               "(SELECT ScheduledExtraUUID FROM tblScheduledExtra WHERE "
+                               "StripBoardDayUUID = '%1')")
+                               .arg(day);
+    exec(QStringLiteral("BEGIN"));
+    exec(QStringLiteral("DELETE FROM tblNote WHERE EntityUUID IN %1 OR EntityUUID IN %2")
+             .arg(departments, extras));
+    exec(QStringLiteral("DELETE FROM tblScheduledDepartmentItem WHERE ScheduledDepartmentUUID IN "
+                        "%1")
+             .arg(departments));
+    exec(QStringLiteral("DELETE FROM tblScheduledExtraScheduledActor WHERE ScheduledExtraUUID IN "
+                        "%1")
+             .arg(extras));
+    exec(QStringLiteral("DELETE FROM tblScheduledExtraTime WHERE ScheduledExtraUUID IN %1")
+             .arg(extras));
+    for (const char* table :
+         {"tblScheduledDepartment", "tblScheduledExtra", "tblScheduledActor",
+          "tblCallSheetOnSiteNote", "tblCallSheetTransportationNote", "tblCallSheetHeaderNote",
+          "tblCallSheetFooterNote", "tblStripBoardDay"}) {
+        exec(QStringLiteral("DELETE FROM %1 WHERE StripBoardDayUUID = '%2'")
+                 .arg(QLatin1String(table), day));
+    }
+    exec(QStringLiteral("COMMIT"));
+}
+
+QString newTarget() {
+    const QString key = QStringLiteral("target-%1").arg(++g_days);
+    exec(QStringLiteral("BEGIN"));
+    addDay(key, 2);
+    exec(QStringLiteral("COMMIT"));
+    return key;
+}
+
+tarvo::CallSheetCopyChoice allBoxes() {
+    tarvo::CallSheetCopyChoice choice;
+    for (bool* box : {&choice.crewCallTimeSettings, &choice.departmentalAdditionalCrew,
+                      &choice.departmentalNotes, &choice.castTimes, &choice.extrasTimeGroupings,
+                      &choice.extrasNotes, &choice.specialEquipment, &choice.onSiteNotes,
+                      &choice.transportationNotes, &choice.attachments, &choice.headerInformation,
+                      &choice.footerNotes, &choice.footerNotesBack, &choice.headerNotesFront,
+                      &choice.headerNotesBack}) {
+        *box = true;
+    }
+    return choice;
+}
+
+bool copyInto(const QString& key) {
+    const StripBoardDayPtr day = getStripBoardDayForUUID(*g_production, key);
+    QString error;
+    return day && tarvo::CallSheetDayCopy::run(*g_production, *day, allBoxes(), &error);
+}
+
+void CopyWithAllBoxes(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString key = newTarget();
+        state.ResumeTiming();
+        if (!copyInto(key)) {
+            state.SkipWithError("the copy failed");
+        }
+        state.PauseTiming();
+        removeDay(key);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CopyWithAllBoxes)->Unit(benchmark::kMillisecond);
+
+// Steps a statement through its rows, reading the first column of each.
+int readRows(sqlite3_stmt* statement) {
+    int rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        benchmark::DoNotOptimize(sqlite3_column_text(statement, 0));
+        ++rows;
+    }
+    sqlite3_reset(statement);
+    return rows;
+}
+
+// The copy's reads and writes as bare statements: each part reads the source's and the target's
+// rows and inserts what the target lacks, one row at a time.
+void bareCopy(sqlite3* db, const QByteArray& target) {
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    auto prepare = [db](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        return statement;
+    };
+    auto bindText = [](sqlite3_stmt* statement, int index, const QByteArray& text) {
+        sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    };
+    const QByteArray source = g_sourceUUID.toUtf8();
+    // Departments of both days, matched by department.
+    sqlite3_stmt* departments = prepare(
+        "SELECT ScheduledDepartmentUUID, DepartmentUUID FROM tblScheduledDepartment WHERE "
+        "StripBoardDayUUID = ? AND DeletedFlag = 0");
+    QList<QPair<QByteArray, QByteArray>> pairs;
+    QHash<QByteArray, QByteArray> targetByDepartment;
+    bindText(departments, 1, target);
+    while (sqlite3_step(departments) == SQLITE_ROW) {
+        targetByDepartment.insert(
+            reinterpret_cast<const char*>(sqlite3_column_text(departments, 1)),
+            reinterpret_cast<const char*>(sqlite3_column_text(departments, 0)));
+    }
+    sqlite3_reset(departments);
+    bindText(departments, 1, source);
+    while (sqlite3_step(departments) == SQLITE_ROW) {
+        pairs.append({reinterpret_cast<const char*>(sqlite3_column_text(departments, 0)),
+                      targetByDepartment.value(
+                          reinterpret_cast<const char*>(sqlite3_column_text(departments, 1)))});
+    }
+    sqlite3_finalize(departments);
+    sqlite3_stmt* update = prepare(
+        "UPDATE tblScheduledDepartment SET CallTime = (SELECT CallTime FROM "
+        "tblScheduledDepartment WHERE ScheduledDepartmentUUID = ?) WHERE "
+        "ScheduledDepartmentUUID = ?");
+    sqlite3_stmt* notes = prepare("SELECT * FROM tblNote WHERE EntityUUID = ? AND DeletedFlag = 0");
+    sqlite3_stmt* copyNotes = prepare(
+        "INSERT INTO tblNote (NoteUUID, EntityUUID, Note, CopiedFromNoteUUID) SELECT "
+        "lower(hex(randomblob(16))), ?, Note, NoteUUID FROM tblNote WHERE EntityUUID = ? AND "
+        "DeletedFlag = 0");
+    sqlite3_stmt* items = prepare(
+        "SELECT * FROM tblScheduledDepartmentItem WHERE ScheduledDepartmentUUID = ? AND "
+        "DeletedFlag = 0");
+    sqlite3_stmt* copyItems = prepare(
+        "INSERT INTO tblScheduledDepartmentItem (ScheduledDepartmentItemUUID, "
+        "ScheduledDepartmentUUID, LineItem, Source, SortOrder, "
+        "CopiedFromScheduledDepartmentItemUUID) SELECT lower(hex(randomblob(16))), ?, LineItem, "
+        "Source, SortOrder, ScheduledDepartmentItemUUID FROM tblScheduledDepartmentItem WHERE "
+        "ScheduledDepartmentUUID = ? AND Source = 2 AND DeletedFlag = 0");
+    for (const auto& [from, to] : pairs) {
+        bindText(update, 1, from);
+        bindText(update, 2, to);
+        sqlite3_step(update);
+        sqlite3_reset(update);
+        for (sqlite3_stmt* read : {notes, items}) {
+            bindText(read, 1, from);
+            readRows(read);
+            bindText(read, 1, to);
+            readRows(read);
+        }
+        for (sqlite3_stmt* write : {copyNotes, copyItems}) {
+            bindText(write, 1, to);
+            bindText(write, 2, from);
+            sqlite3_step(write);
+            sqlite3_reset(write);
+        }
+    }
+    // Cast times onto the target's cast of the same actors.
+    sqlite3_stmt* cast = prepare("SELECT * FROM tblScheduledActor WHERE StripBoardDayUUID = ?");
+    for (const QByteArray& day : {source, target}) {
+        bindText(cast, 1, day);
+        readRows(cast);
+    }
+    sqlite3_stmt* castTimes = prepare(
+        "UPDATE tblScheduledActor AS t SET ReadyTime = s.ReadyTime, TravelToSetTime = "
+        "s.TravelToSetTime, HairMakeupTime = s.HairMakeupTime FROM tblScheduledActor AS s WHERE "
+        "t.StripBoardDayUUID = ? AND s.StripBoardDayUUID = ? AND s.ActorUUID = t.ActorUUID");
+    bindText(castTimes, 1, target);
+    bindText(castTimes, 2, source);
+    sqlite3_step(castTimes);
+    // Extras groupings and their places, then the extras' notes.
+    sqlite3_stmt* extras = prepare(
+        "SELECT s.ScheduledExtraUUID, t.ScheduledExtraUUID FROM tblScheduledExtra s JOIN "
+        "tblScheduledExtra t ON t.ExtraTypeUUID = s.ExtraTypeUUID WHERE s.StripBoardDayUUID = ? "
+        "AND t.StripBoardDayUUID = ?");
+    bindText(extras, 1, source);
+    bindText(extras, 2, target);
+    sqlite3_stmt* times = prepare(
+        "SELECT ScheduledExtraTimeUUID, Quantity FROM tblScheduledExtraTime WHERE "
+        "ScheduledExtraUUID = ?");
+    sqlite3_stmt* newTime = prepare(
+        "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
+        "Quantity) VALUES (lower(hex(randomblob(16))), ?, ?) RETURNING ScheduledExtraTimeUUID");
+    sqlite3_stmt* places = prepare(
+        "INSERT INTO tblScheduledExtraScheduledActor (ScheduledExtraScheduledActorUUID, "
+        "ScheduledExtraUUID, ScheduledActorUUID, ScheduledExtraTimeUUID) SELECT "
+        "lower(hex(randomblob(16))), ?, t.ScheduledActorUUID, ? FROM "
+        "tblScheduledExtraScheduledActor p JOIN tblScheduledActor s ON s.ScheduledActorUUID = "
+        "p.ScheduledActorUUID JOIN tblScheduledActor t ON t.ActorUUID = s.ActorUUID AND "
+        "t.StripBoardDayUUID = ? WHERE p.ScheduledExtraTimeUUID = ?");
+    while (sqlite3_step(extras) == SQLITE_ROW) {
+        const QByteArray from = reinterpret_cast<const char*>(sqlite3_column_text(extras, 0));
+        const QByteArray to = reinterpret_cast<const char*>(sqlite3_column_text(extras, 1));
+        bindText(times, 1, from);
+        while (sqlite3_step(times) == SQLITE_ROW) {
+            const QByteArray time = reinterpret_cast<const char*>(sqlite3_column_text(times, 0));
+            bindText(newTime, 1, to);
+            sqlite3_bind_int64(newTime, 2, sqlite3_column_int64(times, 1));
+            sqlite3_step(newTime);
+            const QByteArray created =
+                reinterpret_cast<const char*>(sqlite3_column_text(newTime, 0));
+            sqlite3_reset(newTime);
+            bindText(places, 1, to);
+            bindText(places, 2, created);
+            bindText(places, 3, target);
+            bindText(places, 4, time);
+            sqlite3_step(places);
+            sqlite3_reset(places);
+        }
+        sqlite3_reset(times);
+        bindText(notes, 1, from);
+        readRows(notes);
+        bindText(copyNotes, 1, to);
+        bindText(copyNotes, 2, from);
+        sqlite3_step(copyNotes);
+        sqlite3_reset(copyNotes);
+    }
+    // The day's own notes.
+    for (const char* sql :
+         {"INSERT INTO tblCallSheetOnSiteNote (CallSheetOnSiteNoteUUID, StripBoardDayUUID, Notes, "
+          "SortOrder, CopiedFromCallSheetOnSiteNoteUUID) SELECT lower(hex(randomblob(16))), ?1, "
+          "Notes, SortOrder, CallSheetOnSiteNoteUUID FROM tblCallSheetOnSiteNote WHERE "
+          "StripBoardDayUUID = ?2",
+          "INSERT INTO tblCallSheetTransportationNote (CallSheetTransportationNoteUUID, "
+          "StripBoardDayUUID, Notes, SortOrder, CopiedFromCallSheetTransportationNoteUUID) SELECT "
+          "lower(hex(randomblob(16))), ?1, Notes, SortOrder, CallSheetTransportationNoteUUID FROM "
+          "tblCallSheetTransportationNote WHERE StripBoardDayUUID = ?2",
+          "INSERT INTO tblCallSheetHeaderNote (CallSheetHeaderNoteUUID, StripBoardDayUUID, Page, "
+          "Notes, SortOrder, CopiedFromCallSheetHeaderNoteUUID) SELECT "
+          "lower(hex(randomblob(16))), ?1, Page, Notes, SortOrder, CallSheetHeaderNoteUUID FROM "
+          "tblCallSheetHeaderNote WHERE StripBoardDayUUID = ?2",
+          "INSERT INTO tblCallSheetFooterNote (CallSheetFooterNoteUUID, StripBoardDayUUID, Page, "
+          "Notes, SortOrder, CopiedFromCallSheetFooterNoteUUID) SELECT "
+          "lower(hex(randomblob(16))), ?1, Page, Notes, SortOrder, CallSheetFooterNoteUUID FROM "
+          "tblCallSheetFooterNote WHERE StripBoardDayUUID = ?2",
+          "UPDATE tblStripBoardDay AS t SET WeatherNotes = s.WeatherNotes FROM tblStripBoardDay "
+          "AS s WHERE t.StripBoardDayUUID = ?1 AND s.StripBoardDayUUID = ?2"}) {
+        sqlite3_stmt* write = prepare(sql);
+        bindText(write, 1, target);
+        bindText(write, 2, source);
+        sqlite3_step(write);
+        sqlite3_finalize(write);
+    }
+    for (sqlite3_stmt* statement : {update, notes, copyNotes, items, copyItems, cast, castTimes,
+                                    extras, times, newTime, places}) {
+        sqlite3_finalize(statement);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void BareCopyReadsAndWrites(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString key = newTarget();
+        state.ResumeTiming();
+        bareCopy(g_production->database(), key.toUtf8());
+        state.PauseTiming();
+        removeDay(key);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BareCopyReadsAndWrites)->Unit(benchmark::kMillisecond);
+
+qint64 count(const QString& sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(g_production->database(), sql.toUtf8().constData(), -1, &statement, nullptr);
+    qint64 value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// The notes and items one copy adds, to check the copy and the bare statements write the same.
+qint64 copiedRows(const QString& key) {
+    return count(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM tblNote WHERE EntityUUID LIKE '%1-%%') + "
+                       "(SELECT COUNT(*) FROM tblScheduledDepartmentItem WHERE "
+                       "ScheduledDepartmentUUID LIKE '%1-%%') + (SELECT COUNT(*) FROM "
+                       "tblCallSheetOnSiteNote WHERE StripBoardDayUUID = '%1') + (SELECT COUNT(*) "
+                       "FROM tblCallSheetFooterNote WHERE StripBoardDayUUID = '%1')")
+            .arg(key));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QTemporaryDir folder;
+    buildProduction(folder.filePath(QStringLiteral("copy.tarvo")));
+    // The copy must write what the bare statements write.
+    const QString checked = newTarget();
+    const bool copied = copyInto(checked);
+    const qint64 copyRows = copiedRows(checked);
+    removeDay(checked);
+    const QString bare = newTarget();
+    bareCopy(g_production->database(), bare.toUtf8());
+    const qint64 bareRows = copiedRows(bare);
+    removeDay(bare);
+    const qint64 expected = 2 * kNotes + kItems + 2 * kNotes;
+    if (!copied || copyRows != expected || bareRows != expected) {
+        std::printf("the copy was not made as expected (%lld and %lld rows of %lld)\n",
+                    static_cast<long long>(copyRows), static_cast<long long>(bareRows),
+                    static_cast<long long>(expected));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    tarvo::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("call sheet copied from the day before, every box ticked",
+                        "CopyWithAllBoxes", "BareCopyReadsAndWrites", 3.0);
+    benchmark::Shutdown();
+    g_production->closeDatabase();
+    g_production.reset();
+    return 0;
+}
