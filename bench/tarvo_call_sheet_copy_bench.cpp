@@ -10,6 +10,7 @@
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/records/scheduled_participant.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/schema/new_production_file.h"
@@ -43,16 +44,13 @@ void exec(const QString& sql) {
 }
 
 // A person of the day under a department's title; `additional` puts them under the title's
-// additional-crew line.
+// additional-crew line. Call times are set through the records, in their stored form.
 void addCrewMember(const QString& day, const QString& key, const QString& department,
-                   const QString& person, const QString& callTime, const QString& title,
-                   bool additional) {
+                   const QString& person, const QString& title, bool additional) {
     exec(QStringLiteral("INSERT INTO tblScheduledParticipant (ScheduledParticipantUUID, "
-                        "StripBoardDayUUID, ParticipantUUID, CallTime, DeletedFlag) VALUES ('%1', "
-                        "'%2', '%3', %4, 0)")
-             .arg(key, day, person,
-                  callTime.isEmpty() ? QStringLiteral("NULL")
-                                     : QStringLiteral("'%1'").arg(callTime)));
+                        "StripBoardDayUUID, ParticipantUUID, DeletedFlag) VALUES ('%1', '%2', "
+                        "'%3', 0)")
+             .arg(key, day, person));
     exec(
         QStringLiteral("INSERT INTO tblScheduledDepartmentParticipant "
                        "(ScheduledDepartmentParticipantUUID, ScheduledDepartmentUUID, "
@@ -63,10 +61,8 @@ void addCrewMember(const QString& day, const QString& key, const QString& depart
 }
 
 // Departments with their crew, cast and extras groupings both days have; `prefix` keeps their
-// keys apart. The day before's crew have call times for the copy to carry over.
+// keys apart.
 void addDayRows(const QString& day, const QString& prefix) {
-    const QString callTime =
-        prefix == QLatin1String("source") ? QStringLiteral("07:00:00") : QString();
     for (int d = 0; d < kDepartments; ++d) {
         exec(QStringLiteral("INSERT INTO tblScheduledDepartment (ScheduledDepartmentUUID, "
                             "StripBoardDayUUID, DepartmentUUID, CallTime) VALUES ('%1-dept-%2', "
@@ -78,7 +74,7 @@ void addDayRows(const QString& day, const QString& prefix) {
             const int person = d * kCrewPerDepartment + c;
             addCrewMember(day, QStringLiteral("%1-crew-%2").arg(prefix).arg(person),
                           QStringLiteral("%1-dept-%2").arg(prefix).arg(d),
-                          QStringLiteral("person-%1").arg(person), callTime,
+                          QStringLiteral("person-%1").arg(person),
                           QStringLiteral("crew-title-%1").arg(c), false);
         }
     }
@@ -163,7 +159,7 @@ void buildSource() {
                  .arg(a)
                  .arg(department, title));
         addCrewMember(day, QStringLiteral("hand-%1").arg(a), department,
-                      QStringLiteral("hand-%1").arg(a), QStringLiteral("07:00:00"), title, true);
+                      QStringLiteral("hand-%1").arg(a), title, true);
     }
     for (int g = 0; g < kGroupings; ++g) {
         exec(QStringLiteral("INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, "
@@ -208,6 +204,20 @@ void buildProduction(const QString& path) {
     exec(QStringLiteral("BEGIN"));
     buildSource();
     exec(QStringLiteral("COMMIT"));
+    // The day before's crew and hands get call times for the copy to carry over.
+    QStringList people;
+    for (int p = 0; p < kDepartments * kCrewPerDepartment; ++p) {
+        people << QStringLiteral("source-crew-%1").arg(p);
+    }
+    for (int a = 0; a < kAdditionalCrew; ++a) {
+        people << QStringLiteral("hand-%1").arg(a);
+    }
+    for (const QString& key : people) {
+        if (const auto person = getRecordForUUID<ScheduledParticipant>(production, key)) {
+            person->setCallTime(QStringLiteral("07:00:00"));
+            person->save();
+        }
+    }
 }
 
 // Removes a day copied into and everything written for it.
@@ -600,16 +610,11 @@ int main(int argc, char** argv) {
     }
     const qint64 expectedCrew =
         2 * kAdditionalCrew + kDepartments * kCrewPerDepartment + kAdditionalCrew;
-    // The bare statements must give the target its crew; the copy's shortfall is printed so a
-    // run shows it, and the timing still goes ahead.
-    if (bareCrew != expectedCrew) {
-        std::printf("the bare statements did not copy the crew (%lld rows of %lld)\n",
-                    static_cast<long long>(bareCrew), static_cast<long long>(expectedCrew));
+    if (copyCrew != expectedCrew || bareCrew != expectedCrew) {
+        std::printf("the crew was not copied as expected (%lld and %lld rows of %lld)\n",
+                    static_cast<long long>(copyCrew), static_cast<long long>(bareCrew),
+                    static_cast<long long>(expectedCrew));
         return 1;
-    }
-    if (copyCrew != expectedCrew) {
-        std::printf("note: the copy gave the target %lld crew rows of %lld\n",
-                    static_cast<long long>(copyCrew), static_cast<long long>(expectedCrew));
     }
     benchmark::Initialize(&argc, argv);
     tarvo::bench::RatioReporter reporter;
