@@ -1409,6 +1409,13 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
     qreal r = 0;
     qint64 number = 0;
     kestrin::ScheduledDepartmentPtr block;
+    // The open department's block: where its heading stands and, once its rows run on into the
+    // next column, where they left its first column (the phrase stays within that column).
+    std::shared_ptr<kestrin::Department> blockDepartment;
+    qreal blockLeft = 0;
+    qreal blockTop = 0;
+    qreal blockEnd = 0;
+    bool blockSplit = false;
     const auto startColumn = [&] {
         if (secondColumn != 0) {
             const qreal columnTop = trunc(top);
@@ -1430,7 +1437,11 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
             fill = 0;
         }
     };
-    const auto nextColumn = [&](qreal reached) {
+    const auto nextColumn = [&](qreal reached, qreal columnEnd) {
+        if (block && !blockSplit) {
+            blockSplit = true;
+            blockEnd = columnEnd;
+        }
         if (index == 2) {
             beginPage(pass);
             top = pass.y;
@@ -1450,8 +1461,30 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
             r += 9;
             fill = next;
         } else {
-            nextColumn(reached);
+            nextColumn(reached, r + 9);
         }
+    };
+    // A department's substitute phrase reads down the time cells of its block in their place.
+    const auto closeBlock = [&] {
+        if (!blockDepartment || blockDepartment->callSheetSubstitutePhrase().isEmpty()) {
+            return;
+        }
+        const QString phrase = blockDepartment->callSheetSubstitutePhrase();
+        const qreal length = (blockSplit ? blockEnd : r) - blockTop;
+        pass.layout->addTurnedText(
+            QPointF(blockLeft + column - 16, blockTop + 12 + (length - 12) * 0.5), phrase,
+            fitted(phrase, 6 * m_scale, length - 13, true), 90.0);
+    };
+    // Rows of a department with a substitute phrase show no call time.
+    const auto substituted = [&](const QString& titleUUID) {
+        const auto title =
+            titleUUID.isEmpty()
+                ? nullptr
+                : kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(owner, titleUUID);
+        const auto department =
+            title ? kestrin::getRecordForUUID<kestrin::Department>(owner, title->departmentUUID())
+                  : nullptr;
+        return department && !department->callSheetSubstitutePhrase().isEmpty();
     };
     startColumn();
     const qreal timeWidth = secondColumn == 0 ? 27 : 54;
@@ -1460,8 +1493,12 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
         if (const auto* heading = std::get_if<kestrin::ScheduledDepartmentPtr>(&entry)) {
             const auto department =
                 kestrin::getRecordForUUID<kestrin::Department>(owner, (*heading)->departmentUUID());
+            if (!block ||
+                block->scheduledDepartmentUUID() != (*heading)->scheduledDepartmentUUID()) {
+                closeBlock();
+            }
             if (department && department->backOfCallSheetColumn() >= 1 && block) {
-                nextColumn(deepest);
+                nextColumn(deepest, r);
             }
             const qreal left = columnLeft(index);
             qint64 members = 0;
@@ -1497,6 +1534,10 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
             }
             pass.layout->addLine(QPointF(left, r + 9), QPointF(left + column, r + 9), 1.0);
             block = *heading;
+            blockDepartment = department;
+            blockLeft = left;
+            blockTop = r;
+            blockSplit = false;
             advance();
         } else if (const auto* line =
                        std::get_if<kestrin::ScheduledDepartmentAdditionalCrewPtr>(&entry)) {
@@ -1533,7 +1574,9 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
                                      fitted(row.asterisk(), 6, 20, false));
                 a += 20;
             }
-            const QString callText = rules.callTimeForAdditionalCrew(row, block.get());
+            const QString callText = substituted(row.departmentParticipantTitleUUID())
+                                         ? QString()
+                                         : rules.callTimeForAdditionalCrew(row, block.get());
             addVerticalLine(pass, a - 2, r + 1, 8);
             if (secondColumn == 0) {
                 pass.layout->addText(QRectF(a - 2, r + 1, 27, 9), callText, text, Qt::AlignHCenter);
@@ -1597,8 +1640,10 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
                                      fitted(asteriskText, 6, 20, false));
                 a += 20;
             }
-            const QString callText =
-                call ? rules.callTimeForScheduledParticipant(*call, block.get()) : QString();
+            const bool replaced = substituted((*member)->departmentParticipantTitleUUID());
+            const QString callText = call && !replaced
+                                         ? rules.callTimeForScheduledParticipant(*call, block.get())
+                                         : QString();
             if (secondColumn == 0) {
                 addVerticalLine(pass, a, r + 1, 8);
                 pass.layout->addText(QRectF(a - 2, r + 1, 27, 9), callText, text, Qt::AlignHCenter);
@@ -1621,7 +1666,12 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
                     Qt::AlignHCenter);
             }
             addVerticalLine(pass, x + column + 1, r + 1, 8);
-            pass.layout->addLine(QPointF(x, r + 9), QPointF(x + column, r + 9), 1.0);
+            // The rule stops short of the cell the phrase replaces.
+            const qreal ruleEnd = !replaced            ? x + column
+                                  : secondColumn == 0  ? a - 3
+                                  : secondColumn == -1 ? a + 24
+                                                       : a + 25;
+            pass.layout->addLine(QPointF(x, r + 9), QPointF(ruleEnd, r + 9), 1.0);
             advance();
         } else if (const auto* item = std::get_if<kestrin::ScheduledDepartmentItemPtr>(&entry)) {
             const kestrin::ScheduledDepartmentItem& row = **item;
@@ -1665,7 +1715,7 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
         } else if (const auto* note = std::get_if<kestrin::NotePtr>(&entry)) {
             const qreal height = noteHeight(note->get(), trunc(column));
             if (fill + height >= limit) {
-                nextColumn(std::max(deepest, fill));
+                nextColumn(std::max(deepest, fill), r);
             }
             const qreal left = columnLeft(index);
             addNoteBox(pass, QRectF(left + 1, r + 1, column - 2, height), note->get(),
@@ -1677,6 +1727,7 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
             deepest = std::max(deepest, fill);
         }
     }
+    closeBlock();
     addVerticalLine(pass, leftMargin() + pass.width + 1, top - 1, deepest + 1);
     pass.y = top + deepest;
     pass.space -= deepest;

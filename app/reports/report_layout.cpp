@@ -4,15 +4,25 @@
 #include "app/reports/report_layout.h"
 
 #include "app/reports/report_text.h"
+#include "kestrin/core/text_measuring.h"
 
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
 namespace tarvo {
 
 QRectF ReportItem::bounds() const {
+    if (kind == Kind::Text && angle != 0.0) {
+        const QPointF centre = rect.center();
+        return QTransform()
+            .translate(centre.x(), centre.y())
+            .rotate(angle)
+            .translate(-centre.x(), -centre.y())
+            .mapRect(rect);
+    }
     if (kind != Kind::Line) {
         return rect;
     }
@@ -55,6 +65,20 @@ void ReportLayout::addText(const QRectF& box, const QString& text, const QFont& 
     item.alignment = alignment;
     item.color = color;
     item.lineHeight = lineHeight;
+    add(std::move(item));
+}
+
+void ReportLayout::addTurnedText(const QPointF& centre, const QString& text, const QFont& font,
+                                 qreal angle, const QColor& color) {
+    // A point of slack keeps the measured line from wrapping when it is laid out again.
+    const QSizeF size = kestrin::oneLineSize(text, font) + QSizeF(1.0, 0.0);
+    ReportItem item;
+    item.kind = ReportItem::Kind::Text;
+    item.rect = QRectF(centre - QPointF(size.width() / 2.0, size.height() / 2.0), size);
+    item.text = text;
+    item.font = font;
+    item.color = color;
+    item.angle = angle;
     add(std::move(item));
 }
 

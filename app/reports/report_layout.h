@@ -37,8 +37,11 @@ struct ReportItem {
     qreal lineHeight = 0.0;
     qreal lineWidth = 1.0;
     QColor color = Qt::black;
+    // Text: degrees the box turns about its centre, clockwise on the page; 0 for upright text.
+    qreal angle = 0.0;
 
-    // The area the item may paint on: its box, or the line's bounds widened by half its width.
+    // The area the item may paint on: its box (turned with the text), or the line's bounds widened
+    // by half its width.
     QRectF bounds() const;
 };
 
@@ -53,6 +56,10 @@ public:
     void addText(const QRectF& box, const QString& text, const QFont& font,
                  Qt::Alignment alignment = Qt::AlignLeft, const QColor& color = Qt::black,
                  qreal lineHeight = 0.0);
+    // One line of text centred on `centre` and turned by `angle` degrees clockwise, its box as
+    // large as the text measured in the font.
+    void addTurnedText(const QPointF& centre, const QString& text, const QFont& font, qreal angle,
+                       const QColor& color = Qt::black);
     void addLine(const QPointF& from, const QPointF& to, qreal width,
                  const QColor& color = Qt::black);
     void addStrokeBox(const QRectF& box, qreal width, const QColor& color = Qt::black);

@@ -96,6 +96,18 @@ int ReportText::lineCount(const QString& text, qreal width, const QFont& font) {
 }
 
 void ReportText::draw(QPainter& painter, const ReportItem& item) {
+    if (item.angle != 0.0) {
+        // Laid out upright about the origin, then turned into place.
+        ReportItem upright = item;
+        upright.angle = 0.0;
+        upright.rect.moveCenter(QPointF(0.0, 0.0));
+        painter.save();
+        painter.translate(item.rect.center());
+        painter.rotate(item.angle);
+        draw(painter, upright);
+        painter.restore();
+        return;
+    }
     const QRectF& box = item.rect;
     painter.setPen(item.color);
     int index = 0;

@@ -21,7 +21,7 @@ public:
 
     // Draws a text item: its lines from the top of its box, aligned in the box's width, each line
     // a step of the item's line height (or its own height); a line that would end below the box
-    // is left out, except the first.
+    // is left out, except the first. A turned item is drawn turned about its box's centre.
     static void draw(QPainter& painter, const ReportItem& item);
 
     // The bold report font size at which the watermark text fits a page of the size on one line

@@ -12,6 +12,7 @@
 #include "kestrin/records/call_sheet_note.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
+#include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/location.h"
@@ -334,6 +335,64 @@ TEST_F(ReportCallSheetTest, BackPageWithCrewTransportationHospitalAndColourLegen
                         {"PRELIMINARY", "SHOOTING CALL", "DAY 1 of 4", "SCENE #",
                          "Total Pages:", "CAST", "ADVANCE SCHEDULE", "CREW CALL: 7:30A",
                          "TRANSPORTATION", "HOSPITAL", "Crew Color Legend"}));
+}
+
+// A department with a substitute phrase prints it turned down its block in place of its members'
+// call times; the other departments keep theirs.
+TEST_F(ReportCallSheetTest, SubstitutePhraseRunsDownItsDepartmentInPlaceOfCallTimes) {
+    addStrips(1);
+    const auto addCrew = [&](const QString& department, const QString& title,
+                             const QString& lastName) {
+        const QString block = fixture.add<ScheduledDepartment>([&](ScheduledDepartment& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setDepartmentUUID(department);
+        });
+        const QString titleUUID =
+            fixture.add<DepartmentParticipantTitle>([&](DepartmentParticipantTitle& row) {
+                row.setDepartmentUUID(department);
+                row.setTitle(title);
+            });
+        const QString person = fixture.addParticipant("Aino", lastName);
+        const QString call = fixture.add<ScheduledParticipant>([&](ScheduledParticipant& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setParticipantUUID(person);
+            row.setCallSheetTimeType(2);
+            row.setCallSheetTimePlusMinus(-30);
+        });
+        fixture.add<ScheduledDepartmentParticipant>([&](ScheduledDepartmentParticipant& row) {
+            row.setScheduledDepartmentUUID(block);
+            row.setScheduledParticipantUUID(call);
+            row.setDepartmentParticipantTitleUUID(titleUUID);
+        });
+    };
+    const QString camera = fixture.addDepartment("Camera", 1);
+    const QString grip = fixture.addDepartment("Grip", 2);
+    auto gripRecord = fixture.load<Department>(grip);
+    gripRecord->setCallSheetSubstitutePhrase("AS NEEDED");
+    ASSERT_TRUE(gripRecord->save());
+    addCrew(camera, "Operator", "Koski");
+    addCrew(grip, "Key Grip", "Virta");
+
+    auto sheet = report(0);
+    const QStringList back = sheet->layout().textsOnPage(1);
+    EXPECT_TRUE(back.contains("Key Grip"));
+    EXPECT_EQ(back.count("7:00A"), 1);
+    const auto phrases = sheet->layout().findTexts("AS NEEDED");
+    ASSERT_EQ(phrases.size(), 1u);
+    const ReportItem& phrase = *phrases.front();
+    EXPECT_EQ(phrase.angle, 90.0);
+    // Turned, it stands taller than wide, over the time cells at the right of the Grip block.
+    const QRectF bounds = phrase.bounds();
+    EXPECT_GT(bounds.height(), bounds.width());
+    const ReportItem* heading = sheet->layout().findText("Grip (1)");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GE(bounds.center().y(), heading->rect.top());
+    EXPECT_GT(bounds.center().x(), heading->rect.left() + heading->rect.width() / 2);
+
+    const QString text = printed(*sheet, "substitute-phrase");
+    EXPECT_EQ(text.count("AS NEEDED"), 1);
+    EXPECT_EQ(text.count("7:00A"), 1);
+    EXPECT_TRUE(text.contains("Aino Virta"));
 }
 
 TEST_F(ReportCallSheetTest, HeaderVersionAndOnSiteNotesAroundTheStrips) {
