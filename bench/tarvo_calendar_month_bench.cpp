@@ -4,6 +4,7 @@
 // same row texts drawn with QPainter into an image of the window's size (goal: at most 3x).
 
 #include "app/calendar_views/stripboard_calendar_window.h"
+#include "bench_production.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
@@ -49,21 +50,8 @@ QString queryText(Production& production, const char* sql) {
 }
 
 void buildProduction(const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    g_production = createNewProductionFile(path, options);
+    g_production = newBenchProduction(path);
     Production& production = *g_production;
-    {
-        RetainedRecords<Participant> people(production);
-        people.retainAll();
-        for (const auto& person : people) {
-            if (person->fileOwnerFlag() == 1) {
-                production.setCurrentUser(person);
-            }
-        }
-    }
     const QString unit = mainUnitUUID(production);
     const QString phase =
         queryText(production, "SELECT PhaseUUID FROM tblPhase WHERE ProductionPhaseFlag = 1");

@@ -6,6 +6,7 @@
 // copied into last is removed.
 
 #include "app/callsheet_editor/call_sheet_day_copy.h"
+#include "bench_production.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/repository.h"
@@ -180,21 +181,8 @@ void buildSource() {
 }
 
 void buildProduction(const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    g_production = createNewProductionFile(path, options);
+    g_production = newBenchProduction(path);
     Production& production = *g_production;
-    {
-        RetainedRecords<Participant> people(production);
-        people.retainAll();
-        for (const auto& person : people) {
-            if (person->fileOwnerFlag() == 1) {
-                production.setCurrentUser(person);
-            }
-        }
-    }
     StripBoard board;
     board.setTitle(QStringLiteral("Main Unit"));
     board.setUnitUUID(mainUnitUUID(production));

@@ -8,6 +8,7 @@
 #include "app/callsheet_output/report_call_sheet.h"
 #include "app/reports/report_printer.h"
 #include "app/shell/dialogs/report_page_settings.h"
+#include "bench_production.h"
 #include "brannock/pdf/pdf_page_copy.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/unit_repository.h"
@@ -67,19 +68,8 @@ QString insert(R& record) {
 }
 
 void buildProduction(const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    g_production = createNewProductionFile(path, options);
+    g_production = newBenchProduction(path);
     Production& production = *g_production;
-    {
-        RetainedRecords<Participant> people(production);
-        people.retainAll();
-        if (!people.empty()) {
-            production.setCurrentUser(people.list().front());
-        }
-    }
     Transaction transaction(production.database());
     const QString phaseUUID = phaseUUIDForProductionPhase(production);
     Calendar calendar;

@@ -5,6 +5,7 @@
 
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_view_controller.h"
+#include "bench_production.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/repository.h"
@@ -84,21 +85,8 @@ void buildDay() {
 }
 
 void buildProduction(const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    g_production = createNewProductionFile(path, options);
+    g_production = newBenchProduction(path);
     Production& production = *g_production;
-    {
-        RetainedRecords<Participant> people(production);
-        people.retainAll();
-        for (const auto& person : people) {
-            if (person->fileOwnerFlag() == 1) {
-                production.setCurrentUser(person);
-            }
-        }
-    }
     StripBoard board;
     board.setTitle(QStringLiteral("Main Unit"));
     board.setUnitUUID(mainUnitUUID(production));

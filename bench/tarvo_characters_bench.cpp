@@ -8,6 +8,7 @@
 #include "app/characters/character_reorder.h"
 #include "app/characters/characters_list_view.h"
 #include "app/characters/characters_window.h"
+#include "bench_production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/records/character.h"
@@ -36,22 +37,9 @@ std::unique_ptr<Production> g_production;
 std::unique_ptr<tarvo::CharactersWindow> g_window;
 
 void buildProduction(const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    g_production = createNewProductionFile(path, options);
+    g_production = newBenchProduction(path);
     Production& production = *g_production;
     production.setProductionType(2);
-    {
-        RetainedRecords<Participant> people(production);
-        people.retainAll();
-        for (const auto& person : people) {
-            if (person->fileOwnerFlag() == 1) {
-                production.setCurrentUser(person);
-            }
-        }
-    }
     sqlite3_exec(production.database(),
                  "UPDATE tblProduction SET ProductionType = 2; DELETE FROM tblCharacterType; "
                  "DELETE FROM tblEpisode",

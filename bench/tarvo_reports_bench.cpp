@@ -9,6 +9,7 @@
 #include "app/reports/report_printer.h"
 #include "app/reports/report_shooting_schedule.h"
 #include "app/shell/dialogs/report_page_settings.h"
+#include "bench_production.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/repository.h"
@@ -69,19 +70,8 @@ QString insert(R& record) {
 }
 
 void buildProduction(const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    g_production = createNewProductionFile(path, options);
+    g_production = newBenchProduction(path);
     Production& production = *g_production;
-    {
-        RetainedRecords<Participant> people(production);
-        people.retainAll();
-        if (!people.empty()) {
-            production.setCurrentUser(people.list().front());
-        }
-    }
     Transaction transaction(production.database());
     const QString phaseUUID = phaseUUIDForProductionPhase(production);
 

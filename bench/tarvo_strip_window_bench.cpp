@@ -6,6 +6,7 @@
 
 #include "app/shell/application_defaults.h"
 #include "app/strip_editor/strip_window.h"
+#include "bench_production.h"
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
@@ -102,21 +103,8 @@ void buildStrip(sqlite3* db, int s) {
 }
 
 void buildProduction(const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    g_production = createNewProductionFile(path, options);
+    g_production = newBenchProduction(path);
     Production& production = *g_production;
-    {
-        RetainedRecords<Participant> people(production);
-        people.retainAll();
-        for (const auto& person : people) {
-            if (person->fileOwnerFlag() == 1) {
-                production.setCurrentUser(person);
-            }
-        }
-    }
     sqlite3* db = production.database();
     exec(db, QStringLiteral("BEGIN"));
     for (int c = 0; c < kCharacters; ++c) {

@@ -9,6 +9,7 @@
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "bench_production.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/repository.h"
@@ -48,21 +49,8 @@ QString insert(R& record) {
 }
 
 void buildProduction(const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    g_production = createNewProductionFile(path, options);
+    g_production = newBenchProduction(path);
     Production& production = *g_production;
-    {
-        RetainedRecords<Participant> people(production);
-        people.retainAll();
-        for (const auto& person : people) {
-            if (person->fileOwnerFlag() == 1) {
-                production.setCurrentUser(person);
-            }
-        }
-    }
     setSettingValueForKey(production, QStringLiteral("Y"),
                           QString::fromLatin1(TRIncludeEndOfDayBanner));
     Transaction transaction(production.database());

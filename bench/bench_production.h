@@ -1,0 +1,29 @@
+// A new production file for a benchmark, with its creator (the file owner) as the current user,
+// as a production opened by its owner would have.
+
+#pragma once
+
+#include "kestrin/core/repository.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/schema/new_production_file.h"
+
+#include <memory>
+
+inline std::unique_ptr<kestrin::Production> newBenchProduction(const QString& path) {
+    kestrin::NewProductionOptions options;
+    options.title = QStringLiteral("bench");
+    options.creator.firstName = QStringLiteral("Bench");
+    options.replaceExistingFile = true;
+    std::unique_ptr<kestrin::Production> production =
+        kestrin::createNewProductionFile(path, options);
+    if (production) {
+        kestrin::RetainedRecords<kestrin::Participant> people(*production);
+        people.retainAll();
+        for (const auto& person : people) {
+            if (person->fileOwnerFlag() == 1) {
+                production->setCurrentUser(person);
+            }
+        }
+    }
+    return production;
+}
