@@ -24,16 +24,6 @@ QString translate(const char* text) {
     return QCoreApplication::translate("tarvo::CrewViews", text);
 }
 
-WindowRoute route(const char* storyboard, const char* identifier, const char* className,
-                  const QString& title) {
-    WindowRoute route;
-    route.storyboard = QString::fromLatin1(storyboard);
-    route.identifier = QString::fromLatin1(identifier);
-    route.className = QString::fromLatin1(className);
-    route.title = title;
-    return route;
-}
-
 UnitsWindow* activeUnitsWindow() {
     return qobject_cast<UnitsWindow*>(QApplication::activeWindow());
 }
@@ -89,11 +79,12 @@ void registerCrewViews(ShellRegistrar& shell) {
     shell.commands.add(QStringLiteral("crewListReport"), crewList);
     shell.commands.addWindowCommand(
         QStringLiteral("participantsMenuClicked"),
-        route("Participants", "participantsWindowController", "ParticipantsWindowController",
-              translate("%1 - Participants")));
+        singleWindowRoute("Participants", "participantsWindowController",
+                          "ParticipantsWindowController", translate("%1 - Participants")));
     shell.commands.addWindowCommand(
         QStringLiteral("unitsMenuClicked"),
-        route("Units", "unitsWindowController", "UnitsWindowController", translate("%1 - Units")));
+        singleWindowRoute("Units", "unitsWindowController", "UnitsWindowController",
+                          translate("%1 - Units")));
     shell.commands.addApplicationCommand(
         QStringLiteral("menuParticipantsClicked"), [&services](const QString&) {
             ParticipantsWindow window(nullptr, services.masterData(), true, nullptr,

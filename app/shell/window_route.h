@@ -32,4 +32,15 @@ struct WindowRoute {
     bool refresh = true;            // refresh a new window once it is shown
 };
 
+// The route of a single-instance window (no record key), titled `title` when not empty.
+inline WindowRoute singleWindowRoute(const char* storyboard, const char* identifier,
+                                     const char* className, const QString& title = QString()) {
+    WindowRoute route;
+    route.storyboard = QString::fromLatin1(storyboard);
+    route.identifier = QString::fromLatin1(identifier);
+    route.className = QString::fromLatin1(className);
+    route.title = title;
+    return route;
+}
+
 }  // namespace tarvo

@@ -24,16 +24,6 @@ QString translate(const char* text) {
     return QCoreApplication::translate("tarvo::StripStylesViews", text);
 }
 
-WindowRoute route(const char* storyboard, const char* identifier, const char* className,
-                  const QString& title) {
-    WindowRoute route;
-    route.storyboard = QString::fromLatin1(storyboard);
-    route.identifier = QString::fromLatin1(identifier);
-    route.className = QString::fromLatin1(className);
-    route.title = title;
-    return route;
-}
-
 // Shows the window application-modal; the run ends when the window closes.
 void runApplicationModal(QWidget& window, const QString& title) {
     window.setWindowTitle(title);
@@ -60,8 +50,8 @@ void registerStripStylesViews(ShellRegistrar& shell) {
         });
     shell.commands.addWindowCommand(
         QStringLiteral("stripStylesMenuClicked"),
-        route("StripStyles", "stripStylesWindowController", "StripStylesWindowController",
-              translate("%1 - Strip Styles")));
+        singleWindowRoute("StripStyles", "stripStylesWindowController",
+                          "StripStylesWindowController", translate("%1 - Strip Styles")));
     shell.commands.addApplicationCommand(
         QStringLiteral("menuStripStylesClicked"), [&services](const QString&) {
             if (!services.masterData()) {
@@ -84,8 +74,8 @@ void registerStripStylesViews(ShellRegistrar& shell) {
         });
     shell.commands.addWindowCommand(
         QStringLiteral("stripColorsMenuClicked"),
-        route("StripColors", "stripColorsWindowController", "StripColorsWindowController",
-              translate("%1 - Strip Colors")),
+        singleWindowRoute("StripColors", "stripColorsWindowController",
+                          "StripColorsWindowController", translate("%1 - Strip Colors")),
         true);
     shell.commands.addApplicationCommand(
         QStringLiteral("menuStripColorsClicked"), [&services](const QString&) {
@@ -107,10 +97,11 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             return new BannersViewController(production, services.masterData(),
                                              services.currentUserTarvoSystemUserUUID());
         });
-    shell.commands.addWindowCommand(QStringLiteral("projectBanners"),
-                                    route("Banners", "bannersWindowController",
-                                          "BannersWindowController", translate("Project Banners")),
-                                    true);
+    shell.commands.addWindowCommand(
+        QStringLiteral("projectBanners"),
+        singleWindowRoute("Banners", "bannersWindowController", "BannersWindowController",
+                          translate("Project Banners")),
+        true);
     shell.commands.addApplicationCommand(
         QStringLiteral("menuBannersClicked"), [&services](const QString&) {
             if (!services.masterData()) {
