@@ -2,7 +2,6 @@
 // its route from a day row or a production report.
 
 #include "app/callsheet_editor/call_sheet_logo_window_controller.h"
-#include "app/callsheet_editor/call_sheet_routes.h"
 #include "app/callsheet_panels/call_sheet_window_controller.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
@@ -10,22 +9,6 @@
 #include "app/shell/window_registry.h"
 
 namespace tarvo {
-
-WindowRoute callSheetRouteForStripBoardDay(const QString& stripBoardDayUUID) {
-    WindowRoute route;
-    route.storyboard = QStringLiteral("CallSheet");
-    route.identifier = QStringLiteral("callSheetWindowController");
-    route.className = QStringLiteral("CallSheetWindowController");
-    route.key = stripBoardDayUUID;
-    route.arguments.insert(CallSheetWindowController::kStripBoardDayUUIDKey, stripBoardDayUUID);
-    return route;
-}
-
-WindowRoute callSheetRouteForProductionReportForStripBoardDay(const QString& stripBoardDayUUID) {
-    WindowRoute route = callSheetRouteForStripBoardDay(stripBoardDayUUID);
-    route.arguments.insert(CallSheetWindowController::kProductionTabKey, true);
-    return route;
-}
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/shell/call_sheet_routes.h"
 #include "app/shell/routed_window.h"
 
 #include <QWidget>
@@ -21,8 +22,8 @@ class CallSheetWindowController : public QWidget, public RoutedWindow {
 
 public:
     // Route arguments: the day's key, and whether the window opens on the "Production" tab.
-    static inline const QString kStripBoardDayUUIDKey = QStringLiteral("stripBoardDayUUID");
-    static inline const QString kProductionTabKey = QStringLiteral("selectProductionTab");
+    static inline const QString kStripBoardDayUUIDKey = kCallSheetStripBoardDayUUIDKey;
+    static inline const QString kProductionTabKey = kCallSheetProductionTabKey;
 
     CallSheetWindowController(kestrin::Production& production, Document* document,
                               QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/edit_day_view_controller.h"
+#include "app/shell/call_sheet_routes.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/stripboard/banner_strip_colors.h"
@@ -674,20 +675,10 @@ void StripBoardScheduleViewController::addStrips() {
     }
 }
 
-WindowRoute StripBoardScheduleViewController::callSheetRoute(const kestrin::StripBoardDay& day) {
-    WindowRoute route;
-    route.storyboard = QStringLiteral("CallSheet");
-    route.identifier = QStringLiteral("callSheetWindowController");
-    route.className = QStringLiteral("CallSheetWindowController");
-    route.key = day.stripBoardDayUUID();
-    route.arguments.insert(QStringLiteral("stripBoardDayUUID"), day.stripBoardDayUUID());
-    return route;
-}
-
 void StripBoardScheduleViewController::openCallSheet(int row) {
     const kestrin::StripBoardDayPtr day = m_schedule->entities().dayAt(row);
     if (day && m_routeOpener) {
-        m_routeOpener(callSheetRoute(*day));
+        m_routeOpener(callSheetRouteForStripBoardDay(day->stripBoardDayUUID()));
     }
 }
 

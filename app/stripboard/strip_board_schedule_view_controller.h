@@ -107,9 +107,8 @@ public:
     void showCoverSets(const kestrin::StripBoardDayPtr& day);
     // The add-strips button: opens the board's boneyard.
     void addStrips();
-    // The call sheet of a listed day, opened by its row's button; the route of a day's call sheet.
+    // The call sheet of a listed day, opened by its row's button.
     void openCallSheet(int row);
-    static WindowRoute callSheetRoute(const kestrin::StripBoardDay& day);
     // The strip window's route for a listed strip: it steps through the board's strips of the
     // same type in row order, titled after the board.
     WindowRoute stripRoute(const QString& stripUUID) const;

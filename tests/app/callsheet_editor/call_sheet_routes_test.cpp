@@ -2,7 +2,7 @@
 // "Production" tab for a production report, and the window gives its records back on close.
 // The logo window's records and the two-section container's sizes are checked here too.
 
-#include "app/callsheet_editor/call_sheet_routes.h"
+#include "app/shell/call_sheet_routes.h"
 #include "app/callsheet_editor/call_sheet_logo.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_view_controller.h"

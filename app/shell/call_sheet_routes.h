@@ -1,0 +1,33 @@
+// The route that opens the call-sheet window of a shoot day, from a stripboard's day row or for a
+// production report (which opens a new window on its "Production" tab). Every window that opens a
+// call sheet builds its route here.
+
+#pragma once
+
+#include "app/shell/window_route.h"
+
+namespace tarvo {
+
+// The keys of the call-sheet window's route arguments.
+inline const QString kCallSheetStripBoardDayUUIDKey = QStringLiteral("stripBoardDayUUID");
+inline const QString kCallSheetProductionTabKey = QStringLiteral("selectProductionTab");
+
+// An open window of the same day is brought forward and keeps its tab.
+inline WindowRoute callSheetRouteForStripBoardDay(const QString& stripBoardDayUUID) {
+    WindowRoute route;
+    route.storyboard = QStringLiteral("CallSheet");
+    route.identifier = QStringLiteral("callSheetWindowController");
+    route.className = QStringLiteral("CallSheetWindowController");
+    route.key = stripBoardDayUUID;
+    route.arguments.insert(kCallSheetStripBoardDayUUIDKey, stripBoardDayUUID);
+    return route;
+}
+
+inline WindowRoute callSheetRouteForProductionReportForStripBoardDay(
+    const QString& stripBoardDayUUID) {
+    WindowRoute route = callSheetRouteForStripBoardDay(stripBoardDayUUID);
+    route.arguments.insert(kCallSheetProductionTabKey, true);
+    return route;
+}
+
+}  // namespace tarvo
