@@ -6,36 +6,25 @@
 namespace tarvo {
 
 WindowRoute calendarsRoute() {
-    WindowRoute route;
-    route.storyboard = QStringLiteral("Calendars");
-    route.identifier = QStringLiteral("calendarsWindowController");
-    route.className = QStringLiteral("CalendarsWindowController");
-    return route;
+    return singleWindowRoute("Calendars", "calendarsWindowController", "CalendarsWindowController");
 }
 
 WindowRoute calendarRoute(const QString& calendarUUID) {
-    WindowRoute route;
-    route.storyboard = QStringLiteral("Calendar");
-    route.identifier = QStringLiteral("calendarWindowController");
-    route.className = QStringLiteral("CalendarWindowController");
+    WindowRoute route =
+        singleWindowRoute("Calendar", "calendarWindowController", "CalendarWindowController");
     route.key = calendarUUID;
     route.arguments.insert(QString::fromLatin1(kCalendarUUIDArgument), calendarUUID);
     return route;
 }
 
 WindowRoute masterCalendarRoute() {
-    WindowRoute route;
-    route.storyboard = QStringLiteral("StripboardCalendar");
-    route.identifier = QStringLiteral("stripboardCalendarWindowController");
-    route.className = QStringLiteral("StripboardCalendarWindowController");
-    return route;
+    return singleWindowRoute("StripboardCalendar", "stripboardCalendarWindowController",
+                             "StripboardCalendarWindowController");
 }
 
 WindowRoute stripBoardRoute(const QString& stripBoardUUID) {
-    WindowRoute route;
-    route.storyboard = QStringLiteral("Stripboard");
-    route.identifier = QStringLiteral("stripBoardWindowController");
-    route.className = QStringLiteral("StripBoardWindowController");
+    WindowRoute route =
+        singleWindowRoute("Stripboard", "stripBoardWindowController", "StripBoardWindowController");
     route.key = stripBoardUUID;
     route.arguments.insert(QStringLiteral("stripBoardUUID"), stripBoardUUID);
     return route;

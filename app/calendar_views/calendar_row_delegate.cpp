@@ -1,6 +1,7 @@
 #include "app/calendar_views/calendar_row_delegate.h"
 
 #include "app/calendar_views/calendars_list_model.h"
+#include "app/calendar_views/list_window_chrome.h"
 #include "app/shell/dialogs/named_colors.h"
 #include "kestrin/core/text_measuring.h"
 
@@ -96,11 +97,7 @@ void CalendarRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                                index.data(CalendarsListModel::kToDateRole).toString())
                           .arg(index.data(CalendarsListModel::kDaysRole).toLongLong()));
 
-    QStyleOptionButton buttonOption;
-    buttonOption.rect = button;
-    buttonOption.text = translate("Open");
-    buttonOption.state = QStyle::State_Enabled | QStyle::State_Raised;
-    QApplication::style()->drawControl(QStyle::CE_PushButton, &buttonOption, painter);
+    ListWindowChrome::paintOpenButton(painter, button);
     painter->restore();
 }
 

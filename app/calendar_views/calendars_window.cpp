@@ -4,6 +4,7 @@
 #include "app/calendar_views/calendar_row_delegate.h"
 #include "app/calendar_views/calendar_write.h"
 #include "app/calendar_views/calendars_list_model.h"
+#include "app/calendar_views/list_window_chrome.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/document.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,66 +34,40 @@ const QString kSelectTitleAlert = QStringLiteral("selectTitle");
 
 CalendarsWindow::CalendarsWindow(Production& production, Document* document, QWidget* parent)
     : QWidget(parent), m_production(production), m_document(document), m_list(production) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, Qt::white);
-    setPalette(look);
-    setWindowTitle(tr("%1 - Calendars").arg(document ? document->baseFileName() : QString()));
-
     m_model = new CalendarsListModel(m_list, this);
-    m_tvCalendars = new QListView(this);
-    m_tvCalendars->setModel(m_model);
-    m_tvCalendars->setItemDelegate(new CalendarRowDelegate(m_tvCalendars));
+    m_chrome = new ListWindowChrome(
+        this, tr("%1 - Calendars").arg(document ? document->baseFileName() : QString()), m_model,
+        new CalendarRowDelegate(this));
+    m_tvCalendars = m_chrome->list();
     m_tvCalendars->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tvCalendars->setUniformItemSizes(false);
-    m_tvCalendars->setResizeMode(QListView::Adjust);
-    m_cmdAdd = new QPushButton(tr("Add"), this);
-    m_cmdCopy = new QPushButton(tr("Copy"), this);
-    m_cmdDelete = new QPushButton(tr("Delete"), this);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_cmdAdd);
-    buttons->addWidget(m_cmdCopy);
-    buttons->addWidget(m_cmdDelete);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_tvCalendars);
-    layout->addLayout(buttons);
+    m_cmdAdd = m_chrome->cmdAdd();
+    m_cmdCopy = m_chrome->cmdCopy();
+    m_cmdDelete = m_chrome->cmdDelete();
     resize(520, 420);
 
     connect(m_tvCalendars->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { configureButtons(); });
     connect(m_tvCalendars, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { openCalendarAtRow(index.row()); });
-    // The row's open button.
-    connect(m_tvCalendars, &QListView::clicked, this, [this](const QModelIndex& index) {
-        const QPoint at = m_tvCalendars->viewport()->mapFromGlobal(QCursor::pos());
-        if (CalendarRowDelegate::openButtonRect(m_tvCalendars->visualRect(index)).contains(at)) {
-            openCalendarAtRow(index.row());
-        }
-    });
+    m_chrome->openRowsByButton(&CalendarRowDelegate::openButtonRect,
+                               [this](int row) { openCalendarAtRow(row); });
     connect(m_cmdAdd, &QPushButton::clicked, this, [this] { openAddSheet(); });
     connect(m_cmdCopy, &QPushButton::clicked, this, [this] { copyCalendar(); });
     connect(m_cmdDelete, &QPushButton::clicked, this, [this] { deleteCalendar(); });
 
-    NotificationCenter& center = NotificationCenter::defaultCenter();
-    m_observers.push_back(center.addObserver(
-        QString::fromLatin1(TRCalendarChangedNotification), nullptr,
+    m_chrome->observe(
+        QString::fromLatin1(TRCalendarChangedNotification),
         [this](const Notification& notification) {
             m_model->refreshCalendar(
                 notification.userInfo.value(QString::fromLatin1(kCalendarUUIDKey)).toString());
-        }));
-    m_observers.push_back(
-        center.addObserver(QString::fromLatin1(TRCalendarActiveChangedNotification), nullptr,
-                           [this](const Notification&) { refreshView(); }));
+        });
+    m_chrome->observe(QString::fromLatin1(TRCalendarActiveChangedNotification),
+                      [this](const Notification&) { refreshView(); });
     configureButtons();
 }
 
 CalendarsWindow::~CalendarsWindow() {
-    for (const auto token : m_observers) {
-        NotificationCenter::defaultCenter().removeObserver(token);
-    }
+    m_chrome->removeObservers();
     m_list.cleanHouse();
 }
 
@@ -111,10 +85,7 @@ void CalendarsWindow::cleanHouse() {
 }
 
 void CalendarsWindow::closeEvent(QCloseEvent* event) {
-    for (const auto token : m_observers) {
-        NotificationCenter::defaultCenter().removeObserver(token);
-    }
-    m_observers.clear();
+    m_chrome->removeObservers();
     cleanHouse();
     QWidget::closeEvent(event);
 }

@@ -22,6 +22,7 @@ namespace tarvo {
 
 class CalendarsListModel;
 class Document;
+class ListWindowChrome;
 class Popover;
 
 // Main thread only. The production outlives the window.
@@ -67,12 +68,12 @@ private:
     QPointer<Document> m_document;
     CalendarsList m_list;
     CalendarsListModel* m_model = nullptr;
+    ListWindowChrome* m_chrome = nullptr;
     QListView* m_tvCalendars = nullptr;
     QPushButton* m_cmdAdd = nullptr;
     QPushButton* m_cmdCopy = nullptr;
     QPushButton* m_cmdDelete = nullptr;
     QPointer<Popover> m_popover;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
 };
 
 }  // namespace tarvo

@@ -97,12 +97,14 @@ ReportStripboard::ReportStripboard(Production& production, const StripBoardPtr& 
     setUp();
     for (const ScheduledEntity& entity : selectedRows) {
         if (entity.isDay() && entity.day()) {
-            m_rows.push_back(Row{Row::Kind::Day, entity.day(), nullptr, nullptr, QRectF()});
+            m_rows.push_back(
+                Row{Row::Kind::Day, entity.day(), nullptr, nullptr, QRectF(), std::nullopt});
         } else if (entity.isEndOfDay() && entity.endOfDay() && entity.endOfDay()->stripBoardDay()) {
             m_rows.push_back(Row{Row::Kind::EndOfDay, entity.endOfDay()->stripBoardDay(), nullptr,
-                                 nullptr, QRectF()});
+                                 nullptr, QRectF(), std::nullopt});
         } else if (entity.isStrip() && entity.strip()) {
-            m_rows.push_back(Row{Row::Kind::Strip, nullptr, entity.strip(), nullptr, QRectF()});
+            m_rows.push_back(
+                Row{Row::Kind::Strip, nullptr, entity.strip(), nullptr, QRectF(), std::nullopt});
         }
     }
     layOutReport();
@@ -193,7 +195,7 @@ void ReportStripboard::appendStrip(const QString& stripUUID, bool withShots) {
     if (!strip) {
         return;
     }
-    m_rows.push_back(Row{Row::Kind::Strip, nullptr, strip, nullptr, QRectF()});
+    m_rows.push_back(Row{Row::Kind::Strip, nullptr, strip, nullptr, QRectF(), std::nullopt});
     if (!withShots || !m_includeShots) {
         return;
     }
@@ -201,7 +203,7 @@ void ReportStripboard::appendStrip(const QString& stripUUID, bool withShots) {
     retainStripShotsForStripUUID(m_production, shots.list(), stripUUID);
     sortWithComparison(shots.list(), &kestrin::sortBySortOrder);
     for (const auto& shot : shots.list()) {
-        m_rows.push_back(Row{Row::Kind::Shot, nullptr, nullptr, shot, QRectF()});
+        m_rows.push_back(Row{Row::Kind::Shot, nullptr, nullptr, shot, QRectF(), std::nullopt});
     }
 }
 
@@ -242,13 +244,15 @@ void ReportStripboard::gatherRows(const StripBoardDay& firstDay, const StripBoar
             const bool qualifies = day->accountingDayNumber() > 0 ||
                                    (day->accountingDayNumber() == 0 && !placements.list().empty());
             if (qualifies) {
-                m_rows.push_back(Row{Row::Kind::Day, day, nullptr, nullptr, QRectF()});
+                m_rows.push_back(
+                    Row{Row::Kind::Day, day, nullptr, nullptr, QRectF(), std::nullopt});
             }
             for (const auto& placement : placements.list()) {
                 appendStrip(placement->stripUUID(), true);
             }
             if (endOfDay && qualifies) {
-                m_rows.push_back(Row{Row::Kind::EndOfDay, day, nullptr, nullptr, QRectF()});
+                m_rows.push_back(
+                    Row{Row::Kind::EndOfDay, day, nullptr, nullptr, QRectF(), std::nullopt});
                 RetainedRecords<StripBoardDayStrip> after(m_production);
                 retainStripBoardDayStripsAfterEndOfDayBanner(m_production, after.list(),
                                                              day->stripBoardDayUUID());
@@ -291,26 +295,30 @@ float ReportStripboard::determineRowHeightForStrip(const Strip& strip) const {
                   std::max<qreal>(30, title + std::max({12.0, markers, description}) + 6)}));
 }
 
-QString ReportStripboard::dayText(const StripBoardDay& day, bool* working) const {
+QString ReportStripboard::dayName(const StripBoardDay& day, bool* working) const {
     const bool calendar = !m_stripBoard->calendarUUID().isEmpty();
-    const QString date =
-        localizedShortDateStringWithWeekdayForDays(day.phaseDayNumber(), m_startDate);
-    QString text;
     *working = calendar && day.accountingDayNumber() != 0;
-    if (calendar) {
-        if (!day.title().isEmpty()) {
-            text = translate("%1 - %2").arg(day.title(), date);
-        } else if (day.accountingDayNumber() != 0) {
-            text = translate("%1 Day %2 - %3")
-                       .arg(m_phaseTitle, QString::number(day.accountingDayNumber()), date);
-        } else {
-            text = translate("Non-%1 Day - %2").arg(m_phaseTitle, date);
-        }
-    } else if (!day.title().isEmpty()) {
-        text = translate("%1 - Unscheduled").arg(day.title());
-    } else {
-        text = translate("Day %1 - Unscheduled").arg(day.phaseDayNumber());
+    if (!day.title().isEmpty()) {
+        return day.title();
     }
+    if (!calendar) {
+        return translate("Day %1").arg(day.phaseDayNumber());
+    }
+    if (*working) {
+        return translate("%1 Day %2").arg(m_phaseTitle, QString::number(day.accountingDayNumber()));
+    }
+    return translate("Non-%1 Day").arg(m_phaseTitle);
+}
+
+QString ReportStripboard::dayDate(const StripBoardDay& day) const {
+    return localizedShortDateStringWithWeekdayForDays(day.phaseDayNumber(), m_startDate);
+}
+
+QString ReportStripboard::dayText(const StripBoardDay& day, bool* working) const {
+    const QString name = dayName(day, working);
+    QString text = m_stripBoard->calendarUUID().isEmpty()
+                       ? translate("%1 - Unscheduled").arg(name)
+                       : translate("%1 - %2").arg(name, dayDate(day));
     if (!day.crewCallTime().isEmpty()) {
         RetainedRecords<CallSheet> sheets(m_production);
         retainCallSheetsForStripBoardDayUUID(m_production, sheets.list(), day.stripBoardDayUUID());
@@ -322,25 +330,10 @@ QString ReportStripboard::dayText(const StripBoardDay& day, bool* working) const
 }
 
 QString ReportStripboard::endOfDayText(const StripBoardDay& day, bool* working) const {
-    const bool calendar = !m_stripBoard->calendarUUID().isEmpty();
-    const QString date =
-        localizedShortDateStringWithWeekdayForDays(day.phaseDayNumber(), m_startDate);
-    QString text;
-    *working = calendar && day.accountingDayNumber() != 0;
-    if (calendar) {
-        if (!day.title().isEmpty()) {
-            text = translate("End of %1 - %2").arg(day.title(), date);
-        } else if (day.accountingDayNumber() != 0) {
-            text = translate("End of %1 Day %2 - %3")
-                       .arg(m_phaseTitle, QString::number(day.accountingDayNumber()), date);
-        } else {
-            text = translate("End of Non-%1 Day - %2").arg(m_phaseTitle, date);
-        }
-    } else if (!day.title().isEmpty()) {
-        text = translate("End of %1").arg(day.title());
-    } else {
-        text = translate("End of Day %1").arg(day.phaseDayNumber());
-    }
+    const QString name = dayName(day, working);
+    const QString text = m_stripBoard->calendarUUID().isEmpty()
+                             ? translate("End of %1").arg(name)
+                             : translate("End of %1 - %2").arg(name, dayDate(day));
     return text +
            translate(" - %1 Pages")
                .arg(pagesForStripsInStripBoardDayUUID(m_production, day.stripBoardDayUUID()));
@@ -367,10 +360,8 @@ qint64 ReportStripboard::layOutBody(ReportLayout& layout) {
         } else {
             if (row.kind == Row::Kind::Shot) {
                 rowHeight = heightOf(row.shot->description(), 0.9 * width, font()) + 6;
-            } else if (const auto* fields = styleFieldsForStrip(*row.strip)) {
-                rowHeight = filledStripFace(*row.strip, *fields).frame.height();
-            } else if (row.strip->stripType() == 1 || row.strip->stripType() == 3) {
-                rowHeight = determineRowHeightForStrip(*row.strip);
+            } else {
+                rowHeight = layOutStripRow(row);
             }
             if (rowHeight > room) {
                 newPage();
@@ -398,21 +389,11 @@ qint64 ReportStripboard::layOutBody(ReportLayout& layout) {
                     colors = working ? ColorScheme{Qt::black, Qt::black, Qt::white}
                                      : ColorScheme{Qt::black, Qt::white, Qt::lightGray};
                 }
-                drawMarkerRow(layout, row.rect, text, colors.fill, colors.border, colors.text);
+                drawMarkerRow(layout, row.rect, text, colors);
                 break;
             }
             case Row::Kind::Strip:
-                if (row.strip->stripType() == 2) {
-                    const ColorScheme colors = m_useColor
-                                                   ? ScheduleColors::stripScheme(*row.strip)
-                                                   : ColorScheme{Qt::black, Qt::black, Qt::white};
-                    drawMarkerRow(layout, row.rect, row.strip->title(), colors.fill, colors.border,
-                                  colors.text);
-                } else if (const auto* fields = styleFieldsForStrip(*row.strip)) {
-                    drawCustomStrip(layout, filledStripFace(*row.strip, *fields), row);
-                } else if (row.strip->stripType() == 1 || row.strip->stripType() == 3) {
-                    drawStrip(layout, row);
-                }
+                drawStripRow(layout, row);
                 break;
             case Row::Kind::Shot:
                 drawShot(layout, row);
@@ -420,6 +401,45 @@ qint64 ReportStripboard::layOutBody(ReportLayout& layout) {
         }
     }
     return pages;
+}
+
+qreal ReportStripboard::layOutStripRow(Row& row) const {
+    const Strip& strip = *row.strip;
+    row.face.reset();
+    if (const auto* fields = styleFieldsForStrip(strip)) {
+        row.face = filledStripFace(strip, *fields);
+        return row.face->frame.height();
+    }
+    if (strip.stripType() == 1 || strip.stripType() == 3) {
+        return determineRowHeightForStrip(strip);
+    }
+    return kMarkerRowHeight;
+}
+
+void ReportStripboard::drawStripRow(ReportLayout& layout, const Row& row) const {
+    const Strip& strip = *row.strip;
+    if (strip.stripType() == 2) {
+        const ColorScheme colors = m_useColor ? ScheduleColors::stripScheme(strip)
+                                              : ColorScheme{Qt::black, Qt::black, Qt::white};
+        drawMarkerRow(layout, row.rect, strip.title(), colors);
+    } else if (row.face) {
+        drawCustomStrip(layout, *row.face, row);
+    } else if (strip.stripType() == 1 || strip.stripType() == 3) {
+        drawStrip(layout, row);
+    }
+}
+
+ColorScheme ReportStripboard::stripColors(const Strip& strip) const {
+    return strip.stripType() == 1 ? ScheduleColors::sceneStripScheme(m_production, strip)
+                                  : ScheduleColors::stripScheme(strip);
+}
+
+QRectF ReportStripboard::drawRowBox(ReportLayout& layout, const QRectF& rect,
+                                    const ColorScheme& colors) {
+    const QRectF box(rect.x(), rect.y(), rect.width(), rect.height() - 4);
+    layout.addStrokeBox(box, 4, colors.border);
+    layout.addFillBox(box, colors.fill);
+    return box;
 }
 
 void ReportStripboard::addHeaderForPage(ReportLayout& layout, qint64 page) {
@@ -439,17 +459,14 @@ void ReportStripboard::addFooterForPage(ReportLayout& layout, qint64 page) {
 }
 
 void ReportStripboard::drawMarkerRow(ReportLayout& layout, const QRectF& rect, const QString& text,
-                                     const QColor& fill, const QColor& border,
-                                     const QColor& textColor) const {
-    const QRectF box(rect.x(), rect.y(), rect.width(), rect.height() - 4);
-    layout.addStrokeBox(box, 4, border);
-    layout.addFillBox(box, fill);
+                                     const ColorScheme& colors) const {
+    drawRowBox(layout, rect, colors);
     QFont bold = boldFont();
     bold.setPointSizeF(14);
     const qreal line = QFontMetricsF(bold).height();
     layout.addText(
         QRectF(rect.x(), rect.y() + 2 + (rect.height() - 4 - line) / 2, rect.width(), line), text,
-        bold, Qt::AlignHCenter, textColor);
+        bold, Qt::AlignHCenter, colors.text);
 }
 
 QString ReportStripboard::sceneHeading(const Strip& strip) const {
@@ -469,17 +486,10 @@ QString ReportStripboard::sceneHeading(const Strip& strip) const {
 void ReportStripboard::drawStrip(ReportLayout& layout, const Row& row) const {
     const Strip& strip = *row.strip;
     const bool scene = strip.stripType() == 1;
-    ColorScheme colors{Qt::white, Qt::black, Qt::black};
-    if (m_useColor) {
-        colors = scene ? ScheduleColors::sceneStripScheme(m_production, strip)
-                       : ScheduleColors::stripScheme(strip);
-    }
-    const qreal x = row.rect.x();
+    const ColorScheme colors =
+        m_useColor ? stripColors(strip) : ColorScheme{Qt::white, Qt::black, Qt::black};
     const qreal y = row.rect.y();
-    const qreal drawn = row.rect.height() - 4;
-    const QRectF box(x, y, row.rect.width(), drawn);
-    layout.addStrokeBox(box, 4, colors.border);
-    layout.addFillBox(box, colors.fill);
+    const qreal drawn = drawRowBox(layout, row.rect, colors).height();
     const qreal left = leftMargin();
     const qreal right = paperWidth() - rightMargin() - 2;
     const qreal location = 0.28 * (printableWidth() - 4);
@@ -556,13 +566,9 @@ void ReportStripboard::drawStrip(ReportLayout& layout, const Row& row) const {
 void ReportStripboard::drawCustomStrip(ReportLayout& layout, const StripFace& face,
                                        const Row& row) const {
     // A styled strip keeps its own colours in black and white too.
-    const ColorScheme colors = row.strip->stripType() == 1
-                                   ? ScheduleColors::sceneStripScheme(m_production, *row.strip)
-                                   : ScheduleColors::stripScheme(*row.strip);
+    const ColorScheme colors = stripColors(*row.strip);
     const QRectF& rect = row.rect;
-    const QRectF box(rect.x(), rect.y(), rect.width(), rect.height() - 4);
-    layout.addStrokeBox(box, 4, colors.border);
-    layout.addFillBox(box, colors.fill);
+    drawRowBox(layout, rect, colors);
     // Texts sit 2 points higher than the fields' frames.
     const QPointF origin(rect.x(), rect.y() - 2);
     for (const StripFaceField& field : face.fields) {

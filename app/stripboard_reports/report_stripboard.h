@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/reports/base_report.h"
+#include "app/stripboard/schedule_colors.h"
 #include "app/stripboard/scheduled_entity.h"
 #include "app/stripboard/strip_face.h"
 #include "kestrin/core/production.h"
@@ -17,6 +18,7 @@
 #include "kestrin/records/strip_shot.h"
 #include "kestrin/records/strip_style_field.h"
 
+#include <optional>
 #include <vector>
 
 namespace tarvo {
@@ -33,6 +35,8 @@ public:
         kestrin::StripPtr strip;
         kestrin::StripShotPtr shot;
         QRectF rect;
+        // A strip printed in its board's style: its filled face, made when the row is laid out.
+        std::optional<StripFace> face;
     };
 
     ReportStripboard(kestrin::Production& production, const kestrin::StripBoardPtr& stripBoard,
@@ -77,7 +81,17 @@ private:
     void appendStrip(const QString& stripUUID, bool withShots);
     QString sceneHeading(const kestrin::Strip& strip) const;
     void drawMarkerRow(ReportLayout& layout, const QRectF& rect, const QString& text,
-                       const QColor& fill, const QColor& border, const QColor& textColor) const;
+                       const ColorScheme& colors) const;
+    // A strip row's height (its styled face kept in the row); its drawing by kind and style.
+    qreal layOutStripRow(Row& row) const;
+    void drawStripRow(ReportLayout& layout, const Row& row) const;
+    // The strip's colours by its kind, and a row's framed box (the row less 4 points of gap).
+    ColorScheme stripColors(const kestrin::Strip& strip) const;
+    static QRectF drawRowBox(ReportLayout& layout, const QRectF& rect, const ColorScheme& colors);
+    // The day's name in its rows: its title, "<phase> Day <n>" on a working day, "Non-<phase>
+    // Day" on another, "Day <n>" on a board without calendar; and its date.
+    QString dayName(const kestrin::StripBoardDay& day, bool* working) const;
+    QString dayDate(const kestrin::StripBoardDay& day) const;
     void drawStrip(ReportLayout& layout, const Row& row) const;
     void drawCustomStrip(ReportLayout& layout, const StripFace& face, const Row& row) const;
     void retainStyle(const QString& styleUUID,

@@ -1,5 +1,6 @@
 #include "app/stripboards/strip_board_cell_view.h"
 
+#include "app/calendar_views/list_window_chrome.h"
 #include "app/stripboards/strip_board_section_cell_view.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/calendar_repository.h"
@@ -144,11 +145,7 @@ void StripBoardCellView::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->setBrush(QColor(255, 161, 62));
         painter->drawEllipse(QRect(button.left() - 22, button.top() + 6, 12, 12));
     }
-    QStyleOptionButton buttonOption;
-    buttonOption.rect = button;
-    buttonOption.text = translate("Open");
-    buttonOption.state = QStyle::State_Enabled | QStyle::State_Raised;
-    QApplication::style()->drawControl(QStyle::CE_PushButton, &buttonOption, painter);
+    ListWindowChrome::paintOpenButton(painter, button);
     painter->restore();
 }
 

@@ -3,13 +3,9 @@
 #include "app/calendar_views/calendar_write.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/crew/participant_record.h"
-#include "kestrin/crew/unit_participant_repository.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/records/unit_participant.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/strips/strip_board_approval_repository.h"
 
@@ -76,33 +72,6 @@ bool StripBoardNotesApprovals::deleteNote(const NotePtr& note) {
     std::erase(m_notes, note);
     releaseRecords(m_production, RecordList<Note>{note}, true);
     return true;
-}
-
-std::vector<std::pair<QString, QString>> StripBoardNotesApprovals::approverCandidates() const {
-    std::vector<std::pair<QString, QString>> candidates;
-    if (!m_board) {
-        return candidates;
-    }
-    RetainedRecords<UnitParticipant> members(m_production);
-    retainUnitParticipantsForUnitUUIDWithUnitRoleType(
-        m_production, members.list(), m_board->unitUUID(), kUnitRoleStripBoardApprover);
-    for (const auto& member : members.list()) {
-        const QString key = member->participantUUID();
-        const bool asked = std::any_of(m_approvals.begin(), m_approvals.end(),
-                                       [&key](const StripBoardApprovalPtr& approval) {
-                                           return approval->participantUUID() == key;
-                                       });
-        const bool listed = std::any_of(candidates.begin(), candidates.end(),
-                                        [&key](const auto& entry) { return entry.first == key; });
-        const auto participant = getRecordForUUID<Participant>(m_production, key);
-        if (!asked && !listed && participant) {
-            candidates.emplace_back(key, fullName(*participant));
-        }
-    }
-    mergeSort(candidates, [](const auto& later, const auto& earlier) {
-        return later.second.compare(earlier.second, Qt::CaseInsensitive) < 0;
-    });
-    return candidates;
 }
 
 bool StripBoardNotesApprovals::addApprovers(const QStringList& participantUUIDs) {

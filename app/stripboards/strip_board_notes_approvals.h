@@ -14,8 +14,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <utility>
-#include <vector>
 
 namespace tarvo {
 
@@ -45,9 +43,6 @@ public:
     // Soft-deletes the note (its owner's own) and takes it out of the list.
     bool deleteNote(const kestrin::NotePtr& note);
 
-    // The members of the board's unit who approve stripboards and are not asked yet: their
-    // participant keys and full names, by name.
-    std::vector<std::pair<QString, QString>> approverCandidates() const;
     // One pending approval per participant, all written as one action.
     bool addApprovers(const QStringList& participantUUIDs);
     // Marks the approval given by the current user now, by the method.

@@ -3,12 +3,12 @@
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "app/stripboard/strip_board_approval_row.h"
 #include "app/stripboards/strip_board_header.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/records/unit_participant.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -194,33 +194,34 @@ void StripBoardNotesApprovalsView::selectApprovers() {
     if (!m_board) {
         return;
     }
-    QDialog picker(m_owner);
-    picker.setWindowTitle(tr("Select %1 Stripboard Approvers").arg(m_board->title()));
-    auto* list = new QListWidget(&picker);
-    for (const auto& [participantUUID, name] : m_lists.approverCandidates()) {
-        auto* item = new QListWidgetItem(name, list);
-        item->setData(kKeyRole, participantUUID);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
+    if (m_approverPicker) {
+        SheetHost::dismissSheet(m_approverPicker);
     }
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &picker);
-    auto* layout = new QVBoxLayout(&picker);
-    layout->addWidget(list);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &picker, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &picker, &QDialog::reject);
-    picker.setWindowModality(Qt::WindowModal);
-    if (picker.exec() != QDialog::Accepted) {
-        return;
+    StripPickList::Inputs inputs;
+    inputs.stripBoard = m_board;
+    for (const auto& approval : m_lists.approvals()) {
+        inputs.alreadyThere.append(approval->participantUUID());
     }
-    QStringList chosen;
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->checkState() == Qt::Checked) {
-            chosen.append(list->item(row)->data(kKeyRole).toString());
+    m_approverPicker =
+        new StripPickListSheet(m_production, StripPickList::Approvers, std::move(inputs));
+    m_approverPicker->setDelegate(this);
+    SheetHost::presentAsSheet(m_approverPicker, m_owner);
+}
+
+void StripBoardNotesApprovalsView::stripPickListWantsToCancel(StripPickListSheet* sheet) {
+    SheetHost::dismissSheet(sheet);
+}
+
+void StripBoardNotesApprovalsView::stripPickListWantsToSave(StripPickListSheet* sheet,
+                                                            const RecordList<Record>& chosen) {
+    SheetHost::dismissSheet(sheet);
+    QStringList participantUUIDs;
+    for (const auto& record : chosen) {
+        if (const auto member = std::dynamic_pointer_cast<UnitParticipant>(record)) {
+            participantUUIDs.append(member->participantUUID());
         }
     }
-    if (!chosen.isEmpty() && !m_lists.addApprovers(chosen)) {
+    if (!participantUUIDs.isEmpty() && !m_lists.addApprovers(participantUUIDs)) {
         message(tr("Add Approvers"), tr("The approvers could not be added."));
     }
     reloadApprovals();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/strip_editor/strip_pick_list_sheet.h"
 #include "app/stripboards/strip_board_notes_approvals.h"
 
 #include <QPointer>
@@ -21,7 +22,9 @@ class EntityNotesEditing;
 class Popover;
 
 // Main thread only. The production outlives the view.
-class StripBoardNotesApprovalsView : public QObject, public AlertViewControllerDelegate {
+class StripBoardNotesApprovalsView : public QObject,
+                                     public AlertViewControllerDelegate,
+                                     public StripPickListDelegate {
     Q_OBJECT
 
 public:
@@ -56,8 +59,14 @@ public:
     void deleteNote();
     void deleteApproval();
     void approveSelected();
-    // The picker of approvers; answers the participants chosen and adds them.
+    // The pick-list sheet of the unit's stripboard approvers not asked yet; its Save adds the
+    // chosen ones.
     void selectApprovers();
+    StripPickListSheet* approverPicker() const { return m_approverPicker; }
+
+    void stripPickListWantsToCancel(StripPickListSheet* sheet) override;
+    void stripPickListWantsToSave(StripPickListSheet* sheet,
+                                  const kestrin::RecordList<kestrin::Record>& chosen) override;
 
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
@@ -82,6 +91,7 @@ private:
     QPushButton* m_cmdApprove = nullptr;
     EntityNotesEditing* m_notesEditing = nullptr;
     QPointer<Popover> m_popover;
+    QPointer<StripPickListSheet> m_approverPicker;
     // What the open question is about.
     kestrin::NotePtr m_askedNote;
     kestrin::StripBoardApprovalPtr m_askedApproval;

@@ -8,13 +8,8 @@
 #include "app/stripboard_reports/report_dood_special_equipment.h"
 #include "app/stripboard_reports/report_schedule.h"
 #include "app/stripboard_reports/report_stripboard.h"
-#include "kestrin/breakdown/element_repository.h"
 #include "kestrin/cast/character_record.h"
-#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/records/element.h"
-#include "kestrin/records/episode.h"
-#include "kestrin/scenes/episode_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 
@@ -75,42 +70,6 @@ bool StripBoardReportsMenu::isDayRangeReport(int report) {
 qint64 StripBoardReportsMenu::zoomPreset(Production& production, int report) {
     const char* key = zoomKey(report);
     return key ? settingValueForKey(production, QString::fromLatin1(key)).toLongLong() : 0;
-}
-
-std::vector<std::pair<QString, QString>> StripBoardReportsMenu::departmentChoices(
-    Production& production, const StripBoard& board) {
-    RetainedRecords<Department> departments(production);
-    departments.retainAll();
-    std::vector<std::pair<QString, QString>> choices;
-    for (const auto& department : departments.list()) {
-        RetainedRecords<Element> elements(production);
-        retainDistinctElementsForStripBoardUUIDForDepartmentUUID(
-            production, elements.list(), board.stripBoardUUID(), department->departmentUUID());
-        if (!elements.list().empty()) {
-            choices.emplace_back(department->departmentUUID(), department->title());
-        }
-    }
-    mergeSort(choices, [](const auto& later, const auto& earlier) {
-        return later.second.compare(earlier.second, Qt::CaseInsensitive) < 0;
-    });
-    return choices;
-}
-
-std::vector<std::pair<QString, QString>> StripBoardReportsMenu::characterChoices(
-    Production& production, const StripBoard& board) {
-    RetainedRecords<Character> characters(production);
-    characters.retainAll();
-    sortWithComparison(characters.list(), &sortByEpisodeCharacterNumber);
-    std::vector<std::pair<QString, QString>> choices;
-    for (const auto& character : characters.list()) {
-        RetainedRecords<Episode> episodes(production);
-        retainEpisodesForCharacterUUIDForStripBoardUUID(
-            production, episodes.list(), character->characterUUID(), board.stripBoardUUID());
-        if (!episodes.list().empty()) {
-            choices.emplace_back(character->characterUUID(), characterNumberName(*character));
-        }
-    }
-    return choices;
 }
 
 QString StripBoardReportsMenu::departmentFileName(const QString& departmentTitle) {

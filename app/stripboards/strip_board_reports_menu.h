@@ -41,12 +41,6 @@ public:
     static bool isDayRangeReport(int report);
     // The zoom the day-range sheet starts from; 0 for a report without one.
     static qint64 zoomPreset(kestrin::Production& production, int report);
-    // The departments with elements booked on the board, by title: key and title.
-    static std::vector<std::pair<QString, QString>> departmentChoices(
-        kestrin::Production& production, const kestrin::StripBoard& board);
-    // The characters on the board's strips, by episode and number: key and "number - name".
-    static std::vector<std::pair<QString, QString>> characterChoices(
-        kestrin::Production& production, const kestrin::StripBoard& board);
     // The department's file name: "<title>DooD.pdf" with the characters a file name can't hold
     // taken out.
     static QString departmentFileName(const QString& departmentTitle);

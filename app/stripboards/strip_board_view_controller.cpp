@@ -4,6 +4,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/progress_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "app/stripboard/schedule_insert_commands.h"
 #include "app/stripboard/schedule_table_view.h"
 #include "app/stripboard/select_strip_styles_view_controller.h"
@@ -29,14 +30,11 @@
 #include <sqlite3.h>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -217,39 +215,6 @@ void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board
     progress->dismiss();
 }
 
-namespace {
-
-// A list to choose from (one item, or several); the chosen keys, none when cancelled.
-QStringList chooseFrom(QWidget* parent, const QString& title,
-                       const std::vector<std::pair<QString, QString>>& choices, bool several) {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(title);
-    auto* list = new QListWidget(&dialog);
-    list->setSelectionMode(several ? QAbstractItemView::ExtendedSelection
-                                   : QAbstractItemView::SingleSelection);
-    for (const auto& [key, text] : choices) {
-        auto* item = new QListWidgetItem(text, list);
-        item->setData(Qt::UserRole, key);
-    }
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &dialog);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(list);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    dialog.setWindowModality(Qt::WindowModal);
-    QStringList chosen;
-    if (dialog.exec() == QDialog::Accepted) {
-        for (const QListWidgetItem* item : list->selectedItems()) {
-            chosen.append(item->data(Qt::UserRole).toString());
-        }
-    }
-    return chosen;
-}
-
-}  // namespace
-
 void StripBoardViewController::setReportChoice(const QString& departmentUUID,
                                                const QStringList& characterUUIDs) {
     m_printingDepartmentUUID = departmentUUID;
@@ -260,24 +225,48 @@ ReportsSelectDaysViewController* StripBoardViewController::startReport(int repor
     if (!m_board || !StripBoardReportsMenu::isDayRangeReport(report)) {
         return nullptr;
     }
-    if (report == StripBoardReportsMenu::kDepartmentDayOutOfDays) {
-        const QStringList chosen =
-            chooseFrom(this, tr("Select Department"),
-                       StripBoardReportsMenu::departmentChoices(m_production, *m_board), false);
-        if (chosen.isEmpty()) {
-            return nullptr;
+    if (report == StripBoardReportsMenu::kDepartmentDayOutOfDays ||
+        report == StripBoardReportsMenu::kCharactersDayOutOfDays) {
+        if (m_reportPicker) {
+            SheetHost::dismissSheet(m_reportPicker);
         }
-        setReportChoice(chosen.front(), m_charactersForDOOD);
-    } else if (report == StripBoardReportsMenu::kCharactersDayOutOfDays) {
-        const QStringList chosen =
-            chooseFrom(this, tr("Select Characters"),
-                       StripBoardReportsMenu::characterChoices(m_production, *m_board), true);
-        if (chosen.isEmpty()) {
-            return nullptr;
-        }
-        setReportChoice(m_printingDepartmentUUID, chosen);
+        StripPickList::Inputs inputs;
+        inputs.stripBoard = m_board;
+        m_reportPicker =
+            new StripPickListSheet(m_production,
+                                   report == StripBoardReportsMenu::kDepartmentDayOutOfDays
+                                       ? StripPickList::DoodDepartment
+                                       : StripPickList::DoodCharacters,
+                                   std::move(inputs));
+        m_reportPicker->setDelegate(this);
+        SheetHost::presentAsSheet(m_reportPicker, this);
+        return nullptr;
     }
     return askDayRange(report);
+}
+
+void StripBoardViewController::stripPickListWantsToCancel(StripPickListSheet* sheet) {
+    SheetHost::dismissSheet(sheet);
+}
+
+void StripBoardViewController::stripPickListWantsToSave(StripPickListSheet* sheet,
+                                                        const RecordList<Record>& chosen) {
+    const int mode = sheet->mode();
+    SheetHost::dismissSheet(sheet);
+    QStringList keys;
+    for (const auto& record : chosen) {
+        keys.append(record->key());
+    }
+    if (keys.isEmpty()) {
+        return;
+    }
+    if (mode == StripPickList::DoodDepartment) {
+        setReportChoice(keys.front(), m_charactersForDOOD);
+        askDayRange(StripBoardReportsMenu::kDepartmentDayOutOfDays);
+    } else if (mode == StripPickList::DoodCharacters) {
+        setReportChoice(m_printingDepartmentUUID, keys);
+        askDayRange(StripBoardReportsMenu::kCharactersDayOutOfDays);
+    }
 }
 
 ReportsSelectDaysViewController* StripBoardViewController::askDayRange(int report) {
@@ -300,6 +289,7 @@ ReportsSelectDaysViewController* StripBoardViewController::askDayRange(int repor
     });
     sheet->setWindowModality(Qt::WindowModal);
     sheet->open();
+    m_dayRangeSheet = sheet;
     return sheet;
 }
 
@@ -333,7 +323,7 @@ void StripBoardViewController::setAccountVerifier(std::function<bool()> verifier
 void StripBoardViewController::fillHeader() {
     m_cmdViewCalendar->setVisible(!m_board->calendarUUID().isEmpty());
     m_lblHeading->setText(tr("%1 Stripboard").arg(m_board->title()));
-    setWindowTitle(m_lblHeading->text());
+    setWindowTitle(windowTitleForBoard());
     m_tfTitle->setText(m_board->title());
     if (m_board->activeFlag() == 1 || m_board->activeFlag() == 0) {
         m_chkActive->setChecked(m_board->activeFlag() == 1);
@@ -401,13 +391,17 @@ void StripBoardViewController::selectStripBoardRow(int row) {
     }
 }
 
+QString StripBoardViewController::windowTitleForBoard() const {
+    return tr("%1 - Stripboard - %2").arg(m_documentName, m_board->title());
+}
+
 void StripBoardViewController::titleEditingEnded() {
     if (!m_board || !StripBoardHeader::mayManage(m_production, *m_board)) {
         return;
     }
     if (StripBoardHeader::rename(m_board, m_tfTitle->text())) {
         m_lblHeading->setText(tr("%1 Stripboard").arg(m_board->title()));
-        setWindowTitle(m_lblHeading->text());
+        setWindowTitle(windowTitleForBoard());
         m_skipIt = true;
         for (size_t row = 0; row < m_stripboards.size(); ++row) {
             m_cmbSelectedStripboard->setItemText(static_cast<int>(row),

@@ -11,6 +11,8 @@
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/routed_window.h"
 #include "app/shell/window_route.h"
+#include "app/strip_editor/strip_pick_list_sheet.h"
+#include "app/stripboard_reports/reports_select_days_view_controller.h"
 #include "brannock/operations/pending_operations.h"
 #include "kestrin/core/production.h"
 #include "kestrin/platform/notification_center.h"
@@ -36,7 +38,6 @@ namespace tarvo {
 
 class ApplicationServices;
 class EditDayViewController;
-class ReportsSelectDaysViewController;
 class Popover;
 class ProgressViewController;
 class ReceivedStripObserver;
@@ -47,6 +48,7 @@ class StripBoardScheduleViewController;
 class StripBoardViewController : public QWidget,
                                  public RoutedWindow,
                                  public AlertViewControllerDelegate,
+                                 public StripPickListDelegate,
                                  public kestrin::CopyStripBoardDelegate {
     Q_OBJECT
 
@@ -82,16 +84,26 @@ public:
         m_routeOpener = std::move(opener);
     }
 
+    // The document's file name, which leads the window's title.
+    void setDocumentName(const QString& name) { m_documentName = name; }
+
     // The application's services the reports print through.
     void setServices(ApplicationServices* services) { m_services = services; }
     // A report over a day range (StripBoardReportsMenu's numbers): the day-range sheet, whose
-    // answer prints it.
-    // The department and character reports first ask for their department or characters.
+    // answer prints it. The department and character reports first open the pick-list sheet of
+    // the board's departments or characters (none is returned then); its Save asks for the days.
     ReportsSelectDaysViewController* startReport(int report);
     // The day-range sheet of the report, whose answer prints it.
     ReportsSelectDaysViewController* askDayRange(int report);
     // The choice of the department or characters, as the user made it.
     void setReportChoice(const QString& departmentUUID, const QStringList& characterUUIDs);
+    const QString& printingDepartmentUUID() const { return m_printingDepartmentUUID; }
+    const QStringList& charactersForDOOD() const { return m_charactersForDOOD; }
+    StripPickListSheet* reportPicker() const { return m_reportPicker; }
+    ReportsSelectDaysViewController* dayRangeSheet() const { return m_dayRangeSheet; }
+    void stripPickListWantsToCancel(StripPickListSheet* sheet) override;
+    void stripPickListWantsToSave(StripPickListSheet* sheet,
+                                  const kestrin::RecordList<kestrin::Record>& chosen) override;
     void printExtrasBreakdown();
     // The rows selected in the schedule, printed at once.
     void printStripboardForSelectedStrips(bool useColor);
@@ -147,6 +159,8 @@ public:
 private:
     void buildHeader(class QVBoxLayout* layout);
     void fillHeader();
+    // "<file> - Stripboard - <board title>".
+    QString windowTitleForBoard() const;
     void answerCalendar(qint64 button);
     void putCalendarBack();
     void showMessage(const QString& title, const QString& message, QWidget* control);
@@ -157,6 +171,7 @@ private:
     // One use of a board that was not in the cache when it came.
     bool m_heldBoard = false;
     std::function<void(const WindowRoute&)> m_routeOpener;
+    QString m_documentName;
     ApplicationServices* m_services = nullptr;
     QString m_printingDepartmentUUID;
     QStringList m_charactersForDOOD;
@@ -174,6 +189,8 @@ private:
     QPushButton* m_cmdViewCalendar = nullptr;
     QPushButton* m_cmdCopyStripboard = nullptr;
     QPointer<Popover> m_popover;
+    QPointer<StripPickListSheet> m_reportPicker;
+    QPointer<ReportsSelectDaysViewController> m_dayRangeSheet;
     std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
     QTabWidget* m_tabs = nullptr;
     StripBoardNotesApprovalsView* m_notesApprovals = nullptr;

@@ -1,6 +1,7 @@
 #include "app/stripboards/strip_boards_view_controller.h"
 
 #include "app/calendar_views/calendar_routes.h"
+#include "app/calendar_views/list_window_chrome.h"
 #include "app/reports/report_pipeline.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
@@ -17,11 +18,9 @@
 
 #include <sqlite3.h>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QVBoxLayout>
 
 namespace tarvo {
 
@@ -42,37 +41,20 @@ QString latin(const char* text) {
 StripBoardsViewController::StripBoardsViewController(Production& production, Document* document,
                                                      QWidget* parent)
     : QWidget(parent), m_production(production), m_document(document), m_list(production) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, Qt::white);
-    setPalette(look);
-    setWindowTitle(tr("%1 - Stripboards").arg(document ? document->baseFileName() : QString()));
-
     m_model = new StripBoardsListModel(m_list, this);
-    m_tvStripBoards = new QListView(this);
-    m_tvStripBoards->setModel(m_model);
-    m_tvStripBoards->setItemDelegate(new StripBoardCellView(m_tvStripBoards));
+    m_chrome = new ListWindowChrome(
+        this, tr("%1 - Stripboards").arg(document ? document->baseFileName() : QString()), m_model,
+        new StripBoardCellView(this));
+    m_tvStripBoards = m_chrome->list();
     m_tvStripBoards->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_tvStripBoards->setUniformItemSizes(false);
-    m_tvStripBoards->setResizeMode(QListView::Adjust);
     m_tvStripBoards->setDragEnabled(true);
     m_tvStripBoards->setAcceptDrops(true);
     m_tvStripBoards->setDropIndicatorShown(true);
     m_tvStripBoards->setDragDropMode(QAbstractItemView::DragDrop);
     m_tvStripBoards->setDefaultDropAction(Qt::MoveAction);
-    m_cmdAdd = new QPushButton(tr("Add"), this);
-    m_cmdCopy = new QPushButton(tr("Copy"), this);
-    m_cmdDelete = new QPushButton(tr("Delete"), this);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_cmdAdd);
-    buttons->addWidget(m_cmdCopy);
-    buttons->addWidget(m_cmdDelete);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_tvStripBoards);
-    layout->addLayout(buttons);
+    m_cmdAdd = m_chrome->cmdAdd();
+    m_cmdCopy = m_chrome->cmdCopy();
+    m_cmdDelete = m_chrome->cmdDelete();
 
     // The kept frame, unless it is smaller than the window may be.
     const QRect kept = rectFromString(UserDefaults::standard().stringForKey(kFrameDefault));
@@ -90,12 +72,9 @@ StripBoardsViewController::StripBoardsViewController(Production& production, Doc
             openStripBoardAtRow(index.row());
         }
     });
-    // The row's open button.
-    connect(m_tvStripBoards, &QListView::clicked, this, [this](const QModelIndex& index) {
-        const QPoint at = m_tvStripBoards->viewport()->mapFromGlobal(QCursor::pos());
-        if (m_list.boardAtRow(index.row()) &&
-            StripBoardCellView::openButtonRect(m_tvStripBoards->visualRect(index)).contains(at)) {
-            openStripBoardAtRow(index.row());
+    m_chrome->openRowsByButton(&StripBoardCellView::openButtonRect, [this](int row) {
+        if (m_list.boardAtRow(row)) {
+            openStripBoardAtRow(row);
         }
     });
     connect(m_cmdAdd, &QPushButton::clicked, this, [this] { addStripBoard(); });
@@ -108,48 +87,45 @@ StripBoardsViewController::StripBoardsViewController(Production& production, Doc
         configureButtons();
     });
 
-    NotificationCenter& center = NotificationCenter::defaultCenter();
-    m_observers.push_back(center.addObserver(
-        latin(TRStripBoardsChangedNotification), nullptr, [this](const Notification& note) {
-            for (const auto& entity : m_list.entities()) {
-                if (entity.isBoard() && entity.board.get() == note.sender) {
-                    m_model->refreshStripBoard(entity.board->stripBoardUUID());
-                    return;
-                }
+    m_chrome->observe(latin(TRStripBoardsChangedNotification), [this](const Notification& note) {
+        for (const auto& entity : m_list.entities()) {
+            if (entity.isBoard() && entity.board.get() == note.sender) {
+                m_model->refreshStripBoard(entity.board->stripBoardUUID());
+                return;
             }
-        }));
-    m_observers.push_back(center.addObserver(latin(TRStripBoardActiveChangedNotification), nullptr,
-                                             [this](const Notification&) { refreshView(); }));
-    m_observers.push_back(center.addObserver(
-        latin(TRCalendarChangedNotification), nullptr, [this](const Notification& note) {
-            const QString calendarUUID = note.userInfo.value(latin(kCalendarUUIDKey)).toString();
-            for (const auto& entity : m_list.entities()) {
-                if (entity.isBoard() && entity.board->calendarUUID() == calendarUUID) {
-                    m_model->refreshStripBoard(entity.board->stripBoardUUID());
-                }
+        }
+    });
+    m_chrome->observe(latin(TRStripBoardActiveChangedNotification),
+                      [this](const Notification&) { refreshView(); });
+    m_chrome->observe(latin(TRCalendarChangedNotification), [this](const Notification& note) {
+        const QString calendarUUID = note.userInfo.value(latin(kCalendarUUIDKey)).toString();
+        for (const auto& entity : m_list.entities()) {
+            if (entity.isBoard() && entity.board->calendarUUID() == calendarUUID) {
+                m_model->refreshStripBoard(entity.board->stripBoardUUID());
             }
-        }));
+        }
+    });
     configureButtons();
 }
 
 StripBoardsViewController::~StripBoardsViewController() {
-    removeObservers();
+    m_chrome->removeObservers();
     m_list.cleanHouse();
-}
-
-void StripBoardsViewController::removeObservers() {
-    for (const auto token : m_observers) {
-        NotificationCenter::defaultCenter().removeObserver(token);
-    }
-    m_observers.clear();
 }
 
 void StripBoardsViewController::setRouteArguments(const QVariantMap&) {}
 
 void StripBoardsViewController::refreshView() {
+    // The sheet goes with its controller when the lists are read, whatever happens meanwhile.
+    auto progress = std::make_unique<ProgressViewController>(
+        AlertViewController::kMessageOnly, tr("Stripboards"), tr("Loading Stripboards..."));
+    progress->startProgress();
+    progress->presentAsSheet(this);
     m_list.refreshView();
     m_model->reload();
     configureButtons();
+    progress->stopProgress();
+    progress->dismiss();
 }
 
 void StripBoardsViewController::cleanHouse() {
@@ -158,7 +134,7 @@ void StripBoardsViewController::cleanHouse() {
 }
 
 void StripBoardsViewController::closeEvent(QCloseEvent* event) {
-    removeObservers();
+    m_chrome->removeObservers();
     cleanHouse();
     UserDefaults::standard().setString(kFrameDefault, stringFromRect(geometry()));
     QWidget::closeEvent(event);

@@ -25,6 +25,7 @@ namespace tarvo {
 class AddStripBoardViewController;
 class ApplicationServices;
 class Document;
+class ListWindowChrome;
 class Popover;
 class ProgressViewController;
 class StripBoardsListModel;
@@ -97,12 +98,12 @@ private:
     void finishDelete(const std::shared_ptr<kestrin::DeleteStripBoard>& operation);
     void showMessage(const QString& title, const QString& message);
     void dismissProgress();
-    void removeObservers();
 
     kestrin::Production& m_production;
     QPointer<Document> m_document;
     StripBoardsList m_list;
     StripBoardsListModel* m_model = nullptr;
+    ListWindowChrome* m_chrome = nullptr;
     QListView* m_tvStripBoards = nullptr;
     QPushButton* m_cmdAdd = nullptr;
     QPushButton* m_cmdCopy = nullptr;
@@ -111,7 +112,6 @@ private:
     ApplicationServices* m_services = nullptr;
     // The board the delete question named.
     kestrin::StripBoardPtr m_deleteCandidate;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
     std::unique_ptr<ProgressViewController> m_progress;
     // Declared after the progress sheet so its worker has stopped before the sheet goes.
     brannock::PendingOperations m_pendingOperations;

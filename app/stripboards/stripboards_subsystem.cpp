@@ -129,6 +129,7 @@ void registerStripboardViews(ShellRegistrar& shell) {
             window->scheduleViewController()->setRouteOpener(opener);
             window->setRouteOpener(opener);
             window->setServices(&document->services());
+            window->setDocumentName(document->baseFileName());
             window->setAccountVerifier([owner] { return owner && verifyAccount(*owner); });
             return window;
         });

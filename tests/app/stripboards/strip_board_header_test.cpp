@@ -27,6 +27,9 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 
@@ -97,6 +100,18 @@ TEST_F(StripBoardHeaderTest, ARenameOfLetterCaseOnlyIsNotSavedAndARealOneIsAnnou
         QStringLiteral("Main Board"));
     EXPECT_EQ(posted, 1);
     NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST_F(StripBoardHeaderTest, TheWindowIsTitledByFileAndBoardAndFollowsARename) {
+    StripBoardViewController window(f.production());
+    window.setDocumentName(QStringLiteral("Film"));
+    window.setStripBoard(board(f.boardA));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Film - Stripboard - A"));
+    EXPECT_EQ(window.lblHeading()->text(), QStringLiteral("A Stripboard"));
+    window.tfTitle()->setText(QStringLiteral("Main Board"));
+    window.titleEditingEnded();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Film - Stripboard - Main Board"));
+    EXPECT_EQ(window.lblHeading()->text(), QStringLiteral("Main Board Stripboard"));
 }
 
 TEST_F(StripBoardHeaderTest, TakingTheCalendarOffRenumbersTheDays) {
@@ -203,6 +218,66 @@ TEST_F(StripBoardHeaderTest, AReportsDayRangeSheetStartsFromItsOwnZoom) {
     EXPECT_EQ(window.startReport(99), nullptr);
     EXPECT_EQ(StripBoardReportsMenu::departmentFileName(QStringLiteral("Grip/Electric: A")),
               QStringLiteral("GripElectric- ADooD.pdf"));
+}
+
+TEST_F(StripBoardHeaderTest, TheDepartmentAndCharacterReportsAskThroughThePickListFirst) {
+    const QString day = f.addDay(f.boardA, 1);
+    const auto strip = f.addStrip(QStringLiteral("Kitchen"));
+    f.place(strip->stripUUID(), day, 1);
+    const QString props = f.addDepartment(QStringLiteral("Props"), 1);
+    const QString wardrobe = f.addDepartment(QStringLiteral("Wardrobe"), 2);
+    const QString propsOnStrip = f.addStripDepartment(strip->stripUUID(), props);
+    f.addStripDepartment(strip->stripUUID(), wardrobe);
+    f.file().execute(
+        "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, "
+        "StripDepartmentUUID, ElementUUID, DeletedFlag) VALUES ('sde-1', ?, 'e-1', 0)",
+        {propsOnStrip});
+    f.file().execute(
+        "INSERT INTO tblCharacter (CharacterUUID, CharacterNumber, CharacterName, "
+        "EpisodeUUID, DeletedFlag) VALUES ('ch-1', '1', 'ANNA', '', 0)");
+    f.file().execute(
+        "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, CharacterUUID, "
+        "DeletedFlag) VALUES ('sc-1', ?, 'ch-1', 0)",
+        {strip->stripUUID()});
+    setSettingValueForKey(f.production(), QStringLiteral("70"),
+                          QString::fromLatin1(OSKELARDepartmentDOODZoomPercentage));
+    StripBoardViewController window(f.production());
+    window.setStripBoard(board(f.boardA));
+
+    // Only the department with elements on the board is offered; Save asks for the days.
+    EXPECT_EQ(window.startReport(StripBoardReportsMenu::kDepartmentDayOutOfDays), nullptr);
+    StripPickListSheet* departments = window.reportPicker();
+    ASSERT_TRUE(departments);
+    EXPECT_EQ(departments->mode(), StripPickList::DoodDepartment);
+    EXPECT_EQ(departments->lblHeading()->text(),
+              QStringLiteral("Select the Department for the DOOD"));
+    ASSERT_EQ(departments->list().items().size(), 1u);
+    EXPECT_EQ(departments->list().rowText(0), QStringLiteral("Props"));
+    departments->chooseRows({0});
+    departments->save();
+    EXPECT_EQ(window.printingDepartmentUUID(), props);
+    ASSERT_TRUE(window.dayRangeSheet());
+    EXPECT_EQ(window.dayRangeSheet()->sliPercentage()->value(), 70);
+    window.dayRangeSheet()->close();
+
+    EXPECT_EQ(window.startReport(StripBoardReportsMenu::kCharactersDayOutOfDays), nullptr);
+    StripPickListSheet* characters = window.reportPicker();
+    ASSERT_TRUE(characters);
+    EXPECT_EQ(characters->mode(), StripPickList::DoodCharacters);
+    ASSERT_EQ(characters->list().items().size(), 1u);
+    characters->chooseRows({0});
+    characters->save();
+    EXPECT_EQ(window.charactersForDOOD(), QStringList{QStringLiteral("ch-1")});
+    EXPECT_EQ(window.printingDepartmentUUID(), props);
+    ASSERT_TRUE(window.dayRangeSheet());
+    window.dayRangeSheet()->close();
+
+    // Cancel asks for no days.
+    window.startReport(StripBoardReportsMenu::kDepartmentDayOutOfDays);
+    ASSERT_TRUE(window.reportPicker());
+    QPointer<ReportsSelectDaysViewController> before = window.dayRangeSheet();
+    window.reportPicker()->cancel();
+    EXPECT_EQ(window.dayRangeSheet(), before);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Tests of a stripboard's notes and approvals tabs on real files: another participant's private
-// notes stay out of the list, approvers are added in one write, a manual and a digital approval
-// are both announced, a refused log-in changes nothing, and a delete takes the approval the
-// question named.
+// notes stay out of the list, approvers picked in the pick-list sheet are added in one write and
+// not offered again, a manual and a digital approval are both announced, a refused log-in changes
+// nothing, and a delete takes the approval the question named.
 
 #include "app/stripboards/strip_board_notes_approvals.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -17,7 +17,9 @@
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QWidget>
 
 namespace tarvo {
@@ -79,14 +81,28 @@ TEST_F(StripBoardNotesApprovalsTest, ApproversAreAddedTogetherAndAManualApproval
     QWidget owner;
     StripBoardNotesApprovalsView view(f.production(), &owner);
     view.setStripBoard(boardA());
-    ASSERT_EQ(view.lists().approverCandidates().size(), 2u);
-    ASSERT_TRUE(view.lists().addApprovers({ann, bob}));
+    view.selectApprovers();
+    StripPickListSheet* picker = view.approverPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->lblHeading()->text(), QStringLiteral("Select A Stripboard Approvers"));
+    ASSERT_EQ(picker->list().items().size(), 2u);
+    picker->chooseRows({0, 1});
+    picker->save();
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(
         f.count("SELECT COUNT(*) FROM tblStripBoardApproval WHERE StripBoardUUID = ?", {f.boardA}),
         2);
     EXPECT_FALSE(isApprovedForStripBoardUUID(f.production(), f.boardA));
-    EXPECT_TRUE(view.lists().approverCandidates().empty());
+    EXPECT_EQ(view.tvApprovals()->count(), 2);
+    // The approvers already asked are not offered again.
+    view.selectApprovers();
+    ASSERT_TRUE(view.approverPicker());
+    EXPECT_TRUE(view.approverPicker()->list().items().empty());
+    EXPECT_FALSE(view.approverPicker()->cmdSave()->isEnabled());
+    view.approverPicker()->cancel();
+    EXPECT_EQ(
+        f.count("SELECT COUNT(*) FROM tblStripBoardApproval WHERE StripBoardUUID = ?", {f.boardA}),
+        2);
 
     view.reloadApprovals();
     for (int row = 0; row < 2; ++row) {

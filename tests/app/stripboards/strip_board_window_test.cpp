@@ -19,6 +19,7 @@
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "support/app/progress_watcher.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
@@ -73,35 +74,21 @@ TEST_F(StripBoardWindowTest, TheRouteOpensTheBoardAndALaterBoardFollowsStripChan
     EXPECT_GE(changed.count(), 1);
 }
 
-// Notes the title and message of each progress view shown.
-class ProgressWatcher : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            if (auto* progress = qobject_cast<ProgressViewController*>(watched)) {
-                shown.append(progress->title() + QStringLiteral("|") + progress->message());
-            }
-        }
-        return false;
-    }
-    QStringList shown;
-};
-
 TEST_F(StripBoardWindowTest, ABoardIsPreparedUnderTheOpenStripboardSheet) {
     StripBoardViewController window(f.production());
     window.show();
-    ProgressWatcher watcher;
-    qApp->installEventFilter(&watcher);
-    window.setStripBoard(kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardA));
-    qApp->removeEventFilter(&watcher);
-    EXPECT_EQ(watcher.shown, QStringList{"Open Stripboard|Preparing Stripboard..."});
+    {
+        test::ProgressWatcher watcher;
+        window.setStripBoard(
+            kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardA));
+        EXPECT_EQ(watcher.shown, QStringList{"Open Stripboard|Preparing Stripboard..."});
+    }
     EXPECT_FALSE(window.findChild<ProgressViewController*>());
     EXPECT_FALSE(QApplication::activeModalWidget());
     // Giving the window no board shows no sheet.
-    qApp->installEventFilter(&watcher);
+    test::ProgressWatcher watcher;
     window.setStripBoard(nullptr);
-    qApp->removeEventFilter(&watcher);
-    EXPECT_EQ(watcher.shown.size(), 1);
+    EXPECT_TRUE(watcher.shown.isEmpty());
 }
 
 TEST_F(StripBoardWindowTest, TheWindowEditsADayWithItsScheduleAsTheSheetsDelegate) {

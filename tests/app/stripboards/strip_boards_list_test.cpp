@@ -1,7 +1,7 @@
 // Tests of the Stripboards window's rows and writes on real files: section, unit and board rows
 // in order (a unit split by another gets two rows), who may drag, which drops are taken, what a
-// drop writes, the list's copy, the new board's days and strips, and the background delete of
-// the board the question named; with the window's picture.
+// drop writes, the list's copy, the new board's days and strips, the background delete of the
+// board the question named, and the list read under its loading sheet; with the window's picture.
 
 #include "app/stripboards/strip_boards_list.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -14,11 +14,13 @@
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/unit.h"
+#include "support/app/progress_watcher.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
@@ -337,6 +339,19 @@ TEST_F(StripBoardsListTest, TheWindowKeepsItsFrameButNeverBelowItsSmallestSize) 
                   UserDefaults::standard().stringForKey(StripBoardsViewController::kFrameDefault))
                   .size(),
               QSize(950, 420));
+}
+
+TEST_F(StripBoardsListTest, TheListIsReadUnderTheLoadingSheetGoneOnceItIsShown) {
+    StripBoardsViewController window(f.production(), nullptr);
+    window.show();
+    {
+        test::ProgressWatcher watcher;
+        window.refreshView();
+        EXPECT_EQ(watcher.shown, QStringList{"Stripboards|Loading Stripboards..."});
+    }
+    EXPECT_TRUE(rows(window.list()).contains(QStringLiteral("B:A")));
+    EXPECT_FALSE(window.findChild<ProgressViewController*>());
+    EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
 }  // namespace

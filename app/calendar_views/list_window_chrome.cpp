@@ -1,0 +1,84 @@
+// The list windows' shared chrome.
+
+#include "app/calendar_views/list_window_chrome.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+ListWindowChrome::ListWindowChrome(QWidget* window, const QString& title, QAbstractItemModel* model,
+                                   QAbstractItemDelegate* delegate)
+    : QObject(window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setAutoFillBackground(true);
+    QPalette look = window->palette();
+    look.setColor(QPalette::Window, Qt::white);
+    window->setPalette(look);
+    window->setWindowTitle(title);
+
+    m_list = new QListView(window);
+    m_list->setModel(model);
+    delegate->setParent(m_list);
+    m_list->setItemDelegate(delegate);
+    m_list->setUniformItemSizes(false);
+    m_list->setResizeMode(QListView::Adjust);
+    m_cmdAdd = new QPushButton(tr("Add"), window);
+    m_cmdCopy = new QPushButton(tr("Copy"), window);
+    m_cmdDelete = new QPushButton(tr("Delete"), window);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_cmdAdd);
+    buttons->addWidget(m_cmdCopy);
+    buttons->addWidget(m_cmdDelete);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(m_list);
+    layout->addLayout(buttons);
+}
+
+ListWindowChrome::~ListWindowChrome() {
+    removeObservers();
+}
+
+void ListWindowChrome::openRowsByButton(std::function<QRect(const QRect&)> openButtonRect,
+                                        std::function<void(int row)> open) {
+    connect(m_list, &QListView::clicked, this,
+            [this, openButtonRect = std::move(openButtonRect),
+             open = std::move(open)](const QModelIndex& index) {
+                const QPoint at = m_list->viewport()->mapFromGlobal(QCursor::pos());
+                if (openButtonRect(m_list->visualRect(index)).contains(at)) {
+                    open(index.row());
+                }
+            });
+}
+
+void ListWindowChrome::paintOpenButton(QPainter* painter, const QRect& button) {
+    QStyleOptionButton buttonOption;
+    buttonOption.rect = button;
+    buttonOption.text = tr("Open");
+    buttonOption.state = QStyle::State_Enabled | QStyle::State_Raised;
+    QApplication::style()->drawControl(QStyle::CE_PushButton, &buttonOption, painter);
+}
+
+void ListWindowChrome::observe(const QString& name,
+                               std::function<void(const kestrin::Notification&)> answer) {
+    m_observers.push_back(
+        kestrin::NotificationCenter::defaultCenter().addObserver(name, nullptr, std::move(answer)));
+}
+
+void ListWindowChrome::removeObservers() {
+    for (const auto token : m_observers) {
+        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+    }
+    m_observers.clear();
+}
+
+}  // namespace tarvo
