@@ -5,13 +5,16 @@
 #include "app/breakdown/strip_breakdown.h"
 #include "app/breakdown/strip_breakdown_model.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/strip_editor/strip_breakdown_rows.h"
 #include "kestrin/core/text_measuring.h"
 
 #include <QFontMetrics>
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <cmath>
 
 namespace tarvo {
@@ -35,6 +38,11 @@ int wrappedHeight(const QString& text, int width, const QFont& font) {
     return QFontMetrics(font)
         .boundingRect(QRect(0, 0, width, 1000000), Qt::AlignLeft | Qt::TextWordWrap, text)
         .height();
+}
+
+// The cast and extras headings' light cyan.
+QColor dividerColor() {
+    return QColor::fromRgbF(190.0F / 255.0F, 1.0F, 1.0F, 1.0F);
 }
 
 QString caption(const QString& button) {
@@ -101,6 +109,22 @@ QSize StripBreakdownDelegate::sizeHint(const QStyleOptionViewItem& option,
     return {width, row.fixedHeight()};
 }
 
+bool StripBreakdownDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                       const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) {
+    const auto kind = static_cast<Kind>(index.data(StripBreakdownModel::KindRole).toInt());
+    if (event->type() != QEvent::ToolTip ||
+        (kind != Kind::CastHeader && kind != Kind::ExtrasHeader)) {
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    if (buttonAt(index.row(), option.rect, event->pos()).isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(event->globalPos(), index.data(Qt::ToolTipRole).toString(), view);
+    }
+    return true;
+}
+
 void StripBreakdownDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
     painter->save();
@@ -110,13 +134,12 @@ void StripBreakdownDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     switch (kind) {
         case Kind::CastHeader:
         case Kind::ExtrasHeader:
-            painter->fillRect(rect, QColor(225, 225, 225));
+            painter->fillRect(rect, dividerColor());
             font.setBold(true);
             break;
         case Kind::Department: {
             const int position = index.data(StripBreakdownModel::DepartmentIndexRole).toInt();
-            painter->fillRect(rect,
-                              position % 2 == 1 ? QColor(205, 222, 240) : QColor(222, 234, 246));
+            painter->fillRect(rect, departmentBandColor(position));
             font.setBold(true);
             break;
         }

@@ -3,14 +3,13 @@
 #include "app/breakdown/strip_breakdown_model.h"
 
 #include "app/callsheet_panels/additional_crew_row.h"
+#include "app/strip_editor/strip_breakdown_rows.h"
 
 #include "kestrin/cast/character_record.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
-#include "kestrin/records/extra_type.h"
 
-#include <QCoreApplication>
 #include <QMimeData>
 
 namespace tarvo {
@@ -18,10 +17,6 @@ namespace tarvo {
 namespace {
 
 using Kind = StripBreakdownRow::Kind;
-
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::StripBreakdownModel", text);
-}
 
 }  // namespace
 
@@ -34,6 +29,12 @@ void StripBreakdownModel::reload() {
     endResetModel();
 }
 
+void StripBreakdownModel::reloadRow(int row) {
+    if (row >= 0 && row < rowCount()) {
+        Q_EMIT dataChanged(index(row), index(row));
+    }
+}
+
 int StripBreakdownModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_breakdown.rows().size());
 }
@@ -41,9 +42,9 @@ int StripBreakdownModel::rowCount(const QModelIndex& parent) const {
 QString StripBreakdownModel::title(const StripBreakdownRow& row) const {
     switch (row.kind) {
         case Kind::CastHeader:
-            return translate("Cast");
+            return dividerTexts(1).title;
         case Kind::ExtrasHeader:
-            return translate("Extras");
+            return dividerTexts(2).title;
         case Kind::Character: {
             const auto character = kestrin::getRecordForUUID<kestrin::Character>(
                 m_production, row.stripCharacter->characterUUID());
@@ -51,13 +52,8 @@ QString StripBreakdownModel::title(const StripBreakdownRow& row) const {
                                                              character->characterName())
                              : QString();
         }
-        case Kind::Extra: {
-            const auto type = kestrin::getRecordForUUID<kestrin::ExtraType>(
-                m_production, row.stripExtra->extraTypeUUID());
-            return QStringLiteral("%1 (%2)")
-                .arg(type ? type->title() : QString())
-                .arg(row.stripExtra->quantityRequired());
-        }
+        case Kind::Extra:
+            return stripExtraRowText(m_production, *row.stripExtra);
         case Kind::Department: {
             const auto department = kestrin::getRecordForUUID<kestrin::Department>(
                 m_production, row.stripDepartment->departmentUUID());
@@ -126,10 +122,10 @@ QVariant StripBreakdownModel::data(const QModelIndex& index, int role) const {
             return row.departmentIndex;
         case Qt::ToolTipRole:
             if (row.kind == Kind::CastHeader) {
-                return translate("Add a cast member to the strip.");
+                return dividerTexts(1).toolTip;
             }
             if (row.kind == Kind::ExtrasHeader) {
-                return translate("Add an extra to the strip.");
+                return dividerTexts(2).toolTip;
             }
             return {};
         default:

@@ -22,6 +22,8 @@ public:
 
     // The rows changed in the breakdown: the views reload.
     void reload();
+    // One row's record changed: its views draw it again.
+    void reloadRow(int row);
     StripBreakdown& breakdown() { return m_breakdown; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -9,6 +9,9 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/strip_editor/strip_rights.h"
+#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/cast/extra_type_notifications.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/stripboards/strip_character_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
@@ -148,9 +151,54 @@ StripBreakdownPaneWidget::StripBreakdownPaneWidget(StripEditorHost& host, QWidge
             [this] { m_host.selectDepartmentsForDepartmentElements(); });
     connect(m_cmdCopyFromStrip, &QPushButton::clicked, this,
             [this] { m_host.selectStripToCopyDepartmentElementsFrom(); });
+    observeTitles();
 }
 
-StripBreakdownPaneWidget::~StripBreakdownPaneWidget() = default;
+StripBreakdownPaneWidget::~StripBreakdownPaneWidget() {
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+}
+
+void StripBreakdownPaneWidget::observeTitles() {
+    // Extra and department rows read their titles when drawn: a retitled type or department
+    // only needs its rows drawn again.
+    struct Title {
+        const char* notification;
+        const char* key;
+        Kind kind;
+    };
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    for (const Title title :
+         {Title{kestrin::TRExtraTypeChangedNotification, kestrin::kExtraTypeUUIDKey, Kind::Extra},
+          Title{kestrin::TRDepartmentNameChangedNotification, kestrin::kDepartmentUUIDKey,
+                Kind::Department}}) {
+        center.addObserver(
+            QString::fromLatin1(title.notification), nullptr,
+            [this, title](const kestrin::Notification& notification) {
+                const QString uuid =
+                    notification.userInfo.value(QString::fromLatin1(title.key)).toString();
+                redrawRows([&](const StripBreakdownRow& row) {
+                    if (row.kind != title.kind) {
+                        return false;
+                    }
+                    return title.kind == Kind::Extra
+                               ? row.stripExtra && row.stripExtra->extraTypeUUID() == uuid
+                               : row.stripDepartment &&
+                                     row.stripDepartment->departmentUUID() == uuid;
+                });
+            },
+            this);
+    }
+}
+
+void StripBreakdownPaneWidget::redrawRows(
+    const std::function<bool(const StripBreakdownRow&)>& matches) {
+    const auto& rows = m_breakdown.rows();
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (matches(rows[row])) {
+            m_model->reloadRow(static_cast<int>(row));
+        }
+    }
+}
 
 void StripBreakdownPaneWidget::reload() {
     m_model->reload();
@@ -296,17 +344,9 @@ void StripBreakdownPaneWidget::rowButtonClicked(int row, const QString& button) 
         return;
     }
     if (entry.kind == Kind::CastHeader) {
-        kestrin::RecordList<kestrin::StripCharacter> current;
-        kestrin::retainStripCharactersForStripUUID(m_host.production(), current,
-                                                   m_breakdown.strip()->stripUUID());
-        m_host.selectCharacters(current);
-        kestrin::releaseRecords(m_host.production(), current, false);
+        stripCharactersExtrasDividerWantsToAddCharacter();
     } else if (entry.kind == Kind::ExtrasHeader) {
-        kestrin::RecordList<kestrin::StripExtra> current;
-        kestrin::retainStripExtrasForStripUUID(m_host.production(), current,
-                                               m_breakdown.strip()->stripUUID());
-        m_host.addExtra(current);
-        kestrin::releaseRecords(m_host.production(), current, false);
+        stripCharactersExtrasDividerWantsToAddExtra();
     } else if (entry.kind == Kind::Department && button == kAdd) {
         m_addingElementForStripDepartment = entry.stripDepartment->key();
         m_host.addElementForStripDepartment(entry.stripDepartment);
@@ -414,6 +454,39 @@ void StripBreakdownPaneWidget::editElementViewWantsToSave(EditElementSheet* shee
                                 sheet->notes(), sheet->characterChosen(),
                                 sheet->selectedCharacterUUID());
     reload();
+}
+
+void StripBreakdownPaneWidget::editStripCharacterViewWantsToCancel(
+    EditStripCharacterViewController* editor) {
+    editor->dismiss();
+}
+
+void StripBreakdownPaneWidget::editStripCharacterViewWantsToSave(
+    EditStripCharacterViewController* editor) {
+    if (const auto& stripCharacter = editor->stripCharacter()) {
+        m_model->reloadRow(m_breakdown.rowOf(Kind::Character, stripCharacter->key()));
+    }
+    editor->dismiss();
+}
+
+void StripBreakdownPaneWidget::stripCharactersExtrasDividerWantsToAddCharacter() {
+    if (!m_breakdown.strip()) {
+        return;
+    }
+    kestrin::RetainedRecords<kestrin::StripCharacter> current(m_host.production());
+    kestrin::retainStripCharactersForStripUUID(m_host.production(), current.list(),
+                                               m_breakdown.strip()->stripUUID());
+    m_host.selectCharacters(current.list());
+}
+
+void StripBreakdownPaneWidget::stripCharactersExtrasDividerWantsToAddExtra() {
+    if (!m_breakdown.strip()) {
+        return;
+    }
+    kestrin::RetainedRecords<kestrin::StripExtra> current(m_host.production());
+    kestrin::retainStripExtrasForStripUUID(m_host.production(), current.list(),
+                                           m_breakdown.strip()->stripUUID());
+    m_host.addExtra(current.list());
 }
 
 }  // namespace tarvo

@@ -9,11 +9,13 @@
 #include "app/breakdown/strip_breakdown.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/strip_editor/edit_strip_character_view_controller.h"
 #include "app/strip_editor/strip_editor_host.h"
 
 #include <QListView>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QPushButton;
 
@@ -49,7 +51,8 @@ private:
 class StripBreakdownPaneWidget : public QWidget,
                                  public StripBreakdownPane,
                                  public AlertViewControllerDelegate,
-                                 public EditElementViewDelegate {
+                                 public EditElementViewDelegate,
+                                 public EditStripCharacterViewDelegate {
     Q_OBJECT
 
 public:
@@ -72,6 +75,14 @@ public:
     // drawn and measured again.
     void editElementViewWantsToCancel(EditElementSheet* sheet) override;
     void editElementViewWantsToSave(EditElementSheet* sheet) override;
+    // The strip character editor's answers: a save (written already) draws the row again.
+    void editStripCharacterViewWantsToCancel(EditStripCharacterViewController* editor) override;
+    void editStripCharacterViewWantsToSave(EditStripCharacterViewController* editor) override;
+
+    // The add buttons of the cast and extras headings: the strip's characters or extras go to
+    // the host, whose picker or extra sheet leaves them out.
+    void stripCharactersExtrasDividerWantsToAddCharacter();
+    void stripCharactersExtrasDividerWantsToAddExtra();
 
     // The buttons a row shows, rightmost first; a click on one of them (also for tests).
     QStringList buttonsForRow(int row) const;
@@ -87,6 +98,9 @@ public:
 
 private:
     void reload();
+    // Rows of a retitled extra type or department are drawn again.
+    void observeTitles();
+    void redrawRows(const std::function<bool(const StripBreakdownRow&)>& matches);
     void confirmRemoval(int row, const QString& name, const QString& title, const QString& message);
     void scrollToRow(int row);
 

@@ -10,7 +10,13 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "breakdown_test_file.h"
+#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/cast/extra_type_notifications.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/core/text_measuring.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/strip_extra.h"
 #include "support/app/widget_waiting.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +143,102 @@ TEST_F(StripPanesTest, TheBreakdownPaneShowsItsRowsAndAsksTheHostForSheets) {
     host.asked.clear();
     pane.editRow(1);
     EXPECT_TRUE(host.asked.isEmpty());
+}
+
+// The cast and extras headings: their titles and add-button tips, their adds asking the host, the
+// light cyan they are drawn in and the alternating bands of the departments; extras rows named by
+// their type (with the number from two on) and drawn again, like department rows, when their type
+// or department is retitled.
+TEST_F(StripPanesTest, HeadingsBandsAndRetitledRows) {
+    const auto addExtra = [&](const QString& title, qint64 quantity) {
+        auto type = std::make_shared<kestrin::ExtraType>();
+        type->setProductionUUID(file.production().productionUUID());
+        type->setTitle(title);
+        EXPECT_TRUE(type->insertIntoDatabase(file.production(), true));
+        auto extra = std::make_shared<kestrin::StripExtra>();
+        extra->setStripUUID(strip->stripUUID());
+        extra->setExtraTypeUUID(type->extraTypeUUID());
+        extra->setQuantityRequired(quantity);
+        EXPECT_TRUE(extra->insertIntoDatabase(file.production(), true));
+        return type->extraTypeUUID();
+    };
+    const QString walker = addExtra(QStringLiteral("Walker"), 1);
+    addExtra(QStringLiteral("Crowd"), 2);
+    RecordingHost host(file.production(), strip);
+    StripBreakdownPaneWidget pane(host);
+    pane.resize(520, 480);
+    pane.setStrip(strip);
+    pane.show();
+    ASSERT_TRUE(test::waitFor([&] { return pane.isVisible(); }));
+    auto* view = pane.tvDepartmentElements();
+    auto* model = view->model();
+    std::vector<int> extras, departments;
+    int castHeader = -1, extrasHeader = -1;
+    const auto& rows = pane.breakdown().rows();
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const int at = static_cast<int>(row);
+        switch (rows[row].kind) {
+            case Kind::CastHeader:
+                castHeader = at;
+                break;
+            case Kind::ExtrasHeader:
+                extrasHeader = at;
+                break;
+            case Kind::Extra:
+                extras.push_back(at);
+                break;
+            case Kind::Department:
+                departments.push_back(at);
+                break;
+            default:
+                break;
+        }
+    }
+    ASSERT_EQ(extras.size(), 2u);
+    ASSERT_EQ(departments.size(), 2u);
+    const auto text = [&](int row, int role = Qt::DisplayRole) {
+        return model->index(row, 0).data(role).toString();
+    };
+    EXPECT_EQ(text(castHeader), "Cast");
+    EXPECT_EQ(text(castHeader, Qt::ToolTipRole), "Add a cast member to the strip.");
+    EXPECT_EQ(text(extrasHeader), "Extras");
+    EXPECT_EQ(text(extrasHeader, Qt::ToolTipRole), "Add an extra to the strip.");
+    EXPECT_EQ(text(extras[0]), "Crowd (2)");
+    EXPECT_EQ(text(extras[1]), "Walker");
+
+    const QImage picture = view->viewport()->grab().toImage();
+    const auto red = [&](int row) {
+        const QRect rect = view->visualRect(model->index(row, 0));
+        return picture.pixelColor(rect.left() + 2, rect.top() + 2);
+    };
+    EXPECT_EQ(red(castHeader), QColor(190, 255, 255));
+    EXPECT_EQ(red(extrasHeader), QColor(190, 255, 255));
+    EXPECT_EQ(red(departments[0]), QColor(190, 255, 255));
+    EXPECT_EQ(red(departments[1]), QColor(225, 255, 255));
+
+    pane.rowButtonClicked(extrasHeader, QStringLiteral("Add"));
+    pane.rowButtonClicked(castHeader, QStringLiteral("Add"));
+    EXPECT_EQ(host.asked, QStringList({"addExtra", "selectCharacters 1"}));
+
+    std::vector<int> redrawn;
+    QObject::connect(model, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& first, const QModelIndex& last) {
+                         for (int row = first.row(); row <= last.row(); ++row) {
+                             redrawn.push_back(row);
+                         }
+                     });
+    const auto type = kestrin::getRecordForUUID<kestrin::ExtraType>(file.production(), walker);
+    type->setTitle(QStringLiteral("Passer-by"));
+    ASSERT_TRUE(type->save());
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    center.post(QString::fromLatin1(kestrin::TRExtraTypeChangedNotification), nullptr,
+                {{QString::fromLatin1(kestrin::kExtraTypeUUIDKey), walker}});
+    EXPECT_EQ(redrawn, std::vector<int>{extras[1]});
+    EXPECT_EQ(text(extras[1]), "Passer-by");
+    redrawn.clear();
+    center.post(QString::fromLatin1(kestrin::TRDepartmentNameChangedNotification), nullptr,
+                {{QString::fromLatin1(kestrin::kDepartmentUUIDKey), camera}});
+    EXPECT_EQ(redrawn, std::vector<int>{departments[1]});
 }
 
 // An element row with its description, notes and character is as high as its texts need where

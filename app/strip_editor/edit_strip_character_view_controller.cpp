@@ -1,0 +1,133 @@
+// The strip character editor's widgets over its form.
+
+#include "app/strip_editor/edit_strip_character_view_controller.h"
+
+#include "app/shell/dialogs/sheet_host.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+EditStripCharacterViewController::EditStripCharacterViewController(
+    kestrin::Production& production, const kestrin::StripCharacterPtr& stripCharacter,
+    QWidget* parent)
+    : QWidget(parent), m_form(production, stripCharacter) {
+    setObjectName(QStringLiteral("editStripCharacterViewController"));
+    auto* layout = new QVBoxLayout(this);
+    m_lblHeading = new QLabel(tr("Edit Strip Character"), this);
+    QFont bold = m_lblHeading->font();
+    bold.setBold(true);
+    m_lblHeading->setFont(bold);
+    layout->addWidget(m_lblHeading);
+
+    auto* fields = new QFormLayout;
+    m_tfPrepHours = new QLineEdit(this);
+    m_tfPrepMinutes = new QLineEdit(this);
+    m_tfPrepHours->setMaximumWidth(60);
+    m_tfPrepMinutes->setMaximumWidth(60);
+    auto* prepRow = new QHBoxLayout;
+    prepRow->addWidget(m_tfPrepHours);
+    prepRow->addWidget(new QLabel(tr("hours"), this));
+    prepRow->addWidget(m_tfPrepMinutes);
+    prepRow->addWidget(new QLabel(tr("minutes"), this));
+    prepRow->addStretch(1);
+    fields->addRow(tr("Prep Time"), prepRow);
+    m_tfNotes = new QLineEdit(this);
+    fields->addRow(tr("Notes"), m_tfNotes);
+    layout->addLayout(fields);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
+    m_cmdSave = new QPushButton(tr("Save"), this);
+    m_cmdSave->setDefault(true);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_cmdSave);
+    layout->addLayout(buttons);
+
+    if (stripCharacter) {
+        m_lblHeading->setText(m_form.heading());
+        const TimeFields prep = m_form.prepTimeFields();
+        m_tfPrepHours->setText(prep.hours);
+        m_tfPrepMinutes->setText(prep.minutes);
+        m_tfNotes->setText(m_form.notes());
+    }
+    // Save waits for a change.
+    m_cmdSave->setEnabled(false);
+    for (QLineEdit* field : {m_tfPrepHours, m_tfPrepMinutes, m_tfNotes}) {
+        connect(field, &QLineEdit::textEdited, this, [this] { m_cmdSave->setEnabled(true); });
+        connect(field, &QLineEdit::editingFinished, this,
+                &EditStripCharacterViewController::controlTextDidEndEditing);
+    }
+    connect(cmdCancel, &QPushButton::clicked, this, &EditStripCharacterViewController::cancel);
+    connect(m_cmdSave, &QPushButton::clicked, this, &EditStripCharacterViewController::save);
+    resize(420, 150);
+}
+
+void EditStripCharacterViewController::setDelegate(EditStripCharacterViewDelegate* delegate) {
+    m_delegate = delegate;
+    m_delegateObject = dynamic_cast<QObject*>(delegate);
+    m_delegateWatched = m_delegateObject != nullptr;
+}
+
+EditStripCharacterViewDelegate* EditStripCharacterViewController::delegate() const {
+    return m_delegateWatched && !m_delegateObject ? nullptr : m_delegate;
+}
+
+QDialog* EditStripCharacterViewController::presentAsSheet(QWidget* window) {
+    return SheetHost::presentAsSheet(this, window);
+}
+
+void EditStripCharacterViewController::dismiss() {
+    if (m_alert) {
+        m_alert->dismiss();
+    }
+    SheetHost::dismissSheet(this);
+}
+
+void EditStripCharacterViewController::controlTextDidEndEditing() {
+    const TimeFields prep =
+        EditStripCharacterForm::normalisedTime(m_tfPrepHours->text(), m_tfPrepMinutes->text());
+    m_tfPrepHours->setText(prep.hours);
+    m_tfPrepMinutes->setText(prep.minutes);
+}
+
+void EditStripCharacterViewController::save() {
+    // Ends the field being edited, as leaving it would.
+    controlTextDidEndEditing();
+    if (!m_form.save(m_tfPrepHours->text(), m_tfPrepMinutes->text(), m_tfNotes->text())) {
+        if (m_alert) {
+            m_alert->dismiss();
+        }
+        m_alert = AlertViewController::showMessageInPopover(
+            AlertViewController::kMessageOnly, tr("Edit Strip Character"),
+            tr("The strip character could not be saved."), this, m_cmdSave);
+        return;
+    }
+    if (auto* opener = delegate()) {
+        opener->editStripCharacterViewWantsToSave(this);
+    } else {
+        dismiss();
+    }
+}
+
+void EditStripCharacterViewController::cancel() {
+    if (auto* opener = delegate()) {
+        opener->editStripCharacterViewWantsToCancel(this);
+    } else {
+        dismiss();
+    }
+}
+
+void EditStripCharacterViewController::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                                         qint64 button) {
+    Q_UNUSED(button);
+    alert->dismiss();
+}
+
+}  // namespace tarvo
