@@ -3,9 +3,9 @@
 #include "app/calendar_views/list_window_chrome.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QHBoxLayout>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -50,14 +50,21 @@ ListWindowChrome::~ListWindowChrome() {
 
 void ListWindowChrome::openRowsByButton(std::function<QRect(const QRect&)> openButtonRect,
                                         std::function<void(int row)> open) {
+    m_list->viewport()->installEventFilter(this);
     connect(m_list, &QListView::clicked, this,
             [this, openButtonRect = std::move(openButtonRect),
              open = std::move(open)](const QModelIndex& index) {
-                const QPoint at = m_list->viewport()->mapFromGlobal(QCursor::pos());
-                if (openButtonRect(m_list->visualRect(index)).contains(at)) {
+                if (openButtonRect(m_list->visualRect(index)).contains(m_pressedAt)) {
                     open(index.row());
                 }
             });
+}
+
+bool ListWindowChrome::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonPress) {
+        m_pressedAt = static_cast<QMouseEvent*>(event)->position().toPoint();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ListWindowChrome::paintOpenButton(QPainter* painter, const QRect& button) {

@@ -8,6 +8,7 @@
 #include "kestrin/platform/notification_center.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <functional>
 #include <vector>
@@ -46,11 +47,16 @@ public:
     void observe(const QString& name, std::function<void(const kestrin::Notification&)> answer);
     void removeObservers();
 
+protected:
+    // Keeps where the last press in the list fell, the point a click is judged by.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QListView* m_list = nullptr;
     QPushButton* m_cmdAdd = nullptr;
     QPushButton* m_cmdCopy = nullptr;
     QPushButton* m_cmdDelete = nullptr;
+    QPoint m_pressedAt;
     std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
 };
 
