@@ -2,12 +2,17 @@
 
 #include "app/breakdown/elements_window.h"
 
+#include "app/breakdown/element_strip_row_delegate.h"
 #include "app/breakdown/elements_list_model.h"
+#include "app/notes_views/row_buttons.h"
 #include "app/scenes/scene_window_routes.h"
 #include "app/shell/document.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/breakdown/strip_department_element_repository.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_strip_color_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 
 #include <QCoreApplication>
@@ -145,9 +150,19 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
             defaultDepartmentToggled(item->data(Qt::UserRole).toString());
         }
     });
+    for (QListView* view : {departments, strips}) {
+        view->setItemDelegate(new ElementStripRowDelegate(view));
+        auto* clicks = new RowButtonClicks(view, &ElementStripRowDelegate::buttonAt);
+        connect(clicks, &RowButtonClicks::clicked, this,
+                [this, departmentsTab = view == departments](const QModelIndex& index) {
+                    openStripAt(index.row(), departmentsTab, false);
+                });
+    }
     auto& center = kestrin::NotificationCenter::defaultCenter();
     for (const char* name :
-         {kestrin::TRStripChangedNotification, kestrin::TRDepartmentNameChangedNotification}) {
+         {kestrin::TRStripChangedNotification, kestrin::TRDepartmentNameChangedNotification,
+          kestrin::TRProductionStripColorsChangedNotification,
+          kestrin::TRProductionNonSceneColorChangedNotification}) {
         center.addObserver(
             QString::fromLatin1(name), nullptr,
             [this](const kestrin::Notification&) {
@@ -227,11 +242,22 @@ void ElementsWindow::fillDetails() {
         }
         const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(
             m_production, row.stripDepartment->stripUUID());
-        m_departmentsTab->appendRow(new QStandardItem(strip ? strip->title() : QString()));
+        auto* item = new QStandardItem;
+        if (strip) {
+            const auto booking =
+                kestrin::getStripDepartmentElementForStripDepartmentUUIDForElementUUID(
+                    m_production, row.stripDepartment->stripDepartmentUUID(),
+                    element->elementUUID());
+            ElementStripRowDelegate::fillRow(item, m_production, *strip,
+                                             booking ? booking->notes() : QString(), true);
+        }
+        m_departmentsTab->appendRow(item);
     }
     m_stripsTab->clear();
     for (const auto& strip : m_list.stripsTab()) {
-        m_stripsTab->appendRow(new QStandardItem(strip->title()));
+        auto* item = new QStandardItem;
+        ElementStripRowDelegate::fillRow(item, m_production, *strip, QString(), false);
+        m_stripsTab->appendRow(item);
     }
     m_charactersTab->clear();
     for (const auto& row : m_list.charactersTab()) {
@@ -411,7 +437,7 @@ void ElementsWindow::alertViewControllerDidClickButton(AlertViewController* aler
     }
 }
 
-void ElementsWindow::openStripAt(int row, bool departmentsTab) {
+void ElementsWindow::openStripAt(int row, bool departmentsTab, bool sameTypeOnly) {
     if (!m_document || !m_list.editingElement()) {
         return;
     }
@@ -429,7 +455,7 @@ void ElementsWindow::openStripAt(int row, bool departmentsTab) {
                                    ? kestrin::getRecordForUUID<kestrin::Strip>(
                                          m_production, entry.stripDepartment->stripUUID())
                                    : nullptr;
-            if (other && strip && other->stripType() == strip->stripType()) {
+            if (other && strip && (!sameTypeOnly || other->stripType() == strip->stripType())) {
                 list.append(other->stripUUID());
             }
         }
@@ -440,7 +466,7 @@ void ElementsWindow::openStripAt(int row, bool departmentsTab) {
         }
         strip = strips[size_t(row)];
         for (const auto& other : strips) {
-            if (other->stripType() == strip->stripType()) {
+            if (!sameTypeOnly || other->stripType() == strip->stripType()) {
                 list.append(other->stripUUID());
             }
         }

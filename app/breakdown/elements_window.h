@@ -78,7 +78,9 @@ private:
     void linkedSelectionChanged();
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, QWidget* anchor);
-    void openStripAt(int row, bool departmentsTab);
+    // A double click opens the strip among the tab's strips of its type; the row's open button
+    // among all the tab's strips.
+    void openStripAt(int row, bool departmentsTab, bool sameTypeOnly = true);
     void openCharacterAt(int row);
 
     kestrin::Production& m_production;

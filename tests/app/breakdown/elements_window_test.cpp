@@ -1,9 +1,13 @@
 // The elements window as a widget over a real production file: groups, a refused duplicate title
 // with its message, an unchecked last default department and its question, the link sheet's
-// candidates, links made and one removed after its question; with screenshots.
+// candidates, links made and one removed after its question; the strip rows of the departments
+// and strips tabs; with screenshots.
 
 #include "app/breakdown/elements_window.h"
+#include "app/breakdown/element_strip_row_delegate.h"
 #include "app/breakdown/link_elements_sheet.h"
+#include "app/notes_views/row_buttons.h"
+#include "app/strip_editor/strip_breakdown_rows.h"
 #include "breakdown_test_file.h"
 #include "support/app/widget_waiting.h"
 
@@ -52,6 +56,62 @@ TEST(ElementsWindowTest, ADuplicateTitleIsRefusedAndAnUncheckedDepartmentAsksAbo
     EXPECT_EQ(window.currentAlert()->alertName(), "removeDepartment");
     EXPECT_EQ(window.tvElements()->model()->index(0, 0).data().toString(), "Not In Any Department");
     window.alertViewControllerDidClickButton(window.currentAlert(), 1);
+}
+
+// A strip row shows the strip in its colours with its title, notes and date: by department, the
+// title with the description and the element's notes on the strip; on the strips tab, the title
+// with the strip's description. Only strip rows have the open button; the shared strip is left
+// unchanged.
+TEST(ElementsWindowTest, StripRowsShowTheStripInItsColoursWithItsTexts) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    const auto strip = file.addStrip(QStringLiteral("Rig lights"), 3);
+    strip->setDescription(QStringLiteral("Spare bulbs"));
+    strip->setUsingDefaultColorsFlag(1);  // drawn in the default non-scene colours
+    ASSERT_TRUE(strip->save());
+    const QString row =
+        file.addElementRow(file.addStripDepartment(strip->stripUUID(), props), lamp);
+    file.file().execute(
+        "UPDATE tblStripDepartmentElement SET Notes = ? WHERE "
+        "StripDepartmentElementUUID = ?",
+        {QStringLiteral("Two lamps"), row});
+
+    ElementsWindow window(file.production(), nullptr);
+    window.setRouteArguments({{QStringLiteral("elementUUID"), lamp}});
+    window.resize(900, 560);
+    window.show();
+    window.refreshView();
+    ASSERT_TRUE(test::waitFor([&] { return window.bxElement()->isVisible(); }));
+    auto* departments = qobject_cast<QListView*>(window.tabs()->widget(0));
+    auto* strips = qobject_cast<QListView*>(window.tabs()->widget(1));
+    ASSERT_TRUE(departments && strips);
+    const StripRowColors colors = elementStripRowColors(file.production(), *strip);
+    using Delegate = ElementStripRowDelegate;
+
+    ASSERT_EQ(departments->model()->rowCount(), 2);  // Props, then its strip
+    const QModelIndex group = departments->model()->index(0, 0);
+    const QModelIndex byDepartment = departments->model()->index(1, 0);
+    EXPECT_EQ(group.data().toString(), "Props");
+    EXPECT_EQ(byDepartment.data().toString(), "Rig lights - Spare bulbs");
+    EXPECT_EQ(byDepartment.data(Delegate::NotesRole).toString(), "Two lamps");
+    EXPECT_EQ(byDepartment.data(Delegate::StripUUIDRole).toString(), strip->stripUUID());
+    EXPECT_EQ(byDepartment.data(Delegate::FillRole).value<QColor>(), colors.fill);
+    EXPECT_EQ(byDepartment.data(Delegate::TextRole).value<QColor>(), colors.text);
+
+    ASSERT_EQ(strips->model()->rowCount(), 1);
+    const QModelIndex byStrip = strips->model()->index(0, 0);
+    EXPECT_EQ(byStrip.data().toString(), "Rig lights");
+    EXPECT_EQ(byStrip.data(Delegate::NotesRole).toString(), "Spare bulbs");
+    EXPECT_EQ(byStrip.data(Delegate::BorderRole).value<QColor>(), colors.border);
+    EXPECT_FALSE(strip->isDirty());
+
+    const QRect rect(0, 0, 400, 43);
+    const QPoint onButton = rowButtonRect(rect, 0, 52).center();
+    EXPECT_EQ(Delegate::buttonAt(byDepartment, rect, onButton), "Open");
+    EXPECT_EQ(Delegate::buttonAt(byDepartment, rect, QPoint(10, 20)), "");
+    EXPECT_EQ(Delegate::buttonAt(group, rect, onButton), "");
+    test::saveScreenshot(&window, QStringLiteral("elements_window_strip_rows.png"));
 }
 
 TEST(ElementsWindowTest, TheLinkSheetOffersUnlinkedGlobalElementsAndLinksTheChosenOnes) {

@@ -1,0 +1,90 @@
+// Filling and painting the strip rows of the elements window.
+
+#include "app/breakdown/element_strip_row_delegate.h"
+
+#include "app/notes_views/row_buttons.h"
+#include "app/strip_editor/strip_breakdown_rows.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QStandardItem>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kRowHeight = 43;
+constexpr int kButtonWidth = 52;
+
+}  // namespace
+
+void ElementStripRowDelegate::fillRow(QStandardItem* item, kestrin::Production& production,
+                                      const kestrin::Strip& strip, const QString& elementNotes,
+                                      bool byStripDepartment) {
+    const StripRowColors colors = elementStripRowColors(production, strip);
+    item->setText(elementStripRowTitle(strip, byStripDepartment));
+    item->setData(strip.stripUUID(), StripUUIDRole);
+    item->setData(byStripDepartment ? elementNotes : strip.description(), NotesRole);
+    item->setData(elementStripRowDate(production, strip, byStripDepartment), DateRole);
+    item->setData(colors.fill, FillRole);
+    item->setData(colors.border, BorderRole);
+    item->setData(colors.text, TextRole);
+}
+
+QString ElementStripRowDelegate::buttonAt(const QModelIndex& index, const QRect& rect,
+                                          const QPoint& point) {
+    return !index.data(StripUUIDRole).toString().isEmpty() &&
+                   rowButtonRect(rect, 0, kButtonWidth).contains(point)
+               ? kOpen
+               : QString();
+}
+
+QSize ElementStripRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (!index.data(StripUUIDRole).toString().isEmpty()) {
+        size.setHeight(kRowHeight);
+    }
+    return size;
+}
+
+void ElementStripRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    if (index.data(StripUUIDRole).toString().isEmpty()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    painter->save();
+    const QRect rect = option.rect.adjusted(1, 1, -1, -1);
+    painter->fillRect(rect, index.data(FillRole).value<QColor>());
+    QPen border(index.data(BorderRole).value<QColor>());
+    border.setWidth(2);
+    painter->setPen(border);
+    painter->drawRect(rect.adjusted(1, 1, -1, -1));
+    const QRect button = rowButtonRect(option.rect, 0, kButtonWidth);
+    const QRect text(rect.left() + 6, rect.top() + 3, button.left() - rect.left() - 12,
+                     rect.height() - 6);
+    const QString date = index.data(DateRole).toString();
+    const int dateWidth = date.isEmpty() ? 0 : option.fontMetrics.horizontalAdvance(date) + 8;
+    painter->setPen(index.data(TextRole).value<QColor>());
+    QFont font = option.font;
+    font.setBold(true);
+    painter->setFont(font);
+    const QRect firstLine(text.left(), text.top(), text.width() - dateWidth, text.height() / 2);
+    painter->drawText(
+        firstLine, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(font).elidedText(index.data().toString(), Qt::ElideRight, firstLine.width()));
+    painter->setFont(option.font);
+    painter->drawText(QRect(text.right() - dateWidth, text.top(), dateWidth, text.height() / 2),
+                      Qt::AlignRight | Qt::AlignVCenter, date);
+    const QRect secondLine(text.left(), text.top() + text.height() / 2, text.width(),
+                           text.height() - text.height() / 2);
+    painter->drawText(secondLine, Qt::AlignLeft | Qt::AlignVCenter,
+                      option.fontMetrics.elidedText(index.data(NotesRole).toString(),
+                                                    Qt::ElideRight, secondLine.width()));
+    paintRowButton(painter, option, button,
+                   QCoreApplication::translate("tarvo::ElementStripRowDelegate", "Open"));
+    painter->restore();
+}
+
+}  // namespace tarvo
