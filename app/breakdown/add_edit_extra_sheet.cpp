@@ -3,6 +3,7 @@
 #include "app/breakdown/add_edit_extra_sheet.h"
 
 #include "app/shell/dialogs/sheet_host.h"
+#include "app/strip_editor/add_strip_form.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
@@ -138,10 +139,10 @@ int AddEditExtraSheet::indexOfType(const QString& extraTypeUUID) const {
 }
 
 void AddEditExtraSheet::prepEditingEnded() {
-    const qint64 total =
-        m_tfPrepHours->text().toLongLong() * 60 + m_tfPrepMinutes->text().toLongLong();
-    m_tfPrepHours->setText(kestrin::stringWithHours(total));
-    m_tfPrepMinutes->setText(kestrin::stringWithMinutes(total));
+    const TimeFields prep =
+        timeFieldsForMinutes(minutesOfFields(m_tfPrepHours->text(), m_tfPrepMinutes->text()));
+    m_tfPrepHours->setText(prep.hours);
+    m_tfPrepMinutes->setText(prep.minutes);
 }
 
 void AddEditExtraSheet::extraTypeEditingEnded() {
@@ -221,15 +222,14 @@ void AddEditExtraSheet::save() {
                     m_cmbExtraType);
         return;
     }
-    if (m_tfNumberRequired->text().toLongLong() == 0) {
+    if (kestrin::longLongValue(m_tfNumberRequired->text()) == 0) {
         showMessage(QStringLiteral("selectNumberRequired"),
                     tr("The Number Required cannot be zero."), m_tfNumberRequired);
         return;
     }
     m_stripExtra->setExtraTypeUUID(m_extraTypes[static_cast<size_t>(selected)]->extraTypeUUID());
-    m_stripExtra->setQuantityRequired(m_tfNumberRequired->text().toLongLong());
-    m_stripExtra->setPrepMinutes(m_tfPrepHours->text().toLongLong() * 60 +
-                                 m_tfPrepMinutes->text().toLongLong());
+    m_stripExtra->setQuantityRequired(kestrin::longLongValue(m_tfNumberRequired->text()));
+    m_stripExtra->setPrepMinutes(minutesOfFields(m_tfPrepHours->text(), m_tfPrepMinutes->text()));
     m_stripExtra->setNotes(m_tfNotes->text());
     if (!m_stripExtra->key().isEmpty() && !m_stripExtra->save()) {
         showMessage(QStringLiteral("messageOnly"), tr("The strip extra could not be saved."),

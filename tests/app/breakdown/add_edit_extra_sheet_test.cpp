@@ -74,6 +74,12 @@ TEST(AddEditExtraSheetTest, OffersOtherTypesAndChecksBeforeSaving) {
     EXPECT_EQ(sheet.currentAlert()->message(), "The Number Required cannot be zero.");
     sheet.alertViewControllerDidClickButton(sheet.currentAlert(), 1);
 
+    // Each field counts by its leading integer.
+    sheet.tfPrepHours()->setText(QStringLiteral("1h"));
+    sheet.tfPrepMinutes()->setText(QStringLiteral("5 min"));
+    sheet.prepEditingEnded();
+    EXPECT_EQ(sheet.tfPrepHours()->text() + ":" + sheet.tfPrepMinutes()->text(), "1:05");
+
     sheet.tfNumberRequired()->setText(QStringLiteral("-2"));
     sheet.tfPrepHours()->setText(QStringLiteral("2"));
     sheet.tfPrepMinutes()->setText(QStringLiteral("75"));
