@@ -267,7 +267,9 @@ QStringList StripBreakdownPaneWidget::buttonsForRow(int row) const {
     switch (entry.kind) {
         case Kind::CastHeader:
         case Kind::ExtrasHeader:
-            return m_host.canManageStrip() ? QStringList{kAdd} : QStringList{};
+            // The headings offer their add for every user; editing and removing the rows below
+            // them takes the right to manage the strip.
+            return QStringList{kAdd};
         case Kind::Character:
         case Kind::Extra:
             return m_host.canManageStrip() ? QStringList{kDelete, kEdit} : QStringList{};

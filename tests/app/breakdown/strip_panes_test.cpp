@@ -140,6 +140,7 @@ TEST_F(StripPanesTest, TheBreakdownPaneShowsItsRowsAndAsksTheHostForSheets) {
 
     host.manage = false;
     EXPECT_EQ(pane.buttonsForRow(1), QStringList());
+    EXPECT_EQ(pane.buttonsForRow(0), QStringList({"Add"}));
     host.asked.clear();
     pane.editRow(1);
     EXPECT_TRUE(host.asked.isEmpty());
