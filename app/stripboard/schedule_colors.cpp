@@ -94,7 +94,10 @@ ColorScheme ScheduleColors::settingScheme(kestrin::Production& production, Set s
 }
 
 void ScheduleColors::copyDefaults(kestrin::Production& production, kestrin::Strip& strip, Set set) {
-    const auto c = settingComponents(production, set);
+    copyComponents(settingComponents(production, set), strip);
+}
+
+void ScheduleColors::copyComponents(const std::array<qint64, 12>& c, kestrin::Strip& strip) {
     strip.setStripColorRed(c[0]);
     strip.setStripColorGreen(c[1]);
     strip.setStripColorBlue(c[2]);

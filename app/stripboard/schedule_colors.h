@@ -32,6 +32,8 @@ public:
     static ColorScheme settingScheme(kestrin::Production& production, Set set);
     // Copies a kind's default colours into the strip's twelve components, in memory only.
     static void copyDefaults(kestrin::Production& production, kestrin::Strip& strip, Set set);
+    // The same from components already read (settingComponents of the kind).
+    static void copyComponents(const std::array<qint64, 12>& components, kestrin::Strip& strip);
     // Takes the kind's defaults into a strip that follows them (usingDefaultColorsFlag 1).
     static void takeDefaultsWhenFollowing(kestrin::Production& production, kestrin::Strip& strip,
                                           Set set);

@@ -9,6 +9,7 @@
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/string_utilities.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/location.h"
 #include "kestrin/stripboards/strip_board_visibility.h"
@@ -100,7 +101,78 @@ void ScheduleRowLooks::releaseStyles() {
     m_styles.clear();
     m_hasSceneStyle = false;
     m_hasNonSceneStyle = false;
+    forgetAll();
+}
+
+void ScheduleRowLooks::forget(const void* identity) {
+    m_looks.remove(identity);
+    // A changed strip or day may change the totals of any day.
+    m_dayTotals.reset();
+}
+
+void ScheduleRowLooks::forgetAll() {
     m_looks.clear();
+    forgetCopies();
+}
+
+void ScheduleRowLooks::forgetCopies() {
+    m_settingComponents.clear();
+    m_pairSchemes.clear();
+    m_facts.reset();
+    m_approved.reset();
+    m_dayTotals.reset();
+}
+
+const std::array<qint64, 12>& ScheduleRowLooks::settingComponents(ScheduleColors::Set set) {
+    const int key = static_cast<int>(set);
+    auto found = m_settingComponents.find(key);
+    if (found == m_settingComponents.end()) {
+        found = m_settingComponents.insert(
+            key, ScheduleColors::settingComponents(m_schedule.production(), set));
+    }
+    return found.value();
+}
+
+ColorScheme ScheduleRowLooks::settingScheme(ScheduleColors::Set set) {
+    const auto& c = settingComponents(set);
+    return ColorScheme{ScheduleColors::colorFromComponents(c[0], c[1], c[2], c[3]),
+                       ScheduleColors::colorFromComponents(c[4], c[5], c[6], c[7]),
+                       ScheduleColors::colorFromComponents(c[8], c[9], c[10], c[11])};
+}
+
+ColorScheme ScheduleRowLooks::sceneStripScheme(const kestrin::Strip& strip) {
+    const QString pair = strip.intExtUUID() + QLatin1Char('|') + strip.dayNightUUID();
+    auto found = m_pairSchemes.find(pair);
+    if (found == m_pairSchemes.end()) {
+        found = m_pairSchemes.insert(
+            pair, ScheduleColors::sceneStripScheme(m_schedule.production(), strip));
+    }
+    return found.value();
+}
+
+const ScheduleBoardFacts& ScheduleRowLooks::boardFacts() {
+    if (!m_facts) {
+        m_facts = ScheduleRowTexts::boardFacts(m_schedule.production(), *m_schedule.stripBoard());
+    }
+    return *m_facts;
+}
+
+bool ScheduleRowLooks::boardIsApproved() {
+    if (!m_approved) {
+        m_approved = kestrin::isApprovedForStripBoardUUID(m_schedule.production(),
+                                                          m_schedule.stripBoardUUID());
+    }
+    return *m_approved;
+}
+
+kestrin::StripBoardDayTotals ScheduleRowLooks::dayTotals(const QString& stripBoardDayUUID) {
+    if (!m_dayTotals) {
+        QHash<QString, kestrin::StripBoardDayTotals> totals;
+        kestrin::totalsForStripBoardDaysOfStripBoardUUID(m_schedule.production(),
+                                                         m_schedule.stripBoardUUID(), totals);
+        m_dayTotals = std::move(totals);
+    }
+    return m_dayTotals->value(stripBoardDayUUID);
 }
 
 const ScheduleRowLook& ScheduleRowLooks::look(int row) {
@@ -128,27 +200,31 @@ ScheduleRowLook ScheduleRowLooks::makeLook(int row) {
     if (!board) {
         return look;
     }
+    const ScheduleRowTexts::SchemeOf schemeOf = [this](ScheduleColors::Set set) {
+        return settingScheme(set);
+    };
     if (entity.isDay()) {
-        const ScheduleRowText text = ScheduleRowTexts::dayRow(production, *board, *entity.day());
+        const ScheduleRowText text =
+            ScheduleRowTexts::dayRow(production, *board, *entity.day(), boardFacts(), schemeOf);
         look.title = text.title;
         look.detail = text.date;
         look.scheme = text.scheme;
         look.overrun = text.overrun;
         const QString dayUUID = entity.day()->stripBoardDayUUID();
+        const kestrin::StripBoardDayTotals totals = dayTotals(dayUUID);
         look.trailing = QCoreApplication::translate("tarvo::ScheduleRowLooks",
                                                     "Pages: %1   Time: %2   Cast: %3")
-                            .arg(kestrin::pagesForStripsInStripBoardDayUUID(production, dayUUID),
-                                 kestrin::durationForStripsInStripBoardDayUUID(production, dayUUID))
-                            .arg(kestrin::totalCastForStripBoardDayUUID(production, dayUUID));
+                            .arg(kestrin::stringWithPages(totals.eighths),
+                                 kestrin::stringWithHoursMinutes(totals.minutes))
+                            .arg(totals.cast);
         // Only a day of an active, approved board with a calendar, with strips right under its
         // row, may have a call sheet.
-        look.callSheet =
-            board->activeFlag() == 1 && !board->calendarUUID().isEmpty() &&
-            kestrin::isApprovedForStripBoardUUID(production, board->stripBoardUUID()) &&
-            DayBreakEstimate(m_schedule).hasStripsForStripBoardDayUUID(dayUUID);
+        look.callSheet = board->activeFlag() == 1 && !board->calendarUUID().isEmpty() &&
+                         boardIsApproved() &&
+                         DayBreakEstimate(m_schedule).hasStripsForStripBoardDayUUID(dayUUID);
     } else if (entity.endOfDay()->stripBoardDay()) {
-        const ScheduleRowText text =
-            ScheduleRowTexts::endOfDayRow(production, *board, *entity.endOfDay()->stripBoardDay());
+        const ScheduleRowText text = ScheduleRowTexts::endOfDayRow(
+            production, *board, *entity.endOfDay()->stripBoardDay(), boardFacts(), schemeOf);
         look.title = text.title;
         look.scheme = text.scheme;
         look.overrun = text.overrun;
@@ -162,18 +238,22 @@ ScheduleRowLook ScheduleRowLooks::stripLook(const kestrin::StripPtr& strip) {
     const kestrin::StripBoardPtr& board = m_schedule.stripBoard();
     ScheduleRowLook look;
     look.title = strip->title();
+    const auto takeDefaultsWhenFollowing = [&](ScheduleColors::Set set) {
+        if (strip->usingDefaultColorsFlag() == 1) {
+            ScheduleColors::copyComponents(settingComponents(set), *strip);
+        }
+    };
     if (strip->stripType() == 2) {
-        ScheduleColors::takeDefaultsWhenFollowing(production, *strip, ScheduleColors::Set::Banner);
+        takeDefaultsWhenFollowing(ScheduleColors::Set::Banner);
         look.scheme = ScheduleColors::stripScheme(*strip);
         look.height = kFixedRowHeight;
         return look;
     }
     const bool scene = strip->stripType() == 1;
     if (scene) {
-        look.scheme = ScheduleColors::sceneStripScheme(production, *strip);
+        look.scheme = sceneStripScheme(*strip);
     } else {
-        ScheduleColors::takeDefaultsWhenFollowing(production, *strip,
-                                                  ScheduleColors::Set::NonScene);
+        takeDefaultsWhenFollowing(ScheduleColors::Set::NonScene);
         look.scheme = ScheduleColors::stripScheme(*strip);
     }
     const RecordList<StripStyleField>& fields = scene ? m_sceneFields : m_nonSceneFields;

@@ -6,10 +6,12 @@
 #pragma once
 
 #include "app/stripboard/schedule_colors.h"
+#include "app/stripboard/schedule_row_texts.h"
 #include "app/stripboard/strip_face.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
+#include "kestrin/stripboards/strip_board_day_totals.h"
 
 #include <QHash>
 #include <QString>
@@ -56,13 +58,22 @@ public:
 
     const ScheduleRowLook& look(int row);
     int height(int row) { return look(row).height; }
-    // Forgets the look of one record (a changed strip or day) or of every row.
-    void forget(const void* identity) { m_looks.remove(identity); }
-    void forgetAll() { m_looks.clear(); }
+    // Forgets the look of one record (a changed strip or day) or of every row. The day totals
+    // go with any look; every copy of the production's colours and the board's facts with all.
+    void forget(const void* identity);
+    void forgetAll();
 
 private:
     ScheduleRowLook makeLook(int row);
     ScheduleRowLook stripLook(const kestrin::StripPtr& strip);
+    // Copies of what many rows read alike, each read once until the looks are forgotten.
+    const std::array<qint64, 12>& settingComponents(ScheduleColors::Set set);
+    ColorScheme settingScheme(ScheduleColors::Set set);
+    ColorScheme sceneStripScheme(const kestrin::Strip& strip);
+    const ScheduleBoardFacts& boardFacts();
+    bool boardIsApproved();
+    kestrin::StripBoardDayTotals dayTotals(const QString& stripBoardDayUUID);
+    void forgetCopies();
 
     StripBoardSchedule& m_schedule;
     kestrin::RecordList<kestrin::StripStyle> m_styles;
@@ -72,6 +83,11 @@ private:
     bool m_hasNonSceneStyle = false;
     int m_minimumWindowWidth = 1189;
     QHash<const void*, ScheduleRowLook> m_looks;
+    QHash<int, std::array<qint64, 12>> m_settingComponents;
+    QHash<QString, ColorScheme> m_pairSchemes;
+    std::optional<ScheduleBoardFacts> m_facts;
+    std::optional<bool> m_approved;
+    std::optional<QHash<QString, kestrin::StripBoardDayTotals>> m_dayTotals;
 };
 
 }  // namespace tarvo

@@ -16,35 +16,48 @@ QString translate(const char* text) {
     return QCoreApplication::translate("tarvo::ScheduleRowTexts", text);
 }
 
-QString phaseTitle(kestrin::Production& production, const kestrin::StripBoard& board) {
-    const kestrin::PhasePtr phase = kestrin::getPhaseForUUID(production, board.phaseUUID());
-    return phase ? phase->title() : QString();
+// The board's calendar phase when it has a start date; null otherwise.
+kestrin::CalendarPhasePtr datedPhase(const ScheduleBoardFacts& facts) {
+    const kestrin::CalendarPhasePtr& phase = facts.calendarPhase;
+    return phase && !phase->startDate().isEmpty() ? phase : nullptr;
 }
 
-// The board's calendar phase when it has a start date; null otherwise.
-kestrin::CalendarPhasePtr datedPhase(kestrin::Production& production,
-                                     const kestrin::StripBoard& board,
-                                     kestrin::CalendarPhasePtr* anyPhase = nullptr) {
-    if (board.calendarUUID().isEmpty()) {
-        return nullptr;
-    }
-    kestrin::CalendarPhasePtr phase = kestrin::getCalendarPhaseForCalendarUUIDForPhaseUUID(
-        production, board.calendarUUID(), board.phaseUUID());
-    if (anyPhase) {
-        *anyPhase = phase;
-    }
-    return phase && !phase->startDate().isEmpty() ? phase : nullptr;
+ScheduleRowTexts::SchemeOf settingSchemes(kestrin::Production& production) {
+    return [&production](ScheduleColors::Set set) {
+        return ScheduleColors::settingScheme(production, set);
+    };
 }
 
 }  // namespace
 
+ScheduleBoardFacts ScheduleRowTexts::boardFacts(kestrin::Production& production,
+                                                const kestrin::StripBoard& board) {
+    ScheduleBoardFacts facts;
+    const kestrin::PhasePtr phase = kestrin::getPhaseForUUID(production, board.phaseUUID());
+    facts.phaseTitle = phase ? phase->title() : QString();
+    if (!board.calendarUUID().isEmpty()) {
+        facts.calendarPhase = kestrin::getCalendarPhaseForCalendarUUIDForPhaseUUID(
+            production, board.calendarUUID(), board.phaseUUID());
+    }
+    return facts;
+}
+
 ScheduleRowText ScheduleRowTexts::dayRow(kestrin::Production& production,
                                          const kestrin::StripBoard& board,
                                          const kestrin::StripBoardDay& day) {
+    return dayRow(production, board, day, boardFacts(production, board),
+                  settingSchemes(production));
+}
+
+ScheduleRowText ScheduleRowTexts::dayRow(kestrin::Production& production,
+                                         const kestrin::StripBoard& board,
+                                         const kestrin::StripBoardDay& day,
+                                         const ScheduleBoardFacts& facts,
+                                         const SchemeOf& schemeOf) {
     ScheduleRowText text;
     const QLocale locale;
     const bool hasCalendar = !board.calendarUUID().isEmpty();
-    const QString phase = phaseTitle(production, board);
+    const QString& phase = facts.phaseTitle;
     if (!day.title().isEmpty()) {
         text.title = day.title();
     } else if (hasCalendar && day.accountingDayNumber() != 0) {
@@ -54,8 +67,8 @@ ScheduleRowText ScheduleRowTexts::dayRow(kestrin::Production& production,
     } else {
         text.title = translate("%1 Day %2").arg(phase, locale.toString(day.phaseDayNumber()));
     }
-    kestrin::CalendarPhasePtr anyPhase;
-    const kestrin::CalendarPhasePtr phaseWithStart = datedPhase(production, board, &anyPhase);
+    const kestrin::CalendarPhasePtr& anyPhase = facts.calendarPhase;
+    const kestrin::CalendarPhasePtr phaseWithStart = datedPhase(facts);
     if (phaseWithStart) {
         text.date = kestrin::localizedShortDateStringWithWeekdayForDays(
             day.phaseDayNumber(), phaseWithStart->startDate());
@@ -65,18 +78,27 @@ ScheduleRowText ScheduleRowTexts::dayRow(kestrin::Production& production,
         text.date = translate("Not Scheduled");
     }
     text.overrun = anyPhase && anyPhase->durationDays() < day.accountingDayNumber();
-    text.scheme = ScheduleColors::settingScheme(
-        production, text.blocked ? ScheduleColors::Set::Blocked : ScheduleColors::Set::DayBreak);
+    text.scheme =
+        schemeOf(text.blocked ? ScheduleColors::Set::Blocked : ScheduleColors::Set::DayBreak);
     return text;
 }
 
 ScheduleRowText ScheduleRowTexts::endOfDayRow(kestrin::Production& production,
                                               const kestrin::StripBoard& board,
                                               const kestrin::StripBoardDay& day) {
+    return endOfDayRow(production, board, day, boardFacts(production, board),
+                       settingSchemes(production));
+}
+
+ScheduleRowText ScheduleRowTexts::endOfDayRow(kestrin::Production& production,
+                                              const kestrin::StripBoard& board,
+                                              const kestrin::StripBoardDay& day,
+                                              const ScheduleBoardFacts& facts,
+                                              const SchemeOf& schemeOf) {
     ScheduleRowText text;
-    const QString phase = phaseTitle(production, board);
-    kestrin::CalendarPhasePtr anyPhase;
-    const kestrin::CalendarPhasePtr phaseWithStart = datedPhase(production, board, &anyPhase);
+    const QString& phase = facts.phaseTitle;
+    const kestrin::CalendarPhasePtr& anyPhase = facts.calendarPhase;
+    const kestrin::CalendarPhasePtr phaseWithStart = datedPhase(facts);
     if (phaseWithStart) {
         const QString date = kestrin::localizedShortDateStringWithWeekdayForDays(
             day.phaseDayNumber(), phaseWithStart->startDate());
@@ -99,8 +121,7 @@ ScheduleRowText ScheduleRowTexts::endOfDayRow(kestrin::Production& production,
     }
     text.overrun = anyPhase && day.accountingDayNumber() > anyPhase->durationDays();
     text.scheme =
-        ScheduleColors::settingScheme(production, text.blocked ? ScheduleColors::Set::EndOfBlocked
-                                                               : ScheduleColors::Set::EndOfDay);
+        schemeOf(text.blocked ? ScheduleColors::Set::EndOfBlocked : ScheduleColors::Set::EndOfDay);
     return text;
 }
 

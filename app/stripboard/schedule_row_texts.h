@@ -6,10 +6,12 @@
 #pragma once
 
 #include "app/stripboard/schedule_colors.h"
+#include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 
 #include <QString>
+#include <functional>
 
 namespace tarvo {
 
@@ -21,16 +23,34 @@ struct ScheduleRowText {
     bool overrun = false;  // the day's accounting number is past the phase's duration (red text)
 };
 
-// Main thread only; reads the production afresh on every call.
+// What every row of one board shares: read once for a whole board of rows.
+struct ScheduleBoardFacts {
+    QString phaseTitle;
+    kestrin::CalendarPhasePtr calendarPhase;  // of the board's calendar and phase; null without
+};
+
+// Main thread only; the forms without facts read the production afresh on every call.
 class ScheduleRowTexts {
 public:
+    // The colours of a row kind: the production's settings, or a caller's copy of them.
+    using SchemeOf = std::function<ColorScheme(ScheduleColors::Set)>;
+
+    static ScheduleBoardFacts boardFacts(kestrin::Production& production,
+                                         const kestrin::StripBoard& board);
     // The day row: title, date and colours.
     static ScheduleRowText dayRow(kestrin::Production& production, const kestrin::StripBoard& board,
                                   const kestrin::StripBoardDay& day);
+    static ScheduleRowText dayRow(kestrin::Production& production, const kestrin::StripBoard& board,
+                                  const kestrin::StripBoardDay& day,
+                                  const ScheduleBoardFacts& facts, const SchemeOf& schemeOf);
     // The end-of-day row of the day.
     static ScheduleRowText endOfDayRow(kestrin::Production& production,
                                        const kestrin::StripBoard& board,
                                        const kestrin::StripBoardDay& day);
+    static ScheduleRowText endOfDayRow(kestrin::Production& production,
+                                       const kestrin::StripBoard& board,
+                                       const kestrin::StripBoardDay& day,
+                                       const ScheduleBoardFacts& facts, const SchemeOf& schemeOf);
 };
 
 }  // namespace tarvo

@@ -12,6 +12,7 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_board_day_numbering.h"
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/strips/strip_board_strips.h"
 
 #include <QHash>
 #include <QSet>
@@ -151,10 +152,10 @@ void StripBoardSchedule::deleteOrphanLinks(RecordList<StripBoardDayStrip>& links
 }
 
 void StripBoardSchedule::appendDayPart(const StripBoardDayPtr& day, bool afterEndOfDay,
-                                       bool sortedOrder) {
+                                       bool sortedOrder, bool endOfDayRows) {
     RecordList<StripBoardDayStrip> links;
     for (const StripBoardDayStripPtr& link : m_links.linksOnDay(day->stripBoardDayUUID())) {
-        if (!endOfDayRowsOn() || (link->afterEndOfDayBannerFlag() == 1) == afterEndOfDay) {
+        if (!endOfDayRows || (link->afterEndOfDayBannerFlag() == 1) == afterEndOfDay) {
             links.push_back(link);
         }
     }
@@ -185,6 +186,9 @@ void StripBoardSchedule::refreshScheduledItems() {
     }
     m_permissions.reset(m_board);
     m_links.load(stripBoardUUID());
+    // Every strip of the board in one read: the look-ups by key below then find them cached.
+    kestrin::RetainedRecords<Strip> boardStrips(m_production);
+    kestrin::retainStripsOnStripBoardUUID(m_production, boardStrips.list(), stripBoardUUID());
     const bool endOfDay = endOfDayRowsOn();
 
     // The head of the board: neither the visibility rule nor the sort applies.
@@ -207,11 +211,11 @@ void StripBoardSchedule::refreshScheduledItems() {
             continue;
         }
         m_entities.append(ScheduledEntity::forDay(day));
-        appendDayPart(day, false, sorted);
+        appendDayPart(day, false, sorted, endOfDay);
         if (endOfDay) {
             m_entities.append(
                 ScheduledEntity::forEndOfDay(std::make_shared<EndOfStripBoardDay>(day)));
-            appendDayPart(day, true, sorted);
+            appendDayPart(day, true, sorted, endOfDay);
         }
     }
     m_entities.endReset();

@@ -106,7 +106,8 @@ public:
     void restoreAfterFailedWrite();
 
 private:
-    void appendDayPart(const kestrin::StripBoardDayPtr& day, bool afterEndOfDay, bool sortedOrder);
+    void appendDayPart(const kestrin::StripBoardDayPtr& day, bool afterEndOfDay, bool sortedOrder,
+                       bool endOfDayRows);
     void deleteOrphanLinks(kestrin::RecordList<kestrin::StripBoardDayStrip>& links);
 
     kestrin::Production& m_production;

@@ -302,7 +302,8 @@ void StripBoardScheduleViewController::setStripBoard(const kestrin::StripBoardPt
     }
     Q_EMIT minimumWindowWidthChanged(m_looks->minimumWindowWidth());
     updateFilterButtons();
-    refreshScheduledItems();
+    // The schedule read the rows above; their looks are worked out with these styles when the
+    // table lays them out.
 }
 
 const kestrin::StripBoardPtr& StripBoardScheduleViewController::stripBoard() const {

@@ -1,0 +1,19 @@
+// The strips of one stripboard read in a single query, for views that show a whole board at once:
+// a board of hundreds of strips then costs one statement instead of one look-up per placement.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// Adds the live strips a live placement puts on one of the board's days or at its head (the
+// placements filed under the board's own key), one use each, none twice; keeps what the list held.
+void retainStripsOnStripBoardUUID(Production& production, RecordList<Strip>& list,
+                                  const QString& stripBoardUUID);
+
+}  // namespace kestrin
