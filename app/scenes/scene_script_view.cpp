@@ -1,32 +1,20 @@
-// The script pane's paragraph views and the picking of script text.
+// The script pane's paragraphs, their painting and the picking of script text.
 
 #include "app/scenes/scene_script_view.h"
 
-#include "app/scenes/script_text_view.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/scenes/script_part_repository.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTextDocument>
-#include <cmath>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTextLayout>
 
 namespace tarvo {
-
-namespace {
-
-Qt::Alignment qtAlignment(ParagraphAlignment alignment) {
-    switch (alignment) {
-        case ParagraphAlignment::Center:
-            return Qt::AlignHCenter;
-        case ParagraphAlignment::Right:
-            return Qt::AlignRight;
-        default:
-            return Qt::AlignLeft;
-    }
-}
-
-}  // namespace
 
 QFont scriptFont() {
     QFont font(QStringLiteral("Courier"));
@@ -36,12 +24,20 @@ QFont scriptFont() {
 }
 
 float scriptTextHeight(const QString& text, float width) {
-    QTextDocument document;
-    document.setDefaultFont(scriptFont());
-    document.setDocumentMargin(0);
-    document.setTextWidth(width);
-    document.setPlainText(text);
-    return static_cast<float>(document.size().height());
+    // Laid out as the paragraph paints (script_paragraph.h): the heights are those of a text
+    // document of the text without margins, at a fraction of its cost.
+    QTextLayout layout(ScriptParagraph::layoutText(text), scriptFont());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return static_cast<float>(height);
 }
 
 SceneScriptView::SceneScriptView(kestrin::Production& production, QWidget* parent)
@@ -50,7 +46,11 @@ SceneScriptView::SceneScriptView(kestrin::Production& production, QWidget* paren
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
     setPalette(palette);
+    setFocusPolicy(Qt::ClickFocus);
+    setCursor(Qt::IBeamCursor);
+    setAcceptDrops(false);
     resize(static_cast<int>(m_layout.width), static_cast<int>(m_layout.height));
 }
 
@@ -72,10 +72,19 @@ kestrin::ScriptPartPtr SceneScriptView::partForUUID(const QString& scriptPartUUI
     return nullptr;
 }
 
-ScriptTextView* SceneScriptView::textViewForPart(const QString& scriptPartUUID) const {
-    for (ScriptTextView* view : m_textViews) {
-        if (view->scriptPartUUID() == scriptPartUUID) {
-            return view;
+ScriptParagraph* SceneScriptView::paragraphForPart(const QString& scriptPartUUID) const {
+    for (const auto& paragraph : m_paragraphs) {
+        if (paragraph->scriptPartUUID() == scriptPartUUID) {
+            return paragraph.get();
+        }
+    }
+    return nullptr;
+}
+
+ScriptParagraph* SceneScriptView::paragraphAt(const QPointF& point) const {
+    for (const auto& paragraph : m_paragraphs) {
+        if (QRectF(paragraph->geometry()).contains(point)) {
+            return paragraph.get();
         }
     }
     return nullptr;
@@ -83,9 +92,8 @@ ScriptTextView* SceneScriptView::textViewForPart(const QString& scriptPartUUID) 
 
 void SceneScriptView::setScenes(const kestrin::RecordList<kestrin::Scene>& scenes) {
     releaseParts();
-    // The paragraph views are filled anew rather than made again: making one costs far more.
-    std::vector<ScriptTextView*> spare;
-    spare.swap(m_textViews);
+    m_pressed = nullptr;
+    m_mouseStartedAt.reset();
     m_scenes = scenes;
 
     kestrin::RetainedRecords<kestrin::ScriptPart> compared(m_production);
@@ -105,118 +113,63 @@ void SceneScriptView::setScenes(const kestrin::RecordList<kestrin::Scene>& scene
     m_layout = layOutScript(m_production, paragraphs,
                             m_compareWithScene ? &compared.list() : nullptr, scriptTextHeight);
 
-    m_skipIt = true;
+    m_paragraphs.clear();
+    m_paragraphs.reserve(m_layout.frames.size());
     const QFont font = scriptFont();
     for (const ScriptParagraphFrame& frame : m_layout.frames) {
-        const bool reused = m_textViews.size() < spare.size();
-        ScriptTextView* view = reused ? spare[m_textViews.size()] : new ScriptTextView(this);
-        view->setSceneUUID(frame.sceneUUID);
-        view->setScriptPartUUID(frame.scriptPartUUID);
-        view->document()->setDefaultFont(font);
-        view->setFont(font);
-        // A reused view's colours and backgrounds go with its old text.
-        view->setCurrentCharFormat(QTextCharFormat());
-        view->setPlainText(frame.text);
-        if (frame.red) {
-            view->selectAll();
-            view->setTextColor(Qt::red);
-            view->clearSelection();
-        }
-        QTextCursor cursor(view->document());
-        cursor.select(QTextCursor::Document);
-        QTextBlockFormat block;
-        block.setAlignment(qtAlignment(frame.alignment));
-        cursor.mergeBlockFormat(block);
-        view->setGeometry(QRect(static_cast<int>(std::lround(frame.x)), static_cast<int>(frame.y),
-                                static_cast<int>(std::lround(frame.width)),
-                                static_cast<int>(frame.height)));
-        view->show();
-        if (reused) {
-            m_textViews.push_back(view);
-            continue;
-        }
-        connect(view, &ScriptTextView::pickingFinished, this,
-                &SceneScriptView::textViewPickingFinished);
-        connect(view, &QTextEdit::selectionChanged, this, [this, view] {
-            if (m_skipIt || m_skipSelectionDidChange || m_allowHighlighting ||
-                m_selectingParagraphsOnly) {
-                return;
-            }
-            // Plain reading: one paragraph holds a selection at a time.
-            const auto [start, length] = view->selectedRange();
-            if (length == 0) {
-                return;
-            }
-            m_skipIt = true;
-            for (ScriptTextView* other : m_textViews) {
-                if (other != view) {
-                    other->clearSelection();
-                }
-            }
-            m_skipIt = false;
-        });
-        m_textViews.push_back(view);
+        m_paragraphs.push_back(std::make_unique<ScriptParagraph>(frame, font));
     }
-    for (std::size_t i = m_textViews.size(); i < spare.size(); ++i) {
-        delete spare[i];
-    }
-    m_skipIt = false;
     setFixedSize(static_cast<int>(m_layout.width), static_cast<int>(m_layout.height));
+    update();
 }
 
-void SceneScriptView::textViewPickingFinished(ScriptTextView* view) {
-    if (!view || m_skipIt || m_skipSelectionDidChange) {
+void SceneScriptView::paragraphPickingFinished(ScriptParagraph* paragraph) {
+    if (!paragraph || m_skipIt || m_skipSelectionDidChange) {
         return;
     }
     if (m_selectingParagraphsOnly) {
-        const auto part = partForUUID(view->scriptPartUUID());
+        const auto part = partForUUID(paragraph->scriptPartUUID());
         if (part && part->partType() == kestrin::kPartSceneHeading) {
             return;
         }
-        Q_EMIT paragraphPicked(view->scriptPartUUID());
+        Q_EMIT paragraphPicked(paragraph->scriptPartUUID());
         return;
     }
     if (!m_allowHighlighting) {
         return;
     }
-    const auto [location, length] = view->selectedRange();
-    const auto picked =
-        m_selection.pickRange(view->scriptPartUUID(), location, length, view->shownText());
+    const auto [location, length] = paragraph->selectedRange();
+    const auto picked = m_selection.pickRange(paragraph->scriptPartUUID(), location, length,
+                                              paragraph->shownText());
     if (!picked) {
         return;
     }
-    m_skipIt = true;
-    view->setBackground(picked->location, picked->length, false);
-    view->setBackground(picked->location, picked->length, true);
-    view->clearSelection();
-    m_skipIt = false;
+    paragraph->setBackground(picked->location, picked->length, true);
+    paragraph->clearSelection();
+    update(paragraph->geometry());
 }
 
 void SceneScriptView::pickParagraphsAcross(const QPointF& start, const QPointF& current) {
     const QRectF rectangle = dragRectangle(start, current);
-    m_skipIt = true;
-    for (ScriptTextView* view : m_textViews) {
-        if (!QRectF(view->geometry()).intersects(rectangle)) {
+    for (const auto& paragraph : m_paragraphs) {
+        if (!QRectF(paragraph->geometry()).intersects(rectangle)) {
             continue;
         }
-        view->setFocus();
-        view->setBackground(0, view->shownText().size(), true);
-        m_selection.pickWholeParagraph(view->scriptPartUUID(), view->shownText());
-        view->update();
+        paragraph->setBackground(0, paragraph->shownText().size(), true);
+        m_selection.pickWholeParagraph(paragraph->scriptPartUUID(), paragraph->shownText());
+        update(paragraph->geometry());
     }
-    m_skipIt = false;
 }
 
 std::optional<QRect> SceneScriptView::highlightParts(
     const kestrin::RecordList<kestrin::StripScriptPart>& parts) {
     std::optional<QRect> first;
-    m_skipIt = true;
     for (const auto& part : parts) {
         auto copy = std::make_shared<kestrin::StripScriptPart>();
         copy->setScriptPartUUID(part->scriptPartUUID());
-        ScriptTextView* view = textViewForPart(part->scriptPartUUID());
-        if (view) {
-            const QString text = view->shownText();
+        ScriptParagraph* paragraph = paragraphForPart(part->scriptPartUUID());
+        if (paragraph) {
+            const QString& text = paragraph->shownText();
             for (const auto& range : part->scriptPartSelections()) {
                 const qsizetype location = range->rangeLocation();
                 const qsizetype length = range->rangeLength();
@@ -225,56 +178,140 @@ std::optional<QRect> SceneScriptView::highlightParts(
                     location + length > text.size()) {
                     continue;
                 }
-                view->setBackground(location, length, true);
+                paragraph->setBackground(location, length, true);
                 auto kept = std::make_shared<kestrin::StripScriptPartSelection>();
                 kept->setRangeLocation(location);
                 kept->setRangeLength(length);
                 kept->setSelectedText(text.mid(location, length));
                 kept->setFullTextSelected(range->fullTextSelected());
                 copy->scriptPartSelections().push_back(kept);
-                if (!first && view->geometry().topLeft() != QPoint(0, 0)) {
-                    first = view->geometry();
+                if (!first && paragraph->geometry().topLeft() != QPoint(0, 0)) {
+                    first = paragraph->geometry();
                 }
             }
         }
         m_selection.addPart(copy);
     }
-    m_skipIt = false;
+    update();
     return first;
 }
 
 void SceneScriptView::clearHighlights() {
-    m_skipIt = true;
-    for (ScriptTextView* view : m_textViews) {
-        view->setBackground(0, view->shownText().size(), false);
+    for (const auto& paragraph : m_paragraphs) {
+        paragraph->setBackground(0, paragraph->shownText().size(), false);
     }
-    m_skipIt = false;
     m_selection.clear();
+    update();
 }
 
 void SceneScriptView::clearSelectedText() {
-    m_skipIt = true;
-    for (ScriptTextView* view : m_textViews) {
-        view->clearSelection();
+    for (const auto& paragraph : m_paragraphs) {
+        paragraph->clearSelection();
     }
-    m_skipIt = false;
+    update();
+}
+
+void SceneScriptView::underlineRange(const QString& scriptPartUUID, qsizetype location,
+                                     qsizetype length) {
+    for (const auto& paragraph : m_paragraphs) {
+        if (paragraph->scriptPartUUID() == scriptPartUUID) {
+            paragraph->setUnderline(location, length, true);
+            update(paragraph->geometry());
+        }
+    }
+}
+
+void SceneScriptView::clearUnderlines() {
+    for (const auto& paragraph : m_paragraphs) {
+        paragraph->setUnderline(0, paragraph->shownText().size(), false);
+    }
+    update();
+}
+
+void SceneScriptView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect exposed = event->rect();
+    for (const auto& paragraph : m_paragraphs) {
+        if (paragraph->geometry().intersects(exposed)) {
+            paragraph->paint(painter, palette());
+        }
+    }
 }
 
 void SceneScriptView::mousePressEvent(QMouseEvent* event) {
     m_mouseStartedAt.reset();
-    QWidget::mousePressEvent(event);
-}
-
-void SceneScriptView::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_allowHighlighting || m_selectingParagraphsOnly) {
-        QWidget::mouseMoveEvent(event);
+    m_pressed = nullptr;
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
         return;
     }
     const QPointF point = event->position();
+    ScriptParagraph* paragraph = paragraphAt(point);
+    if (!paragraph) {
+        // A drag from between the paragraphs picks whole paragraphs (highlighting only).
+        m_mouseStartedAt = point;
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // One paragraph holds a selection at a time.
+    clearSelectedText();
+    m_pressed = paragraph;
+    m_anchor = paragraph->positionAt(point);
+    paragraph->selectFromAnchor(m_anchor, m_anchor);
+}
+
+void SceneScriptView::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF point = event->position();
+    if (m_pressed) {
+        m_pressed->selectFromAnchor(m_anchor, m_pressed->positionAt(point));
+        update(m_pressed->geometry());
+        return;
+    }
+    if (!m_allowHighlighting || m_selectingParagraphsOnly || !(event->buttons() & Qt::LeftButton)) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
     if (!m_mouseStartedAt) {
         m_mouseStartedAt = point;
     }
     pickParagraphsAcross(*m_mouseStartedAt, point);
+}
+
+void SceneScriptView::mouseReleaseEvent(QMouseEvent* event) {
+    ScriptParagraph* paragraph = m_pressed;
+    m_pressed = nullptr;
+    m_mouseStartedAt.reset();
+    if (!paragraph) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    paragraphPickingFinished(paragraph);
+}
+
+void SceneScriptView::mouseDoubleClickEvent(QMouseEvent* event) {
+    ScriptParagraph* paragraph = paragraphAt(event->position());
+    if (!paragraph || event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    clearSelectedText();
+    paragraph->selectWordAt(paragraph->positionAt(event->position()));
+    // The release that ends the double click finishes the picking of the word.
+    m_pressed = paragraph;
+    m_anchor = paragraph->selectedRange().first;
+    update(paragraph->geometry());
+}
+
+void SceneScriptView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        for (const auto& paragraph : m_paragraphs) {
+            if (paragraph->selectedRange().second > 0) {
+                QApplication::clipboard()->setText(paragraph->selectedText());
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace tarvo

@@ -1,12 +1,13 @@
-// The script of one or more scenes as a stack of paragraph views laid out like a typeset
+// The script of one or more scenes as one view painting its paragraphs laid out like a typeset
 // screenplay in Courier 12 (scene_script_layout.h), with the picking of script text: ranges for a
 // strip (highlighted yellow), whole paragraphs by dragging across them, or one paragraph for the
-// paragraph editor; and, against another version of the scene, its changed paragraphs in red.
-// Owners place the view in a scroll area of their own.
+// paragraph editor; an element's script text underlined; and, against another version of the
+// scene, its changed paragraphs in red. Owners place the view in a scroll area of their own.
 
 #pragma once
 
 #include "app/scenes/scene_script_layout.h"
+#include "app/scenes/script_paragraph.h"
 #include "app/scenes/script_selection.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -17,12 +18,11 @@
 #include <QPointF>
 #include <QRect>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace tarvo {
-
-class ScriptTextView;
 
 // Main thread only. Holds the shown paragraphs in the production's cache until the next
 // setScenes and while it lives; the production outlives the view.
@@ -35,7 +35,7 @@ public:
 
     // Set before setScenes: the version whose paragraphs the shown ones are compared with.
     void setCompareWithScene(const kestrin::ScenePtr& scene) { m_compareWithScene = scene; }
-    // Builds the paragraph views of the scenes (none: an empty view).
+    // Lays the paragraphs of the scenes out (none: an empty view).
     void setScenes(const kestrin::RecordList<kestrin::Scene>& scenes);
     const kestrin::RecordList<kestrin::Scene>& scenes() const { return m_scenes; }
 
@@ -48,8 +48,11 @@ public:
     // While set, picking is ignored (the owner is changing selections itself).
     void setSkipSelectionDidChange(bool skip) { m_skipSelectionDidChange = skip; }
 
-    const std::vector<ScriptTextView*>& scriptTextViews() const { return m_textViews; }
-    ScriptTextView* textViewForPart(const QString& scriptPartUUID) const;
+    const std::vector<std::unique_ptr<ScriptParagraph>>& paragraphs() const { return m_paragraphs; }
+    // The first paragraph showing the script part, or none.
+    ScriptParagraph* paragraphForPart(const QString& scriptPartUUID) const;
+    // The paragraph whose frame holds the point, or none.
+    ScriptParagraph* paragraphAt(const QPointF& point) const;
     // The picked ranges (selectedScriptParts).
     ScriptSelection& selection() { return m_selection; }
     const ScriptSelection& selection() const { return m_selection; }
@@ -61,10 +64,15 @@ public:
     std::optional<QRect> highlightParts(const kestrin::RecordList<kestrin::StripScriptPart>& parts);
     // Takes every yellow background away and empties the selection.
     void clearHighlights();
-    // Clears the text selection of every paragraph view; backgrounds and picked ranges stay.
+    // Clears the text selection of every paragraph; backgrounds and picked ranges stay.
     void clearSelectedText();
-    // What a finished text selection in the view does, by mode (also called by tests).
-    void textViewPickingFinished(ScriptTextView* view);
+    // Underlines the range in every paragraph showing the script part.
+    void underlineRange(const QString& scriptPartUUID, qsizetype location, qsizetype length);
+    // Takes every underline away.
+    void clearUnderlines();
+    // What a finished text selection in a paragraph does, by mode (the mouse released over it;
+    // also called by tests).
+    void paragraphPickingFinished(ScriptParagraph* paragraph);
     // Picks whole paragraphs across a drag from `start` to `current` (view coordinates).
     void pickParagraphsAcross(const QPointF& start, const QPointF& current);
 
@@ -73,8 +81,12 @@ Q_SIGNALS:
     void paragraphPicked(const QString& scriptPartUUID);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void releaseParts();
@@ -84,7 +96,10 @@ private:
     kestrin::RecordList<kestrin::Scene> m_scenes;
     kestrin::ScenePtr m_compareWithScene;
     kestrin::RecordList<kestrin::ScriptPart> m_parts;
-    std::vector<ScriptTextView*> m_textViews;
+    std::vector<std::unique_ptr<ScriptParagraph>> m_paragraphs;
+    // The paragraph the mouse went down in, and where in its text.
+    ScriptParagraph* m_pressed = nullptr;
+    qsizetype m_anchor = 0;
     ScriptSelection m_selection;
     ScriptLayout m_layout;
     bool m_allowHighlighting = false;

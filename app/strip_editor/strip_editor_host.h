@@ -57,6 +57,8 @@ public:
     // selected).
     virtual void selectScriptTextForStripDepartmentElement(
         const kestrin::StripDepartmentElementPtr& element) = 0;
+    // Takes the underlines of an element's script text away (the pane deleted an element).
+    virtual void clearScriptElementUnderlines() {}
 
     // Characters and extras rows: the pane hands the strip's current rows.
     virtual void selectCharacters(const kestrin::RecordList<kestrin::StripCharacter>& current) = 0;

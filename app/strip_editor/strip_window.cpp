@@ -12,6 +12,7 @@
 #include "app/strip_editor/add_strip_form.h"
 #include "app/strip_editor/strip_crew_pane.h"
 #include "app/strip_editor/strip_rights.h"
+#include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/date_display_texts.h"
@@ -20,6 +21,7 @@
 #include "kestrin/crew/department_group_record.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/day_night.h"
+#include "kestrin/records/element_script_part.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/phase.h"
@@ -549,12 +551,16 @@ void StripWindow::showScript() {
         return;
     }
     m_scriptStale = false;
-    auto* view = new SceneScriptView(m_production);
-    // A new script view starts with highlighting off, also in modify mode.
+    if (!m_sceneScriptView) {
+        m_sceneScriptView = new SceneScriptView(m_production);
+        m_scrScript->setWidget(m_sceneScriptView);
+    }
+    SceneScriptView* view = m_sceneScriptView;
+    // Each strip's script starts with highlighting off, also in modify mode.
     view->setAllowHighlighting(false);
+    view->clearHighlights();
+    view->clearUnderlines();
     view->setScenes(scenesForStrip());
-    m_scrScript->setWidget(view);  // deletes the one shown before
-    m_sceneScriptView = view;
     if (!m_strip) {
         return;
     }
@@ -749,7 +755,25 @@ void StripWindow::selectStripToCopyDepartmentElementsFrom() {
 
 void StripWindow::selectScriptTextForStripDepartmentElement(
     const kestrin::StripDepartmentElementPtr& element) {
-    Q_UNUSED(element);
+    if (!element || !m_sceneScriptView) {
+        return;
+    }
+    kestrin::RetainedRecords<kestrin::ElementScriptPart> links(m_production);
+    kestrin::retainElementScriptPartsForElementUUID(m_production, links.list(),
+                                                    element->elementUUID());
+    m_sceneScriptView->clearUnderlines();
+    m_sceneScriptView->setSkipSelectionDidChange(true);
+    for (const auto& link : links) {
+        m_sceneScriptView->underlineRange(link->scriptPartUUID(), link->rangeLocation(),
+                                          link->rangeLength());
+    }
+    m_sceneScriptView->setSkipSelectionDidChange(false);
+}
+
+void StripWindow::clearScriptElementUnderlines() {
+    if (m_sceneScriptView) {
+        m_sceneScriptView->clearUnderlines();
+    }
 }
 
 void StripWindow::selectCharacters(const kestrin::RecordList<kestrin::StripCharacter>& current) {

@@ -182,6 +182,7 @@ public:
     void selectStripToCopyDepartmentElementsFrom() override;
     void selectScriptTextForStripDepartmentElement(
         const kestrin::StripDepartmentElementPtr& element) override;
+    void clearScriptElementUnderlines() override;
     void selectCharacters(const kestrin::RecordList<kestrin::StripCharacter>& current) override;
     void editCharacter(const kestrin::StripCharacterPtr& stripCharacter) override;
     void addExtra(const kestrin::RecordList<kestrin::StripExtra>& current) override;

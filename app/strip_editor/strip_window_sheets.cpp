@@ -4,6 +4,7 @@
 
 #include "app/strip_editor/strip_window.h"
 
+#include "app/scenes/scene_script_view.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 
@@ -124,6 +125,10 @@ void StripWindow::editElementViewWantsToSave(EditElementSheet* sheet) {
 
 void StripWindow::addElementViewDidSave(AddElementsSheet* sheet) {
     Q_UNUSED(sheet);
+    if (m_sceneScriptView) {
+        m_sceneScriptView->clearSelectedText();
+        m_sceneScriptView->clearUnderlines();
+    }
     sheetSaved();
 }
 

@@ -1,10 +1,12 @@
 // The strip window on real production files: previous and next at the ends of the list, a copy
 // joining the list, the header's field saves (times, eighths, pages, a blank title), the boxes the
 // window fills itself saving nothing, a strip deleted elsewhere, the boneyard, a saved location
-// chosen for two strips, the type change's question; with screenshots of a scene strip and a to-do.
+// chosen for two strips, the type change's question, an element row underlining its script text;
+// with screenshots of a scene strip and a to-do.
 
 #include "app/strip_editor/strip_window.h"
 
+#include "app/scenes/scene_script_view.h"
 #include "app/shell/application_defaults.h"
 #include "kestrin/platform/user_defaults.h"
 #include "support/app/temporary_home.h"
@@ -13,6 +15,7 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/master_location.h"
+#include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
@@ -74,6 +77,16 @@ protected:
         const QByteArray sql =
             QStringLiteral("SELECT %1 FROM tblStrip WHERE StripUUID = ?").arg(column).toUtf8();
         return f.file().queryText(sql.constData(), {stripUUID});
+    }
+
+    // The script section shown (in a temporary home) over scene 12's one action paragraph "p1".
+    void showScriptOfOneParagraph() {
+        kestrin::UserDefaults::standard().setString(
+            QString::fromLatin1(TRShowHideStripScriptSection), QStringLiteral("S"));
+        f.file().execute(
+            "INSERT INTO tblScriptPart (ScriptPartUUID, SceneUUID, PageOrder, PartType, "
+            "ScriptText) VALUES ('p1', ?, 1, 3, 'Anna opens the window and listens.')",
+            {scene12});
     }
 
     test::StripsFixture f;
@@ -425,12 +438,7 @@ namespace {
 
 TEST_F(StripWindowTest, LeavingModifyModeRewritesTheHighlightsAllOrNothing) {
     test::TemporaryHome home;
-    kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRShowHideStripScriptSection),
-                                                QStringLiteral("S"));
-    f.file().execute(
-        "INSERT INTO tblScriptPart (ScriptPartUUID, SceneUUID, PageOrder, PartType, "
-        "ScriptText) VALUES ('p1', ?, 1, 3, 'Anna opens the window and listens.')",
-        {scene12});
+    showScriptOfOneParagraph();
     f.file().execute(
         "INSERT INTO tblStripScriptPart (StripScriptPartUUID, StripUUID, "
         "ScriptPartUUID) VALUES ('h1', ?, 'p1')",
@@ -501,6 +509,58 @@ TEST_F(StripWindowTest, TypedListValuesAreFoundInAnyCaseOrAddedWhenAnswered) {
     ASSERT_NE(window->openQuestion(), nullptr);
     EXPECT_EQ(window->openQuestion()->message(), QStringLiteral("The Set cannot be blank."));
     EXPECT_EQ(stored("SceneLocationUUID", first->stripUUID()), set);
+}
+
+}  // namespace
+}  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+TEST_F(StripWindowTest, ASelectedElementRowUnderlinesItsScriptTextUntilElementsAreAdded) {
+    test::TemporaryHome home;
+    showScriptOfOneParagraph();
+    // A live link over "opens" and a deleted one over "Anna"; a link into a paragraph of no shown
+    // scene and one past the paragraph's end underline nothing.
+    f.file().execute(
+        "INSERT INTO tblElementScriptPart (ElementScriptPartUUID, ElementUUID, ScriptPartUUID, "
+        "RangeLocation, RangeLength, SelectedText, DeletedFlag) VALUES "
+        "('l1', 'window', 'p1', 5, 5, 'opens', 0), ('l2', 'window', 'p1', 0, 4, 'Anna', 1), "
+        "('l3', 'window', 'elsewhere', 0, 4, 'Else', 0), ('l4', 'window', 'p1', 30, 20, 'x', 0)");
+    auto window = open(first->stripUUID());
+    ASSERT_NE(window->sceneScriptView(), nullptr);
+    ScriptParagraph* paragraph = window->sceneScriptView()->paragraphForPart(QStringLiteral("p1"));
+    ASSERT_NE(paragraph, nullptr);
+    const qsizetype size = paragraph->shownText().size();
+
+    auto element = std::make_shared<kestrin::StripDepartmentElement>();
+    element->setElementUUID(QStringLiteral("window"));
+    window->selectScriptTextForStripDepartmentElement(element);
+    EXPECT_TRUE(paragraph->isUnderlined(5, 5));
+    EXPECT_FALSE(paragraph->isUnderlined(0, 5));
+    EXPECT_FALSE(paragraph->isUnderlined(10, size - 10));
+    window->resize(1100, 700);
+    EXPECT_TRUE(window->grab().save(screenshotPath("strip_window_element_underline")));
+
+    // Another element takes the first one's underlines away.
+    auto other = std::make_shared<kestrin::StripDepartmentElement>();
+    other->setElementUUID(QStringLiteral("lamp"));
+    window->selectScriptTextForStripDepartmentElement(other);
+    EXPECT_FALSE(paragraph->hasUnderline());
+
+    window->selectScriptTextForStripDepartmentElement(element);
+    paragraph->selectRange(0, 4);
+    window->addElementViewDidSave(nullptr);
+    EXPECT_FALSE(paragraph->hasUnderline());
+    EXPECT_EQ(paragraph->selectedRange().second, 0);
+
+    // Stepping to another strip shows its script without the underlines.
+    window->selectScriptTextForStripDepartmentElement(element);
+    window->nextStrip();
+    window->previousStrip();
+    paragraph = window->sceneScriptView()->paragraphForPart(QStringLiteral("p1"));
+    ASSERT_NE(paragraph, nullptr);
+    EXPECT_FALSE(paragraph->hasUnderline());
 }
 
 }  // namespace

@@ -1,0 +1,177 @@
+// The script pane as one painted view on a real production: no widget per paragraph, heights as a
+// text document measures them, picking by the mouse in each mode (a range grows and turns yellow,
+// a drag from between paragraphs picks them whole, one selection at a time, the paragraph editor's
+// pick), stored ranges that no longer fit left out, and underlines put on and taken off.
+
+#include "app/scenes/scene_script_view.h"
+
+#include "kestrin/records/script_part.h"
+#include "kestrin/records/strip_script_part_selection.h"
+#include "kestrin/scenes/script_element_repository.h"
+#include "support/files/production_file.h"
+#include "support/files/script_rows.h"
+
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextDocument>
+
+namespace tarvo {
+namespace {
+
+class SceneScriptViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::insertScriptRevision(file, QStringLiteral("rev"), QStringLiteral("episode"), 1);
+        test::insertScene(file, test::SceneRow(QStringLiteral("s1"), QStringLiteral("rev"),
+                                               QStringLiteral("1"), 1));
+        test::insertScriptPart(file, QStringLiteral("h"), QStringLiteral("s1"), 1,
+                               kestrin::kPartSceneHeading, QStringLiteral("INT. BARN - DAY"));
+        test::insertScriptPart(file, QStringLiteral("a"), QStringLiteral("s1"), 2,
+                               kestrin::kPartAction,
+                               QStringLiteral("Anna opens the barn door and listens."));
+        test::insertScriptPart(file, QStringLiteral("d"), QStringLiteral("s1"), 3,
+                               kestrin::kPartDialogue, QStringLiteral("Who is there?"),
+                               QStringLiteral("ANNA"));
+        scene = kestrin::getRecordForUUID<kestrin::Scene>(file.production(), QStringLiteral("s1"));
+        ASSERT_TRUE(scene);
+        view = std::make_unique<SceneScriptView>(file.production());
+        view->setScenes({scene});
+        ASSERT_EQ(view->paragraphs().size(), 3u);
+    }
+
+    ScriptParagraph& paragraph(const char* key) {
+        return *view->paragraphForPart(QString::fromLatin1(key));
+    }
+    // A point on the first line of the paragraph, `character` characters in.
+    QPoint pointIn(const char* key, int character) {
+        const QRect frame = paragraph(key).geometry();
+        const int advance = QFontMetrics(scriptFont()).horizontalAdvance(QLatin1Char('x'));
+        return frame.topLeft() + QPoint(character * advance + 1, 4);
+    }
+    void drag(const QPoint& from, const QPoint& to) {
+        QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(view.get(), to);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, to);
+    }
+
+    test::ProductionFile file;
+    kestrin::ScenePtr scene;
+    std::unique_ptr<SceneScriptView> view;
+};
+
+TEST_F(SceneScriptViewTest, ParagraphsArePaintedByOneViewAtTheHeightsATextDocumentGives) {
+    EXPECT_TRUE(view->findChildren<QWidget*>().isEmpty());
+    const auto& frames = view->layout().frames;
+    ASSERT_EQ(frames.size(), 3u);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(view->paragraphs()[i]->shownText(), frames[i].text);
+        EXPECT_EQ(view->paragraphs()[i]->geometry().height(), static_cast<int>(frames[i].height));
+    }
+    // A line break of the text breaks the line as in a text document.
+    const QString texts[] = {QString(), QStringLiteral("INT. BARN - DAY"),
+                             QStringLiteral("A long paragraph of action that runs on and on across "
+                                            "the page and wraps over several lines, more words."),
+                             QStringLiteral("Two lines\nof text"),
+                             QStringLiteral("Unbrokenwordthatislongerthananylineofthepagecanhold")};
+    for (const QString& text : texts) {
+        for (const float width : {60.0f, 252.0f, 410.5f}) {
+            QTextDocument document;
+            document.setDefaultFont(scriptFont());
+            document.setDocumentMargin(0);
+            document.setTextWidth(width);
+            document.setPlainText(text);
+            EXPECT_FLOAT_EQ(scriptTextHeight(text, width),
+                            static_cast<float>(document.size().height()))
+                << text.toStdString() << " at " << width;
+        }
+    }
+    view->resize(view->size());
+    EXPECT_FALSE(view->grab().isNull());
+}
+
+TEST_F(SceneScriptViewTest, HighlightingPicksGrowingRangesAndWholeParagraphs) {
+    view->setAllowHighlighting(true);
+    drag(pointIn("a", 0), pointIn("a", 4));
+    EXPECT_EQ(view->selection().partFor(QStringLiteral("a"))->scriptPartSelections().size(), 1u);
+    EXPECT_TRUE(paragraph("a").isHighlighted(0, 4));
+    EXPECT_FALSE(paragraph("a").isHighlighted(5, 3));
+    EXPECT_EQ(paragraph("a").selectedRange().second, 0);
+    EXPECT_EQ(view->selection().firstSelectedText(), QStringLiteral("Anna"));
+
+    // A range sharing a character with the picked one grows it.
+    drag(pointIn("a", 2), pointIn("a", 10));
+    const auto& ranges = view->selection().partFor(QStringLiteral("a"))->scriptPartSelections();
+    ASSERT_EQ(ranges.size(), 1u);
+    EXPECT_EQ(ranges.front()->rangeLocation(), 0);
+    EXPECT_EQ(ranges.front()->rangeLength(), 10);
+    EXPECT_TRUE(paragraph("a").isHighlighted(9, 1));
+
+    // A drag from between the paragraphs picks every paragraph it crosses whole.
+    const QRect heading = paragraph("h").geometry();
+    const QRect speech = paragraph("d").geometry();
+    drag(QPoint(heading.left() - 5, heading.top() + 2),
+         QPoint(speech.left() + 5, speech.top() + 2));
+    ASSERT_TRUE(view->selection().partFor(QStringLiteral("d")));
+    EXPECT_EQ(view->selection()
+                  .partFor(QStringLiteral("d"))
+                  ->scriptPartSelections()
+                  .front()
+                  ->fullTextSelected(),
+              1);
+    EXPECT_TRUE(paragraph("h").isHighlighted(0, paragraph("h").shownText().size()));
+
+    view->clearHighlights();
+    EXPECT_TRUE(view->selection().isEmpty());
+    EXPECT_FALSE(paragraph("a").isHighlighted(0, paragraph("a").shownText().size()));
+}
+
+TEST_F(SceneScriptViewTest, ReadingKeepsOneSelectionAndTheEditorPicksParagraphsButHeadings) {
+    drag(pointIn("a", 0), pointIn("a", 4));
+    EXPECT_EQ(paragraph("a").selectedText(), QStringLiteral("Anna"));
+    EXPECT_TRUE(view->selection().isEmpty());
+    drag(pointIn("h", 2), pointIn("h", 5));
+    EXPECT_EQ(paragraph("h").selectedText(), QStringLiteral("INT"));
+    EXPECT_EQ(paragraph("a").selectedRange().second, 0);
+
+    view->setSelectingParagraphsOnly(true);
+    QSignalSpy picked(view.get(), &SceneScriptView::paragraphPicked);
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, pointIn("h", 1));
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, pointIn("a", 1));
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.front().front().toString(), QStringLiteral("a"));
+}
+
+TEST_F(SceneScriptViewTest, StoredRangesThatNoLongerFitAreLeftOutAndUnderlinesComeAndGo) {
+    auto stored = std::make_shared<kestrin::StripScriptPart>();
+    stored->setScriptPartUUID(QStringLiteral("d"));
+    const qsizetype who = paragraph("d").shownText().indexOf(QStringLiteral("Who"));
+    ASSERT_GT(who, 0);
+    for (const auto& [location, length] :
+         {std::pair{who, qsizetype(3)}, std::pair{who, qsizetype(40)}}) {
+        auto range = std::make_shared<kestrin::StripScriptPartSelection>();
+        range->setRangeLocation(location);
+        range->setRangeLength(length);
+        stored->scriptPartSelections().push_back(range);
+    }
+    const auto first = view->highlightParts({stored});
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(*first, paragraph("d").geometry());
+    const auto& kept = view->selection().partFor(QStringLiteral("d"))->scriptPartSelections();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.front()->selectedText(), QStringLiteral("Who"));
+    EXPECT_TRUE(paragraph("d").isHighlighted(who, 3));
+    EXPECT_FALSE(paragraph("d").isHighlighted(who + 3, 5));
+
+    view->underlineRange(QStringLiteral("a"), 5, 5);
+    view->underlineRange(QStringLiteral("a"), 30, 50);  // past the end: nothing
+    EXPECT_TRUE(paragraph("a").isUnderlined(5, 5));
+    EXPECT_FALSE(paragraph("a").isUnderlined(0, 5));
+    EXPECT_FALSE(paragraph("a").isUnderlined(10, paragraph("a").shownText().size() - 10));
+    EXPECT_FALSE(view->grab().isNull());
+    view->clearUnderlines();
+    EXPECT_FALSE(paragraph("a").hasUnderline());
+}
+
+}  // namespace
+}  // namespace tarvo
