@@ -6,6 +6,7 @@
 #include "app/breakdown/strip_breakdown_model.h"
 #include "app/breakdown/strip_breakdown_pane.h"
 #include "app/breakdown/strip_shots_pane.h"
+#include "app/notes_views/row_buttons.h"
 #include "app/scenes/reorder_list_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
@@ -21,8 +22,11 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace tarvo {
 namespace {
@@ -216,6 +220,18 @@ TEST_F(StripPanesTest, HeadingsBandsAndRetitledRows) {
     EXPECT_EQ(red(extrasHeader), QColor(190, 255, 255));
     EXPECT_EQ(red(departments[0]), QColor(190, 255, 255));
     EXPECT_EQ(red(departments[1]), QColor(225, 255, 255));
+
+    // The tip shows over the heading's add button only.
+    const QRect heading = view->visualRect(model->index(castHeader, 0));
+    const QPoint onTitle(heading.left() + 10, heading.center().y());
+    QHelpEvent overTitle(QEvent::ToolTip, onTitle, view->viewport()->mapToGlobal(onTitle));
+    QCoreApplication::sendEvent(view->viewport(), &overTitle);
+    EXPECT_EQ(QToolTip::text(), "");
+    const QPoint onAdd = rowButtonRect(heading, 0, 44).center();
+    QHelpEvent overAdd(QEvent::ToolTip, onAdd, view->viewport()->mapToGlobal(onAdd));
+    QCoreApplication::sendEvent(view->viewport(), &overAdd);
+    EXPECT_EQ(QToolTip::text(), "Add a cast member to the strip.");
+    QToolTip::hideText();
 
     pane.rowButtonClicked(extrasHeader, QStringLiteral("Add"));
     pane.rowButtonClicked(castHeader, QStringLiteral("Add"));
