@@ -10,6 +10,7 @@
 #include "app/shell/document.h"
 #include "app/shell/window_route.h"
 #include "app/strip_editor/add_strip_form.h"
+#include "app/strip_editor/edit_strip_character_view_controller.h"
 #include "app/strip_editor/strip_crew_pane.h"
 #include "app/strip_editor/strip_rights.h"
 #include "kestrin/breakdown/element_script_part_repository.h"
@@ -729,21 +730,7 @@ void StripWindow::selectTab(int tab) {
     m_tbTab->setCurrentWidget(pane);
 }
 
-// --- the panes' entry points: sheets built elsewhere open through the document's routes ---
-
-namespace {
-
-WindowRoute sheetRoute(const QString& storyboard, const QString& identifier,
-                       const QString& className) {
-    WindowRoute route;
-    route.storyboard = storyboard;
-    route.identifier = identifier;
-    route.className = className;
-    route.alwaysNew = true;
-    return route;
-}
-
-}  // namespace
+// --- the panes' entry points ---
 
 void StripWindow::selectDepartmentsForDepartmentElements() {
     openPickList(StripPickList::Departments);
@@ -785,11 +772,15 @@ void StripWindow::selectCharacters(const kestrin::RecordList<kestrin::StripChara
 }
 
 void StripWindow::editCharacter(const kestrin::StripCharacterPtr& stripCharacter) {
-    Q_UNUSED(stripCharacter);
-    if (m_document) {
-        m_document->openWindow(sheetRoute(QStringLiteral("Strip"), QStringLiteral("editCharacter"),
-                                          QStringLiteral("EditStripCharacterViewController")));
+    // The breakdown pane asks for the editor and answers its save and cancel.
+    auto* pane = dynamic_cast<EditStripCharacterViewDelegate*>(m_breakdownPane);
+    if (!stripCharacter || !pane || !maySheetOpen()) {
+        return;
     }
+    auto* editor = new EditStripCharacterViewController(m_production, stripCharacter);
+    editor->setDelegate(pane);
+    m_openSheet = editor;
+    editor->presentAsSheet(this);
 }
 
 void StripWindow::cleanHouse() {
