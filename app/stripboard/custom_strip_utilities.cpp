@@ -27,6 +27,7 @@
 #include "kestrin/scenes/episode_repository.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_board_strips.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
@@ -138,41 +139,63 @@ QString crewText(Production& production, const Strip& strip, const kestrin::Stri
 
 }  // namespace
 
+StripTextSources StripTextSources::forStripBoard(const kestrin::StripBoard& board) {
+    StripTextSources sources;
+    if (board.owner()) {
+        auto& production = static_cast<Production&>(*board.owner());
+        sources.sceneUUIDs =
+            kestrin::sceneUUIDsOfStripsOnStripBoardUUID(production, board.stripBoardUUID());
+        sources.characterNumbers =
+            kestrin::characterNumbersOfStripsOnStripBoardUUID(production, board.stripBoardUUID());
+    }
+    return sources;
+}
+
 QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
-                                           const kestrin::StripBoard& board) {
+                                           const kestrin::StripBoard& board,
+                                           const StripTextSources* sources) {
     if (!board.owner()) {
         return QString();
     }
     auto& production = static_cast<Production&>(*board.owner());
+    // The keys of the strip's scenes, from the sources or read now.
+    const auto sceneUUIDs = [&] {
+        if (sources) {
+            return sources->sceneUUIDs.value(strip.stripUUID());
+        }
+        RetainedRecords<kestrin::StripScene> scenes(production);
+        kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip.stripUUID());
+        QStringList keys;
+        for (const auto& scene : scenes) {
+            keys.append(scene->sceneUUID());
+        }
+        return keys;
+    };
     switch (fieldType) {
         case 1: {
-            RetainedRecords<kestrin::StripScene> scenes(production);
-            kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip.stripUUID());
-            if (production.productionType() == 2 && !scenes.empty() &&
+            const QStringList scenes = sceneUUIDs();
+            if (production.productionType() == 2 && !scenes.isEmpty() &&
                 kestrin::totalEpisodes(production) >= 2) {
                 return QStringLiteral("%1 (%2)").arg(
-                    strip.title(),
-                    kestrin::episodeNumberForSceneUUID(production, scenes.front()->sceneUUID()));
+                    strip.title(), kestrin::episodeNumberForSceneUUID(production, scenes.front()));
             }
             return strip.title();
         }
         case 2: {
-            RetainedRecords<kestrin::StripScene> scenes(production);
-            kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip.stripUUID());
+            const qsizetype scenes = sceneUUIDs().size();
             const QString heading = kestrin::stripSceneHeadingShort(production, strip);
-            return scenes.size() < 2 ? heading : QStringLiteral("%1 *").arg(heading);
+            return scenes < 2 ? heading : QStringLiteral("%1 *").arg(heading);
         }
         case 3:
         case 4:
             return strip.description();
         case 5:
         case 6: {
-            RetainedRecords<kestrin::StripScene> scenes(production);
-            kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip.stripUUID());
+            const QStringList scenes = sceneUUIDs();
             QString text;
-            for (size_t i = 0; i < scenes.size(); ++i) {
-                if (const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(
-                        production, scenes[i]->sceneUUID())) {
+            for (qsizetype i = 0; i < scenes.size(); ++i) {
+                if (const auto scene =
+                        kestrin::getRecordForUUID<kestrin::Scene>(production, scenes[i])) {
                     text += scene->sceneNumber();
                 }
                 if (i + 1 < scenes.size()) {
@@ -206,7 +229,8 @@ QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
             return kestrin::stringWithPages(strip.stripEighths());
         case 19:
         case 20:
-            return kestrin::characterNumbersInStripUUID(production, strip.stripUUID());
+            return sources ? sources->characterNumbers.value(strip.stripUUID())
+                           : kestrin::characterNumbersInStripUUID(production, strip.stripUUID());
         case 21:
         case 22:
             return kestrin::characterNumbersNamesInStripUUID(production, strip.stripUUID());
@@ -259,8 +283,9 @@ QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
 
 void CustomStripUtilities::fillInTextFromStrip(const Strip& strip, StripFaceField& field,
                                                qint64 styleFieldType,
-                                               const kestrin::StripBoard& board) {
-    field.value = textForStrip(strip, styleFieldType, board);
+                                               const kestrin::StripBoard& board,
+                                               const StripTextSources* sources) {
+    field.value = textForStrip(strip, styleFieldType, board, sources);
     if (field.fieldType == 28) {
         field.labelColor = field.value.isEmpty() ? QColor(Qt::black) : QColor(Qt::red);
     }
@@ -269,14 +294,14 @@ void CustomStripUtilities::fillInTextFromStrip(const Strip& strip, StripFaceFiel
 void CustomStripUtilities::fillInStripFace(
     StripFace& face, const Strip& strip,
     const kestrin::RecordList<kestrin::StripStyleField>& styleFields,
-    const kestrin::StripBoard& board) {
+    const kestrin::StripBoard& board, const StripTextSources* sources) {
     face.frame.setHeight(kFilledMinimumHeight);
     for (const auto& styleField : styleFields) {
         StripFaceField* field = face.fieldOfType(styleField->fieldType());
         if (!field) {
             continue;
         }
-        fillInTextFromStrip(strip, *field, styleField->fieldType(), board);
+        fillInTextFromStrip(strip, *field, styleField->fieldType(), board, sources);
         const float measured =
             kestrin::heightForWidth(field->value, static_cast<float>(field->valueFrame.width()),
                                     field->valueFont) +

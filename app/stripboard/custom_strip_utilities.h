@@ -8,7 +8,20 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 
+#include <QHash>
+#include <QStringList>
+
 namespace tarvo {
+
+// What the texts of a whole board's strips read, read once for the board: the scene keys of each
+// strip (in the order the strip's own scenes are listed) and each strip's character numbers. A
+// strip missing from a map has none.
+struct StripTextSources {
+    QHash<QString, QStringList> sceneUUIDs;
+    QHash<QString, QString> characterNumbers;
+
+    static StripTextSources forStripBoard(const kestrin::StripBoard& board);
+};
 
 class CustomStripUtilities {
 public:
@@ -19,18 +32,22 @@ public:
 
     // The value text of the type for the strip, read through the board's production; "" for a
     // type outside 1 to 45 or a record that can't be found.
+    // With `sources`, the strip's scenes and character numbers are taken from them.
     static QString textForStrip(const kestrin::Strip& strip, qint64 fieldType,
-                                const kestrin::StripBoard& board);
+                                const kestrin::StripBoard& board,
+                                const StripTextSources* sources = nullptr);
     // Fills the field's value (and, for type 28, its caption colour: red with markers, black
     // without).
     static void fillInTextFromStrip(const kestrin::Strip& strip, StripFaceField& field,
-                                    qint64 styleFieldType, const kestrin::StripBoard& board);
+                                    qint64 styleFieldType, const kestrin::StripBoard& board,
+                                    const StripTextSources* sources = nullptr);
     // Fills every field of the face for the style fields, then re-flows it: the face ends at least
     // 40 points high, grows to 4 points below the lowest visible field under the first row, and
     // loses 21 points for each row below the first that shows nothing.
     static void fillInStripFace(StripFace& face, const kestrin::Strip& strip,
                                 const kestrin::RecordList<kestrin::StripStyleField>& styleFields,
-                                const kestrin::StripBoard& board);
+                                const kestrin::StripBoard& board,
+                                const StripTextSources* sources = nullptr);
 };
 
 }  // namespace tarvo

@@ -106,8 +106,9 @@ void ScheduleRowLooks::releaseStyles() {
 
 void ScheduleRowLooks::forget(const void* identity) {
     m_looks.remove(identity);
-    // A changed strip or day may change the totals of any day.
+    // A changed strip or day may change the totals of any day, and a strip its texts.
     m_dayTotals.reset();
+    m_textSources.reset();
 }
 
 void ScheduleRowLooks::forgetAll() {
@@ -121,6 +122,7 @@ void ScheduleRowLooks::forgetCopies() {
     m_facts.reset();
     m_approved.reset();
     m_dayTotals.reset();
+    m_textSources.reset();
 }
 
 const std::array<qint64, 12>& ScheduleRowLooks::settingComponents(ScheduleColors::Set set) {
@@ -173,6 +175,20 @@ kestrin::StripBoardDayTotals ScheduleRowLooks::dayTotals(const QString& stripBoa
         m_dayTotals = std::move(totals);
     }
     return m_dayTotals->value(stripBoardDayUUID);
+}
+
+const StripTextSources* ScheduleRowLooks::textSources(const kestrin::Strip& strip) {
+    if (!m_textSources) {
+        m_textSources = StripTextSources::forStripBoard(*m_schedule.stripBoard());
+        m_sourcedStrips.clear();
+        const ScheduledEntities& rows = m_schedule.entities();
+        for (int row = 0; row < rows.size(); ++row) {
+            if (const kestrin::StripPtr listed = rows.stripAt(row)) {
+                m_sourcedStrips.insert(listed->stripUUID());
+            }
+        }
+    }
+    return m_sourcedStrips.contains(strip.stripUUID()) ? &*m_textSources : nullptr;
 }
 
 const ScheduleRowLook& ScheduleRowLooks::look(int row) {
@@ -269,7 +285,7 @@ ScheduleRowLook ScheduleRowLooks::stripLook(const kestrin::StripPtr& strip) {
     }
     if (styled) {
         StripFace face = StripFace::build(fields);
-        CustomStripUtilities::fillInStripFace(face, *strip, fields, *board);
+        CustomStripUtilities::fillInStripFace(face, *strip, fields, *board, textSources(*strip));
         look.height = static_cast<int>(face.frame.height()) + 2;
         look.face = std::move(face);
         return look;

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/stripboard/custom_strip_utilities.h"
 #include "app/stripboard/schedule_colors.h"
 #include "app/stripboard/schedule_row_texts.h"
 #include "app/stripboard/strip_face.h"
@@ -14,6 +15,7 @@
 #include "kestrin/stripboards/strip_board_day_totals.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -58,8 +60,8 @@ public:
 
     const ScheduleRowLook& look(int row);
     int height(int row) { return look(row).height; }
-    // Forgets the look of one record (a changed strip or day) or of every row. The day totals
-    // go with any look; every copy of the production's colours and the board's facts with all.
+    // Forgets the look of one record (a changed strip or day) or of every row. The day totals and
+    // strip text sources go with any look; the copies of colours and board facts with all.
     void forget(const void* identity);
     void forgetAll();
 
@@ -73,6 +75,8 @@ private:
     const ScheduleBoardFacts& boardFacts();
     bool boardIsApproved();
     kestrin::StripBoardDayTotals dayTotals(const QString& stripBoardDayUUID);
+    // The board's text sources when they cover the strip (it was listed when they were read).
+    const StripTextSources* textSources(const kestrin::Strip& strip);
     void forgetCopies();
 
     StripBoardSchedule& m_schedule;
@@ -88,6 +92,8 @@ private:
     std::optional<ScheduleBoardFacts> m_facts;
     std::optional<bool> m_approved;
     std::optional<QHash<QString, kestrin::StripBoardDayTotals>> m_dayTotals;
+    std::optional<StripTextSources> m_textSources;
+    QSet<QString> m_sourcedStrips;
 };
 
 }  // namespace tarvo

@@ -7,7 +7,9 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace kestrin {
 
@@ -15,5 +17,11 @@ namespace kestrin {
 // placements filed under the board's own key), one use each, none twice; keeps what the list held.
 void retainStripsOnStripBoardUUID(Production& production, RecordList<Strip>& list,
                                   const QString& stripBoardUUID);
+
+// The scene keys of the live strip scenes of every strip the board places, by strip key, each
+// strip's in the order its own finder (retainStripScenesForStripUUID) gives them; a strip without
+// scenes has no entry. Empty when SQLite refuses the query.
+QHash<QString, QStringList> sceneUUIDsOfStripsOnStripBoardUUID(Production& production,
+                                                               const QString& stripBoardUUID);
 
 }  // namespace kestrin

@@ -8,6 +8,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/extra_type.h"
@@ -84,6 +85,17 @@ RecordList<StripDepartment> sectionsInDepartmentOrder(Production& production,
     return ordered;
 }
 
+// The characters in character-number order, each text made by `text`, joined by commas.
+QString joinedCharacterTexts(RecordList<Character>& characters,
+                             const std::function<QString(const Character&)>& text) {
+    sortWithComparison(characters, &sortByCharacterNumber);
+    QString joined;
+    for (const auto& character : characters) {
+        joined += joined.isEmpty() ? text(*character) : QStringLiteral(", ") + text(*character);
+    }
+    return joined;
+}
+
 // The strip's characters in character-number order, each text made by `text`.
 QString characterTexts(Production& production, const QString& stripUUID,
                        const std::function<QString(const Character&)>& text) {
@@ -97,12 +109,7 @@ QString characterTexts(Production& production, const QString& stripUUID,
             }
         }
     }
-    sortWithComparison(characters.list(), &sortByCharacterNumber);
-    QString joined;
-    for (const auto& character : characters) {
-        joined += joined.isEmpty() ? text(*character) : QStringLiteral(", ") + text(*character);
-    }
-    return joined;
+    return joinedCharacterTexts(characters.list(), text);
 }
 
 }  // namespace
@@ -277,6 +284,61 @@ QString participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(
         }
     }
     return text;
+}
+
+namespace {
+
+// The characters of the strips a board places (its days' and its head's), strip by strip in the
+// order each strip's own finder gives its rows.
+const FinderText kCharactersOfBoardStrips(
+    "SELECT StripUUID, CharacterUUID FROM tblStripCharacter WHERE DeletedFlag = 0 AND "
+    "CharacterUUID <> '' AND StripUUID IN (SELECT tblStripBoardDayStrip.StripUUID FROM "
+    "tblStripBoardDayStrip INNER JOIN tblStripBoardDay ON tblStripBoardDay.StripBoardDayUUID = "
+    "tblStripBoardDayStrip.StripBoardDayUUID WHERE tblStripBoardDay.StripBoardUUID = ? AND "
+    "tblStripBoardDayStrip.DeletedFlag = 0 UNION SELECT StripUUID FROM tblStripBoardDayStrip "
+    "WHERE StripBoardDayUUID = ? AND DeletedFlag = 0) ORDER BY StripUUID, rowid");
+
+}  // namespace
+
+QHash<QString, QString> characterNumbersOfStripsOnStripBoardUUID(Production& production,
+                                                                 const QString& stripBoardUUID) {
+    QHash<QString, QString> numbers;
+    const auto rows =
+        rowsForQuery(production, kCharactersOfBoardStrips, {stripBoardUUID, stripBoardUUID});
+    if (!rows) {
+        return numbers;
+    }
+    RetainedRecords<Character> held(production);
+    QHash<QString, CharacterPtr> live;
+    const auto joinStrip = [&](const QString& stripUUID, RecordList<Character>& characters) {
+        if (!stripUUID.isEmpty()) {
+            numbers.insert(stripUUID, joinedCharacterTexts(characters, [](const Character& c) {
+                               return c.characterNumber();
+                           }));
+        }
+        characters.clear();
+    };
+    QString stripUUID;
+    RecordList<Character> characters;
+    for (const QStringList& row : *rows) {
+        if (row.value(0) != stripUUID) {
+            joinStrip(stripUUID, characters);
+            stripUUID = row.value(0);
+        }
+        const QString& characterUUID = row.value(1);
+        if (!live.contains(characterUUID)) {
+            RecordList<Character> one;
+            retainRecords(production, one, queryForKey(Character::tableDef(), characterUUID));
+            live.insert(characterUUID, one.empty() ? nullptr : one.front());
+            held.list().insert(held.list().end(), one.begin(), one.end());
+        }
+        const CharacterPtr& character = live.value(characterUUID);
+        if (character && !listContainsUUID(characters, characterUUID)) {
+            characters.push_back(character);
+        }
+    }
+    joinStrip(stripUUID, characters);
+    return numbers;
 }
 
 }  // namespace kestrin

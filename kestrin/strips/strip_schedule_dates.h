@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -50,5 +51,10 @@ QString extraTypesInStripUUID(Production& production, const QString& stripUUID);
 // production setting TRScheduleReportDepartmentsOnly "Y" the departments' flags (or titles).
 QString participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(
     Production& production, const QString& stripUUID, const QString& stripBoardUUID);
+
+// characterNumbersInStripUUID of every strip the board places (on its days or at its head), from
+// one query and one read per character; a strip without characters has no entry.
+QHash<QString, QString> characterNumbersOfStripsOnStripBoardUUID(Production& production,
+                                                                 const QString& stripBoardUUID);
 
 }  // namespace kestrin

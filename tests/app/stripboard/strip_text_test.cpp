@@ -4,8 +4,10 @@
 
 #include "app/stripboard/custom_strip_utilities.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/character.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_character.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_style_field.h"
 #include "schedule_fixture.h"
@@ -88,6 +90,55 @@ TEST_F(StripTextTest, AnEmptyMiddleRowOfThreeClosesUp) {
     StripFace closed = StripFace::build(fields);
     CustomStripUtilities::fillInStripFace(closed, *withoutText, fields, *board());
     EXPECT_EQ(full.frame.height() - closed.frame.height(), 21.0);
+}
+
+// The sources a whole board's texts are read from once give each strip the texts it reads alone:
+// scenes in their order (the first one, their count) and character numbers sorted, each once.
+TEST_F(StripTextTest, TheBoardsTextSourcesGiveEachStripItsOwnTexts) {
+    const QString day = f.day(f.boardA, 1, 1);
+    const QString otherDay = f.day(f.boardB, 1, 1);
+    const auto addCharacter = [&](const QString& number) {
+        kestrin::Character character;
+        character.setCharacterNumber(number);
+        EXPECT_TRUE(character.insertIntoDatabase(f.production(), true));
+        return character.key();
+    };
+    const auto cast = [&](const kestrin::StripPtr& strip, const QString& characterUUID) {
+        kestrin::StripCharacter row;
+        row.setStripUUID(strip->stripUUID());
+        row.setCharacterUUID(characterUUID);
+        EXPECT_TRUE(row.insertIntoDatabase(f.production(), true));
+    };
+    const QString one = addCharacter(QStringLiteral("1"));
+    const QString two = addCharacter(QStringLiteral("2"));
+    const QString twelve = addCharacter(QStringLiteral("12"));
+    const auto twoScenes = f.strip("4");
+    f.linkScene(twoScenes->stripUUID(), f.addScene("4", 2), 1);
+    f.linkScene(twoScenes->stripUUID(), f.addScene("3", 1), 2);
+    cast(twoScenes, twelve);
+    cast(twoScenes, one);
+    cast(twoScenes, twelve);
+    f.place(twoScenes, day, 1);
+    const auto atHead = f.strip("5");
+    f.linkScene(atHead->stripUUID(), f.addScene("5", 3), 1);
+    cast(atHead, two);
+    f.place(atHead, f.boardA, 1);
+    const auto bare = f.strip("6");
+    f.place(bare, day, 2);
+    const auto elsewhere = f.strip("7");
+    cast(elsewhere, one);
+    f.place(elsewhere, otherDay, 1);
+
+    const StripTextSources sources = StripTextSources::forStripBoard(*board());
+    EXPECT_FALSE(sources.characterNumbers.contains(elsewhere->stripUUID()));
+    EXPECT_EQ(sources.characterNumbers.value(twoScenes->stripUUID()), QStringLiteral("1, 12"));
+    for (const auto& strip : {twoScenes, atHead, bare}) {
+        for (const qint64 type : {1, 2, 5, 19}) {
+            EXPECT_EQ(CustomStripUtilities::textForStrip(*strip, type, *board(), &sources),
+                      text(*strip, type))
+                << strip->title().toStdString() << " type " << type;
+        }
+    }
 }
 
 }  // namespace
