@@ -5,11 +5,9 @@
 #include "app/callsheet_editor/call_sheet_pane_registry.h"
 #include "app/shell/document.h"
 #include "app/shell/window_route.h"
-#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/records/strip_board_day_strip.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/strips/strip_board_day_strips.h"
 
 #include <QListView>
 #include <QStandardItemModel>
@@ -85,15 +83,8 @@ void CallSheetStripsViewController::refreshStrips() {
         return;
     }
     m_strips = std::make_unique<kestrin::RetainedRecords<kestrin::Strip>>(*production);
-    kestrin::RetainedRecords<kestrin::StripBoardDayStrip> placements(*production);
-    kestrin::retainStripBoardDayStripsForStripBoardDayUUID(*production, placements.list(),
-                                                           stripBoardDay()->stripBoardDayUUID());
-    kestrin::mergeSort(placements.list(), [](const auto& b, const auto& a) {
-        return b->sortOrder() < a->sortOrder();
-    });
-    for (const auto& placement : placements) {
-        m_strips->retain(kestrin::queryForKey(kestrin::Strip::tableDef(), placement->stripUUID()));
-    }
+    kestrin::retainStripsForStripBoardDayUUIDInDayOrder(*production, m_strips->list(),
+                                                        stripBoardDay()->stripBoardDayUUID());
     for (const auto& strip : m_strips->list()) {
         auto* item = new QStandardItem(rowText(*strip));
         item->setSizeHint(QSize(0, rowHeightForStripType(strip->stripType())));

@@ -108,10 +108,17 @@ QSize CallSheetNoteRowDelegate::sizeHint(const QStyleOptionViewItem& option,
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const int width =
         view ? view->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 400);
-    const QVariant font = index.data(Qt::FontRole);
-    return {width, callSheetNoteRowHeight(
-                       index.data(Qt::DisplayRole).toString(), callSheetNoteLabelWidth(width),
-                       font.canConvert<QFont>() ? font.value<QFont>() : option.font)};
+    const QVariant fontRole = index.data(Qt::FontRole);
+    const QFont font = fontRole.canConvert<QFont>() ? fontRole.value<QFont>() : option.font;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString key =
+        QString::number(width) + QLatin1Char('\x1f') + font.key() + QLatin1Char('\x1f') + text;
+    auto found = m_heights.constFind(key);
+    if (found == m_heights.constEnd()) {
+        found = m_heights.insert(
+            key, callSheetNoteRowHeight(text, callSheetNoteLabelWidth(width), font));
+    }
+    return {width, found.value()};
 }
 
 }  // namespace tarvo

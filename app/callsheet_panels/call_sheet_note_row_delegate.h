@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include <QHash>
 #include <QStyledItemDelegate>
 
 namespace tarvo {
@@ -36,6 +37,10 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    // Row heights by width, font and text: a text is laid out once per width it is shown at.
+    mutable QHash<QString, int> m_heights;
 };
 
 }  // namespace tarvo

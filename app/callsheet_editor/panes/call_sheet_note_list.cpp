@@ -3,8 +3,11 @@
 #include "app/callsheet_editor/panes/call_sheet_note_list.h"
 
 #include "kestrin/callsheet/call_sheet_note_repository.h"
+#include "kestrin/callsheet/call_sheet_note_texts.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/records/participant.h"
+
+#include <algorithm>
 
 namespace tarvo {
 
@@ -20,7 +23,8 @@ CallSheetNoteList::CallSheetNoteList(kestrin::Production& production, qint64 cal
     : m_production(&production),
       m_type(callSheetNoteType),
       m_dragKind(dragKind),
-      m_notes(production) {}
+      m_notes(production),
+      m_texts(production) {}
 
 void CallSheetNoteList::refresh(const QString& stripBoardDayUUID) {
     cleanHouse();
@@ -28,9 +32,12 @@ void CallSheetNoteList::refresh(const QString& stripBoardDayUUID) {
     kestrin::retainCallSheetNotesForStripBoardDayUUIDForCallSheetNoteType(
         *m_production, m_notes.list(), stripBoardDayUUID, m_type);
     kestrin::sortRowsBySortOrder(m_notes.list());
+    kestrin::retainNotesForCallSheetNotesForStripBoardDayUUIDForCallSheetNoteType(
+        *m_production, m_texts.list(), stripBoardDayUUID, m_type);
 }
 
 void CallSheetNoteList::cleanHouse() {
+    m_texts.release();
     m_notes.release();
 }
 
@@ -55,7 +62,14 @@ kestrin::NotePtr CallSheetNoteList::textNoteAt(int row) const {
     if (!note || note->noteUUID().isEmpty()) {
         return nullptr;
     }
-    return kestrin::getRecordForUUID<kestrin::Note>(*m_production, note->noteUUID());
+    if (auto cached = kestrin::recordForUUID<kestrin::Note>(*m_production, note->noteUUID())) {
+        return cached;
+    }
+    auto text = kestrin::retainRecordForUUID<kestrin::Note>(*m_production, note->noteUUID());
+    if (text) {
+        m_texts.list().push_back(text);
+    }
+    return text;
 }
 
 QString CallSheetNoteList::dragText(int row) const {
@@ -115,6 +129,12 @@ int CallSheetNoteList::deleteNote(const QString& callSheetNoteUUID) {
         *m_production, kestrin::RecordList<kestrin::CallSheetNote>{list[static_cast<size_t>(row)]},
         true);
     list.erase(list.begin() + row);
+    // A Note no other call-sheet note showed went with it and left the cache.
+    auto& texts = m_texts.list();
+    texts.erase(
+        std::remove_if(texts.begin(), texts.end(),
+                       [](const kestrin::NotePtr& text) { return text->deletedFlagValue() != 0; }),
+        texts.end());
     return row;
 }
 

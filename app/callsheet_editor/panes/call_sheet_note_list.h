@@ -29,7 +29,7 @@ public:
     const QString& stripBoardDayUUID() const { return m_stripBoardDayUUID; }
 
     // Gives the notes back and lists the day's live notes of the kind, whatever their include
-    // flag, in ascending SortOrder.
+    // flag, in ascending SortOrder, holding the Notes that carry their texts (one query each).
     void refresh(const QString& stripBoardDayUUID);
     // Gives the notes back and empties the list.
     void cleanHouse();
@@ -39,7 +39,8 @@ public:
     kestrin::CallSheetNotePtr noteAt(int row) const;
     // The row of the note with that key, -1 for none.
     int rowOf(const QString& callSheetNoteUUID) const;
-    // The Note that carries a listed note's text and style, or null.
+    // The Note that carries a listed note's text and style, or null. Held Notes are read from
+    // the cache; another (one an editor has just stored) is read and held from then on.
     kestrin::NotePtr textNoteAt(int row) const;
 
     // "<kind>:<callSheetNoteUUID>".
@@ -70,6 +71,8 @@ private:
     QString m_dragKind;
     QString m_stripBoardDayUUID;
     kestrin::RetainedRecords<kestrin::CallSheetNote> m_notes;
+    // The Notes of the listed notes, held so that painting a row reads no file.
+    mutable kestrin::RetainedRecords<kestrin::Note> m_texts;
 };
 
 }  // namespace tarvo

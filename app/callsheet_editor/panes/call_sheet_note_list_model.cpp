@@ -21,6 +21,7 @@ void CallSheetNoteListModel::setMayManage(bool mayManage, bool includeBoxEnabled
 
 void CallSheetNoteListModel::reload() {
     beginResetModel();
+    m_styles.clear();
     endResetModel();
 }
 
@@ -37,6 +38,7 @@ void CallSheetNoteListModel::noteRemoved(int row) {
 
 void CallSheetNoteListModel::noteChanged(int row) {
     if (row >= 0 && row < rowCount()) {
+        m_styles.remove(m_list->noteAt(row)->callSheetNoteUUID());
         Q_EMIT dataChanged(index(row), index(row));
         // The row's height follows its text.
         Q_EMIT layoutChanged();
@@ -59,21 +61,12 @@ QVariant CallSheetNoteListModel::data(const QModelIndex& index, int role) const 
             return m_mayManage;
         case CallSheetNoteRowDelegate::IncludeEnabledRole:
             return m_includeBoxEnabled;
-        case CallSheetNoteRowDelegate::TitleRole: {
-            if (!m_showsOnSiteItems) {
-                return QString();
-            }
-            const auto item = note->entityUUID().isEmpty()
-                                  ? nullptr
-                                  : kestrin::getRecordForUUID<kestrin::OnSiteItem>(
-                                        m_list->production(), note->entityUUID());
-            return item ? item->title() : QString();
-        }
+        case CallSheetNoteRowDelegate::TitleRole:
+            return m_showsOnSiteItems ? lookAt(index.row()).title : QString();
         default:
             break;
     }
-    const auto text = m_list->textNoteAt(index.row());
-    const CallSheetNoteRowStyle style = callSheetNoteRowStyle(text.get(), m_labelFont);
+    const CallSheetNoteRowStyle& style = lookAt(index.row()).style;
     switch (role) {
         case Qt::DisplayRole:
             return style.text;
@@ -88,6 +81,22 @@ QVariant CallSheetNoteListModel::data(const QModelIndex& index, int role) const 
         default:
             return {};
     }
+}
+
+const CallSheetNoteListModel::RowLook& CallSheetNoteListModel::lookAt(int row) const {
+    const auto note = m_list->noteAt(row);
+    auto found = m_styles.find(note->callSheetNoteUUID());
+    if (found == m_styles.end()) {
+        RowLook look;
+        look.style = callSheetNoteRowStyle(m_list->textNoteAt(row).get(), m_labelFont);
+        if (m_showsOnSiteItems && !note->entityUUID().isEmpty()) {
+            const auto item = kestrin::getRecordForUUID<kestrin::OnSiteItem>(m_list->production(),
+                                                                             note->entityUUID());
+            look.title = item ? item->title() : QString();
+        }
+        found = m_styles.insert(note->callSheetNoteUUID(), look);
+    }
+    return found.value();
 }
 
 bool CallSheetNoteListModel::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -7,8 +7,11 @@
 #include "app/callsheet_editor/panes/call_sheet_note_list.h"
 #include "app/callsheet_editor/panes/pane_drag_payload.h"
 
+#include "app/callsheet_panels/call_sheet_note_row.h"
+
 #include <QAbstractListModel>
 #include <QFont>
+#include <QHash>
 
 namespace tarvo {
 
@@ -25,7 +28,10 @@ public:
     // Shows each note's on-site item title before its text.
     void setShowsOnSiteItems(bool shows) { m_showsOnSiteItems = shows; }
     // The font of a note without its own (the row label's).
-    void setLabelFont(const QFont& font) { m_labelFont = font; }
+    void setLabelFont(const QFont& font) {
+        m_labelFont = font;
+        m_styles.clear();
+    }
 
     // The list was read again.
     void reload();
@@ -55,6 +61,14 @@ private:
     bool m_includeBoxEnabled = false;
     bool m_showsOnSiteItems = false;
     QFont m_labelFont;
+    // Each note's look and on-site item title, worked out once per note until it changes or the
+    // list is read again, so painting reads no file and parses no colour.
+    struct RowLook {
+        CallSheetNoteRowStyle style;
+        QString title;
+    };
+    const RowLook& lookAt(int row) const;
+    mutable QHash<QString, RowLook> m_styles;
     mutable PaneDragPayload m_drag;  // made when a drag starts
 };
 

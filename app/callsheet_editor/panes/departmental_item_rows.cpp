@@ -6,6 +6,7 @@
 #include "kestrin/daily_schedule/scheduled_department_item_repository.h"
 #include "kestrin/daily_schedule/scheduled_department_repository.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace tarvo {
@@ -26,6 +27,7 @@ DepartmentalItemRows::DepartmentalItemRows(kestrin::Production& production)
 void DepartmentalItemRows::setStripBoardDay(const QString& stripBoardDayUUID) {
     cleanHouse();
     m_departments.release();
+    m_stripBoardDayUUID = stripBoardDayUUID;
     kestrin::retainScheduledDepartmentsForStripBoardDayUUID(*m_production, m_departments.list(),
                                                             stripBoardDayUUID);
     kestrin::sortScheduledDepartmentsByDepartmentCallSheetOrder(*m_production,
@@ -35,15 +37,19 @@ void DepartmentalItemRows::setStripBoardDay(const QString& stripBoardDayUUID) {
 
 void DepartmentalItemRows::refresh() {
     cleanHouse();
+    // The day's items in one query, then put under their departments in the list's order.
+    kestrin::retainScheduledDepartmentItemsForStripBoardDayUUID(*m_production, m_items.list(),
+                                                                m_stripBoardDayUUID);
+    QHash<QString, kestrin::RecordList<kestrin::ScheduledDepartmentItem>> byDepartment;
+    for (const auto& item : m_items) {
+        byDepartment[item->scheduledDepartmentUUID()].push_back(item);
+    }
     for (const auto& department : m_departments) {
         m_rows.push_back({department, nullptr});
-        kestrin::RecordList<kestrin::ScheduledDepartmentItem> items;
-        kestrin::retainScheduledDepartmentItemsForScheduledDepartmentUUID(
-            *m_production, items, department->scheduledDepartmentUUID());
+        auto items = byDepartment.value(department->scheduledDepartmentUUID());
         kestrin::sortRowsBySortOrder(items);
         for (const auto& item : items) {
             m_rows.push_back({department, item});
-            m_items.list().push_back(item);
         }
     }
 }

@@ -67,6 +67,7 @@ private:
     QString rowKey(int row) const;
 
     kestrin::Production* m_production;
+    QString m_stripBoardDayUUID;
     kestrin::RetainedRecords<kestrin::ScheduledDepartment> m_departments;
     kestrin::RetainedRecords<kestrin::ScheduledDepartmentItem> m_items;
     std::vector<Row> m_rows;

@@ -19,7 +19,22 @@ void DepartmentalItemsModel::setMayManage(bool mayManage) {
 
 void DepartmentalItemsModel::reload() {
     beginResetModel();
+    m_titles.clear();
     endResetModel();
+}
+
+template <class R>
+QString DepartmentalItemsModel::titleOf(const QString& key) const {
+    if (key.isEmpty()) {
+        return {};
+    }
+    // Keys are UUIDs, unique across tables.
+    auto found = m_titles.constFind(key);
+    if (found == m_titles.constEnd()) {
+        const auto record = kestrin::getRecordForUUID<R>(m_rows->production(), key);
+        found = m_titles.insert(key, record ? record->title() : QString());
+    }
+    return found.value();
 }
 
 void DepartmentalItemsModel::itemRemoved(int row) {
@@ -29,6 +44,7 @@ void DepartmentalItemsModel::itemRemoved(int row) {
 
 void DepartmentalItemsModel::itemChanged(int row) {
     if (row >= 0 && row < rowCount()) {
+        m_titles.clear();
         Q_EMIT dataChanged(index(row), index(row));
         Q_EMIT layoutChanged();
     }
@@ -42,7 +58,6 @@ QVariant DepartmentalItemsModel::data(const QModelIndex& index, int role) const 
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    kestrin::Production& production = m_rows->production();
     if (role == IsDepartmentRole) {
         return m_rows->isDepartment(index.row());
     }
@@ -53,30 +68,18 @@ QVariant DepartmentalItemsModel::data(const QModelIndex& index, int role) const 
         if (role != Qt::DisplayRole) {
             return {};
         }
-        const auto department = kestrin::getRecordForUUID<kestrin::Department>(
-            production, m_rows->departmentAt(index.row())->departmentUUID());
-        return department ? department->title() : QString();
+        return titleOf<kestrin::Department>(m_rows->departmentAt(index.row())->departmentUUID());
     }
     const auto item = m_rows->itemAt(index.row());
     switch (role) {
-        case Qt::DisplayRole: {
-            const auto equipment = item->specialEquipmentUUID().isEmpty()
-                                       ? nullptr
-                                       : kestrin::getRecordForUUID<kestrin::SpecialEquipment>(
-                                             production, item->specialEquipmentUUID());
-            return equipment ? equipment->title() : QString();
-        }
+        case Qt::DisplayRole:
+            return titleOf<kestrin::SpecialEquipment>(item->specialEquipmentUUID());
         case NoteRole:
             return item->lineItem();
         case QuantityRole:
             return QString::number(item->quantity());
-        case PlaceRole: {
-            const auto place = item->reportPickupUUID().isEmpty()
-                                   ? nullptr
-                                   : kestrin::getRecordForUUID<kestrin::ReportPickup>(
-                                         production, item->reportPickupUUID());
-            return place ? place->title() : QString();
-        }
+        case PlaceRole:
+            return titleOf<kestrin::ReportPickup>(item->reportPickupUUID());
         case TimeRole:
             return CallSheetTimeField::shownTime(item->callTime());
         default:

@@ -8,6 +8,7 @@
 #include "app/callsheet_editor/panes/pane_drag_payload.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 
 namespace tarvo {
 
@@ -49,6 +50,11 @@ private:
     DepartmentalItemRows* m_rows;
     bool m_mayManage = false;
     mutable PaneDragPayload m_drag;  // made when a drag starts
+    // Titles of departments, equipment and places by key, read once per reload or change, so
+    // painting a row reads no file.
+    template <class R>
+    QString titleOf(const QString& key) const;
+    mutable QHash<QString, QString> m_titles;
 };
 
 }  // namespace tarvo
