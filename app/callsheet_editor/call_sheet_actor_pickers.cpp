@@ -103,7 +103,9 @@ void CallSheetActorPickers::editBumpAmount(const kestrin::EntityBumpPtr& entityB
     auto* sheet = new BumpAmountViewController;
     sheet->setBumpType(bumpType);
     sheet->lblBumpTitle()->setText(bump ? bump->title() : QString());
-    sheet->lblType()->setText(CallSheetExtraBumpCellView::typeName(bumpType));
+    // The sheet names a fixed amount "Amount", where the bump rows say "Fixed Amount".
+    sheet->lblType()->setText(bumpType == 3 ? tr("Amount")
+                                            : CallSheetExtraBumpCellView::typeName(bumpType));
     sheet->tfAmount()->setText(
         CallSheetExtraBumpCellView::amountText(bumpType, entityBump->amount()));
     sheet->setDelegate(this);

@@ -2,13 +2,11 @@
 // problem the core finds and shows it beside the control concerned.
 
 #include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
-#include "app/callsheet_editor/call_sheet_actor_pickers.h"
 
-#include "app/callsheet_editor/call_sheet_pane.h"
+#include "app/callsheet_editor/call_sheet_actor_pickers.h"
 #include "app/callsheet_editor/call_sheet_segue_registry.h"
 #include "app/callsheet_editor/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/string_utilities.h"
@@ -23,8 +21,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Q_DECLARE_METATYPE(kestrin::ScheduledActorPtr)
-
 namespace tarvo {
 
 using Time = CallSheetActorTimes::Time;
@@ -32,10 +28,7 @@ using Time = CallSheetActorTimes::Time;
 CallSheetCastActorViewController::CallSheetCastActorViewController(
     kestrin::Production& production, const kestrin::ScheduledActorPtr& scheduledActor,
     QWidget* parent)
-    : QWidget(parent),
-      m_production(production),
-      m_times(std::make_unique<CallSheetActorTimes>(production, scheduledActor)),
-      m_pickers(new CallSheetActorPickers(*m_times, this)) {
+    : CallSheetActorEditor(production, scheduledActor, parent) {
     setObjectName(QStringLiteral("CallSheetCastActorViewController"));
     auto* layout = new QVBoxLayout(this);
     m_lblHeading = new QLabel(this);
@@ -96,26 +89,21 @@ CallSheetCastActorViewController::CallSheetCastActorViewController(
     m_tfNotes = text(tr("Notes"), 17, 0);
     m_tfProductionNotes = text(tr("Production Notes"), 17, 3);
     m_tfContractSignedDate = text(tr("Contract Signed"), 18, 0);
-    m_tfContractSignedDate->setReadOnly(true);
     m_cmdPickDate = new QPushButton(tr("Pick"), this);
     grid->addWidget(m_cmdPickDate, 18, 2);
-    connect(m_cmdPickDate, &QPushButton::clicked, this,
-            [this] { m_pickers->selectDate(m_tfContractSignedDate); });
-    connect(m_pickers, &CallSheetActorPickers::dateSelected, this,
-            [this](const QString& stored) { m_contractSignedDate = stored; });
-    connect(m_pickers, &CallSheetActorPickers::bumpsChanged, this,
-            &CallSheetCastActorViewController::reloadBumps);
+    setUpContractDate(m_tfContractSignedDate, m_cmdPickDate);
     connect(m_tfPayRate, &QLineEdit::editingFinished, this, [this] {
         m_tfPayRate->setText(kestrin::currencyStringFromFloat(
             kestrin::floatValueFromCurrencyString(m_tfPayRate->text())));
     });
+    connect(m_tfPayHours, &QLineEdit::editingFinished, this, [this] {
+        m_tfPayHours->setText(
+            QString::asprintf("%.02f", m_tfPayHours->text().trimmed().toDouble()));
+    });
 
-    m_tvBumps = new QListWidget(this);
     m_tvBumps->setMaximumHeight(120);
     layout->addWidget(m_tvBumps);
     auto* bumpButtons = new QHBoxLayout;
-    m_cmdAddBump = new QPushButton(tr("Add Bump"), this);
-    m_cmdDeleteBump = new QPushButton(tr("Delete Bump"), this);
     bumpButtons->addWidget(m_cmdAddBump);
     bumpButtons->addWidget(m_cmdDeleteBump);
     bumpButtons->addStretch();
@@ -126,46 +114,24 @@ CallSheetCastActorViewController::CallSheetCastActorViewController(
     layout->addLayout(bumpButtons);
     connect(cancelButton, &QPushButton::clicked, this, &CallSheetCastActorViewController::cancel);
     connect(saveButton, &QPushButton::clicked, this, &CallSheetCastActorViewController::save);
-    connect(m_cmdDeleteBump, &QPushButton::clicked, this,
-            &CallSheetCastActorViewController::deleteBump);
-    connect(m_cmdAddBump, &QPushButton::clicked, this,
-            [this] { m_pickers->selectBumps(m_cmdAddBump); });
     connect(m_tvBumps, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (auto* cell = qobject_cast<CallSheetExtraBumpCellView*>(m_tvBumps->itemWidget(item))) {
             callSheetExtraBumpCellWantsToEditBump(cell);
         }
     });
-    connect(m_tvBumps, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_cmdDeleteBump->setVisible(m_times->canChangeBumps() && row >= 0);
-    });
     fill();
-}
-
-CallSheetCastActorViewController::~CallSheetCastActorViewController() {
-    m_pickers->close();
-    closePopover();
 }
 
 QLineEdit* CallSheetCastActorViewController::addTime(QGridLayout* grid, int row,
                                                      const QString& caption, int column) {
     grid->addWidget(new QLabel(caption, this), row, column);
     auto* field = new QLineEdit(this);
-    field->setProperty("tag", 1);
+    watchTimeField(field);
     grid->addWidget(field, row, column + 1);
     auto* picker = new QPushButton(tr("Select"), this);
     grid->addWidget(picker, row, column + 2);
     m_timeButtons.insert(field, picker);
     connect(picker, &QPushButton::clicked, this, [this, field] { selectTime(field); });
-    connect(field, &QLineEdit::editingFinished, this, [this, field] {
-        if (m_popover || field->isReadOnly()) {
-            return;
-        }
-        Popover* shown = nullptr;
-        CallSheetTimeField::endEditing(field, this, &shown);
-        if (shown) {
-            m_popover = shown;
-        }
-    });
     return field;
 }
 
@@ -198,9 +164,6 @@ void CallSheetCastActorViewController::fill() {
     m_cmbDinnerPenalties->setCurrentIndex(form.dinnerPenalties);
     m_tfNotes->setText(form.notes);
     m_tfProductionNotes->setText(form.productionNotes);
-    m_contractSignedDate = form.contractSignedDate;
-    m_pickers->setSelectedDate(m_contractSignedDate);
-    m_tfContractSignedDate->setText(CallSheetActorPickers::shownDate(m_contractSignedDate));
     if (m_times->castAsExtra()) {
         m_cmbActorPU->setEnabled(false);
         m_cmbStandInPU->hide();
@@ -216,10 +179,7 @@ void CallSheetCastActorViewController::fill() {
         m_cmbStandInPU->setEnabled(false);
         m_tfStandInTime->setEnabled(false);
     }
-    const bool mayChange = m_times->canChangeBumps();
-    m_cmdAddBump->setVisible(mayChange);
-    m_cmdDeleteBump->hide();
-    if (!mayChange) {
+    if (!m_times->canChangeBumps()) {
         m_cmdPickDate->hide();
         for (QPushButton* picker : std::as_const(m_timeButtons)) {
             picker->hide();
@@ -232,10 +192,6 @@ void CallSheetCastActorViewController::fill() {
         }
     }
     reloadBumps();
-}
-
-void CallSheetCastActorViewController::reloadBumps() {
-    CallSheetActorPickers::fillBumpList(m_tvBumps, *m_times, this);
 }
 
 CallSheetActorTimes::Form CallSheetCastActorViewController::form() const {
@@ -255,26 +211,8 @@ CallSheetActorTimes::Form CallSheetCastActorViewController::form() const {
     form.dinnerPenalties = m_cmbDinnerPenalties->currentIndex();
     form.notes = m_tfNotes->text();
     form.productionNotes = m_tfProductionNotes->text();
-    form.contractSignedDate = m_contractSignedDate;
+    form.contractSignedDate = contractSignedDate();
     return form;
-}
-
-void CallSheetCastActorViewController::closePopover() {
-    if (m_popover) {
-        m_popover->close();
-    }
-    m_popover.clear();
-}
-
-void CallSheetCastActorViewController::showAlert(const QString& name, const QString& title,
-                                                 const QString& message, QWidget* anchor,
-                                                 bool question, const QString& object) {
-    closePopover();
-    auto* alert = new AlertViewController(name, title, message, question ? tr("No") : tr("Ok"),
-                                          question ? tr("Yes") : QString(), QString(), 1, 1);
-    alert->setDelegate(this);
-    alert->setObject(object);
-    m_popover = alert->showInPopover(anchor);
 }
 
 void CallSheetCastActorViewController::save() {
@@ -283,6 +221,8 @@ void CallSheetCastActorViewController::save() {
         case CallSheetActorTimes::Problem::None:
             if (m_delegate) {
                 m_delegate->callSheetCastActorViewWantsToSave(this);
+            } else {
+                SheetHost::dismissSheet(this);
             }
             return;
         case CallSheetActorTimes::Problem::InvalidTime: {
@@ -290,20 +230,19 @@ void CallSheetCastActorViewController::save() {
                                : result.field == -2 ? m_tfStandInTime
                                                     : m_timeFields[size_t(result.field)];
             closePopover();
-            m_popover = CallSheetTimeField::showInvalidTimeMessage(field, this);
+            keepPopover(CallSheetTimeField::showInvalidTimeMessage(field, this));
             return;
         }
         case CallSheetActorTimes::Problem::SelectActorPU:
-            showAlert(QStringLiteral("selectActorPU"), tr("Save Actor Times"),
-                      tr("Please select the RPT/PU Type."), m_cmbActorPU);
+            showSaveAlert(QStringLiteral("selectActorPU"), tr("Please select the RPT/PU Type."),
+                          m_cmbActorPU);
             return;
         case CallSheetActorTimes::Problem::SelectStandInPU:
-            showAlert(QStringLiteral("selectStandInPU"), tr("Save Actor Times"),
-                      tr("Please select the Stand Ins RPT/PU Type."), m_cmbStandInPU);
+            showSaveAlert(QStringLiteral("selectStandInPU"),
+                          tr("Please select the Stand Ins RPT/PU Type."), m_cmbStandInPU);
             return;
         case CallSheetActorTimes::Problem::WriteFailed:
-            showAlert(AlertViewController::kMessageOnly, tr("Save Actor Times"),
-                      tr("The actor's times could not be saved. Nothing was changed."), this);
+            showSaveFailed();
             return;
     }
 }
@@ -311,34 +250,15 @@ void CallSheetCastActorViewController::save() {
 void CallSheetCastActorViewController::cancel() {
     if (m_delegate) {
         m_delegate->callSheetCastActorViewWantsToCancel(this);
+    } else {
+        SheetHost::dismissSheet(this);
     }
-}
-
-void CallSheetCastActorViewController::deleteBump() {
-    const int row = m_tvBumps->currentRow();
-    if (row < 0 || row >= int(m_times->bumps().size()) || !m_times->canChangeBumps()) {
-        return;
-    }
-    showAlert(QStringLiteral("deleteBump"), tr("Delete Bump"),
-              tr("Are you sure you want to delete this bump?"), m_tvBumps, true,
-              m_times->bumps()[size_t(row)]->entityBumpUUID());
 }
 
 void CallSheetCastActorViewController::selectBumpsWantsToSelectBumps(
     const std::vector<kestrin::BumpPtr>& chosen) {
     m_times->addBumps(chosen);
     reloadBumps();
-}
-
-void CallSheetCastActorViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                         qint64 button) {
-    const QString name = alert->alertName();
-    const QString object = alert->object().toString();
-    alert->dismiss();
-    m_popover.clear();
-    if (name == QLatin1String("deleteBump") && button == 2 && m_times->removeBump(object)) {
-        reloadBumps();
-    }
 }
 
 void CallSheetCastActorViewController::selectTimeViewWantsToCancel(
@@ -354,12 +274,6 @@ void CallSheetCastActorViewController::selectTimeViewSelectedTimeForTextField(
     closePopover();
 }
 
-void CallSheetCastActorViewController::callSheetExtraBumpCellWantsToEditBump(
-    CallSheetExtraBumpCellView* cell) {
-    closePopover();
-    m_pickers->editBumpAmount(cell->entityBump(), cell);
-}
-
 void CallSheetCastActorViewController::selectTime(QLineEdit* field) {
     closePopover();
     const QLineEdit* previous = nullptr;
@@ -372,33 +286,7 @@ void CallSheetCastActorViewController::selectTime(QLineEdit* field) {
     m_pickers->selectTime(field, previous);
 }
 
-namespace {
-
-// The window's "editCastActor": the editor as a sheet of the window for the pane's actor.
-bool openCastActorEditor(CallSheetPaneHost& window, CallSheetPane* pane, const QVariant& sender) {
-    Q_UNUSED(pane);
-    const auto scheduledActor = sender.value<kestrin::ScheduledActorPtr>();
-    kestrin::Production* production = window.production();
-    if (!scheduledActor || !production) {
-        return false;
-    }
-    auto* editor = new CallSheetCastActorViewController(*production, scheduledActor);
-    struct Closer : CallSheetCastActorViewDelegate {
-        void callSheetCastActorViewWantsToCancel(CallSheetCastActorViewController* e) override {
-            SheetHost::dismissSheet(e);
-        }
-        void callSheetCastActorViewWantsToSave(CallSheetCastActorViewController* e) override {
-            SheetHost::dismissSheet(e);
-        }
-    };
-    static Closer closer;
-    editor->setDelegate(&closer);
-    SheetHost::presentAsSheet(editor, window.callSheetWidget());
-    return true;
-}
-
-}  // namespace
-
 }  // namespace tarvo
 
-TARVO_CALL_SHEET_SEGUE("editCastActor", tarvo::openCastActorEditor)
+TARVO_CALL_SHEET_SEGUE("editCastActor",
+                       tarvo::openActorEditorSheet<tarvo::CallSheetCastActorViewController>)

@@ -4,28 +4,19 @@
 
 #pragma once
 
-#include "app/callsheet_editor/call_sheet_actor_times.h"
-#include "app/callsheet_editor/call_sheet_extra_bump_cell_view.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
-#include "app/shell/dialogs/popover.h"
+#include "app/callsheet_editor/call_sheet_actor_editor.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 
 #include <QHash>
-#include <QPointer>
-#include <QWidget>
 #include <array>
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace tarvo {
-
-class CallSheetActorPickers;
 
 class CallSheetCastActorViewController;
 
@@ -36,35 +27,30 @@ public:
     virtual void callSheetCastActorViewWantsToSave(CallSheetCastActorViewController* editor) = 0;
 };
 
-class CallSheetCastActorViewController : public QWidget,
-                                         public SelectTimeViewDelegate,
-                                         public AlertViewControllerDelegate,
-                                         public CallSheetExtraBumpCellDelegate {
+class CallSheetCastActorViewController : public CallSheetActorEditor,
+                                         public SelectTimeViewDelegate {
     Q_OBJECT
 
 public:
+    using Delegate = CallSheetCastActorViewDelegate;
+
     CallSheetCastActorViewController(kestrin::Production& production,
                                      const kestrin::ScheduledActorPtr& scheduledActor,
                                      QWidget* parent = nullptr);
-    ~CallSheetCastActorViewController() override;
 
+    // Without a delegate, either answer closes the sheet that holds the editor.
     void setDelegate(CallSheetCastActorViewDelegate* delegate) { m_delegate = delegate; }
-    CallSheetActorTimes& times() { return *m_times; }
     // The controls as a form.
     CallSheetActorTimes::Form form() const;
 
     void save();
     void cancel();
-    // Asks whether to remove the selected bump; the answer acts on that bump.
-    void deleteBump();
     // The bumps chosen in the bump picker: stored at once and listed.
     void selectBumpsWantsToSelectBumps(const std::vector<kestrin::BumpPtr>& chosen);
 
     void selectTimeViewWantsToCancel(SelectTimeViewController* picker) override;
     void selectTimeViewSelectedTimeForTextField(SelectTimeViewController* picker,
                                                 QLineEdit* textField) override;
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
-    void callSheetExtraBumpCellWantsToEditBump(CallSheetExtraBumpCellView* cell) override;
     // Opens the time picker of a time field, at the time before it in the day when it is empty.
     void selectTime(QLineEdit* field);
 
@@ -72,27 +58,17 @@ public:
         return m_timeFields[size_t(time)];
     }
     QLineEdit* tfPUTime() const { return m_tfPUTime; }
+    QLineEdit* tfPayHours() const { return m_tfPayHours; }
     QComboBox* cmbActorPU() const { return m_cmbActorPU; }
-    QListWidget* tvBumps() const { return m_tvBumps; }
-    QPushButton* cmdAddBump() const { return m_cmdAddBump; }
     QPushButton* cmdPickDate() const { return m_cmdPickDate; }
     QLineEdit* tfContractSignedDate() const { return m_tfContractSignedDate; }
     QPushButton* timeButton(QLineEdit* field) const { return m_timeButtons.value(field); }
-    CallSheetActorPickers* pickers() const { return m_pickers; }
-    Popover* popover() const { return m_popover; }
 
 private:
     QLineEdit* addTime(class QGridLayout* grid, int row, const QString& caption, int column = 0);
     QComboBox* addPickups(class QGridLayout* grid, int row, const QString& caption);
     void fill();
-    void reloadBumps();
-    void showAlert(const QString& name, const QString& title, const QString& message,
-                   QWidget* anchor, bool question = false, const QString& object = QString());
-    void closePopover();
 
-    kestrin::Production& m_production;
-    std::unique_ptr<CallSheetActorTimes> m_times;
-    CallSheetActorPickers* m_pickers = nullptr;
     QHash<QLineEdit*, QPushButton*> m_timeButtons;
     QLineEdit* m_tfContractSignedDate = nullptr;
     QPushButton* m_cmdPickDate = nullptr;
@@ -111,11 +87,6 @@ private:
     QComboBox* m_cmbDinnerPenalties = nullptr;
     QLineEdit* m_tfNotes = nullptr;
     QLineEdit* m_tfProductionNotes = nullptr;
-    QListWidget* m_tvBumps = nullptr;
-    QPushButton* m_cmdAddBump = nullptr;
-    QPushButton* m_cmdDeleteBump = nullptr;
-    QPointer<Popover> m_popover;
-    QString m_contractSignedDate;
 };
 
 }  // namespace tarvo

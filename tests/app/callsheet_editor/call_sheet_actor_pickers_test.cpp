@@ -1,8 +1,10 @@
 // The pickers of the actor times editors: where an empty time's picker starts, the bump picker
 // adding bumps, the amount sheet reading a fixed amount as currency, the contract date carried
-// to Save, and the extra editor's add and delete bump buttons.
+// to Save, and the extra editor's add and delete bump buttons, under a 12-hour and a 24-hour
+// locale.
 
 #include "app/callsheet_editor/call_sheet_actor_pickers.h"
+#include "actor_editor_locales.h"
 #include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
 #include "app/callsheet_editor/call_sheet_extra_actor_view_controller.h"
 #include "app/callsheet_editor/call_sheet_extra_bump_cell_view.h"
@@ -12,10 +14,10 @@
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/repository.h"
-#include "support/locale_guard.h"
 
 #include <gtest/gtest.h>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -58,7 +60,7 @@ TEST(CallSheetActorPickersTest, AnEmptyTimesPickerStartsFromTheTimeBeforeItInThe
     EXPECT_EQ(CallSheetActorPickers::pickerStartText(&empty, nullptr), QString());
 }
 
-class CallSheetActorEditorPickersTest : public ::testing::Test {
+class CallSheetActorEditorPickersTest : public test::ActorEditorLocaleTest {
 protected:
     void SetUp() override {
         day = fixture.addDay(1, 1);
@@ -74,19 +76,18 @@ protected:
                                                                        QStringLiteral("sa"));
     }
 
-    test::LocaleGuard locale{"en_US"};
     test::CallSheetEditorFixture fixture;
     kestrin::StripBoardDayPtr day;
     kestrin::ScheduledActorPtr scheduled;
 };
 
-TEST_F(CallSheetActorEditorPickersTest, CastEditorPicksTimesBumpsAmountsAndTheContractDate) {
+TEST_P(CallSheetActorEditorPickersTest, CastEditorPicksTimesBumpsAmountsAndTheContractDate) {
     QWidget window;
     auto* editor = new CallSheetCastActorViewController(fixture.production(), scheduled, &window);
     window.resize(900, 800);
     window.show();
 
-    editor->timeField(Time::ArriveOnLocation)->setText(QStringLiteral("7:30 AM"));
+    editor->timeField(Time::ArriveOnLocation)->setText(QString::fromUtf8(GetParam().arrival));
     editor->timeButton(editor->timeField(Time::OnSet))->click();
     auto* timePicker = contentOf<SelectTimeViewController>(editor->pickers());
     ASSERT_NE(timePicker, nullptr);
@@ -105,7 +106,8 @@ TEST_F(CallSheetActorEditorPickersTest, CastEditorPicksTimesBumpsAmountsAndTheCo
     carCell->editBump();
     auto* amount = contentOf<BumpAmountViewController>(editor->pickers());
     ASSERT_NE(amount, nullptr);
-    amount->tfAmount()->setText(QStringLiteral("$50.00"));
+    EXPECT_EQ(amount->lblType()->text(), QStringLiteral("Amount"));
+    amount->tfAmount()->setText(QString::fromUtf8(GetParam().fifty));
     amount->save();
     EXPECT_FLOAT_EQ(editor->times().bumps()[1]->amount(), 50.0f);
 
@@ -114,7 +116,7 @@ TEST_F(CallSheetActorEditorPickersTest, CastEditorPicksTimesBumpsAmountsAndTheCo
     ASSERT_NE(datePicker, nullptr);
     editor->pickers()->selectDateViewWantsToSelectDate(datePicker,
                                                        QDateTime(QDate(2025, 3, 5), QTime(0, 0)));
-    EXPECT_EQ(editor->tfContractSignedDate()->text(), QStringLiteral("3/5/25"));
+    EXPECT_EQ(editor->tfContractSignedDate()->text(), QString::fromUtf8(GetParam().contractDate));
     editor->save();
     EXPECT_EQ(editor->times().actor()->contractSignedDate(), QStringLiteral("03/05/2025"));
     EXPECT_EQ(fixture.file().queryText("SELECT ContractSignedDate FROM tblActor"),
@@ -124,7 +126,7 @@ TEST_F(CallSheetActorEditorPickersTest, CastEditorPicksTimesBumpsAmountsAndTheCo
               2);
 }
 
-TEST_F(CallSheetActorEditorPickersTest, ExtraEditorAddsBumpsAndDeletesTheOneItAskedAbout) {
+TEST_P(CallSheetActorEditorPickersTest, ExtraEditorAddsBumpsAndDeletesTheOneItAskedAbout) {
     QWidget window;
     auto* editor = new CallSheetExtraActorViewController(fixture.production(), scheduled, &window);
     window.resize(600, 500);
@@ -132,7 +134,7 @@ TEST_F(CallSheetActorEditorPickersTest, ExtraEditorAddsBumpsAndDeletesTheOneItAs
     EXPECT_TRUE(editor->cmdAddBump()->isVisible());
     EXPECT_FALSE(editor->cmdDeleteBump()->isVisible());
 
-    editor->tfTimeIn()->setText(QStringLiteral("6:15 AM"));
+    editor->tfTimeIn()->setText(QString::fromUtf8(GetParam().extraIn));
     editor->cmdTimeIn()->click();
     auto* timePicker = contentOf<SelectTimeViewController>(editor->pickers());
     ASSERT_NE(timePicker, nullptr);
@@ -156,6 +158,10 @@ TEST_F(CallSheetActorEditorPickersTest, ExtraEditorAddsBumpsAndDeletesTheOneItAs
     EXPECT_NE(editor->times().bumps()[0]->entityBumpUUID(), asked);
     EXPECT_EQ(editor->tvBumps()->count(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, CallSheetActorEditorPickersTest,
+                         ::testing::ValuesIn(test::kActorEditorLocales),
+                         test::actorEditorLocaleName);
 
 }  // namespace
 }  // namespace tarvo

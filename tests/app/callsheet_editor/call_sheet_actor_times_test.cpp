@@ -1,13 +1,14 @@
 // The actor times editor's Save on a real file: nonsense in a time field or a time without its
 // place stops Save before anything changes; a saved form writes its times and places; bumps are
-// added at once, removed at Save, and a fixed amount reads its currency text.
+// added at once, removed at Save, and a fixed amount reads its currency text. Each runs under a
+// 12-hour and a 24-hour locale.
 
 #include "app/callsheet_editor/call_sheet_actor_times.h"
+#include "actor_editor_locales.h"
 #include "app/callsheet_editor/call_sheet_time_field.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
-#include "support/locale_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,9 @@ public:
     kestrin::ScheduledActorPtr scheduled;
 };
 
-TEST(CallSheetActorTimesTest, NonsenseOrATimeWithoutItsPlaceStopsSaveBeforeAnyChange) {
-    test::LocaleGuard locale("en_US");
+class CallSheetActorTimesTest : public test::ActorEditorLocaleTest {};
+
+TEST_P(CallSheetActorTimesTest, NonsenseOrATimeWithoutItsPlaceStopsSaveBeforeAnyChange) {
     ActorFixture fixture;
     Times editor(fixture.production(), fixture.scheduled);
     Times::Form form = editor.initialForm();
@@ -55,8 +57,8 @@ TEST(CallSheetActorTimesTest, NonsenseOrATimeWithoutItsPlaceStopsSaveBeforeAnyCh
     EXPECT_EQ(bad.field, int(Times::Time::OnSet));
     EXPECT_EQ(fixture.scheduled->onSetTime(), QStringLiteral("09:00:00"));
 
-    form.times[size_t(Times::Time::OnSet)] = QStringLiteral("9:30 AM");
-    form.pickupTime = QStringLiteral("6:00 AM");
+    form.times[size_t(Times::Time::OnSet)] = QString::fromUtf8(GetParam().morning);
+    form.pickupTime = QString::fromUtf8(GetParam().early);
     form.actorPickup = -1;
     EXPECT_EQ(editor.save(form).problem, Times::Problem::SelectActorPU);
     EXPECT_EQ(fixture.scheduled->isStandInFlag(), 0);
@@ -81,7 +83,7 @@ TEST(CallSheetActorTimesTest, NonsenseOrATimeWithoutItsPlaceStopsSaveBeforeAnyCh
     EXPECT_EQ(stored->standInTime(), QStringLiteral("05:00:00"));
 }
 
-TEST(CallSheetActorTimesTest, BumpsAreAddedAtOnceRemovedAtSaveAndReadTheirCurrency) {
+TEST_P(CallSheetActorTimesTest, BumpsAreAddedAtOnceRemovedAtSaveAndReadTheirCurrency) {
     ActorFixture fixture;
     const auto car =
         kestrin::getRecordForUUID<kestrin::Bump>(fixture.production(), QStringLiteral("car"));
@@ -104,7 +106,7 @@ TEST(CallSheetActorTimesTest, BumpsAreAddedAtOnceRemovedAtSaveAndReadTheirCurren
                         "SELECT CAST(Amount AS INTEGER) FROM tblEntityBump WHERE EntityUUID = "
                         "'sa' AND DeletedFlag = 0")),
                     50.0f);
-    EXPECT_FLOAT_EQ(Times::amountFromText(3, kestrin::currencyStringFromFloat(50.0f), 0), 50.0f);
+    EXPECT_FLOAT_EQ(Times::amountFromText(3, QString::fromUtf8(GetParam().fifty), 0), 50.0f);
     EXPECT_FLOAT_EQ(Times::amountFromText(7, QStringLiteral("9"), 4.0f), 4.0f);
 
     fixture.becomeParticipantWithRole(1);
@@ -112,6 +114,10 @@ TEST(CallSheetActorTimesTest, BumpsAreAddedAtOnceRemovedAtSaveAndReadTheirCurren
     EXPECT_FALSE(viewer.canChangeBumps());
     EXPECT_FALSE(viewer.addBumps({car}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, CallSheetActorTimesTest,
+                         ::testing::ValuesIn(test::kActorEditorLocales),
+                         test::actorEditorLocaleName);
 
 }  // namespace
 }  // namespace tarvo

@@ -1,7 +1,8 @@
 // The cast actor editor's widgets: Save with an unreadable time shows the "Time" alert and writes
 // nothing, the bump question removes the bump it was asked about, and the window's segue opens
-// the editor.
+// the editor; each under a 12-hour and a 24-hour locale.
 
+#include "actor_editor_locales.h"
 #include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
 #include "app/callsheet_editor/call_sheet_extra_actor_view_controller.h"
 #include "app/callsheet_editor/call_sheet_segue_registry.h"
@@ -31,7 +32,10 @@ AlertViewController* alertOf(CallSheetCastActorViewController& editor) {
                             : nullptr;
 }
 
-TEST(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestionKeepsItsBump) {
+class CallSheetCastActorEditorTest : public test::ActorEditorLocaleTest {};
+class CallSheetExtraActorEditorTest : public test::ActorEditorLocaleTest {};
+
+TEST_P(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestionKeepsItsBump) {
     test::CallSheetEditorFixture fixture;
     const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
     fixture.file().execute("INSERT INTO tblActor (ActorUUID, FirstName) VALUES ('ann', 'Ann')");
@@ -74,16 +78,21 @@ TEST(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestionKe
 
     const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/callsheet_editor");
     QDir().mkpath(folder);
-    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/cast_actor_editor.png")));
+    EXPECT_TRUE(window.grab().save(
+        folder + QStringLiteral("/cast_actor_editor_%1.png").arg(QLatin1String(GetParam().name))));
 
+    editor->tfPayHours()->setText(QStringLiteral("7.5"));
+    Q_EMIT editor->tfPayHours()->editingFinished();
+    EXPECT_EQ(editor->tfPayHours()->text(), QStringLiteral("7.50"));
     editor->timeField(CallSheetActorTimes::Time::OnSet)->setText(QStringLiteral("10:00"));
     editor->save();
     EXPECT_EQ(recorder.saves, 1);
     EXPECT_EQ(scheduled->onSetTime(), QStringLiteral("10:00:00"));
+    EXPECT_FLOAT_EQ(scheduled->payRatePerHours(), 7.5f);
     EXPECT_TRUE(CallSheetSegueRegistry::contains(QStringLiteral("editCastActor")));
 }
 
-TEST(CallSheetExtraActorEditorTest, TimeInAndOutAreStoredAndNonsenseWritesNothing) {
+TEST_P(CallSheetExtraActorEditorTest, TimeInAndOutAreStoredAndNonsenseWritesNothing) {
     test::CallSheetEditorFixture fixture;
     const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
     fixture.file().execute("INSERT INTO tblActor (ActorUUID, FirstName) VALUES ('bo', 'Bo')");
@@ -111,6 +120,13 @@ TEST(CallSheetExtraActorEditorTest, TimeInAndOutAreStoredAndNonsenseWritesNothin
     EXPECT_EQ(stored->timeOut(), QStringLiteral("19:15:00"));
     EXPECT_TRUE(CallSheetSegueRegistry::contains(QStringLiteral("editExtraActor")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, CallSheetCastActorEditorTest,
+                         ::testing::ValuesIn(test::kActorEditorLocales),
+                         test::actorEditorLocaleName);
+INSTANTIATE_TEST_SUITE_P(Locales, CallSheetExtraActorEditorTest,
+                         ::testing::ValuesIn(test::kActorEditorLocales),
+                         test::actorEditorLocaleName);
 
 }  // namespace
 }  // namespace tarvo

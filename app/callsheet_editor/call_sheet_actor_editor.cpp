@@ -1,0 +1,128 @@
+// The actor editors' shared controls and answers. The bump question keeps the key of the bump it
+// asked about, so the answer acts on that bump whatever is selected by then.
+
+#include "app/callsheet_editor/call_sheet_actor_editor.h"
+
+#include "app/callsheet_editor/call_sheet_actor_pickers.h"
+#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace tarvo {
+
+CallSheetActorEditor::CallSheetActorEditor(kestrin::Production& production,
+                                           const kestrin::ScheduledActorPtr& scheduledActor,
+                                           QWidget* parent)
+    : QWidget(parent),
+      m_times(std::make_unique<CallSheetActorTimes>(production, scheduledActor)),
+      m_pickers(new CallSheetActorPickers(*m_times, this)) {
+    m_tvBumps = new QListWidget(this);
+    m_cmdAddBump = new QPushButton(tr("Add Bump"), this);
+    m_cmdDeleteBump = new QPushButton(tr("Delete Bump"), this);
+    const bool mayChange = m_times->canChangeBumps();
+    m_cmdAddBump->setVisible(mayChange);
+    m_cmdDeleteBump->hide();
+    connect(m_cmdAddBump, &QPushButton::clicked, this,
+            [this] { m_pickers->selectBumps(m_cmdAddBump); });
+    connect(m_cmdDeleteBump, &QPushButton::clicked, this, &CallSheetActorEditor::deleteBump);
+    connect(m_tvBumps, &QListWidget::currentRowChanged, this,
+            [this, mayChange](int row) { m_cmdDeleteBump->setVisible(mayChange && row >= 0); });
+    connect(m_pickers, &CallSheetActorPickers::bumpsChanged, this,
+            &CallSheetActorEditor::reloadBumps);
+}
+
+CallSheetActorEditor::~CallSheetActorEditor() {
+    m_pickers->close();
+    closePopover();
+}
+
+void CallSheetActorEditor::watchTimeField(QLineEdit* field) {
+    field->setProperty("tag", 1);
+    connect(field, &QLineEdit::editingFinished, this, [this, field] {
+        if (m_popover || field->isReadOnly()) {
+            return;
+        }
+        Popover* shown = nullptr;
+        CallSheetTimeField::endEditing(field, this, &shown);
+        if (shown) {
+            m_popover = shown;
+        }
+    });
+}
+
+void CallSheetActorEditor::setUpContractDate(QLineEdit* field, QPushButton* pickButton) {
+    field->setReadOnly(true);
+    m_contractSignedDate = m_times->actor() ? m_times->actor()->contractSignedDate() : QString();
+    m_pickers->setSelectedDate(m_contractSignedDate);
+    field->setText(CallSheetActorPickers::shownDate(m_contractSignedDate));
+    connect(pickButton, &QPushButton::clicked, this,
+            [this, field] { m_pickers->selectDate(field); });
+    connect(m_pickers, &CallSheetActorPickers::dateSelected, this,
+            [this](const QString& stored) { m_contractSignedDate = stored; });
+}
+
+void CallSheetActorEditor::reloadBumps() {
+    CallSheetActorPickers::fillBumpList(m_tvBumps, *m_times, this);
+    m_cmdDeleteBump->hide();
+}
+
+void CallSheetActorEditor::closePopover() {
+    if (m_popover) {
+        m_popover->close();
+    }
+    m_popover.clear();
+}
+
+void CallSheetActorEditor::showSaveAlert(const QString& name, const QString& message,
+                                         QWidget* anchor) {
+    closePopover();
+    auto* alert = new AlertViewController(name, tr("Save Actor Times"), message, tr("Ok"),
+                                          QString(), QString(), 1, 1);
+    alert->setDelegate(this);
+    m_popover = alert->showInPopover(anchor);
+}
+
+void CallSheetActorEditor::showSaveFailed() {
+    showSaveAlert(AlertViewController::kMessageOnly,
+                  tr("The actor's times could not be saved. Nothing was changed."), this);
+}
+
+void CallSheetActorEditor::keepPopover(Popover* popover) {
+    m_popover = popover;
+}
+
+void CallSheetActorEditor::deleteBump() {
+    const int row = m_tvBumps->currentRow();
+    if (row < 0 || row >= int(m_times->bumps().size()) || !m_times->canChangeBumps()) {
+        return;
+    }
+    closePopover();
+    m_pickers->close();
+    auto* alert = new AlertViewController(QStringLiteral("deleteBump"), tr("Delete Bump"),
+                                          tr("Are you sure you want to delete this bump?"),
+                                          tr("No"), tr("Yes"), QString(), 1, 1);
+    alert->setDelegate(this);
+    alert->setObject(m_times->bumps()[size_t(row)]->entityBumpUUID());
+    m_popover = alert->showInPopover(m_tvBumps);
+}
+
+void CallSheetActorEditor::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                             qint64 button) {
+    const QString name = alert->alertName();
+    const QString object = alert->object().toString();
+    alert->dismiss();
+    m_popover.clear();
+    if (name == QLatin1String("deleteBump") && button == 2 && m_times->removeBump(object)) {
+        reloadBumps();
+    }
+}
+
+void CallSheetActorEditor::callSheetExtraBumpCellWantsToEditBump(CallSheetExtraBumpCellView* cell) {
+    closePopover();
+    m_pickers->editBumpAmount(cell->entityBump(), cell);
+}
+
+}  // namespace tarvo
