@@ -2,6 +2,9 @@
 
 #include "app/strip_editor/strip_pick_list_sheet.h"
 
+#include "app/crew_views/strip_select_participant_delegate.h"
+#include "app/crew_views/strip_select_participant_texts.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/cast/cast_notifications.h"
 
 #include <QHBoxLayout>
@@ -9,14 +12,70 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QStringListModel>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvo {
+
+namespace {
+
+// The two lines of a listed record, by its kind.
+StripSelectParticipantTexts rowTexts(kestrin::Production& production,
+                                     const kestrin::Record* record) {
+    if (const auto* member = dynamic_cast<const kestrin::UnitParticipant*>(record)) {
+        return StripSelectParticipantTexts::forUnitParticipant(production, *member);
+    }
+    if (const auto* character = dynamic_cast<const kestrin::Character*>(record)) {
+        return StripSelectParticipantTexts::forCharacter(production, *character);
+    }
+    if (const auto* actor = dynamic_cast<const kestrin::Actor*>(record)) {
+        return StripSelectParticipantTexts::forActor(*actor);
+    }
+    if (const auto* scene = dynamic_cast<const kestrin::Scene*>(record)) {
+        return StripSelectParticipantTexts::forScene(*scene);
+    }
+    if (const auto* department = dynamic_cast<const kestrin::Department*>(record)) {
+        return StripSelectParticipantTexts::forDepartment(*department);
+    }
+    if (const auto* strip = dynamic_cast<const kestrin::Strip*>(record)) {
+        return StripSelectParticipantTexts::forStrip(production, *strip);
+    }
+    return {};
+}
+
+// The departments-to-add rows hold one line and are lower than the others.
+class DepartmentRowDelegate : public StripSelectParticipantDelegate {
+public:
+    static constexpr int kRowHeight = 24;
+
+    using StripSelectParticipantDelegate::StripSelectParticipantDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(StripSelectParticipantDelegate::sizeHint(option, index).width(), kRowHeight);
+    }
+};
+
+}  // namespace
+
+StripPickListSheet* StripPickListSheet::openSheet(QPointer<StripPickListSheet>& open,
+                                                  kestrin::Production& production, int mode,
+                                                  StripPickList::Inputs inputs,
+                                                  StripPickListDelegate* delegate,
+                                                  QWidget* window) {
+    if (open) {
+        SheetHost::dismissSheet(open);
+    }
+    open = new StripPickListSheet(production, mode, std::move(inputs));
+    open->setDelegate(delegate);
+    SheetHost::presentAsSheet(open, window);
+    return open;
+}
 
 StripPickListSheet::StripPickListSheet(kestrin::Production& production, int mode,
                                        StripPickList::Inputs inputs, QWidget* parent)
     : QWidget(parent),
+      m_production(production),
       m_list(std::make_unique<StripPickList>(production, mode, std::move(inputs))) {
     auto* layout = new QVBoxLayout(this);
     m_lblHeading = new QLabel(m_list->heading(), this);
@@ -24,9 +83,12 @@ StripPickListSheet::StripPickListSheet(kestrin::Production& production, int mode
     bold.setBold(true);
     m_lblHeading->setFont(bold);
     layout->addWidget(m_lblHeading);
-    m_model = new QStringListModel(this);
+    m_model = new QStandardItemModel(this);
     m_tvParticipants = new QListView(this);
     m_tvParticipants->setModel(m_model);
+    m_tvParticipants->setItemDelegate(mode == StripPickList::Departments
+                                          ? new DepartmentRowDelegate(m_tvParticipants)
+                                          : new StripSelectParticipantDelegate(m_tvParticipants));
     m_tvParticipants->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tvParticipants->setSelectionMode(m_list->singleChoice()
                                            ? QAbstractItemView::SingleSelection
@@ -54,38 +116,95 @@ StripPickListSheet::StripPickListSheet(kestrin::Production& production, int mode
             m_delegate->stripPickListWantsToAddCharacter(this);
         }
     });
+    auto& center = kestrin::NotificationCenter::defaultCenter();
     if (mode == StripPickList::Characters) {
-        m_token = kestrin::NotificationCenter::defaultCenter().addObserver(
+        m_tokens.push_back(center.addObserver(
             QString::fromLatin1(kestrin::TRCharacterAddedNotification), nullptr,
             [this](const kestrin::Notification&) {
                 m_list->refresh();
                 reload();
             },
-            this);
+            this));
+    }
+    if (mode == StripPickList::Characters || mode == StripPickList::DoodCharacters) {
+        // Listed characters keep their rows; a renamed or renumbered one shows its new line.
+        for (const char* name : {kestrin::TRCharacterChangedNotification,
+                                 kestrin::TRCharacterNumberChangedNotification}) {
+            m_tokens.push_back(center.addObserver(
+                QString::fromLatin1(name), nullptr,
+                [this](const kestrin::Notification&) { characterChanged(); }, this));
+        }
     }
     reload();
 }
 
 StripPickListSheet::~StripPickListSheet() {
-    if (m_token != 0) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(m_token);
+    for (const auto token : m_tokens) {
+        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
     }
 }
 
 void StripPickListSheet::reload() {
-    QStringList rows;
-    for (int row = 0; row < static_cast<int>(m_list->items().size()); ++row) {
-        rows.append(m_list->rowText(row));
+    m_model->clear();
+    for (const auto& record : m_list->items()) {
+        const StripSelectParticipantTexts texts = rowTexts(m_production, record.get());
+        auto* item = new QStandardItem(texts.firstLine);
+        item->setEditable(false);
+        item->setData(texts.secondLine, StripSelectParticipantDelegate::SecondLineRole);
+        item->setData(false, StripSelectParticipantDelegate::PickedRole);
+        m_model->appendRow(item);
     }
-    m_model->setStringList(rows);
     connect(m_tvParticipants->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &StripPickListSheet::selectionChanged, Qt::UniqueConnection);
     selectionChanged();
 }
 
+void StripPickListSheet::characterChanged() {
+    const auto& items = m_list->items();
+    for (int row = 0; row < static_cast<int>(items.size()); ++row) {
+        if (const auto* character =
+                dynamic_cast<const kestrin::Character*>(items[static_cast<size_t>(row)].get())) {
+            m_model->item(row)->setText(
+                StripSelectParticipantTexts::changedCharacterLine(*character));
+        }
+    }
+}
+
 void StripPickListSheet::selectionChanged() {
+    const std::vector<int> rows = chosenRows();
     // Also in the single-choice modes Save waits for a row.
-    m_cmdSave->setEnabled(StripPickList::saveEnabled(chosenRows()));
+    m_cmdSave->setEnabled(StripPickList::saveEnabled(rows));
+    tickChosenRows(rows);
+}
+
+void StripPickListSheet::tickChosenRows(const std::vector<int>& rows) {
+    const int mode = m_list->mode();
+    if (mode == StripPickList::DoodDepartment) {
+        // One tick, on the chosen department; it stays while no row is chosen.
+        if (rows.empty()) {
+            return;
+        }
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            m_model->item(row)->setData(row == rows.front(),
+                                        StripSelectParticipantDelegate::PickedRole);
+        }
+    } else if (mode == StripPickList::DoodCharacters) {
+        // The report reads the characters' selected flags.
+        const auto& items = m_list->items();
+        for (int row = 0; row < static_cast<int>(items.size()); ++row) {
+            const bool chosen = std::find(rows.begin(), rows.end(), row) != rows.end();
+            if (auto* character =
+                    dynamic_cast<kestrin::Character*>(items[static_cast<size_t>(row)].get())) {
+                character->setSelected(chosen);
+            }
+            m_model->item(row)->setData(chosen, StripSelectParticipantDelegate::PickedRole);
+        }
+    }
+}
+
+bool StripPickListSheet::rowTicked(int row) const {
+    const QStandardItem* item = m_model->item(row);
+    return item && item->data(StripSelectParticipantDelegate::PickedRole).toBool();
 }
 
 std::vector<int> StripPickListSheet::chosenRows() const {
@@ -99,7 +218,7 @@ std::vector<int> StripPickListSheet::chosenRows() const {
 void StripPickListSheet::chooseRows(const std::vector<int>& rows) {
     QItemSelection selection;
     for (int row : rows) {
-        selection.select(m_model->index(row), m_model->index(row));
+        selection.select(m_model->index(row, 0), m_model->index(row, 0));
     }
     m_tvParticipants->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }

@@ -1,7 +1,8 @@
-// The strip views' pick-list sheet: a heading, the mode's rows (one or several chosen), Save and
-// Cancel, and in the characters mode a button for a new character. Save is offered while a row
-// is chosen; the scenes-to-remove mode refuses to take every scene off the strip. The sheet
-// writes nothing and never closes itself: its opener answers both buttons.
+// The strip views' pick-list sheet: a heading, the mode's rows of two lines (one or several
+// chosen; a tick on the chosen report department or characters), Save and Cancel, and in the
+// characters mode a button for a new character. Save is offered while a row is chosen; the
+// scenes-to-remove mode refuses to take every scene off the strip. The sheet writes nothing and
+// never closes itself: its opener answers both buttons.
 
 #pragma once
 
@@ -17,7 +18,7 @@
 class QLabel;
 class QListView;
 class QPushButton;
-class QStringListModel;
+class QStandardItemModel;
 
 namespace tarvo {
 
@@ -43,6 +44,13 @@ public:
                        QWidget* parent = nullptr);
     ~StripPickListSheet() override;
 
+    // Closes the sheet `open` holds, then opens a new one of the mode over `window`'s window with
+    // the delegate; `open` holds the new sheet, which is also returned.
+    static StripPickListSheet* openSheet(QPointer<StripPickListSheet>& open,
+                                         kestrin::Production& production, int mode,
+                                         StripPickList::Inputs inputs,
+                                         StripPickListDelegate* delegate, QWidget* window);
+
     void setDelegate(StripPickListDelegate* delegate) { m_delegate = delegate; }
     int mode() const { return m_list->mode(); }
     const StripPickList& list() const { return *m_list; }
@@ -58,20 +66,25 @@ public:
     QPushButton* cmdSave() const { return m_cmdSave; }
     QPushButton* cmdAddCharacter() const { return m_cmdAddCharacter; }
     AlertViewController* message() const { return m_message; }
+    // Whether the row shows its tick.
+    bool rowTicked(int row) const;
 
 private:
     void reload();
     void selectionChanged();
+    void tickChosenRows(const std::vector<int>& rows);
+    void characterChanged();
 
+    kestrin::Production& m_production;
     std::unique_ptr<StripPickList> m_list;
     StripPickListDelegate* m_delegate = nullptr;
-    QStringListModel* m_model = nullptr;
+    QStandardItemModel* m_model = nullptr;
     QLabel* m_lblHeading = nullptr;
     QListView* m_tvParticipants = nullptr;
     QPushButton* m_cmdSave = nullptr;
     QPushButton* m_cmdAddCharacter = nullptr;
     QPointer<AlertViewController> m_message;
-    kestrin::NotificationCenter::ObserverToken m_token = 0;
+    std::vector<kestrin::NotificationCenter::ObserverToken> m_tokens;
 };
 
 }  // namespace tarvo

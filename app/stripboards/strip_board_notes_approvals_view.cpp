@@ -1,19 +1,26 @@
 #include "app/stripboards/strip_board_notes_approvals_view.h"
 
 #include "app/notes_views/entity_notes_editing.h"
+#include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/stripboard/strip_board_approval_row.h"
+#include "app/stripboards/strip_board_approval_cell_view.h"
+#include "app/stripboards/strip_board_approvals_model.h"
 #include "app/stripboards/strip_board_header.h"
+#include "app/stripboards/strip_board_note_row_delegate.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/unit_participant.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -24,14 +31,22 @@ namespace {
 const QString kDeleteNoteAlert = QStringLiteral("deleteNote");
 const QString kDeleteApprovalAlert = QStringLiteral("deleteApproval");
 const QString kApproveAlert = QStringLiteral("approveStripboard");
-constexpr int kKeyRole = Qt::UserRole + 60;
 
 }  // namespace
 
 StripBoardNotesApprovalsView::StripBoardNotesApprovalsView(Production& production, QWidget* owner)
     : QObject(owner), m_production(production), m_owner(owner), m_lists(production) {
     m_notesPage = new QWidget(owner);
-    m_tvNotes = new QListWidget(m_notesPage);
+    m_tvNotes = new QListView(m_notesPage);
+    m_tvNotes->setObjectName(QStringLiteral("tvNotes"));
+    m_notesModel.setProduction(&production);
+    m_notesModel.setRecords(&m_shownNotes);
+    m_tvNotes->setModel(&m_notesModel);
+    m_tvNotes->setItemDelegate(new StripBoardNoteRowDelegate(m_tvNotes));
+    m_tvNotes->setResizeMode(QListView::Adjust);
+    m_tvNotes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_noteRows = new QListWidget(m_notesPage);
+    m_noteRows->hide();
     m_attachments = new QListWidget(m_notesPage);
     m_attachments->hide();
     m_cmdAddNote = new QPushButton(tr("Add Note"), m_notesPage);
@@ -43,20 +58,25 @@ StripBoardNotesApprovalsView::StripBoardNotesApprovalsView(Production& productio
     auto* notesLayout = new QVBoxLayout(m_notesPage);
     notesLayout->addWidget(m_tvNotes);
     notesLayout->addLayout(noteButtons);
-    m_notesEditing = new EntityNotesEditing(production, m_tvNotes, m_attachments, owner);
+    m_notesEditing = new EntityNotesEditing(production, m_noteRows, m_attachments, owner);
     m_notesEditing->setMessageHandler(
         [this](const QString& title, const QString& text) { message(title, text); });
+    m_noteClicks = new RowButtonClicks(m_tvNotes, &NoteRowDelegate::buttonAt);
 
     m_approvalsPage = new QWidget(owner);
-    m_tvApprovals = new QListWidget(m_approvalsPage);
+    m_tvApprovals = new QListView(m_approvalsPage);
+    m_tvApprovals->setObjectName(QStringLiteral("tvApprovals"));
+    m_approvalsModel = new StripBoardApprovalsModel(production, this);
+    m_tvApprovals->setModel(m_approvalsModel);
+    m_tvApprovals->setItemDelegate(new StripBoardApprovalCellView(m_tvApprovals));
+    m_tvApprovals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_approvalClicks = new RowButtonClicks(m_tvApprovals, &StripBoardApprovalCellView::buttonAt);
     m_cmdAddApproval = new QPushButton(tr("Add Approvers"), m_approvalsPage);
     m_cmdDeleteApproval = new QPushButton(tr("Delete Approval"), m_approvalsPage);
-    m_cmdApprove = new QPushButton(tr("Approve"), m_approvalsPage);
     auto* approvalButtons = new QHBoxLayout;
     approvalButtons->addWidget(m_cmdAddApproval);
     approvalButtons->addWidget(m_cmdDeleteApproval);
     approvalButtons->addStretch();
-    approvalButtons->addWidget(m_cmdApprove);
     auto* approvalsLayout = new QVBoxLayout(m_approvalsPage);
     approvalsLayout->addWidget(m_tvApprovals);
     approvalsLayout->addLayout(approvalButtons);
@@ -67,12 +87,22 @@ StripBoardNotesApprovalsView::StripBoardNotesApprovalsView(Production& productio
         m_lists.refreshNotes();
         reloadNotes();
     });
-    connect(m_tvNotes, &QListWidget::currentRowChanged, this,
+    connect(m_noteClicks, &RowButtonClicks::clicked, this, [this](const QModelIndex& index) {
+        if (const auto note = m_notesModel.recordAt(index.row())) {
+            noteCellWantsToEditNote(note->noteUUID());
+        }
+    });
+    connect(m_tvNotes, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { editNote(index.row()); });
+    connect(m_tvNotes->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { configureForCurrentUser(); });
     connect(m_cmdAddApproval, &QPushButton::clicked, this, [this] { selectApprovers(); });
     connect(m_cmdDeleteApproval, &QPushButton::clicked, this, [this] { deleteApproval(); });
-    connect(m_cmdApprove, &QPushButton::clicked, this, [this] { approveSelected(); });
-    connect(m_tvApprovals, &QListWidget::currentRowChanged, this,
+    connect(m_approvalClicks, &RowButtonClicks::clicked, this, [this](const QModelIndex& index) {
+        stripBoardApprovalCellWantsToApproveStripBoard(
+            index.data(StripBoardApprovalCellView::KeyRole).toString());
+    });
+    connect(m_tvApprovals->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { configureForCurrentUser(); });
 }
 
@@ -87,91 +117,99 @@ void StripBoardNotesApprovalsView::setStripBoard(const StripBoardPtr& board) {
 }
 
 void StripBoardNotesApprovalsView::reloadNotes() {
-    m_tvNotes->clear();
-    for (const auto& note : m_lists.notes()) {
-        m_notesEditing->addNoteRow(*note);
-    }
+    m_shownNotes = m_lists.notes();
+    m_notesModel.reload();
     configureForCurrentUser();
 }
 
 void StripBoardNotesApprovalsView::reloadApprovals() {
-    m_tvApprovals->clear();
-    for (const auto& approval : m_lists.approvals()) {
-        const StripBoardApprovalRowText row = StripBoardApprovalRow::fill(m_production, *approval);
-        const QString text = approval->approvedByUUID().isEmpty()
-                                 ? row.approverName
-                                 : tr("%1 - approved by %2, %3 (%4)")
-                                       .arg(row.approverName, row.approvedByName, row.approvedDate,
-                                            row.approvedMethod);
-        auto* item = new QListWidgetItem(text, m_tvApprovals);
-        item->setData(kKeyRole, approval->stripBoardApprovalUUID());
-    }
+    m_approvalsModel->setApprovals(m_lists.approvals());
     configureForCurrentUser();
+}
+
+int StripBoardNotesApprovalsView::currentRow(const QListView* list) const {
+    const QModelIndex current = list->currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 void StripBoardNotesApprovalsView::configureForCurrentUser() {
     if (!m_board) {
         return;
     }
-    const int noteRow = m_tvNotes->currentRow();
+    const int noteRow = currentRow(m_tvNotes);
     const auto& notes = m_lists.notes();
     const QString noteOwner = noteRow >= 0 && noteRow < static_cast<int>(notes.size())
                                   ? notes[static_cast<size_t>(noteRow)]->noteOwnerUUID()
                                   : QString();
-    const int approvalRow = m_tvApprovals->currentRow();
-    const auto& approvals = m_lists.approvals();
+    const int approvalRow = currentRow(m_tvApprovals);
     const bool approvalSelected =
-        approvalRow >= 0 && approvalRow < static_cast<int>(approvals.size());
+        approvalRow >= 0 && approvalRow < static_cast<int>(m_lists.approvals().size());
     const StripBoardHeaderRights rights =
         StripBoardHeader::rights(m_production, *m_board, approvalSelected, noteOwner);
     m_cmdAddNote->setVisible(true);
     m_cmdDeleteNote->setVisible(rights.deleteNote);
     m_cmdAddApproval->setVisible(rights.addApproval);
     m_cmdDeleteApproval->setVisible(rights.deleteApproval);
-    m_cmdApprove->setVisible(
-        approvalSelected &&
-        StripBoardApprovalRow::fill(m_production, *approvals[static_cast<size_t>(approvalRow)])
-            .approveShown);
 }
 
 void StripBoardNotesApprovalsView::ask(const QString& name, const QString& title,
                                        const QString& text, const QString& button1,
-                                       const QString& button2, QWidget* anchor) {
+                                       const QString& button2, QListView* list, int row) {
     if (m_popover) {
         m_popover->close();
     }
     auto* alert = new AlertViewController(name, title, text, button1, button2, QString(), 1, 0);
     alert->setDelegate(this);
-    m_popover = alert->showInPopover(anchor);
+    m_popover = alert->showInPopoverRelativeToRect(list->visualRect(list->model()->index(row, 0)),
+                                                   list->viewport());
+}
+
+void StripBoardNotesApprovalsView::noteCellWantsToEditNote(const QString& noteUUID) {
+    m_notesEditing->editNote(noteUUID, true);
+}
+
+void StripBoardNotesApprovalsView::editNote(int row) {
+    if (const auto note = m_notesModel.recordAt(row)) {
+        m_notesEditing->editNote(note->noteUUID(), true);
+    }
 }
 
 void StripBoardNotesApprovalsView::deleteNote() {
-    const int row = m_tvNotes->currentRow();
+    const int row = currentRow(m_tvNotes);
     if (row < 0 || row >= static_cast<int>(m_lists.notes().size())) {
         return;
     }
     m_askedNote = m_lists.notes()[static_cast<size_t>(row)];
     ask(kDeleteNoteAlert, tr("Delete Note"), tr("Are you sure you want to delete this note?"),
-        tr("No"), tr("Yes"), m_cmdDeleteNote);
+        tr("No"), tr("Yes"), m_tvNotes, row);
 }
 
 void StripBoardNotesApprovalsView::deleteApproval() {
-    const int row = m_tvApprovals->currentRow();
+    const int row = currentRow(m_tvApprovals);
     if (row < 0 || row >= static_cast<int>(m_lists.approvals().size())) {
         return;
     }
     m_askedApproval = m_lists.approvals()[static_cast<size_t>(row)];
     ask(kDeleteApprovalAlert, tr("Delete Approval"),
         tr("Are you sure you want to delete the selected Approval?"), tr("No"), tr("Yes"),
-        m_cmdDeleteApproval);
+        m_tvApprovals, row);
 }
 
-void StripBoardNotesApprovalsView::approveSelected() {
-    const int row = m_tvApprovals->currentRow();
-    if (row < 0 || row >= static_cast<int>(m_lists.approvals().size())) {
+void StripBoardNotesApprovalsView::stripBoardApprovalCellWantsToApproveStripBoard(
+    const QString& approvalUUID) {
+    const auto& approvals = m_lists.approvals();
+    const auto found =
+        std::find_if(approvals.begin(), approvals.end(), [&approvalUUID](const auto& approval) {
+            return approval->stripBoardApprovalUUID() == approvalUUID;
+        });
+    if (approvalUUID.isEmpty() || found == approvals.end()) {
         return;
     }
-    const StripBoardApprovalPtr approval = m_lists.approvals()[static_cast<size_t>(row)];
+    const StripBoardApprovalPtr approval = *found;
+    // Only the rows that offer the button are approved, whatever sent the request.
+    if (!StripBoardApprovalRow::fill(m_production, *approval).approveShown) {
+        return;
+    }
     if (!m_production.publishedDate().isEmpty()) {
         // A published production's approval is proved by the online account.
         if (!m_verifyAccount || !m_verifyAccount()) {
@@ -187,25 +225,20 @@ void StripBoardNotesApprovalsView::approveSelected() {
     ask(kApproveAlert, tr("Approve Stripboard"),
         tr("Are you sure you want to mark this stripboard as approved for this stripboard "
            "approver?"),
-        tr("Yes"), tr("No"), m_cmdApprove);
+        tr("Yes"), tr("No"), m_tvApprovals, static_cast<int>(found - approvals.begin()));
 }
 
 void StripBoardNotesApprovalsView::selectApprovers() {
     if (!m_board) {
         return;
     }
-    if (m_approverPicker) {
-        SheetHost::dismissSheet(m_approverPicker);
-    }
     StripPickList::Inputs inputs;
     inputs.stripBoard = m_board;
     for (const auto& approval : m_lists.approvals()) {
         inputs.alreadyThere.append(approval->participantUUID());
     }
-    m_approverPicker =
-        new StripPickListSheet(m_production, StripPickList::Approvers, std::move(inputs));
-    m_approverPicker->setDelegate(this);
-    SheetHost::presentAsSheet(m_approverPicker, m_owner);
+    StripPickListSheet::openSheet(m_approverPicker, m_production, StripPickList::Approvers,
+                                  std::move(inputs), this, m_owner);
 }
 
 void StripBoardNotesApprovalsView::stripPickListWantsToCancel(StripPickListSheet* sheet) {

@@ -1,10 +1,11 @@
-// The stripboard window's Notes and Approvals tabs: the notes list with its add and delete buttons
-// (the note sheet and the edit of one's own note come from the notes views), and the approvals
-// list with the approve, add-approvers and delete buttons, the approver picker, and the questions
-// they ask.
+// The stripboard window's Notes and Approvals tabs: the notes list (the shared note rows, their
+// edit button on the user's own notes) with its add and delete buttons (the note sheet comes from
+// the notes views), and the approvals list (approval rows with their approve button) with the
+// add-approvers and delete buttons, the approver picker, and the questions they ask.
 
 #pragma once
 
+#include "app/scenes/scene_notes_model.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/strip_editor/strip_pick_list_sheet.h"
 #include "app/stripboards/strip_board_notes_approvals.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 
+class QListView;
 class QListWidget;
 class QPushButton;
 
@@ -20,6 +22,8 @@ namespace tarvo {
 
 class EntityNotesEditing;
 class Popover;
+class RowButtonClicks;
+class StripBoardApprovalsModel;
 
 // Main thread only. The production outlives the view.
 class StripBoardNotesApprovalsView : public QObject,
@@ -46,19 +50,27 @@ public:
     // Buttons by the current user's rights and the selected rows.
     void configureForCurrentUser();
 
-    QListWidget* tvNotes() const { return m_tvNotes; }
-    QListWidget* tvApprovals() const { return m_tvApprovals; }
+    QListView* tvNotes() const { return m_tvNotes; }
+    QListView* tvApprovals() const { return m_tvApprovals; }
     QPushButton* cmdAddNote() const { return m_cmdAddNote; }
     QPushButton* cmdDeleteNote() const { return m_cmdDeleteNote; }
     QPushButton* cmdAddApproval() const { return m_cmdAddApproval; }
     QPushButton* cmdDeleteApproval() const { return m_cmdDeleteApproval; }
-    QPushButton* cmdApprove() const { return m_cmdApprove; }
     EntityNotesEditing* notesEditing() const { return m_notesEditing; }
+    RowButtonClicks* noteClicks() const { return m_noteClicks; }
+    RowButtonClicks* approvalClicks() const { return m_approvalClicks; }
+
+    // The edit button of a note's row (shown on the user's own notes) and the double-click on a
+    // row: the note sheet for the note, only when the user owns it.
+    void noteCellWantsToEditNote(const QString& noteUUID);
+    void editNote(int row);
+    // The approve button of the approval's row: asks first, or proves the online account of a
+    // published production; acts on the approval the row showed.
+    void stripBoardApprovalCellWantsToApproveStripBoard(const QString& approvalUUID);
 
     // Each asks first; the answer acts on the record the question named.
     void deleteNote();
     void deleteApproval();
-    void approveSelected();
     // The pick-list sheet of the unit's stripboard approvers not asked yet; its Save adds the
     // chosen ones.
     void selectApprovers();
@@ -71,8 +83,10 @@ public:
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
 private:
+    // The question in a popover beside the row.
     void ask(const QString& name, const QString& title, const QString& message,
-             const QString& button1, const QString& button2, QWidget* anchor);
+             const QString& button1, const QString& button2, QListView* list, int row);
+    int currentRow(const QListView* list) const;
     void message(const QString& title, const QString& text);
 
     kestrin::Production& m_production;
@@ -81,15 +95,22 @@ private:
     kestrin::StripBoardPtr m_board;
     QWidget* m_notesPage = nullptr;
     QWidget* m_approvalsPage = nullptr;
-    QListWidget* m_tvNotes = nullptr;
+    QListView* m_tvNotes = nullptr;
+    SceneNotesModel m_notesModel;
+    kestrin::RecordList<kestrin::Note> m_shownNotes;
+    // The notes editing keeps rows of its own; this tab lists through its model, so they stay
+    // hidden.
+    QListWidget* m_noteRows = nullptr;
     QListWidget* m_attachments = nullptr;
-    QListWidget* m_tvApprovals = nullptr;
+    QListView* m_tvApprovals = nullptr;
+    StripBoardApprovalsModel* m_approvalsModel = nullptr;
     QPushButton* m_cmdAddNote = nullptr;
     QPushButton* m_cmdDeleteNote = nullptr;
     QPushButton* m_cmdAddApproval = nullptr;
     QPushButton* m_cmdDeleteApproval = nullptr;
-    QPushButton* m_cmdApprove = nullptr;
     EntityNotesEditing* m_notesEditing = nullptr;
+    RowButtonClicks* m_noteClicks = nullptr;
+    RowButtonClicks* m_approvalClicks = nullptr;
     QPointer<Popover> m_popover;
     QPointer<StripPickListSheet> m_approverPicker;
     // What the open question is about.

@@ -227,19 +227,13 @@ ReportsSelectDaysViewController* StripBoardViewController::startReport(int repor
     }
     if (report == StripBoardReportsMenu::kDepartmentDayOutOfDays ||
         report == StripBoardReportsMenu::kCharactersDayOutOfDays) {
-        if (m_reportPicker) {
-            SheetHost::dismissSheet(m_reportPicker);
-        }
         StripPickList::Inputs inputs;
         inputs.stripBoard = m_board;
-        m_reportPicker =
-            new StripPickListSheet(m_production,
-                                   report == StripBoardReportsMenu::kDepartmentDayOutOfDays
-                                       ? StripPickList::DoodDepartment
-                                       : StripPickList::DoodCharacters,
-                                   std::move(inputs));
-        m_reportPicker->setDelegate(this);
-        SheetHost::presentAsSheet(m_reportPicker, this);
+        StripPickListSheet::openSheet(m_reportPicker, m_production,
+                                      report == StripBoardReportsMenu::kDepartmentDayOutOfDays
+                                          ? StripPickList::DoodDepartment
+                                          : StripPickList::DoodCharacters,
+                                      std::move(inputs), this, this);
         return nullptr;
     }
     return askDayRange(report);

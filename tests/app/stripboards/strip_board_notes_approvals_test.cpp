@@ -1,10 +1,18 @@
 // Tests of a stripboard's notes and approvals tabs on real files: another participant's private
 // notes stay out of the list, approvers picked in the pick-list sheet are added in one write and
-// not offered again, a manual and a digital approval are both announced, a refused log-in changes
-// nothing, and a delete takes the approval the question named.
+// not offered again, a manual and a digital approval (both through the row's approve button) are
+// announced, a refused log-in changes nothing, and a delete takes the approval the question
+// named; the note rows' edit button only on the user's own notes and their heights; with a
+// picture of the two tabs.
 
 #include "app/stripboards/strip_board_notes_approvals.h"
+#include "app/notes_views/add_edit_note_sheet.h"
+#include "app/notes_views/note_row_delegate.h"
+#include "app/notes_views/row_buttons.h"
+#include "app/notes_views/text_row_height.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/stripboards/strip_board_approval_cell_view.h"
+#include "app/stripboards/strip_board_note_row_delegate.h"
 #include "app/stripboards/strip_board_notes_approvals_view.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/unit_role_queries.h"
@@ -17,9 +25,12 @@
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace tarvo {
@@ -52,6 +63,39 @@ protected:
         return participant;
     }
     StripBoardPtr boardA() { return getRecordForUUID<StripBoard>(f.production(), f.boardA); }
+    // Lays both tabs out in a shown window, as the stripboard window does.
+    static void show(QWidget& owner, StripBoardNotesApprovalsView& view) {
+        auto* layout = new QVBoxLayout(&owner);
+        layout->addWidget(view.notesPage());
+        layout->addWidget(view.approvalsPage());
+        owner.resize(640, 480);
+        owner.show();
+        ASSERT_TRUE(test::waitFor([&owner] { return owner.isVisible(); }));
+    }
+    static QRect rowRect(QListView* list, int row) {
+        list->doItemsLayout();
+        return list->visualRect(list->model()->index(row, 0));
+    }
+    // Releases the mouse over the point of the list as a click does.
+    static void click(QListView* list, const QPoint& point) {
+        QMouseEvent release(QEvent::MouseButtonRelease, point, list->viewport()->mapToGlobal(point),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &release);
+    }
+    static QPoint approvePoint(StripBoardNotesApprovalsView& view, int row) {
+        return StripBoardApprovalCellView::approveButtonRect(rowRect(view.tvApprovals(), row))
+            .center();
+    }
+    // Clicks the row's approve button; answers whether the row offered it.
+    static bool clickApprove(StripBoardNotesApprovalsView& view, int row) {
+        const QPoint point = approvePoint(view, row);
+        if (view.approvalClicks()->buttonAtPoint(point) !=
+            QLatin1String(StripBoardApprovalCellView::kApproveButton)) {
+            return false;
+        }
+        click(view.tvApprovals(), point);
+        return true;
+    }
 
     test::TemporaryHome home;
     test::StripsFixture f;
@@ -93,7 +137,7 @@ TEST_F(StripBoardNotesApprovalsTest, ApproversAreAddedTogetherAndAManualApproval
         f.count("SELECT COUNT(*) FROM tblStripBoardApproval WHERE StripBoardUUID = ?", {f.boardA}),
         2);
     EXPECT_FALSE(isApprovedForStripBoardUUID(f.production(), f.boardA));
-    EXPECT_EQ(view.tvApprovals()->count(), 2);
+    EXPECT_EQ(view.tvApprovals()->model()->rowCount(), 2);
     // The approvers already asked are not offered again.
     view.selectApprovers();
     ASSERT_TRUE(view.approverPicker());
@@ -105,9 +149,9 @@ TEST_F(StripBoardNotesApprovalsTest, ApproversAreAddedTogetherAndAManualApproval
         2);
 
     view.reloadApprovals();
+    show(owner, view);
     for (int row = 0; row < 2; ++row) {
-        view.tvApprovals()->setCurrentRow(row);
-        view.approveSelected();
+        ASSERT_TRUE(clickApprove(view, row));
         AlertViewController yes(QStringLiteral("approveStripboard"), QString(), QString(), "Yes",
                                 "No", QString(), 1, 0);
         view.alertViewControllerDidClickButton(&yes, 1);
@@ -118,6 +162,14 @@ TEST_F(StripBoardNotesApprovalsTest, ApproversAreAddedTogetherAndAManualApproval
                       {f.owner->participantUUID()}),
               2);
     EXPECT_TRUE(isApprovedForStripBoardUUID(f.production(), f.boardA));
+    // An approved row shows who approved and how, and offers the button no more.
+    const QModelIndex first = view.tvApprovals()->model()->index(0, 0);
+    EXPECT_EQ(first.data(StripBoardApprovalCellView::ApprovedByRole).toString(),
+              QStringLiteral("Aino Virtanen"));
+    EXPECT_EQ(first.data(StripBoardApprovalCellView::ApprovalMethodRole).toString(),
+              QStringLiteral("Manual"));
+    EXPECT_FALSE(clickApprove(view, 0));
+    EXPECT_EQ(posted, 3);
 }
 
 TEST_F(StripBoardNotesApprovalsTest, APublishedProductionApprovesDigitallyOnlyAfterTheLogIn) {
@@ -131,13 +183,12 @@ TEST_F(StripBoardNotesApprovalsTest, APublishedProductionApprovesDigitallyOnlyAf
     posted = 0;
     bool loggedIn = false;
     view.setAccountVerifier([&loggedIn] { return loggedIn; });
-    view.tvApprovals()->setCurrentRow(0);
-    view.approveSelected();
+    show(owner, view);
+    ASSERT_TRUE(clickApprove(view, 0));
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardApproval WHERE ApprovalMethod = 0"), 1);
     EXPECT_EQ(posted, 0);
     loggedIn = true;
-    view.tvApprovals()->setCurrentRow(0);
-    view.approveSelected();
+    ASSERT_TRUE(clickApprove(view, 0));
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardApproval WHERE ApprovalMethod = 1"), 1);
     EXPECT_EQ(posted, 1);
 }
@@ -150,10 +201,11 @@ TEST_F(StripBoardNotesApprovalsTest, ADeleteTakesTheApprovalTheQuestionNamed) {
     view.setStripBoard(boardA());
     ASSERT_TRUE(view.lists().addApprovers({ann, bob}));
     view.reloadApprovals();
-    view.tvApprovals()->setCurrentRow(0);
+    QListView* list = view.tvApprovals();
+    list->setCurrentIndex(list->model()->index(0, 0));
     const QString asked = view.lists().approvals().front()->participantUUID();
     view.deleteApproval();
-    view.tvApprovals()->setCurrentRow(1);
+    list->setCurrentIndex(list->model()->index(1, 0));
     AlertViewController yes(QStringLiteral("deleteApproval"), QString(), QString(), "No", "Yes",
                             QString(), 1, 0);
     view.alertViewControllerDidClickButton(&yes, 2);
@@ -161,7 +213,87 @@ TEST_F(StripBoardNotesApprovalsTest, ADeleteTakesTheApprovalTheQuestionNamed) {
                       "ParticipantUUID = ?",
                       {asked}),
               1);
-    EXPECT_EQ(view.tvApprovals()->count(), 1);
+    EXPECT_EQ(view.tvApprovals()->model()->rowCount(), 1);
+}
+
+TEST_F(StripBoardNotesApprovalsTest, OnlyTheOwnersNoteRowsOfferTheEditButton) {
+    const QString other = f.addParticipant(QStringLiteral("Mia"), QStringLiteral("Crew"));
+    addNote(f.owner->participantUUID(), QStringLiteral("mine"), true);
+    addNote(other, QStringLiteral("of Mia"), false);
+    QWidget owner;
+    StripBoardNotesApprovalsView view(f.production(), &owner);
+    view.setStripBoard(boardA());
+    show(owner, view);
+    QListView* list = view.tvNotes();
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    const QModelIndex mine = list->model()->index(0, 0);
+    EXPECT_EQ(mine.data().toString(), QStringLiteral("mine"));
+    EXPECT_TRUE(mine.data(NoteRowDelegate::PrivateRole).toBool());
+    EXPECT_FALSE(list->model()->index(1, 0).data(NoteRowDelegate::PrivateRole).toBool());
+
+    // Mia's row has no button, and neither a double-click nor an edit request opens her note.
+    EXPECT_TRUE(
+        view.noteClicks()->buttonAtPoint(rowButtonRect(rowRect(list, 1), 0).center()).isEmpty());
+    click(list, rowButtonRect(rowRect(list, 1), 0).center());
+    view.editNote(1);
+    view.noteCellWantsToEditNote(view.lists().notes()[1]->noteUUID());
+    EXPECT_TRUE(owner.findChildren<AddEditNoteSheet*>().isEmpty());
+    EXPECT_EQ(view.noteClicks()->buttonAtPoint(rowButtonRect(rowRect(list, 0), 0).center()),
+              QString::fromLatin1(NoteRowDelegate::kEditButton));
+    click(list, rowButtonRect(rowRect(list, 0), 0).center());
+    const auto sheets = owner.findChildren<AddEditNoteSheet*>();
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(sheets.front()->note()->note(), QStringLiteral("mine"));
+}
+
+TEST_F(StripBoardNotesApprovalsTest, NoteRowsAreAtLeast24AndElseTheTextPlus5) {
+    QFont font;
+    const int width = 300;
+    const float textWidth = NoteRowDelegate::noteWidth(width);
+    const QString longNote = QStringLiteral("The van leaves the base at six, ").repeated(8);
+    // The shared row height is the wrapped text's height plus 5 (20 below 20).
+    const int longText = textRowHeight(longNote, textWidth, font) - 5;
+    ASSERT_GT(longText, 24);
+    for (const auto& [note, height] :
+         {std::pair{QString(), 24}, std::pair{QStringLiteral("Short"), 24},
+          std::pair{longNote, longText + 5}}) {
+        EXPECT_EQ(StripBoardNoteRowDelegate::rowHeight(note, width, font), height)
+            << note.toStdString();
+    }
+
+    addNote(f.owner->participantUUID(), QStringLiteral("A"), false);
+    addNote(f.owner->participantUUID(), longNote, false);
+    QWidget owner;
+    StripBoardNotesApprovalsView view(f.production(), &owner);
+    view.setStripBoard(boardA());
+    show(owner, view);
+    QListView* list = view.tvNotes();
+    const int rowWidth = list->viewport()->width();
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(rowRect(list, row).height(),
+                  StripBoardNoteRowDelegate::rowHeight(
+                      list->model()->index(row, 0).data().toString(), rowWidth, list->font()));
+    }
+    EXPECT_EQ(rowRect(list, 0).height(), 24);
+    EXPECT_GT(rowRect(list, 1).height(), 24);
+}
+
+TEST_F(StripBoardNotesApprovalsTest, PictureOfTheNotesAndApprovalsTabs) {
+    const QString ann = approver(QStringLiteral("Ann"));
+    const QString bob = approver(QStringLiteral("Bob"));
+    addNote(f.owner->participantUUID(), QStringLiteral("Rain cover for day 3 is the barn."), true);
+    addNote(f.addParticipant(QStringLiteral("Mia"), QStringLiteral("Crew")),
+            QStringLiteral("Generator needs a second driver. ").repeated(4), false);
+    QWidget owner;
+    StripBoardNotesApprovalsView view(f.production(), &owner);
+    view.setStripBoard(boardA());
+    ASSERT_TRUE(view.lists().addApprovers({ann, bob}));
+    ASSERT_TRUE(view.lists().approve(view.lists().approvals().front(),
+                                     StripBoardNotesApprovals::kManualApproval));
+    view.reloadApprovals();
+    show(owner, view);
+    EXPECT_FALSE(
+        test::saveScreenshot(&owner, QStringLiteral("stripboard-notes-approvals.png")).isEmpty());
 }
 
 }  // namespace
