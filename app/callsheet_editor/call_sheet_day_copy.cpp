@@ -1,6 +1,8 @@
 // The copy runs its steps in a fixed order inside one transaction. Copied rows carry the key of
 // their source, so a repeated copy skips what it copied before; updates of existing rows carry
-// no link. Records of the caches that a failed run changed are read again from the file.
+// no link. Records of the two days are matched through maps keyed by department, person, actor or
+// extra type, each record looked up once. Records of the caches that a failed run changed are
+// read again from the file.
 
 #include "app/callsheet_editor/call_sheet_day_copy.h"
 
@@ -36,7 +38,9 @@
 #include "kestrin/records/scheduled_participant.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
+#include <vector>
 
 namespace tarvo {
 
@@ -60,6 +64,55 @@ void copyCallTimeFields(T& target, const S& source) {
     target.setSecondTime(source.secondTime());
 }
 
+// Keeps the first value put under each key.
+template <class V>
+void insertFirst(QHash<QString, V>& map, const QString& key, const V& value) {
+    if (!map.contains(key)) {
+        map.insert(key, value);
+    }
+}
+
+// The first record of `list` under each key, for matching by key instead of a walk per pair.
+template <class R, class Key>
+QHash<QString, std::shared_ptr<R>> firstByKey(const RecordList<R>& list, Key key) {
+    QHash<QString, std::shared_ptr<R>> map;
+    for (const auto& record : list) {
+        insertFirst(map, key(*record), record);
+    }
+    return map;
+}
+
+// Every record of `list` under each key, in list order.
+template <class R, class Key>
+QHash<QString, RecordList<R>> allByKey(const RecordList<R>& list, Key key) {
+    QHash<QString, RecordList<R>> map;
+    for (const auto& record : list) {
+        map[key(*record)].push_back(record);
+    }
+    return map;
+}
+
+QString departmentOf(const ScheduledDepartment& department) {
+    return department.departmentUUID();
+}
+
+QString extraTypeOf(const ScheduledExtra& extra) {
+    return extra.extraTypeUUID();
+}
+
+// The scheduled participants of a department's people on their day, first one per person.
+QHash<QString, ScheduledParticipantPtr> scheduledParticipantsByPerson(
+    Production& production, const RecordList<ScheduledDepartmentParticipant>& people) {
+    QHash<QString, ScheduledParticipantPtr> map;
+    for (const auto& person : people) {
+        if (const auto scheduled = getRecordForUUID<ScheduledParticipant>(
+                production, person->scheduledParticipantUUID())) {
+            insertFirst(map, scheduled->participantUUID(), scheduled);
+        }
+    }
+    return map;
+}
+
 // One run: the two days, the departments of both, and the cached records it changed.
 class CopyRun {
 public:
@@ -73,6 +126,8 @@ public:
                                                        target.stripBoardDayUUID());
         retainScheduledDepartmentsForStripBoardDayUUID(production, m_sourceDepartments.list(),
                                                        source.stripBoardDayUUID());
+        m_firstSourceDepartment = firstByKey(m_sourceDepartments.list(), departmentOf);
+        m_targetDepartmentsByDepartment = allByKey(m_targetDepartments.list(), departmentOf);
     }
 
     bool crewCallTimeSettings();
@@ -93,14 +148,6 @@ private:
         m_changed.push_back(record);
         return record->save();
     }
-    ScheduledDepartmentPtr firstSourceDepartment(const QString& departmentUUID) const {
-        for (const auto& department : m_sourceDepartments) {
-            if (department->departmentUUID() == departmentUUID) {
-                return department;
-            }
-        }
-        return nullptr;
-    }
     bool placePerson(const ScheduledDepartment& target,
                      const ScheduledDepartmentParticipant& person, const QString& titleUUID);
 
@@ -109,12 +156,15 @@ private:
     const StripBoardDay& m_source;
     RetainedRecords<ScheduledDepartment> m_targetDepartments;
     RetainedRecords<ScheduledDepartment> m_sourceDepartments;
+    QHash<QString, ScheduledDepartmentPtr> m_firstSourceDepartment;
+    QHash<QString, RecordList<ScheduledDepartment>> m_targetDepartmentsByDepartment;
     std::vector<RecordPtr> m_changed;
 };
 
 bool CopyRun::crewCallTimeSettings() {
     for (const auto& target : m_targetDepartments) {
-        const ScheduledDepartmentPtr source = firstSourceDepartment(target->departmentUUID());
+        const ScheduledDepartmentPtr source =
+            m_firstSourceDepartment.value(target->departmentUUID());
         if (!source) {
             continue;
         }
@@ -128,23 +178,19 @@ bool CopyRun::crewCallTimeSettings() {
             m_production, targetCrew.list(), target->scheduledDepartmentUUID());
         retainCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(
             m_production, sourceCrew.list(), source->scheduledDepartmentUUID());
+        const auto sourceByPerson = scheduledParticipantsByPerson(m_production, sourceCrew.list());
         for (const auto& member : targetCrew) {
             const auto person = getRecordForUUID<ScheduledParticipant>(
                 m_production, member->scheduledParticipantUUID());
-            if (!person) {
+            const ScheduledParticipantPtr match =
+                person ? sourceByPerson.value(person->participantUUID()) : nullptr;
+            if (!match) {
                 continue;
             }
-            for (const auto& candidate : sourceCrew) {
-                const auto match = getRecordForUUID<ScheduledParticipant>(
-                    m_production, candidate->scheduledParticipantUUID());
-                if (match && match->participantUUID() == person->participantUUID()) {
-                    copyCallTimeFields(*person, *match);
-                    person->setCallLinkToUUID(match->callLinkToUUID());
-                    if (!save(person)) {
-                        return false;
-                    }
-                    break;
-                }
+            copyCallTimeFields(*person, *match);
+            person->setCallLinkToUUID(match->callLinkToUUID());
+            if (!save(person)) {
+                return false;
             }
         }
     }
@@ -189,25 +235,20 @@ bool CopyRun::additionalCrew() {
         if (sourceLines.empty()) {
             continue;
         }
-        for (const auto& target : m_targetDepartments) {
-            if (target->departmentUUID() != source->departmentUUID()) {
-                continue;
-            }
+        for (const auto& target : m_targetDepartmentsByDepartment.value(source->departmentUUID())) {
             RetainedRecords<ScheduledDepartmentAdditionalCrew> targetLines(m_production);
             retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(
                 m_production, targetLines.list(), target->scheduledDepartmentUUID());
+            const auto lineByTitle =
+                firstByKey(targetLines.list(), [](const ScheduledDepartmentAdditionalCrew& line) {
+                    return line.departmentParticipantTitleUUID();
+                });
             for (const auto& line : sourceLines) {
                 if (line->source() != 2) {
                     continue;
                 }
                 const QString titleUUID = line->departmentParticipantTitleUUID();
-                ScheduledDepartmentAdditionalCrewPtr existing;
-                for (const auto& candidate : targetLines) {
-                    if (candidate->departmentParticipantTitleUUID() == titleUUID) {
-                        existing = candidate;
-                        break;
-                    }
-                }
+                const ScheduledDepartmentAdditionalCrewPtr existing = lineByTitle.value(titleUUID);
                 RetainedRecords<ScheduledDepartmentParticipant> sourcePeople(m_production);
                 retainAdditionalCrewScheduledDepartmentParticipantsForScheduledDepartmentUUIDForDepartmentParticipantTitleUUID(
                     m_production, sourcePeople.list(), source->scheduledDepartmentUUID(),
@@ -223,11 +264,9 @@ bool CopyRun::additionalCrew() {
                     retainAdditionalCrewScheduledDepartmentParticipantsForScheduledDepartmentUUIDForDepartmentParticipantTitleUUID(
                         m_production, targetPeople.list(), target->scheduledDepartmentUUID(),
                         titleUUID);
-                    for (const auto& person : targetPeople) {
-                        if (const auto scheduled = getRecordForUUID<ScheduledParticipant>(
-                                m_production, person->scheduledParticipantUUID())) {
-                            present.insert(scheduled->participantUUID());
-                        }
+                    for (const QString& participantUUID :
+                         scheduledParticipantsByPerson(m_production, targetPeople.list()).keys()) {
+                        present.insert(participantUUID);
                     }
                 } else {
                     ScheduledDepartmentAdditionalCrew created;
@@ -280,18 +319,15 @@ bool CopyRun::copyNotes(const QString& sourceEntityUUID, const QString& targetEn
     return true;
 }
 
-// Copies the notes of each source parent to the first target parent that matches it.
-template <class P, class Match, class Key>
+// Copies the notes of each source parent to the first target parent of the same `matchKey`.
+template <class P, class MatchKey, class Key>
 bool copyNotesOfParents(CopyRun& run, const RecordList<P>& sources, const RecordList<P>& targets,
-                        Match match, Key key) {
+                        MatchKey matchKey, Key key) {
+    const auto firstTarget = firstByKey(targets, matchKey);
     for (const auto& source : sources) {
-        for (const auto& target : targets) {
-            if (match(*source, *target)) {
-                if (!run.copyNotes(key(*source), key(*target))) {
-                    return false;
-                }
-                break;
-            }
+        const std::shared_ptr<P> target = firstTarget.value(matchKey(*source));
+        if (target && !run.copyNotes(key(*source), key(*target))) {
+            return false;
         }
     }
     return true;
@@ -299,10 +335,7 @@ bool copyNotesOfParents(CopyRun& run, const RecordList<P>& sources, const Record
 
 bool CopyRun::departmentalNotes() {
     return copyNotesOfParents(
-        *this, m_sourceDepartments.list(), m_targetDepartments.list(),
-        [](const ScheduledDepartment& a, const ScheduledDepartment& b) {
-            return a.departmentUUID() == b.departmentUUID();
-        },
+        *this, m_sourceDepartments.list(), m_targetDepartments.list(), departmentOf,
         [](const ScheduledDepartment& d) { return d.scheduledDepartmentUUID(); });
 }
 
@@ -313,11 +346,10 @@ bool CopyRun::castTimes() {
                                                     m_target.stripBoardDayUUID(), 1);
     retainScheduledActorsForStripBoardDayUUIDOfType(m_production, sourceCast.list(),
                                                     m_source.stripBoardDayUUID(), 1);
+    const auto sourceByActor =
+        firstByKey(sourceCast.list(), [](const ScheduledActor& a) { return a.actorUUID(); });
     for (const auto& actor : targetCast) {
-        for (const auto& source : sourceCast) {
-            if (source->actorUUID() != actor->actorUUID()) {
-                continue;
-            }
+        if (const ScheduledActorPtr source = sourceByActor.value(actor->actorUUID())) {
             actor->setReportPickupLeaveUUID(source->reportPickupLeaveUUID());
             actor->setReportPickupLeaveTime(source->reportPickupLeaveTime());
             actor->setHairMakeupTime(source->hairMakeupTime());
@@ -331,7 +363,6 @@ bool CopyRun::castTimes() {
             if (!save(actor)) {
                 return false;
             }
-            break;
         }
     }
     return true;
@@ -344,14 +375,9 @@ bool CopyRun::extrasTimeGroupings() {
                                               m_target.stripBoardDayUUID());
     retainScheduledExtrasForStripBoardDayUUID(m_production, sourceExtras.list(),
                                               m_source.stripBoardDayUUID());
+    const auto firstTarget = firstByKey(targetExtras.list(), extraTypeOf);
     for (const auto& source : sourceExtras) {
-        ScheduledExtraPtr target;
-        for (const auto& candidate : targetExtras) {
-            if (candidate->extraTypeUUID() == source->extraTypeUUID()) {
-                target = candidate;
-                break;
-            }
-        }
+        const ScheduledExtraPtr target = firstTarget.value(source->extraTypeUUID());
         if (!target) {
             continue;
         }
@@ -375,6 +401,14 @@ bool CopyRun::extrasTimeGroupings() {
                 placements.list().push_back(placement);
             }
             held.list().clear();  // the uses pass to `placements`
+        }
+        // The target's first placement of each actor.
+        QHash<QString, ScheduledExtraScheduledActorPtr> placementByActor;
+        for (const auto& placement : placements) {
+            if (const auto actor = getRecordForUUID<ScheduledActor>(
+                    m_production, placement->scheduledActorUUID())) {
+                insertFirst(placementByActor, actor->actorUUID(), placement);
+            }
         }
         QSet<QString> copied;
         for (const auto& time : existing) {
@@ -400,33 +434,24 @@ bool CopyRun::extrasTimeGroupings() {
                 if (!sourceActor) {
                     continue;
                 }
-                for (const auto& placement : placements) {
-                    const auto actor = getRecordForUUID<ScheduledActor>(
-                        m_production, placement->scheduledActorUUID());
-                    if (actor && actor->actorUUID() == sourceActor->actorUUID()) {
-                        placement->setScheduledExtraTimeUUID(grouping.scheduledExtraTimeUUID());
-                        if (!save(placement)) {
-                            return false;
-                        }
-                        break;
+                if (const ScheduledExtraScheduledActorPtr placement =
+                        placementByActor.value(sourceActor->actorUUID())) {
+                    placement->setScheduledExtraTimeUUID(grouping.scheduledExtraTimeUUID());
+                    if (!save(placement)) {
+                        return false;
                     }
                 }
             }
         }
         // Only a grouping this run emptied goes; one that was empty before (made by hand, or
         // an earlier copy of a grouping without actors) stays.
+        QSet<QString> stillHeld;
+        for (const auto& placement : placements) {
+            stillHeld.insert(placement->scheduledExtraTimeUUID());
+        }
         for (const auto& time : existing) {
-            if (!heldPlacements.contains(time->scheduledExtraTimeUUID())) {
-                continue;
-            }
-            bool stillHeld = false;
-            for (const auto& placement : placements) {
-                if (placement->scheduledExtraTimeUUID() == time->scheduledExtraTimeUUID()) {
-                    stillHeld = true;
-                    break;
-                }
-            }
-            if (!stillHeld) {
+            if (heldPlacements.contains(time->scheduledExtraTimeUUID()) &&
+                !stillHeld.contains(time->scheduledExtraTimeUUID())) {
                 m_changed.push_back(time);
                 if (!time->deleteFromDatabaseWithGroupUUID(QString())) {
                     return false;
@@ -444,12 +469,8 @@ bool CopyRun::extrasNotes() {
                                               m_target.stripBoardDayUUID());
     retainScheduledExtrasForStripBoardDayUUID(m_production, sourceExtras.list(),
                                               m_source.stripBoardDayUUID());
-    return copyNotesOfParents(
-        *this, sourceExtras.list(), targetExtras.list(),
-        [](const ScheduledExtra& a, const ScheduledExtra& b) {
-            return a.extraTypeUUID() == b.extraTypeUUID();
-        },
-        [](const ScheduledExtra& e) { return e.scheduledExtraUUID(); });
+    return copyNotesOfParents(*this, sourceExtras.list(), targetExtras.list(), extraTypeOf,
+                              [](const ScheduledExtra& e) { return e.scheduledExtraUUID(); });
 }
 
 bool CopyRun::specialEquipment() {
@@ -457,10 +478,7 @@ bool CopyRun::specialEquipment() {
         RetainedRecords<ScheduledDepartmentItem> sourceItems(m_production);
         retainScheduledDepartmentItemsForScheduledDepartmentUUID(m_production, sourceItems.list(),
                                                                  source->scheduledDepartmentUUID());
-        for (const auto& target : m_targetDepartments) {
-            if (target->departmentUUID() != source->departmentUUID()) {
-                continue;
-            }
+        for (const auto& target : m_targetDepartmentsByDepartment.value(source->departmentUUID())) {
             RetainedRecords<ScheduledDepartmentItem> targetItems(m_production);
             retainScheduledDepartmentItemsForScheduledDepartmentUUID(
                 m_production, targetItems.list(), target->scheduledDepartmentUUID());
@@ -560,13 +578,12 @@ CallSheetCopyOffer CallSheetDayCopy::offer(Production& production, const StripBo
         retainLocationsForStripBoardDayUUID(production, sourceLocations.list(),
                                             offer.sourceDay->stripBoardDayUUID());
         targetCount = qint64(targetLocations.size());
+        QSet<QString> sourceKeys;
+        for (const auto& location : sourceLocations) {
+            sourceKeys.insert(location->locationUUID());
+        }
         for (const auto& location : targetLocations) {
-            for (const auto& candidate : sourceLocations) {
-                if (candidate->locationUUID() == location->locationUUID()) {
-                    ++matches;
-                    break;
-                }
-            }
+            matches += sourceKeys.contains(location->locationUUID()) ? 1 : 0;
         }
         offer.title = translate("Copy from Day %1").arg(offer.sourceDay->accountingDayNumber());
     }
