@@ -9,6 +9,10 @@ namespace {
 const FinderText kCountNotesNamingItem(
     "SELECT COUNT(CallSheetOnSiteNoteUUID) FROM tblCallSheetOnSiteNote WHERE OnSiteItemUUID = ? "
     "AND DeletedFlag = 0");
+// The on-site notes the call sheet shows and prints: call-sheet notes of type 8 naming the item.
+const FinderText kCountCallSheetNotesNamingItem(
+    "SELECT COUNT(CallSheetNoteUUID) FROM tblCallSheetNote WHERE CallSheetNoteType = 8 AND "
+    "EntityUUID = ? AND DeletedFlag = 0");
 const FinderText kLiveItems("SELECT OnSiteItemUUID FROM tblOnSiteItem WHERE DeletedFlag = 0");
 const FinderText kLiveMasterItems(
     "SELECT MasterOnSiteItemUUID FROM tblMasterOnSiteItem WHERE DeletedFlag = 0",
@@ -45,7 +49,8 @@ int sortBySortOrder(const MasterOnSiteItem& receiver, const MasterOnSiteItem& ot
 }
 
 bool onSiteItemsInUseForOnSiteItemUUID(Production& production, const QString& onSiteItemUUID) {
-    return countIsPositiveOrInUse(production, kCountNotesNamingItem, {onSiteItemUUID});
+    return countIsPositiveOrInUse(production, kCountCallSheetNotesNamingItem, {onSiteItemUUID}) ||
+           countIsPositiveOrInUse(production, kCountNotesNamingItem, {onSiteItemUUID});
 }
 
 qint64 maxOnSiteItemSortOrder(Production& production) {

@@ -23,8 +23,9 @@ void copyFromMasterOnSiteItem(OnSiteItem& item, const MasterOnSiteItem& masterIt
 int sortBySortOrder(const OnSiteItem& receiver, const OnSiteItem& other);
 int sortBySortOrder(const MasterOnSiteItem& receiver, const MasterOnSiteItem& other);
 
-// Whether a live on-site note of any shoot day names the item. It guards the item's delete, so
-// when it can't be asked it is logged and answers yes.
+// Whether a live on-site note of any shoot day names the item: a call-sheet note of the on-site
+// kind (whatever its include flag) or a row of the older on-site note table. It guards the item's
+// delete, so when it can't be asked it is logged and answers yes.
 bool onSiteItemsInUseForOnSiteItemUUID(Production& production, const QString& onSiteItemUUID);
 // The largest SortOrder of the live items, from 0; the cache's records and uses are as before.
 qint64 maxOnSiteItemSortOrder(Production& production);

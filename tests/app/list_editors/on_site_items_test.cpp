@@ -85,6 +85,14 @@ TEST(OnSiteItemsList, AddAndDeleteFollowTheOwnerAndTheItemsUse) {
     EXPECT_TRUE(list.mayAdd());
     EXPECT_FALSE(list.mayDelete(list.rowOf(QStringLiteral("gen"))));
     EXPECT_TRUE(list.mayDelete(list.rowOf(QStringLiteral("crane"))));
+    // An on-site note of the call sheet's own (a call-sheet note of type 8), even one left off
+    // the printed sheet, holds the item too.
+    f.file.execute(
+        "INSERT INTO tblCallSheetNote (CallSheetNoteUUID, StripBoardDayUUID, CallSheetNoteType, "
+        "EntityUUID, IncludeOnCallSheetFlag, DeletedFlag) VALUES ('c1', 'd1', 8, 'crane', 0, 0)");
+    EXPECT_FALSE(list.mayDelete(list.rowOf(QStringLiteral("crane"))));
+    f.file.execute("UPDATE tblCallSheetNote SET DeletedFlag = 1 WHERE CallSheetNoteUUID = 'c1'");
+    EXPECT_TRUE(list.mayDelete(list.rowOf(QStringLiteral("crane"))));
     f.file.production().currentUser()->setFileOwnerFlag(0);
     EXPECT_FALSE(list.mayAdd());
     EXPECT_FALSE(list.mayDelete(list.rowOf(QStringLiteral("crane"))));

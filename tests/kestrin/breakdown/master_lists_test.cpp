@@ -178,6 +178,18 @@ TEST(OnSiteItemTest, InUseByLiveNotesAndInUseWhenItCantBeAsked) {
         {note});
     EXPECT_FALSE(onSiteItemsInUseForOnSiteItemUUID(f.production(), item));
 
+    // The call sheet's own on-site notes: a live one of type 8 holds the item, even left off
+    // the printed sheet; another type naming the key or a deleted one does not.
+    f.file().execute(
+        "INSERT INTO tblCallSheetNote (CallSheetNoteUUID, CallSheetNoteType, EntityUUID, "
+        "IncludeOnCallSheetFlag, DeletedFlag) VALUES ('other', 5, ?, 1, 0), ('onsite', 8, ?, 0, "
+        "0)",
+        {item, item});
+    EXPECT_TRUE(onSiteItemsInUseForOnSiteItemUUID(f.production(), item));
+    f.file().execute(
+        "UPDATE tblCallSheetNote SET DeletedFlag = 1 WHERE CallSheetNoteUUID = 'onsite'");
+    EXPECT_FALSE(onSiteItemsInUseForOnSiteItemUUID(f.production(), item));
+
     f.file().execute("DROP TABLE tblCallSheetOnSiteNote");
     LogCapture log;
     EXPECT_TRUE(onSiteItemsInUseForOnSiteItemUUID(f.production(), item));
