@@ -521,6 +521,20 @@ bool StripBreakdown::removeExtra(int row, bool canManageStrip) {
     return true;
 }
 
+bool StripBreakdown::setElementOnCallSheet(int row, bool onCallSheet) {
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) ||
+        m_rows[static_cast<size_t>(row)].kind != Kind::Element) {
+        return false;
+    }
+    const auto& element = m_rows[static_cast<size_t>(row)].element;
+    element->setIncludeOnCallSheetFlag(onCallSheet ? 1 : 0);
+    if (element->save()) {
+        return true;
+    }
+    element->loadFromPrimaryKey(element->key(), m_production);
+    return false;
+}
+
 bool StripBreakdown::saveElementEdit(int row, bool mayEditElement, const QString& title,
                                      const QString& description, const QString& notes,
                                      bool characterChosen, const QString& characterUUID) {

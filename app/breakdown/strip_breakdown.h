@@ -103,6 +103,9 @@ public:
     bool removeCharacter(int row, bool canManageStrip);
     // Removes the strip extra; needs `canManageStrip`.
     bool removeExtra(int row, bool canManageStrip);
+    // Whether the element row goes on the call sheet; any user may change it. False when the
+    // write failed: the row then holds what is stored.
+    bool setElementOnCallSheet(int row, bool onCallSheet);
     // The edit element sheet's save: the element's title and description (only when
     // `mayEditElement`), and the row's notes and character; a character left untouched keeps
     // the row's. One transaction.

@@ -11,9 +11,11 @@
 #include <QFontMetrics>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QToolTip>
 #include <cmath>
 
@@ -43,6 +45,19 @@ int wrappedHeight(const QString& text, int width, const QFont& font) {
 // The cast and extras headings' light cyan.
 QColor dividerColor() {
     return QColor::fromRgbF(190.0F / 255.0F, 1.0F, 1.0F, 1.0F);
+}
+
+void paintCallSheetBox(QPainter* painter, const QStyleOptionViewItem& option, const QRect& slot,
+                       bool checked) {
+    QStyleOptionButton box;
+    box.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const QSize size(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget),
+                     style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, widget));
+    box.rect = QRect(QPoint(0, 0), size);
+    box.rect.moveCenter(slot.center());
+    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
 }
 
 QString caption(const QString& button) {
@@ -176,7 +191,12 @@ void StripBreakdownDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     painter->setFont(titleFont());
     for (int position = 0; position < buttons.size(); ++position) {
         QRect button = rowButtonRect(rect, position, kButtonWidth);
-        paintRowButton(painter, option, button, caption(buttons[position]));
+        if (buttons[position] == QLatin1String(kCallSheetButton)) {
+            paintCallSheetBox(painter, option, button,
+                              index.data(StripBreakdownModel::OnCallSheetRole).toBool());
+        } else {
+            paintRowButton(painter, option, button, caption(buttons[position]));
+        }
     }
     painter->setPen(QColor(230, 230, 230));
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());

@@ -19,6 +19,8 @@ class StripBreakdownDelegate : public QStyledItemDelegate {
 public:
     // The buttons a row shows, rightmost first.
     using Buttons = std::function<QStringList(int row)>;
+    // The element row's on-call-sheet box, drawn as a check box in a button's place.
+    static constexpr char kCallSheetButton[] = "CallSheet";
 
     explicit StripBreakdownDelegate(Buttons buttons, QObject* parent = nullptr);
 

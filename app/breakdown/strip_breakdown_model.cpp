@@ -120,6 +120,8 @@ QVariant StripBreakdownModel::data(const QModelIndex& index, int role) const {
             return row.isGroupRow();
         case DepartmentIndexRole:
             return row.departmentIndex;
+        case OnCallSheetRole:
+            return row.element && row.element->includeOnCallSheetFlag() != 0;
         case Qt::ToolTipRole:
             if (row.kind == Kind::CastHeader) {
                 return dividerTexts(1).toolTip;

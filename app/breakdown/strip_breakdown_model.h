@@ -15,7 +15,13 @@ class StripBreakdownModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    enum Role { KindRole = Qt::UserRole + 1, DetailRole, GroupRole, DepartmentIndexRole };
+    enum Role {
+        KindRole = Qt::UserRole + 1,
+        DetailRole,
+        GroupRole,
+        DepartmentIndexRole,
+        OnCallSheetRole,  // an element row: whether it goes on the call sheet
+    };
 
     StripBreakdownModel(kestrin::Production& production, StripBreakdown& breakdown,
                         QObject* parent = nullptr);

@@ -35,6 +35,8 @@ const QString kEdit = QStringLiteral("Edit");
 const QString kAdd = QStringLiteral("Add");
 const QString kCrew = QStringLiteral("Crew");
 const QString kEquipment = QStringLiteral("Equip");
+// The element row's check box: on the call sheet or not.
+const QString kCallSheet = QString::fromLatin1(StripBreakdownDelegate::kCallSheetButton);
 
 }  // namespace
 
@@ -286,9 +288,10 @@ QStringList StripBreakdownPaneWidget::buttonsForRow(int row) const {
             return buttons;
         }
         case Kind::Element:
+            // The call-sheet box stays usable for every user.
             return elementCellCanManageStrip(production, user.get(), *strip)
-                       ? QStringList{kDelete, kEdit}
-                       : QStringList{};
+                       ? QStringList{kDelete, kEdit, kCallSheet}
+                       : QStringList{kCallSheet};
         case Kind::Crew:
         case Kind::Equipment:
             return m_breakdown.hasCrewRight() ? QStringList{kDelete, kEdit} : QStringList{};
@@ -305,6 +308,18 @@ void StripBreakdownPaneWidget::rowButtonClicked(int row, const QString& button) 
     const StripBreakdownRow entry = rows[static_cast<size_t>(row)];
     if (button == kEdit) {
         editRow(row);
+        return;
+    }
+    if (button == kCallSheet) {
+        if (!m_breakdown.setElementOnCallSheet(row, entry.element->includeOnCallSheetFlag() == 0)) {
+            if (m_alert) {
+                m_alert->dismiss();
+            }
+            m_alert = AlertViewController::showMessageInPopover(
+                AlertViewController::kMessageOnly, tr("Strip Element"),
+                tr("The change could not be saved."), this, m_view);
+        }
+        m_model->reloadRow(row);
         return;
     }
     if (button == kDelete) {

@@ -150,6 +150,40 @@ TEST_F(StripPanesTest, TheBreakdownPaneShowsItsRowsAndAsksTheHostForSheets) {
     EXPECT_TRUE(host.asked.isEmpty());
 }
 
+// The element row's call-sheet box: any user may tick it off and on; a refused write keeps what
+// is stored and says so.
+TEST_F(StripPanesTest, AnyUserPutsAnElementRowOnTheCallSheetOrTakesItOff) {
+    const auto stored = [&] {
+        return file.file().queryInteger(
+            "SELECT IncludeOnCallSheetFlag FROM tblStripDepartmentElement WHERE DeletedFlag = 0");
+    };
+    ASSERT_EQ(stored(), 1);
+    file.signInAsMemberOf(camera);  // neither placed the row nor manages the strip
+    RecordingHost host(file.production(), strip);
+    host.manage = false;
+    StripBreakdownPaneWidget pane(host);
+    pane.setStrip(strip);
+    const int row = 4;
+    ASSERT_EQ(pane.breakdown().rows()[row].kind, Kind::Element);
+    EXPECT_EQ(pane.buttonsForRow(row), QStringList({"CallSheet"}));
+    const QModelIndex index = pane.tvDepartmentElements()->model()->index(row, 0);
+
+    pane.rowButtonClicked(row, QStringLiteral("CallSheet"));
+    EXPECT_EQ(stored(), 0);
+    EXPECT_FALSE(index.data(StripBreakdownModel::OnCallSheetRole).toBool());
+    pane.rowButtonClicked(row, QStringLiteral("CallSheet"));
+    EXPECT_EQ(stored(), 1);
+
+    file.file().execute(
+        "CREATE TRIGGER refuseRows BEFORE UPDATE ON tblStripDepartmentElement BEGIN SELECT "
+        "RAISE(ABORT, 'refused'); END");
+    pane.rowButtonClicked(row, QStringLiteral("CallSheet"));
+    EXPECT_EQ(stored(), 1);
+    EXPECT_TRUE(index.data(StripBreakdownModel::OnCallSheetRole).toBool());
+    ASSERT_TRUE(pane.currentAlert());
+    EXPECT_EQ(pane.currentAlert()->message(), "The change could not be saved.");
+}
+
 // The cast and extras headings: their titles and add-button tips, their adds asking the host, the
 // light cyan they are drawn in and the alternating bands of the departments; extras rows named by
 // their type (with the number from two on) and drawn again, like department rows, when their type
@@ -278,13 +312,17 @@ TEST_F(StripPanesTest, AnElementRowHoldsEveryDetailLineItPaints) {
         QStyleOptionViewItem option;
         option.initFrom(view);
         option.widget = view;
-        const int height = pane.delegate()->sizeHint(option, element).height();
-        // The list lays the row out again at its new width.
-        EXPECT_TRUE(test::waitFor([&] { return view->visualRect(element).height() == height; }))
-            << width;
+        // The list lays the row out again at its new width (a scroll bar coming or going
+        // changes that width once more).
+        int height = 0;
+        EXPECT_TRUE(test::waitFor([&] {
+            height = pane.delegate()->sizeHint(option, element).height();
+            return view->visualRect(element).height() == height;
+        })) << width;
         // What the row's texts need where they are painted, as the painter wraps them.
-        const QRect text = StripBreakdownDelegate::textRect(
-            QRect(0, 0, view->viewport()->width(), height), 2, true);
+        const QRect text =
+            StripBreakdownDelegate::textRect(QRect(0, 0, view->viewport()->width(), height),
+                                             static_cast<int>(pane.buttonsForRow(4).size()), true);
         const auto needed = [&](qreal points, const QString& words) {
             return QFontMetrics(kestrin::systemFont(points, false))
                 .boundingRect(QRect(0, 0, text.width(), 10000), Qt::TextWordWrap, words)
