@@ -129,7 +129,8 @@ StripPickListSheet::StripPickListSheet(kestrin::Production& production, int mode
     if (mode == StripPickList::Characters || mode == StripPickList::DoodCharacters) {
         // Listed characters keep their rows; a renamed or renumbered one shows its new line.
         for (const char* name : {kestrin::TRCharacterChangedNotification,
-                                 kestrin::TRCharacterNumberChangedNotification}) {
+                                 kestrin::TRCharacterNumberChangedNotification,
+                                 kestrin::TRCharactersChangedNotification}) {
             m_tokens.push_back(center.addObserver(
                 QString::fromLatin1(name), nullptr,
                 [this](const kestrin::Notification&) { characterChanged(); }, this));

@@ -166,13 +166,19 @@ TEST_F(StripPickListSheetTest, TheReportsCharactersAreTickedAndMarkedSelected) {
     sheet.chooseRows({});
     EXPECT_EQ(selectedFlags(), (std::vector<bool>{false, false, false}));
 
-    // A renamed character keeps its row and shows its new line.
+    // A renamed or renumbered character keeps its row and shows its new line.
     auto* ben = static_cast<kestrin::Character*>(sheet.list().items()[1].get());
-    ben->setCharacterName(QStringLiteral("BENNY"));
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRCharacterChangedNotification), nullptr,
-        QVariantMap{{QString::fromLatin1(kestrin::kCharacterUUIDKey), QStringLiteral("ch-2")}});
-    EXPECT_EQ(lines(sheet, Qt::DisplayRole).at(1), QStringLiteral("2 - BENNY"));
+    for (const auto& [name, number, characterName, line] :
+         {std::tuple{kestrin::TRCharacterChangedNotification, "2", "BENNY", "2 - BENNY"},
+          std::tuple{kestrin::TRCharacterNumberChangedNotification, "2A", "BENNY", "2A - BENNY"},
+          std::tuple{kestrin::TRCharactersChangedNotification, "7", "BEN", "7 - BEN"}}) {
+        ben->setCharacterNumber(QString::fromLatin1(number));
+        ben->setCharacterName(QString::fromLatin1(characterName));
+        kestrin::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(name), nullptr,
+            QVariantMap{{QString::fromLatin1(kestrin::kCharacterUUIDKey), QStringLiteral("ch-2")}});
+        EXPECT_EQ(lines(sheet, Qt::DisplayRole).at(1), QString::fromLatin1(line)) << name;
+    }
 }
 
 TEST_F(StripPickListSheetTest, OpeningASheetClosesTheOneStillOpen) {
