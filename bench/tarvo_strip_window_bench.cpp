@@ -1,19 +1,18 @@
 // The strip window against bare SQL: two scene strips, each of 3 scenes with 80 script paragraphs
 // and 40 highlights, 30 characters and 25 departments holding 600 element rows. Loading a strip
-// (header, scenes, highlights, with the breakdown's rows read as the pane reads them) is timed
-// against a bare read of the same rows (goal: at most 3x); the full offscreen open with a step to
-// the next strip and back, painted, against the same bare reads twice (goal: at most 10x).
+// (header, scenes, highlights and the breakdown pane's rows, with the breakdown pane the
+// application registers) is timed against a bare read of the same rows with the titles they show
+// (goal: at most 3x); the full offscreen open with a step to the next strip and back, painted,
+// against the same bare reads three times (goal: at most 10x).
 
+#include "app/breakdown/strip_breakdown_pane.h"
 #include "app/shell/application_defaults.h"
 #include "app/strip_editor/strip_window.h"
 #include "bench_production.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/records/strip_department.h"
-#include "kestrin/records/strip_department_element.h"
 #include "kestrin/schema/new_production_file.h"
 #include "ratio_reporter.h"
 
@@ -127,32 +126,19 @@ void buildProduction(const QString& path) {
     exec(db, QStringLiteral("COMMIT"));
 }
 
-// The breakdown's rows as its pane reads them (departments, then each one's elements).
-void readBreakdown(const QString& stripUUID) {
-    RetainedRecords<StripDepartment> departments(*g_production);
-    retainStripDepartmentsForStripUUID(*g_production, departments.list(), stripUUID);
-    RetainedRecords<StripDepartmentElement> elements(
-        *g_production,
-        Query::built(QStringLiteral("SELECT e.StripDepartmentElementUUID FROM "
-                                    "tblStripDepartmentElement e JOIN tblStripDepartment d ON "
-                                    "d.StripDepartmentUUID = e.StripDepartmentUUID WHERE "
-                                    "d.StripUUID = ? AND e.DeletedFlag = 0"),
-                     {stripUUID}));
-    benchmark::DoNotOptimize(elements.list().size());
-}
-
 void LoadStrip(benchmark::State& state) {
     int which = 0;
     for (auto _ : state) {
         const QString strip = g_strips.at(which++ % 2);
         g_window->setStripUUID(strip);
-        readBreakdown(strip);
         // What the event loop does between two steps in the application.
         QCoreApplication::sendPostedEvents();
     }
 }
 BENCHMARK(LoadStrip)->Unit(benchmark::kMillisecond);
 
+// Every value of the rows the window shows: the strip, its scenes, paragraphs and highlights, and
+// the breakdown pane's characters, departments and element rows with their names and titles.
 void bareRead(sqlite3* db, const QString& strip) {
     const QByteArray key = strip.toUtf8();
     for (const char* sql :
@@ -163,14 +149,21 @@ void bareRead(sqlite3* db, const QString& strip) {
           "l.StripUUID = ? AND l.DeletedFlag = 0",
           "SELECT h.*, x.* FROM tblStripScriptPart h JOIN tblStripScriptPartSelection x ON "
           "x.StripScriptPartUUID = h.StripScriptPartUUID WHERE h.StripUUID = ?",
-          "SELECT * FROM tblStripCharacter WHERE StripUUID = ?",
-          "SELECT d.*, e.* FROM tblStripDepartment d JOIN tblStripDepartmentElement e ON "
-          "e.StripDepartmentUUID = d.StripDepartmentUUID WHERE d.StripUUID = ?"}) {
+          "SELECT s.*, c.* FROM tblStripCharacter s LEFT JOIN tblCharacter c ON c.CharacterUUID = "
+          "s.CharacterUUID WHERE s.StripUUID = ?",
+          "SELECT d.*, t.* FROM tblStripDepartment d LEFT JOIN tblDepartment t ON t.DepartmentUUID "
+          "= d.DepartmentUUID WHERE d.StripUUID = ?",
+          "SELECT e.*, l.* FROM tblStripDepartment d JOIN tblStripDepartmentElement e ON "
+          "e.StripDepartmentUUID = d.StripDepartmentUUID LEFT JOIN tblElement l ON l.ElementUUID "
+          "= e.ElementUUID WHERE d.StripUUID = ?"}) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
         sqlite3_bind_text(statement, 1, key.constData(), -1, SQLITE_TRANSIENT);
+        const int columns = sqlite3_column_count(statement);
         while (sqlite3_step(statement) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_text(statement, 0));
+            for (int column = 0; column < columns; ++column) {
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+            }
         }
         sqlite3_finalize(statement);
     }
@@ -190,11 +183,8 @@ void OpenAndStep(benchmark::State& state) {
         window.setStripsList(g_strips);
         window.resize(1100, 700);
         window.setStripUUID(g_strips.at(0));
-        readBreakdown(g_strips.at(0));
         window.nextStrip();
-        readBreakdown(g_strips.at(1));
         window.previousStrip();
-        readBreakdown(g_strips.at(0));
         benchmark::DoNotOptimize(window.grab());
         QCoreApplication::sendPostedEvents();
     }
@@ -221,6 +211,11 @@ int main(int argc, char** argv) {
     kestrin::UserDefaults::standard().setString(
         QString::fromLatin1(tarvo::TRShowHideStripScriptSection), QStringLiteral("S"));
     buildProduction(folder.filePath(QStringLiteral("strips.tarvo")));
+    // The breakdown pane, as the breakdown views register it in the application.
+    tarvo::registerStripBreakdownPaneFactory(
+        [](tarvo::StripEditorHost& host) -> tarvo::StripBreakdownPane* {
+            return new tarvo::StripBreakdownPaneWidget(host);
+        });
     g_window = std::make_unique<tarvo::StripWindow>(*g_production, nullptr);
     g_window->setStripsList(g_strips);
     g_window->setStripUUID(g_strips.at(0));
@@ -235,6 +230,7 @@ int main(int argc, char** argv) {
     reporter.printRatio("strip window open and steps", "OpenAndStep", "BareOpenAndStep", 10.0);
     benchmark::Shutdown();
     g_window.reset();
+    tarvo::registerStripBreakdownPaneFactory({});
     g_production->closeDatabase();
     g_production.reset();
     kestrin::UserDefaults::setPathOverride(QString());

@@ -15,6 +15,7 @@
 #include "app/strip_editor/strip_rights.h"
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/location_record.h"
+#include "kestrin/breakdown/strip_elements.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
@@ -378,6 +379,7 @@ void StripWindow::setStripUUID(const QString& stripUUID) {
             m_strip.reset();
         }
     }
+    holdStripElements();
     m_skipIt = true;
     if (!m_loaded) {
         kestrin::RetainedRecords<kestrin::DepartmentGroup> groups(m_production);
@@ -521,6 +523,16 @@ void StripWindow::showLocation() {
 kestrin::RecordList<kestrin::Scene> StripWindow::scenesForStrip() const {
     return m_strip ? kestrin::scenesForStripUUID(m_production, m_stripUUID)
                    : kestrin::RecordList<kestrin::Scene>();
+}
+
+void StripWindow::holdStripElements() {
+    kestrin::RecordList<kestrin::Element> held;
+    if (m_strip) {
+        kestrin::retainElementsForStripUUID(m_production, held, m_stripUUID);
+    }
+    // Released after the new ones are held: elements the two strips share stay cached.
+    kestrin::releaseRecords(m_production, m_heldElements, false);
+    m_heldElements = std::move(held);
 }
 
 bool StripWindow::scriptSectionShown() const {
@@ -790,6 +802,8 @@ void StripWindow::cleanHouse() {
     }
     m_tokens.clear();
     dropPane();
+    kestrin::releaseRecords(m_production, m_heldElements, false);
+    m_heldElements.clear();
     if (m_strip) {
         kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Strip>{m_strip}, false);
         m_strip.reset();

@@ -26,6 +26,7 @@ void StripWindow::showSheet(Sheet* sheet) {
 }
 
 void StripWindow::sheetSaved() {
+    holdStripElements();
     if (m_breakdownPane) {
         m_breakdownPane->refreshDepartmentElements();
     }
