@@ -2,6 +2,8 @@
 // none of another board, of a deleted placement or of a deleted strip.
 
 #include "kestrin/strips/strip_board_strips.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/strips/strip_scene_repository.h"
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +42,36 @@ TEST(StripBoardStripsTest, ReadsTheStripsOfTheBoardsDaysAndHeadOnce) {
     }
     titles.sort();
     EXPECT_EQ(titles, QStringList({"at the head", "held before", "on two days"}));
+}
+
+TEST(StripBoardStripsTest, SceneKeysOfEachStripInTheOrderOfItsOwnFinder) {
+    StripsFixture f;
+    const QString day = f.addDay(f.boardA, 1);
+    const QString otherDay = f.addDay(f.boardB, 1);
+    const StripPtr twoScenes = f.addStrip(QStringLiteral("two scenes"));
+    const QString later = f.addScene(QStringLiteral("9"), 2);
+    const QString earlier = f.addScene(QStringLiteral("8"), 1);
+    f.linkScene(twoScenes->key(), later, 1);
+    const QString dropped = f.linkScene(twoScenes->key(), f.addScene(QStringLiteral("7"), 3), 2);
+    f.linkScene(twoScenes->key(), earlier, 3);
+    f.file().execute("UPDATE tblStripScene SET DeletedFlag = 1 WHERE StripSceneUUID = ?",
+                     {dropped});
+    f.place(twoScenes->key(), day, 1);
+    const StripPtr elsewhere = f.addStrip(QStringLiteral("elsewhere"));
+    f.linkScene(elsewhere->key(), earlier, 1);
+    f.place(elsewhere->key(), otherDay, 1);
+
+    const QHash<QString, QStringList> scenes =
+        sceneUUIDsOfStripsOnStripBoardUUID(f.production(), f.boardA);
+    EXPECT_EQ(scenes.size(), 1);
+    QStringList own;
+    RetainedRecords<StripScene> rows(f.production());
+    retainStripScenesForStripUUID(f.production(), rows.list(), twoScenes->key());
+    for (const auto& row : rows) {
+        own << row->sceneUUID();
+    }
+    EXPECT_EQ(scenes.value(twoScenes->key()), own);
+    EXPECT_EQ(own, QStringList({later, earlier}));
 }
 
 }  // namespace
