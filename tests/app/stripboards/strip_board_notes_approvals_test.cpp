@@ -25,6 +25,7 @@
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListView>
@@ -124,6 +125,8 @@ TEST_F(StripBoardNotesApprovalsTest, ApproversAreAddedTogetherAndAManualApproval
     const QString bob = approver(QStringLiteral("Bob"));
     QWidget owner;
     StripBoardNotesApprovalsView view(f.production(), &owner);
+    QAbstractItemModelTester tester(view.tvApprovals()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     view.setStripBoard(boardA());
     view.selectApprovers();
     StripPickListSheet* picker = view.approverPicker();
@@ -222,6 +225,8 @@ TEST_F(StripBoardNotesApprovalsTest, OnlyTheOwnersNoteRowsOfferTheEditButton) {
     addNote(other, QStringLiteral("of Mia"), false);
     QWidget owner;
     StripBoardNotesApprovalsView view(f.production(), &owner);
+    QAbstractItemModelTester tester(view.tvNotes()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     view.setStripBoard(boardA());
     show(owner, view);
     QListView* list = view.tvNotes();
