@@ -261,6 +261,17 @@ void CallSheetCastActorViewController::selectBumpsWantsToSelectBumps(
     reloadBumps();
 }
 
+void CallSheetCastActorViewController::alertViewControllerDidClickButton(AlertViewController* alert,
+                                                                         qint64 button) {
+    const QString name = alert->alertName();
+    CallSheetActorEditor::alertViewControllerDidClickButton(alert, button);
+    if (name == QLatin1String("selectActorPU")) {
+        m_cmbActorPU->setFocus();
+    } else if (name == QLatin1String("selectStandInPU")) {
+        m_cmbStandInPU->setFocus();
+    }
+}
+
 void CallSheetCastActorViewController::selectTimeViewWantsToCancel(
     SelectTimeViewController* picker) {
     Q_UNUSED(picker);

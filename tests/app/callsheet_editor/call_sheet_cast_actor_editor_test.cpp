@@ -11,6 +11,7 @@
 #include "kestrin/core/repository.h"
 
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +63,18 @@ TEST_P(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestion
     EXPECT_EQ(recorder.saves, 0);
     EXPECT_EQ(scheduled->onSetTime(), QStringLiteral("09:00:00"));
     alertOf(*editor)->alertPanelButtonClicked(1);
+
+    // A pick-up time without its place: the RPT/PU alert, then the place box has the focus.
+    editor->timeField(CallSheetActorTimes::Time::OnSet)->setText(QStringLiteral("09:00"));
+    editor->tfPUTime()->setText(QStringLiteral("06:00"));
+    editor->cmbActorPU()->setCurrentIndex(-1);
+    editor->save();
+    ASSERT_NE(alertOf(*editor), nullptr);
+    EXPECT_EQ(alertOf(*editor)->title(), QStringLiteral("Save Actor Times"));
+    alertOf(*editor)->alertPanelButtonClicked(1);
+    EXPECT_EQ(window.focusWidget(), editor->cmbActorPU());
+    EXPECT_EQ(recorder.saves, 0);
+    editor->tfPUTime()->clear();
 
     editor->selectBumpsWantsToSelectBumps(
         {kestrin::getRecordForUUID<kestrin::Bump>(fixture.production(), QStringLiteral("night")),
