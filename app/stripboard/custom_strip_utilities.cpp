@@ -151,6 +151,16 @@ StripTextSources StripTextSources::forStripBoard(const kestrin::StripBoard& boar
     return sources;
 }
 
+float StripTextSources::heightForWidth(const QString& text, float width, const QFont& font) const {
+    const QString key =
+        QStringLiteral("%1\x1f%2\x1f%3").arg(font.key()).arg(double(width)).arg(text);
+    auto found = m_heights.constFind(key);
+    if (found == m_heights.constEnd()) {
+        found = m_heights.insert(key, kestrin::heightForWidth(text, width, font));
+    }
+    return found.value();
+}
+
 QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
                                            const kestrin::StripBoard& board,
                                            const StripTextSources* sources) {
@@ -302,9 +312,10 @@ void CustomStripUtilities::fillInStripFace(
             continue;
         }
         fillInTextFromStrip(strip, *field, styleField->fieldType(), board, sources);
+        const auto width = static_cast<float>(field->valueFrame.width());
         const float measured =
-            kestrin::heightForWidth(field->value, static_cast<float>(field->valueFrame.width()),
-                                    field->valueFont) +
+            (sources ? sources->heightForWidth(field->value, width, field->valueFont)
+                     : kestrin::heightForWidth(field->value, width, field->valueFont)) +
             4.0f;
         if (field->value.isEmpty() && field->label.isEmpty()) {
             field->frame.setHeight(0);

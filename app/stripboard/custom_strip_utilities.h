@@ -14,13 +14,19 @@
 namespace tarvo {
 
 // What the texts of a whole board's strips read, read once for the board: the scene keys of each
-// strip (in the order the strip's own scenes are listed) and each strip's character numbers. A
-// strip missing from a map has none.
+// strip (in the order the strip's own scenes are listed) and each strip's character numbers (a
+// strip missing from a map has none); and the heights of the texts measured so far, as the faces
+// of one board repeat many values (pages, sets, DAY/NIGHT).
 struct StripTextSources {
     QHash<QString, QStringList> sceneUUIDs;
     QHash<QString, QString> characterNumbers;
 
     static StripTextSources forStripBoard(const kestrin::StripBoard& board);
+    // kestrin::heightForWidth, measured once per text, width and font.
+    float heightForWidth(const QString& text, float width, const QFont& font) const;
+
+private:
+    mutable QHash<QString, float> m_heights;
 };
 
 class CustomStripUtilities {

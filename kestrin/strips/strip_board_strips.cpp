@@ -25,15 +25,7 @@ const FinderText kScenesOfBoardStrips(
 
 void retainStripsOnStripBoardUUID(Production& production, RecordList<Strip>& list,
                                   const QString& stripBoardUUID) {
-    RecordList<Strip> found;
-    retainRecords(production, found, Query(kStripsOnBoard, {stripBoardUUID, stripBoardUUID}));
-    for (const StripPtr& strip : found) {
-        if (listContainsUUID(list, strip->key())) {
-            releaseRecords(production, RecordList<Strip>{strip}, false);
-        } else {
-            list.push_back(strip);
-        }
-    }
+    retainRecords(production, list, Query(kStripsOnBoard, {stripBoardUUID, stripBoardUUID}));
 }
 
 QHash<QString, QStringList> sceneUUIDsOfStripsOnStripBoardUUID(Production& production,
