@@ -17,10 +17,12 @@
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/breakdown/strip_elements.h"
 #include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/strip_characters.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/department_group_record.h"
+#include "kestrin/crew/strip_departments_of_strip.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/element_script_part.h"
@@ -379,7 +381,7 @@ void StripWindow::setStripUUID(const QString& stripUUID) {
             m_strip.reset();
         }
     }
-    holdStripElements();
+    holdStripBreakdownRecords();
     m_skipIt = true;
     if (!m_loaded) {
         kestrin::RetainedRecords<kestrin::DepartmentGroup> groups(m_production);
@@ -525,14 +527,29 @@ kestrin::RecordList<kestrin::Scene> StripWindow::scenesForStrip() const {
                    : kestrin::RecordList<kestrin::Scene>();
 }
 
-void StripWindow::holdStripElements() {
-    kestrin::RecordList<kestrin::Element> held;
-    if (m_strip) {
-        kestrin::retainElementsForStripUUID(m_production, held, m_stripUUID);
+namespace {
+
+// Holds what `retain` gives for the strip in place of `held`; the records the old and the new
+// lists share stay cached between the two.
+template <class R, class Retain>
+void holdInPlace(kestrin::Production& production, kestrin::RecordList<R>& held,
+                 const QString& stripUUID, Retain retain) {
+    kestrin::RecordList<R> next;
+    if (!stripUUID.isEmpty()) {
+        retain(production, next, stripUUID);
     }
-    // Released after the new ones are held: elements the two strips share stay cached.
-    kestrin::releaseRecords(m_production, m_heldElements, false);
-    m_heldElements = std::move(held);
+    kestrin::releaseRecords(production, held, false);
+    held = std::move(next);
+}
+
+}  // namespace
+
+void StripWindow::holdStripBreakdownRecords() {
+    const QString stripUUID = m_strip ? m_stripUUID : QString();
+    holdInPlace(m_production, m_heldElements, stripUUID, &kestrin::retainElementsForStripUUID);
+    holdInPlace(m_production, m_heldCharacters, stripUUID, &kestrin::retainCharactersForStripUUID);
+    holdInPlace(m_production, m_heldDepartments, stripUUID,
+                &kestrin::retainDepartmentsForStripUUID);
 }
 
 bool StripWindow::scriptSectionShown() const {
@@ -802,12 +819,11 @@ void StripWindow::cleanHouse() {
     }
     m_tokens.clear();
     dropPane();
-    kestrin::releaseRecords(m_production, m_heldElements, false);
-    m_heldElements.clear();
     if (m_strip) {
         kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Strip>{m_strip}, false);
         m_strip.reset();
     }
+    holdStripBreakdownRecords();  // without a strip: gives every held record back
 }
 
 void StripWindow::closeEvent(QCloseEvent* event) {

@@ -24,6 +24,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/character.h"
+#include "kestrin/records/department.h"
 #include "kestrin/records/department_group.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/scene.h"
@@ -257,9 +258,10 @@ private:
     void selectStripValues();
     void showLocation();
     void showScript();
-    // Holds the elements of the shown strip's breakdown rows in the cache (one query), so that
-    // the breakdown pane's titles and orders read none of them one by one.
-    void holdStripElements();
+    // Holds the elements, characters and departments of the shown strip's breakdown rows in the
+    // cache (one query each), so that the breakdown pane's titles and orders read none of them
+    // one by one.
+    void holdStripBreakdownRecords();
     void showQuestion(const QString& name, const QString& title, const QString& message,
                       const QString& button1, const QString& button2, QWidget* control);
     void openPickList(int mode, const QStringList& alreadyThere = {});
@@ -293,6 +295,8 @@ private:
     StripsList m_stripsList;
     kestrin::RecordList<kestrin::DepartmentGroup> m_departmentGroups;
     kestrin::RecordList<kestrin::Element> m_heldElements;
+    kestrin::RecordList<kestrin::Character> m_heldCharacters;
+    kestrin::RecordList<kestrin::Department> m_heldDepartments;
     kestrin::RecordList<kestrin::Character> m_addingCharacters;
     // The values the offered copies take: those of the extra saved last.
     std::optional<kestrin::StripExtra> m_stripExtraToCopy;

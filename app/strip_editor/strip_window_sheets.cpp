@@ -26,7 +26,7 @@ void StripWindow::showSheet(Sheet* sheet) {
 }
 
 void StripWindow::sheetSaved() {
-    holdStripElements();
+    holdStripBreakdownRecords();
     if (m_breakdownPane) {
         m_breakdownPane->refreshDepartmentElements();
     }
