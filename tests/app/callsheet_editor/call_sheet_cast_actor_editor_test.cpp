@@ -1,20 +1,24 @@
 // The cast actor editor's widgets: Save with an unreadable time shows the "Time" alert and writes
 // nothing, the bump question removes the bump it was asked about, and the window's segue opens
-// the editor; each under a 12-hour and a 24-hour locale.
+// the editor as a sheet, answering a pane that takes its answers or else closing its own sheet;
+// each under a 12-hour and a 24-hour locale.
 
 #include "actor_editor_locales.h"
 #include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
 #include "app/callsheet_editor/call_sheet_extra_actor_view_controller.h"
 #include "app/callsheet_editor/call_sheet_segue_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/repository.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 
 namespace tarvo {
 namespace {
@@ -103,6 +107,68 @@ TEST_P(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestion
     EXPECT_EQ(scheduled->onSetTime(), QStringLiteral("10:00:00"));
     EXPECT_FLOAT_EQ(scheduled->payRatePerHours(), 7.5f);
     EXPECT_TRUE(CallSheetSegueRegistry::contains(QStringLiteral("editCastActor")));
+}
+
+// A window whose content is a real widget, so editors open as sheets over it.
+struct SheetWindow : test::TestPaneHost {
+    using TestPaneHost::TestPaneHost;
+    QWidget* callSheetWidget() override { return &window; }
+    QWidget window;
+};
+
+// A pane that takes the cast editor's answers, as the cast pane does.
+struct AnsweringPane : CallSheetPane, CallSheetCastActorViewDelegate {
+    void cleanHouse() override {}
+    void callSheetCastActorViewWantsToCancel(CallSheetCastActorViewController* editor) override {
+        ++cancels;
+        SheetHost::dismissSheet(editor);
+    }
+    void callSheetCastActorViewWantsToSave(CallSheetCastActorViewController*) override {}
+    int cancels = 0;
+};
+
+// A pane that does not.
+struct SilentPane : CallSheetPane {
+    void cleanHouse() override {}
+};
+
+TEST_P(CallSheetCastActorEditorTest, TheSegueAnswersAPaneThatTakesAnswersAndElseClosesItsSheet) {
+    test::CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    fixture.file().execute("INSERT INTO tblActor (ActorUUID, FirstName) VALUES ('ann', 'Ann')");
+    fixture.file().execute(
+        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+        "ShootDayActorType) VALUES ('sa', ?, 'ann', 1)",
+        {day->key()});
+    const auto scheduled = kestrin::getRecordForUUID<kestrin::ScheduledActor>(fixture.production(),
+                                                                              QStringLiteral("sa"));
+    SheetWindow host(&fixture.production());
+    host.window.show();
+    const QVariant sender = QVariant::fromValue(scheduled);
+
+    AnsweringPane answering;
+    ASSERT_TRUE(
+        CallSheetSegueRegistry::perform(QStringLiteral("editCastActor"), host, &answering, sender));
+    auto* editor = host.window.findChild<CallSheetCastActorViewController*>();
+    ASSERT_NE(editor, nullptr);
+    QPointer<QDialog> sheet = SheetHost::sheetOf(editor);
+    ASSERT_NE(sheet, nullptr);
+    editor->cancel();
+    EXPECT_EQ(answering.cancels, 1);
+    EXPECT_TRUE(!sheet || !sheet->isVisible());
+    delete sheet.data();
+
+    SilentPane silent;
+    ASSERT_TRUE(
+        CallSheetSegueRegistry::perform(QStringLiteral("editCastActor"), host, &silent, sender));
+    editor = host.window.findChild<CallSheetCastActorViewController*>();
+    ASSERT_NE(editor, nullptr);
+    sheet = SheetHost::sheetOf(editor);
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    editor->cancel();
+    EXPECT_TRUE(!sheet || !sheet->isVisible());
+    EXPECT_FALSE(CallSheetSegueRegistry::perform(QStringLiteral("editCastActor"), host, &silent,
+                                                 QVariant()));
 }
 
 TEST_P(CallSheetExtraActorEditorTest, TimeInAndOutAreStoredAndNonsenseWritesNothing) {
