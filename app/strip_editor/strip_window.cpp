@@ -35,6 +35,7 @@
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_repository.h"
+#include "kestrin/strips/strip_highlights.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
@@ -44,6 +45,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -597,12 +599,13 @@ void StripWindow::showScript() {
     kestrin::RecordList<kestrin::StripScriptPart> parts;
     kestrin::retainStripScriptPartsForStripUUID(m_production, parts, m_stripUUID);
     kestrin::RecordList<kestrin::StripScriptPartSelection> selections;
+    kestrin::retainStripScriptPartSelectionsForStripUUID(m_production, selections, m_stripUUID);
+    QHash<QString, kestrin::RecordList<kestrin::StripScriptPartSelection>> ofPart;
+    for (const auto& selection : selections) {
+        ofPart[selection->stripScriptPartUUID()].push_back(selection);
+    }
     for (const auto& part : parts) {
-        kestrin::RecordList<kestrin::StripScriptPartSelection> ofPart;
-        kestrin::retainStripScriptPartSelectionsForStripScriptPartUUID(m_production, ofPart,
-                                                                       part->key());
-        part->scriptPartSelections().assign(ofPart.begin(), ofPart.end());
-        selections.insert(selections.end(), ofPart.begin(), ofPart.end());
+        part->scriptPartSelections() = ofPart.value(part->key());
     }
     view->highlightParts(parts);
     for (const auto& part : parts) {
