@@ -34,12 +34,17 @@ ProductionTimes::~ProductionTimes() = default;
 void ProductionTimes::setStripBoardDay(const StripBoardDayPtr& day) {
     m_crew.release();
     m_departments.release();
+    m_crewLoaded = false;
     m_day = day;
-    if (!day) {
+}
+
+void ProductionTimes::loadCrew() {
+    if (m_crewLoaded || !m_day) {
         return;
     }
+    m_crewLoaded = true;
     retainScheduledDepartmentsForStripBoardDayUUID(m_production, m_departments.list(),
-                                                   day->stripBoardDayUUID());
+                                                   m_day->stripBoardDayUUID());
     sortScheduledDepartmentsByDepartmentCallSheetOrder(m_production, m_departments.list());
     for (const auto& department : m_departments) {
         RecordList<ScheduledDepartmentParticipant> entries;
@@ -137,6 +142,7 @@ bool ProductionTimes::setTime(Field field, const QString& stored) {
     if (wrapType == 0 || stored.isEmpty()) {
         return day.save();
     }
+    loadCrew();
     Transaction transaction(m_production.database());
     std::vector<RecordPtr> changed{m_day};
     bool written = transaction.isOpen();
@@ -177,6 +183,7 @@ bool ProductionTimes::setPenalties(bool dinner, qint64 count) {
     }
     StripBoardDay& day = *m_day;
     const qint64 previous = dinner ? day.dinnerMealPenalties() : day.mealPenalties();
+    loadCrew();
     Transaction transaction(m_production.database());
     std::vector<RecordPtr> changed{m_day};
     if (dinner) {

@@ -31,15 +31,17 @@ public:
     static constexpr int kFieldCount = 11;
 
     // The day's crew: its scheduled departments in call-sheet order, each followed by its crew
-    // entries in title order, one use each; given back when this goes.
+    // entries in title order, one use each, read when a change first needs them (showing the
+    // times reads none); given back when the day changes or this goes.
     explicit ProductionTimes(kestrin::Production& production);
     ~ProductionTimes();
     ProductionTimes(const ProductionTimes&) = delete;
     ProductionTimes& operator=(const ProductionTimes&) = delete;
 
-    // Gives back the previous day's crew and reads the crew of `day` (null: none).
+    // Gives back the previous day's crew and shows `day` (null: none).
     void setStripBoardDay(const kestrin::StripBoardDayPtr& day);
     const kestrin::StripBoardDayPtr& day() const { return m_day; }
+    // The crew read so far: empty until a change needed them.
     const kestrin::RecordList<kestrin::ScheduledDepartmentParticipant>& crew() const {
         return m_crew.list();
     }
@@ -56,10 +58,14 @@ public:
     bool setPenalties(bool dinner, qint64 count);
 
 private:
+    // Reads the day's crew once per day.
+    void loadCrew();
+
     kestrin::Production& m_production;
     kestrin::StripBoardDayPtr m_day;
     kestrin::RetainedRecords<kestrin::ScheduledDepartment> m_departments;
     kestrin::RetainedRecords<kestrin::ScheduledDepartmentParticipant> m_crew;
+    bool m_crewLoaded = false;
 };
 
 }  // namespace tarvo

@@ -5,6 +5,8 @@
 #include "brannock/views/color_text.h"
 #include "kestrin/core/text_measuring.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace tarvo {
@@ -45,8 +47,23 @@ int callSheetNoteRowHeightForTextHeight(float textHeight) {
     return std::max(kMinimumRowHeight, static_cast<int>(textHeight + 4.0f));
 }
 
+float wrappedTextHeight(const QString& text, float width, const QFont& font) {
+    static QHash<QString, float> heights;
+    // A bound, not a policy: a long session's texts are laid out again after it.
+    constexpr qsizetype kMostRemembered = 4096;
+    const QString key =
+        QString::number(width) + QLatin1Char('\x1f') + font.key() + QLatin1Char('\x1f') + text;
+    if (const auto found = heights.constFind(key); found != heights.constEnd()) {
+        return found.value();
+    }
+    if (heights.size() >= kMostRemembered) {
+        heights.clear();
+    }
+    return heights.insert(key, kestrin::heightForWidth(text, width, font)).value();
+}
+
 int callSheetNoteRowHeight(const QString& text, float labelWidth, const QFont& font) {
-    return callSheetNoteRowHeightForTextHeight(kestrin::heightForWidth(text, labelWidth, font));
+    return callSheetNoteRowHeightForTextHeight(wrappedTextHeight(text, labelWidth, font));
 }
 
 float callSheetNoteLabelWidth(int rowWidth) {

@@ -3,8 +3,8 @@
 #include "app/callsheet_editor/panes/departmental_item_row_delegate.h"
 
 #include "app/callsheet_editor/panes/departmental_items_model.h"
+#include "app/callsheet_panels/call_sheet_note_row.h"
 #include "app/notes_views/row_buttons.h"
-#include "kestrin/core/text_measuring.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -49,8 +49,7 @@ int DepartmentalItemRowDelegate::itemHeight(const QString& lineItem, int rowWidt
     if (lineItem.isEmpty()) {
         return kItemHeight;
     }
-    const float height =
-        kestrin::heightForWidth(lineItem, static_cast<float>(noteWidth(rowWidth)), font);
+    const float height = wrappedTextHeight(lineItem, static_cast<float>(noteWidth(rowWidth)), font);
     return static_cast<int>(height) + kItemHeight + 4;
 }
 
