@@ -152,13 +152,14 @@ StripTextSources StripTextSources::forStripBoard(const kestrin::StripBoard& boar
 }
 
 float StripTextSources::heightForWidth(const QString& text, float width, const QFont& font) const {
-    const QString key =
-        QStringLiteral("%1\x1f%2\x1f%3").arg(font.key()).arg(double(width)).arg(text);
-    auto found = m_heights.constFind(key);
-    if (found == m_heights.constEnd()) {
-        found = m_heights.insert(key, kestrin::heightForWidth(text, width, font));
+    std::vector<Measured>& measured = m_heights[text];
+    for (const Measured& earlier : measured) {
+        if (earlier.width == width && earlier.font == font) {
+            return earlier.height;
+        }
     }
-    return found.value();
+    measured.push_back(Measured{width, font, kestrin::heightForWidth(text, width, font)});
+    return measured.back().height;
 }
 
 QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,

@@ -8,8 +8,10 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 
+#include <QFont>
 #include <QHash>
 #include <QStringList>
+#include <vector>
 
 namespace tarvo {
 
@@ -26,7 +28,12 @@ struct StripTextSources {
     float heightForWidth(const QString& text, float width, const QFont& font) const;
 
 private:
-    mutable QHash<QString, float> m_heights;
+    struct Measured {
+        float width;
+        QFont font;
+        float height;
+    };
+    mutable QHash<QString, std::vector<Measured>> m_heights;
 };
 
 class CustomStripUtilities {
