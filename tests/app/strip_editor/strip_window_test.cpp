@@ -520,25 +520,30 @@ namespace {
 TEST_F(StripWindowTest, ASelectedElementRowUnderlinesItsScriptTextUntilElementsAreAdded) {
     test::TemporaryHome home;
     showScriptOfOneParagraph();
-    // A live link over "opens" and a deleted one over "Anna"; a link into a paragraph of no shown
-    // scene and one past the paragraph's end underline nothing.
-    f.file().execute(
-        "INSERT INTO tblElementScriptPart (ElementScriptPartUUID, ElementUUID, ScriptPartUUID, "
-        "RangeLocation, RangeLength, SelectedText, DeletedFlag) VALUES "
-        "('l1', 'window', 'p1', 5, 5, 'opens', 0), ('l2', 'window', 'p1', 0, 4, 'Anna', 1), "
-        "('l3', 'window', 'elsewhere', 0, 4, 'Else', 0), ('l4', 'window', 'p1', 30, 20, 'x', 0)");
     auto window = open(first->stripUUID());
     ASSERT_NE(window->sceneScriptView(), nullptr);
     ScriptParagraph* paragraph = window->sceneScriptView()->paragraphForPart(QStringLiteral("p1"));
     ASSERT_NE(paragraph, nullptr);
     const qsizetype size = paragraph->shownText().size();
+    // Ranges count in the text the pane shows (a speech shows its cue line first): a live link
+    // over "opens" and a deleted one over "Anna"; a link into a paragraph of no shown scene and
+    // one past the paragraph's end underline nothing.
+    const qsizetype opens = paragraph->shownText().indexOf(QStringLiteral("opens"));
+    const qsizetype anna = paragraph->shownText().indexOf(QStringLiteral("Anna"));
+    ASSERT_GT(opens, anna);
+    f.file().execute(
+        "INSERT INTO tblElementScriptPart (ElementScriptPartUUID, ElementUUID, ScriptPartUUID, "
+        "RangeLocation, RangeLength, SelectedText, DeletedFlag) VALUES "
+        "('l1', 'window', 'p1', ?, 5, 'opens', 0), ('l2', 'window', 'p1', ?, 4, 'Anna', 1), "
+        "('l3', 'window', 'elsewhere', 0, 4, 'Else', 0), ('l4', 'window', 'p1', ?, 20, 'x', 0)",
+        {QString::number(opens), QString::number(anna), QString::number(size - 5)});
 
     auto element = std::make_shared<kestrin::StripDepartmentElement>();
     element->setElementUUID(QStringLiteral("window"));
     window->selectScriptTextForStripDepartmentElement(element);
-    EXPECT_TRUE(paragraph->isUnderlined(5, 5));
-    EXPECT_FALSE(paragraph->isUnderlined(0, 5));
-    EXPECT_FALSE(paragraph->isUnderlined(10, size - 10));
+    EXPECT_TRUE(paragraph->isUnderlined(opens, 5));
+    EXPECT_FALSE(paragraph->isUnderlined(0, opens));
+    EXPECT_FALSE(paragraph->isUnderlined(opens + 5, size - opens - 5));
     window->resize(1100, 700);
     EXPECT_TRUE(window->grab().save(screenshotPath("strip_window_element_underline")));
 
