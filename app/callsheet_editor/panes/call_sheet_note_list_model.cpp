@@ -23,12 +23,17 @@ void CallSheetNoteListModel::reload() {
     beginResetModel();
     m_styles.clear();
     endResetModel();
+    // The looks are worked out now, so that painting the rows reads nothing.
+    for (int row = 0; row < rowCount(); ++row) {
+        lookAt(row);
+    }
 }
 
 void CallSheetNoteListModel::noteAppended() {
     const int row = m_list->count() - 1;
     beginInsertRows(QModelIndex(), row, row);
     endInsertRows();
+    lookAt(row);
 }
 
 void CallSheetNoteListModel::noteRemoved(int row) {
@@ -39,6 +44,7 @@ void CallSheetNoteListModel::noteRemoved(int row) {
 void CallSheetNoteListModel::noteChanged(int row) {
     if (row >= 0 && row < rowCount()) {
         m_styles.remove(m_list->noteAt(row)->callSheetNoteUUID());
+        lookAt(row);
         Q_EMIT dataChanged(index(row), index(row));
         // The row's height follows its text.
         Q_EMIT layoutChanged();

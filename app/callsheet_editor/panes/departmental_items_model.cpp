@@ -21,6 +21,19 @@ void DepartmentalItemsModel::reload() {
     beginResetModel();
     m_titles.clear();
     endResetModel();
+    readTitles();
+}
+
+void DepartmentalItemsModel::readTitles() const {
+    for (int row = 0; row < rowCount(); ++row) {
+        if (m_rows->isDepartment(row)) {
+            titleOf<kestrin::Department>(m_rows->departmentAt(row)->departmentUUID());
+        } else {
+            const auto item = m_rows->itemAt(row);
+            titleOf<kestrin::SpecialEquipment>(item->specialEquipmentUUID());
+            titleOf<kestrin::ReportPickup>(item->reportPickupUUID());
+        }
+    }
 }
 
 template <class R>
@@ -45,6 +58,7 @@ void DepartmentalItemsModel::itemRemoved(int row) {
 void DepartmentalItemsModel::itemChanged(int row) {
     if (row >= 0 && row < rowCount()) {
         m_titles.clear();
+        readTitles();
         Q_EMIT dataChanged(index(row), index(row));
         Q_EMIT layoutChanged();
     }

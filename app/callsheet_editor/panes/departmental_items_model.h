@@ -50,8 +50,9 @@ private:
     DepartmentalItemRows* m_rows;
     bool m_mayManage = false;
     mutable PaneDragPayload m_drag;  // made when a drag starts
-    // Titles of departments, equipment and places by key, read once per reload or change, so
+    // Titles of departments, equipment and places by key, read at each reload or change, so
     // painting a row reads no file.
+    void readTitles() const;
     template <class R>
     QString titleOf(const QString& key) const;
     mutable QHash<QString, QString> m_titles;
