@@ -165,6 +165,9 @@ int bareStrips() {
                "p.SortOrder");
 }
 
+const QString kDayRow =
+    QStringLiteral("SELECT * FROM tblStripBoardDay WHERE StripBoardDayUUID = ?");
+
 // The rows a tab shows, or none for a tab whose panes are not built yet (it shows placeholders).
 QStringList tabQueries(int segment) {
     const auto notes = [](std::initializer_list<int> types) {
@@ -189,12 +192,12 @@ QStringList tabQueries(int segment) {
         case 7:
             return notes({7}) << QStringLiteral(
                        "SELECT * FROM tblScheduledTransportation WHERE StripBoardDayUUID = ?");
+        // The header and footer fields are the day's own.
         case 9:
-            return notes({1, 2, 3, 4});
+            return QStringList{kDayRow} << notes({1, 2, 3, 4});
+        // The tab opens on the production times, the day's own fields.
         case tarvo::kCallSheetProductionSegment:
-            return QStringList{
-                       QStringLiteral("SELECT * FROM tblStripBoardDay WHERE StripBoardDayUUID = ?")}
-                   << notes({5});
+            return {kDayRow};
         default:
             return {};
     }
