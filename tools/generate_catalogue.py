@@ -345,7 +345,7 @@ def statement_texts(table):
         table.name, ", ".join(f"{c.name} {c.declaration()}" for c in create_columns))
     if not table.class_name:
         for name in ("selectByKey", "selectRow", "selectAll", "selectKeys", "selectKeyByKey",
-                     "insert", "delete"):
+                     "selectRowsByKeys", "insert", "delete"):
             texts[name] = ""
         return texts
     stored = [c for c in table.class_columns
@@ -358,6 +358,9 @@ def statement_texts(table):
     texts["selectAll"] = "SELECT {} FROM {}".format(",".join(names), table.name)
     texts["selectKeys"] = "SELECT {} FROM {}".format(key, table.name)
     texts["selectKeyByKey"] = "SELECT {0} FROM {1} WHERE {0}=?".format(key, table.name)
+    texts["selectRowsByKeys"] = (
+        "SELECT {} FROM {} WHERE {} IN (SELECT value FROM json_each(?))".format(
+            ",".join(names), table.name, key))
     texts["insert"] = "INSERT INTO {} ({}) VALUES ({})".format(
         table.name, ",".join(names), ",".join("?" * len(names)))
     texts["delete"] = ("UPDATE {} SET DeletedFlag = 1 WHERE {}=?".format(table.name, key)
@@ -419,7 +422,7 @@ def generate_catalogue_data(tables, prefix):
         out.append(f"    k{ident}Indexes," if table.indexes else "    {},")
         out.append(f"    {counts['text']}, {counts['integer']}, {counts['real']},")
         for name in ("create", "selectByKey", "selectRow", "selectAll", "selectKeys",
-                     "selectKeyByKey", "insert", "delete"):
+                     "selectKeyByKey", "selectRowsByKeys", "insert", "delete"):
             out.append(f"    {cstr(texts[name])},")
         out.append(f"    {creator},")
         out.append("};")

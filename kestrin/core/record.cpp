@@ -267,13 +267,7 @@ bool Record::loadFromPrimaryKey(const QString& key, DatabaseObject& owner) {
         statement->bindText(1, key);
         const int result = statement->step();
         if (result == SQLITE_ROW) {
-            int resultColumn = 0;
-            for (int column = 1; column < static_cast<int>(m_table->classColumns.size());
-                 ++column) {
-                if (m_table->classColumns[column].isStored()) {
-                    readColumn(*statement, resultColumn++, column);
-                }
-            }
+            readStoredColumns(*statement, 0);
             found = true;
         } else if (result != SQLITE_DONE) {
             qCWarning(lcKestrinDatabase).noquote()
@@ -284,6 +278,23 @@ bool Record::loadFromPrimaryKey(const QString& key, DatabaseObject& owner) {
     clearDirtyFlags();
     didLoad();
     return found;
+}
+
+void Record::loadFromRow(const Statement& statement, DatabaseObject& owner) {
+    setKey(statement.columnText(0));
+    m_owner = &owner;
+    readStoredColumns(statement, 1);
+    clearDirtyFlags();
+    didLoad();
+}
+
+void Record::readStoredColumns(const Statement& statement, int firstResultColumn) {
+    int resultColumn = firstResultColumn;
+    for (int column = 1; column < static_cast<int>(m_table->classColumns.size()); ++column) {
+        if (m_table->classColumns[column].isStored()) {
+            readColumn(statement, resultColumn++, column);
+        }
+    }
 }
 
 bool Record::save() {

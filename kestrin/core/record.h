@@ -62,6 +62,9 @@ public:
     // Loads the row with this key through the owner's select slot. Without a row the record
     // keeps its defaults with the given key. Gives whether a row was read.
     bool loadFromPrimaryKey(const QString& key, DatabaseObject& owner);
+    // Loads the record from the current row of a statement whose columns are those of the
+    // table's selectRowSql (key first), as a list of records is read in one query.
+    void loadFromRow(const class Statement& statement, DatabaseObject& owner);
     // The three writes give whether the row now holds the record's change. A write that does not
     // happen (failed: logged; read-only file: not logged) leaves the change in memory, dirty.
     // Writes the dirty columns; a record with nothing to write is saved already.
@@ -98,6 +101,8 @@ private:
     void markDirty(int column);
     void bindColumn(class Statement& statement, int parameter, int column) const;
     void readColumn(const class Statement& statement, int resultColumn, int column);
+    // Reads every stored column but the key from the row, from `firstResultColumn` on.
+    void readStoredColumns(const class Statement& statement, int firstResultColumn);
 
     const TableDef* m_table;
     DatabaseObject* m_owner = nullptr;

@@ -3,7 +3,50 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/logging.h"
 
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+#include <QStringList>
+
 namespace kestrin::repository_detail {
+
+namespace {
+
+// Fewer records than this are loaded one by one through the kept select-by-key statement.
+constexpr qsizetype kLoadInOneQueryMinimum = 8;
+
+// Loads the records of these keys with one query, by key. A key missing from the answer (no such
+// row, or the query could not run) is left to the caller, which loads it alone as before.
+QHash<QString, RecordPtr> loadRecordsForKeys(DatabaseObject& owner, const TableDef& table,
+                                             const QStringList& keys) {
+    QHash<QString, RecordPtr> loaded;
+    if (keys.size() < kLoadInOneQueryMinimum || !table.selectRowsByKeysSql ||
+        !*table.selectRowsByKeysSql) {
+        return loaded;
+    }
+    Statement* statement = owner.keptQuery(table, table.selectRowsByKeysSql);
+    if (!statement) {
+        return loaded;
+    }
+    const QJsonArray array = QJsonArray::fromStringList(keys);
+    statement->bindText(1, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+    loaded.reserve(keys.size());
+    int result;
+    while ((result = statement->step()) == SQLITE_ROW) {
+        RecordPtr record = table.create();
+        record->loadFromRow(*statement, owner);
+        loaded.insert(record->key(), record);
+    }
+    if (result != SQLITE_DONE) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(owner.database()));
+    }
+    statement->reset();
+    return loaded;
+}
+
+}  // namespace
 
 void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
                 const std::function<void(const RecordPtr&)>& accept) {
@@ -23,19 +66,17 @@ void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query
     }
     Statement& statement = kept ? *kept : own;
     bindValues(statement, query.values());
+    // The keys are read first and the records not cached yet are then loaded together.
+    QStringList keys;
+    QStringList uncached;
+    QSet<QString> seenUncached;
     int result;
     while ((result = statement.step()) == SQLITE_ROW) {
         const QString key = statement.columnText(0);
-        RecordPtr record = cache.find(key);
-        if (!record) {
-            record = table.create();
-            record->loadFromPrimaryKey(key, owner);
-            if (record->deletedFlagValue() == 0) {
-                cache.append(record);
-            }
-        }
-        if (record->deletedFlagValue() == 0) {
-            accept(record);
+        keys.append(key);
+        if (!cache.find(key) && !seenUncached.contains(key)) {
+            seenUncached.insert(key);
+            uncached.append(key);
         }
     }
     if (result != SQLITE_DONE) {
@@ -44,6 +85,23 @@ void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query
                    .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
     }
     statement.reset();
+    QHash<QString, RecordPtr> loaded = loadRecordsForKeys(owner, table, uncached);
+    for (const QString& key : keys) {
+        RecordPtr record = cache.find(key);
+        if (!record) {
+            record = loaded.take(key);
+            if (!record) {
+                record = table.create();
+                record->loadFromPrimaryKey(key, owner);
+            }
+            if (record->deletedFlagValue() == 0) {
+                cache.append(record);
+            }
+        }
+        if (record->deletedFlagValue() == 0) {
+            accept(record);
+        }
+    }
     cache.flushUnretained();
 }
 

@@ -87,12 +87,13 @@ struct TableDef {
     int realSlots;
 
     // Statement texts of the record pattern.
-    const char* createSql;          // CREATE TABLE IF NOT EXISTS with the created columns
-    const char* selectByKeySql;     // every class column but the key, by key (blobs left out)
-    const char* selectRowSql;       // every class column, key first, by key
-    const char* selectAllSql;       // every class column, key first, all rows
-    const char* selectKeysSql;      // the key of every row
-    const char* selectKeyByKeySql;  // the key of the row with that key
+    const char* createSql;            // CREATE TABLE IF NOT EXISTS with the created columns
+    const char* selectByKeySql;       // every class column but the key, by key (blobs left out)
+    const char* selectRowSql;         // every class column, key first, by key
+    const char* selectAllSql;         // every class column, key first, all rows
+    const char* selectKeysSql;        // the key of every row
+    const char* selectKeyByKeySql;    // the key of the row with that key
+    const char* selectRowsByKeysSql;  // every class column, key first, of the keys of a JSON array
     const char* insertSql;
     const char* deleteSql;  // soft delete
 

@@ -162,6 +162,47 @@ TEST_F(RepositoryTest, SoftDeletedRowsAreNeitherRetainedNorCached) {
     EXPECT_EQ(retainRecordForUUID<Sample>(*m_production, QStringLiteral("b")), nullptr);
 }
 
+TEST_F(RepositoryTest, ALongListIsReadTogetherInTheQuerysOrderAsOneByOne) {
+    for (int i = 0; i < 12; ++i) {
+        Sample sample;
+        sample.setSampleUUID(QStringLiteral("k%1").arg(i, 2, 10, QLatin1Char('0')));
+        sample.setSampleKey(QStringLiteral("value %1").arg(i));
+        ASSERT_TRUE(sample.insertIntoDatabase(*m_production, false));
+    }
+    m_file.execute("UPDATE tblSample SET DeletedFlag = 1 WHERE SampleUUID = 'k05'");
+    const auto held = retainRecordForUUID<Sample>(*m_production, QStringLiteral("k03"));
+    ASSERT_TRUE(held);
+
+    RecordList<Sample> list;
+    retainRecords(*m_production, list,
+                  Query::built(QStringLiteral(
+                      "SELECT SampleUUID FROM (SELECT SampleUUID FROM tblSample UNION ALL "
+                      "SELECT 'k07') ORDER BY SampleUUID DESC")));
+
+    QStringList keys;
+    for (const auto& sample : list) {
+        keys.append(sample->key());
+        if (sample->key().startsWith(QLatin1Char('k'))) {
+            EXPECT_EQ(sample->sampleKey(),
+                      QStringLiteral("value %1").arg(sample->key().mid(1).toInt()));
+        }
+    }
+    EXPECT_EQ(keys, QStringList({"k11", "k10", "k09", "k08", "k07", "k06", "k04", "k03", "k02",
+                                 "k01", "k00", "it's", "b", "a"}));
+    EXPECT_EQ(list[7], held);
+    EXPECT_EQ(held->userCount(), 2);
+    EXPECT_EQ(list[0]->userCount(), 1);
+    EXPECT_FALSE(list[0]->isColumnDirty(1));
+    EXPECT_FALSE(cache().contains(QStringLiteral("k05")));
+    EXPECT_EQ(cache().size(), 14);
+    bool readTogether = false;
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(m_file.handle(), nullptr); statement;
+         statement = sqlite3_next_stmt(m_file.handle(), statement)) {
+        readTogether = readTogether || QByteArray(sqlite3_sql(statement)).contains("json_each");
+    }
+    EXPECT_TRUE(readTogether);
+}
+
 TEST_F(RepositoryTest, GetReturnsUncachedRecordsAsFreshObjects) {
     auto first = getRecordForUUID<Sample>(*m_production, QStringLiteral("a"));
     auto second = getRecordForUUID<Sample>(*m_production, QStringLiteral("a"));
