@@ -203,10 +203,8 @@ void StripCrewPane::addParticipants(int departmentRow) {
             m_rows.rows()[static_cast<size_t>(booked)].booking->participantUUID());
     }
     m_bookingDepartmentRow = departmentRow;
-    m_pickList =
-        new StripPickListSheet(m_production, StripPickList::Participants, std::move(inputs));
-    m_pickList->setDelegate(this);
-    SheetHost::presentAsSheet(m_pickList, this);
+    StripPickListSheet::openSheet(m_pickList, m_production, StripPickList::Participants,
+                                  std::move(inputs), this, this);
 }
 
 void StripCrewPane::stripPickListWantsToCancel(StripPickListSheet* sheet) {

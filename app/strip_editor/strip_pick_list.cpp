@@ -6,13 +6,11 @@
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/department_lookups.h"
-#include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
-#include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/records/unit_participant.h"
@@ -217,32 +215,6 @@ QString StripPickList::heading() const {
         default:
             return QString();
     }
-}
-
-QString StripPickList::rowText(int row) const {
-    if (row < 0 || row >= static_cast<int>(m_items.size())) {
-        return QString();
-    }
-    const kestrin::Record* record = m_items[static_cast<size_t>(row)].get();
-    if (const auto* member = dynamic_cast<const kestrin::UnitParticipant*>(record)) {
-        const auto person = kestrin::getRecordForUUID<kestrin::Participant>(
-            m_production, member->participantUUID());
-        return person ? kestrin::fullName(*person) : QString();
-    }
-    if (const auto* character = dynamic_cast<const kestrin::Character*>(record)) {
-        return QStringLiteral("%1 %2").arg(character->characterNumber(),
-                                           character->characterName());
-    }
-    if (const auto* scene = dynamic_cast<const kestrin::Scene*>(record)) {
-        return scene->sceneNumber();
-    }
-    if (const auto* department = dynamic_cast<const kestrin::Department*>(record)) {
-        return department->title();
-    }
-    if (const auto* strip = dynamic_cast<const kestrin::Strip*>(record)) {
-        return strip->title();
-    }
-    return QString();
 }
 
 bool StripPickList::removesEveryScene(const std::vector<int>& chosenRows) const {

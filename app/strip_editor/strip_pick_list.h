@@ -55,7 +55,6 @@ public:
     QString heading() const;
     bool singleChoice() const { return m_mode == StripToCopy || m_mode == DoodDepartment; }
     const kestrin::RecordList<kestrin::Record>& items() const { return m_items; }
-    QString rowText(int row) const;
 
     // Save is offered while a row is chosen.
     static bool saveEnabled(const std::vector<int>& chosenRows) { return !chosenRows.empty(); }

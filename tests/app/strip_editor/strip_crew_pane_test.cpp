@@ -4,14 +4,17 @@
 
 #include "app/strip_editor/strip_crew_pane.h"
 
+#include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/strip_window.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
+#include <QDialog>
 #include <QDir>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 
 namespace tarvo {
@@ -30,6 +33,13 @@ protected:
         f.addMembership(anna, f.mainUnitUUID, camera);
         f.addMembership(bert, f.mainUnitUUID, camera);
         f.addCrew(f.boardA, stripCamera, anna);
+    }
+
+    qint64 liveBookingsOf(const QString& participant) {
+        return f.count(
+            "SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant WHERE "
+            "ParticipantUUID = ? AND DeletedFlag = 0",
+            {participant});
     }
 
     test::StripsFixture f;
@@ -52,10 +62,7 @@ TEST_F(StripCrewPaneTest, RowsBookingAndDeleting) {
     ASSERT_EQ(pane.openPickList()->list().items().size(), 1u);  // Bert, not Anna
     pane.openPickList()->chooseRows({0});
     pane.openPickList()->save();
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant WHERE "
-                      "ParticipantUUID = ? AND DeletedFlag = 0",
-                      {bert}),
-              1);
+    EXPECT_EQ(liveBookingsOf(bert), 1);
     ASSERT_EQ(pane.rows().rows().size(), 4u);
     // Everyone of the unit's camera crew is booked: no more add.
     EXPECT_FALSE(pane.rows().offersBooking(1, f.production().currentUser().get()));
@@ -99,6 +106,25 @@ TEST_F(StripCrewPaneTest, TheWindowsCrewTabHoldsThePane) {
     EXPECT_EQ(window.crewPane()->rows().rows().size(), 3u);
     window.selectTab(StripWindow::Notes);
     EXPECT_EQ(window.crewPane(), nullptr);
+}
+
+TEST_F(StripCrewPaneTest, AddingAgainClosesThePickListStillOpen) {
+    StripCrewPane pane(f.production());
+    pane.setStrip(strip);
+    pane.show();
+    pane.addParticipants(1);
+    QPointer<StripPickListSheet> first = pane.openPickList();
+    ASSERT_TRUE(first);
+    QPointer<QDialog> firstSheet = SheetHost::sheetOf(first);
+    ASSERT_TRUE(firstSheet);
+    pane.addParticipants(1);
+    ASSERT_TRUE(pane.openPickList());
+    EXPECT_NE(pane.openPickList(), first.data());
+    EXPECT_TRUE(!firstSheet || !firstSheet->isVisible());
+    // The new sheet answers to the pane.
+    pane.openPickList()->chooseRows({0});
+    pane.openPickList()->save();
+    EXPECT_EQ(liveBookingsOf(bert), 1);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -252,7 +253,8 @@ TEST_F(StripBoardHeaderTest, TheDepartmentAndCharacterReportsAskThroughThePickLi
     EXPECT_EQ(departments->lblHeading()->text(),
               QStringLiteral("Select the Department for the DOOD"));
     ASSERT_EQ(departments->list().items().size(), 1u);
-    EXPECT_EQ(departments->list().rowText(0), QStringLiteral("Props"));
+    EXPECT_EQ(departments->tvParticipants()->model()->index(0, 0).data().toString(),
+              QStringLiteral("Props"));
     departments->chooseRows({0});
     departments->save();
     EXPECT_EQ(window.printingDepartmentUUID(), props);
