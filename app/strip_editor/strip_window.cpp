@@ -37,6 +37,7 @@
 #include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/strips/strip_highlights.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 #include "kestrin/strips/strip_script_part_repository.h"
@@ -278,6 +279,10 @@ void StripWindow::buildViews() {
     connect(m_cmdNextStrip, &QPushButton::clicked, this, &StripWindow::nextStrip);
     connect(m_cmdCopyStrip, &QPushButton::clicked, this, &StripWindow::copyStrip);
     connect(m_cmdSendToBoneyard, &QPushButton::clicked, this, &StripWindow::sendToBoneyard);
+    connect(m_cmdInsertSceneStrip, &QPushButton::clicked, this,
+            &StripWindow::stripboardInsertSceneStrip);
+    connect(m_cmdInsertNonSceneStrip, &QPushButton::clicked, this,
+            &StripWindow::stripboardInsertToDo);
     connect(m_cmdAddLocation, &QPushButton::clicked, this, &StripWindow::selectLocation);
     connect(m_cmdRemoveLocation, &QPushButton::clicked, this, &StripWindow::removeLocation);
     connect(m_cmdOpenLocation, &QPushButton::clicked, this, [this] {
@@ -409,7 +414,8 @@ void StripWindow::setStripUUID(const QString& stripUUID) {
         return;
     }
     const kestrin::Strip& strip = *m_strip;
-    const QString display = stripDisplayTitle(m_production, strip, QString());
+    const QString episode = kestrin::episodeNumber(m_production, strip);
+    const QString display = stripDisplayTitle(m_production, strip, episode);
     setWindowTitle(stripWindowTitle(m_document ? m_document->baseFileName() : QString(), display,
                                     m_stripsFrom));
     m_tfTitle->setText(strip.title());
@@ -450,7 +456,7 @@ void StripWindow::setStripUUID(const QString& stripUUID) {
     const TimeFields lengths = eighthsFields(QString::number(strip.stripEighths()));
     m_tfEighths->setText(lengths.hours);
     m_tfPages->setText(lengths.minutes);
-    m_lblTitle->setText(stripHeaderLabel(m_production, strip, QString()));
+    m_lblTitle->setText(stripHeaderLabel(m_production, strip, episode));
     const bool fromBoard = !m_sourceStripBoardUUID.isEmpty();
     m_cmdInsertSceneStrip->setVisible(fromBoard);
     m_cmdInsertNonSceneStrip->setVisible(fromBoard);

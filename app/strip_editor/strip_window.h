@@ -32,6 +32,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -111,6 +112,15 @@ public:
     // Buttons that ask first.
     void copyStrip();
     void sendToBoneyard();
+    // A new scene strip or to-do right after this strip on the open window of the board the
+    // window was opened from; nothing when that window is not open.
+    void stripboardInsertSceneStrip();
+    void stripboardInsertToDo();
+    // How the stripboard views insert a strip of the type after a strip on the open window of a
+    // board: false when none is open. Registered by the stripboard views; none by default.
+    using StripBoardInserter = std::function<bool(Document* document, const QString& stripBoardUUID,
+                                                  const QString& stripUUID, qint64 stripType)>;
+    static void setStripBoardInserter(StripBoardInserter inserter);
     void removeLocation();
     void selectLocation();
     // Carries out the answer to a question of the window.
@@ -243,6 +253,8 @@ public:
     QPushButton* cmdNextStrip() const { return m_cmdNextStrip; }
     QPushButton* cmdCopyStrip() const { return m_cmdCopyStrip; }
     QPushButton* cmdSendToBoneyard() const { return m_cmdSendToBoneyard; }
+    QPushButton* cmdInsertSceneStrip() const { return m_cmdInsertSceneStrip; }
+    QPushButton* cmdInsertNonSceneStrip() const { return m_cmdInsertNonSceneStrip; }
     QPushButton* cmdAddScene() const { return m_cmdAddScene; }
     QPushButton* cmdRemoveScene() const { return m_cmdRemoveScene; }
     QWidget* currentPane() const;

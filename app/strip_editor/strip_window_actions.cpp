@@ -23,6 +23,7 @@
 #include "kestrin/records/phase.h"
 #include "kestrin/strips/strip_editor_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
 #include <QComboBox>
@@ -32,6 +33,32 @@
 #include <QTimer>
 
 namespace tarvo {
+
+namespace {
+
+StripWindow::StripBoardInserter& stripBoardInserter() {
+    static StripWindow::StripBoardInserter inserter;
+    return inserter;
+}
+
+}  // namespace
+
+void StripWindow::setStripBoardInserter(StripBoardInserter inserter) {
+    stripBoardInserter() = std::move(inserter);
+}
+
+void StripWindow::stripboardInsertSceneStrip() {
+    if (m_strip && !m_sourceStripBoardUUID.isEmpty() && stripBoardInserter()) {
+        stripBoardInserter()(m_document, m_sourceStripBoardUUID, m_stripUUID, kestrin::kSceneStrip);
+    }
+}
+
+void StripWindow::stripboardInsertToDo() {
+    if (m_strip && !m_sourceStripBoardUUID.isEmpty() && stripBoardInserter()) {
+        stripBoardInserter()(m_document, m_sourceStripBoardUUID, m_stripUUID,
+                             kestrin::kNonSceneStrip);
+    }
+}
 
 void StripWindow::showQuestion(const QString& name, const QString& title, const QString& message,
                                const QString& button1, const QString& button2, QWidget* control) {
@@ -205,12 +232,7 @@ void StripWindow::openPickList(int mode, const QStringList& alreadyThere) {
     StripPickList::Inputs inputs;
     inputs.strip = m_strip;
     inputs.alreadyThere = alreadyThere;
-    if (m_pickList) {
-        SheetHost::dismissSheet(m_pickList);
-    }
-    m_pickList = new StripPickListSheet(m_production, mode, std::move(inputs));
-    m_pickList->setDelegate(this);
-    SheetHost::presentAsSheet(m_pickList, this);
+    StripPickListSheet::openSheet(m_pickList, m_production, mode, std::move(inputs), this, this);
 }
 
 void StripWindow::selectScenes() {

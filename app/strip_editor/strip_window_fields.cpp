@@ -20,6 +20,7 @@
 #include "kestrin/scenes/scene_notifications.h"
 #include "kestrin/strips/strip_editor_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/type_lists/pick_list_repository.h"
 
@@ -73,9 +74,10 @@ void StripWindow::titleEdited() {
         return;
     }
     m_strip->setTitle(text);
-    setWindowTitle(stripWindowTitle(m_document ? m_document->baseFileName() : QString(),
-                                    stripDisplayTitle(m_production, *m_strip, QString()),
-                                    m_stripsFrom));
+    setWindowTitle(stripWindowTitle(
+        m_document ? m_document->baseFileName() : QString(),
+        stripDisplayTitle(m_production, *m_strip, kestrin::episodeNumber(m_production, *m_strip)),
+        m_stripsFrom));
     m_lblTitle->setText(m_strip->title());
     if (!m_strip->save()) {
         writeFailed(m_tfTitle);

@@ -11,6 +11,7 @@
 #include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
+#include "app/strip_editor/strip_window.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/strip_board_reports_menu.h"
 #include "app/stripboards/strip_board_view_controller.h"
@@ -18,6 +19,7 @@
 
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +39,24 @@ QString translate(const char* text) {
 
 StripBoardViewController* windowInFront() {
     return qobject_cast<StripBoardViewController*>(QApplication::activeWindow());
+}
+
+// The strip window's insert buttons: a strip of the type after the strip on the first open
+// window of the board; false when none is open.
+bool insertStripOnOpenBoard(Document* document, const QString& stripBoardUUID,
+                            const QString& stripUUID, qint64 stripType) {
+    if (!document) {
+        return false;
+    }
+    for (QWidget* window : document->windowControllers()) {
+        auto* board = qobject_cast<StripBoardViewController*>(window);
+        if (board && board->stripBoard() && board->stripBoard()->key() == stripBoardUUID) {
+            return stripType == kestrin::kNonSceneStrip
+                       ? board->insertToDoAfterStripUUID(stripUUID)
+                       : board->insertStripAfterStripUUID(stripUUID);
+        }
+    }
+    return false;
 }
 
 StripBoardScheduleViewController* scheduleInFront() {
@@ -133,6 +153,7 @@ void registerStripboardViews(ShellRegistrar& shell) {
             window->setAccountVerifier([owner] { return owner && verifyAccount(*owner); });
             return window;
         });
+    StripWindow::setStripBoardInserter(insertStripOnOpenBoard);
     // The production's list of boards, from the Production menu's Stripboards item.
     shell.windows.registerFactory(
         QStringLiteral("Stripboards"), QStringLiteral("stripBoardsWindowController"),

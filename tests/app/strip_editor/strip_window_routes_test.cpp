@@ -1,6 +1,7 @@
 // The shell opens the strip window through both strip layouts: a scene strip from a stripboard
 // with the board it came from, a to-do through the scenes window's route; the same strip and
-// list bring the open window to the front.
+// list bring the open window to the front; its insert buttons insert after the strip on the open
+// window of its board.
 
 #include "app/calendar_views/calendar_routes.h"
 #include "app/scenes/scene_window_routes.h"
@@ -8,10 +9,16 @@
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/strip_editor/strip_window.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/strip_board_day_strip.h"
 #include "support/app/shell_fixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <QPushButton>
 
 namespace tarvo::test {
 namespace {
@@ -56,6 +63,59 @@ TEST(StripWindowRoutes, BothLayoutsOpenTheStripWindow) {
     EXPECT_EQ(document->openWindow(stripWindowRoute(toDo->stripUUID(), {toDo->stripUUID()},
                                                     QStringLiteral("Scenes"))),
               RouteResult::Opened);
+}
+
+TEST(StripWindowRoutes, TheInsertButtonsInsertAfterTheStripOnTheOpenBoardWindow) {
+    ShellFixture shell;
+    const QString path = shell.makeProductionFile(QStringLiteral("Insert.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_TRUE(document);
+    kestrin::Production& production = *document->currentProduction();
+    kestrin::StripBoard board;
+    board.setTitle(QStringLiteral("Main"));
+    board.setActiveFlag(1);
+    ASSERT_TRUE(board.insertIntoDatabase(production, true));
+    kestrin::StripBoardDay day;
+    day.setStripBoardUUID(board.key());
+    day.setPhaseDayNumber(1);
+    ASSERT_TRUE(day.insertIntoDatabase(production, true));
+    auto strip = std::make_shared<kestrin::Strip>();
+    strip->setTitle(QStringLiteral("Rig"));
+    strip->setStripType(3);
+    ASSERT_TRUE(strip->insertIntoDatabase(production, true));
+    kestrin::StripBoardDayStrip placement;
+    placement.setStripUUID(strip->stripUUID());
+    placement.setStripBoardDayUUID(day.key());
+    placement.setSortOrder(1);
+    ASSERT_TRUE(placement.insertIntoDatabase(production, true));
+    const auto count = [&](const char* sql, const QString& value = QString()) {
+        kestrin::Statement statement(production.database(), sql);
+        if (!value.isEmpty()) {
+            statement.bindText(1, value);
+        }
+        return statement.step() == SQLITE_ROW ? statement.columnInteger(0) : -1;
+    };
+    const auto toDos = [&] {
+        return count("SELECT COUNT(*) FROM tblStrip WHERE StripType = 3 AND DeletedFlag = 0");
+    };
+
+    // No window of the board: nothing happens.
+    ASSERT_EQ(document->openWindow(stripRoute(strip->stripUUID(), false, {strip->stripUUID()},
+                                              QStringLiteral("Stripboard: Main"), board.key())),
+              RouteResult::Opened);
+    StripWindow* window = stripWindowOf(*document);
+    ASSERT_TRUE(window);
+    window->stripboardInsertToDo();
+    EXPECT_EQ(toDos(), 1);
+
+    ASSERT_EQ(document->openWindow(stripBoardRoute(board.key())), RouteResult::Opened);
+    window->cmdInsertNonSceneStrip()->click();
+    EXPECT_EQ(toDos(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? "
+                    "AND DeletedFlag = 0",
+                    day.key()),
+              2);
 }
 
 }  // namespace

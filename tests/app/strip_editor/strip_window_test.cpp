@@ -1,6 +1,7 @@
 // The strip window on real production files: previous and next at the ends of the list, a copy
 // joining the list, the header's field saves (times, eighths, pages, a blank title), the boxes the
-// window fills itself saving nothing, a strip deleted elsewhere, the boneyard, a saved location
+// window fills itself saving nothing, the episode of a series in the header, the insert buttons'
+// request to the source board, a strip deleted elsewhere, the boneyard, a saved location
 // chosen for two strips, the type change's question, an element row underlining its script text;
 // with screenshots of a scene strip and a to-do.
 
@@ -17,6 +18,8 @@
 #include "kestrin/records/master_location.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_extra.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/files/master_file.h"
@@ -174,6 +177,73 @@ TEST_F(StripWindowTest, ABlankTitleRestoresTheOldOneSavingAndPostingNothing) {
     EXPECT_EQ(posts.count, 1);
     EXPECT_EQ(titles.count, 1);
     EXPECT_EQ(window->lblTitle()->text(), QStringLiteral("Rig the lights"));
+}
+
+TEST_F(StripWindowTest, InASeriesTheHeaderShowsTheEpisodeOfTheStripsFirstScene) {
+    f.production().setProductionType(2);
+    test::insertEpisode(f.file(), QStringLiteral("ep-3"), QStringLiteral("103"), 1);
+    test::insertScriptRevision(f.file(), QStringLiteral("rev-3"), QStringLiteral("ep-3"), 1);
+    test::insertScene(f.file(), test::SceneRow(QStringLiteral("sc-40"), QStringLiteral("rev-3"),
+                                               QStringLiteral("40"), 2));
+    const auto strip = f.addStrip(QStringLiteral("40"));
+    f.linkScene(strip->stripUUID(), QStringLiteral("sc-40"), 1);
+    list.append(strip->stripUUID());
+    const QString include = QString::fromLatin1(kestrin::TRIncludeEpisodeNumberInSeries);
+
+    // The window title takes the episode only when the setting asks; the header label always.
+    kestrin::setSettingValueForKey(f.production(), QStringLiteral("N"), include);
+    auto window = open(strip->stripUUID());
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Strip - 40 From Scenes")));
+    EXPECT_EQ(window->lblTitle()->text(), QStringLiteral("40 (103)"));
+
+    kestrin::setSettingValueForKey(f.production(), QStringLiteral("Y"), include);
+    window = open(strip->stripUUID());
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Strip - 40 (103) From Scenes")));
+    EXPECT_EQ(window->lblTitle()->text(), QStringLiteral("40 (103)"));
+
+    // A new title keeps the episode in the window title; the label shows the plain title.
+    window->tfTitle()->setText(QStringLiteral("40A"));
+    window->titleEdited();
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Strip - 40A (103) From Scenes")));
+    EXPECT_EQ(window->lblTitle()->text(), QStringLiteral("40A"));
+
+    // A to-do strip has no scene, hence no episode.
+    window->setStripUUID(second->stripUUID());
+    EXPECT_TRUE(
+        window->windowTitle().endsWith(QStringLiteral(" - Strip - Rig lights From Scenes")));
+    EXPECT_EQ(window->lblTitle()->text(), QStringLiteral("Rig lights To Do"));
+}
+
+TEST_F(StripWindowTest, TheInsertButtonsAskTheSourceBoardForAStripAfterThisOne) {
+    struct Call {
+        QString board, strip;
+        qint64 type;
+    };
+    std::vector<Call> calls;
+    StripWindow::setStripBoardInserter(
+        [&calls](Document*, const QString& board, const QString& strip, qint64 type) {
+            calls.push_back({board, strip, type});
+            return true;
+        });
+    auto window = open(first->stripUUID(), f.boardA);
+    EXPECT_FALSE(window->cmdInsertSceneStrip()->isHidden());
+    EXPECT_FALSE(window->cmdInsertNonSceneStrip()->isHidden());
+    window->cmdInsertSceneStrip()->click();
+    window->cmdInsertNonSceneStrip()->click();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].board, f.boardA);
+    EXPECT_EQ(calls[0].strip, first->stripUUID());
+    EXPECT_EQ(calls[0].type, 1);
+    EXPECT_EQ(calls[1].type, 3);
+
+    // Opened from no board: the buttons are hidden and the actions ask nothing.
+    window = open(first->stripUUID());
+    EXPECT_TRUE(window->cmdInsertSceneStrip()->isHidden());
+    EXPECT_TRUE(window->cmdInsertNonSceneStrip()->isHidden());
+    window->stripboardInsertSceneStrip();
+    window->stripboardInsertToDo();
+    EXPECT_EQ(calls.size(), 2u);
+    StripWindow::setStripBoardInserter({});
 }
 
 TEST_F(StripWindowTest, WhatTheWindowSelectsItselfSavesNothing) {
