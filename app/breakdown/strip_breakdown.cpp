@@ -30,6 +30,27 @@ namespace {
 
 using Kind = StripBreakdownRow::Kind;
 
+// Rows read for a whole strip, split by their section in the order read.
+template <class R>
+using RowsBySection = QHash<QString, kestrin::RecordList<R>>;
+
+template <class R>
+RowsBySection<R> bySection(kestrin::RecordList<R> rows) {
+    RowsBySection<R> sections;
+    for (auto& row : rows) {
+        sections[row->stripDepartmentUUID()].push_back(std::move(row));
+    }
+    return sections;
+}
+
+// Gives back the uses of rows whose section no row took.
+template <class R>
+void releaseUntaken(kestrin::Production& production, const RowsBySection<R>& sections) {
+    for (const auto& rows : sections) {
+        kestrin::releaseRecords(production, rows, false);
+    }
+}
+
 bool isFileOwner(const kestrin::Participant* user) {
     return user && user->fileOwnerFlag() == 1;
 }
@@ -105,6 +126,23 @@ kestrin::RecordList<kestrin::StripDepartmentElement> StripBreakdown::visibleElem
     return rows;
 }
 
+QHash<QString, kestrin::RecordList<kestrin::StripDepartmentElement>>
+StripBreakdown::visibleElementRowsBySection(const kestrin::Strip& strip) {
+    kestrin::RecordList<kestrin::StripDepartmentElement> rows;
+    const auto user = m_production.currentUser();
+    if (!strip.departmentUUID().isEmpty()) {
+        if (user && strip.stripOwnerUUID() == user->participantUUID()) {
+            kestrin::retainStripDepartmentElementsForStripUUIDBySection(m_production, rows,
+                                                                        strip.stripUUID());
+        }
+    } else {
+        kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+            m_production, rows, strip.stripUUID(),
+            user ? user->permissionsDepartmentUUID() : QString());
+    }
+    return bySection(std::move(rows));
+}
+
 void StripBreakdown::refreshDepartmentElements() {
     cleanHouse();
     if (!m_strip) {
@@ -145,6 +183,19 @@ void StripBreakdown::refreshDepartmentElements() {
     kestrin::mergeSort(departments, [](const auto& first, const auto& second) {
         return first->sortOrder() < second->sortOrder();
     });
+    auto elementsBySection = visibleElementRowsBySection(*m_strip);
+    RowsBySection<kestrin::StripDepartmentAdditionalCrew> crewsBySection;
+    RowsBySection<kestrin::StripDepartmentSpecialEquipment> equipmentBySection;
+    if (!departments.empty()) {
+        kestrin::RecordList<kestrin::StripDepartmentAdditionalCrew> crews;
+        kestrin::retainStripDepartmentAdditionalCrewsForStripUUIDBySection(m_production, crews,
+                                                                           stripUUID);
+        crewsBySection = bySection(std::move(crews));
+        kestrin::RecordList<kestrin::StripDepartmentSpecialEquipment> equipment;
+        kestrin::retainStripDepartmentSpecialEquipmentForStripUUIDBySection(m_production, equipment,
+                                                                            stripUUID);
+        equipmentBySection = bySection(std::move(equipment));
+    }
     int departmentIndex = 0;
     for (const auto& stripDepartment : departments) {
         const auto department = kestrin::getRecordForUUID<kestrin::Department>(
@@ -159,7 +210,7 @@ void StripBreakdown::refreshDepartmentElements() {
         under.stripDepartment = stripDepartment;
         under.specialDepartmentType = heading.specialDepartmentType;
 
-        auto elements = visibleElementRows(*m_strip, stripDepartment->key());
+        auto elements = elementsBySection.take(stripDepartment->key());
         kestrin::mergeSort(elements, [](const auto& first, const auto& second) {
             return kestrin::sortByElementTitle(*first, *second) < 0;
         });
@@ -170,9 +221,7 @@ void StripBreakdown::refreshDepartmentElements() {
             m_rows.push_back(row);
         }
 
-        kestrin::RecordList<kestrin::StripDepartmentAdditionalCrew> crews;
-        kestrin::retainStripDepartmentAdditionalCrewsForStripDepartmentUUID(m_production, crews,
-                                                                            stripDepartment->key());
+        auto crews = crewsBySection.take(stripDepartment->key());
         kestrin::mergeSort(crews, [this](const auto& first, const auto& second) {
             return kestrin::sortStripDepartmentAdditionalCrewByDepartmentParticipantSortOrder(
                        m_production, *first, *second) < 0;
@@ -190,9 +239,7 @@ void StripBreakdown::refreshDepartmentElements() {
             m_rows.push_back(row);
         }
 
-        kestrin::RecordList<kestrin::StripDepartmentSpecialEquipment> equipment;
-        kestrin::retainStripDepartmentSpecialEquipmentForStripDepartmentUUID(
-            m_production, equipment, stripDepartment->key());
+        auto equipment = equipmentBySection.take(stripDepartment->key());
         kestrin::mergeSort(equipment, [this](const auto& first, const auto& second) {
             return kestrin::sortStripDepartmentSpecialEquipmentByTitle(m_production, *first,
                                                                        *second) < 0;
@@ -210,6 +257,9 @@ void StripBreakdown::refreshDepartmentElements() {
             m_rows.push_back(row);
         }
     }
+    releaseUntaken(m_production, elementsBySection);
+    releaseUntaken(m_production, crewsBySection);
+    releaseUntaken(m_production, equipmentBySection);
 }
 
 void StripBreakdown::cleanHouse() {

@@ -16,6 +16,7 @@
 #include "kestrin/records/strip_department_special_equipment.h"
 #include "kestrin/records/strip_extra.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -128,6 +129,9 @@ private:
     void post(const char* name, const void* sender) const;
     kestrin::RecordList<kestrin::StripDepartmentElement> visibleElementRows(
         const kestrin::Strip& strip, const QString& stripDepartmentUUID);
+    // The rows visibleElementRows gives for each section of the strip, read in one query.
+    QHash<QString, kestrin::RecordList<kestrin::StripDepartmentElement>>
+    visibleElementRowsBySection(const kestrin::Strip& strip);
 
     kestrin::Production& m_production;
     kestrin::StripPtr m_strip;

@@ -79,4 +79,21 @@ int sortStripDepartmentSpecialEquipmentByTitle(Production& production,
     return sortSpecialEquipmentByTitle(*first, *second);
 }
 
+namespace {
+
+// The bookings have no index by section: a section finder reads them in row order.
+const FinderText kBookingsOfStripBySection(
+    "SELECT StripDepartmentSpecialEquipmentUUID FROM tblStripDepartmentSpecialEquipment WHERE "
+    "DeletedFlag = 0 AND StripDepartmentUUID IN (SELECT StripDepartmentUUID FROM "
+    "tblStripDepartment WHERE StripUUID = ? AND DeletedFlag = 0) ORDER BY StripDepartmentUUID, "
+    "rowid");
+
+}  // namespace
+
+void retainStripDepartmentSpecialEquipmentForStripUUIDBySection(
+    Production& production, RecordList<StripDepartmentSpecialEquipment>& list,
+    const QString& stripUUID) {
+    retainRecords(production, list, Query(kBookingsOfStripBySection, {stripUUID}));
+}
+
 }  // namespace kestrin

@@ -40,4 +40,10 @@ int sortStripDepartmentSpecialEquipmentByTitle(Production& production,
                                                const StripDepartmentSpecialEquipment& receiver,
                                                const StripDepartmentSpecialEquipment& other);
 
+// The live bookings of the strip's live sections in one query, grouped by section, each section's
+// bookings in the order its section finder gives them.
+void retainStripDepartmentSpecialEquipmentForStripUUIDBySection(
+    Production& production, RecordList<StripDepartmentSpecialEquipment>& list,
+    const QString& stripUUID);
+
 }  // namespace kestrin

@@ -219,4 +219,37 @@ bool copyFromStripDepartmentElement(StripDepartmentElement& receiver,
     return true;
 }
 
+namespace {
+
+// A section finder reads its rows through the index by section, in row order.
+const FinderText kRowsOfStripBySection(
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripDepartment CROSS "
+    "JOIN tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
+    "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartment.StripUUID = ? AND "
+    "tblStripDepartment.DeletedFlag = 0 AND tblStripDepartmentElement.DeletedFlag = 0 ORDER BY "
+    "tblStripDepartmentElement.StripDepartmentUUID, tblStripDepartmentElement.rowid");
+const FinderText kRowsOfStripBySectionOwnedBy(
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripDepartment CROSS "
+    "JOIN tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
+    "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartment.StripUUID = ? AND "
+    "tblStripDepartment.DeletedFlag = 0 AND tblStripDepartmentElement.DeletedFlag = 0 AND "
+    "(tblStripDepartmentElement.DepartmentUUID = '' OR tblStripDepartmentElement.DepartmentUUID "
+    "= ?) ORDER BY tblStripDepartmentElement.StripDepartmentUUID, "
+    "tblStripDepartmentElement.DepartmentUUID <> '', tblStripDepartmentElement.rowid");
+
+}  // namespace
+
+void retainStripDepartmentElementsForStripUUIDBySection(Production& production,
+                                                        RecordList<StripDepartmentElement>& list,
+                                                        const QString& stripUUID) {
+    retainRecords(production, list, Query(kRowsOfStripBySection, {stripUUID}));
+}
+
+void retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& stripUUID,
+    const QString& ownerDepartmentUUID) {
+    retainRecords(production, list,
+                  Query(kRowsOfStripBySectionOwnedBy, {stripUUID, ownerDepartmentUUID}));
+}
+
 }  // namespace kestrin

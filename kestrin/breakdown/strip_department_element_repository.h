@@ -86,4 +86,14 @@ void retainStripDepartmentElementsForDepartmentUUIDForElementUUIDForStripBoardDa
 bool copyFromStripDepartmentElement(StripDepartmentElement& receiver,
                                     const StripDepartmentElement& source);
 
+// The live rows of the strip's live sections in one query, grouped by section; each section's
+// rows come in the order its section finder gives them. The owned form gives, in each section,
+// the rows every department sees and then those the department owns (none more when it is empty).
+void retainStripDepartmentElementsForStripUUIDBySection(Production& production,
+                                                        RecordList<StripDepartmentElement>& list,
+                                                        const QString& stripUUID);
+void retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& stripUUID,
+    const QString& ownerDepartmentUUID);
+
 }  // namespace kestrin

@@ -55,4 +55,21 @@ int sortStripDepartmentAdditionalCrewByDepartmentParticipantSortOrder(
     return first < second ? -1 : (first > second ? 1 : 0);
 }
 
+namespace {
+
+// The rows have no index by section: a section finder reads them in row order.
+const FinderText kRowsOfStripBySection(
+    "SELECT StripDepartmentAdditionalCrewUUID FROM tblStripDepartmentAdditionalCrew WHERE "
+    "DeletedFlag = 0 AND StripDepartmentUUID IN (SELECT StripDepartmentUUID FROM "
+    "tblStripDepartment WHERE StripUUID = ? AND DeletedFlag = 0) ORDER BY StripDepartmentUUID, "
+    "rowid");
+
+}  // namespace
+
+void retainStripDepartmentAdditionalCrewsForStripUUIDBySection(
+    Production& production, RecordList<StripDepartmentAdditionalCrew>& list,
+    const QString& stripUUID) {
+    retainRecords(production, list, Query(kRowsOfStripBySection, {stripUUID}));
+}
+
 }  // namespace kestrin

@@ -30,4 +30,10 @@ int sortStripDepartmentAdditionalCrewByDepartmentParticipantSortOrder(
     Production& production, const StripDepartmentAdditionalCrew& receiver,
     const StripDepartmentAdditionalCrew& other);
 
+// The live rows of the strip's live sections in one query, grouped by section, each section's
+// rows in the order its section finder gives them.
+void retainStripDepartmentAdditionalCrewsForStripUUIDBySection(
+    Production& production, RecordList<StripDepartmentAdditionalCrew>& list,
+    const QString& stripUUID);
+
 }  // namespace kestrin
