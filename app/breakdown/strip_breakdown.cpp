@@ -136,9 +136,13 @@ StripBreakdown::visibleElementRowsBySection(const kestrin::Strip& strip) {
                                                                         strip.stripUUID());
         }
     } else {
+        // Split by section, each section's shared rows come before its department's.
         kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
-            m_production, rows, strip.stripUUID(),
-            user ? user->permissionsDepartmentUUID() : QString());
+            m_production, rows, strip.stripUUID(), QString());
+        if (user && !user->permissionsDepartmentUUID().isEmpty()) {
+            kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+                m_production, rows, strip.stripUUID(), user->permissionsDepartmentUUID());
+        }
     }
     return bySection(std::move(rows));
 }

@@ -221,21 +221,19 @@ bool copyFromStripDepartmentElement(StripDepartmentElement& receiver,
 
 namespace {
 
-// A section finder reads its rows through the index by section, in row order.
+// From the sections (CROSS JOIN keeps the order) through the index by section, as a section
+// finder reads them: grouped by section, each section's rows in row order, with no sorting.
 const FinderText kRowsOfStripBySection(
     "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripDepartment CROSS "
     "JOIN tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
     "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartment.StripUUID = ? AND "
-    "tblStripDepartment.DeletedFlag = 0 AND tblStripDepartmentElement.DeletedFlag = 0 ORDER BY "
-    "tblStripDepartmentElement.StripDepartmentUUID, tblStripDepartmentElement.rowid");
+    "tblStripDepartment.DeletedFlag = 0 AND tblStripDepartmentElement.DeletedFlag = 0");
 const FinderText kRowsOfStripBySectionOwnedBy(
     "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripDepartment CROSS "
     "JOIN tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
     "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartment.StripUUID = ? AND "
     "tblStripDepartment.DeletedFlag = 0 AND tblStripDepartmentElement.DeletedFlag = 0 AND "
-    "(tblStripDepartmentElement.DepartmentUUID = '' OR tblStripDepartmentElement.DepartmentUUID "
-    "= ?) ORDER BY tblStripDepartmentElement.StripDepartmentUUID, "
-    "tblStripDepartmentElement.DepartmentUUID <> '', tblStripDepartmentElement.rowid");
+    "tblStripDepartmentElement.DepartmentUUID = ?");
 
 }  // namespace
 

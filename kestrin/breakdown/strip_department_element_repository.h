@@ -86,9 +86,9 @@ void retainStripDepartmentElementsForDepartmentUUIDForElementUUIDForStripBoardDa
 bool copyFromStripDepartmentElement(StripDepartmentElement& receiver,
                                     const StripDepartmentElement& source);
 
-// The live rows of the strip's live sections in one query, grouped by section; each section's
-// rows come in the order its section finder gives them. The owned form gives, in each section,
-// the rows every department sees and then those the department owns (none more when it is empty).
+// The live rows of the strip's live sections in one query, grouped by section, each section's
+// rows in the order its section finder gives them; the owned form as the section's owned finder
+// (the empty text: the rows every department sees).
 void retainStripDepartmentElementsForStripUUIDBySection(Production& production,
                                                         RecordList<StripDepartmentElement>& list,
                                                         const QString& stripUUID);

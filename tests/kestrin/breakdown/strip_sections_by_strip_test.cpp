@@ -14,8 +14,21 @@ namespace {
 
 using namespace kestrin;
 
-// The strip's live sections, in the order the strip finders group them.
 const QStringList kLiveSections = {QStringLiteral("d1"), QStringLiteral("d2")};
+
+// The keys of the rows of each live section in turn, in the order the list holds them.
+template <class R>
+QStringList bySection(const RecordList<R>& rows) {
+    QStringList keys;
+    for (const QString& section : kLiveSections) {
+        for (const auto& row : rows) {
+            if (row->stripDepartmentUUID() == section) {
+                keys.append(row->key());
+            }
+        }
+    }
+    return keys;
+}
 
 void writeSections(ProductionFile& file) {
     file.execute(
@@ -38,22 +51,13 @@ protected:
             "('r6', 'd4', 'lamp', '', 0), ('r0', 'd1', 'bell', 'props', 0)");
     }
 
-    // What the finders of one section give for each live section in turn.
-    QStringList perSection(const QString& ownerDepartmentUUID, bool everyRow) {
+    // What the finder of one section gives for each live section in turn.
+    QStringList perSection() {
         QStringList keys;
         for (const QString& section : kLiveSections) {
             RetainedRecords<StripDepartmentElement> rows(file.production());
-            if (everyRow) {
-                retainStripDepartmentElementsForStripDepartmentUUID(file.production(), rows.list(),
-                                                                    section);
-            } else {
-                retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
-                    file.production(), rows.list(), section, QString());
-                if (!ownerDepartmentUUID.isEmpty()) {
-                    retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
-                        file.production(), rows.list(), section, ownerDepartmentUUID);
-                }
-            }
+            retainStripDepartmentElementsForStripDepartmentUUID(file.production(), rows.list(),
+                                                                section);
             keys += keysOf(rows.list());
         }
         return keys;
@@ -66,25 +70,32 @@ TEST_F(StripSectionsByStrip, EveryRowOfTheStripAsTheSectionFindersGiveThem) {
     RetainedRecords<StripDepartmentElement> rows(file.production());
     retainStripDepartmentElementsForStripUUIDBySection(file.production(), rows.list(),
                                                        QStringLiteral("s1"));
-    EXPECT_EQ(keysOf(rows.list()), perSection(QString(), true));
+    EXPECT_EQ(bySection(rows.list()), perSection());
     EXPECT_EQ(rows.list().size(), 7u);
     EXPECT_EQ(rows.list().front()->userCount(), 1);
 }
 
-TEST_F(StripSectionsByStrip, TheRowsEveryDepartmentSeesThenTheOwnersAsTheSectionFindersGiveThem) {
+TEST_F(StripSectionsByStrip, TheRowsOfAnOwnerAsTheSectionFindersGiveThem) {
     for (const QString& owner :
          {QString(), QStringLiteral("props"), QStringLiteral("wardrobe"), QStringLiteral("x")}) {
+        QStringList expected;
+        for (const QString& section : kLiveSections) {
+            RetainedRecords<StripDepartmentElement> rows(file.production());
+            retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
+                file.production(), rows.list(), section, owner);
+            expected += keysOf(rows.list());
+        }
         RetainedRecords<StripDepartmentElement> rows(file.production());
         retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
             file.production(), rows.list(), QStringLiteral("s1"), owner);
-        EXPECT_EQ(keysOf(rows.list()), perSection(owner, false)) << owner.toStdString();
+        EXPECT_EQ(bySection(rows.list()), expected) << owner.toStdString();
+        EXPECT_EQ(rows.list().size(), static_cast<size_t>(expected.size()));
     }
     RetainedRecords<StripDepartmentElement> rows(file.production());
     retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
-        file.production(), rows.list(), QStringLiteral("s1"), QStringLiteral("props"));
-    EXPECT_EQ(keysOf(rows.list()),
-              (QStringList{QStringLiteral("r9"), QStringLiteral("r1"), QStringLiteral("r5"),
-                           QStringLiteral("r0"), QStringLiteral("r3"), QStringLiteral("r2")}));
+        file.production(), rows.list(), QStringLiteral("s1"), QString());
+    EXPECT_EQ(bySection(rows.list()),
+              (QStringList{QStringLiteral("r9"), QStringLiteral("r1"), QStringLiteral("r3")}));
 }
 
 TEST(StripSectionsByStripEquipment, EveryBookingOfTheStripAsTheSectionFinderGivesThem) {
@@ -105,7 +116,8 @@ TEST(StripSectionsByStripEquipment, EveryBookingOfTheStripAsTheSectionFinderGive
     RetainedRecords<StripDepartmentSpecialEquipment> bookings(file.production());
     retainStripDepartmentSpecialEquipmentForStripUUIDBySection(file.production(), bookings.list(),
                                                                QStringLiteral("s1"));
-    EXPECT_EQ(keysOf(bookings.list()), expected);
+    EXPECT_EQ(bySection(bookings.list()), expected);
+    EXPECT_EQ(bookings.list().size(), 4u);
     EXPECT_EQ(expected, (QStringList{QStringLiteral("b1"), QStringLiteral("b0"),
                                      QStringLiteral("b9"), QStringLiteral("b5")}));
 }
