@@ -93,12 +93,14 @@ QString Statement::columnText(int column) const {
     if (!m_handle) {
         return QString();
     }
-    const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_handle, column));
+    // Read as the file stores it (UTF-8) and decoded once, rather than converted by SQLite and
+    // copied again.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, column));
     if (!text) {
         return QStringLiteral("");
     }
-    const int bytes = sqlite3_column_bytes16(m_handle, column);
-    return QString::fromUtf16(text, bytes / 2);
+    const int bytes = sqlite3_column_bytes(m_handle, column);
+    return bytes == 0 ? QStringLiteral("") : QString::fromUtf8(text, bytes);
 }
 
 qint64 Statement::columnInteger(int column) const {
