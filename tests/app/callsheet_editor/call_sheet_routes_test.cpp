@@ -19,23 +19,13 @@
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "support/app/document_windows.h"
 #include "support/app/shell_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace tarvo::test {
 namespace {
-
-template <class W>
-std::vector<W*> windowsOf(Document& document) {
-    std::vector<W*> found;
-    for (QWidget* window : document.windowControllers()) {
-        if (auto* typed = qobject_cast<W*>(window)) {
-            found.push_back(typed);
-        }
-    }
-    return found;
-}
 
 TEST(CallSheetRoutesTest, ADayOpensOneWindowAndAProductionReportOpensOnProduction) {
     ShellFixture shell;
@@ -62,7 +52,7 @@ TEST(CallSheetRoutesTest, ADayOpensOneWindowAndAProductionReportOpensOnProductio
               RouteResult::Reused);
     EXPECT_EQ(document->openWindow(callSheetRouteForProductionReportForStripBoardDay(second.key())),
               RouteResult::Opened);
-    const auto windows = windowsOf<CallSheetWindowController>(*document);
+    const auto windows = openWindowsOf<CallSheetWindowController>(*document);
     ASSERT_EQ(windows.size(), 2u);
     EXPECT_EQ(windows[0]->contentViewController()->selectedSegment(), kCallSheetStripsSegment);
     EXPECT_EQ(windows[1]->contentViewController()->selectedSegment(), kCallSheetProductionSegment);

@@ -14,6 +14,7 @@
 #include "kestrin/records/character.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "support/app/document_windows.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/shell_fixture.h"
 
@@ -23,15 +24,6 @@
 
 namespace tarvo::test {
 namespace {
-
-template <class W>
-int windowsOf(Document& document) {
-    int found = 0;
-    for (QWidget* window : document.windowControllers()) {
-        found += qobject_cast<W*>(window) != nullptr ? 1 : 0;
-    }
-    return found;
-}
 
 TEST(CharacterRoutes, TheWindowsOpenOncePerDocumentAndTheLockNamesTheNextAction) {
     ShellFixture shell;
@@ -48,13 +40,13 @@ TEST(CharacterRoutes, TheWindowsOpenOncePerDocumentAndTheLockNamesTheNextAction)
         EXPECT_TRUE(document->performCommand(QStringLiteral("charactersMenuClicked")));
         EXPECT_TRUE(document->performCommand(QStringLiteral("extraTypesMenuClicked")));
     }
-    EXPECT_EQ(windowsOf<CharactersWindow>(*document), 1);
-    EXPECT_EQ(windowsOf<ExtraTypesWindow>(*document), 1);
+    EXPECT_EQ(openWindowCount<CharactersWindow>(*document), 1);
+    EXPECT_EQ(openWindowCount<ExtraTypesWindow>(*document), 1);
     EXPECT_EQ(document->openWindow(characterWindowRoute(character->characterUUID(),
                                                         {character->characterUUID()},
                                                         QStringLiteral("Characters List"))),
               RouteResult::Opened);
-    EXPECT_EQ(windowsOf<CharacterWindow>(*document), 1);
+    EXPECT_EQ(openWindowCount<CharacterWindow>(*document), 1);
 
     const Command* lock =
         shell.app().commands().find(QStringLiteral("lockCharacterNumbersClicked"));

@@ -7,6 +7,7 @@
 #include "app/crew_views/units_window.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "support/app/document_windows.h"
 #include "support/app/shell_fixture.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +21,15 @@ TEST(CrewRoutesTest, ParticipantsAndUnitsOpenOncePerDocument) {
     ASSERT_FALSE(path.isEmpty());
     Document* document = shell.documents().openDocumentWithPath(path);
     ASSERT_TRUE(document);
-    const auto count = [&]<class W>() {
-        int found = 0;
-        for (QWidget* window : document->windowControllers()) {
-            found += qobject_cast<W*>(window) != nullptr ? 1 : 0;
-        }
-        return found;
-    };
     for (int run = 0; run < 2; ++run) {
         EXPECT_TRUE(document->performCommand(QStringLiteral("participantsMenuClicked")));
         EXPECT_TRUE(document->performCommand(QStringLiteral("unitsMenuClicked")));
     }
-    EXPECT_EQ(count.operator()<ParticipantsWindow>(), 1);
-    EXPECT_EQ(count.operator()<UnitsWindow>(), 1);
-    for (QWidget* window : document->windowControllers()) {
-        if (qobject_cast<ParticipantsWindow*>(window)) {
-            EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Participants")))
-                << window->windowTitle().toStdString();
-        }
+    EXPECT_EQ(test::openWindowCount<ParticipantsWindow>(*document), 1);
+    EXPECT_EQ(test::openWindowCount<UnitsWindow>(*document), 1);
+    for (QWidget* window : test::openWindowsOf<ParticipantsWindow>(*document)) {
+        EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Participants")))
+            << window->windowTitle().toStdString();
     }
     document->closeAllWindows();
 }

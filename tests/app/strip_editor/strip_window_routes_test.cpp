@@ -14,6 +14,7 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_strip.h"
+#include "support/app/document_windows.h"
 #include "support/app/shell_fixture.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,8 @@ namespace tarvo::test {
 namespace {
 
 StripWindow* stripWindowOf(Document& document) {
-    for (QWidget* window : document.windowControllers()) {
-        if (auto* strip = qobject_cast<StripWindow*>(window)) {
-            return strip;
-        }
-    }
-    return nullptr;
+    const auto windows = openWindowsOf<StripWindow>(document);
+    return windows.empty() ? nullptr : windows.front();
 }
 
 TEST(StripWindowRoutes, BothLayoutsOpenTheStripWindow) {

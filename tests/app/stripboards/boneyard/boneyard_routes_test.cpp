@@ -14,6 +14,7 @@
 #include "app/stripboards/styles/strip_styles_view_controller.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
+#include "support/app/document_windows.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 
@@ -22,15 +23,6 @@
 
 namespace tarvo::test {
 namespace {
-
-template <class W>
-int windowsOf(Document& document) {
-    int found = 0;
-    for (QWidget* window : document.windowControllers()) {
-        found += qobject_cast<W*>(window) != nullptr ? 1 : 0;
-    }
-    return found;
-}
 
 TEST(BoneyardRoutes, OneBoneyardPerBoardClosedWithItsBoardsWindowAndOneEditorEach) {
     ShellFixture shell;
@@ -50,31 +42,28 @@ TEST(BoneyardRoutes, OneBoneyardPerBoardClosedWithItsBoardsWindowAndOneEditorEac
     stripboard.key = board.key();
     stripboard.arguments.insert(StripBoardViewController::kStripBoardUUIDArgument, board.key());
     ASSERT_EQ(document->openWindow(stripboard), RouteResult::Opened);
-    StripBoardViewController* boardWindow = nullptr;
-    for (QWidget* window : document->windowControllers()) {
-        if (auto* found = qobject_cast<StripBoardViewController*>(window)) {
-            boardWindow = found;
-        }
-    }
-    ASSERT_TRUE(boardWindow);
+    const auto boardWindows = openWindowsOf<StripBoardViewController>(*document);
+    ASSERT_FALSE(boardWindows.empty());
+    StripBoardViewController* boardWindow = boardWindows.back();
     const WindowRoute boneyard = boardWindow->scheduleViewController()->boneyardRoute();
     EXPECT_EQ(document->openWindow(boneyard), RouteResult::Opened);
     EXPECT_EQ(document->openWindow(boneyard), RouteResult::Reused);
-    EXPECT_EQ(windowsOf<UnscheduledViewController>(*document), 1);
+    EXPECT_EQ(openWindowCount<UnscheduledViewController>(*document), 1);
 
     for (int run = 0; run < 2; ++run) {
         EXPECT_TRUE(document->performCommand(QStringLiteral("stripStylesMenuClicked")));
         EXPECT_TRUE(document->performCommand(QStringLiteral("stripColorsMenuClicked")));
         EXPECT_TRUE(document->performCommand(QStringLiteral("projectBanners")));
     }
-    EXPECT_EQ(windowsOf<StripStylesViewController>(*document), 1);
-    EXPECT_EQ(windowsOf<StripColorsViewController>(*document), 1);
-    EXPECT_EQ(windowsOf<BannersViewController>(*document), 1);
+    EXPECT_EQ(openWindowCount<StripStylesViewController>(*document), 1);
+    EXPECT_EQ(openWindowCount<StripColorsViewController>(*document), 1);
+    EXPECT_EQ(openWindowCount<BannersViewController>(*document), 1);
 
     // Once shown, the boneyard follows its board's window out.
     waitFor([] { return false; }, 50);
     boardWindow->close();
-    EXPECT_TRUE(waitFor([&] { return windowsOf<UnscheduledViewController>(*document) == 0; }));
+    EXPECT_TRUE(
+        waitFor([&] { return openWindowCount<UnscheduledViewController>(*document) == 0; }));
 }
 
 TEST(BoneyardRoutes, ADaysCoverSetsOpenOverItsScheduleOneAtATime) {
@@ -98,12 +87,9 @@ TEST(BoneyardRoutes, ADaysCoverSetsOpenOverItsScheduleOneAtATime) {
     stripboard.key = board.key();
     stripboard.arguments.insert(StripBoardViewController::kStripBoardUUIDArgument, board.key());
     ASSERT_EQ(document->openWindow(stripboard), RouteResult::Opened);
-    StripBoardScheduleViewController* schedule = nullptr;
-    for (QWidget* window : document->windowControllers()) {
-        if (auto* found = qobject_cast<StripBoardViewController*>(window)) {
-            schedule = found->scheduleViewController();
-        }
-    }
+    const auto boardWindows = openWindowsOf<StripBoardViewController>(*document);
+    ASSERT_FALSE(boardWindows.empty());
+    StripBoardScheduleViewController* schedule = boardWindows.back()->scheduleViewController();
     ASSERT_TRUE(schedule);
 
     const auto sheets = [] {
