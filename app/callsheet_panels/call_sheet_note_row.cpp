@@ -48,18 +48,9 @@ int callSheetNoteRowHeightForTextHeight(float textHeight) {
 }
 
 float wrappedTextHeight(const QString& text, float width, const QFont& font) {
-    static QHash<QString, float> heights;
-    // A bound, not a policy: a long session's texts are laid out again after it.
-    constexpr qsizetype kMostRemembered = 4096;
-    const QString key =
-        QString::number(width) + QLatin1Char('\x1f') + font.key() + QLatin1Char('\x1f') + text;
-    if (const auto found = heights.constFind(key); found != heights.constEnd()) {
-        return found.value();
-    }
-    if (heights.size() >= kMostRemembered) {
-        heights.clear();
-    }
-    return heights.insert(key, kestrin::heightForWidth(text, width, font)).value();
+    // Shared by every note and item row of the main thread, so heights carry across tab changes.
+    static kestrin::TextHeightMemo heights;
+    return heights.heightForWidth(text, width, font);
 }
 
 int callSheetNoteRowHeight(const QString& text, float labelWidth, const QFont& font) {

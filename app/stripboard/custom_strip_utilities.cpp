@@ -151,17 +151,6 @@ StripTextSources StripTextSources::forStripBoard(const kestrin::StripBoard& boar
     return sources;
 }
 
-float StripTextSources::heightForWidth(const QString& text, float width, const QFont& font) const {
-    std::vector<Measured>& measured = m_heights[text];
-    for (const Measured& earlier : measured) {
-        if (earlier.width == width && earlier.font == font) {
-            return earlier.height;
-        }
-    }
-    measured.push_back(Measured{width, font, kestrin::heightForWidth(text, width, font)});
-    return measured.back().height;
-}
-
 QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
                                            const kestrin::StripBoard& board,
                                            const StripTextSources* sources) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/stripboard/strip_face.h"
+#include "kestrin/core/text_measuring.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 
@@ -25,15 +26,12 @@ struct StripTextSources {
 
     static StripTextSources forStripBoard(const kestrin::StripBoard& board);
     // kestrin::heightForWidth, measured once per text, width and font.
-    float heightForWidth(const QString& text, float width, const QFont& font) const;
+    float heightForWidth(const QString& text, float width, const QFont& font) const {
+        return m_heights.heightForWidth(text, width, font);
+    }
 
 private:
-    struct Measured {
-        float width;
-        QFont font;
-        float height;
-    };
-    mutable QHash<QString, std::vector<Measured>> m_heights;
+    mutable kestrin::TextHeightMemo m_heights;
 };
 
 class CustomStripUtilities {

@@ -131,6 +131,21 @@ float heightForWidth(const QString& text, float width, const QFont& font) {
     return float(layOut(text, font, width, true).height());
 }
 
+float TextHeightMemo::heightForWidth(const QString& text, float width, const QFont& font) {
+    if (auto found = m_heights.find(text); found != m_heights.end()) {
+        for (const Measured& earlier : found.value()) {
+            if (earlier.width == width && earlier.font == font) {
+                return earlier.height;
+            }
+        }
+    } else if (m_heights.size() >= m_mostTexts) {
+        m_heights.clear();
+    }
+    std::vector<Measured>& measured = m_heights[text];
+    measured.push_back(Measured{width, font, kestrin::heightForWidth(text, width, font)});
+    return measured.back().height;
+}
+
 float heightInWidth(const QString& text, float width, const QFont& font) {
     return float(layOut(text, font, width, true).height());
 }

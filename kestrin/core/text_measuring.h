@@ -1,14 +1,16 @@
 // Measuring text laid out with a font: heights in a width, one-line sizes, the largest font size
 // that fits a field, and the longest beginning of a text that fits a height. Lengths are points:
 // text is measured on a 72-dpi reference device, so a 12-point font is 12 units high. Stateless;
-// callable from any thread that may use fonts.
+// callable from any thread that may use fonts (a TextHeightMemo belongs to one thread).
 
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QSizeF>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace kestrin {
 
@@ -31,6 +33,24 @@ QFont systemFont(qreal pointSize, bool bold);
 // The height the text needs when wrapped (at words, a word too long for a line at characters) in
 // the width with no inset at the line ends; each line counts the font's leading. 0 for "".
 float heightForWidth(const QString& text, float width, const QFont& font);
+
+// heightForWidth remembered: each text is measured once per width and font. Past `mostTexts`
+// texts everything is forgotten and measured again, so a long-lived memo stays bounded. Not
+// shared between threads.
+class TextHeightMemo {
+public:
+    explicit TextHeightMemo(qsizetype mostTexts = 4096) : m_mostTexts(mostTexts) {}
+    float heightForWidth(const QString& text, float width, const QFont& font);
+
+private:
+    struct Measured {
+        float width;
+        QFont font;
+        float height;
+    };
+    QHash<QString, std::vector<Measured>> m_heights;
+    qsizetype m_mostTexts;
+};
 
 // The height of the text's bounding rectangle in the size (width, unlimited), laid out from the
 // top left and with the font's leading.

@@ -44,6 +44,26 @@ TEST(TextMeasuring, HeightGrowsAsTheWidthShrinks) {
     EXPECT_FLOAT_EQ(kestrin::heightInWidth(kSentence, 100.0f, font), narrow);
 }
 
+TEST(TextMeasuring, AMemoGivesTheMeasuredHeightPerWidthAndFontAndStaysBounded) {
+    const QFont font = testFont();
+    QFont bold = font;
+    bold.setBold(true);
+    kestrin::TextHeightMemo memo(2);
+    for (int round = 0; round < 2; ++round) {
+        for (const float width : {100.0f, 400.0f}) {
+            EXPECT_FLOAT_EQ(memo.heightForWidth(kSentence, width, font),
+                            kestrin::heightForWidth(kSentence, width, font));
+            EXPECT_FLOAT_EQ(memo.heightForWidth(kSentence, width, bold),
+                            kestrin::heightForWidth(kSentence, width, bold));
+        }
+        // Past two texts it starts again and still measures right.
+        for (const char* text : {"a", "b c d", "Xg"}) {
+            EXPECT_FLOAT_EQ(memo.heightForWidth(QString::fromLatin1(text), 30.0f, font),
+                            kestrin::heightForWidth(QString::fromLatin1(text), 30.0f, font));
+        }
+    }
+}
+
 TEST(TextMeasuring, LineFeedsStartLines) {
     const QFont font = testFont();
     const float line = lineHeight(font);
