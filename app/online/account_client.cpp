@@ -102,6 +102,22 @@ Result withBase(const ServiceResult& base) {
     return result;
 }
 
+// The log-in and account-creation replies: SUCCESS|user UUID|device ID; a success without a
+// user is unreadable.
+template <typename Result>
+Result readUserAndDevice(const ServiceReply& reply, SoapOperationId id, QByteArrayView key) {
+    Result result = withBase<Result>(readResult(reply, id, key, StatusRule::AccountStatus));
+    if (requireFields(result, 3)) {
+        result.userUUID = result.fields.at(1);
+        result.deviceID = result.fields.at(2);
+        if (result.userUUID.isEmpty()) {
+            result.outcome = ServiceOutcome::NoReply;
+            result.errorMessage = QStringLiteral("the reply names no user");
+        }
+    }
+    return result;
+}
+
 QString key(const char* name) {
     return QString::fromLatin1(name);
 }
@@ -284,32 +300,13 @@ void AccountClient::sharingStatusAsync(QObject* context, const QString& producti
 }
 
 LoginResult AccountClient::readLoginReply(const ServiceReply& reply, QByteArrayView scramblerKey) {
-    LoginResult result = withBase<LoginResult>(
-        readResult(reply, SoapOperationId::validateLogin, scramblerKey, StatusRule::AccountStatus));
-    if (requireFields(result, 3)) {
-        result.userUUID = result.fields.at(1);
-        result.deviceID = result.fields.at(2);
-        if (result.userUUID.isEmpty()) {
-            result.outcome = ServiceOutcome::NoReply;
-            result.errorMessage = QStringLiteral("the reply names no user");
-        }
-    }
-    return result;
+    return readUserAndDevice<LoginResult>(reply, SoapOperationId::validateLogin, scramblerKey);
 }
 
 CreateAccountResult AccountClient::readCreateAccountReply(const ServiceReply& reply,
                                                           QByteArrayView scramblerKey) {
-    CreateAccountResult result = withBase<CreateAccountResult>(readResult(
-        reply, SoapOperationId::addTarvoSystemAccount, scramblerKey, StatusRule::AccountStatus));
-    if (requireFields(result, 3)) {
-        result.userUUID = result.fields.at(1);
-        result.deviceID = result.fields.at(2);
-        if (result.userUUID.isEmpty()) {
-            result.outcome = ServiceOutcome::NoReply;
-            result.errorMessage = QStringLiteral("the reply names no user");
-        }
-    }
-    return result;
+    return readUserAndDevice<CreateAccountResult>(reply, SoapOperationId::addTarvoSystemAccount,
+                                                  scramblerKey);
 }
 
 AccountInfoResult AccountClient::readAccountInfoReply(const ServiceReply& reply,
