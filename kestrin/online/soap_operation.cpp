@@ -3,6 +3,8 @@
 
 #include "kestrin/online/soap_operation.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -12,29 +14,49 @@ namespace kestrin {
 
 namespace {
 
+// The parameter lists of several runs, one after the other.
+template <std::size_t... N>
+constexpr auto joined(const SoapParameter (&... runs)[N]) {
+    std::array<SoapParameter, (N + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(std::begin(runs), std::end(runs), all.begin() + at), at += N), ...);
+    return all;
+}
+
+// The account form, as account creation and update send it, and the signature's optional
+// fields that follow it.
+constexpr SoapParameter kAccountFormParameters[] = {{TRSOAPLogin, true},
+                                                    {TRSOAPPassword, true},
+                                                    {TRSOAPFirstName, true},
+                                                    {TRSOAPLastName, true},
+                                                    {TRSOAPPhone, true},
+                                                    {TRSOAPEmailAddress, true},
+                                                    {TRSOAPAddress1, true},
+                                                    {TRSOAPAddress2, true},
+                                                    {TRSOAPAddress3, true},
+                                                    {TRSOAPCity, true},
+                                                    {TRSOAPState, true},
+                                                    {TRSOAPPostalCode, true},
+                                                    {TRSOAPMasterCountryUUID, true},
+                                                    {TRSOAPDataMethod, true},
+                                                    {TRSOAPSecretHint, true},
+                                                    {TRSOAPSecretHintResponse, true}};
+constexpr SoapParameter kSignatureParameters[] = {{TRSOAPNameForSignature, false},
+                                                  {TRSOAPSignatureFontName, false},
+                                                  {TRSOAPSignatureFontSize, false}};
+// A production's file in a container, reached with the user's credentials: the whole parameter
+// list of preparing an upload of a new copy, preparing an update and requesting the file, and
+// the start of others.
+constexpr SoapParameter kProductionFileParameters[] = {{TRSOAPLogin, true},
+                                                       {TRSOAPPassword, true},
+                                                       {TRSOAPProductionUUID, true},
+                                                       {TRSOAPContainerName, true}};
+
 constexpr SoapParameter kValidateLoginParameters[] = {
     {TRSOAPLogin, true},     {TRSOAPPassword, true},  {TRSOAPTarvoSystemUserUUID, false},
     {TRSOAPDeviceID, false}, {TRSOAPAppNumber, true}, {TRSOAPDeviceType, true}};
-constexpr SoapParameter kAddTarvoSystemAccountParameters[] = {{nullptr, false},
-                                                              {TRSOAPLogin, true},
-                                                              {TRSOAPPassword, true},
-                                                              {TRSOAPFirstName, true},
-                                                              {TRSOAPLastName, true},
-                                                              {TRSOAPPhone, true},
-                                                              {TRSOAPEmailAddress, true},
-                                                              {TRSOAPAddress1, true},
-                                                              {TRSOAPAddress2, true},
-                                                              {TRSOAPAddress3, true},
-                                                              {TRSOAPCity, true},
-                                                              {TRSOAPState, true},
-                                                              {TRSOAPPostalCode, true},
-                                                              {TRSOAPMasterCountryUUID, true},
-                                                              {TRSOAPDataMethod, true},
-                                                              {TRSOAPSecretHint, true},
-                                                              {TRSOAPSecretHintResponse, true},
-                                                              {TRSOAPNameForSignature, false},
-                                                              {TRSOAPSignatureFontName, false},
-                                                              {TRSOAPSignatureFontSize, false}};
+constexpr auto kAddTarvoSystemAccountParameters =
+    joined({{nullptr, false}}, kAccountFormParameters, kSignatureParameters);
 constexpr SoapParameter kDeleteTarvoSystemAccountParameters[] = {{TRSOAPTarvoSystemUserUUID, true},
                                                                  {TRSOAPLogin, true}};
 constexpr SoapParameter kGetTarvoSystemAccountInfoParameters[] = {
@@ -46,28 +68,9 @@ constexpr SoapParameter kLogoutParameters[] = {{TRSOAPTarvoSystemUserUUID, true}
                                                {TRSOAPDeviceID, false},
                                                {TRSOAPAppNumber, true},
                                                {TRSOAPDeviceType, true}};
-constexpr SoapParameter kUpdateTarvoSystemAccountInfoParameters[] = {
-    {TRSOAPTarvoSystemUserUUID, true},
-    {TRSOAPLogin, true},
-    {TRSOAPPassword, true},
-    {TRSOAPFirstName, true},
-    {TRSOAPLastName, true},
-    {TRSOAPPhone, true},
-    {TRSOAPEmailAddress, true},
-    {TRSOAPAddress1, true},
-    {TRSOAPAddress2, true},
-    {TRSOAPAddress3, true},
-    {TRSOAPCity, true},
-    {TRSOAPState, true},
-    {TRSOAPPostalCode, true},
-    {TRSOAPMasterCountryUUID, true},
-    {TRSOAPDataMethod, true},
-    {TRSOAPSecretHint, true},
-    {TRSOAPSecretHintResponse, true},
-    {TRSOAPNewPassword, true},
-    {TRSOAPNameForSignature, false},
-    {TRSOAPSignatureFontName, false},
-    {TRSOAPSignatureFontSize, false}};
+constexpr auto kUpdateTarvoSystemAccountInfoParameters =
+    joined({{TRSOAPTarvoSystemUserUUID, true}}, kAccountFormParameters, {{TRSOAPNewPassword, true}},
+           kSignatureParameters);
 constexpr SoapParameter kRegisterFileCreatorParameters[] = {
     {TRSOAPProductionUUID, true},      {TRSOAPProductionName, true},
     {TRSOAPTarvoSystemUserUUID, true}, {TRSOAPParticipantUUID, true},
@@ -119,25 +122,13 @@ constexpr SoapParameter kSendNotificationParameters[] = {
     {TRSOAPSendToParticipants, true}, {TRSOAPMessageType, true},
     {TRSOAPEmailSubject, true},       {TRSOAPMessageBody, true},
     {TRTarvoSystemUserUUID, true}};
-constexpr SoapParameter kPrepareToPublishParameters[] = {{TRSOAPLogin, true},
-                                                         {TRSOAPPassword, true},
-                                                         {TRSOAPProductionUUID, true},
-                                                         {TRSOAPContainerName, true},
-                                                         {TRSOAPUsingPrivateDatabase, true}};
+constexpr auto kPrepareToPublishParameters =
+    joined(kProductionFileParameters, {{TRSOAPUsingPrivateDatabase, true}});
 constexpr SoapParameter kParsePublishedFileParameters[] = {
     {TRSOAPProductionUUID, true}, {TRSOAPBatchUUID, true}, {TRSOAPParticipantUUID, true},
     {TRSOAPContainerName, true},  {TRSOAPBlobName, true},  {TRSOAPNumberOfFileParts, true}};
-constexpr SoapParameter kPrepareToUploadNewCopyOfFileParameters[] = {{TRSOAPLogin, true},
-                                                                     {TRSOAPPassword, true},
-                                                                     {TRSOAPProductionUUID, true},
-                                                                     {TRSOAPContainerName, true}};
-constexpr SoapParameter kNewCopyOfFileUploadedParameters[] = {
-    {TRSOAPLogin, true},         {TRSOAPPassword, true}, {TRSOAPProductionUUID, true},
-    {TRSOAPContainerName, true}, {TRSOAPBlobName, true}, {TRSOAPNumberOfFileParts, true}};
-constexpr SoapParameter kPrepareToSendUpdateParameters[] = {{TRSOAPLogin, true},
-                                                            {TRSOAPPassword, true},
-                                                            {TRSOAPProductionUUID, true},
-                                                            {TRSOAPContainerName, true}};
+constexpr auto kNewCopyOfFileUploadedParameters =
+    joined(kProductionFileParameters, {{TRSOAPBlobName, true}, {TRSOAPNumberOfFileParts, true}});
 constexpr SoapParameter kParseUpdateFileParameters[] = {{TRSOAPProductionUUID, true},
                                                         {TRSOAPBatchUUID, true},
                                                         {TRSOAPParticipantUUID, true},
@@ -153,21 +144,10 @@ constexpr SoapParameter kRequestUpdatesParameters[] = {{TRSOAPLogin, true},
                                                        {TRSOAPLastDownloadedBatchID, true},
                                                        {TRSOAPContainerName, true},
                                                        {TRSOAPBlobName, true}};
-constexpr SoapParameter kRequestUpdatesFastParameters[] = {{TRSOAPLogin, true},
-                                                           {TRSOAPPassword, true},
-                                                           {TRSOAPProductionUUID, true},
-                                                           {TRSOAPLastUploadedBatchID, true},
-                                                           {TRSOAPLastDownloadedBatchID, true},
-                                                           {TRSOAPContainerName, true},
-                                                           {TRSOAPBlobName, true}};
 constexpr SoapParameter kDoneDownloadingUpdatesParameters[] = {{TRSOAPContainerName, true}};
 constexpr SoapParameter kGetProjectsListParameters[] = {{TRSOAPTarvoSystemUserUUID, true}};
 constexpr SoapParameter kGetCurrentProjectsListParameters[] = {{TRSOAPTarvoSystemUserUUID, true},
                                                                {TRSOAPCurrentCallSheets, true}};
-constexpr SoapParameter kRequestProjectFileParameters[] = {{TRSOAPLogin, true},
-                                                           {TRSOAPPassword, true},
-                                                           {TRSOAPProductionUUID, true},
-                                                           {TRSOAPContainerName, true}};
 constexpr SoapParameter kUpdateProjectLastScheduledDateParameters[] = {
     {TRSOAPProductionUUID, true}, {TRSOAPProductionLastScheduledDate, true}};
 constexpr SoapParameter kPrepareToPublishMasterDataParameters[] = {
@@ -184,11 +164,8 @@ constexpr SoapParameter kRequestMasterUpdatesParameters[] = {{TRSOAPTarvoSystemU
                                                              {TRSOAPLastDownloadedBatchID, true},
                                                              {TRSOAPContainerName, true},
                                                              {TRSOAPBlobName, true}};
-constexpr SoapParameter kPrepareToUploadCallSheetParameters[] = {{TRSOAPLogin, true},
-                                                                 {TRSOAPPassword, true},
-                                                                 {TRSOAPProductionUUID, true},
-                                                                 {TRSOAPContainerName, true},
-                                                                 {TRSOAPStripBoardDayUUID, true}};
+constexpr auto kPrepareToUploadCallSheetParameters =
+    joined(kProductionFileParameters, {{TRSOAPStripBoardDayUUID, true}});
 constexpr SoapParameter kCallSheetUploadedParameters[] = {
     {TRSOAPProductionUUID, true},    {TRSOAPContainerName, true},    {TRSOAPFileName, true},
     {TRSOAPStripBoardDayUUID, true}, {TRSOAPAttachmentsList, false}, {TRSOAPCallSheetDate, true}};
@@ -252,11 +229,11 @@ constexpr SoapOperation kOperations[] = {
      "wVtR", SoapParameterBlock::ValueList, true, kParsePublishedFileParameters},
     {SoapOperationId::prepareToUploadNewCopyOfFile, "prepareToUploadNewCopyOfFile",
      SoapService::Production, "lHW5h6MY", "ifp2", SoapParameterBlock::ValueList, true,
-     kPrepareToUploadNewCopyOfFileParameters},
+     kProductionFileParameters},
     {SoapOperationId::newCopyOfFileUploaded, "newCopyOfFileUploaded", SoapService::Production,
      "nZE2r1jf", "eVq3", SoapParameterBlock::ValueList, true, kNewCopyOfFileUploadedParameters},
     {SoapOperationId::prepareToSendUpdate, "prepareToSendUpdate", SoapService::Production,
-     "hRcra127", "2ybv", SoapParameterBlock::ValueList, true, kPrepareToSendUpdateParameters},
+     "hRcra127", "2ybv", SoapParameterBlock::ValueList, true, kProductionFileParameters},
     {SoapOperationId::parseUpdateFile, "parseUpdateFile", SoapService::Production, "A11TpY2f",
      "h3dA", SoapParameterBlock::ValueList, true, kParseUpdateFileParameters},
     {SoapOperationId::checkForDataUpdates, "checkForDataUpdates", SoapService::Production,
@@ -264,7 +241,7 @@ constexpr SoapOperation kOperations[] = {
     {SoapOperationId::requestUpdates, "requestUpdates", SoapService::Production, "W7z8Ektn", "QA6T",
      SoapParameterBlock::ValueList, true, kRequestUpdatesParameters},
     {SoapOperationId::requestUpdatesFast, "requestUpdatesFast", SoapService::Production, "D5r1Hro7",
-     "ptt0", SoapParameterBlock::ValueList, true, kRequestUpdatesFastParameters},
+     "ptt0", SoapParameterBlock::ValueList, true, kRequestUpdatesParameters},
     {SoapOperationId::doneDownloadingUpdates, "doneDownloadingUpdates", SoapService::Production,
      "Q7m4udv5", "CvY4", SoapParameterBlock::ValueList, true, kDoneDownloadingUpdatesParameters},
     {SoapOperationId::getProjectsList, "getProjectsList", SoapService::Production, "PPOF41Rt",
@@ -272,7 +249,7 @@ constexpr SoapOperation kOperations[] = {
     {SoapOperationId::getCurrentProjectsList, "getCurrentProjectsList", SoapService::Production,
      "viwQU8w3", "Rt5M", SoapParameterBlock::ValueList, true, kGetCurrentProjectsListParameters},
     {SoapOperationId::requestProjectFile, "requestProjectFile", SoapService::Production, "X9g4Grv7",
-     "qZjx", SoapParameterBlock::ValueList, true, kRequestProjectFileParameters},
+     "qZjx", SoapParameterBlock::ValueList, true, kProductionFileParameters},
     {SoapOperationId::updateProjectLastScheduledDate, "updateProjectLastScheduledDate",
      SoapService::Production, "qjC3gW9B", "1p2T", SoapParameterBlock::ValueList, true,
      kUpdateProjectLastScheduledDateParameters},
