@@ -55,6 +55,20 @@ void removeScenes(kestrin::RecordList<kestrin::Scene>& list,
     }
 }
 
+// Deletes the strips' links to a paragraph; false when a delete failed.
+bool deleteStripLinksOfPart(kestrin::Production& production, const QString& scriptPartUUID) {
+    kestrin::RetainedRecords<kestrin::StripScriptPart> stripParts(production);
+    kestrin::retainStripScriptPartsForScriptPartUUID(production, stripParts.list(), scriptPartUUID);
+    for (const auto& stripPart : stripParts) {
+        if (!kestrin::deleteStripScriptPartUUID(production, stripPart->stripScriptPartUUID(),
+                                                QString())) {
+            return false;
+        }
+    }
+    stripParts.release(true);
+    return true;
+}
+
 }  // namespace
 
 ImportSceneWriter::ImportSceneWriter(ImportRunState& state)
@@ -282,17 +296,7 @@ bool ImportSceneWriter::writeNewVersion(kestrin::Scene& scene, kestrin::Scene& p
             }
             continue;
         }
-        kestrin::RetainedRecords<kestrin::StripScriptPart> stripParts(m_production);
-        kestrin::retainStripScriptPartsForScriptPartUUID(m_production, stripParts.list(),
-                                                         oldPart->scriptPartUUID());
-        for (const auto& stripPart : stripParts) {
-            if (!kestrin::deleteStripScriptPartUUID(m_production, stripPart->stripScriptPartUUID(),
-                                                    QString())) {
-                return false;
-            }
-        }
-        stripParts.release(true);
-        if (!oldPart->save()) {
+        if (!deleteStripLinksOfPart(m_production, oldPart->scriptPartUUID()) || !oldPart->save()) {
             return false;
         }
     }
@@ -481,16 +485,9 @@ bool ImportSceneWriter::deleteTextLinksOfScene(const QString& sceneUUID) {
     kestrin::RetainedRecords<kestrin::ScriptPart> parts(m_production);
     kestrin::retainScriptPartsForSceneUUID(m_production, parts.list(), sceneUUID);
     for (const auto& part : parts) {
-        kestrin::RetainedRecords<kestrin::StripScriptPart> stripParts(m_production);
-        kestrin::retainStripScriptPartsForScriptPartUUID(m_production, stripParts.list(),
-                                                         part->scriptPartUUID());
-        for (const auto& stripPart : stripParts) {
-            if (!kestrin::deleteStripScriptPartUUID(m_production, stripPart->stripScriptPartUUID(),
-                                                    QString())) {
-                return false;
-            }
+        if (!deleteStripLinksOfPart(m_production, part->scriptPartUUID())) {
+            return false;
         }
-        stripParts.release(true);
         kestrin::RetainedRecords<kestrin::ElementScriptPart> elementParts(m_production);
         kestrin::retainElementScriptPartsForScriptPartUUID(m_production, elementParts.list(),
                                                            part->scriptPartUUID());
