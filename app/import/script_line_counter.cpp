@@ -22,9 +22,6 @@ using kestrin::kPartGeneral;
 using kestrin::kPartSceneHeading;
 using kestrin::kPartTransition;
 
-// Eleven spaces set a dialogue's cue in from the speech, as the printed page does.
-const QString kCueIndent = QStringLiteral("           ");
-
 struct ImportWidth {
     const char* elementType;  // null: no width
     qint64 margin;
@@ -84,10 +81,7 @@ double ScriptLineCounter::laidOutHeight(const QString& text, double width) {
 
 QString ScriptLineCounter::measuredText(qint64 partType, const QString& character,
                                         const QString& text) {
-    if (kestrin::isDialoguePartType(partType)) {
-        return kCueIndent + character + QLatin1Char('\n') + text;
-    }
-    return text;
+    return kestrin::monospacedMeasuredText(partType, character, text);
 }
 
 qint64 ScriptLineCounter::importWidth(qint64 partType) const {

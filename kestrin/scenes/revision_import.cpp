@@ -48,6 +48,13 @@ qint64 monospacedLineCount(const QString& text, double width) {
     return lines;
 }
 
+QString monospacedMeasuredText(qint64 partType, const QString& character, const QString& text) {
+    if (isDialoguePartType(partType)) {
+        return QStringLiteral("           ") + character + QLatin1Char('\n') + text;
+    }
+    return text;
+}
+
 namespace {
 
 struct LineWidth {
@@ -290,9 +297,7 @@ qint64 determineScriptPartLines(Production& production, const ScriptPart& part) 
                   lineWidth.allowance)
             : 0.0;
     const QString text =
-        isDialoguePartType(part.partType())
-            ? QStringLiteral("           %1\n%2").arg(part.character(), part.scriptText())
-            : part.scriptText();
+        monospacedMeasuredText(part.partType(), part.character(), part.scriptText());
     return monospacedLineCount(text, width) + 1;
 }
 

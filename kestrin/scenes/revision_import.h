@@ -28,6 +28,9 @@ bool sceneShouldBeAdded(Production& production, Scene& parsedScene,
 // (7.2 points a character), a word longer than a line broken between characters; a line feed
 // starts a line. A width below one character counts as one character.
 qint64 monospacedLineCount(const QString& text, double width);
+// The text a paragraph is measured as: a dialogue's cue, set in by eleven spaces as the printed
+// page does, on its own line above the speech.
+QString monospacedMeasuredText(qint64 partType, const QString& character, const QString& text);
 // The printed lines of a paragraph in Courier 12 (a dialogue counting its cue line), plus one.
 qint64 determineScriptPartLines(Production& production, const ScriptPart& part);
 // Points the strip's paragraph links and their selections, and the element selections of the
