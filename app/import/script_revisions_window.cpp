@@ -346,15 +346,19 @@ void ScriptRevisionsWindow::deleteConfirmed() {
 
 void ScriptRevisionsWindow::refreshPresenterLater() {
     QTimer::singleShot(0, this, [this] {
-        if (ScriptRevisionsPresenter* scenes = presenter()) {
-            scenes->setSkipFirstSceneVisible(true);
-            scenes->refreshCurrentScenes();
-        } else if (QWidget* main = m_document.mainWindow()) {
-            QMetaObject::invokeMethod(main, "refreshView");
-        }
+        refreshScenesWindow();
         kestrin::NotificationCenter::defaultCenter().post(
             QString::fromLatin1(kestrin::TRCharactersChangedNotification));
     });
+}
+
+void ScriptRevisionsWindow::refreshScenesWindow() {
+    if (ScriptRevisionsPresenter* scenes = presenter()) {
+        scenes->setSkipFirstSceneVisible(true);
+        scenes->refreshCurrentScenes();
+    } else if (QWidget* main = m_document.mainWindow()) {
+        QMetaObject::invokeMethod(main, "refreshView");
+    }
 }
 
 ScriptRevisionsPresenter* ScriptRevisionsWindow::presenter() const {
@@ -429,12 +433,7 @@ void ScriptRevisionsWindow::refreshAfterImport() {
     setImportStatus(QString());
     m_rules.reload();
     m_model->reload();
-    if (ScriptRevisionsPresenter* scenes = presenter()) {
-        scenes->setSkipFirstSceneVisible(true);
-        scenes->refreshCurrentScenes();
-    } else if (QWidget* main = m_document.mainWindow()) {
-        QMetaObject::invokeMethod(main, "refreshView");
-    }
+    refreshScenesWindow();
     setImportProgressRunning(false);
     configureButtons();
 }

@@ -104,6 +104,8 @@ private:
     void deleteConfirmed();
     // The scenes window's refresh after a change of the script, on the next turn of events.
     void refreshPresenterLater();
+    // Shows the current scenes again in the scenes window, or refreshes the main window's view.
+    void refreshScenesWindow();
     ScriptRevisionsPresenter* presenter() const;
 
     ApplicationServices& m_services;
