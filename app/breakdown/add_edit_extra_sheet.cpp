@@ -2,6 +2,7 @@
 
 #include "app/breakdown/add_edit_extra_sheet.h"
 
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/add_strip_form.h"
 #include "kestrin/cast/extra_type_repository.h"
@@ -58,13 +59,10 @@ AddEditExtraSheet::AddEditExtraSheet(kestrin::Production& production, Method met
     fields->addRow(tr("Prep Time"), prep);
     fields->addRow(tr("Notes"), m_tfNotes);
     layout->addLayout(fields);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    m_cmdCancel = new QPushButton(tr("Cancel"), this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    buttons->addWidget(m_cmdCancel);
-    buttons->addWidget(m_cmdSave);
-    layout->addLayout(buttons);
+    const auto buttonRow = SheetButtonRow::make(this, tr("Save"));
+    m_cmdCancel = buttonRow.cancel;
+    m_cmdSave = buttonRow.save;
+    layout->addLayout(buttonRow.layout);
     if (method == Add) {
         m_lblHeading->setText(tr("Add Strip Extras"));
     } else if (method == Edit) {
@@ -102,8 +100,7 @@ AddEditExtraSheet::AddEditExtraSheet(kestrin::Production& production, Method met
     connect(m_tfPrepHours, &QLineEdit::editingFinished, this, &AddEditExtraSheet::prepEditingEnded);
     connect(m_tfPrepMinutes, &QLineEdit::editingFinished, this,
             &AddEditExtraSheet::prepEditingEnded);
-    connect(m_cmdSave, &QPushButton::clicked, this, &AddEditExtraSheet::save);
-    connect(m_cmdCancel, &QPushButton::clicked, this, &AddEditExtraSheet::cancel);
+    buttonRow.connectTo(this, &AddEditExtraSheet::cancel, &AddEditExtraSheet::save);
     m_question = [](AddEditExtraSheet* sheet) {
         AlertViewController alert(QStringLiteral("newExtraType"), tr("New Extra Type"),
                                   tr("This extra type is not in the list. Do you want to add it?"),

@@ -3,6 +3,7 @@
 #include "app/breakdown/add_elements_sheet.h"
 
 #include "app/breakdown/elements_window.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
@@ -16,7 +17,6 @@
 #include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -110,13 +110,8 @@ AddElementsSheet::AddElementsSheet(kestrin::Production& production, AddElementsF
     m_lblNotesLabel = new QLabel(tr("Notes"), this);
     fields->addRow(m_lblNotesLabel, m_tfNotes);
     layout->addLayout(fields);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
-    auto* cmdSave = new QPushButton(tr("Save"), this);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdSave);
-    layout->addLayout(buttons);
+    const auto buttonRow = SheetButtonRow::make(this, tr("Save"));
+    layout->addLayout(buttonRow.layout);
 
     if (m_form.isSetTarget()) {
         m_lblHeading->setText(tr("Set Element"));
@@ -167,8 +162,7 @@ AddElementsSheet::AddElementsSheet(kestrin::Production& production, AddElementsF
                 elementsWindowRoute(rows[size_t(index.row())].element.element->elementUUID()));
         }
     });
-    connect(cmdCancel, &QPushButton::clicked, this, &AddElementsSheet::cancel);
-    connect(cmdSave, &QPushButton::clicked, this, &AddElementsSheet::save);
+    buttonRow.connectTo(this, &AddElementsSheet::cancel, &AddElementsSheet::save);
     // A title changed elsewhere shows in its row while the sheet follows the changes.
     kestrin::NotificationCenter::defaultCenter().addObserver(
         QString::fromLatin1(kestrin::TRElementTitleChangedNotification), nullptr,

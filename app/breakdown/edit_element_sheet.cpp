@@ -2,6 +2,7 @@
 
 #include "app/breakdown/edit_element_sheet.h"
 
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/core/merge_sort.h"
@@ -12,7 +13,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,13 +35,8 @@ EditElementSheet::EditElementSheet(kestrin::Production& production, const kestri
     fields->addRow(tr("Notes"), m_tfNotes);
     fields->addRow(tr("Character"), m_cmbCharacter);
     layout->addLayout(fields);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
-    auto* cmdSave = new QPushButton(tr("Save"), this);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdSave);
-    layout->addLayout(buttons);
+    const auto buttonRow = SheetButtonRow::make(this, tr("Save"));
+    layout->addLayout(buttonRow.layout);
 
     const auto element =
         kestrin::getRecordForUUID<kestrin::Element>(production, row->elementUUID());
@@ -90,8 +85,7 @@ EditElementSheet::EditElementSheet(kestrin::Production& production, const kestri
             m_characterChosen = true;
         }
     });
-    connect(cmdCancel, &QPushButton::clicked, this, &EditElementSheet::cancel);
-    connect(cmdSave, &QPushButton::clicked, this, &EditElementSheet::save);
+    buttonRow.connectTo(this, &EditElementSheet::cancel, &EditElementSheet::save);
     resize(420, 200);
 }
 

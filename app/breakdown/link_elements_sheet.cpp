@@ -3,9 +3,9 @@
 #include "app/breakdown/link_elements_sheet.h"
 
 #include "app/breakdown/elements_list.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
@@ -36,16 +36,10 @@ LinkElementsSheet::LinkElementsSheet(kestrin::Production& production, ElementsLi
     m_tvElements->setModel(m_model);
     m_tvElements->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(m_tvElements, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setDefault(true);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(m_cmdSave);
-    layout->addLayout(buttons);
-    connect(cmdCancel, &QPushButton::clicked, this, &LinkElementsSheet::cancel);
-    connect(m_cmdSave, &QPushButton::clicked, this, &LinkElementsSheet::save);
+    const auto buttonRow = SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveIsDefault);
+    m_cmdSave = buttonRow.save;
+    layout->addLayout(buttonRow.layout);
+    buttonRow.connectTo(this, &LinkElementsSheet::cancel, &LinkElementsSheet::save);
     resize(320, 360);
 }
 

@@ -3,6 +3,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -36,9 +37,8 @@ BlockedDateSheet::BlockedDateSheet(kestrin::CalendarDateBlockedPtr edited, QWidg
     auto* toRow = new QHBoxLayout;
     toRow->addWidget(m_tfToTime, 1);
     toRow->addWidget(m_cmdSelectToTime);
-    auto* cmdSave = new QPushButton(tr("Save"), this);
-    cmdSave->setDefault(true);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
+    const auto buttonRow = SheetButtonRow::make(
+        this, tr("Save"), SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveFocusedBeforeCancel);
 
     auto* fields = new QFormLayout;
     fields->addRow(new QLabel(m_form.sheetTitle(), this));
@@ -50,13 +50,9 @@ BlockedDateSheet::BlockedDateSheet(kestrin::CalendarDateBlockedPtr edited, QWidg
     fields->addRow(QString(), m_chkEntireDay);
     fields->addRow(tr("From:"), fromRow);
     fields->addRow(tr("To:"), toRow);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdSave);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow.layout);
 
     const auto rangeChanged = [this] {
         if (!m_skipIt) {
@@ -79,8 +75,8 @@ BlockedDateSheet::BlockedDateSheet(kestrin::CalendarDateBlockedPtr edited, QWidg
             [this](const QString& text) { m_form.setToTimeText(text); });
     connect(m_cmdSelectFromTime, &QPushButton::clicked, this, [this] { selectTime(m_tfFromTime); });
     connect(m_cmdSelectToTime, &QPushButton::clicked, this, [this] { selectTime(m_tfToTime); });
-    connect(cmdSave, &QPushButton::clicked, this, &BlockedDateSheet::save);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    connect(buttonRow.save, &QPushButton::clicked, this, &BlockedDateSheet::save);
+    connect(buttonRow.cancel, &QPushButton::clicked, this, [this] {
         if (cancelled) {
             cancelled();
         }

@@ -1,11 +1,11 @@
 #include "app/calendar_views/calendar_phase_sheet.h"
 
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,9 +33,9 @@ CalendarPhaseSheet::CalendarPhaseSheet(kestrin::Production& production,
     m_dpEndDate = new QDateEdit(this);
     m_dpEndDate->setCalendarPopup(true);
     m_tfBudget = new QLineEdit(this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setDefault(true);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
+    const auto buttonRow = SheetButtonRow::make(
+        this, tr("Save"), SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveFocusedBeforeCancel);
+    m_cmdSave = buttonRow.save;
 
     auto* fields = new QFormLayout;
     fields->addRow(new QLabel(m_form.sheetTitle(), this));
@@ -45,13 +45,9 @@ CalendarPhaseSheet::CalendarPhaseSheet(kestrin::Production& production,
     fields->addRow(tr("Start Date:"), m_dpStartDate);
     fields->addRow(tr("End Date:"), m_dpEndDate);
     fields->addRow(tr("Budget:"), m_tfBudget);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(m_cmdSave);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow.layout);
 
     m_recalculation.setSingleShot(true);
     m_recalculation.setInterval(250);
@@ -103,7 +99,7 @@ CalendarPhaseSheet::CalendarPhaseSheet(kestrin::Production& production,
         }
     });
     connect(m_cmdSave, &QPushButton::clicked, this, &CalendarPhaseSheet::save);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    connect(buttonRow.cancel, &QPushButton::clicked, this, [this] {
         if (cancelled) {
             cancelled();
         }

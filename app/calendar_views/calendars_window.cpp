@@ -7,6 +7,7 @@
 #include "app/calendar_views/list_window_chrome.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/document.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/stripboards/schedule_notifications.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -124,33 +124,28 @@ void CalendarsWindow::openAddSheet() {
     auto* tfDescription = new QLineEdit(sheet);
     auto* chkActive = new QCheckBox(tr("Active"), sheet);
     chkActive->setChecked(true);
-    auto* cmdSave = new QPushButton(tr("Save"), sheet);
-    cmdSave->setDefault(true);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), sheet);
+    const auto buttonRow = SheetButtonRow::make(
+        sheet, tr("Save"), SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveFocusedBeforeCancel);
     auto* form = new QFormLayout;
     form->addRow(tr("Title:"), tfTitle);
     form->addRow(tr("Description:"), tfDescription);
     form->addRow(QString(), chkActive);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdSave);
     auto* layout = new QVBoxLayout(sheet);
     layout->addLayout(form);
-    layout->addLayout(buttons);
-    connect(cmdCancel, &QPushButton::clicked, sheet, &QDialog::reject);
-    connect(
-        cmdSave, &QPushButton::clicked, sheet, [this, sheet, tfTitle, tfDescription, chkActive] {
-            if (tfTitle->text().isEmpty()) {
-                AlertViewController::showMessageInPopover(kSelectTitleAlert, tr("Add Calendar"),
-                                                          tr("The calendar title cannot be blank."),
-                                                          nullptr, tfTitle);
-                tfTitle->setFocus();
-                return;
-            }
-            sheet->accept();
-            saveCalendar(tfTitle->text(), tfDescription->text(), chkActive->isChecked());
-        });
+    layout->addLayout(buttonRow.layout);
+    connect(buttonRow.cancel, &QPushButton::clicked, sheet, &QDialog::reject);
+    connect(buttonRow.save, &QPushButton::clicked, sheet,
+            [this, sheet, tfTitle, tfDescription, chkActive] {
+                if (tfTitle->text().isEmpty()) {
+                    AlertViewController::showMessageInPopover(
+                        kSelectTitleAlert, tr("Add Calendar"),
+                        tr("The calendar title cannot be blank."), nullptr, tfTitle);
+                    tfTitle->setFocus();
+                    return;
+                }
+                sheet->accept();
+                saveCalendar(tfTitle->text(), tfDescription->text(), chkActive->isChecked());
+            });
     sheet->setWindowModality(Qt::WindowModal);
     sheet->open();
 }

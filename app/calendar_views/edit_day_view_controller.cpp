@@ -3,10 +3,10 @@
 #include "app/calendar_views/calendar_write.h"
 #include "app/calendar_views/edit_day_view_delegate.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,26 +17,23 @@ EditDayViewController::EditDayViewController(QWidget* parent) : QWidget(parent) 
     setWindowTitle(tr("Edit Shoot Day"));
     m_tfTitle = new QLineEdit(this);
     m_chkNonShootingDay = new QCheckBox(tr("Non-Shooting Day"), this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setDefault(true);
-    m_cmdSave->setEnabled(false);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
+    const auto buttonRow =
+        SheetButtonRow::make(this, tr("Save"),
+                             SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveStartsDisabled |
+                                 SheetButtonRow::SaveFocusedBeforeCancel);
+    m_cmdSave = buttonRow.save;
 
     auto* form = new QFormLayout;
     form->addRow(tr("Title:"), m_tfTitle);
     form->addRow(QString(), m_chkNonShootingDay);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(m_cmdSave);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow.layout);
 
     connect(m_tfTitle, &QLineEdit::textEdited, this, &EditDayViewController::titleTextChanged);
     connect(m_chkNonShootingDay, &QCheckBox::clicked, this, [this] { nonShootingDayChanged(); });
     connect(m_cmdSave, &QPushButton::clicked, this, [this] { save(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &EditDayViewController::cancel);
+    connect(buttonRow.cancel, &QPushButton::clicked, this, &EditDayViewController::cancel);
     loadDay();
 }
 

@@ -1,5 +1,7 @@
 #include "app/calendar_views/working_days_period_sheet.h"
 
+#include "app/shell/dialogs/sheet_button_row.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -36,9 +38,9 @@ WorkingDaysPeriodSheet::WorkingDaysPeriodSheet(
         });
     }
     m_tfHoursPerDay = new QLineEdit(this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setDefault(true);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
+    const auto buttonRow = SheetButtonRow::make(
+        this, tr("Save"), SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveFocusedBeforeCancel);
+    m_cmdSave = buttonRow.save;
 
     auto* fields = new QFormLayout;
     fields->addRow(new QLabel(m_form.sheetTitle(), this));
@@ -46,13 +48,9 @@ WorkingDaysPeriodSheet::WorkingDaysPeriodSheet(
     fields->addRow(tr("To:"), m_dpTo);
     fields->addRow(tr("Working Days:"), days);
     fields->addRow(tr("Hours per Day:"), m_tfHoursPerDay);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(m_cmdSave);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow.layout);
 
     connect(m_dpFrom, &QDateEdit::dateChanged, this, [this](const QDate& date) {
         if (!m_skipIt) {
@@ -73,7 +71,7 @@ WorkingDaysPeriodSheet::WorkingDaysPeriodSheet(
         }
     });
     connect(m_cmdSave, &QPushButton::clicked, this, &WorkingDaysPeriodSheet::save);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    connect(buttonRow.cancel, &QPushButton::clicked, this, [this] {
         if (cancelled) {
             cancelled();
         }

@@ -4,13 +4,13 @@
 #include "app/crew_views/call_time_box.h"
 #include "app/crew_views/department_editor_form.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,17 +67,12 @@ AddEditDepartmentTitleViewController::AddEditDepartmentTitleViewController(
     auto* callTimeBox =
         makeCallTimeBox(this, callTimes, m_callTimes, m_lblPlusMinus, m_tfPlusMinus);
 
-    auto* cancelButton = new QPushButton(tr("Cancel"), this);
-    cancelButton->setAutoDefault(false);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setDefault(true);
+    const auto buttonRow = SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveIsDefault);
+    buttonRow.cancel->setAutoDefault(false);
+    m_cmdSave = buttonRow.save;
 
     auto* fields = new QFormLayout;
     fields->addRow(tr("Title:"), m_tfTitle);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(m_cmdSave);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->addWidget(m_lblHeading);
@@ -87,7 +82,7 @@ AddEditDepartmentTitleViewController::AddEditDepartmentTitleViewController(
         connect(box, &QCheckBox::clicked, this, [this] { m_cmdSave->setEnabled(true); });
     }
     layout->addWidget(callTimeBox);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow.layout);
 
     const DepartmentTitleSheetValues opening = m_form.openingValues();
     m_tfTitle->setText(opening.title);
@@ -106,9 +101,8 @@ AddEditDepartmentTitleViewController::AddEditDepartmentTitleViewController(
             [this](const QString& text) { m_cmdSave->setEnabled(!text.isEmpty()); });
     connect(m_callTimes, &QButtonGroup::idClicked, this,
             [this](int code) { callTimeChanged(code); });
-    connect(m_cmdSave, &QPushButton::clicked, this, &AddEditDepartmentTitleViewController::save);
-    connect(cancelButton, &QPushButton::clicked, this,
-            &AddEditDepartmentTitleViewController::cancel);
+    buttonRow.connectTo(this, &AddEditDepartmentTitleViewController::cancel,
+                        &AddEditDepartmentTitleViewController::save);
 }
 
 AddEditDepartmentTitleViewController::~AddEditDepartmentTitleViewController() {

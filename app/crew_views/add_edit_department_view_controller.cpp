@@ -3,6 +3,7 @@
 #include "app/crew_views/add_edit_department_view_delegate.h"
 #include "app/crew_views/call_time_box.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 
 #include <QButtonGroup>
@@ -58,26 +59,21 @@ AddEditDepartmentViewController::AddEditDepartmentViewController(DepartmentEdito
         columnLayout->addWidget(button);
     }
 
-    auto* cancelButton = new QPushButton(tr("Cancel"), this);
-    cancelButton->setAutoDefault(false);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setDefault(true);
+    const auto buttonRow = SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveIsDefault);
+    buttonRow.cancel->setAutoDefault(false);
+    m_cmdSave = buttonRow.save;
 
     auto* fields = new QFormLayout;
     fields->addRow(tr("Title:"), m_tfTitle);
     fields->addRow(tr("Marker:"), m_tfMarker);
     fields->addRow(tr("Walkie channel:"), m_tfWalkie);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(m_cmdSave);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->addWidget(m_lblHeading);
     layout->addLayout(fields);
     layout->addWidget(callTimeBox);
     layout->addWidget(columnBox);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow.layout);
 
     const DepartmentSheetValues opening = m_form.openingValues();
     m_tfTitle->setText(opening.title);
@@ -101,8 +97,8 @@ AddEditDepartmentViewController::AddEditDepartmentViewController(DepartmentEdito
     });
     connect(m_callTimes, &QButtonGroup::idClicked, this,
             [this](int code) { callTimeChanged(code); });
-    connect(m_cmdSave, &QPushButton::clicked, this, &AddEditDepartmentViewController::save);
-    connect(cancelButton, &QPushButton::clicked, this, &AddEditDepartmentViewController::cancel);
+    buttonRow.connectTo(this, &AddEditDepartmentViewController::cancel,
+                        &AddEditDepartmentViewController::save);
 }
 
 AddEditDepartmentViewController::~AddEditDepartmentViewController() {

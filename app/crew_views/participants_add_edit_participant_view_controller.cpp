@@ -2,6 +2,7 @@
 
 #include "app/crew_views/contact_fields_view.h"
 #include "app/crew_views/person_sheet_wiring.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,10 +45,11 @@ ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantView
     m_chkAddToMaster->setVisible(m_form.addToMasterShown());
     showBoxes();
 
-    auto* cancelButton = new QPushButton(tr("Cancel"), this);
-    cancelButton->setVisible(m_form.cancelShown());
-    m_cmdSave = new QPushButton(m_form.isStored() ? tr("Done") : tr("Save"), this);
-    m_cmdSave->setDefault(true);
+    const auto buttonRow = SheetButtonRow::make(this, m_form.isStored() ? tr("Done") : tr("Save"),
+                                                SheetButtonRow::SaveIsDefault);
+    buttonRow.cancel->setVisible(m_form.cancelShown());
+    buttonRow.layout->insertWidget(0, m_chkAddToMaster);
+    m_cmdSave = buttonRow.save;
 
     auto* side = new QVBoxLayout;
     side->addWidget(m_photo);
@@ -62,14 +64,9 @@ ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantView
     auto* columns = new QHBoxLayout;
     columns->addWidget(m_contact, 2);
     columns->addLayout(side, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_chkAddToMaster);
-    buttons->addStretch(1);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(m_cmdSave);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow.layout);
 
     connect(m_chkFileOwner, &QCheckBox::clicked, this, [this] {
         if (m_form.fileOwnerClicked() == EditorClick::Ask) {
@@ -95,7 +92,7 @@ ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantView
             &ParticipantsAddEditParticipantViewController::shareProjectDataClicked);
     connect(m_cmdSave, &QPushButton::clicked, this,
             &ParticipantsAddEditParticipantViewController::save);
-    connect(cancelButton, &QPushButton::clicked, this, [this] {
+    connect(buttonRow.cancel, &QPushButton::clicked, this, [this] {
         if (m_finished) {
             m_finished(false);
         }

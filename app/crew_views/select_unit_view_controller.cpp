@@ -1,10 +1,10 @@
 #include "app/crew_views/select_unit_view_controller.h"
 
 #include "app/crew_views/select_unit_view_delegate.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/production.h"
 
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
@@ -43,21 +43,17 @@ SelectUnitViewController::SelectUnitViewController(kestrin::Production& producti
     m_tvUnits = new QListView(this);
     m_tvUnits->setModel(new QStringListModel(titles, this));
     m_tvUnits->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setDefault(true);
-    m_cmdSave->setEnabled(false);
-    auto* cancelButton = new QPushButton(tr("Cancel"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(m_cmdSave);
+    const auto buttonRow =
+        SheetButtonRow::make(this, tr("Save"),
+                             SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveStartsDisabled |
+                                 SheetButtonRow::SaveFocusedBeforeCancel);
+    m_cmdSave = buttonRow.save;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tvUnits, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow.layout);
     connect(m_tvUnits->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { m_cmdSave->setEnabled(m_tvUnits->selectionModel()->hasSelection()); });
-    connect(m_cmdSave, &QPushButton::clicked, this, &SelectUnitViewController::save);
-    connect(cancelButton, &QPushButton::clicked, this, &SelectUnitViewController::cancel);
+    buttonRow.connectTo(this, &SelectUnitViewController::cancel, &SelectUnitViewController::save);
 }
 
 void SelectUnitViewController::save() {

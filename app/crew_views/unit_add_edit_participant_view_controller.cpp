@@ -3,6 +3,7 @@
 #include "app/crew_views/contact_fields_view.h"
 #include "app/crew_views/person_sheet_wiring.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,19 +61,15 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
 
     m_chkAddToMaster = new QCheckBox(tr("Add to saved participants"), this);
     m_chkAddToMaster->setVisible(m_form.addToMasterShown());
-    auto* cancelButton = new QPushButton(tr("Cancel"), this);
-    cancelButton->setVisible(m_form.cancelShown());
-    m_cmdSave = new QPushButton(m_form.isMemberStored() ? tr("Done") : tr("Save"), this);
-    m_cmdSave->setDefault(true);
+    const auto buttonRow = SheetButtonRow::make(
+        this, m_form.isMemberStored() ? tr("Done") : tr("Save"), SheetButtonRow::SaveIsDefault);
+    buttonRow.cancel->setVisible(m_form.cancelShown());
+    buttonRow.layout->insertWidget(0, m_chkAddToMaster);
+    m_cmdSave = buttonRow.save;
 
     auto* membership = new QFormLayout;
     membership->addRow(tr("Department:"), m_cmbDepartment);
     membership->addRow(tr("Title:"), m_cmbTitle);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_chkAddToMaster);
-    buttons->addStretch(1);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(m_cmdSave);
     auto* columns = new QHBoxLayout;
     columns->addWidget(m_contact, 1);
     auto* right = new QVBoxLayout;
@@ -83,11 +80,10 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
     columns->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow.layout);
 
-    connect(m_cmdSave, &QPushButton::clicked, this, &UnitAddEditParticipantViewController::save);
-    connect(cancelButton, &QPushButton::clicked, this,
-            &UnitAddEditParticipantViewController::cancel);
+    buttonRow.connectTo(this, &UnitAddEditParticipantViewController::cancel,
+                        &UnitAddEditParticipantViewController::save);
 }
 
 UnitAddEditParticipantViewController::~UnitAddEditParticipantViewController() = default;

@@ -2,7 +2,8 @@
 
 #include "app/list_editors/add_edit_on_site_item_view_controller.h"
 
-#include <QHBoxLayout>
+#include "app/shell/dialogs/sheet_button_row.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,22 +23,18 @@ AddEditOnSiteItemViewController::AddEditOnSiteItemViewController(bool addingNewO
     m_lblTitle->setFont(bold);
     // The title keeps the case it is typed in.
     m_tfTitle = new QLineEdit(addingNewOnSiteItem ? tr("New On Site Item") : title, this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setDefault(true);
+    const auto buttonRow = SheetButtonRow::make(
+        this, tr("Save"), SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveFocusedBeforeCancel);
+    m_cmdSave = buttonRow.save;
     m_cmdSave->setEnabled(addingNewOnSiteItem);
-    auto* cancelButton = new QPushButton(tr("Cancel"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(m_cmdSave);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_lblTitle);
     layout->addWidget(m_tfTitle);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow.layout);
     resize(320, 110);
     connect(m_tfTitle, &QLineEdit::textEdited, this, [this] { m_cmdSave->setEnabled(true); });
-    connect(m_cmdSave, &QPushButton::clicked, this, &AddEditOnSiteItemViewController::save);
-    connect(cancelButton, &QPushButton::clicked, this, &AddEditOnSiteItemViewController::cancel);
+    buttonRow.connectTo(this, &AddEditOnSiteItemViewController::cancel,
+                        &AddEditOnSiteItemViewController::save);
 }
 
 void AddEditOnSiteItemViewController::save() {

@@ -2,11 +2,11 @@
 
 #include "app/list_editors/bump_amount_view_controller.h"
 
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/daily_schedule/bump_repository.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,25 +19,21 @@ BumpAmountViewController::BumpAmountViewController(QWidget* parent) : QWidget(pa
     m_lblBumpTitle = new QLabel(this);
     m_lblType = new QLabel(this);
     m_tfAmount = new QLineEdit(this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setDefault(true);
-    m_cmdSave->setEnabled(false);
-    auto* cancelButton = new QPushButton(tr("Cancel"), this);
+    const auto buttonRow =
+        SheetButtonRow::make(this, tr("Save"),
+                             SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveStartsDisabled |
+                                 SheetButtonRow::SaveFocusedBeforeCancel);
+    m_cmdSave = buttonRow.save;
     auto* grid = new QGridLayout;
     grid->addWidget(m_lblBumpTitle, 0, 0, 1, 2);
     grid->addWidget(m_lblType, 1, 0);
     grid->addWidget(m_tfAmount, 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(m_cmdSave);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow.layout);
     connect(m_tfAmount, &QLineEdit::editingFinished, this,
             &BumpAmountViewController::amountEditingFinished);
-    connect(m_cmdSave, &QPushButton::clicked, this, &BumpAmountViewController::save);
-    connect(cancelButton, &QPushButton::clicked, this, &BumpAmountViewController::cancel);
+    buttonRow.connectTo(this, &BumpAmountViewController::cancel, &BumpAmountViewController::save);
 }
 
 void BumpAmountViewController::amountEditingFinished() {

@@ -2,10 +2,10 @@
 
 #include "app/list_editors/select_bumps_view_controller.h"
 
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/daily_schedule/bump_repository.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -29,23 +29,20 @@ SelectBumpsViewController::SelectBumpsViewController(kestrin::Production& produc
     m_tvBumps = new QListView(this);
     m_tvBumps->setModel(&m_model);
     m_tvBumps->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_cmdSave = new QPushButton(tr("Select"), this);
-    m_cmdSave->setDefault(true);
-    m_cmdSave->setEnabled(false);
-    auto* cancelButton = new QPushButton(tr("Cancel"), this);
+    const auto buttonRow =
+        SheetButtonRow::make(this, tr("Select"),
+                             SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveStartsDisabled |
+                                 SheetButtonRow::SaveFocusedBeforeCancel);
+    m_cmdSave = buttonRow.save;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Bumps"), this));
     layout->addWidget(m_tvBumps, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(m_cmdSave);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow.layout);
     resize(320, 300);
     connect(m_tvBumps->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { m_cmdSave->setEnabled(m_tvBumps->selectionModel()->hasSelection()); });
-    connect(m_cmdSave, &QPushButton::clicked, this, &SelectBumpsViewController::select);
-    connect(cancelButton, &QPushButton::clicked, this, &SelectBumpsViewController::cancel);
+    buttonRow.connectTo(this, &SelectBumpsViewController::cancel,
+                        &SelectBumpsViewController::select);
 }
 
 void SelectBumpsViewController::select() {

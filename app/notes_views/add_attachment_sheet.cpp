@@ -4,6 +4,7 @@
 
 #include "app/notes_views/attachment_writes.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 
 #include <QCheckBox>
@@ -41,14 +42,9 @@ AddAttachmentSheet::AddAttachmentSheet(const kestrin::AttachmentPtr& attachment,
     m_chkPrivate = new QCheckBox(tr("Private"), this);
     layout->addWidget(m_chkPrivate);
     layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setDefault(true);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(m_cmdSave);
-    layout->addLayout(buttons);
+    const auto buttonRow = SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveIsDefault);
+    m_cmdSave = buttonRow.save;
+    layout->addLayout(buttonRow.layout);
 
     if (m_attachment) {
         m_tfDescription->setText(m_attachment->description());
@@ -58,8 +54,7 @@ AddAttachmentSheet::AddAttachmentSheet(const kestrin::AttachmentPtr& attachment,
     }
     m_chooseFile = [this] { return QFileDialog::getOpenFileName(this, tr("Select File")); };
     connect(cmdSelectFile, &QPushButton::clicked, this, &AddAttachmentSheet::selectFile);
-    connect(cmdCancel, &QPushButton::clicked, this, &AddAttachmentSheet::cancel);
-    connect(m_cmdSave, &QPushButton::clicked, this, &AddAttachmentSheet::save);
+    buttonRow.connectTo(this, &AddAttachmentSheet::cancel, &AddAttachmentSheet::save);
     if (m_editingContent) {
         // Once the sheet is on screen.
         QTimer::singleShot(0, this, [this] { displayEditingContentAlert(); });

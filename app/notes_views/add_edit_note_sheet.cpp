@@ -2,6 +2,7 @@
 
 #include "app/notes_views/add_edit_note_sheet.h"
 
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/participant_record.h"
@@ -10,7 +11,6 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -50,14 +50,10 @@ AddEditNoteSheet::AddEditNoteSheet(kestrin::Production& production, const kestri
     layout->addWidget(m_txtNote, 1);
     m_chkPrivate = new QCheckBox(tr("Private"), this);
     layout->addWidget(m_chkPrivate);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setEnabled(false);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(m_cmdSave);
-    layout->addLayout(buttons);
+    const auto buttonRow =
+        SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveStartsDisabled);
+    m_cmdSave = buttonRow.save;
+    layout->addLayout(buttonRow.layout);
 
     if (m_note) {
         m_lblTitle->setText(m_note->noteUUID().isEmpty() ? tr("Add Note") : tr("Edit Note"));
@@ -76,8 +72,7 @@ AddEditNoteSheet::AddEditNoteSheet(kestrin::Production& production, const kestri
     }
     connect(m_txtNote, &QPlainTextEdit::textChanged, this, [this] { m_cmdSave->setEnabled(true); });
     connect(m_chkPrivate, &QCheckBox::clicked, this, [this] { m_cmdSave->setEnabled(true); });
-    connect(cmdCancel, &QPushButton::clicked, this, &AddEditNoteSheet::cancel);
-    connect(m_cmdSave, &QPushButton::clicked, this, &AddEditNoteSheet::save);
+    buttonRow.connectTo(this, &AddEditNoteSheet::cancel, &AddEditNoteSheet::save);
     resize(440, 300);
 }
 

@@ -4,10 +4,10 @@
 
 #include "app/scenes/add_character_form.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,19 +48,14 @@ AddCharacterSheet::AddCharacterSheet(kestrin::Production& production,
     layout->addLayout(form);
     upperCaseAsTyped(m_tfNumber);
     upperCaseAsTyped(m_tfName);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setEnabled(false);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(m_cmdSave);
-    layout->addLayout(buttons);
+    const auto buttonRow =
+        SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveStartsDisabled);
+    m_cmdSave = buttonRow.save;
+    layout->addLayout(buttonRow.layout);
     for (QLineEdit* field : {m_tfNumber, m_tfName}) {
         connect(field, &QLineEdit::textChanged, this, [this] { m_cmdSave->setEnabled(true); });
     }
-    connect(cmdCancel, &QPushButton::clicked, this, &AddCharacterSheet::cancel);
-    connect(m_cmdSave, &QPushButton::clicked, this, &AddCharacterSheet::save);
+    buttonRow.connectTo(this, &AddCharacterSheet::cancel, &AddCharacterSheet::save);
     m_tfName->setFocus();
 }
 

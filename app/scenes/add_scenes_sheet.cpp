@@ -4,11 +4,11 @@
 
 #include "app/scenes/scene_adder.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/string_utilities.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,16 +26,9 @@ AddScenesSheet::AddScenesSheet(qint64 startingSceneNumber, QWidget* parent) : QW
     form->addRow(tr("Number of scenes:"), m_tfNumberOfScenes);
     form->addRow(tr("Starting scene number:"), m_tfStartingSceneNumber);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
-    auto* cmdProceed = new QPushButton(tr("Proceed"), this);
-    cmdProceed->setDefault(true);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdProceed);
-    layout->addLayout(buttons);
-    connect(cmdCancel, &QPushButton::clicked, this, &AddScenesSheet::cancel);
-    connect(cmdProceed, &QPushButton::clicked, this, &AddScenesSheet::proceed);
+    const auto buttonRow = SheetButtonRow::make(this, tr("Proceed"), SheetButtonRow::SaveIsDefault);
+    layout->addLayout(buttonRow.layout);
+    buttonRow.connectTo(this, &AddScenesSheet::cancel, &AddScenesSheet::proceed);
 }
 
 QDialog* AddScenesSheet::presentAsSheet(QWidget* window) {

@@ -4,6 +4,7 @@
 
 #include "app/scenes/scene_add_character_delegate.h"
 #include "app/scenes/scene_characters.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/cast/cast_notifications.h"
 
@@ -36,23 +37,18 @@ SceneAddCharactersSheet::SceneAddCharactersSheet(kestrin::Production& production
     m_tvCharacters->setItemDelegate(new SceneAddCharacterDelegate(m_tvCharacters));
     m_tvCharacters->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(m_tvCharacters, 1);
-    auto* buttons = new QHBoxLayout;
     auto* cmdAddCharacter = new QPushButton(tr("New Character…"), this);
-    buttons->addWidget(cmdAddCharacter);
-    buttons->addStretch(1);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setEnabled(false);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(m_cmdSave);
-    layout->addLayout(buttons);
+    const auto buttonRow =
+        SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveStartsDisabled);
+    buttonRow.layout->insertWidget(0, cmdAddCharacter);
+    m_cmdSave = buttonRow.save;
+    layout->addLayout(buttonRow.layout);
     connect(cmdAddCharacter, &QPushButton::clicked, this, [this] {
         if (m_delegate) {
             m_delegate->sceneAddCharactersViewWantsToAddCharacter(this);
         }
     });
-    connect(cmdCancel, &QPushButton::clicked, this, &SceneAddCharactersSheet::cancel);
-    connect(m_cmdSave, &QPushButton::clicked, this, &SceneAddCharactersSheet::save);
+    buttonRow.connectTo(this, &SceneAddCharactersSheet::cancel, &SceneAddCharactersSheet::save);
     m_observer = kestrin::NotificationCenter::defaultCenter().addObserver(
         QString::fromLatin1(kestrin::TRCharacterAddedNotification), nullptr,
         [this](const kestrin::Notification&) { refreshView(); }, this);

@@ -3,10 +3,10 @@
 #include "app/scenes/select_scenes_sheet.h"
 
 #include "app/scenes/scene_strips.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/scenes/scene_record.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,16 +25,11 @@ SelectScenesSheet::SelectScenesSheet(kestrin::Production& production,
     m_tvScenes = new QListWidget(this);
     m_tvScenes->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(m_tvScenes, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setEnabled(false);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(m_cmdSave);
-    layout->addLayout(buttons);
-    connect(cmdCancel, &QPushButton::clicked, this, &SelectScenesSheet::cancel);
-    connect(m_cmdSave, &QPushButton::clicked, this, &SelectScenesSheet::save);
+    const auto buttonRow =
+        SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveStartsDisabled);
+    m_cmdSave = buttonRow.save;
+    layout->addLayout(buttonRow.layout);
+    buttonRow.connectTo(this, &SelectScenesSheet::cancel, &SelectScenesSheet::save);
     connect(m_tvScenes, &QListWidget::itemSelectionChanged, this,
             [this] { m_cmdSave->setEnabled(!m_tvScenes->selectedItems().isEmpty()); });
 

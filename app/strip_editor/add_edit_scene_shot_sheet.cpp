@@ -2,12 +2,12 @@
 
 #include "app/strip_editor/add_edit_scene_shot_sheet.h"
 
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/merge_sort.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,16 +43,11 @@ AddEditSceneShotSheet::AddEditSceneShotSheet(kestrin::Production& production,
     m_tfDescription->setTabChangesFocus(false);
     form->addRow(tr("Description:"), m_tfDescription);
     layout->addLayout(form, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setEnabled(false);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(m_cmdSave);
-    layout->addLayout(buttons);
-    connect(cmdCancel, &QPushButton::clicked, this, &AddEditSceneShotSheet::cancel);
-    connect(m_cmdSave, &QPushButton::clicked, this, &AddEditSceneShotSheet::save);
+    const auto buttonRow =
+        SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveStartsDisabled);
+    m_cmdSave = buttonRow.save;
+    layout->addLayout(buttonRow.layout);
+    buttonRow.connectTo(this, &AddEditSceneShotSheet::cancel, &AddEditSceneShotSheet::save);
 
     if (m_shot) {
         m_lblHeading->setText(m_shot->sceneShotUUID().isEmpty() ? tr("Add Shot") : tr("Edit Shot"));

@@ -4,6 +4,7 @@
 
 #include "app/scenes/production_lists.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/add_strip_form.h"
 #include "brannock/views/custom_view.h"
@@ -23,7 +24,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -128,16 +128,9 @@ AddStripSheet::AddStripSheet(kestrin::Production& production, const kestrin::Sce
     lengths->addRow(tr("Notes:"), m_tfNotes);
     layout->addLayout(lengths);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
-    auto* cmdSave = new QPushButton(tr("Save"), this);
-    cmdSave->setDefault(true);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdSave);
-    layout->addLayout(buttons);
-    connect(cmdCancel, &QPushButton::clicked, this, &AddStripSheet::cancel);
-    connect(cmdSave, &QPushButton::clicked, this, &AddStripSheet::save);
+    const auto buttonRow = SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveIsDefault);
+    layout->addLayout(buttonRow.layout);
+    buttonRow.connectTo(this, &AddStripSheet::cancel, &AddStripSheet::save);
 
     for (QLineEdit* field : {m_tfSetupHours, m_tfSetupMinutes, m_tfShootHours, m_tfShootMinutes,
                              m_tfBreakdownHours, m_tfBreakdownMinutes, m_tfEighths}) {

@@ -2,6 +2,7 @@
 
 #include "app/strip_editor/edit_strip_character_view_controller.h"
 
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 
 #include <QFormLayout>
@@ -41,14 +42,9 @@ EditStripCharacterViewController::EditStripCharacterViewController(
     fields->addRow(tr("Notes"), m_tfNotes);
     layout->addLayout(fields);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setDefault(true);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(m_cmdSave);
-    layout->addLayout(buttons);
+    const auto buttonRow = SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveIsDefault);
+    m_cmdSave = buttonRow.save;
+    layout->addLayout(buttonRow.layout);
 
     if (stripCharacter) {
         m_lblHeading->setText(m_form.heading());
@@ -64,8 +60,8 @@ EditStripCharacterViewController::EditStripCharacterViewController(
         connect(field, &QLineEdit::editingFinished, this,
                 &EditStripCharacterViewController::controlTextDidEndEditing);
     }
-    connect(cmdCancel, &QPushButton::clicked, this, &EditStripCharacterViewController::cancel);
-    connect(m_cmdSave, &QPushButton::clicked, this, &EditStripCharacterViewController::save);
+    buttonRow.connectTo(this, &EditStripCharacterViewController::cancel,
+                        &EditStripCharacterViewController::save);
     resize(420, 150);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/strip_editor/select_strip_sheet.h"
 
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/scene.h"
@@ -11,7 +12,6 @@
 #include "kestrin/strips/strip_scene_repository.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -94,15 +94,9 @@ SelectStripSheet::SelectStripSheet(kestrin::Production& production, QWidget* par
     connect(m_tvStrips, &QListView::clicked, this,
             [this](const QModelIndex& index) { toggleRow(index.row()); });
     layout->addWidget(m_tvStrips, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
-    auto* cmdSave = new QPushButton(tr("Save"), this);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdSave);
-    layout->addLayout(buttons);
-    connect(cmdCancel, &QPushButton::clicked, this, &SelectStripSheet::cancel);
-    connect(cmdSave, &QPushButton::clicked, this, &SelectStripSheet::save);
+    const auto buttonRow = SheetButtonRow::make(this, tr("Save"));
+    layout->addLayout(buttonRow.layout);
+    buttonRow.connectTo(this, &SelectStripSheet::cancel, &SelectStripSheet::save);
     resize(460, 380);
 }
 

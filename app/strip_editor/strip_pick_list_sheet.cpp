@@ -4,6 +4,7 @@
 
 #include "app/crew_views/strip_select_participant_delegate.h"
 #include "app/crew_views/strip_select_participant_texts.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/cast/cast_notifications.h"
 
@@ -94,23 +95,17 @@ StripPickListSheet::StripPickListSheet(kestrin::Production& production, int mode
                                            ? QAbstractItemView::SingleSelection
                                            : QAbstractItemView::ExtendedSelection);
     layout->addWidget(m_tvParticipants, 1);
-    auto* buttons = new QHBoxLayout;
     m_cmdAddCharacter = new QPushButton(QStringLiteral("+"), this);
     m_cmdAddCharacter->setToolTip(tr("Add a new character."));
     m_cmdAddCharacter->setVisible(mode == StripPickList::Characters);
-    auto* cancelButton = new QPushButton(tr("Cancel"), this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setDefault(true);
-    buttons->addWidget(m_cmdAddCharacter);
-    buttons->addStretch();
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(m_cmdSave);
-    layout->addLayout(buttons);
+    const auto buttonRow = SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveIsDefault);
+    buttonRow.layout->insertWidget(0, m_cmdAddCharacter);
+    m_cmdSave = buttonRow.save;
+    layout->addLayout(buttonRow.layout);
     setWindowTitle(m_list->heading());
     resize(420, 460);
 
-    connect(m_cmdSave, &QPushButton::clicked, this, &StripPickListSheet::save);
-    connect(cancelButton, &QPushButton::clicked, this, &StripPickListSheet::cancel);
+    buttonRow.connectTo(this, &StripPickListSheet::cancel, &StripPickListSheet::save);
     connect(m_cmdAddCharacter, &QPushButton::clicked, this, [this] {
         if (m_delegate) {
             m_delegate->stripPickListWantsToAddCharacter(this);

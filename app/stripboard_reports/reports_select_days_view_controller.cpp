@@ -1,5 +1,7 @@
 #include "app/stripboard_reports/reports_select_days_view_controller.h"
 
+#include "app/shell/dialogs/sheet_button_row.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -43,25 +45,19 @@ ReportsSelectDaysViewController::ReportsSelectDaysViewController(Production& pro
         m_vPercentage->hide();
     }
 
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
-    auto* cmdProceed = new QPushButton(tr("Proceed"), this);
-    cmdProceed->setDefault(true);
+    const auto buttonRow = SheetButtonRow::make(this, tr("Proceed"), SheetButtonRow::SaveIsDefault);
     auto* form = new QFormLayout;
     form->addRow(tr("From:"), m_cmbFrom);
     form->addRow(tr("To:"), m_cmbTo);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdProceed);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_vPercentage);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow.layout);
 
     connect(m_sliPercentage, &QSlider::valueChanged, this,
             &ReportsSelectDaysViewController::sliderChanged);
-    connect(cmdProceed, &QPushButton::clicked, this, [this] { proceed(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttonRow.save, &QPushButton::clicked, this, [this] { proceed(); });
+    connect(buttonRow.cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 ReportsSelectDaysViewController::~ReportsSelectDaysViewController() = default;
