@@ -7,8 +7,7 @@
 #include "app/stripboard_reports/reports_select_days_view_controller.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/user_defaults.h"
-#include "support/app/temporary_home.h"
-#include "support/files/strips_fixture.h"
+#include "stripboard_report_test.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -18,28 +17,17 @@ namespace {
 
 using namespace kestrin;
 
-class ReportDayRangeTest : public ::testing::Test {
+class ReportDayRangeTest : public test::StripboardReportTest {
 protected:
     StripBoardPtr board(const QString& key) {
         return getRecordForUUID<StripBoard>(f.production(), key);
     }
-    QString dayWithAccounting(const QString& boardUUID, qint64 phaseDay, qint64 accounting) {
-        const QString day = f.addDay(boardUUID, phaseDay);
-        f.file().execute(
-            "UPDATE tblStripBoardDay SET AccountingDayNumber = ? WHERE "
-            "StripBoardDayUUID = ?",
-            {QString::number(accounting), day});
-        return day;
-    }
-
-    test::TemporaryHome home;
-    test::StripsFixture f;
 };
 
 TEST_F(ReportDayRangeTest, ABoardWithoutCalendarOffersEveryDayByPhaseDay) {
     const QString plain = f.addBoard(QStringLiteral("Plain"), f.mainUnitUUID, QString());
-    dayWithAccounting(plain, 2, 0);
-    dayWithAccounting(plain, 1, 0);
+    addDay(plain, 2, 0);
+    addDay(plain, 1, 0);
     const ReportDayRange range(f.production(), board(plain), QDate(2025, 3, 10));
     EXPECT_EQ(range.titles(), (QStringList{"Production Day 1", "Production Day 2"}));
     EXPECT_EQ(range.fromIndex(), 0);
@@ -47,11 +35,11 @@ TEST_F(ReportDayRangeTest, ABoardWithoutCalendarOffersEveryDayByPhaseDay) {
 }
 
 TEST_F(ReportDayRangeTest, OnACalendarDaysOffShowWithStripsOrWhenShownAndTodayPicksTheFirst) {
-    dayWithAccounting(f.boardA, 1, 1);
-    dayWithAccounting(f.boardA, 2, 0);
-    const QString withStrip = dayWithAccounting(f.boardA, 3, 0);
+    addDay(f.boardA, 1, 1);
+    addDay(f.boardA, 2, 0);
+    const QString withStrip = addDay(f.boardA, 3, 0);
     f.place(f.addStrip(QStringLiteral("Scene"))->stripUUID(), withStrip, 1);
-    dayWithAccounting(f.boardA, 4, 2);
+    addDay(f.boardA, 4, 2);
     {
         // The calendar starts 03/03/2025: today, 03/04, is day 2, a day off left out.
         const ReportDayRange range(f.production(), board(f.boardA), QDate(2025, 3, 4));
@@ -69,8 +57,8 @@ TEST_F(ReportDayRangeTest, OnACalendarDaysOffShowWithStripsOrWhenShownAndTodayPi
 
 TEST_F(ReportDayRangeTest, TheSheetHidesAZeroZoomAndPassesAnInvertedRangeOn) {
     const QString plain = f.addBoard(QStringLiteral("Plain"), f.mainUnitUUID, QString());
-    dayWithAccounting(plain, 1, 0);
-    dayWithAccounting(plain, 2, 0);
+    addDay(plain, 1, 0);
+    addDay(plain, 2, 0);
     ReportsSelectDaysViewController sheet(f.production(), board(plain), 0, QDate(2025, 3, 4));
     EXPECT_TRUE(sheet.vPercentage()->isHidden());
     qint64 first = 0;

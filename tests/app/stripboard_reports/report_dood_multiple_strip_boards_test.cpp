@@ -3,15 +3,14 @@
 // date and total column.
 
 #include "app/stripboard_reports/report_dood_multiple_strip_boards.h"
-#include "app/shell/dialogs/report_page_settings.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/settings/master_report_settings.h"
+#include "stripboard_report_test.h"
 #include "support/app/temporary_home.h"
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
 #include <QPageLayout>
-#include <QPrinter>
 
 namespace tarvo {
 namespace {
@@ -21,9 +20,7 @@ using namespace kestrin;
 TEST(ReportDOODMultipleStripBoardsTest, BoardsOnOneDateShareItsColumnAndBannersAddNone) {
     test::TemporaryHome home;
     test::StripsFixture f;
-    ReportPageSettings::sharedPrintInfo().setPageLayout(
-        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                    QPageLayout::Point));
+    test::printOnLetter(QPageLayout::Portrait);
     for (const QString& board : {f.boardA, f.boardB}) {
         for (qint64 phaseDay = 1; phaseDay <= 2; ++phaseDay) {
             f.place(f.addStrip(QStringLiteral("Scene"))->stripUUID(), f.addDay(board, phaseDay), 1);

@@ -3,29 +3,24 @@
 // range cut to the chosen days.
 
 #include "app/stripboard_reports/report_dood_special_equipment.h"
-#include "app/shell/dialogs/report_page_settings.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/special_equipment.h"
 #include "kestrin/records/strip_department_special_equipment.h"
 #include "kestrin/settings/master_report_settings.h"
-#include "support/app/temporary_home.h"
-#include "support/files/strips_fixture.h"
+#include "stripboard_report_test.h"
 
 #include <gtest/gtest.h>
 #include <QPageLayout>
-#include <QPrinter>
 
 namespace tarvo {
 namespace {
 
 using namespace kestrin;
 
-class ReportDooDSpecialEquipmentTest : public ::testing::Test {
+class ReportDooDSpecialEquipmentTest : public test::StripboardReportTest {
 protected:
     ReportDooDSpecialEquipmentTest() {
-        ReportPageSettings::sharedPrintInfo().setPageLayout(
-            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                        QPageLayout::Point));
+        test::printOnLetter(QPageLayout::Portrait);
         m_department = f.addDepartment(QStringLiteral("Grip"), 1);
         m_board = f.addBoard(QStringLiteral("Plain"), f.mainUnitUUID, QString());
     }
@@ -52,12 +47,7 @@ protected:
         f.place(strip->stripUUID(), day, 1);
         return day;
     }
-    StripBoardDayPtr day(const QString& key) {
-        return getRecordForUUID<StripBoardDay>(f.production(), key);
-    }
 
-    test::TemporaryHome home;
-    test::StripsFixture f;
     QString m_department;
     QString m_board;
 };
@@ -70,7 +60,7 @@ TEST_F(ReportDooDSpecialEquipmentTest, ItemsByTitleWithACodePerDayAndUnknownDate
     const QString third = dayBooking(3, {dolly});
     const auto board = getRecordForUUID<StripBoard>(f.production(), m_board);
     const ReportDooDSpecialEquipment report(f.production(), board, newMasterReportSetting(),
-                                            *day(first), *day(third));
+                                            *dayRecord(first), *dayRecord(third));
     ASSERT_EQ(report.rows().size(), 2u);
     EXPECT_EQ(report.rows()[0].name, QStringLiteral("Crane"));
     EXPECT_EQ(report.rows()[1].name, QStringLiteral("Dolly"));
@@ -86,7 +76,7 @@ TEST_F(ReportDooDSpecialEquipmentTest, ItemsByTitleWithACodePerDayAndUnknownDate
     // A range of the last two days drops the first column and its codes.
     const auto second = report.days()[1];
     const ReportDooDSpecialEquipment cut(f.production(), board, newMasterReportSetting(), *second,
-                                         *day(third));
+                                         *dayRecord(third));
     EXPECT_EQ(cut.days().size(), 2u);
     EXPECT_EQ(cut.rows()[1].codes.size(), 2);
 }

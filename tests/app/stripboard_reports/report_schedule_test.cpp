@@ -4,36 +4,26 @@
 
 #include "app/stripboard_reports/report_schedule.h"
 #include "app/reports/report_layout.h"
-#include "app/shell/dialogs/report_page_settings.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/settings/master_report_settings.h"
-#include "support/app/temporary_home.h"
-#include "support/files/strips_fixture.h"
+#include "stripboard_report_test.h"
 
 #include <gtest/gtest.h>
 #include <QPageLayout>
-#include <QPrinter>
 
 namespace tarvo {
 namespace {
 
 using namespace kestrin;
 
-class ReportScheduleTest : public ::testing::Test {
+class ReportScheduleTest : public test::StripboardReportTest {
 protected:
     ReportScheduleTest() {
-        ReportPageSettings::sharedPrintInfo().setPageLayout(
-            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                        QPageLayout::Point));
+        test::printOnLetter(QPageLayout::Portrait);
         m_board = f.addBoard(QStringLiteral("Plain"), f.mainUnitUUID, QString());
     }
     QString day(qint64 phaseDay, qint64 accounting) {
-        const QString key = f.addDay(m_board, phaseDay);
-        f.file().execute(
-            "UPDATE tblStripBoardDay SET AccountingDayNumber = ? WHERE "
-            "StripBoardDayUUID = ?",
-            {QString::number(accounting), key});
-        return key;
+        return addDay(m_board, phaseDay, accounting);
     }
     // Row texts: "day:<n>" or the strip's title.
     QStringList rows(const ReportSchedule& report) {
@@ -44,12 +34,7 @@ protected:
         }
         return texts;
     }
-    StripBoardDayPtr record(const QString& key) {
-        return getRecordForUUID<StripBoardDay>(f.production(), key);
-    }
 
-    test::TemporaryHome home;
-    test::StripsFixture f;
     QString m_board;
 };
 
@@ -65,8 +50,8 @@ TEST_F(ReportScheduleTest, HeadStripsDaysOffWithStripsAndStripsByStartTime) {
     f.place(f.addStrip(QStringLiteral("Untimed"))->stripUUID(), first, 2);
     f.place(f.addStrip(QStringLiteral("Off"))->stripUUID(), third, 1);
     const auto board = getRecordForUUID<StripBoard>(f.production(), m_board);
-    const ReportSchedule report(f.production(), board, newMasterReportSetting(), *record(first),
-                                *record(third));
+    const ReportSchedule report(f.production(), board, newMasterReportSetting(), *dayRecord(first),
+                                *dayRecord(third));
     EXPECT_EQ(rows(report), (QStringList{"Head", "day:1", "Untimed", "Late", "day:3", "Off"}));
     EXPECT_TRUE(report.layout().findText(QStringLiteral("Production Schedule")));
     EXPECT_EQ(report.layout().findTexts(QStringLiteral("Unscheduled")).size(), 2u);
@@ -75,11 +60,11 @@ TEST_F(ReportScheduleTest, HeadStripsDaysOffWithStripsAndStripsByStartTime) {
     EXPECT_EQ(report.pageCount(), 1);
 
     // A range from the third day leaves the head strips out; an inverted one is empty.
-    const ReportSchedule later(f.production(), board, newMasterReportSetting(), *record(third),
-                               *record(third));
+    const ReportSchedule later(f.production(), board, newMasterReportSetting(), *dayRecord(third),
+                               *dayRecord(third));
     EXPECT_EQ(rows(later), (QStringList{"day:3", "Off"}));
-    const ReportSchedule inverted(f.production(), board, newMasterReportSetting(), *record(third),
-                                  *record(first));
+    const ReportSchedule inverted(f.production(), board, newMasterReportSetting(),
+                                  *dayRecord(third), *dayRecord(first));
     EXPECT_TRUE(inverted.rows().empty());
     EXPECT_EQ(inverted.pageCount(), 1);
 }

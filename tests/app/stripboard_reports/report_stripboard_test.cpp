@@ -6,7 +6,6 @@
 
 #include "app/stripboard_reports/report_stripboard.h"
 #include "app/reports/report_layout.h"
-#include "app/shell/dialogs/report_page_settings.h"
 #include "app/stripboard/schedule_colors.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_style.h"
@@ -14,33 +13,24 @@
 #include "kestrin/settings/master_report_settings.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "support/app/temporary_home.h"
-#include "support/files/strips_fixture.h"
+#include "stripboard_report_test.h"
 
 #include <gtest/gtest.h>
 #include <QPageLayout>
-#include <QPrinter>
 
 namespace tarvo {
 namespace {
 
 using namespace kestrin;
 
-class ReportStripboardTest : public ::testing::Test {
+class ReportStripboardTest : public test::StripboardReportTest {
 protected:
     ReportStripboardTest() {
-        ReportPageSettings::sharedPrintInfo().setPageLayout(
-            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                        QPageLayout::Point));
+        test::printOnLetter(QPageLayout::Landscape);
         m_board = f.addBoard(QStringLiteral("Plain"), f.mainUnitUUID, QString());
     }
     QString day(qint64 phaseDay, qint64 accounting) {
-        const QString key = f.addDay(m_board, phaseDay);
-        f.file().execute(
-            "UPDATE tblStripBoardDay SET AccountingDayNumber = ? WHERE "
-            "StripBoardDayUUID = ?",
-            {QString::number(accounting), key});
-        return key;
+        return addDay(m_board, phaseDay, accounting);
     }
     QStringList rows(const ReportStripboard& report) {
         QStringList texts;
@@ -107,12 +97,7 @@ protected:
         return nullptr;
     }
     StripBoardPtr board() { return getRecordForUUID<StripBoard>(f.production(), m_board); }
-    StripBoardDayPtr record(const QString& key) {
-        return getRecordForUUID<StripBoardDay>(f.production(), key);
-    }
 
-    test::TemporaryHome home;
-    test::StripsFixture f;
     QString m_board;
 };
 
@@ -126,10 +111,10 @@ TEST_F(ReportStripboardTest, RowsOfARunWithAndWithoutEndOfDayRows) {
     setSettingValueForKey(f.production(), QStringLiteral("N"),
                           QString::fromLatin1(TRIncludeEndOfDayBanner));
     const ReportStripboard plain(f.production(), board(), newMasterReportSetting(), true,
-                                 *record(first), *record(third), false);
+                                 *dayRecord(first), *dayRecord(third), false);
     EXPECT_EQ(rows(plain), (QStringList{"Head", "day:1", "Scene A", "day:3", "Off"}));
     bool working = true;
-    EXPECT_EQ(plain.dayText(*record(first), &working), QStringLiteral("Day 1 - Unscheduled"));
+    EXPECT_EQ(plain.dayText(*dayRecord(first), &working), QStringLiteral("Day 1 - Unscheduled"));
     EXPECT_FALSE(working);
     EXPECT_TRUE(plain.layout().findText(QStringLiteral("Day 3 - Unscheduled")));
     EXPECT_EQ(plain.pageCount(), 1);
@@ -139,10 +124,10 @@ TEST_F(ReportStripboardTest, RowsOfARunWithAndWithoutEndOfDayRows) {
     setSettingValueForKey(f.production(), QStringLiteral("Y"),
                           QString::fromLatin1(TRIncludeEndOfDayBanner));
     const ReportStripboard ends(f.production(), board(), newMasterReportSetting(), false,
-                                *record(third), *record(third), false);
+                                *dayRecord(third), *dayRecord(third), false);
     EXPECT_EQ(rows(ends), (QStringList{"day:3", "Off", "end:3"}));
-    EXPECT_TRUE(
-        ends.endOfDayText(*record(third), &working).startsWith(QStringLiteral("End of Day 3 - ")));
+    EXPECT_TRUE(ends.endOfDayText(*dayRecord(third), &working)
+                    .startsWith(QStringLiteral("End of Day 3 - ")));
 }
 
 TEST_F(ReportStripboardTest, AnEmptyStripIsThirtyHighAndLaterPagesHaveNoHeader) {
@@ -151,7 +136,7 @@ TEST_F(ReportStripboardTest, AnEmptyStripIsThirtyHighAndLaterPagesHaveNoHeader) 
         f.place(f.addStrip(QStringLiteral("S%1").arg(index))->stripUUID(), first, index + 1);
     }
     const ReportStripboard report(f.production(), board(), newMasterReportSetting(), true,
-                                  *record(first), *record(first), false);
+                                  *dayRecord(first), *dayRecord(first), false);
     EXPECT_FLOAT_EQ(report.determineRowHeightForStrip(*report.rows()[1].strip), 30.0f);
     ASSERT_GE(report.pageCount(), 2);
     // The board's title is the report title on page 1 and the footer's left text later on.
@@ -165,7 +150,7 @@ TEST_F(ReportStripboardTest, SelectedRowsPrintInTheirOrderWithoutShots) {
     f.place(strip->stripUUID(), first, 1);
     const ReportStripboard report(
         f.production(), board(), newMasterReportSetting(), false,
-        {ScheduledEntity::forStrip(strip), ScheduledEntity::forDay(record(first))});
+        {ScheduledEntity::forStrip(strip), ScheduledEntity::forDay(dayRecord(first))});
     EXPECT_EQ(rows(report), (QStringList{"Chosen", "day:1"}));
 }
 
@@ -215,7 +200,7 @@ TEST_F(ReportStripboardTest, StyledStripsPrintFromTheirStyleInTheirOwnColoursInB
     // No scene style: scene strips keep the standard layout.
     f.place(f.addStrip(QStringLiteral("Harbour"))->stripUUID(), first, 2);
     const ReportStripboard report(f.production(), board(), newMasterReportSetting(), false,
-                                  *record(first), *record(first), false);
+                                  *dayRecord(first), *dayRecord(first), false);
     ASSERT_EQ(rows(report), (QStringList{"day:1", "Ferry", "Harbour", "end:1"}));
     const QRectF ferry = report.rows()[1].rect;
     const QRectF harbour = report.rows()[2].rect;
