@@ -8,6 +8,9 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <utility>
 
 namespace tarvo {
@@ -18,6 +21,18 @@ void makeWindowWhite(QWidget* window) {
     QPalette white = window->palette();
     white.setColor(QPalette::Window, Qt::white);
     window->setPalette(white);
+}
+
+void layOutSearchedList(QWidget* window, QWidget* search, QWidget* list, QPushButton* add,
+                        QPushButton* remove) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(search);
+    layout->addWidget(list, 1);
+    layout->addLayout(buttons);
 }
 
 void showWindowMessage(Document* document, const QString& title, const QString& message) {

@@ -1,6 +1,6 @@
-// What the windows of the character views share: the white window background, the messages they
-// show through their document's services, and a yes/no question in a popover at a list row with
-// the delete its "Yes" runs.
+// What the windows of the character views share: the white window background, the lists' layout
+// with their search field and buttons, the messages they show through their document's services,
+// and a yes/no question in a popover at a list row with the delete its "Yes" runs.
 
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QPushButton;
 class QWidget;
 
 namespace tarvo {
@@ -18,6 +19,10 @@ class AlertViewControllerDelegate;
 class Document;
 
 void makeWindowWhite(QWidget* window);
+// Lays a list window out: the search field over the list, the Add and Delete buttons under it at
+// the left.
+void layOutSearchedList(QWidget* window, QWidget* search, QWidget* list, QPushButton* add,
+                        QPushButton* remove);
 // The application's message when the window has a document; logged otherwise.
 void showWindowMessage(Document* document, const QString& title, const QString& message);
 // A "No"/"Yes" question named `name` beside the middle of the row, answered to the delegate.

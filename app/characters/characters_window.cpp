@@ -19,11 +19,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tarvo {
 
@@ -70,14 +68,7 @@ CharactersWindow::CharactersWindow(kestrin::Production& production, Document* do
     m_add = new QPushButton(translate("Add"), this);
     m_delete = new QPushButton(translate("Delete"), this);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_add);
-    buttons->addWidget(m_delete);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_search);
-    layout->addWidget(m_list, 1);
-    layout->addLayout(buttons);
+    layOutSearchedList(this, m_search, m_list, m_add, m_delete);
 
     m_confirmReorder = [this] { return askToReorder(this); };
     connect(m_search, &QLineEdit::editingFinished, this, &CharactersWindow::searchEnded);

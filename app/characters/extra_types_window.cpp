@@ -12,13 +12,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QVBoxLayout>
 
 namespace tarvo {
 
@@ -82,14 +80,7 @@ ExtraTypesWindow::ExtraTypesWindow(kestrin::Production& production, Document* do
     m_list->setItemDelegate(new ExtraTypeRowDelegate(m_list));
     m_add = new QPushButton(translate("Add"), this);
     m_delete = new QPushButton(translate("Delete"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_add);
-    buttons->addWidget(m_delete);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_search);
-    layout->addWidget(m_list, 1);
-    layout->addLayout(buttons);
+    layOutSearchedList(this, m_search, m_list, m_add, m_delete);
 
     connect(m_search, &QLineEdit::editingFinished, this, &ExtraTypesWindow::refreshView);
     connect(m_add, &QPushButton::clicked, this, &ExtraTypesWindow::addExtraType);
