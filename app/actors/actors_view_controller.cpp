@@ -4,6 +4,7 @@
 
 #include "app/characters/casting_row_delegate.h"
 #include "app/characters/casting_rows.h"
+#include "app/shell/dialogs/bold_label.h"
 #include "kestrin/cast/master_actor_record.h"
 
 #include <QCloseEvent>
@@ -25,11 +26,8 @@ ActorsViewController::ActorsViewController(kestrin::Production& production,
       m_list(production, masterData, actorType) {
     setObjectName(QStringLiteral("actorsViewController"));
     setWindowTitle(tr("Actors"));
-    m_lblHeading =
-        new QLabel(actorType == 2 ? tr("Select Background Actors") : tr("Select Cast Actor"), this);
-    QFont headingFont = m_lblHeading->font();
-    headingFont.setBold(true);
-    m_lblHeading->setFont(headingFont);
+    m_lblHeading = newBoldLabel(
+        actorType == 2 ? tr("Select Background Actors") : tr("Select Cast Actor"), this);
     m_tfSearch = new QLineEdit(this);
     m_tfSearch->setPlaceholderText(tr("Search"));
     m_tfSearch->setClearButtonEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "app/breakdown/add_edit_extra_sheet.h"
 
+#include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/add_strip_form.h"
@@ -36,10 +37,7 @@ AddEditExtraSheet::AddEditExtraSheet(kestrin::Production& production, Method met
     : QWidget(parent), m_production(production), m_stripExtra(stripExtra) {
     setObjectName(QStringLiteral("addEditExtraViewController"));
     auto* layout = new QVBoxLayout(this);
-    m_lblHeading = new QLabel(this);
-    QFont heading = m_lblHeading->font();
-    heading.setBold(true);
-    m_lblHeading->setFont(heading);
+    m_lblHeading = newBoldLabel(QString(), this);
     layout->addWidget(m_lblHeading);
     auto* fields = new QFormLayout;
     m_cmbExtraType = new QComboBox(this);

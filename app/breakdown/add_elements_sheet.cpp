@@ -3,6 +3,7 @@
 #include "app/breakdown/add_elements_sheet.h"
 
 #include "app/breakdown/elements_window.h"
+#include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
@@ -71,10 +72,7 @@ AddElementsSheet::AddElementsSheet(kestrin::Production& production, AddElementsF
     setWindowTitle(tr("Add Element"));
     setMinimumSize(1080, 400);
     auto* layout = new QVBoxLayout(this);
-    m_lblHeading = new QLabel(tr("Add Elements"), this);
-    QFont heading = m_lblHeading->font();
-    heading.setBold(true);
-    m_lblHeading->setFont(heading);
+    m_lblHeading = newBoldLabel(tr("Add Elements"), this);
     layout->addWidget(m_lblHeading);
     auto* lists = new QGridLayout;
     m_departments = new QStandardItemModel(this);

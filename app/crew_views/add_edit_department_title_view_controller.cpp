@@ -4,6 +4,7 @@
 #include "app/crew_views/call_time_box.h"
 #include "app/crew_views/department_editor_form.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 
@@ -42,10 +43,7 @@ AddEditDepartmentTitleViewController::AddEditDepartmentTitleViewController(
     DepartmentTitleEditorForm form, QWidget* parent)
     : QWidget(parent), m_form(std::move(form)) {
     setObjectName(QStringLiteral("AddEditDepartmentTitleViewController"));
-    m_lblHeading = new QLabel(m_form.heading(), this);
-    QFont headingFont = m_lblHeading->font();
-    headingFont.setBold(true);
-    m_lblHeading->setFont(headingFont);
+    m_lblHeading = newBoldLabel(m_form.heading(), this);
     setWindowTitle(m_form.heading());
 
     m_tfTitle = new QLineEdit(this);

@@ -3,6 +3,7 @@
 #include "app/crew_views/add_edit_department_view_delegate.h"
 #include "app/crew_views/call_time_box.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 
@@ -22,10 +23,7 @@ AddEditDepartmentViewController::AddEditDepartmentViewController(DepartmentEdito
                                                                  QWidget* parent)
     : QWidget(parent), m_form(std::move(form)) {
     setObjectName(QStringLiteral("AddEditDepartmentViewController"));
-    m_lblHeading = new QLabel(m_form.heading(), this);
-    QFont headingFont = m_lblHeading->font();
-    headingFont.setBold(true);
-    m_lblHeading->setFont(headingFont);
+    m_lblHeading = newBoldLabel(m_form.heading(), this);
     setWindowTitle(m_form.heading());
 
     m_tfTitle = new QLineEdit(this);

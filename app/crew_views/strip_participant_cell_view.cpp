@@ -1,5 +1,6 @@
 #include "app/crew_views/strip_participant_cell_view.h"
 
+#include "app/shell/dialogs/bold_label.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/crew_notifications.h"
@@ -56,10 +57,7 @@ StripParticipantTexts stripParticipantTexts(
 StripParticipantCellView::StripParticipantCellView(kestrin::Production& production, QWidget* parent)
     : QWidget(parent), m_production(production) {
     setObjectName(QStringLiteral("ParticipantCell"));
-    m_lblNameTitle = new QLabel(this);
-    QFont bold = m_lblNameTitle->font();
-    bold.setBold(true);
-    m_lblNameTitle->setFont(bold);
+    m_lblNameTitle = newBoldLabel(QString(), this);
     m_lblEmail = new QLabel(this);
     m_lblPhone = new QLabel(this);
     m_lblMethod = new QLabel(this);

@@ -2,6 +2,7 @@
 
 #include "app/list_editors/add_edit_on_site_item_view_controller.h"
 
+#include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 
 #include <QLabel>
@@ -16,11 +17,8 @@ AddEditOnSiteItemViewController::AddEditOnSiteItemViewController(bool addingNewO
                                                                  QWidget* parent)
     : QWidget(parent), m_addingNewOnSiteItem(addingNewOnSiteItem) {
     setObjectName(QStringLiteral("addEditOnSiteItemViewController"));
-    m_lblTitle =
-        new QLabel(addingNewOnSiteItem ? tr("Adding On Site Item") : tr("Edit On Site Item"), this);
-    QFont bold = m_lblTitle->font();
-    bold.setBold(true);
-    m_lblTitle->setFont(bold);
+    m_lblTitle = newBoldLabel(
+        addingNewOnSiteItem ? tr("Adding On Site Item") : tr("Edit On Site Item"), this);
     // The title keeps the case it is typed in.
     m_tfTitle = new QLineEdit(addingNewOnSiteItem ? tr("New On Site Item") : title, this);
     const auto buttonRow = SheetButtonRow::make(

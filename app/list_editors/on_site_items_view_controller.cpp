@@ -5,6 +5,7 @@
 #include "app/list_editors/on_site_item_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_host.h"
 
 #include <QCheckBox>
@@ -33,10 +34,7 @@ OnSiteItemsViewController::OnSiteItemsViewController(kestrin::Production* produc
       m_list(production, masterData, tarvoSystemUserUUID, managingMasterOnSiteItems),
       m_model(m_list) {
     setObjectName(QStringLiteral("onSiteItemsViewController"));
-    m_lblHeading = new QLabel(this);
-    QFont bold = m_lblHeading->font();
-    bold.setBold(true);
-    m_lblHeading->setFont(bold);
+    m_lblHeading = newBoldLabel(QString(), this);
     m_table = new QListView(this);
     m_table->setModel(&m_model);
     m_table->setItemDelegate(new OnSiteItemRowDelegate(m_table));

@@ -2,6 +2,7 @@
 
 #include "app/locations/locations_view.h"
 
+#include "app/shell/dialogs/bold_label.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/participant.h"
@@ -113,10 +114,7 @@ LocationsView::LocationsView(kestrin::Production& production, kestrin::MasterDat
     setWindowTitle(tr("Locations"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* heading = new QLabel(tr("Choose a Location"), this);
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
+    auto* heading = newBoldLabel(tr("Choose a Location"), this);
     top->addWidget(heading, 1);
     m_tfSearch = new QLineEdit(this);
     m_tfSearch->setPlaceholderText(tr("Search"));

@@ -4,6 +4,7 @@
 
 #include "app/notes_views/attachment_writes.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 
@@ -24,10 +25,7 @@ AddAttachmentSheet::AddAttachmentSheet(const kestrin::AttachmentPtr& attachment,
     : QWidget(parent), m_attachment(attachment), m_editingContent(editingContent) {
     setObjectName(QStringLiteral("addAttachmentSheet"));
     auto* layout = new QVBoxLayout(this);
-    m_lblTitle = new QLabel(tr("Add Attachment"), this);
-    QFont titleFont = m_lblTitle->font();
-    titleFont.setBold(true);
-    m_lblTitle->setFont(titleFont);
+    m_lblTitle = newBoldLabel(tr("Add Attachment"), this);
     layout->addWidget(m_lblTitle);
     auto* fields = new QFormLayout;
     m_tfDescription = new QLineEdit(this);

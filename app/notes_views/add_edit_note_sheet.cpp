@@ -2,6 +2,7 @@
 
 #include "app/notes_views/add_edit_note_sheet.h"
 
+#include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -32,10 +33,7 @@ AddEditNoteSheet::AddEditNoteSheet(kestrin::Production& production, const kestri
     : QWidget(parent), m_production(production), m_note(note) {
     setObjectName(QStringLiteral("addEditNoteSheet"));
     auto* layout = new QVBoxLayout(this);
-    m_lblTitle = new QLabel(this);
-    QFont titleFont = m_lblTitle->font();
-    titleFont.setBold(true);
-    m_lblTitle->setFont(titleFont);
+    m_lblTitle = newBoldLabel(QString(), this);
     layout->addWidget(m_lblTitle);
     auto* facts = new QFormLayout;
     m_lblOwner = new QLabel(this);

@@ -8,6 +8,7 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/scenes/reorder_list_view.h"
 #include "app/scenes/scene_row_delegate.h"
+#include "app/shell/dialogs/bold_label.h"
 #include "app/strip_editor/scene_character_delegate.h"
 #include "app/strip_editor/scene_strip_delegate.h"
 
@@ -193,10 +194,7 @@ QWidget* ScenesWindow::buildTableBox(const QString& title, QListView* table, QPu
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
-    auto* caption = new QLabel(title, box);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
+    auto* caption = newBoldLabel(title, box);
     *add = new QPushButton(QStringLiteral("+"), box);
     *remove = new QPushButton(QStringLiteral("−"), box);
     (*add)->setFixedWidth(28);
@@ -221,10 +219,7 @@ QWidget* ScenesWindow::buildDetailBox() {
     auto* fields = new QGridLayout;
     m_tfSceneNumber = new QLineEdit(m_bxSceneDetail);
     m_tfSceneNumber->setMaximumWidth(80);
-    m_lblSceneHeading = new QLabel(m_bxSceneDetail);
-    QFont headingFont = m_lblSceneHeading->font();
-    headingFont.setBold(true);
-    m_lblSceneHeading->setFont(headingFont);
+    m_lblSceneHeading = newBoldLabel(QString(), m_bxSceneDetail);
     m_cmdOmitInclude = new QPushButton(m_bxSceneDetail);
     fields->addWidget(new QLabel(tr("Scene:"), m_bxSceneDetail), 0, 0);
     fields->addWidget(m_tfSceneNumber, 0, 1);

@@ -4,6 +4,7 @@
 
 #include "app/scenes/scene_script_view.h"
 #include "app/scenes/script_comparison.h"
+#include "app/shell/dialogs/bold_label.h"
 #include "brannock/views/dual_table_view_scroll_view.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/scenes/scene_record.h"
@@ -26,10 +27,7 @@ ScriptComparisonWindow::ScriptComparisonWindow(kestrin::Production& production, 
     setWindowTitle(comparisonWindowTitle(production.title()));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    m_lblScene = new QLabel(this);
-    QFont sceneFont = m_lblScene->font();
-    sceneFont.setBold(true);
-    m_lblScene->setFont(sceneFont);
+    m_lblScene = newBoldLabel(QString(), this);
     layout->addWidget(m_lblScene);
     m_lblHasMultipleStrips =
         new QLabel(tr("This scene is covered by more than one strip: check each of them."), this);

@@ -2,6 +2,7 @@
 
 #include "app/strip_editor/add_edit_scene_shot_sheet.h"
 
+#include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/merge_sort.h"
@@ -24,10 +25,7 @@ AddEditSceneShotSheet::AddEditSceneShotSheet(kestrin::Production& production,
         return later->sortOrder() < earlier->sortOrder();
     });
     auto* layout = new QVBoxLayout(this);
-    m_lblHeading = new QLabel(this);
-    QFont headingFont = m_lblHeading->font();
-    headingFont.setBold(true);
-    m_lblHeading->setFont(headingFont);
+    m_lblHeading = newBoldLabel(QString(), this);
     layout->addWidget(m_lblHeading);
     auto* form = new QFormLayout;
     m_cmbShotLook = new QComboBox(this);

@@ -2,6 +2,7 @@
 
 #include "app/strip_editor/edit_strip_character_view_controller.h"
 
+#include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 
@@ -20,10 +21,7 @@ EditStripCharacterViewController::EditStripCharacterViewController(
     : QWidget(parent), m_form(production, stripCharacter) {
     setObjectName(QStringLiteral("editStripCharacterViewController"));
     auto* layout = new QVBoxLayout(this);
-    m_lblHeading = new QLabel(tr("Edit Strip Character"), this);
-    QFont bold = m_lblHeading->font();
-    bold.setBold(true);
-    m_lblHeading->setFont(bold);
+    m_lblHeading = newBoldLabel(tr("Edit Strip Character"), this);
     layout->addWidget(m_lblHeading);
 
     auto* fields = new QFormLayout;

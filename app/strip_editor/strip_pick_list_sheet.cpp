@@ -4,6 +4,7 @@
 
 #include "app/crew_views/strip_select_participant_delegate.h"
 #include "app/crew_views/strip_select_participant_texts.h"
+#include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/cast/cast_notifications.h"
@@ -79,10 +80,7 @@ StripPickListSheet::StripPickListSheet(kestrin::Production& production, int mode
       m_production(production),
       m_list(std::make_unique<StripPickList>(production, mode, std::move(inputs))) {
     auto* layout = new QVBoxLayout(this);
-    m_lblHeading = new QLabel(m_list->heading(), this);
-    QFont bold = m_lblHeading->font();
-    bold.setBold(true);
-    m_lblHeading->setFont(bold);
+    m_lblHeading = newBoldLabel(m_list->heading(), this);
     layout->addWidget(m_lblHeading);
     m_model = new QStandardItemModel(this);
     m_tvParticipants = new QListView(this);
