@@ -1,5 +1,6 @@
 // A new production file for a benchmark, with its creator (the file owner) as the current user,
-// as a production opened by its owner would have.
+// as a production opened by its owner would have; newBenchProductionFile gives the file alone,
+// with no current user, as the data-layer benchmarks measure it.
 
 #pragma once
 
@@ -10,13 +11,16 @@
 
 #include <memory>
 
-inline std::unique_ptr<kestrin::Production> newBenchProduction(const QString& path) {
+inline std::unique_ptr<kestrin::Production> newBenchProductionFile(const QString& path) {
     kestrin::NewProductionOptions options;
     options.title = QStringLiteral("bench");
     options.creator.firstName = QStringLiteral("Bench");
     options.replaceExistingFile = true;
-    std::unique_ptr<kestrin::Production> production =
-        kestrin::createNewProductionFile(path, options);
+    return kestrin::createNewProductionFile(path, options);
+}
+
+inline std::unique_ptr<kestrin::Production> newBenchProduction(const QString& path) {
+    std::unique_ptr<kestrin::Production> production = newBenchProductionFile(path);
     if (production) {
         kestrin::RetainedRecords<kestrin::Participant> people(*production);
         people.retainAll();

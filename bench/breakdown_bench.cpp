@@ -7,6 +7,8 @@
 // board's cost total, at most 2x; (c) the Day-Out-of-Days of one department's 200 elements
 // against their worked days, at most 3x.
 
+#include "bench_board.h"
+#include "bench_production.h"
 #include "kestrin/breakdown/dood_calculation.h"
 #include "kestrin/breakdown/element_repository.h"
 #include "kestrin/breakdown/strip_department_element_repository.h"
@@ -14,16 +16,11 @@
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
-#include "kestrin/calendar/unit_calendar_repository.h"
-#include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
-#include "kestrin/records/calendar.h"
-#include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/strip_board.h"
-#include "kestrin/schema/new_production_file.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
@@ -53,50 +50,18 @@ struct Board {
 
 Board* g_board = nullptr;
 
-// Runs one insert with text values bound in order.
-void insertRow(Statement& statement, const QStringList& values) {
-    for (int i = 0; i < values.size(); ++i) {
-        statement.bindText(i + 1, values[i]);
-    }
-    statement.step();
-    statement.reset();
-}
+using tarvo::bench::insertRow;
 
 void buildBoard(Board& board, const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    board.production = createNewProductionFile(path, options);
+    board.production = newBenchProductionFile(path);
     Production& production = *board.production;
     sqlite3* database = production.database();
     Transaction transaction(database);
 
-    Statement phaseQuery(database, "SELECT PhaseUUID FROM tblPhase WHERE ProductionPhaseFlag = 1");
-    phaseQuery.step();
-    const QString phaseUUID = phaseQuery.columnText(0);
-    Calendar calendar;
-    calendar.insertIntoDatabase(production, true);
-    CalendarPhase calendarPhase;
-    calendarPhase.setCalendarUUID(calendar.key());
-    calendarPhase.setPhaseUUID(phaseUUID);
-    calendarPhase.setStartDate(QStringLiteral("03/04/2024"));
-    calendarPhase.setDurationDays(kDays);
-    calendarPhase.insertIntoDatabase(production, true);
-    UnitCalendarPtr period = newUnitCalendar();
-    period->setUnitUUID(mainUnitUUID(production));
-    period->setCalendarPhaseUUID(calendarPhase.key());
-    period->setFromDate(QStringLiteral("03/04/2024"));
-    period->setToDate(QStringLiteral("12/31/2024"));
-    period->setMainUnitCalendarFlag(1);
-    period->insertIntoDatabase(production, true);
-    StripBoard stripBoard;
-    stripBoard.setUnitUUID(mainUnitUUID(production));
-    stripBoard.setPhaseUUID(phaseUUID);
-    stripBoard.setCalendarUUID(calendar.key());
-    stripBoard.setActiveFlag(1);
-    stripBoard.insertIntoDatabase(production, true);
-    board.stripBoardUUID = stripBoard.key();
+    board.stripBoardUUID =
+        tarvo::bench::insertWorkingBoard(production, QStringLiteral("03/04/2024"), kDays,
+                                         QStringLiteral("12/31/2024"))
+            .stripBoardUUID;
 
     Statement day(database,
                   "INSERT INTO tblStripBoardDay (StripBoardDayUUID, StripBoardUUID, "

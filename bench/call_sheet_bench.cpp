@@ -7,6 +7,8 @@
 // against bare SQL reading the same rows in order in the same run (goal: at most 2x). Afterwards
 // the caches of these tables must be empty.
 
+#include "bench_production.h"
+#include "kestrin/calendar/unit_repository.h"
 #include "kestrin/callsheet/call_sheet_attachment_repository.h"
 #include "kestrin/callsheet/call_sheet_note_repository.h"
 #include "kestrin/callsheet/call_sheet_on_site_note_repository.h"
@@ -23,7 +25,6 @@
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/records/unit_participant_role.h"
-#include "kestrin/schema/new_production_file.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
@@ -81,18 +82,11 @@ void addPageNotes(Production& production, const QString& day) {
 }
 
 void buildProduction(const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    g_production = createNewProductionFile(path, options);
+    g_production = newBenchProductionFile(path);
     Production& production = *g_production;
     Transaction transaction(production.database());
 
-    Statement mainUnit(production.database(),
-                       "SELECT UnitUUID FROM tblUnit WHERE MainUnitFlag = 1");
-    mainUnit.step();
-    const QString unit = mainUnit.columnText(0);
+    const QString unit = mainUnitUUID(production);
     QStringList approvers;
     for (int i = 0; i < kApprovers; ++i) {
         UnitParticipant membership;

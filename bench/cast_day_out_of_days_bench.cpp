@@ -4,22 +4,18 @@
 // the same days, strip types and calendar with bare SQL and assigns the codes in a plain loop, in
 // the same run. Prints the ratio (goal: at most 3x).
 
+#include "bench_board.h"
+#include "bench_production.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
-#include "kestrin/calendar/unit_calendar_repository.h"
-#include "kestrin/calendar/unit_repository.h"
 #include "kestrin/cast/character_day_out_of_days.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
-#include "kestrin/records/calendar.h"
-#include "kestrin/records/calendar_date_blocked.h"
-#include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/strip_character.h"
-#include "kestrin/schema/new_production_file.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "ratio_reporter.h"
@@ -51,58 +47,18 @@ struct Board {
 Board* g_board = nullptr;
 
 void buildBoard(Board& board, const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    board.production = createNewProductionFile(path, options);
+    board.production = newBenchProductionFile(path);
     Production& production = *board.production;
     board.travelType = settingValueForKey(production, QString::fromLatin1(TRTravelStripType));
     Transaction transaction(production.database());
 
-    Statement phaseQuery(production.database(),
-                         "SELECT PhaseUUID FROM tblPhase WHERE ProductionPhaseFlag = 1");
-    phaseQuery.step();
-    const QString phaseUUID = phaseQuery.columnText(0);
-    Calendar calendar;
-    calendar.insertIntoDatabase(production, true);
-    CalendarPhase calendarPhase;
-    calendarPhase.setCalendarUUID(calendar.key());
-    calendarPhase.setPhaseUUID(phaseUUID);
-    calendarPhase.setStartDate(QString::fromLatin1(kStartDate));
-    calendarPhase.setDurationDays(kDays);
-    calendarPhase.insertIntoDatabase(production, true);
-    board.calendarPhaseUUID = calendarPhase.key();
-    const QString unitUUID = mainUnitUUID(production);
-    UnitCalendarPtr weekdays = newUnitCalendar();
-    weekdays->setUnitUUID(unitUUID);
-    weekdays->setCalendarPhaseUUID(calendarPhase.key());
-    weekdays->setFromDate(QString::fromLatin1(kStartDate));
-    weekdays->setToDate(QStringLiteral("12/31/2025"));
-    weekdays->setMainUnitCalendarFlag(1);
-    weekdays->insertIntoDatabase(production, true);
-    for (int index = 0; index < 6; ++index) {
-        CalendarDateBlocked blocked;
-        blocked.setUnitCalendarUUID(weekdays->key());
-        blocked.setBlockedDate(QDate(2025, 3, 5).addDays(index * 11).toString(u"MM/dd/yyyy"));
-        blocked.insertIntoDatabase(production, true);
-    }
-
-    StripBoard stripBoard;
-    stripBoard.setUnitUUID(unitUUID);
-    stripBoard.setPhaseUUID(phaseUUID);
-    stripBoard.setCalendarUUID(calendar.key());
-    stripBoard.setActiveFlag(1);
-    stripBoard.insertIntoDatabase(production, true);
-    board.stripBoardUUID = stripBoard.key();
-    QStringList days;
-    for (int number = 1; number <= kDays; ++number) {
-        StripBoardDay day;
-        day.setStripBoardUUID(stripBoard.key());
-        day.setPhaseDayNumber(number);
-        day.insertIntoDatabase(production, true);
-        days << day.key();
-    }
+    const tarvo::bench::WorkingBoard working = tarvo::bench::insertWorkingBoard(
+        production, QString::fromLatin1(kStartDate), kDays, QStringLiteral("12/31/2025"));
+    board.calendarPhaseUUID = working.calendar.calendarPhaseUUID;
+    board.stripBoardUUID = working.stripBoardUUID;
+    tarvo::bench::insertBlockedDates(production, working.period->key(), QDate(2025, 3, 5), 6, 11);
+    const QStringList days = tarvo::bench::keysOfDays(
+        tarvo::bench::insertShootDays(production, board.stripBoardUUID, kDays));
     QStringList characters;
     for (int index = 0; index < kCharacters; ++index) {
         Character character;

@@ -7,6 +7,8 @@
 //   its department and title texts, against bare queries giving the same rows and texts in order.
 // Prints both ratios (goals: at most 1.5x and 3x).
 
+#include "bench_production.h"
+#include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
@@ -18,7 +20,6 @@
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/unit.h"
 #include "kestrin/records/unit_participant_role.h"
-#include "kestrin/schema/new_production_file.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
@@ -54,11 +55,7 @@ struct Crew {
 Crew* g_crew = nullptr;
 
 void buildCrew(Crew& crew, const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    crew.production = createNewProductionFile(path, options);
+    crew.production = newBenchProductionFile(path);
     Production& production = *crew.production;
     std::mt19937 random(7);
     auto pick = [&random](const QStringList& keys) {
@@ -67,10 +64,7 @@ void buildCrew(Crew& crew, const QString& path) {
     Transaction transaction(production.database());
 
     QStringList units;
-    Statement mainUnit(production.database(),
-                       "SELECT UnitUUID FROM tblUnit WHERE MainUnitFlag = 1");
-    mainUnit.step();
-    units << mainUnit.columnText(0);
+    units << mainUnitUUID(production);
     for (int i = 0; i < kExtraUnits; ++i) {
         Unit unit;
         unit.setTitle(QStringLiteral("Unit %1").arg(i + 2));

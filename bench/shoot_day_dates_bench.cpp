@@ -4,6 +4,8 @@
 // bare prepared statements (calendar rows read once, one totals query per day) and a plain QDate
 // loop. Prints the ratio against the bare statements (goal: at most 3x) and against the loop.
 
+#include "bench_board.h"
+#include "bench_production.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
@@ -13,13 +15,10 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
-#include "kestrin/records/calendar.h"
-#include "kestrin/records/calendar_date_blocked.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day_strip.h"
-#include "kestrin/schema/new_production_file.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
@@ -44,63 +43,23 @@ struct Board {
 Board* g_board = nullptr;
 
 void buildBoard(Board& board, const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    board.production = createNewProductionFile(path, options);
+    board.production = newBenchProductionFile(path);
     Production& production = *board.production;
     Transaction transaction(production.database());
 
-    Statement phaseQuery(production.database(),
-                         "SELECT PhaseUUID FROM tblPhase WHERE ProductionPhaseFlag = 1");
-    phaseQuery.step();
-    const QString phaseUUID = phaseQuery.columnText(0);
-    Calendar calendar;
-    calendar.insertIntoDatabase(production, true);
-    CalendarPhase calendarPhase;
-    calendarPhase.setCalendarUUID(calendar.key());
-    calendarPhase.setPhaseUUID(phaseUUID);
-    calendarPhase.setStartDate(QString::fromLatin1(kStartDate));
-    calendarPhase.setDurationDays(kDays);
-    calendarPhase.insertIntoDatabase(production, true);
-    board.calendarPhaseUUID = calendarPhase.key();
-
-    const QString unitUUID = mainUnitUUID(production);
-    UnitCalendarPtr main = newUnitCalendar();
-    main->setUnitUUID(unitUUID);
-    main->setCalendarPhaseUUID(calendarPhase.key());
-    main->setFromDate(QString::fromLatin1(kStartDate));
-    main->setToDate(QStringLiteral("05/31/2024"));
-    main->setMainUnitCalendarFlag(1);
-    main->insertIntoDatabase(production, true);
+    const tarvo::bench::WorkingBoard working = tarvo::bench::insertWorkingBoard(
+        production, QString::fromLatin1(kStartDate), kDays, QStringLiteral("05/31/2024"));
+    board.calendarPhaseUUID = working.calendar.calendarPhaseUUID;
+    board.stripBoardUUID = working.stripBoardUUID;
     UnitCalendarPtr second = newUnitCalendar();
-    second->setUnitUUID(unitUUID);
-    second->setCalendarPhaseUUID(calendarPhase.key());
+    second->setUnitUUID(mainUnitUUID(production));
+    second->setCalendarPhaseUUID(board.calendarPhaseUUID);
     second->setFromDate(QStringLiteral("06/01/2024"));
     second->setSaturdayFlag(1);
     second->insertIntoDatabase(production, true);
-    for (int week = 0; week < 10; ++week) {
-        CalendarDateBlocked blocked;
-        blocked.setUnitCalendarUUID(main->key());
-        blocked.setBlockedDate(QDate(2024, 3, 6).addDays(week * 7).toString(u"MM/dd/yyyy"));
-        blocked.insertIntoDatabase(production, true);
-    }
-
-    StripBoard stripBoard;
-    stripBoard.setUnitUUID(unitUUID);
-    stripBoard.setPhaseUUID(phaseUUID);
-    stripBoard.setCalendarUUID(calendar.key());
-    stripBoard.setActiveFlag(1);
-    stripBoard.insertIntoDatabase(production, true);
-    board.stripBoardUUID = stripBoard.key();
-    for (int number = 1; number <= kDays; ++number) {
-        StripBoardDay day;
-        day.setStripBoardUUID(stripBoard.key());
-        day.setPhaseDayNumber(number);
-        day.insertIntoDatabase(production, true);
-        board.days.append(day.key());
-    }
+    tarvo::bench::insertBlockedDates(production, working.period->key(), QDate(2024, 3, 6), 10, 7);
+    board.days = tarvo::bench::keysOfDays(
+        tarvo::bench::insertShootDays(production, board.stripBoardUUID, kDays));
     for (int index = 0; index < kStrips; ++index) {
         Strip strip;
         strip.setStripType(1);

@@ -9,6 +9,9 @@
 #include "app/crew_views/crew_selection.h"
 #include "app/crew_views/selected_crew_writer.h"
 #include "app/crew_views/units_editor.h"
+#include "bench_production.h"
+#include "kestrin/calendar/phase_repository.h"
+#include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
@@ -23,7 +26,6 @@
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/unit_participant_role.h"
-#include "kestrin/schema/new_production_file.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
@@ -59,12 +61,10 @@ struct Crew {
 void buildBoards(Crew& crew) {
     Production& production = *crew.production;
     Transaction transaction(production.database());
-    Statement phase(production.database(),
-                    "SELECT PhaseUUID FROM tblPhase WHERE ProductionPhaseFlag = 1");
-    phase.step();
+    const QString phaseUUID = phaseUUIDForProductionPhase(production);
     Statement department(production.database(),
-                         "SELECT DepartmentUUID FROM tblDepartment WHERE Title = "
-                         "'Bench Department 0'");
+                         "SELECT DepartmentUUID FROM tblDepartment WHERE Title = ?");
+    department.bindText(1, QStringLiteral("Bench Department 0"));
     department.step();
     crew.pickedDepartment = department.columnText(0);
     Statement title(production.database(),
@@ -78,7 +78,7 @@ void buildBoards(Crew& crew) {
         StripBoard board;
         board.setTitle(QStringLiteral("Board %1").arg(b));
         board.setUnitUUID(crew.unitUUID);
-        board.setPhaseUUID(phase.columnText(0));
+        board.setPhaseUUID(phaseUUID);
         board.setActiveFlag(1);
         board.setProductionUUID(production.productionUUID());
         board.insertIntoDatabase(production, true);
@@ -93,7 +93,7 @@ void buildBoards(Crew& crew) {
                 Strip strip;
                 strip.setTitle(QStringLiteral("Strip %1").arg(placed));
                 strip.setStripType(1);
-                strip.setPhaseUUID(phase.columnText(0));
+                strip.setPhaseUUID(phaseUUID);
                 strip.setProductionUUID(production.productionUUID());
                 strip.insertIntoDatabase(production, true);
                 StripDepartment section;
@@ -121,18 +121,11 @@ void buildBoards(Crew& crew) {
 Crew* g_crew = nullptr;
 
 void buildCrew(Crew& crew, const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    crew.production = createNewProductionFile(path, options);
+    crew.production = newBenchProductionFile(path);
     Production& production = *crew.production;
     std::mt19937 random(11);
     Transaction transaction(production.database());
-    Statement mainUnit(production.database(),
-                       "SELECT UnitUUID FROM tblUnit WHERE MainUnitFlag = 1");
-    mainUnit.step();
-    crew.unitUUID = mainUnit.columnText(0);
+    crew.unitUUID = mainUnitUUID(production);
     QStringList departments;
     QStringList titles;
     for (int i = 0; i < kDepartments; ++i) {

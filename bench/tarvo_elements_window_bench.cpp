@@ -5,11 +5,12 @@
 // (b) selecting the element booked on 400 strips (departments, strips and characters tabs).
 
 #include "app/breakdown/elements_list.h"
+#include "bench_board.h"
+#include "bench_production.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/records/element.h"
-#include "kestrin/schema/new_production_file.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
@@ -30,20 +31,10 @@ constexpr int kHotStrips = 400;
 std::unique_ptr<Production> g_production;
 QString g_hotElement;
 
-void insertRow(Statement& statement, const QStringList& values) {
-    for (int i = 0; i < values.size(); ++i) {
-        statement.bindText(i + 1, values[i]);
-    }
-    statement.step();
-    statement.reset();
-}
+using tarvo::bench::insertRow;
 
 void buildProduction(const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    g_production = createNewProductionFile(path, options);
+    g_production = newBenchProductionFile(path);
     sqlite3* database = g_production->database();
     Transaction transaction(database);
     Statement department(
