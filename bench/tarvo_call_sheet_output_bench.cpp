@@ -7,16 +7,13 @@
 #include "app/callsheet_output/call_sheet_pdf_generation.h"
 #include "app/callsheet_output/report_call_sheet.h"
 #include "app/reports/report_printer.h"
-#include "app/shell/dialogs/report_page_settings.h"
+#include "bench_board.h"
 #include "bench_production.h"
+#include "bench_report_printing.h"
 #include "brannock/pdf/pdf_page_copy.h"
-#include "kestrin/calendar/phase_repository.h"
-#include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/records/actor.h"
-#include "kestrin/records/calendar.h"
-#include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/call_sheet_crew_color_code.h"
 #include "kestrin/records/character.h"
@@ -33,17 +30,11 @@
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/strip_character.h"
-#include "kestrin/schema/new_production_file.h"
 #include "kestrin/settings/master_report_settings.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 namespace {
@@ -61,55 +52,43 @@ CallSheetPtr g_callSheet;
 MasterReportSettingPtr g_settings;
 QString g_folder;
 
-template <class R>
-QString insert(R& record) {
-    record.insertIntoDatabase(*g_production, true);
-    return record.key();
-}
+using tarvo::bench::insertRecord;
 
 void buildProduction(const QString& path) {
     g_production = newBenchProduction(path);
     Production& production = *g_production;
     Transaction transaction(production.database());
-    const QString phaseUUID = phaseUUIDForProductionPhase(production);
-    Calendar calendar;
-    calendar.setTitle(QStringLiteral("Shooting"));
-    const QString calendarUUID = insert(calendar);
-    CalendarPhase calendarPhase;
-    calendarPhase.setCalendarUUID(calendarUUID);
-    calendarPhase.setPhaseUUID(phaseUUID);
-    calendarPhase.setStartDate(QStringLiteral("03/03/2025"));
-    insert(calendarPhase);
-    StripBoard board;
-    board.setUnitUUID(mainUnitUUID(production));
-    board.setPhaseUUID(phaseUUID);
-    board.setCalendarUUID(calendarUUID);
-    const QString boardUUID = insert(board);
+    const tarvo::bench::ShootingCalendar calendar = tarvo::bench::insertShootingCalendar(
+        production, QStringLiteral("03/03/2025"), 0, QStringLiteral("Shooting"));
+    const QString boardUUID =
+        tarvo::bench::insertStripBoard(production, QString(), calendar.phaseUUID,
+                                       calendar.calendarUUID, false)
+            ->key();
     g_day = std::make_shared<StripBoardDay>();
     g_day->setStripBoardUUID(boardUUID);
     g_day->setPhaseDayNumber(1);
     g_day->setCrewCallTime(QStringLiteral("07:30:00"));
     g_day->setShootCallTime(QStringLiteral("08:30:00"));
-    const QString dayUUID = insert(*g_day);
+    const QString dayUUID = insertRecord(production, *g_day);
 
     QStringList characters;
     for (int index = 0; index < kCast; ++index) {
         Actor actor;
         actor.setFirstName(QStringLiteral("Actor %1").arg(index));
         actor.setCallSheetNameType(1);
-        const QString actorUUID = insert(actor);
+        const QString actorUUID = insertRecord(production, actor);
         Character character;
         character.setCharacterNumber(QString::number(index + 1));
         character.setCharacterName(QStringLiteral("CHARACTER %1").arg(index + 1));
         character.setActorUUID(actorUUID);
-        characters << insert(character);
+        characters << insertRecord(production, character);
         ScheduledActor call;
         call.setStripBoardDayUUID(dayUUID);
         call.setActorUUID(actorUUID);
         call.setShootDayActorType(1);
         call.setHairMakeupTime(QStringLiteral("06:30:00"));
         call.setReadyTime(QStringLiteral("07:30:00"));
-        insert(call);
+        insertRecord(production, call);
     }
     for (int index = 0; index < kStrips; ++index) {
         Strip strip;
@@ -117,45 +96,45 @@ void buildProduction(const QString& path) {
         strip.setStripType(1);
         strip.setStripEighths(3 + index);
         strip.setDescription(QStringLiteral("Strip %1 where something happens").arg(index));
-        const QString stripUUID = insert(strip);
+        const QString stripUUID = insertRecord(production, strip);
         for (int cast = 0; cast < 3; ++cast) {
             StripCharacter link;
             link.setStripUUID(stripUUID);
             link.setCharacterUUID(characters[(index * 3 + cast) % kCast]);
-            insert(link);
+            insertRecord(production, link);
         }
         StripBoardDayStrip placement;
         placement.setStripUUID(stripUUID);
         placement.setStripBoardDayUUID(dayUUID);
         placement.setSortOrder(index + 1);
-        insert(placement);
+        insertRecord(production, placement);
     }
     CallSheetCrewColorCode code;
     code.setTitle(QStringLiteral("Second unit"));
     code.setFillColor(QStringLiteral("255|0|0|255"));
-    const QString codeUUID = insert(code);
+    const QString codeUUID = insertRecord(production, code);
     for (int department = 0; department < kDepartments; ++department) {
         Department record;
         record.setTitle(QStringLiteral("Department %1").arg(department));
         record.setSortOrder(department);
-        const QString departmentUUID = insert(record);
+        const QString departmentUUID = insertRecord(production, record);
         DepartmentParticipantTitle title;
         title.setDepartmentUUID(departmentUUID);
         title.setTitle(QStringLiteral("Title %1").arg(department));
-        const QString titleUUID = insert(title);
+        const QString titleUUID = insertRecord(production, title);
         ScheduledDepartment block;
         block.setStripBoardDayUUID(dayUUID);
         block.setDepartmentUUID(departmentUUID);
-        const QString blockUUID = insert(block);
+        const QString blockUUID = insertRecord(production, block);
         Note note;
         note.setEntityUUID(blockUUID);
         note.setNote(QStringLiteral("A note of department %1").arg(department));
-        insert(note);
+        insertRecord(production, note);
         for (int member = 0; member < kCrewPerDepartment; ++member) {
             Participant person;
             person.setFirstName(QStringLiteral("Crew %1").arg(member));
             person.setLastName(QStringLiteral("Member %1").arg(department));
-            const QString personUUID = insert(person);
+            const QString personUUID = insertRecord(production, person);
             ScheduledParticipant call;
             call.setStripBoardDayUUID(dayUUID);
             call.setParticipantUUID(personUUID);
@@ -163,49 +142,22 @@ void buildProduction(const QString& path) {
             if (member == 0) {
                 call.setCallSheetCrewColorCodeUUID(codeUUID);
             }
-            const QString callUUID = insert(call);
+            const QString callUUID = insertRecord(production, call);
             ScheduledDepartmentParticipant entry;
             entry.setScheduledDepartmentUUID(blockUUID);
             entry.setScheduledParticipantUUID(callUUID);
             entry.setDepartmentParticipantTitleUUID(titleUUID);
-            insert(entry);
+            insertRecord(production, entry);
         }
     }
     g_callSheet = std::make_shared<CallSheet>();
     g_callSheet->setStripBoardDayUUID(dayUUID);
     g_callSheet->setVersion(QStringLiteral("A"));
-    insert(*g_callSheet);
+    insertRecord(production, *g_callSheet);
     transaction.commit();
 }
 
-// The same texts, lines and boxes at the same places, painted with nothing but QPainter.
-void paintBare(const tarvo::ReportLayout& layout, qint64 pages, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setResolution(72);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter painter(&writer);
-    for (qint64 page = 0; page < pages; ++page) {
-        if (page > 0) {
-            writer.newPage();
-        }
-        painter.save();
-        painter.translate(0, -layout.pageHeight() * qreal(page));
-        for (const tarvo::ReportItem* item : layout.itemsOnPage(page)) {
-            if (item->kind == tarvo::ReportItem::Kind::Text) {
-                painter.setFont(item->font);
-                painter.drawText(item->rect, int(item->alignment) | Qt::TextWordWrap, item->text);
-            } else if (item->kind == tarvo::ReportItem::Kind::Line) {
-                painter.setPen(QPen(item->color, item->lineWidth));
-                painter.drawLine(item->line);
-            } else {
-                painter.setPen(QPen(item->color, item->lineWidth));
-                painter.drawRect(item->rect);
-            }
-        }
-        painter.restore();
-    }
-}
+using tarvo::bench::paintBare;
 
 void GenerateCallSheet(benchmark::State& state) {
     const auto print = [](const tarvo::ReportRun& run, const tarvo::ReportPipeline::Factory& make) {
@@ -240,13 +192,12 @@ BENCHMARK(GenerateCallSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareCallSheetPainting)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
     QTemporaryDir folder;
+    tarvo::bench::prepareOffscreenRun(folder);
+    QApplication application(argc, argv);
     g_folder = folder.path();
     buildProduction(folder.filePath(QStringLiteral("callsheet.tarvo")));
-    tarvo::ReportPageSettings::sharedPrintInfo().setPageLayout(
-        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    tarvo::bench::printOnLetterPages();
     g_settings = newMasterReportSetting();
     benchmark::Initialize(&argc, argv);
     tarvo::bench::RatioReporter reporter;

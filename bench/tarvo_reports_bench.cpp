@@ -8,14 +8,11 @@
 #include "app/reports/report_dood.h"
 #include "app/reports/report_printer.h"
 #include "app/reports/report_shooting_schedule.h"
-#include "app/shell/dialogs/report_page_settings.h"
+#include "bench_board.h"
 #include "bench_production.h"
-#include "kestrin/calendar/phase_repository.h"
-#include "kestrin/calendar/unit_repository.h"
+#include "bench_report_printing.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
-#include "kestrin/records/calendar.h"
-#include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
@@ -31,17 +28,11 @@
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_extra.h"
-#include "kestrin/schema/new_production_file.h"
 #include "kestrin/settings/master_report_settings.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 namespace {
@@ -63,65 +54,41 @@ StripBoardDayPtr g_lastDay;
 MasterReportSettingPtr g_settings;
 QString g_folder;
 
-template <class R>
-QString insert(R& record) {
-    record.insertIntoDatabase(*g_production, true);
-    return record.key();
-}
+using tarvo::bench::insertRecord;
 
 void buildProduction(const QString& path) {
     g_production = newBenchProduction(path);
     Production& production = *g_production;
     Transaction transaction(production.database());
-    const QString phaseUUID = phaseUUIDForProductionPhase(production);
-
-    Calendar calendar;
-    calendar.setTitle(QStringLiteral("Shooting"));
-    calendar.setActiveFlag(1);
-    const QString calendarUUID = insert(calendar);
-    CalendarPhase calendarPhase;
-    calendarPhase.setCalendarUUID(calendarUUID);
-    calendarPhase.setPhaseUUID(phaseUUID);
-    calendarPhase.setStartDate(QStringLiteral("03/03/2025"));
-    calendarPhase.setDurationDays(kDays * 2);
-    insert(calendarPhase);
-    auto board = std::make_shared<StripBoard>();
-    board->setTitle(QStringLiteral("Main"));
-    board->setUnitUUID(mainUnitUUID(production));
-    board->setPhaseUUID(phaseUUID);
-    board->setCalendarUUID(calendarUUID);
-    board->setActiveFlag(1);
-    insert(*board);
-    g_board = board;
-
-    QStringList days;
-    for (int index = 1; index <= kDays; ++index) {
-        auto day = std::make_shared<StripBoardDay>();
-        day->setStripBoardUUID(board->key());
-        day->setPhaseDayNumber(index);
-        day->setAccountingDayNumber(index);
-        days << insert(*day);
-        (index == 1 ? g_firstDay : g_lastDay) = day;
-    }
+    const tarvo::bench::ShootingCalendar calendar = tarvo::bench::insertShootingCalendar(
+        production, QStringLiteral("03/03/2025"), kDays * 2, QStringLiteral("Shooting"), true);
+    const QString phaseUUID = calendar.phaseUUID;
+    g_board = tarvo::bench::insertStripBoard(production, QStringLiteral("Main"), phaseUUID,
+                                             calendar.calendarUUID, true);
+    const QList<StripBoardDayPtr> shootDays =
+        tarvo::bench::insertShootDays(production, g_board->key(), kDays, true);
+    g_firstDay = shootDays.front();
+    g_lastDay = shootDays.back();
+    const QStringList days = tarvo::bench::keysOfDays(shootDays);
     QStringList characters;
     for (int index = 1; index <= kCharacters; ++index) {
         Character character;
         character.setCharacterNumber(QString::number(index));
         character.setCharacterName(QStringLiteral("CHARACTER %1").arg(index));
-        characters << insert(character);
+        characters << insertRecord(production, character);
     }
     QStringList extraTypes;
     for (int index = 1; index <= kExtraTypes; ++index) {
         ExtraType type;
         type.setTitle(QStringLiteral("Extras type %1").arg(index));
-        extraTypes << insert(type);
+        extraTypes << insertRecord(production, type);
     }
     QStringList locations;
     for (int index = 1; index <= kLocations; ++index) {
         Location location;
         location.setLocationName(QStringLiteral("Location %1").arg(index));
         location.setNotes(QStringLiteral("Park by the gate"));
-        locations << insert(location);
+        locations << insertRecord(production, location);
     }
     QStringList departments;
     QList<QStringList> elements;
@@ -129,13 +96,13 @@ void buildProduction(const QString& path) {
         Department department;
         department.setTitle(QStringLiteral("Department %1").arg(index));
         department.setSortOrder(index);
-        departments << insert(department);
+        departments << insertRecord(production, department);
         QStringList owned;
         for (int element = 1; element <= kElementsPerDepartment; ++element) {
             Element record;
             record.setDepartmentUUID(departments.back());
             record.setTitle(QStringLiteral("Element %1.%2").arg(index).arg(element));
-            owned << insert(record);
+            owned << insertRecord(production, record);
         }
         elements << owned;
     }
@@ -149,80 +116,48 @@ void buildProduction(const QString& path) {
         strip.setDescription(
             QStringLiteral("Strip %1 where something happens at length").arg(index));
         strip.setLocationUUID(locations[index % kLocations]);
-        const QString stripUUID = insert(strip);
+        const QString stripUUID = insertRecord(production, strip);
         for (int cast = 0; cast < 3; ++cast) {
             StripCharacter link;
             link.setStripUUID(stripUUID);
             link.setCharacterUUID(characters[(index * 3 + cast) % kCharacters]);
-            insert(link);
+            insertRecord(production, link);
         }
         for (int extra = 0; extra < 2; ++extra) {
             StripExtra link;
             link.setStripUUID(stripUUID);
             link.setExtraTypeUUID(extraTypes[(index + extra) % kExtraTypes]);
             link.setQuantityRequired(1 + extra * 4);
-            insert(link);
+            insertRecord(production, link);
         }
         for (int department = 0; department < kDepartments; ++department) {
             StripDepartment section;
             section.setStripUUID(stripUUID);
             section.setDepartmentUUID(departments[department]);
             section.setSortOrder(department);
-            const QString sectionUUID = insert(section);
+            const QString sectionUUID = insertRecord(production, section);
             for (const QString& element : elements[department]) {
                 StripDepartmentElement link;
                 link.setStripDepartmentUUID(sectionUUID);
                 link.setElementUUID(element);
                 link.setIncludeOnCallSheetFlag(1);
-                insert(link);
+                insertRecord(production, link);
             }
         }
         Note note;
         note.setEntityUUID(stripUUID);
         note.setNote(QStringLiteral("A note for strip %1").arg(index));
-        insert(note);
+        insertRecord(production, note);
         StripBoardDayStrip placement;
         placement.setStripUUID(stripUUID);
         placement.setStripBoardDayUUID(days[index * kDays / kStrips]);
         placement.setSortOrder(index);
-        insert(placement);
+        insertRecord(production, placement);
     }
     transaction.commit();
 }
 
-// The same texts, lines and boxes at the same places, painted with nothing but QPainter.
-void paintBare(const tarvo::ReportLayout& layout, qint64 pages, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setResolution(72);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter painter(&writer);
-    for (qint64 page = 0; page < pages; ++page) {
-        if (page > 0) {
-            writer.newPage();
-        }
-        painter.save();
-        painter.translate(0, -layout.pageHeight() * qreal(page));
-        for (const tarvo::ReportItem* item : layout.itemsOnPage(page)) {
-            switch (item->kind) {
-                case tarvo::ReportItem::Kind::Text:
-                    painter.setFont(item->font);
-                    painter.drawText(item->rect, int(item->alignment) | Qt::TextWordWrap,
-                                     item->text);
-                    break;
-                case tarvo::ReportItem::Kind::Line:
-                    painter.setPen(QPen(item->color, item->lineWidth));
-                    painter.drawLine(item->line);
-                    break;
-                default:
-                    painter.setPen(QPen(item->color, item->lineWidth));
-                    painter.drawRect(item->rect);
-                    break;
-            }
-        }
-        painter.restore();
-    }
-}
+using tarvo::bench::paintBare;
 
 void ShootingSchedule(benchmark::State& state) {
     for (auto _ : state) {
@@ -262,13 +197,12 @@ BENCHMARK(CastDayOutOfDays)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareGridPainting)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
     QTemporaryDir folder;
+    tarvo::bench::prepareOffscreenRun(folder);
+    QApplication application(argc, argv);
     g_folder = folder.path();
     buildProduction(folder.filePath(QStringLiteral("reports.tarvo")));
-    tarvo::ReportPageSettings::sharedPrintInfo().setPageLayout(
-        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    tarvo::bench::printOnLetterPages();
     g_settings = newMasterReportSetting();
     benchmark::Initialize(&argc, argv);
     tarvo::bench::RatioReporter reporter;
