@@ -6,15 +6,16 @@
 // copied into last is removed.
 
 #include "app/callsheet_editor/call_sheet_day_copy.h"
+#include "bench_board.h"
+#include "bench_call_sheet_day.h"
 #include "bench_production.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
-#include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_participant.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
-#include "kestrin/schema/new_production_file.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
@@ -40,142 +41,84 @@ QString g_boardUUID;
 QString g_sourceUUID;
 int g_days = 0;
 
-void exec(const QString& sql) {
-    sqlite3_exec(g_production->database(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-}
-
-// A person of the day under a department's title; `additional` puts them under the title's
-// additional-crew line. Call times are set through the records, in their stored form.
-void addCrewMember(const QString& day, const QString& key, const QString& department,
-                   const QString& person, const QString& title, bool additional) {
-    exec(QStringLiteral("INSERT INTO tblScheduledParticipant (ScheduledParticipantUUID, "
-                        "StripBoardDayUUID, ParticipantUUID, DeletedFlag) VALUES ('%1', '%2', "
-                        "'%3', 0)")
-             .arg(key, day, person));
-    exec(
-        QStringLiteral("INSERT INTO tblScheduledDepartmentParticipant "
-                       "(ScheduledDepartmentParticipantUUID, ScheduledDepartmentUUID, "
-                       "ScheduledParticipantUUID, DepartmentParticipantTitleUUID, "
-                       "AdditionalCrewFlag, DeletedFlag) VALUES ('%1-in', '%2', '%1', '%3', %4, 0)")
-            .arg(key, department, title)
-            .arg(additional ? 1 : 0));
+void exec(const char* sql) {
+    kestrin::executeStatement(g_production->database(), sql);
 }
 
 // Departments with their crew, cast and extras groupings both days have; `prefix` keeps their
 // keys apart.
-void addDayRows(const QString& day, const QString& prefix) {
+void addDayRows(tarvo::bench::CallSheetDayRows& rows, const QString& day, const QString& prefix) {
     for (int d = 0; d < kDepartments; ++d) {
-        exec(QStringLiteral("INSERT INTO tblScheduledDepartment (ScheduledDepartmentUUID, "
-                            "StripBoardDayUUID, DepartmentUUID, CallTime) VALUES ('%1-dept-%2', "
-                            "'%3', 'dept-%2', NULL)")
-                 .arg(prefix)
-                 .arg(d)
-                 .arg(day));
+        const QString department = QStringLiteral("%1-dept-%2").arg(prefix).arg(d);
+        rows.addDepartment(department, day, QStringLiteral("dept-%1").arg(d));
         for (int c = 0; c < kCrewPerDepartment; ++c) {
             const int person = d * kCrewPerDepartment + c;
-            addCrewMember(day, QStringLiteral("%1-crew-%2").arg(prefix).arg(person),
-                          QStringLiteral("%1-dept-%2").arg(prefix).arg(d),
-                          QStringLiteral("person-%1").arg(person),
-                          QStringLiteral("crew-title-%1").arg(c), false);
+            rows.addCrewMember(QStringLiteral("%1-crew-%2").arg(prefix).arg(person), day,
+                               department, QStringLiteral("person-%1").arg(person),
+                               QStringLiteral("crew-title-%1").arg(c), false);
         }
     }
     for (int c = 0; c < kCast; ++c) {
-        exec(QStringLiteral("INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, "
-                            "ActorUUID, ShootDayActorType) VALUES ('%1-cast-%2', '%3', "
-                            "'actor-%2', 1)")
-                 .arg(prefix)
-                 .arg(c)
-                 .arg(day));
+        rows.addActor(QStringLiteral("%1-cast-%2").arg(prefix).arg(c), day,
+                      QStringLiteral("actor-%1").arg(c), 1);
     }
     for (int g = 0; g < kGroupings; ++g) {
-        exec(QStringLiteral("INSERT INTO tblScheduledExtra (ScheduledExtraUUID, StripBoardDayUUID, "
-                            "ExtraTypeUUID) VALUES ('%1-extra-%2', '%3', 'type-%2')")
-                 .arg(prefix)
-                 .arg(g)
-                 .arg(day));
+        rows.addExtrasGrouping(QStringLiteral("%1-extra-%2").arg(prefix).arg(g), day,
+                               QStringLiteral("type-%1").arg(g));
         for (int e = 0; e < kExtrasPerGrouping; ++e) {
-            exec(QStringLiteral("INSERT INTO tblScheduledActor (ScheduledActorUUID, "
-                                "StripBoardDayUUID, ActorUUID, ShootDayActorType) VALUES "
-                                "('%1-extra-%2-%3', '%4', 'extra-%2-%3', 2)")
-                     .arg(prefix)
-                     .arg(g)
-                     .arg(e)
-                     .arg(day));
+            rows.addActor(QStringLiteral("%1-extra-%2-%3").arg(prefix).arg(g).arg(e), day,
+                          QStringLiteral("extra-%1-%2").arg(g).arg(e), 2);
         }
     }
 }
 
-QString addDay(const QString& key, int accountingDay) {
-    exec(QStringLiteral("INSERT INTO tblStripBoardDay (StripBoardDayUUID, StripBoardUUID, "
-                        "PhaseDayNumber, AccountingDayNumber) VALUES ('%1', '%2', %3, %3)")
-             .arg(key, g_boardUUID)
-             .arg(accountingDay));
-    addDayRows(key, key);
+QString addDay(tarvo::bench::CallSheetDayRows& rows, const QString& key, int accountingDay) {
+    rows.addDay(key, g_boardUUID, accountingDay);
+    addDayRows(rows, key, key);
     return key;
 }
 
 void buildSource() {
-    const QString day = addDay(QStringLiteral("source"), 1);
+    tarvo::bench::CallSheetDayRows rows(g_production->database());
+    const QString day = addDay(rows, QStringLiteral("source"), 1);
     g_sourceUUID = day;
     for (int i = 0; i < kItems; ++i) {
-        exec(QStringLiteral("INSERT INTO tblScheduledDepartmentItem (ScheduledDepartmentItemUUID, "
-                            "ScheduledDepartmentUUID, LineItem, Source, SortOrder) VALUES "
-                            "('item-%1', 'source-dept-%2', 'Item %1', 2, %1)")
-                 .arg(i)
-                 .arg(i % kDepartments));
+        rows.addDepartmentItem(QStringLiteral("item-%1").arg(i),
+                               QStringLiteral("source-dept-%1").arg(i % kDepartments),
+                               QStringLiteral("Item %1").arg(i), i);
     }
     for (int i = 0; i < kNotes; ++i) {
-        exec(QStringLiteral("INSERT INTO tblNote (NoteUUID, EntityUUID, Note) VALUES "
-                            "('dept-note-%1', 'source-dept-%2', 'Department note %1'), "
-                            "('extra-note-%1', 'source-extra-%3', 'Extras note %1')")
-                 .arg(i)
-                 .arg(i % kDepartments)
-                 .arg(i % kGroupings));
-        for (const char* table : {"OnSite", "Transportation"}) {
-            exec(QStringLiteral("INSERT INTO tblCallSheet%1Note (CallSheet%1NoteUUID, "
-                                "StripBoardDayUUID, Notes, SortOrder) VALUES ('%1-%2', '%3', "
-                                "'Note %2', %2)")
-                     .arg(QLatin1String(table))
-                     .arg(i)
-                     .arg(day));
-        }
-        for (const char* table : {"Header", "Footer"}) {
-            exec(QStringLiteral("INSERT INTO tblCallSheet%1Note (CallSheet%1NoteUUID, "
-                                "StripBoardDayUUID, Page, Notes, SortOrder) VALUES ('%1-%2', "
-                                "'%3', %4, 'Note %2', %2)")
-                     .arg(QLatin1String(table))
-                     .arg(i)
-                     .arg(day)
-                     .arg(1 + i % 2));
-        }
+        rows.addNote(QStringLiteral("dept-note-%1").arg(i),
+                     QStringLiteral("source-dept-%1").arg(i % kDepartments),
+                     QStringLiteral("Department note %1").arg(i));
+        rows.addNote(QStringLiteral("extra-note-%1").arg(i),
+                     QStringLiteral("source-extra-%1").arg(i % kGroupings),
+                     QStringLiteral("Extras note %1").arg(i));
+        const QString text = QStringLiteral("Note %1").arg(i);
+        using Rows = tarvo::bench::CallSheetDayRows;
+        rows.addDayNote(Rows::DayNotes::OnSite, QStringLiteral("OnSite-%1").arg(i), day, text, i);
+        rows.addDayNote(Rows::DayNotes::Transportation, QStringLiteral("Transportation-%1").arg(i),
+                        day, text, i);
+        rows.addPageNote(Rows::PageNotes::Header, QStringLiteral("Header-%1").arg(i), day,
+                         1 + i % 2, text, i);
+        rows.addPageNote(Rows::PageNotes::Footer, QStringLiteral("Footer-%1").arg(i), day,
+                         1 + i % 2, text, i);
     }
     for (int a = 0; a < kAdditionalCrew; ++a) {
         const QString department = QStringLiteral("source-dept-%1").arg(a % kDepartments);
         const QString title = QStringLiteral("title-%1").arg(a);
-        exec(QStringLiteral(
-                 "INSERT INTO tblScheduledDepartmentAdditionalCrew "
-                 "(ScheduledDepartmentAdditionalCrewUUID, ScheduledDepartmentUUID, "
-                 "DepartmentParticipantTitleUUID, Quantity, Source, CallTime, DeletedFlag) "
-                 "VALUES ('line-%1', '%2', '%3', 1, 2, '07:00:00', 0)")
-                 .arg(a)
-                 .arg(department, title));
-        addCrewMember(day, QStringLiteral("hand-%1").arg(a), department,
-                      QStringLiteral("hand-%1").arg(a), title, true);
+        rows.addAdditionalCrewLine(QStringLiteral("line-%1").arg(a), department, title,
+                                   QStringLiteral("07:00:00"));
+        rows.addCrewMember(QStringLiteral("hand-%1").arg(a), day, department,
+                           QStringLiteral("hand-%1").arg(a), title, true);
     }
     for (int g = 0; g < kGroupings; ++g) {
-        exec(QStringLiteral("INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, "
-                            "ScheduledExtraUUID, Quantity) VALUES ('time-%1', 'source-extra-%1', "
-                            "%2)")
-                 .arg(g)
-                 .arg(kExtrasPerGrouping));
+        const QString grouping = QStringLiteral("source-extra-%1").arg(g);
+        const QString time = QStringLiteral("time-%1").arg(g);
+        rows.addExtrasTime(time, grouping, kExtrasPerGrouping);
         for (int e = 0; e < kExtrasPerGrouping; ++e) {
-            exec(QStringLiteral("INSERT INTO tblScheduledExtraScheduledActor "
-                                "(ScheduledExtraScheduledActorUUID, ScheduledExtraUUID, "
-                                "ScheduledActorUUID, ScheduledExtraTimeUUID) VALUES "
-                                "('place-%1-%2', 'source-extra-%1', 'source-extra-%1-%2', "
-                                "'time-%1')")
-                     .arg(g)
-                     .arg(e));
+            rows.addExtrasPlace(QStringLiteral("place-%1-%2").arg(g).arg(e), grouping,
+                                QStringLiteral("source-extra-%1-%2").arg(g).arg(e), time);
         }
     }
 }
@@ -183,15 +126,12 @@ void buildSource() {
 void buildProduction(const QString& path) {
     g_production = newBenchProduction(path);
     Production& production = *g_production;
-    StripBoard board;
-    board.setTitle(QStringLiteral("Main Unit"));
-    board.setUnitUUID(mainUnitUUID(production));
-    board.setActiveFlag(1);
-    board.insertIntoDatabase(production, true);
-    g_boardUUID = board.key();
-    exec(QStringLiteral("BEGIN"));
+    g_boardUUID = tarvo::bench::insertStripBoard(production, QStringLiteral("Main Unit"), QString(),
+                                                 QString(), true)
+                      ->key();
+    exec("BEGIN");
     buildSource();
-    exec(QStringLiteral("COMMIT"));
+    exec("COMMIT");
     // The day before's crew and hands get call times for the copy to carry over.
     QStringList people;
     for (int p = 0; p < kDepartments * kCrewPerDepartment; ++p) {
@@ -210,46 +150,44 @@ void buildProduction(const QString& path) {
 
 // Removes a day copied into and everything written for it.
 void removeDay(const QString& day) {
-    const QString departments =
-        QStringLiteral(
-            "(SELECT ScheduledDepartmentUUID FROM tblScheduledDepartment WHERE "
-            "StripBoardDayUUID = '%1')")
-            .arg(day);
-    const QString extras = QStringLiteral(
-                               "(SELECT ScheduledExtraUUID FROM tblScheduledExtra WHERE "
-                               "StripBoardDayUUID = '%1')")
-                               .arg(day);
-    exec(QStringLiteral("BEGIN"));
-    exec(QStringLiteral("DELETE FROM tblNote WHERE EntityUUID IN %1 OR EntityUUID IN %2")
-             .arg(departments, extras));
-    exec(QStringLiteral("DELETE FROM tblScheduledDepartmentItem WHERE ScheduledDepartmentUUID IN "
-                        "%1")
-             .arg(departments));
-    for (const char* table :
-         {"tblScheduledDepartmentParticipant", "tblScheduledDepartmentAdditionalCrew"}) {
-        exec(QStringLiteral("DELETE FROM %1 WHERE ScheduledDepartmentUUID IN %2")
-                 .arg(QLatin1String(table), departments));
+    tarvo::bench::CallSheetDayRows rows(g_production->database());
+    exec("BEGIN");
+    for (const char* sql :
+         {"DELETE FROM tblNote WHERE EntityUUID IN (SELECT ScheduledDepartmentUUID FROM "
+          "tblScheduledDepartment WHERE StripBoardDayUUID = ?1) OR EntityUUID IN (SELECT "
+          "ScheduledExtraUUID FROM tblScheduledExtra WHERE StripBoardDayUUID = ?1)",
+          "DELETE FROM tblScheduledDepartmentItem WHERE ScheduledDepartmentUUID IN (SELECT "
+          "ScheduledDepartmentUUID FROM tblScheduledDepartment WHERE StripBoardDayUUID = ?1)",
+          "DELETE FROM tblScheduledDepartmentParticipant WHERE ScheduledDepartmentUUID IN "
+          "(SELECT ScheduledDepartmentUUID FROM tblScheduledDepartment WHERE "
+          "StripBoardDayUUID = ?1)",
+          "DELETE FROM tblScheduledDepartmentAdditionalCrew WHERE ScheduledDepartmentUUID IN "
+          "(SELECT ScheduledDepartmentUUID FROM tblScheduledDepartment WHERE "
+          "StripBoardDayUUID = ?1)",
+          "DELETE FROM tblScheduledExtraScheduledActor WHERE ScheduledExtraUUID IN (SELECT "
+          "ScheduledExtraUUID FROM tblScheduledExtra WHERE StripBoardDayUUID = ?1)",
+          "DELETE FROM tblScheduledExtraTime WHERE ScheduledExtraUUID IN (SELECT "
+          "ScheduledExtraUUID FROM tblScheduledExtra WHERE StripBoardDayUUID = ?1)",
+          "DELETE FROM tblScheduledDepartment WHERE StripBoardDayUUID = ?1",
+          "DELETE FROM tblScheduledExtra WHERE StripBoardDayUUID = ?1",
+          "DELETE FROM tblScheduledActor WHERE StripBoardDayUUID = ?1",
+          "DELETE FROM tblScheduledParticipant WHERE StripBoardDayUUID = ?1",
+          "DELETE FROM tblCallSheetOnSiteNote WHERE StripBoardDayUUID = ?1",
+          "DELETE FROM tblCallSheetTransportationNote WHERE StripBoardDayUUID = ?1",
+          "DELETE FROM tblCallSheetHeaderNote WHERE StripBoardDayUUID = ?1",
+          "DELETE FROM tblCallSheetFooterNote WHERE StripBoardDayUUID = ?1",
+          "DELETE FROM tblStripBoardDay WHERE StripBoardDayUUID = ?1"}) {
+        rows.run(sql, {day});
     }
-    exec(QStringLiteral("DELETE FROM tblScheduledExtraScheduledActor WHERE ScheduledExtraUUID IN "
-                        "%1")
-             .arg(extras));
-    exec(QStringLiteral("DELETE FROM tblScheduledExtraTime WHERE ScheduledExtraUUID IN %1")
-             .arg(extras));
-    for (const char* table :
-         {"tblScheduledDepartment", "tblScheduledExtra", "tblScheduledActor",
-          "tblScheduledParticipant", "tblCallSheetOnSiteNote", "tblCallSheetTransportationNote",
-          "tblCallSheetHeaderNote", "tblCallSheetFooterNote", "tblStripBoardDay"}) {
-        exec(QStringLiteral("DELETE FROM %1 WHERE StripBoardDayUUID = '%2'")
-                 .arg(QLatin1String(table), day));
-    }
-    exec(QStringLiteral("COMMIT"));
+    exec("COMMIT");
 }
 
 QString newTarget() {
     const QString key = QStringLiteral("target-%1").arg(++g_days);
-    exec(QStringLiteral("BEGIN"));
-    addDay(key, 2);
-    exec(QStringLiteral("COMMIT"));
+    tarvo::bench::CallSheetDayRows rows(g_production->database());
+    exec("BEGIN");
+    addDay(rows, key, 2);
+    exec("COMMIT");
     return key;
 }
 
@@ -540,36 +478,32 @@ void BareCopyReadsAndWrites(benchmark::State& state) {
 }
 BENCHMARK(BareCopyReadsAndWrites)->Unit(benchmark::kMillisecond);
 
-qint64 count(const QString& sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(g_production->database(), sql.toUtf8().constData(), -1, &statement, nullptr);
-    qint64 value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
-    sqlite3_finalize(statement);
-    return value;
+qint64 count(const char* sql, const QString& key) {
+    kestrin::Statement statement(g_production->database(), sql);
+    statement.bindText(1, key);
+    return statement.step() == SQLITE_ROW ? statement.columnInteger(0) : -1;
 }
 
 // The notes and items one copy adds, to check the copy and the bare statements write the same.
 qint64 copiedRows(const QString& key) {
     return count(
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM tblNote WHERE EntityUUID LIKE '%1-%%') + "
-                       "(SELECT COUNT(*) FROM tblScheduledDepartmentItem WHERE "
-                       "ScheduledDepartmentUUID LIKE '%1-%%') + (SELECT COUNT(*) FROM "
-                       "tblCallSheetOnSiteNote WHERE StripBoardDayUUID = '%1') + (SELECT COUNT(*) "
-                       "FROM tblCallSheetFooterNote WHERE StripBoardDayUUID = '%1')")
-            .arg(key));
+        "SELECT (SELECT COUNT(*) FROM tblNote WHERE EntityUUID LIKE ?1 || '-%') + (SELECT "
+        "COUNT(*) FROM tblScheduledDepartmentItem WHERE ScheduledDepartmentUUID LIKE ?1 || '-%') "
+        "+ (SELECT COUNT(*) FROM tblCallSheetOnSiteNote WHERE StripBoardDayUUID = ?1) + (SELECT "
+        "COUNT(*) FROM tblCallSheetFooterNote WHERE StripBoardDayUUID = ?1)",
+        key);
 }
 
 // The crew rows one copy gives the target: its additional-crew lines, their hands, and its people
 // with a call time (the target's own crew start without one).
 qint64 copiedCrew(const QString& key) {
     return count(
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM tblScheduledDepartmentAdditionalCrew WHERE "
-                       "ScheduledDepartmentUUID LIKE '%1-%%') + (SELECT COUNT(*) FROM "
-                       "tblScheduledDepartmentParticipant WHERE ScheduledDepartmentUUID LIKE "
-                       "'%1-%%' AND AdditionalCrewFlag = 1) + (SELECT COUNT(*) FROM "
-                       "tblScheduledParticipant WHERE StripBoardDayUUID = '%1' AND CallTime IS NOT "
-                       "NULL)")
-            .arg(key));
+        "SELECT (SELECT COUNT(*) FROM tblScheduledDepartmentAdditionalCrew WHERE "
+        "ScheduledDepartmentUUID LIKE ?1 || '-%') + (SELECT COUNT(*) FROM "
+        "tblScheduledDepartmentParticipant WHERE ScheduledDepartmentUUID LIKE ?1 || '-%' AND "
+        "AdditionalCrewFlag = 1) + (SELECT COUNT(*) FROM tblScheduledParticipant WHERE "
+        "StripBoardDayUUID = ?1 AND CallTime IS NOT NULL)",
+        key);
 }
 
 }  // namespace
