@@ -6,7 +6,6 @@
 
 #include "app/scenes/new_episode_file.h"
 #include "app/scenes/production_company.h"
-#include "kestrin/core/statement.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/master_location.h"
@@ -14,6 +13,7 @@
 #include "scenes_test_file.h"
 #include "support/app/temporary_home.h"
 #include "support/files/master_file.h"
+#include "support/files/saved_location.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -85,17 +85,7 @@ TEST(NewEpisodeFile, NamesAndAFileBuiltBesideTheChosenOne) {
 TEST(ProductionCompany, ASavedLocationIsCopiedOnceWithItsFiles) {
     test::ScenesTestFile data;
     test::MasterFile master;
-    master.execute(
-        "INSERT INTO tblMasterLocation (MasterLocationUUID, LocationName) VALUES ('m1', 'Acme')");
-    master.execute(
-        "INSERT INTO tblMasterAttachment (MasterAttachmentUUID, EntityUUID, FileName, "
-        "Description) VALUES ('f1', 'm1', 'logo.png', 'Logo')");
-    kestrin::Statement blob(master.database(),
-                            "UPDATE tblMasterAttachment SET FileObject = x'89504e47' WHERE "
-                            "MasterAttachmentUUID = 'f1'");
-    ASSERT_EQ(blob.step(), SQLITE_DONE);
-    const auto saved =
-        kestrin::getRecordForUUID<kestrin::MasterLocation>(master.masterData(), "m1");
+    const auto saved = test::addSavedLocationWithLogo(master);
     ASSERT_TRUE(saved);
     const auto user = data.production().currentUser();
 

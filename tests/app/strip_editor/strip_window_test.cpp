@@ -13,7 +13,6 @@
 #include "support/app/temporary_home.h"
 
 #include "kestrin/core/repository.h"
-#include "kestrin/core/statement.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/master_location.h"
 #include "kestrin/records/strip_department_element.h"
@@ -23,6 +22,7 @@
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/files/master_file.h"
+#include "support/files/saved_location.h"
 #include "support/files/script_rows.h"
 #include "support/files/strips_fixture.h"
 
@@ -319,17 +319,7 @@ TEST_F(StripWindowTest, ACopyOffAnyBoardJoinsTheList) {
 
 TEST_F(StripWindowTest, OneSavedLocationForTwoStripsMakesOneProductionLocation) {
     test::MasterFile master;
-    master.execute(
-        "INSERT INTO tblMasterLocation (MasterLocationUUID, LocationName) VALUES ('m1', 'Acme')");
-    master.execute(
-        "INSERT INTO tblMasterAttachment (MasterAttachmentUUID, EntityUUID, FileName, "
-        "Description) VALUES ('f1', 'm1', 'logo.png', 'Logo')");
-    kestrin::Statement blob(master.database(),
-                            "UPDATE tblMasterAttachment SET FileObject = x'89504e47' WHERE "
-                            "MasterAttachmentUUID = 'f1'");
-    ASSERT_EQ(blob.step(), SQLITE_DONE);
-    const auto saved =
-        kestrin::getRecordForUUID<kestrin::MasterLocation>(master.masterData(), "m1");
+    const auto saved = test::addSavedLocationWithLogo(master);
     ASSERT_TRUE(saved);
 
     auto window = open(second->stripUUID());
