@@ -21,6 +21,15 @@ QStringList listing(const CharacterRows& rows) {
     return rowTexts(rows, false);
 }
 
+// Type "Principal" (t1) with ANNA (a, 1) and BEN (b, 2).
+void addAnnaAndBen(CharactersTestFile& test) {
+    test.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
+    test.addCharacter(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("ANNA"),
+                      QStringLiteral("t1"));
+    test.addCharacter(QStringLiteral("b"), QStringLiteral("2"), QStringLiteral("BEN"),
+                      QStringLiteral("t1"));
+}
+
 TEST(CharacterRows, ASingleProductionListsEachTypeWithItsCharactersByNumber) {
     CharactersTestFile test;
     test.addType(QStringLiteral("t2"), QStringLiteral("Day Players"), 2);
@@ -102,11 +111,7 @@ TEST(CharacterRows, SearchIsACaseInsensitivePrefixOfTheName) {
 // the cache.
 TEST(CharacterRows, TheListGivesBackEveryCharacterItHolds) {
     CharactersTestFile test;
-    test.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
-    test.addCharacter(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("ANNA"),
-                      QStringLiteral("t1"));
-    test.addCharacter(QStringLiteral("b"), QStringLiteral("2"), QStringLiteral("BEN"),
-                      QStringLiteral("t1"));
+    addAnnaAndBen(test);
     kestrin::Production& production = test.production();
     {
         CharacterRows rows(production);
@@ -129,11 +134,7 @@ TEST(CharacterRows, TheListGivesBackEveryCharacterItHolds) {
 // and gives back those it no longer shows.
 TEST(CharacterRows, ARefreshKeepsTheRecordsItShowsAgain) {
     CharactersTestFile test;
-    test.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
-    test.addCharacter(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("ANNA"),
-                      QStringLiteral("t1"));
-    test.addCharacter(QStringLiteral("b"), QStringLiteral("2"), QStringLiteral("BEN"),
-                      QStringLiteral("t1"));
+    addAnnaAndBen(test);
     kestrin::Production& production = test.production();
     CharacterRows rows(production);
     rows.refresh(QString());
@@ -171,11 +172,7 @@ TEST(CharacterRights, FlagsCountOnlyAtExactlyOne) {
 
 TEST(CharacterNumberLock, LockingStoresYEveryFlagAndRetitlesTheCommand) {
     CharactersTestFile test;
-    test.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
-    test.addCharacter(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("ANNA"),
-                      QStringLiteral("t1"));
-    test.addCharacter(QStringLiteral("b"), QStringLiteral("2"), QStringLiteral("BEN"),
-                      QStringLiteral("t1"));
+    addAnnaAndBen(test);
     kestrin::Production& production = test.production();
     EXPECT_FALSE(CharacterNumberLock::isLocked(production));
     ASSERT_TRUE(CharacterNumberLock::setLocked(production, true));
@@ -194,11 +191,7 @@ TEST(CharacterNumberLock, LockingStoresYEveryFlagAndRetitlesTheCommand) {
 
 TEST(CharacterNumberLock, AFailedFlagLeavesTheSettingAndEveryFlagAsStored) {
     CharactersTestFile test;
-    test.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
-    test.addCharacter(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("ANNA"),
-                      QStringLiteral("t1"));
-    test.addCharacter(QStringLiteral("b"), QStringLiteral("2"), QStringLiteral("BEN"),
-                      QStringLiteral("t1"));
+    addAnnaAndBen(test);
     test.file.execute(
         "CREATE TRIGGER refuse BEFORE UPDATE OF NumberLockedFlag ON tblCharacter "
         "WHEN NEW.CharacterUUID = 'b' BEGIN SELECT RAISE(ABORT, 'refused'); END");
