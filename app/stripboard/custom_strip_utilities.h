@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "app/stripboard/one_line_text_heights.h"
 #include "app/stripboard/strip_face.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/records/strip.h"
@@ -25,13 +26,14 @@ struct StripTextSources {
     QHash<QString, QString> characterNumbers;
 
     static StripTextSources forStripBoard(const kestrin::StripBoard& board);
-    // kestrin::heightForWidth, measured once per text, width and font.
+    // kestrin::heightForWidth, measured once per text, width and font, and not at all for a text
+    // that plainly fits on one line.
     float heightForWidth(const QString& text, float width, const QFont& font) const {
         return m_heights.heightForWidth(text, width, font);
     }
 
 private:
-    mutable kestrin::TextHeightMemo m_heights;
+    mutable OneLineTextHeights m_heights;
 };
 
 class CustomStripUtilities {

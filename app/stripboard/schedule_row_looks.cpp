@@ -83,9 +83,11 @@ void ScheduleRowLooks::loadStyles() {
         retainStyle(production, board->sceneBasedStripStyleUUID(), m_styles, m_sceneFields);
     m_hasNonSceneStyle =
         retainStyle(production, board->nonSceneBasedStripStyleUUID(), m_styles, m_nonSceneFields);
-    for (const auto* fields : {&m_sceneFields, &m_nonSceneFields}) {
-        if (!fields->empty()) {
-            width = std::max(width, static_cast<int>(faceWidth(*fields) + kStyleMargin));
+    m_sceneFace = StripFace::build(m_sceneFields);
+    m_nonSceneFace = StripFace::build(m_nonSceneFields);
+    for (const StripFace* face : {&*m_sceneFace, &*m_nonSceneFace}) {
+        if (!face->fields.empty()) {
+            width = std::max(width, static_cast<int>(face->frame.width() + kStyleMargin));
         }
     }
     m_minimumWindowWidth = width;
@@ -99,6 +101,8 @@ void ScheduleRowLooks::releaseStyles() {
     m_sceneFields.clear();
     m_nonSceneFields.clear();
     m_styles.clear();
+    m_sceneFace.reset();
+    m_nonSceneFace.reset();
     m_hasSceneStyle = false;
     m_hasNonSceneStyle = false;
     forgetAll();
@@ -107,7 +111,7 @@ void ScheduleRowLooks::releaseStyles() {
 void ScheduleRowLooks::forget(const void* identity) {
     m_looks.remove(identity);
     // A changed strip or day may change the totals of any day, and a strip its texts.
-    m_dayTotals.reset();
+    m_dayTotals.clear();
     m_textSources.reset();
 }
 
@@ -121,7 +125,7 @@ void ScheduleRowLooks::forgetCopies() {
     m_pairSchemes.clear();
     m_facts.reset();
     m_approved.reset();
-    m_dayTotals.reset();
+    m_dayTotals.clear();
     m_textSources.reset();
 }
 
@@ -168,13 +172,14 @@ bool ScheduleRowLooks::boardIsApproved() {
 }
 
 kestrin::StripBoardDayTotals ScheduleRowLooks::dayTotals(const QString& stripBoardDayUUID) {
-    if (!m_dayTotals) {
-        QHash<QString, kestrin::StripBoardDayTotals> totals;
-        kestrin::totalsForStripBoardDaysOfStripBoardUUID(m_schedule.production(),
-                                                         m_schedule.stripBoardUUID(), totals);
-        m_dayTotals = std::move(totals);
+    // Read for the days whose rows are drawn, as a window shows a few days of a long board.
+    auto found = m_dayTotals.constFind(stripBoardDayUUID);
+    if (found == m_dayTotals.constEnd()) {
+        kestrin::StripBoardDayTotals totals;
+        kestrin::totalsForStripBoardDayUUID(m_schedule.production(), stripBoardDayUUID, totals);
+        found = m_dayTotals.insert(stripBoardDayUUID, totals);
     }
-    return m_dayTotals->value(stripBoardDayUUID);
+    return found.value();
 }
 
 const StripTextSources* ScheduleRowLooks::textSources(const kestrin::Strip& strip) {
@@ -203,6 +208,20 @@ const ScheduleRowLook& ScheduleRowLooks::look(int row) {
         found = m_looks.insert(identity, makeLook(row));
     }
     return found.value();
+}
+
+int ScheduleRowLooks::height(int row) {
+    const ScheduledEntities& rows = m_schedule.entities();
+    if (!rows.isStrip(row)) {
+        return kFixedRowHeight;
+    }
+    const kestrin::StripPtr strip = rows.stripAt(row);
+    if (strip->stripType() == 2) {
+        return kFixedRowHeight;
+    }
+    const bool styled =
+        m_schedule.stripBoard() && (strip->stripType() == 1 ? m_hasSceneStyle : m_hasNonSceneStyle);
+    return styled ? look(row).height : kSkinnyStripHeight;
 }
 
 ScheduleRowLook ScheduleRowLooks::makeLook(int row) {
@@ -284,7 +303,8 @@ ScheduleRowLook ScheduleRowLooks::stripLook(const kestrin::StripPtr& strip) {
         look.cautions = conflicts.found ? conflicts.message : QString();
     }
     if (styled) {
-        StripFace face = StripFace::build(fields);
+        const std::optional<StripFace>& built = scene ? m_sceneFace : m_nonSceneFace;
+        StripFace face = built ? *built : StripFace::build(fields);
         CustomStripUtilities::fillInStripFace(face, *strip, fields, *board, textSources(*strip));
         look.height = static_cast<int>(face.frame.height()) + 2;
         look.face = std::move(face);

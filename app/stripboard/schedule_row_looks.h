@@ -59,7 +59,9 @@ public:
     static double faceWidth(const kestrin::RecordList<kestrin::StripStyleField>& fields);
 
     const ScheduleRowLook& look(int row);
-    int height(int row) { return look(row).height; }
+    // The row's height. Day, end-of-day, banner and unstyled strip rows have fixed heights, so
+    // only a styled strip's look is worked out for it; the others wait until they are painted.
+    int height(int row);
     // Forgets the look of one record (a changed strip or day) or of every row. The day totals and
     // strip text sources go with any look; the copies of colours and board facts with all.
     void forget(const void* identity);
@@ -83,6 +85,9 @@ private:
     kestrin::RecordList<kestrin::StripStyle> m_styles;
     kestrin::RecordList<kestrin::StripStyleField> m_sceneFields;
     kestrin::RecordList<kestrin::StripStyleField> m_nonSceneFields;
+    // The faces of the two styles as built from their fields, copied for each strip.
+    std::optional<StripFace> m_sceneFace;
+    std::optional<StripFace> m_nonSceneFace;
     bool m_hasSceneStyle = false;
     bool m_hasNonSceneStyle = false;
     int m_minimumWindowWidth = 1189;
@@ -91,7 +96,7 @@ private:
     QHash<QString, ColorScheme> m_pairSchemes;
     std::optional<ScheduleBoardFacts> m_facts;
     std::optional<bool> m_approved;
-    std::optional<QHash<QString, kestrin::StripBoardDayTotals>> m_dayTotals;
+    QHash<QString, kestrin::StripBoardDayTotals> m_dayTotals;  // of the days drawn so far
     std::optional<StripTextSources> m_textSources;
     QSet<QString> m_sourcedStrips;
 };

@@ -4,8 +4,9 @@
 
 #include "kestrin/core/text_measuring.h"
 
+#include "kestrin/core/point_device.h"
+
 #include <QFontDatabase>
-#include <QImage>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -19,19 +20,6 @@ namespace {
 // QTextLayout keeps lengths in 26.6 fixed point, which overflows near 3.3e7; "unlimited" widths
 // are held just below that.
 constexpr qreal kLayoutLimit = 1.0e7;
-
-// 72 dots per inch is 2835 dots per metre.
-constexpr int kPointsPerMetre = 2835;
-
-const QPaintDevice* pointDevice() {
-    thread_local const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        image.setDotsPerMeterX(kPointsPerMetre);
-        image.setDotsPerMeterY(kPointsPerMetre);
-        return image;
-    }();
-    return &device;
-}
 
 qreal boundedLength(qreal length) {
     if (!(length > 0.0)) {  // also NaN

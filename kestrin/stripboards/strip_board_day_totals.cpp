@@ -20,6 +20,13 @@ const FinderText kCastOfBoardDays(
     "JOIN tblStripBoardDay d ON d.StripBoardDayUUID = ds.StripBoardDayUUID "
     "WHERE d.StripBoardUUID = ? AND ds.DeletedFlag = 0 AND sc.DeletedFlag = 0 "
     "GROUP BY ds.StripBoardDayUUID");
+const FinderText kTotalsOfDay(
+    "SELECT COALESCE(SUM(s.StripEighths), 0), COALESCE(SUM(s.DurationMinutes), 0), "
+    "(SELECT COUNT(DISTINCT sc.CharacterUUID) FROM tblStripBoardDayStrip cs "
+    "JOIN tblStripCharacter sc ON sc.StripUUID = cs.StripUUID "
+    "WHERE cs.StripBoardDayUUID = ? AND cs.DeletedFlag = 0 AND sc.DeletedFlag = 0) "
+    "FROM tblStripBoardDayStrip ds JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
+    "WHERE ds.StripBoardDayUUID = ? AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0");
 
 }  // namespace
 
@@ -40,6 +47,20 @@ bool totalsForStripBoardDaysOfStripBoardUUID(Production& production, const QStri
         }
     }
     return lengths && cast;
+}
+
+bool totalsForStripBoardDayUUID(Production& production, const QString& stripBoardDayUUID,
+                                StripBoardDayTotals& totals) {
+    const auto rows =
+        rowsForQuery(production, kTotalsOfDay, {stripBoardDayUUID, stripBoardDayUUID});
+    if (!rows || rows->empty()) {
+        return false;
+    }
+    const QStringList& row = rows->front();
+    totals.eighths = row.value(0).toLongLong();
+    totals.minutes = row.value(1).toLongLong();
+    totals.cast = row.value(2).toLongLong();
+    return true;
 }
 
 }  // namespace kestrin

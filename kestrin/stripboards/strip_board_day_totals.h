@@ -22,4 +22,9 @@ struct StripBoardDayTotals {
 bool totalsForStripBoardDaysOfStripBoardUUID(Production& production, const QString& stripBoardUUID,
                                              QHash<QString, StripBoardDayTotals>& totals);
 
+// The totals of one day in one query, for a view that shows only some of the board's days. False
+// when SQLite refuses the query (then `totals` is left as it was).
+bool totalsForStripBoardDayUUID(Production& production, const QString& stripBoardDayUUID,
+                                StripBoardDayTotals& totals);
+
 }  // namespace kestrin

@@ -1,5 +1,6 @@
-// The day totals of a whole board read at once give what each day's own counts give: pages and
-// running time of its live strips, its distinct cast, nothing of deleted rows or other boards.
+// The day totals of a whole board read at once, or of one day, give what each day's own counts
+// give: pages and running time of its live strips, its distinct cast, nothing of deleted rows or
+// other boards.
 
 #include "kestrin/stripboards/strip_board_day_totals.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
@@ -55,6 +56,16 @@ TEST(StripBoardDayTotalsTest, MatchTheCountsOfEachDay) {
         EXPECT_EQ(stringWithHoursMinutes(found.minutes),
                   durationForStripsInStripBoardDayUUID(f.production(), day));
         EXPECT_EQ(found.cast, totalCastForStripBoardDayUUID(f.production(), day));
+    }
+    // One day at a time gives the same totals, and 0 for a day without placements.
+    for (const QString& day : {day1, day2, empty, other}) {
+        StripBoardDayTotals one;
+        ASSERT_TRUE(totalsForStripBoardDayUUID(f.production(), day, one));
+        const StripBoardDayTotals expected =
+            day == other ? StripBoardDayTotals{40, 300, 1} : totals.value(day);
+        EXPECT_EQ(one.eighths, expected.eighths);
+        EXPECT_EQ(one.minutes, expected.minutes);
+        EXPECT_EQ(one.cast, expected.cast);
     }
     EXPECT_EQ(totals.value(day1).eighths, 15);
     EXPECT_EQ(totals.value(day1).cast, 3);
