@@ -3,6 +3,7 @@
 #include "app/breakdown/strip_breakdown_model.h"
 
 #include "app/callsheet_panels/additional_crew_row.h"
+#include "app/scenes/drag_reorder.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
 
 #include "kestrin/cast/character_record.h"
@@ -149,19 +150,7 @@ QStringList StripBreakdownModel::mimeTypes() const {
 }
 
 QMimeData* StripBreakdownModel::mimeData(const QModelIndexList& indexes) const {
-    QStringList texts;
-    for (const QModelIndex& index : indexes) {
-        const QString text = m_breakdown.dragText(index.row());
-        if (!text.isEmpty()) {
-            texts.append(text);
-        }
-    }
-    if (texts.isEmpty()) {
-        return nullptr;
-    }
-    auto* data = new QMimeData;
-    data->setText(texts.join(QLatin1Char('\n')));
-    return data;
+    return newDragTextPayload(indexes, [this](int row) { return m_breakdown.dragText(row); });
 }
 
 }  // namespace tarvo

@@ -2,6 +2,8 @@
 
 #include "app/characters/characters_model.h"
 
+#include "app/scenes/drag_reorder.h"
+
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/scenes/script_part_repository.h"
@@ -219,19 +221,8 @@ QStringList CharactersModel::mimeTypes() const {
 }
 
 QMimeData* CharactersModel::mimeData(const QModelIndexList& indexes) const {
-    QStringList texts;
-    for (const QModelIndex& index : indexes) {
-        const QString text = CharacterReorder::dragText(m_rows, index.row(), m_rights);
-        if (!text.isEmpty()) {
-            texts.append(text);
-        }
-    }
-    if (texts.isEmpty()) {
-        return nullptr;
-    }
-    auto* data = new QMimeData;
-    data->setText(texts.join(QLatin1Char('\n')));
-    return data;
+    return newDragTextPayload(
+        indexes, [this](int row) { return CharacterReorder::dragText(m_rows, row, m_rights); });
 }
 
 bool CharactersModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row,

@@ -1,18 +1,21 @@
 // Moving rows of a list by dragging them within the same list: the texts that name a dragged row
-// ("Scene:<key>", "Note:<key>", "SceneShot:<key>"), where each dragged row lands, and the
-// renumbering of the list's stored order once it has moved. Shared by the scenes, notes and shots
-// lists of the scenes window.
+// ("Scene:<key>", "Note:<key>", "SceneShot:<key>") and the payload that carries them, where each
+// dragged row lands, and the renumbering of the list's stored order once it has moved. Shared by
+// the scenes, notes and shots lists of the scenes window, the breakdown and the characters list.
 
 #pragma once
 
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
 
+#include <QModelIndexList>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <vector>
+
+class QMimeData;
 
 namespace tarvo {
 
@@ -31,6 +34,13 @@ QString keyOfDragText(const QString& text);
 // one above the drop row when it comes from above it (its own place closes up), else the drop row
 // plus the item's index.
 int dragTargetIndex(int from, int dropRow, int itemIndex);
+
+// The payload of a drag: the texts one a line, as plain text; null when there is none.
+QMimeData* newDragTextPayload(const QStringList& texts);
+// The payload of the rows of `indexes`, each row's text by `dragText`; a row whose text is empty
+// is left out.
+QMimeData* newDragTextPayload(const QModelIndexList& indexes,
+                              const std::function<QString(int row)>& dragText);
 
 // Moves the list's records named by the dragged texts, in order, to their places for a drop at
 // `dropRow` (a row index from 0 to the list's size). A text that names no listed record is

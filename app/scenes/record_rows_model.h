@@ -104,12 +104,7 @@ public:
                 texts.append(dragTextForRecord(m_dragKind, record->key()));
             }
         }
-        if (texts.isEmpty()) {
-            return nullptr;
-        }
-        auto* data = new QMimeData;
-        data->setText(texts.join(QLatin1Char('\n')));
-        return data;
+        return newDragTextPayload(texts);
     }
     Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
     Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }

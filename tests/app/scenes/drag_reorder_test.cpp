@@ -1,5 +1,5 @@
-// Moving dragged rows within a list: where each lands, texts that name nothing, and the stored
-// order written afterwards, on a real file.
+// Moving dragged rows within a list: where each lands, the payload that carries the texts, texts
+// that name nothing, and the stored order written afterwards, on a real file.
 
 #include "app/scenes/drag_reorder.h"
 
@@ -8,6 +8,9 @@
 #include "scenes_test_file.h"
 
 #include <gtest/gtest.h>
+#include <QMimeData>
+#include <QStandardItemModel>
+#include <memory>
 
 namespace tarvo {
 namespace {
@@ -23,6 +26,19 @@ TEST(DragReorder, TargetsAndTexts) {
               QStringLiteral("Note:n1"));
     EXPECT_EQ(keyOfDragText(QStringLiteral("SceneShot:abc")), QStringLiteral("abc"));
     EXPECT_EQ(keyOfDragText(QStringLiteral("no colon")), QString());
+}
+
+TEST(DragReorder, ThePayloadCarriesTheRowsWithATextOneALine) {
+    QStandardItemModel model(4, 1);
+    const QStringList texts{QStringLiteral("Scene:a"), QString(), QStringLiteral("Scene:c"),
+                            QString()};
+    const auto dragText = [&texts](int row) { return texts[row]; };
+    std::unique_ptr<QMimeData> data(
+        newDragTextPayload({model.index(2, 0), model.index(1, 0), model.index(0, 0)}, dragText));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->text(), QStringLiteral("Scene:c\nScene:a"));
+    EXPECT_EQ(newDragTextPayload({model.index(1, 0), model.index(3, 0)}, dragText), nullptr);
+    EXPECT_EQ(newDragTextPayload(QStringList()), nullptr);
 }
 
 TEST(DragReorder, FirstOfFiveBeforeTheFourthStoresOneToFive) {
