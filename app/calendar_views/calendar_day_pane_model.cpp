@@ -2,6 +2,7 @@
 
 #include "app/calendar_views/calendar_day_pane.h"
 #include "app/calendar_views/calendar_day_pane_delegate.h"
+#include "app/scenes/drag_reorder.h"
 
 #include <QFont>
 #include <QMimeData>
@@ -114,9 +115,7 @@ QMimeData* CalendarDayPaneModel::mimeData(const QModelIndexList& indexes) const 
     for (const int row : rows) {
         texts.append(m_pane.dragTextForRow(row));
     }
-    auto* data = new QMimeData;
-    data->setText(texts.join(QLatin1Char('\n')));
-    return data;
+    return newDragTextPayload(texts);
 }
 
 Qt::DropActions CalendarDayPaneModel::supportedDropActions() const {
