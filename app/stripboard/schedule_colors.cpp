@@ -79,9 +79,14 @@ QColor ScheduleColors::colorFromComponents(qint64 red, qint64 green, qint64 blue
 std::array<qint64, 12> ScheduleColors::settingComponents(kestrin::Production& production, Set set) {
     std::array<qint64, 12> components{};
     const Keys& keys = keysOf(set);
+    QStringList names;
+    for (const char* key : keys) {
+        names.append(QString::fromLatin1(key));
+    }
+    // The twelve values in one read.
+    const QHash<QString, QString> values = kestrin::settingValuesForKeys(production, names);
     for (size_t i = 0; i < keys.size(); ++i) {
-        components[i] = kestrin::longLongValue(
-            kestrin::settingValueForKey(production, QString::fromLatin1(keys[i])));
+        components[i] = kestrin::longLongValue(values.value(names[static_cast<qsizetype>(i)]));
     }
     return components;
 }

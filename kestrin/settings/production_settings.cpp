@@ -1,7 +1,12 @@
 #include "kestrin/settings/production_settings.h"
 
+#include "kestrin/core/value_queries.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/settings_by_key.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
 
 namespace kestrin {
 
@@ -9,6 +14,10 @@ namespace {
 
 const FinderText kSettingForKey(
     "SELECT SettingUUID FROM tblSetting WHERE SettingKey=? AND DeletedFlag=0");
+// In the order the single-key finder meets them, so the first row of a key is the same one.
+const FinderText kSettingsForKeys(
+    "SELECT SettingUUID, SettingKey, SettingValue FROM tblSetting WHERE DeletedFlag=0 AND "
+    "SettingKey IN (SELECT value FROM json_each(?)) ORDER BY rowid");
 
 }  // namespace
 
@@ -55,6 +64,31 @@ float scriptPageLayoutFactor(Production& production) {
         return 0.71f;
     }
     return 1.0f;
+}
+
+QHash<QString, QString> settingValuesForKeys(Production& production, const QStringList& keys) {
+    QHash<QString, QString> values;
+    for (const QString& key : keys) {
+        values.insert(key, QStringLiteral(""));
+    }
+    const QByteArray array =
+        QJsonDocument(QJsonArray::fromStringList(keys)).toJson(QJsonDocument::Compact);
+    const auto rows = rowsForQuery(production, kSettingsForKeys, {QString::fromUtf8(array)});
+    if (!rows) {
+        return values;
+    }
+    QSet<QString> found;
+    for (const QStringList& row : *rows) {
+        const QString& key = row.value(1);
+        if (found.contains(key)) {
+            continue;
+        }
+        found.insert(key);
+        // A cached row may hold a value its owner has not saved yet, as the single read finds.
+        const SettingPtr cached = recordForUUID<Setting>(production, row.value(0));
+        values.insert(key, cached ? cached->settingValue() : row.value(2));
+    }
+    return values;
 }
 
 }  // namespace kestrin

@@ -7,7 +7,9 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/setting.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace kestrin {
 
@@ -23,6 +25,10 @@ SettingPtr retainFirstSettingForKey(Production& production, const QString& key);
 // Inserts a row (with a new key, owned by the production) for a key without a live one.
 void verifySettingKeyExists(Production& production, const QString& key,
                             const QString& defaultValue);
+
+// The values of several keys in one read, each as settingValueForKey gives it (the empty text for
+// a key without a live row), by key.
+QHash<QString, QString> settingValuesForKeys(Production& production, const QStringList& keys);
 
 // The factor by which the script page layout setting scales script text: 1.0 for "NORMAL", 0.85
 // for "TIGHT", 0.71 for "VERY TIGHT", else 1.0.

@@ -205,3 +205,32 @@ TEST_F(MasterSettingsTest, QuotesAndLoggingWhilePublished) {
                                                      "tblDataChangeLog ORDER BY DataChangeLogID")),
               QStringList({"U:SettingValue", "I:"}));
 }
+
+TEST_F(ProductionSettingsTest, SeveralKeysReadTogetherGiveWhatEachReadsAlone) {
+    Production& production = *m_production;
+    verifySettingKeyExists(production, QStringLiteral("tarvoPaperSize"), QStringLiteral("A4"));
+    verifySettingKeyExists(production, QStringLiteral("tarvoRed"), QStringLiteral("190.0"));
+    verifySettingKeyExists(production, kQuotedTexts[0], QStringLiteral("quoted"));
+    // A second live row of a key and a soft-deleted row: the first live row counts.
+    ASSERT_EQ(sqlite3_exec(m_database,
+                           "INSERT INTO tblSetting (SettingUUID, SettingKey, SettingValue, "
+                           "DeletedFlag) VALUES ('s2', 'tarvoRed', '10.0', 0), "
+                           "('s3', 'tarvoGone', 'x', 1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // A held row changed in memory reads as the single read gives it.
+    SettingPtr held = retainFirstSettingForKey(production, QStringLiteral("tarvoPaperSize"));
+    ASSERT_NE(held, nullptr);
+    held->setSettingValue(QStringLiteral("LEGAL"));
+    const QStringList keys{QStringLiteral("tarvoPaperSize"), QStringLiteral("tarvoRed"),
+                           kQuotedTexts[0], QStringLiteral("tarvoGone"),
+                           QStringLiteral("tarvoNoSuchKey")};
+    const QHash<QString, QString> values = settingValuesForKeys(production, keys);
+    EXPECT_EQ(values.size(), keys.size());
+    for (const QString& key : keys) {
+        EXPECT_EQ(values.value(key), settingValueForKey(production, key)) << key.toStdString();
+    }
+    EXPECT_EQ(values.value(QStringLiteral("tarvoPaperSize")), QStringLiteral("LEGAL"));
+    EXPECT_EQ(values.value(QStringLiteral("tarvoRed")), QStringLiteral("190.0"));
+    EXPECT_TRUE(values.value(QStringLiteral("tarvoGone")).isEmpty());
+}
