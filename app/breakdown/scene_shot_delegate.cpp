@@ -33,10 +33,7 @@ float SceneShotDelegate::descriptionWidth(int rowWidth) {
 void SceneShotDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     painter->save();
-    if (option.state.testFlag(QStyle::State_Selected)) {
-        painter->fillRect(option.rect, option.palette.highlight());
-        painter->setPen(option.palette.highlightedText().color());
-    }
+    paintRowSelection(painter, option);
     const int lookColumn = lookWidth(option.rect.width());
     const QRect look(option.rect.left() + 6, option.rect.top() + 2, lookColumn - 8,
                      option.rect.height() - 4);

@@ -51,10 +51,7 @@ void ParticipantRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         painter->restore();
         return;
     }
-    if (option.state.testFlag(QStyle::State_Selected)) {
-        painter->fillRect(option.rect, option.palette.highlight());
-        painter->setPen(option.palette.highlightedText().color());
-    }
+    paintRowSelection(painter, option);
     const auto texts = index.data(ParticipantsListModel::kTextsRole).value<ParticipantRowTexts>();
     const QRect photo(option.rect.left() + 6, option.rect.top() + 6, kPhotoSide, kPhotoSide);
     if (!texts.photo.isNull()) {

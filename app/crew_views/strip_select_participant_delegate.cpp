@@ -2,6 +2,8 @@
 
 #include "app/crew_views/strip_select_participant_delegate.h"
 
+#include "app/notes_views/row_buttons.h"
+
 #include <QPainter>
 
 namespace tarvo {
@@ -9,10 +11,7 @@ namespace tarvo {
 void StripSelectParticipantDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                            const QModelIndex& index) const {
     painter->save();
-    if (option.state.testFlag(QStyle::State_Selected)) {
-        painter->fillRect(option.rect, option.palette.highlight());
-        painter->setPen(option.palette.highlightedText().color());
-    }
+    paintRowSelection(painter, option);
     const QRect row = option.rect.adjusted(6, 2, -6, -2);
     if (index.data(PickedRole).toBool()) {
         painter->drawText(QRect(row.left(), row.top(), 16, row.height()), Qt::AlignCenter,

@@ -2,6 +2,7 @@
 
 #include "app/locations/locations_view.h"
 
+#include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/core/merge_sort.h"
@@ -68,10 +69,7 @@ QVariant LocationsModel::data(const QModelIndex& index, int role) const {
 void LocationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     painter->save();
-    if (option.state.testFlag(QStyle::State_Selected)) {
-        painter->fillRect(option.rect, option.palette.highlight());
-        painter->setPen(option.palette.highlightedText().color());
-    }
+    paintRowSelection(painter, option);
     QFont bold = option.font;
     bold.setBold(true);
     painter->setFont(bold);

@@ -50,10 +50,7 @@ int AttachmentRowDelegate::rowHeight(int descriptionHeight) {
 void AttachmentRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
     painter->save();
-    if (option.state.testFlag(QStyle::State_Selected)) {
-        painter->fillRect(option.rect, option.palette.highlight());
-        painter->setPen(option.palette.highlightedText().color());
-    }
+    paintRowSelection(painter, option);
     const QRect thumbnail(option.rect.left() + 6, option.rect.top() + 6, kThumbnailSide,
                           kThumbnailSide);
     const QImage image = index.data(Qt::DecorationRole).value<QImage>();

@@ -31,10 +31,7 @@ float NoteRowDelegate::noteWidth(int rowWidth) {
 void NoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
     painter->save();
-    if (option.state.testFlag(QStyle::State_Selected)) {
-        painter->fillRect(option.rect, option.palette.highlight());
-        painter->setPen(option.palette.highlightedText().color());
-    }
+    paintRowSelection(painter, option);
     if (index.data(NoteRowDelegate::PrivateRole).toBool()) {
         paintPrivateMarker(painter, option.rect.topLeft() + QPoint(4, 4));
     }

@@ -17,6 +17,13 @@ QRect rowButtonRect(const QRect& row, int position, int width, int height) {
     return QRect(right - width + 1, row.top() + (row.height() - height) / 2, width, height);
 }
 
+void paintRowSelection(QPainter* painter, const QStyleOptionViewItem& option) {
+    if (option.state.testFlag(QStyle::State_Selected)) {
+        painter->fillRect(option.rect, option.palette.highlight());
+        painter->setPen(option.palette.highlightedText().color());
+    }
+}
+
 void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
                     const QString& text) {
     QStyleOptionButton button;

@@ -1,7 +1,7 @@
 // Buttons drawn inside list rows (open, link, edit): where a row's buttons stand, how they are
 // drawn, and the clicks on them, which the list's owner receives by the button's name and row.
-// Delegates draw the buttons, and the row marks beside them (private marker, generic user image);
-// nothing in a row is a widget of its own.
+// Delegates draw the buttons, the row marks beside them (private marker, generic user image) and
+// the selected row's highlight; nothing in a row is a widget of its own.
 
 #pragma once
 
@@ -22,6 +22,9 @@ QRect rowButtonRect(const QRect& row, int position, int width = 44, int height =
 // Draws a push button with the text in the rectangle.
 void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
                     const QString& text);
+
+// A selected row: fills it with the highlight and sets the pen to the highlighted text's colour.
+void paintRowSelection(QPainter* painter, const QStyleOptionViewItem& option);
 
 // Draws the private marker of a note or attachment row, a small padlock-like square whose
 // top-left corner is at `topLeft`.
