@@ -44,11 +44,8 @@ int main(int argc, char** argv) {
     g_script = file.readAll();
     benchmark::RegisterBenchmark("BareXmlPass", BareXmlPass)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ReadAndBuild", ReadAndBuild)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("Final Draft read and build / bare XML pass", "ReadAndBuild", "BareXmlPass",
-                        2.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"Final Draft read and build / bare XML pass", "ReadAndBuild", "BareXmlPass", 2.0}});
     return 0;
 }

@@ -104,12 +104,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("ParseMulticam", ParseMulticam)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BareA4", BareA4)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ParseA4", ParseA4)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("parse / open and tokenize, multicam 120 pages", "ParseMulticam",
-                        "BareMulticam", 1.5);
-    reporter.printRatio("parse / open and tokenize, A4 120 pages", "ParseA4", "BareA4", 1.5);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"parse / open and tokenize, multicam 120 pages", "ParseMulticam", "BareMulticam", 1.5},
+         {"parse / open and tokenize, A4 120 pages", "ParseA4", "BareA4", 1.5}});
     return 0;
 }

@@ -351,16 +351,11 @@ int main(int argc, char** argv) {
     Board board;
     buildBoard(board, folder.filePath(QStringLiteral("board.tarvo")));
     g_board = &board;
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("strip breakdowns and scene elements", "StripBreakdowns",
-                        "StripBreakdownsBare", 2.0);
-    reporter.printRatio("department elements and cost total", "DepartmentTotals",
-                        "DepartmentTotalsBare", 2.0);
-    reporter.printRatio("Day-Out-of-Days of 200 elements", "ElementDayOutOfDays", "WorkedDaysBare",
-                        3.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"strip breakdowns and scene elements", "StripBreakdowns", "StripBreakdownsBare", 2.0},
+         {"department elements and cost total", "DepartmentTotals", "DepartmentTotalsBare", 2.0},
+         {"Day-Out-of-Days of 200 elements", "ElementDayOutOfDays", "WorkedDaysBare", 3.0}});
     board.production->closeDatabase();
     return 0;
 }

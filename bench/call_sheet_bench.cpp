@@ -441,13 +441,10 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QTemporaryDir folder;
     buildProduction(folder.filePath(QStringLiteral("callsheet.tarvo")));
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("one day", "OneDay", "BareOneDay", 2.0);
-    reporter.printRatio("120 days", "AllDays", "BareAllDays", 2.0);
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"one day", "OneDay", "BareOneDay", 2.0}, {"120 days", "AllDays", "BareAllDays", 2.0}});
     std::printf("caches empty afterwards: %s\n", cachesAreEmpty(*g_production) ? "yes" : "no");
-    benchmark::Shutdown();
     g_production->closeDatabase();
     g_production.reset();
     return 0;

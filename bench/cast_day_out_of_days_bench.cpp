@@ -255,12 +255,9 @@ int main(int argc, char** argv) {
     Board board;
     buildBoard(board, folder.filePath(QStringLiteral("dood.tarvo")));
     g_board = &board;
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("cast Day-Out-of-Days of a board", "CastDayOutOfDays", "BareQueriesAndLoop",
-                        3.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"cast Day-Out-of-Days of a board", "CastDayOutOfDays", "BareQueriesAndLoop", 3.0}});
     board.production->closeDatabase();
     return 0;
 }

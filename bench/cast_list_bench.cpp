@@ -191,11 +191,8 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QTemporaryDir folder;
     buildProduction(folder.filePath(QStringLiteral("cast.tarvo")));
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("cast list with scene counts", "CastList", "BareGroupedQuery", 2.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv, {{"cast list with scene counts", "CastList", "BareGroupedQuery", 2.0}});
     g_production->closeDatabase();
     g_production.reset();
     return 0;

@@ -256,12 +256,9 @@ int main(int argc, char** argv) {
     Crew crew;
     buildCrew(crew, folder.filePath(QStringLiteral("crew.tarvo")));
     g_crew = &crew;
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("role tests", "RightsQueries", "BareRightsCounts", 1.5);
-    reporter.printRatio("crew list", "CrewList", "BareCrewList", 3.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(argc, argv,
+                                    {{"role tests", "RightsQueries", "BareRightsCounts", 1.5},
+                                     {"crew list", "CrewList", "BareCrewList", 3.0}});
     crew.production->closeDatabase();
     return 0;
 }

@@ -581,15 +581,13 @@ int main(int argc, char** argv) {
     Schedule schedule;
     buildSchedule(schedule, folder.filePath(QStringLiteral("schedule.tarvo")));
     g_schedule = &schedule;
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("one day's call sheet", "CallSheetOneDay", "BareCallSheetOneDay", 2.0);
-    reporter.printRatio("120 days' call sheets", "CallSheetAllDays", "BareCallSheetAllDays", 2.0);
-    reporter.printRatio("crew-call cascade", "CrewCallCascade", "BareCrewCallDeletes", 3.0);
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"one day's call sheet", "CallSheetOneDay", "BareCallSheetOneDay", 2.0},
+         {"120 days' call sheets", "CallSheetAllDays", "BareCallSheetAllDays", 2.0},
+         {"crew-call cascade", "CrewCallCascade", "BareCrewCallDeletes", 3.0}});
     std::printf("daily-schedule caches after the call sheets: %s\n",
                 scheduleCachesEmpty(*schedule.production) ? "empty" : "NOT EMPTY");
-    benchmark::Shutdown();
     schedule.production->closeDatabase();
     return 0;
 }

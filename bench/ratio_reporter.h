@@ -1,5 +1,6 @@
 // A console reporter that keeps each benchmark's real time per iteration, so a program can print
-// the ratio of a case against its plain baseline measured in the same run.
+// the ratio of a case against its plain baseline measured in the same run; and the run of a
+// program's benchmarks that prints their ratios.
 
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvo::bench {
 
@@ -49,5 +51,28 @@ public:
 private:
     std::map<std::string, double> m_times;
 };
+
+// One ratio a program prints: `measured` against `baseline` under `label`, with its goal if any.
+struct Ratio {
+    Ratio(const char* ratioLabel, const char* measuredName, const char* baselineName,
+          std::optional<double> ratioGoal = std::nullopt)
+        : label(ratioLabel), measured(measuredName), baseline(baselineName), goal(ratioGoal) {}
+
+    const char* label;
+    const char* measured;
+    const char* baseline;
+    std::optional<double> goal;
+};
+
+// Runs the registered benchmarks the command line selects and prints each ratio after them.
+inline void runAndPrintRatios(int& argc, char** argv, const std::vector<Ratio>& ratios) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const Ratio& ratio : ratios) {
+        reporter.printRatio(ratio.label, ratio.measured, ratio.baseline, ratio.goal);
+    }
+    benchmark::Shutdown();
+}
 
 }  // namespace tarvo::bench

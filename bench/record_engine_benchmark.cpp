@@ -219,15 +219,13 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("EngineRetainEachByKey", EngineRetainEachByKey)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("engine / bare insert+load+save of 100,000 settings",
-                        "EngineInsertLoadSave", "BareInsertLoadSave", 1.3);
-    reporter.printRatio("retain 10,000 cached settings / bare SELECT", "EngineRetainCached",
-                        "BareSelectRows", 2.0);
-    reporter.printRatio("retain 10,000 cached settings one key at a time / bare keyed SELECT",
-                        "EngineRetainEachByKey", "BareSelectEachByKey");
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"engine / bare insert+load+save of 100,000 settings", "EngineInsertLoadSave",
+          "BareInsertLoadSave", 1.3},
+         {"retain 10,000 cached settings / bare SELECT", "EngineRetainCached", "BareSelectRows",
+          2.0},
+         {"retain 10,000 cached settings one key at a time / bare keyed SELECT",
+          "EngineRetainEachByKey", "BareSelectEachByKey"}});
     return 0;
 }

@@ -197,13 +197,11 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QTemporaryDir folder;
     buildFile(folder.filePath(QStringLiteral("scenes.tarvo")));
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("loading the episode's scene list", "SceneList", "BareSceneList", 2.0);
-    reporter.printRatio("sorting it by scene number", "SortByNumber", "BareSortByNumber", 2.0);
-    reporter.printRatio("searching the script text", "TextSearch", "BareTextSearch", 2.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"loading the episode's scene list", "SceneList", "BareSceneList", 2.0},
+         {"sorting it by scene number", "SortByNumber", "BareSortByNumber", 2.0},
+         {"searching the script text", "TextSearch", "BareTextSearch", 2.0}});
     g_production->closeDatabase();
     return 0;
 }

@@ -112,14 +112,12 @@ inline int runAgainstBaselines(int argc, char** argv, kestrin::DatabaseKind kind
     benchmark::RegisterBenchmark("BareSchemaAndInserts", baseline(true, "schema"))
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(name, measured)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::string prefix(label);
-    reporter.printRatio((prefix + " / bare schema and inserts").c_str(), name,
-                        "BareSchemaAndInserts", 2.0);
-    reporter.printRatio((prefix + " / bare inserts alone").c_str(), name, "BarePreparedInserts");
-    benchmark::Shutdown();
+    const std::string withSchema = prefix + " / bare schema and inserts";
+    const std::string alone = prefix + " / bare inserts alone";
+    runAndPrintRatios(argc, argv,
+                      {{withSchema.c_str(), name, "BareSchemaAndInserts", 2.0},
+                       {alone.c_str(), name, "BarePreparedInserts"}});
     return 0;
 }
 

@@ -205,14 +205,10 @@ int main(int argc, char** argv) {
     Board board;
     buildBoard(board, folder.filePath(QStringLiteral("board.tarvo")));
     g_board = &board;
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("shoot-day dates, working days and totals", "ShootDayOperations",
-                        "BareStatements", 3.0);
-    reporter.printRatio("shoot-day dates, working days and totals", "ShootDayOperations",
-                        "QDateLoop");
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"shoot-day dates, working days and totals", "ShootDayOperations", "BareStatements", 3.0},
+         {"shoot-day dates, working days and totals", "ShootDayOperations", "QDateLoop"}});
     board.production->closeDatabase();
     return 0;
 }

@@ -292,14 +292,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BackgroundStripBoardCopy", BackgroundStripBoardCopy)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("background stripboard copy / bare SQL copy", "BackgroundStripBoardCopy",
-                        "BareSqlCopy", 3.0);
+    tarvo::bench::runAndPrintRatios(argc, argv,
+                                    {{"background stripboard copy / bare SQL copy",
+                                      "BackgroundStripBoardCopy", "BareSqlCopy", 3.0}});
     std::printf("document statements that failed during the copies: %lld (goal: 0)\n",
                 static_cast<long long>(g_documentFailures.load()));
-    benchmark::Shutdown();
     file.document->closeDatabase();
     return 0;
 }

@@ -485,16 +485,12 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     File file;
     buildFile(file, folder.filePath(QStringLiteral("strips.tarvo")));
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("deleting a strip with its children", "StripDelete", "BareStripDelete",
-                        2.0);
-    reporter.printRatio("duplicating a strip with its children", "StripDuplicate",
-                        "BareStripDuplicate", 2.0);
-    reporter.printRatio("the unscheduled strips of the file owner", "UnscheduledStrips",
-                        "BareUnscheduledStrips", 2.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"deleting a strip with its children", "StripDelete", "BareStripDelete", 2.0},
+         {"duplicating a strip with its children", "StripDuplicate", "BareStripDuplicate", 2.0},
+         {"the unscheduled strips of the file owner", "UnscheduledStrips", "BareUnscheduledStrips",
+          2.0}});
     file.production->closeDatabase();
     return 0;
 }

@@ -165,11 +165,8 @@ int main(int argc, char** argv) {
         std::printf("the month was not built as expected\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("month build and grab", "MonthBuildAndGrab", "BareQueriesAndTexts", 3.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv, {{"month build and grab", "MonthBuildAndGrab", "BareQueriesAndTexts", 3.0}});
     g_window.reset();
     g_production.reset();
     return 0;

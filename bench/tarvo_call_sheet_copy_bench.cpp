@@ -538,12 +538,9 @@ int main(int argc, char** argv) {
                     static_cast<long long>(expectedCrew));
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("call sheet copied from the day before, every box ticked",
-                        "CopyWithAllBoxes", "BareCopyReadsAndWrites", 3.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(argc, argv,
+                                    {{"call sheet copied from the day before, every box ticked",
+                                      "CopyWithAllBoxes", "BareCopyReadsAndWrites", 3.0}});
     g_production->closeDatabase();
     g_production.reset();
     return 0;

@@ -199,12 +199,9 @@ int main(int argc, char** argv) {
     buildProduction(folder.filePath(QStringLiteral("callsheet.tarvo")));
     tarvo::bench::printOnLetterPages();
     g_settings = newMasterReportSetting();
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("call sheet generated and stored", "GenerateCallSheet",
-                        "BareCallSheetPainting", 3.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"call sheet generated and stored", "GenerateCallSheet", "BareCallSheetPainting", 3.0}});
     g_day.reset();
     g_callSheet.reset();
     g_production->closeDatabase();

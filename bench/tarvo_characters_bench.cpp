@@ -180,14 +180,11 @@ int main(int argc, char** argv) {
         std::printf("the characters list was not built as expected\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("characters window refresh and paint", "RefreshAndPaint",
-                        "BareRowsAndCounts", 3.0);
-    reporter.printRatio("first of 100 dragged to the end of its group", "DragFirstOfGroupToItsEnd",
-                        "BareGroupUpdates", 2.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"characters window refresh and paint", "RefreshAndPaint", "BareRowsAndCounts", 3.0},
+         {"first of 100 dragged to the end of its group", "DragFirstOfGroupToItsEnd",
+          "BareGroupUpdates", 2.0}});
     g_window.reset();
     g_production->closeDatabase();
     g_production.reset();

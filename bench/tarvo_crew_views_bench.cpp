@@ -324,12 +324,10 @@ int main(int argc, char** argv) {
     buildCrew(crew, folder.filePath(QStringLiteral("crew.tarvo")));
     buildBoards(crew);
     g_crew = &crew;
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("units window crew list", "CrewList", "BareCrewList", 3.0);
-    reporter.printRatio("picked crew added to strips", "AddPickedCrew", "BareAddPickedCrew", 3.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"units window crew list", "CrewList", "BareCrewList", 3.0},
+         {"picked crew added to strips", "AddPickedCrew", "BareAddPickedCrew", 3.0}});
     crew.production->closeDatabase();
     return 0;
 }

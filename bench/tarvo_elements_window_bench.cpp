@@ -163,14 +163,11 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QTemporaryDir folder;
     buildProduction(folder.filePath(QStringLiteral("elements.tarvo")));
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("elements list rebuild", "ElementsRefreshView", "ElementsRefreshViewBare",
-                        3.0);
-    reporter.printRatio("element booked on 400 strips selected", "SelectBookedElement",
-                        "SelectBookedElementBare", 3.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"elements list rebuild", "ElementsRefreshView", "ElementsRefreshViewBare", 3.0},
+         {"element booked on 400 strips selected", "SelectBookedElement", "SelectBookedElementBare",
+          3.0}});
     g_production.reset();
     return 0;
 }

@@ -204,13 +204,10 @@ int main(int argc, char** argv) {
     buildProduction(folder.filePath(QStringLiteral("reports.tarvo")));
     tarvo::bench::printOnLetterPages();
     g_settings = newMasterReportSetting();
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("shooting schedule to PDF", "ShootingSchedule", "BareSchedulePainting",
-                        3.0);
-    reporter.printRatio("cast Day-Out-of-Days to PDF", "CastDayOutOfDays", "BareGridPainting", 2.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"shooting schedule to PDF", "ShootingSchedule", "BareSchedulePainting", 3.0},
+         {"cast Day-Out-of-Days to PDF", "CastDayOutOfDays", "BareGridPainting", 2.0}});
     g_board.reset();
     g_firstDay.reset();
     g_lastDay.reset();

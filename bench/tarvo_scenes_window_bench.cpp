@@ -221,13 +221,11 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QTemporaryDir folder;
     buildFile(folder.filePath(QStringLiteral("scenes_window.tarvo")));
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("rebuilding the list sorted by set and day/night into its model",
-                        "ListRebuild", "BareListRebuild", 3.0);
-    reporter.printRatio("handing a scene to the detail", "SceneDetail", "BareSceneDetail");
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"rebuilding the list sorted by set and day/night into its model", "ListRebuild",
+          "BareListRebuild", 3.0},
+         {"handing a scene to the detail", "SceneDetail", "BareSceneDetail"}});
     g_user.reset();
     g_production->closeDatabase();
     return 0;

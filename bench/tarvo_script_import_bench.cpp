@@ -191,11 +191,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BareReadAndInserts", BareReadAndInserts)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("Script import (read and write) / bare XML pass and inserts",
-                        "ReadAndImport", "BareReadAndInserts", 4.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(argc, argv,
+                                    {{"Script import (read and write) / bare XML pass and inserts",
+                                      "ReadAndImport", "BareReadAndInserts", 4.0}});
     return 0;
 }

@@ -223,12 +223,10 @@ int main(int argc, char** argv) {
         std::printf("the strip window did not load its strip\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("strip load logic", "LoadStrip", "BareStripRows", 3.0);
-    reporter.printRatio("strip window open and steps", "OpenAndStep", "BareOpenAndStep", 10.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"strip load logic", "LoadStrip", "BareStripRows", 3.0},
+         {"strip window open and steps", "OpenAndStep", "BareOpenAndStep", 10.0}});
     g_window.reset();
     tarvo::registerStripBreakdownPaneFactory({});
     g_production->closeDatabase();

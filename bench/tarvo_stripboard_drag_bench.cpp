@@ -230,14 +230,11 @@ int main(int argc, char** argv) {
         std::printf("the drags did not take place\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("strip dragged from day 3 to day 90", "StripDraggedFromDay3ToDay90",
-                        "BareStripMoveWrites", 3.0);
-    reporter.printRatio("day 5 dragged below day 100", "DayDraggedFromDay5BelowDay100",
-                        "BareDayMoveWrites", 3.0);
-    benchmark::Shutdown();
+    tarvo::bench::runAndPrintRatios(argc, argv,
+                                    {{"strip dragged from day 3 to day 90",
+                                      "StripDraggedFromDay3ToDay90", "BareStripMoveWrites", 3.0},
+                                     {"day 5 dragged below day 100",
+                                      "DayDraggedFromDay5BelowDay100", "BareDayMoveWrites", 3.0}});
     g_view.reset();
     g_production->closeDatabase();
     g_production.reset();
