@@ -1,5 +1,6 @@
 #include "kestrin/core/repository.h"
 
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/logging.h"
 
@@ -51,21 +52,13 @@ QHash<QString, RecordPtr> loadRecordsForKeys(DatabaseObject& owner, const TableD
 void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
                 const std::function<void(const RecordPtr&)>& accept) {
     RecordCache& cache = owner.cache(table);
-    Statement* kept = query.constantSql() ? owner.keptQuery(table, query.constantSql()) : nullptr;
     Statement own;
-    const QByteArray built = kept ? QByteArray() : query.builtSql().toUtf8();
-    const std::string_view text = query.constantSql()
-                                      ? std::string_view(query.constantSql())
-                                      : std::string_view(built.constData(), built.size());
-    if (!kept && !own.prepare(owner.database(), text)) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error retain%1s:'%2'")
-                   .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
+    Statement* prepared = preparedQuery(owner, table, query, own);
+    if (!prepared) {
         cache.flushUnretained();
         return;
     }
-    Statement& statement = kept ? *kept : own;
-    bindValues(statement, query.values());
+    Statement& statement = *prepared;
     // The keys are read first and the records not cached yet are then loaded together.
     QStringList keys;
     QStringList uncached;

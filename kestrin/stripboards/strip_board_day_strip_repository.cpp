@@ -2,6 +2,7 @@
 
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
@@ -98,7 +99,7 @@ void retainStripBoardDayStripsForStripUUID(Production& production,
 void retainStripBoardDayStripsForStripBoardDayUUID(Production& production,
                                                    RecordList<StripBoardDayStrip>& list,
                                                    const QString& stripBoardDayUUID) {
-    retain(production, list, kPlacementsOfDay, {stripBoardDayUUID});
+    retainRecordsFromRows(production, list, kPlacementsOfDay, {stripBoardDayUUID});
 }
 
 void retainStripBoardDayStripsForStripBoardDayUUIDForStripUUID(Production& production,
@@ -111,7 +112,7 @@ void retainStripBoardDayStripsForStripBoardDayUUIDForStripUUID(Production& produ
 void retainStripBoardDayStripsForStripBoardUUID(Production& production,
                                                 RecordList<StripBoardDayStrip>& list,
                                                 const QString& stripBoardUUID) {
-    retain(production, list, kPlacementsOfBoard, {stripBoardUUID});
+    retainRecordsFromRows(production, list, kPlacementsOfBoard, {stripBoardUUID});
 }
 
 void retainStripBoardDayStripsBeforeEndOfDayBanner(Production& production,

@@ -1,6 +1,7 @@
 #include "kestrin/strips/strip_board_strips.h"
 
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
 
 namespace kestrin {
@@ -25,7 +26,7 @@ const FinderText kScenesOfBoardStrips(
 
 void retainStripsOnStripBoardUUID(Production& production, RecordList<Strip>& list,
                                   const QString& stripBoardUUID) {
-    retainRecords(production, list, Query(kStripsOnBoard, {stripBoardUUID, stripBoardUUID}));
+    retainRecordsFromRows(production, list, kStripsOnBoard, {stripBoardUUID, stripBoardUUID});
 }
 
 QHash<QString, QStringList> sceneUUIDsOfStripsOnStripBoardUUID(Production& production,

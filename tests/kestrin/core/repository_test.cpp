@@ -3,6 +3,7 @@
 
 #include "kestrin/core/repository.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin_test/catalogue_tables.h"
 #include "kestrin_test/records/sample.h"
@@ -201,6 +202,68 @@ TEST_F(RepositoryTest, ALongListIsReadTogetherInTheQuerysOrderAsOneByOne) {
         readTogether = readTogether || QByteArray(sqlite3_sql(statement)).contains("json_each");
     }
     EXPECT_TRUE(readTogether);
+}
+
+TEST_F(RepositoryTest, RowsReadWithTheirKeysShareCachedObjectsAndSkipDeletedAndHeldOnes) {
+    m_file.execute("UPDATE tblSample SET DeletedFlag = 1 WHERE SampleUUID = 'b'");
+    m_file.execute("UPDATE tblSample SET SampleKey = 'changed' WHERE SampleUUID = 'a'");
+    const auto cached = retainRecordForUUID<Sample>(*m_production, QStringLiteral("a"));
+    const auto held = retainRecordForUUID<Sample>(*m_production, QStringLiteral("it's"));
+    m_file.execute("UPDATE tblSample SET SampleKey = 'later' WHERE SampleUUID = 'a'");
+
+    RecordList<Sample> list{held};
+    const std::string rows =
+        rowsOfKeysSql(Sample::tableDef(),
+                      "SELECT SampleUUID FROM tblSample WHERE SampleKey <> ? ORDER BY 1 DESC");
+    retainRecordsFromRows(*m_production, list,
+                          Query::built(QString::fromStdString(rows), {QStringLiteral("none")}));
+
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0], held);
+    EXPECT_EQ(held->userCount(), 1);
+    // The cached object is handed out as it stands, not read again from its row.
+    EXPECT_EQ(list[1], cached);
+    EXPECT_EQ(cached->sampleKey(), QStringLiteral("changed"));
+    EXPECT_EQ(cached->userCount(), 2);
+    EXPECT_FALSE(cache().contains(QStringLiteral("b")));
+
+    // A record not cached yet is read from its row, cached and left clean.
+    m_production->cache(Sample::tableDef()).remove(cached);
+    RecordList<Sample> fresh;
+    retainRecordsFromRows(*m_production, fresh,
+                          Query::built(QString::fromStdString(rows), {QStringLiteral("none")}));
+    ASSERT_EQ(fresh.size(), 2u);
+    EXPECT_EQ(fresh[0], held);  // in the key query's order
+    const auto a = fresh[1];
+    EXPECT_NE(a, cached);
+    EXPECT_EQ(a->sampleKey(), QStringLiteral("later"));
+    EXPECT_FALSE(a->isDirty());
+    EXPECT_EQ(cache().find(QStringLiteral("a")), a);
+}
+
+TEST(RowsOfKeysSql, ReadsTheRowsInTheKeyQueryOnlyWhenItSelectsTheTableItself) {
+    struct Case {
+        const char* keys;
+        const char* starts;
+        const char* ends;
+    };
+    const Case cases[] = {
+        {"SELECT SampleUUID FROM tblSample WHERE SampleKey = ?", "SELECT SampleUUID,DeletedFlag,",
+         " FROM tblSample WHERE SampleKey = ?"},
+        {"SELECT s.SampleUUID FROM tblSample s JOIN x ON 1", "SELECT s.SampleUUID,s.DeletedFlag,",
+         "s.ArrivedAt FROM tblSample s JOIN x ON 1"},
+        {"SELECT SampleUUID FROM tblSample UNION SELECT 'x'", "SELECT SampleUUID,DeletedFlag,",
+         " IN (SELECT SampleUUID FROM tblSample UNION SELECT 'x')"},
+        {"SELECT SampleUUID FROM tblSamples", "SELECT SampleUUID,DeletedFlag,",
+         " IN (SELECT SampleUUID FROM tblSamples)"},
+        {"SELECT DISTINCT s.SampleUUID FROM tblSample s", "SELECT SampleUUID,DeletedFlag,",
+         " IN (SELECT DISTINCT s.SampleUUID FROM tblSample s)"},
+    };
+    for (const Case& c : cases) {
+        const std::string sql = rowsOfKeysSql(Sample::tableDef(), c.keys);
+        EXPECT_TRUE(sql.starts_with(c.starts)) << c.keys << " -> " << sql;
+        EXPECT_TRUE(sql.ends_with(c.ends)) << c.keys << " -> " << sql;
+    }
 }
 
 TEST_F(RepositoryTest, GetReturnsUncachedRecordsAsFreshObjects) {

@@ -1,0 +1,183 @@
+#include "kestrin/core/row_retain.h"
+
+#include "kestrin/core/statement.h"
+#include "kestrin/platform/logging.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <mutex>
+
+namespace kestrin {
+
+namespace {
+
+// "SELECT a,b,c FROM tbl WHERE ...": the column list, or empty.
+std::string_view rowColumns(const TableDef& table) {
+    const std::string_view sql(table.selectRowSql ? table.selectRowSql : "");
+    static constexpr std::string_view kSelect = "SELECT ";
+    const size_t from = sql.find(" FROM ");
+    if (!sql.starts_with(kSelect) || from == std::string_view::npos) {
+        return {};
+    }
+    return sql.substr(kSelect.size(), from - kSelect.size());
+}
+
+// Whether the text has the word in any case.
+bool containsWord(std::string_view sql, std::string_view word) {
+    const auto found = std::search(sql.begin(), sql.end(), word.begin(), word.end(),
+                                   [](char a, char b) { return std::toupper(a) == b; });
+    return found != sql.end();
+}
+
+// The key query with its key column replaced by the row's columns, when it reads the keys from
+// the table itself in one select ("SELECT [t.]Key FROM tbl [t] ..."); else empty.
+std::string rowsInKeysQuery(const TableDef& table, std::string_view keysSql) {
+    const std::string_view columns = rowColumns(table);
+    static constexpr std::string_view kSelect = "SELECT ";
+    if (columns.empty() || !keysSql.starts_with(kSelect) || containsWord(keysSql, " UNION ") ||
+        containsWord(keysSql, " INTERSECT ") || containsWord(keysSql, " EXCEPT ")) {
+        return std::string();
+    }
+    std::string_view rest = keysSql.substr(kSelect.size());
+    std::string alias;
+    const size_t dot = rest.find('.');
+    const size_t space = rest.find(' ');
+    if (dot != std::string_view::npos && dot < space) {
+        alias = std::string(rest.substr(0, dot));
+        rest = rest.substr(dot + 1);
+    }
+    const std::string_view key(table.keyColumn());
+    const std::string from = std::string(" FROM ") + table.name;
+    if (!rest.starts_with(key) || !rest.substr(key.size()).starts_with(from)) {
+        return std::string();
+    }
+    std::string_view after = rest.substr(key.size() + from.size());
+    if (!alias.empty()) {
+        // "FROM tbl t": the alias the key was read through.
+        const std::string named = " " + alias;
+        if (!after.starts_with(named) ||
+            (after.size() > named.size() && after[named.size()] != ' ')) {
+            return std::string();
+        }
+    } else if (!after.empty() && after.front() != ' ') {
+        return std::string();
+    }
+    std::string sql(kSelect);
+    size_t start = 0;
+    while (start <= columns.size()) {
+        const size_t comma = std::min(columns.find(',', start), columns.size());
+        if (start > 0) {
+            sql += ',';
+        }
+        if (!alias.empty()) {
+            sql += alias + '.';
+        }
+        sql += columns.substr(start, comma - start);
+        start = comma + 1;
+    }
+    sql += from;
+    sql += after;
+    return sql;
+}
+
+}  // namespace
+
+std::string rowsOfKeysSql(const TableDef& table, std::string_view keysSql) {
+    std::string sql = rowsInKeysQuery(table, keysSql);
+    if (!sql.empty()) {
+        return sql;
+    }
+    static constexpr std::string_view kJsonKeys = "SELECT value FROM json_each(?)";
+    sql = table.selectRowsByKeysSql ? table.selectRowsByKeysSql : "";
+    const size_t at = sql.find(kJsonKeys);
+    if (at == std::string::npos) {
+        return std::string();
+    }
+    sql.replace(at, kJsonKeys.size(), keysSql);
+    return sql;
+}
+
+const char* rowsOfFinder(const TableDef& table, const FinderText& finder) {
+    static std::mutex guard;
+    static std::map<std::pair<const TableDef*, const FinderText*>, std::string> texts;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = texts.find({&table, &finder});
+    if (found == texts.end()) {
+        found = texts.emplace(std::pair(&table, &finder), rowsOfKeysSql(table, finder.sql())).first;
+    }
+    return found->second.c_str();
+}
+
+namespace repository_detail {
+
+// The query's statement with its values bound: kept on the owner for a constant text, else
+// prepared into `own`. Null (logged) when it can't be prepared.
+Statement* preparedQuery(DatabaseObject& owner, const TableDef& table, const Query& query,
+                         Statement& own) {
+    const bool constant = query.constantSql() && *query.constantSql();
+    Statement* kept = constant ? owner.keptQuery(table, query.constantSql()) : nullptr;
+    const QByteArray built = kept || constant ? QByteArray() : query.builtSql().toUtf8();
+    const std::string_view text = constant ? std::string_view(query.constantSql())
+                                           : std::string_view(built.constData(), built.size());
+    if (!kept && (text.empty() || !own.prepare(owner.database(), text))) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error retain%1s:'%2'")
+                   .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
+        return nullptr;
+    }
+    Statement& statement = kept ? *kept : own;
+    bindValues(statement, query.values());
+    return &statement;
+}
+
+void retainRowsInto(DatabaseObject& owner, const TableDef& table, const Query& query,
+                    RecordList<Record>& list) {
+    RecordCache& cache = owner.cache(table);
+    Statement own;
+    Statement* statement = preparedQuery(owner, table, query, own);
+    if (!statement) {
+        cache.flushUnretained();
+        return;
+    }
+    QSet<QString> held;
+    held.reserve(static_cast<qsizetype>(list.size()));
+    for (const RecordPtr& record : list) {
+        if (record) {
+            held.insert(record->key());
+        }
+    }
+    int result;
+    while ((result = statement->step()) == SQLITE_ROW) {
+        const QString key = statement->columnText(0);
+        if (held.contains(key)) {
+            continue;
+        }
+        RecordPtr record = cache.find(key);
+        if (!record) {
+            record = table.create();
+            record->loadFromRow(*statement, owner);
+            if (record->deletedFlagValue() != 0) {
+                continue;
+            }
+            cache.append(record);
+        } else if (record->deletedFlagValue() != 0) {
+            continue;
+        }
+        held.insert(key);
+        record->setUserCount(record->userCount() + 1);
+        list.push_back(std::move(record));
+    }
+    if (result != SQLITE_DONE) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error retain%1s:'%2'")
+                   .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
+    }
+    statement->reset();
+    cache.flushUnretained();
+}
+
+}  // namespace repository_detail
+
+}  // namespace kestrin

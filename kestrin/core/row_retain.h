@@ -1,0 +1,58 @@
+// Retaining records from a query that reads their whole rows: one statement gives every record,
+// rather than their keys first and their rows after.
+
+#pragma once
+
+#include "kestrin/core/repository.h"
+
+#include <string>
+#include <string_view>
+
+namespace kestrin {
+
+class Statement;
+
+// The statement text that reads the table's rows (key first, as selectRowSql) of the keys that
+// `keysSql` selects. A key query that reads the table itself in one select ("SELECT [t.]Key FROM
+// tbl [t] ...") reads the rows in its own order; any other gives them in the table's order.
+// Empty for a table that has no such text.
+std::string rowsOfKeysSql(const TableDef& table, std::string_view keysSql);
+
+// rowsOfKeysSql of a finder text, worked out once per table and finder and kept for the life of
+// the program, so that the statement stays prepared like the finder's own.
+const char* rowsOfFinder(const TableDef& table, const FinderText& finder);
+
+namespace repository_detail {
+
+// The query's statement with its values bound: kept on the owner for a constant text, else
+// prepared into `own`. Null, with "Error retain<plural>:'%s'" logged, when it can't be prepared.
+Statement* preparedQuery(DatabaseObject& owner, const TableDef& table, const Query& query,
+                         Statement& own);
+
+// Runs a query of whole rows (rowsOfKeysSql) and appends to the list each live record of its rows
+// that the list does not hold yet, counting one use: the cached object of a key as it stands, else
+// a record read from the row and cached.
+void retainRowsInto(DatabaseObject& owner, const TableDef& table, const Query& query,
+                    RecordList<Record>& list);
+
+}  // namespace repository_detail
+
+// As retainRecords, with the query reading whole rows (rowsOfKeysSql).
+template <class R>
+void retainRecordsFromRows(DatabaseObject& owner, RecordList<R>& list, const Query& query) {
+    RecordList<Record> records(list.begin(), list.end());
+    repository_detail::retainRowsInto(owner, R::tableDef(), query, records);
+    for (size_t added = list.size(); added < records.size(); ++added) {
+        list.push_back(std::static_pointer_cast<R>(records[added]));
+    }
+}
+
+// As retainRecords with the finder's keys, read with their rows (rowsOfFinder).
+template <class R>
+void retainRecordsFromRows(DatabaseObject& owner, RecordList<R>& list, const FinderText& finder,
+                           QVariantList values) {
+    retainRecordsFromRows(
+        owner, list, Query::catalogueText(rowsOfFinder(R::tableDef(), finder), std::move(values)));
+}
+
+}  // namespace kestrin
