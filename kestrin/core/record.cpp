@@ -21,13 +21,17 @@ bool isTextLike(ColumnType type) {
 }  // namespace
 
 QString propertyPatternForColumnType(ColumnType type) {
+    // Made once: every read of a date-like column asks for its pattern.
+    static const QString date = QString::fromLatin1(kDatePattern);
+    static const QString time = QString::fromLatin1(kTimePattern);
+    static const QString dateTime = QString::fromLatin1(kDateTimePattern);
     switch (type) {
         case ColumnType::Date:
-            return QString::fromLatin1(kDatePattern);
+            return date;
         case ColumnType::Time:
-            return QString::fromLatin1(kTimePattern);
+            return time;
         case ColumnType::DateTime:
-            return QString::fromLatin1(kDateTimePattern);
+            return dateTime;
         default:
             return QString();
     }
