@@ -6,10 +6,10 @@
 
 #include "app/reports/report_fonts.h"
 #include "app/reports/report_layout.h"
+#include "kestrin/core/point_device.h"
 #include "kestrin/core/text_measuring.h"
 
 #include <QGlyphRun>
-#include <QImage>
 #include <QPainter>
 #include <QStringList>
 #include <QTextLayout>
@@ -21,20 +21,9 @@ namespace tarvo {
 
 namespace {
 
-constexpr int kPointsPerMetre = 2835;  // 72 dots per inch
 constexpr qreal kLayoutLimit = 1.0e7;
 constexpr int kLargestWatermarkSize = 299;
 constexpr qreal kWatermarkRoom = 72.0;
-
-const QPaintDevice* pointDevice() {
-    thread_local const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        image.setDotsPerMeterX(kPointsPerMetre);
-        image.setDotsPerMeterY(kPointsPerMetre);
-        return image;
-    }();
-    return &device;
-}
 
 QStringList paragraphsOf(const QString& text) {
     QString normalized = text;
@@ -58,7 +47,7 @@ void forEachLine(const QString& text, const QFont& font, qreal width, Qt::Alignm
     const qreal lineWidth = std::clamp(width, 0.0, kLayoutLimit);
     qreal top = 0.0;
     for (const QString& paragraph : paragraphsOf(text)) {
-        QTextLayout layout(paragraph, font, pointDevice());
+        QTextLayout layout(paragraph, font, kestrin::pointDevice());
         layout.setTextOption(option);
         layout.beginLayout();
         bool goOn = true;
@@ -145,7 +134,7 @@ void ReportText::drawWatermark(QPainter& painter, const ReportItem& item) {
     }
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    QTextLayout layout(item.text, item.font, pointDevice());
+    QTextLayout layout(item.text, item.font, kestrin::pointDevice());
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
