@@ -67,10 +67,6 @@ ScheduleRowLooks::~ScheduleRowLooks() {
     releaseStyles();
 }
 
-double ScheduleRowLooks::faceWidth(const RecordList<StripStyleField>& fields) {
-    return StripFace::build(fields).frame.width();
-}
-
 void ScheduleRowLooks::loadStyles() {
     releaseStyles();
     const kestrin::StripBoardPtr& board = m_schedule.stripBoard();

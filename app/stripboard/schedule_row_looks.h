@@ -55,8 +55,6 @@ public:
     void releaseStyles();
     // The width the board's widest strip style needs: 1100, or a style's face width + 159.
     int minimumWindowWidth() const { return m_minimumWindowWidth; }
-    // The width a face takes: the rightmost field's end + 4, from the style's fields.
-    static double faceWidth(const kestrin::RecordList<kestrin::StripStyleField>& fields);
 
     const ScheduleRowLook& look(int row);
     // The row's height. Day, end-of-day, banner and unstyled strip rows have fixed heights, so

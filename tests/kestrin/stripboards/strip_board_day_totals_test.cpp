@@ -1,6 +1,5 @@
-// The day totals of a whole board read at once, or of one day, give what each day's own counts
-// give: pages and running time of its live strips, its distinct cast, nothing of deleted rows or
-// other boards.
+// The totals of a day read in one query give what the day's own counts give: pages and running
+// time of its live strips, its distinct cast, nothing of deleted rows or other days.
 
 #include "kestrin/stripboards/strip_board_day_totals.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
@@ -45,31 +44,29 @@ TEST(StripBoardDayTotalsTest, MatchTheCountsOfEachDay) {
         "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
         {taken});
 
-    QHash<QString, StripBoardDayTotals> totals;
-    ASSERT_TRUE(totalsForStripBoardDaysOfStripBoardUUID(f.production(), f.boardA, totals));
-    EXPECT_FALSE(totals.contains(other));
-    EXPECT_FALSE(totals.contains(empty));
-    for (const QString& day : {day1, day2, empty}) {
-        const StripBoardDayTotals found = totals.value(day);
+    for (const QString& day : {day1, day2, empty, other}) {
+        StripBoardDayTotals found;
+        ASSERT_TRUE(totalsForStripBoardDayUUID(f.production(), day, found));
         EXPECT_EQ(stringWithPages(found.eighths),
                   pagesForStripsInStripBoardDayUUID(f.production(), day));
         EXPECT_EQ(stringWithHoursMinutes(found.minutes),
                   durationForStripsInStripBoardDayUUID(f.production(), day));
         EXPECT_EQ(found.cast, totalCastForStripBoardDayUUID(f.production(), day));
     }
-    // One day at a time gives the same totals, and 0 for a day without placements.
-    for (const QString& day : {day1, day2, empty, other}) {
-        StripBoardDayTotals one;
-        ASSERT_TRUE(totalsForStripBoardDayUUID(f.production(), day, one));
-        const StripBoardDayTotals expected =
-            day == other ? StripBoardDayTotals{40, 300, 1} : totals.value(day);
-        EXPECT_EQ(one.eighths, expected.eighths);
-        EXPECT_EQ(one.minutes, expected.minutes);
-        EXPECT_EQ(one.cast, expected.cast);
-    }
-    EXPECT_EQ(totals.value(day1).eighths, 15);
-    EXPECT_EQ(totals.value(day1).cast, 3);
-    EXPECT_EQ(totals.value(day2).minutes, 90);
+    // A day without placements counts 0; the other board's day only its own strip.
+    const auto totalsOf = [&](const QString& day) {
+        StripBoardDayTotals totals;
+        EXPECT_TRUE(totalsForStripBoardDayUUID(f.production(), day, totals));
+        return totals;
+    };
+    EXPECT_EQ(totalsOf(empty).eighths, 0);
+    EXPECT_EQ(totalsOf(empty).cast, 0);
+    EXPECT_EQ(totalsOf(other).eighths, 40);
+    EXPECT_EQ(totalsOf(other).minutes, 300);
+    EXPECT_EQ(totalsOf(other).cast, 1);
+    EXPECT_EQ(totalsOf(day1).eighths, 15);
+    EXPECT_EQ(totalsOf(day1).cast, 3);
+    EXPECT_EQ(totalsOf(day2).minutes, 90);
 }
 
 }  // namespace
