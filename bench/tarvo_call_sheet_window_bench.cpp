@@ -1,5 +1,6 @@
 // The call-sheet window opened offscreen on a day of 40 strips, then each of its tabs in turn,
-// against bare SQL of the rows the window shows (goal: at most 3x each). The day holds 40 strips,
+// against bare SQL of the rows the window shows (goal: at most 3x each); a switch to a tab that
+// reads nothing is printed against each tab's rows as its floor. The day holds 40 strips,
 // 30 departments with 40 special-equipment items, and 30 call-sheet notes of each section; every
 // run opens a new window on the same day, so only the first run stores the default call times.
 
@@ -153,16 +154,27 @@ int readDayRows(const char* sql) {
 }
 
 // What the window's heading and its "Strips" tab show: the day with its board, its versions and
-// its strips in board order.
+// its strips in board order with what their compact rows show (location, day or night, colours
+// of their pair, character numbers).
 int bareStrips() {
     return readDayRows(
                "SELECT d.*, b.* FROM tblStripBoardDay d JOIN tblStripBoard b ON "
                "b.StripBoardUUID = d.StripBoardUUID WHERE d.StripBoardDayUUID = ?") +
            readDayRows("SELECT * FROM tblCallSheet WHERE StripBoardDayUUID = ?") +
            readDayRows(
-               "SELECT s.* FROM tblStripBoardDayStrip p JOIN tblStrip s ON s.StripUUID = "
-               "p.StripUUID WHERE p.StripBoardDayUUID = ? AND p.DeletedFlag = 0 ORDER BY "
-               "p.SortOrder");
+               "SELECT s.*, l.LocationName, n.Title, f.Red, f.Green, f.Blue, f.Alpha, b.Red, "
+               "b.Green, b.Blue, b.Alpha, t.Red, t.Green, t.Blue, t.Alpha, (SELECT "
+               "group_concat(c.CharacterNumber, ', ') FROM tblStripCharacter sc JOIN "
+               "tblCharacter c ON c.CharacterUUID = sc.CharacterUUID WHERE sc.StripUUID = "
+               "s.StripUUID AND sc.DeletedFlag = 0) FROM tblStripBoardDayStrip p JOIN tblStrip "
+               "s ON s.StripUUID = p.StripUUID LEFT JOIN tblLocation l ON l.LocationUUID = "
+               "s.LocationUUID LEFT JOIN tblDayNight n ON n.DayNightUUID = s.DayNightUUID LEFT "
+               "JOIN tblStripStripColor f ON f.IntExtUUID = s.IntExtUUID AND f.DayNightUUID = "
+               "s.DayNightUUID AND f.DeletedFlag = 0 LEFT JOIN tblStripBorderColor b ON "
+               "b.IntExtUUID = s.IntExtUUID AND b.DayNightUUID = s.DayNightUUID AND "
+               "b.DeletedFlag = 0 LEFT JOIN tblStripTextColor t ON t.IntExtUUID = s.IntExtUUID "
+               "AND t.DayNightUUID = s.DayNightUUID AND t.DeletedFlag = 0 WHERE "
+               "p.StripBoardDayUUID = ? AND p.DeletedFlag = 0 ORDER BY p.SortOrder");
 }
 
 const QString kDayRow =
@@ -262,6 +274,8 @@ int main(int argc, char** argv) {
         std::string bare;
     };
     std::vector<Measured> measured;
+    // A tab of placeholders reads nothing: its switch is the floor of every tab's switch.
+    std::string floorTab;
     for (const tarvo::CallSheetTab& tab : tarvo::callSheetTabs()) {
         if (tab.segment == tarvo::kCallSheetStripsSegment) {
             continue;
@@ -277,6 +291,9 @@ int main(int argc, char** argv) {
         })->Unit(benchmark::kMillisecond);
         // A tab of placeholders is timed alone: it shows no rows to read bare.
         if (queries.isEmpty()) {
+            if (floorTab.empty()) {
+                floorTab = "Tab" + name;
+            }
             continue;
         }
         benchmark::RegisterBenchmark(("BareTab" + name).c_str(), [queries](
@@ -293,6 +310,8 @@ int main(int argc, char** argv) {
                         "BareStripsRows", 3.0);
     for (const Measured& m : measured) {
         reporter.printRatio(m.label.c_str(), m.tab.c_str(), m.bare.c_str(), 3.0);
+        reporter.printRatio("  a switch to a tab that reads nothing, against the same rows",
+                            floorTab.c_str(), m.bare.c_str());
     }
     benchmark::Shutdown();
     g_production->closeDatabase();

@@ -2,7 +2,7 @@
 // days, drawn in a scene strip style of eight fields on two rows. The window is given the board
 // and paints its first frame (header, schedule rows, strips in their style); the baseline reads
 // the board, its days, its placements and their strips with plain statements in the same run.
-// Goal: at most 3x.
+// Goal: at most 3x. The painting of the open window alone is measured against the same baseline.
 
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
@@ -137,6 +137,18 @@ void OpenStyledBoardInWindow(benchmark::State& state) {
 }
 BENCHMARK(OpenStyledBoardInWindow)->Unit(benchmark::kMillisecond);
 
+// The part of an open that is painting alone: the open board's window drawn again, reading
+// nothing. Shows how much of the open's time no reading can take away.
+void PaintOpenBoard(benchmark::State& state) {
+    openBoard();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g_window->grab());
+    }
+    g_window->setStripBoard(nullptr);
+    QApplication::processEvents();
+}
+BENCHMARK(PaintOpenBoard)->Unit(benchmark::kMillisecond);
+
 // Steps the statement over every row, reading each column.
 void readAll(sqlite3* db, const char* sql, const QByteArray& key) {
     sqlite3_stmt* statement = nullptr;
@@ -198,6 +210,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("styled board of 500 strips opened", "OpenStyledBoardInWindow",
                         "BareBoardRead", 3.0);
+    reporter.printRatio("its window painted again, reading nothing", "PaintOpenBoard",
+                        "BareBoardRead");
     benchmark::Shutdown();
     g_window.reset();
     g_board.reset();

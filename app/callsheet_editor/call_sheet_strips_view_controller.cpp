@@ -1,16 +1,13 @@
-// The day's strips as compact rows: the strip's colour, its title or description and its length.
-
 #include "app/callsheet_editor/call_sheet_strips_view_controller.h"
 
 #include "app/callsheet_editor/call_sheet_pane_registry.h"
+#include "app/callsheet_editor/call_sheet_strip_rows.h"
 #include "app/shell/document.h"
 #include "app/shell/window_route.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/strips/strip_board_day_strips.h"
 
 #include <QListView>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -19,24 +16,17 @@ namespace {
 
 const kestrin::RecordList<kestrin::Strip> kNoStrips;
 
-QString rowText(const kestrin::Strip& strip) {
-    const QString text = strip.title().isEmpty() ? strip.description() : strip.title();
-    if (strip.stripType() == 2) {
-        return text;
-    }
-    return QStringLiteral("%1    %2").arg(text, kestrin::stringWithPages(strip.stripEighths()));
-}
-
 }  // namespace
 
 CallSheetStripsViewController::CallSheetStripsViewController(QWidget* parent)
     : CallSheetPane(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_model = new QStandardItemModel(this);
+    m_model = new CallSheetStripRowsModel(this);
     m_tvStrips = new QListView(this);
     m_tvStrips->setObjectName(QStringLiteral("tvStrips"));
     m_tvStrips->setModel(m_model);
+    m_tvStrips->setItemDelegate(new CallSheetStripRowDelegate(*m_model, m_tvStrips));
     m_tvStrips->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(m_tvStrips);
     connect(m_tvStrips, &QListView::doubleClicked, this,
@@ -49,18 +39,6 @@ CallSheetStripsViewController::~CallSheetStripsViewController() {
 
 const kestrin::RecordList<kestrin::Strip>& CallSheetStripsViewController::strips() const {
     return m_strips ? m_strips->list() : kNoStrips;
-}
-
-int CallSheetStripsViewController::rowHeightForStripType(qint64 stripType) {
-    switch (stripType) {
-        case 1:
-        case 3:
-            return 36;
-        case 2:
-            return 30;
-        default:
-            return 24;
-    }
 }
 
 void CallSheetStripsViewController::setStripBoardDay(
@@ -85,20 +63,7 @@ void CallSheetStripsViewController::refreshStrips() {
     m_strips = std::make_unique<kestrin::RetainedRecords<kestrin::Strip>>(*production);
     kestrin::retainStripsForStripBoardDayUUIDInDayOrder(*production, m_strips->list(),
                                                         stripBoardDay()->stripBoardDayUUID());
-    for (const auto& strip : m_strips->list()) {
-        auto* item = new QStandardItem(rowText(*strip));
-        item->setSizeHint(QSize(0, rowHeightForStripType(strip->stripType())));
-        // A strip without colours of its own (alpha 0) keeps the list's colours.
-        if (strip->stripColorAlpha() > 0) {
-            item->setBackground(QColor(int(strip->stripColorRed()), int(strip->stripColorGreen()),
-                                       int(strip->stripColorBlue())));
-        }
-        if (strip->textColorAlpha() > 0) {
-            item->setForeground(QColor(int(strip->textColorRed()), int(strip->textColorGreen()),
-                                       int(strip->textColorBlue())));
-        }
-        m_model->appendRow(item);
-    }
+    m_model->setStrips(*production, stripBoard().get(), m_strips->list());
 }
 
 QStringList CallSheetStripsViewController::stepThroughStripUUIDs() const {

@@ -1,6 +1,6 @@
 // The "Strips" tab of the call-sheet window: the strips and banners placed on the shoot day in
-// their order on the stripboard. A double click on a strip opens it in the strip window with
-// the day's strips (banners left out) to step through.
+// their order on the stripboard, drawn as the stripboard's compact rows. A double click on a strip
+// opens it in the strip window with the day's strips (banners left out) to step through.
 
 #pragma once
 
@@ -11,9 +11,10 @@
 #include <memory>
 
 class QListView;
-class QStandardItemModel;
 
 namespace tarvo {
+
+class CallSheetStripRowsModel;
 
 class CallSheetStripsViewController : public CallSheetPane {
     Q_OBJECT
@@ -27,8 +28,6 @@ public:
     void cleanHouse() override;
     void refreshStrips();
 
-    // The row height of a strip type: 36 for scene and non-scene strips, 30 for banners.
-    static int rowHeightForStripType(qint64 stripType);
     // The keys the strip window steps through: the listed scene and non-scene strips.
     QStringList stepThroughStripUUIDs() const;
     // "Call Sheet - <board> Day <phase day>".
@@ -42,7 +41,7 @@ public:
 private:
     std::unique_ptr<kestrin::RetainedRecords<kestrin::Strip>> m_strips;
     QListView* m_tvStrips = nullptr;
-    QStandardItemModel* m_model = nullptr;
+    CallSheetStripRowsModel* m_model = nullptr;
 };
 
 }  // namespace tarvo

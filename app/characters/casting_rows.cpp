@@ -175,8 +175,8 @@ CastingRow CastingRows::stripRow(kestrin::Production& production, kestrin::Strip
                                                message)) {
         row.caution = message;
     }
+    setScheme(row, ScheduleColors::rowScheme(production, strip));
     if (strip.stripType() == 1) {
-        setScheme(row, ScheduleColors::sceneStripScheme(production, strip));
         kestrin::RetainedRecords<kestrin::StripScene> scenes(
             production, sortedStripScenes(production, strip.stripUUID(), recovering));
         if (!scenes.list().empty()) {
@@ -184,9 +184,6 @@ CastingRow CastingRows::stripRow(kestrin::Production& production, kestrin::Strip
                 production, scenes.list().front()->sceneUUID());
             row.sceneHeading = scene ? kestrin::sceneHeading(*scene) : translate("Missing");
         }
-    } else {
-        ScheduleColors::takeDefaultsWhenFollowing(production, strip, ScheduleColors::Set::NonScene);
-        setScheme(row, ScheduleColors::stripScheme(strip));
     }
     row.selected = strip.selected();
     row.showsOpen = true;

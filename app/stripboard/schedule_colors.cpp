@@ -133,6 +133,15 @@ ColorScheme ScheduleColors::stripScheme(const kestrin::Strip& strip) {
                                            strip.textColorBlue(), strip.textColorAlpha())};
 }
 
+ColorScheme ScheduleColors::rowScheme(kestrin::Production& production, kestrin::Strip& strip) {
+    if (strip.stripType() == 1) {
+        return sceneStripScheme(production, strip);
+    }
+    takeDefaultsWhenFollowing(production, strip,
+                              strip.stripType() == 2 ? Set::Banner : Set::NonScene);
+    return stripScheme(strip);
+}
+
 ColorScheme ScheduleColors::sceneStripScheme(kestrin::Production& production,
                                              const kestrin::Strip& strip) {
     const auto fill = kestrin::getStripStripColorForIntExtUUIDForDayNightUUID(
@@ -173,6 +182,15 @@ void ScheduleColors::setStripColor(kestrin::Strip& strip, Part part, const QColo
             strip.setTextColorAlpha(alpha);
             break;
     }
+}
+
+ColorScheme SceneStripSchemes::of(kestrin::Production& production, const kestrin::Strip& strip) {
+    const QString pair = strip.intExtUUID() + QLatin1Char('|') + strip.dayNightUUID();
+    auto found = m_schemes.constFind(pair);
+    if (found == m_schemes.constEnd()) {
+        found = m_schemes.insert(pair, ScheduleColors::sceneStripScheme(production, strip));
+    }
+    return found.value();
 }
 
 }  // namespace tarvo

@@ -9,6 +9,8 @@
 #include "kestrin/records/strip.h"
 
 #include <QColor>
+#include <QHash>
+#include <QString>
 #include <array>
 
 namespace tarvo {
@@ -42,10 +44,24 @@ public:
     // The production's table for the strip's pair; white, grey 193 and black where it has none.
     static ColorScheme sceneStripScheme(kestrin::Production& production,
                                         const kestrin::Strip& strip);
+    // The colours of a strip's row by its type: a scene strip's pair from the table; a banner or
+    // non-scene strip its own, after taking its kind's defaults when it follows them.
+    static ColorScheme rowScheme(kestrin::Production& production, kestrin::Strip& strip);
     // Stores a picked colour into one of the strip's three colours.
     static void setStripColor(kestrin::Strip& strip, Part part, const QColor& color);
 
     static QColor colorFromComponents(qint64 red, qint64 green, qint64 blue, qint64 alpha);
+};
+
+// The colour table's schemes of scene strips, each INT/EXT and DAY/NIGHT pair read once until
+// cleared: many rows share a pair.
+class SceneStripSchemes {
+public:
+    ColorScheme of(kestrin::Production& production, const kestrin::Strip& strip);
+    void clear() { m_schemes.clear(); }
+
+private:
+    QHash<QString, ColorScheme> m_schemes;
 };
 
 }  // namespace tarvo

@@ -51,24 +51,30 @@ QRect ScheduleRowDelegate::cautionButtonRect(const QRect& row) {
 
 void ScheduleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
-    const ScheduleRowLook& look = m_looks.look(index.row());
-    const auto kind =
-        static_cast<ScheduledEntity::Kind>(index.data(ScheduleModel::KindRole).toInt());
+    paintRow(
+        *painter, option, m_looks.look(index.row()),
+        static_cast<ScheduledEntity::Kind>(index.data(ScheduleModel::KindRole).toInt()),
+        static_cast<ScheduleModel::DayButton>(index.data(ScheduleModel::DayButtonRole).toInt()));
+}
+
+void ScheduleRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                                   const ScheduleRowLook& look, ScheduledEntity::Kind kind,
+                                   ScheduleModel::DayButton button) {
     const bool selected = option.state.testFlag(QStyle::State_Selected);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     // Light grey shows around the strip's body, as between the bars of a real board.
-    painter->fillRect(option.rect, QColor(211, 211, 211));
+    painter.fillRect(option.rect, QColor(211, 211, 211));
     const QRect body = option.rect.adjusted(kMarkerWidth, 1, -1, -1);
-    painter->setPen(QPen(selected ? QColor(Qt::red) : look.scheme.border, 2));
-    painter->setBrush(selected && kind == ScheduledEntity::Kind::Strip ? QColor(Qt::red)
-                                                                       : look.scheme.fill);
-    painter->drawRect(body.adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(selected ? QColor(Qt::red) : look.scheme.border, 2));
+    painter.setBrush(selected && kind == ScheduledEntity::Kind::Strip ? QColor(Qt::red)
+                                                                      : look.scheme.fill);
+    painter.drawRect(body.adjusted(1, 1, -1, -1));
     if (selected) {
         // The selection marker in the row's left margin.
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(Qt::red));
-        painter->drawEllipse(QRect(option.rect.left() + 3, option.rect.center().y() - 4, 8, 8));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(Qt::red));
+        painter.drawEllipse(QRect(option.rect.left() + 3, option.rect.center().y() - 4, 8, 8));
     }
     const QColor text = selected && kind == ScheduledEntity::Kind::Strip ? QColor(Qt::white)
                         : look.overrun                                   ? QColor(Qt::red)
@@ -76,48 +82,46 @@ void ScheduleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const auto paintCaution = [&] {
         // The caution button, which shows the strip's availability conflicts.
         const QRect rect = cautionButtonRect(option.rect);
-        paintRowButton(*painter, rect, text, option.font, QStringLiteral("⚠"));
+        paintRowButton(painter, rect, text, option.font, QStringLiteral("⚠"));
         return rect;
     };
     if (look.face) {
-        look.face->paint(*painter, body.topLeft(), text);
+        look.face->paint(painter, body.topLeft(), text);
         if (!look.cautions.isEmpty()) {
             paintCaution();
         }
-        painter->restore();
+        painter.restore();
         return;
     }
-    painter->setPen(text);
+    painter.setPen(text);
     QFont bold = option.font;
     bold.setBold(true);
     const QRect inner = body.adjusted(kInset, 2, -kInset, -2);
     if (kind == ScheduledEntity::Kind::Strip && !look.detail.isEmpty()) {
         const int half = inner.height() / 2;
-        painter->setFont(bold);
-        painter->drawText(QRect(inner.left(), inner.top(), 90, half),
-                          Qt::AlignLeft | Qt::AlignVCenter, look.title);
-        painter->setFont(option.font);
-        painter->drawText(QRect(inner.left() + 96, inner.top(), inner.width() - 96, inner.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, look.detail);
+        painter.setFont(bold);
+        painter.drawText(QRect(inner.left(), inner.top(), 90, half),
+                         Qt::AlignLeft | Qt::AlignVCenter, look.title);
+        painter.setFont(option.font);
+        painter.drawText(QRect(inner.left() + 96, inner.top(), inner.width() - 96, inner.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, look.detail);
     } else {
-        painter->setFont(bold);
+        painter.setFont(bold);
         const Qt::Alignment align =
             kind == ScheduledEntity::Kind::Day ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-        painter->drawText(inner, align, look.title);
-        painter->setFont(option.font);
+        painter.drawText(inner, align, look.title);
+        painter.setFont(option.font);
         if (kind == ScheduledEntity::Kind::Day && !look.detail.isEmpty()) {
-            painter->drawText(inner.adjusted(180, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                              look.detail);
+            painter.drawText(inner.adjusted(180, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             look.detail);
         }
     }
-    const auto button =
-        static_cast<ScheduleModel::DayButton>(index.data(ScheduleModel::DayButtonRole).toInt());
     QRect trailing = inner;
     if (button != ScheduleModel::DayButton::None) {
         // The cover-sets mark, or the bin of the remove-day-break button.
         const QRect rect = dayButtonRect(option.rect);
         trailing.setRight(rect.left() - 6);
-        paintRowButton(*painter, rect, look.scheme.text, option.font,
+        paintRowButton(painter, rect, look.scheme.text, option.font,
                        button == ScheduleModel::DayButton::CoverSets ? QStringLiteral("C")
                                                                      : QStringLiteral("×"));
     }
@@ -125,28 +129,28 @@ void ScheduleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         // The edit button of every day row.
         const QRect rect = dayEditButtonRect(option.rect);
         trailing.setRight(rect.left() - 6);
-        paintRowButton(*painter, rect, look.scheme.text, option.font, QStringLiteral("✎"));
+        paintRowButton(painter, rect, look.scheme.text, option.font, QStringLiteral("✎"));
     }
     if (look.callSheet) {
         const QRect rect = dayCallSheetButtonRect(option.rect);
         trailing.setRight(rect.left() - 6);
-        paintRowButton(*painter, rect, look.scheme.text, option.font, QStringLiteral("☰"));
+        paintRowButton(painter, rect, look.scheme.text, option.font, QStringLiteral("☰"));
     }
     // The mark of a scene strip also scheduled on another unit's board.
     if (look.onOtherBoard) {
-        painter->setPen(text);
-        painter->setFont(option.font);
-        painter->drawText(inner, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("◆"));
+        painter.setPen(text);
+        painter.setFont(option.font);
+        painter.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("◆"));
     }
     if (!look.cautions.isEmpty()) {
         trailing.setRight(paintCaution().left() - 6);
     }
     if (!look.trailing.isEmpty()) {
-        painter->setPen(text);
-        painter->setFont(option.font);
-        painter->drawText(trailing, Qt::AlignRight | Qt::AlignVCenter, look.trailing);
+        painter.setPen(text);
+        painter.setFont(option.font);
+        painter.drawText(trailing, Qt::AlignRight | Qt::AlignVCenter, look.trailing);
     }
-    painter->restore();
+    painter.restore();
 }
 
 }  // namespace tarvo

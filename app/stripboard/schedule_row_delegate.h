@@ -4,11 +4,15 @@
 
 #pragma once
 
+#include "app/stripboard/schedule_model.h"
+#include "app/stripboard/scheduled_entity.h"
+
 #include <QStyledItemDelegate>
 
 namespace tarvo {
 
 class ScheduleRowLooks;
+struct ScheduleRowLook;
 
 class ScheduleRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -19,6 +23,11 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Paints a row of the kind from its look in the option's rectangle, as the schedule does;
+    // other lists of strips draw their compact rows through it too.
+    static void paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                         const ScheduleRowLook& look, ScheduledEntity::Kind kind,
+                         ScheduleModel::DayButton button = ScheduleModel::DayButton::None);
     // Where a day row's button sits in the row.
     static QRect dayButtonRect(const QRect& row);
     // Where a day row's edit button sits, left of its other button.

@@ -1,6 +1,6 @@
 #include "app/stripboard/schedule_row_looks.h"
 
-#include "app/stripboard/availability_conflicts.h"
+#include "app/stripboard/compact_strip_look.h"
 #include "app/stripboard/custom_strip_utilities.h"
 #include "app/stripboard/day_break_estimate.h"
 #include "app/stripboard/row_insertion.h"
@@ -10,16 +10,11 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/records/day_night.h"
-#include "kestrin/records/location.h"
 #include "kestrin/stripboards/strip_board_visibility.h"
 #include "kestrin/stripboards/strip_style_repository.h"
-#include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
-#include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <cmath>
 
 namespace tarvo {
@@ -44,19 +39,6 @@ bool retainStyle(Production& production, const QString& styleUUID,
     kestrin::retainStripStyleFieldsForStripStyleUUID(production, fields, styleUUID);
     kestrin::sortWithComparison(fields, &kestrin::sortByTopLeft);
     return true;
-}
-
-template <class R>
-QString titleOf(Production& production, const QString& key) {
-    if (key.isEmpty()) {
-        return QString();
-    }
-    const auto record = kestrin::getRecordForUUID<R>(production, key);
-    if constexpr (std::is_same_v<R, kestrin::Location>) {
-        return record ? record->locationName() : QString();
-    } else {
-        return record ? record->title() : QString();
-    }
 }
 
 }  // namespace
@@ -140,16 +122,6 @@ ColorScheme ScheduleRowLooks::settingScheme(ScheduleColors::Set set) {
     return ColorScheme{ScheduleColors::colorFromComponents(c[0], c[1], c[2], c[3]),
                        ScheduleColors::colorFromComponents(c[4], c[5], c[6], c[7]),
                        ScheduleColors::colorFromComponents(c[8], c[9], c[10], c[11])};
-}
-
-ColorScheme ScheduleRowLooks::sceneStripScheme(const kestrin::Strip& strip) {
-    const QString pair = strip.intExtUUID() + QLatin1Char('|') + strip.dayNightUUID();
-    auto found = m_pairSchemes.find(pair);
-    if (found == m_pairSchemes.end()) {
-        found = m_pairSchemes.insert(
-            pair, ScheduleColors::sceneStripScheme(m_schedule.production(), strip));
-    }
-    return found.value();
 }
 
 const ScheduleBoardFacts& ScheduleRowLooks::boardFacts() {
@@ -267,63 +239,38 @@ ScheduleRowLook ScheduleRowLooks::makeLook(int row) {
 ScheduleRowLook ScheduleRowLooks::stripLook(const kestrin::StripPtr& strip) {
     Production& production = m_schedule.production();
     const kestrin::StripBoardPtr& board = m_schedule.stripBoard();
+    const bool scene = strip->stripType() == 1;
+    ColorScheme scheme;
+    if (scene) {
+        scheme = m_pairSchemes.of(production, *strip);
+    } else {
+        if (strip->usingDefaultColorsFlag() == 1) {
+            ScheduleColors::copyComponents(
+                settingComponents(strip->stripType() == 2 ? ScheduleColors::Set::Banner
+                                                          : ScheduleColors::Set::NonScene),
+                *strip);
+        }
+        scheme = ScheduleColors::stripScheme(*strip);
+    }
+    const QString date =
+        board && !board->calendarUUID().isEmpty() && strip->stripType() != 2
+            ? RowInsertion(m_schedule).scheduledSaveDateForStripUUID(strip->stripUUID())
+            : QString();
+    const bool styled =
+        board && strip->stripType() != 2 && (scene ? m_hasSceneStyle : m_hasNonSceneStyle);
+    if (!styled) {
+        return compactStripLook(production, board.get(), *strip, scheme, date);
+    }
     ScheduleRowLook look;
     look.title = strip->title();
-    const auto takeDefaultsWhenFollowing = [&](ScheduleColors::Set set) {
-        if (strip->usingDefaultColorsFlag() == 1) {
-            ScheduleColors::copyComponents(settingComponents(set), *strip);
-        }
-    };
-    if (strip->stripType() == 2) {
-        takeDefaultsWhenFollowing(ScheduleColors::Set::Banner);
-        look.scheme = ScheduleColors::stripScheme(*strip);
-        look.height = kFixedRowHeight;
-        return look;
-    }
-    const bool scene = strip->stripType() == 1;
-    if (scene) {
-        look.scheme = sceneStripScheme(*strip);
-    } else {
-        takeDefaultsWhenFollowing(ScheduleColors::Set::NonScene);
-        look.scheme = ScheduleColors::stripScheme(*strip);
-    }
+    look.scheme = scheme;
+    look.cautions = stripRowCautions(production, board.get(), *strip, date, false);
     const RecordList<StripStyleField>& fields = scene ? m_sceneFields : m_nonSceneFields;
-    const bool styled = board && (scene ? m_hasSceneStyle : m_hasNonSceneStyle);
-    if (board && !board->calendarUUID().isEmpty()) {
-        // Only a board with a calendar gives its strips dates to check.
-        const QString date =
-            RowInsertion(m_schedule).scheduledSaveDateForStripUUID(strip->stripUUID());
-        const AvailabilityConflicts conflicts =
-            scene && !styled ? AvailabilityConflicts::forSceneStrip(production, *strip, date)
-                             : AvailabilityConflicts::forTimedStrip(production, *strip, date);
-        look.cautions = conflicts.found ? conflicts.message : QString();
-    }
-    if (styled) {
-        const std::optional<StripFace>& built = scene ? m_sceneFace : m_nonSceneFace;
-        StripFace face = built ? *built : StripFace::build(fields);
-        CustomStripUtilities::fillInStripFace(face, *strip, fields, *board, textSources(*strip));
-        look.height = static_cast<int>(face.frame.height()) + 2;
-        look.face = std::move(face);
-        return look;
-    }
-    if (scene && board) {
-        look.onOtherBoard = kestrin::stripUUIDIsOnActiveStripboardOtherThanStripboard(
-            production, strip->stripUUID(), *board);
-    }
-    if (scene) {
-        QStringList detail{
-            strip->description(), kestrin::stripSceneHeadingShort(production, *strip),
-            titleOf<kestrin::DayNight>(production, strip->dayNightUUID()), strip->continuityDay(),
-            titleOf<kestrin::Location>(production, strip->locationUUID())};
-        detail.removeAll(QString());
-        look.detail = detail.join(QStringLiteral("  ·  "));
-        look.trailing = QStringLiteral("%1   %2").arg(
-            kestrin::stringWithPages(strip->stripEighths()),
-            kestrin::characterNumbersInStripUUID(production, strip->stripUUID()));
-    } else {
-        look.detail = strip->description();
-    }
-    look.height = kSkinnyStripHeight;
+    const std::optional<StripFace>& built = scene ? m_sceneFace : m_nonSceneFace;
+    StripFace face = built ? *built : StripFace::build(fields);
+    CustomStripUtilities::fillInStripFace(face, *strip, fields, *board, textSources(*strip));
+    look.height = static_cast<int>(face.frame.height()) + 2;
+    look.face = std::move(face);
     return look;
 }
 

@@ -71,7 +71,6 @@ private:
     // Copies of what many rows read alike, each read once until the looks are forgotten.
     const std::array<qint64, 12>& settingComponents(ScheduleColors::Set set);
     ColorScheme settingScheme(ScheduleColors::Set set);
-    ColorScheme sceneStripScheme(const kestrin::Strip& strip);
     const ScheduleBoardFacts& boardFacts();
     bool boardIsApproved();
     kestrin::StripBoardDayTotals dayTotals(const QString& stripBoardDayUUID);
@@ -91,7 +90,7 @@ private:
     int m_minimumWindowWidth = 1189;
     QHash<const void*, ScheduleRowLook> m_looks;
     QHash<int, std::array<qint64, 12>> m_settingComponents;
-    QHash<QString, ColorScheme> m_pairSchemes;
+    SceneStripSchemes m_pairSchemes;
     std::optional<ScheduleBoardFacts> m_facts;
     std::optional<bool> m_approved;
     QHash<QString, kestrin::StripBoardDayTotals> m_dayTotals;  // of the days drawn so far

@@ -1,6 +1,8 @@
 #include "app/stripboards/boneyard/boneyard_lists.h"
 
+#include "app/stripboard/compact_strip_look.h"
 #include "app/stripboard/custom_strip_utilities.h"
+#include "app/stripboard/schedule_colors.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/boneyard/boneyard_strip_sort.h"
 #include "kestrin/core/merge_sort.h"
@@ -88,6 +90,7 @@ void BoneyardLists::setStripBoard(const kestrin::StripBoardPtr& board) {
     }
     m_board = board;
     m_heights.clear();
+    m_compactLooks.clear();
     readStyle(true, sceneUUID);
     readStyle(false, nonSceneUUID);
     m_windowWidth = kMinimumWindowWidth;
@@ -145,6 +148,7 @@ void BoneyardLists::releaseRows() {
     kestrin::releaseRecords(m_production, strips, false);
     kestrin::releaseRecords(m_production, episodes, false);
     m_rows.clear();
+    m_compactLooks.clear();
 }
 
 void BoneyardLists::refreshStrips() {
@@ -213,6 +217,7 @@ void BoneyardLists::cleanHouse() {
     m_banners.clear();
     releaseRows();
     m_heights.clear();
+    m_compactLooks.clear();
 }
 
 bool BoneyardLists::applySearchText(const QString& text) {
@@ -245,6 +250,19 @@ StripFace BoneyardLists::filledFace(const Strip& strip) const {
         CustomStripUtilities::fillInStripFace(face, strip, styleFields(strip), *m_board);
     }
     return face;
+}
+
+ScheduleRowLook BoneyardLists::compactLook(Strip& strip) {
+    auto found = m_compactLooks.constFind(strip.stripUUID());
+    if (found == m_compactLooks.constEnd()) {
+        // The boneyard gives its strips no date, so no caution.
+        found = m_compactLooks.insert(
+            strip.stripUUID(),
+            compactStripLook(m_production, m_board.get(), strip, ColorScheme(), QString()));
+    }
+    ScheduleRowLook look = found.value();
+    look.scheme = ScheduleColors::rowScheme(m_production, strip);
+    return look;
 }
 
 int BoneyardLists::rowHeight(int row) {
@@ -366,6 +384,7 @@ bool BoneyardLists::deleteStrips(const RecordList<Strip>& strips) {
     for (const StripPtr& strip : strips) {
         gone.insert(strip->stripUUID());
         m_heights.remove(strip->stripUUID());
+        m_compactLooks.remove(strip->stripUUID());
     }
     RecordList<Strip> taken;
     auto takeFrom = [&](auto& list, auto stripOf) {
@@ -436,6 +455,7 @@ BoneyardLists::Change BoneyardLists::stripChanged(const Strip& strip, int* row) 
     const int listed = rowOfStrip(strip.stripUUID());
     if (listed >= 0) {
         m_heights.remove(strip.stripUUID());
+        m_compactLooks.remove(strip.stripUUID());
         if (row) {
             *row = listed;
         }

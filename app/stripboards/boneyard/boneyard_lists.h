@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/stripboard/schedule_row_looks.h"
 #include "app/stripboard/strip_face.h"
 #include "app/stripboard/strip_sort.h"
 #include "app/stripboards/boneyard/boneyard_filter.h"
@@ -85,6 +86,9 @@ public:
     int rowHeight(int row);
     // The filled face of a styled strip.
     StripFace filledFace(const kestrin::Strip& strip) const;
+    // The compact look of a plain strip row, as the stripboard draws it; its texts are worked out
+    // once and kept until the strip, the list or a style changes, its colours read at each call.
+    ScheduleRowLook compactLook(kestrin::Strip& strip);
 
     // The string a row travels as; "" for an episode heading or no row.
     QString dragString(Table table, int row) const;
@@ -136,6 +140,7 @@ private:
     bool m_searched = false;
     BoneyardFilter m_filter;
     QHash<QString, int> m_heights;
+    QHash<QString, ScheduleRowLook> m_compactLooks;
 };
 
 }  // namespace tarvo

@@ -1,8 +1,8 @@
 #include "app/stripboards/boneyard/boneyard_row_delegate.h"
 
 #include "app/stripboard/schedule_colors.h"
+#include "app/stripboard/schedule_row_delegate.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/strips/strip_ordering.h"
 
 #include <QPainter>
 
@@ -82,9 +82,7 @@ void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                 break;
             }
             const kestrin::StripPtr& banner = m_lists.banners()[row];
-            ScheduleColors::takeDefaultsWhenFollowing(m_lists.production(), *banner,
-                                                      ScheduleColors::Set::Banner);
-            const ColorScheme scheme = ScheduleColors::stripScheme(*banner);
+            const ColorScheme scheme = ScheduleColors::rowScheme(m_lists.production(), *banner);
             paintBox(*painter, rect, scheme);
             const bool selected = option.state.testFlag(QStyle::State_Selected);
             QString detail = banner->description();
@@ -109,38 +107,29 @@ void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                 paintEpisode(*painter, rect, *entry.episode);
                 break;
             }
-            paintStrip(*painter, rect, entry.strip);
-            if (option.state.testFlag(QStyle::State_Selected)) {
-                paintSelection(*painter, rect);
-            }
+            paintStrip(*painter, option, entry.strip);
             break;
         }
     }
     painter->restore();
 }
 
-void BoneyardRowDelegate::paintStrip(QPainter& painter, const QRect& rect,
+void BoneyardRowDelegate::paintStrip(QPainter& painter, const QStyleOptionViewItem& option,
                                      const kestrin::StripPtr& strip) const {
-    kestrin::Production& production = m_lists.production();
-    const bool scene = strip->stripType() == 1;
-    if (!scene) {
-        ScheduleColors::takeDefaultsWhenFollowing(production, *strip,
-                                                  ScheduleColors::Set::NonScene);
-    }
-    const ColorScheme scheme = scene ? ScheduleColors::sceneStripScheme(production, *strip)
-                                     : ScheduleColors::stripScheme(*strip);
-    if (m_lists.isStyled(*strip)) {
-        const StripFace face = m_lists.filledFace(*strip);
-        const QRect box(rect.topLeft(),
-                        QSize(static_cast<int>(face.frame.width()) + 2, rect.height()));
-        paintBox(painter, box, scheme);
-        face.paint(painter, QPointF(rect.left() + 1, rect.top() + 1), scheme.text);
+    if (!m_lists.isStyled(*strip)) {
+        ScheduleRowDelegate::paintRow(painter, option, m_lists.compactLook(*strip),
+                                      ScheduledEntity::Kind::Strip);
         return;
     }
-    paintBox(painter, rect, scheme);
-    const QString detail =
-        scene ? kestrin::stripSceneHeadingShort(production, *strip) : strip->description();
-    paintTexts(painter, rect, scheme.text, strip->title(), detail, 90);
+    const QRect& rect = option.rect;
+    const ColorScheme scheme = ScheduleColors::rowScheme(m_lists.production(), *strip);
+    const StripFace face = m_lists.filledFace(*strip);
+    const QRect box(rect.topLeft(), QSize(static_cast<int>(face.frame.width()) + 2, rect.height()));
+    paintBox(painter, box, scheme);
+    face.paint(painter, QPointF(rect.left() + 1, rect.top() + 1), scheme.text);
+    if (option.state.testFlag(QStyle::State_Selected)) {
+        paintSelection(painter, rect);
+    }
 }
 
 void BoneyardRowDelegate::paintEpisode(QPainter& painter, const QRect& rect,

@@ -1,6 +1,7 @@
-// Paints the rows of the boneyard's lists: a strip in its board's style (its filled face) or as a
-// plain strip in its colours, an episode heading with its open or closed mark, a banner strip or a
-// standard banner in its colours; a selected row carries a heavy frame.
+// Paints the rows of the boneyard's lists: a strip in its board's style (its filled face) or in
+// the stripboard's compact look, an episode heading with its open or closed mark, a banner strip
+// or a standard banner in its colours; a selected row carries a heavy frame, a selected compact
+// strip the stripboard's selected look.
 
 #pragma once
 
@@ -22,7 +23,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    void paintStrip(QPainter& painter, const QRect& rect, const kestrin::StripPtr& strip) const;
+    void paintStrip(QPainter& painter, const QStyleOptionViewItem& option,
+                    const kestrin::StripPtr& strip) const;
     void paintEpisode(QPainter& painter, const QRect& rect, const kestrin::Episode& episode) const;
 
     BoneyardLists& m_lists;

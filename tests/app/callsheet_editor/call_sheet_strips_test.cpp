@@ -1,14 +1,19 @@
-// The "Strips" tab: the day's strips and banners in stripboard order with their row heights, the
-// step-through list without banners, and a screenshot of every tab of the window.
+// The "Strips" tab: the day's strips and banners in stripboard order with their row heights and
+// the stripboard's compact looks, the step-through list without banners, and a screenshot of
+// every tab of the window.
 
+#include "app/callsheet_editor/call_sheet_strip_rows.h"
 #include "app/callsheet_editor/call_sheet_strips_view_controller.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_view_controller.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 
 #include <gtest/gtest.h>
+#include <QColor>
 #include <QDir>
 #include <QListView>
 #include <QPixmap>
@@ -21,15 +26,23 @@ public:
     StripsFixture() {
         day = addDay(4, 4);
         file().execute(
-            "INSERT INTO tblStrip (StripUUID, StripType, Title, StripEighths) VALUES "
-            "('scene', 1, 'Sc. 12 INT. KITCHEN', 11), ('banner', 2, 'Company move', "
-            "0), ('other', 3, 'Travel', 0)");
+            "INSERT INTO tblStrip (StripUUID, StripType, Title, StripEighths, "
+            "UsingDefaultColorsFlag) VALUES ('scene', 1, 'Sc. 12 INT. KITCHEN', 11, 0), "
+            "('banner', 2, 'Company move', 0, 1), ('other', 3, 'Travel', 0, 1)");
         file().execute(
             "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, "
             "StripUUID, SortOrder) VALUES ('p1', ?, 'scene', 2), ('p2', ?, 'banner', 1), ('p3', "
             "?, 'other', 3)",
             {day->key(), day->key(), day->key()});
     }
+    // The pane on the fixture's day, as the window shows it.
+    void load(CallSheetStripsViewController& pane, test::TestPaneHost& host) {
+        pane.setCallSheetViewController(&host);
+        pane.setStripBoard(
+            kestrin::getRecordForUUID<kestrin::StripBoard>(production(), stripBoardUUID));
+        pane.setStripBoardDay(day);
+    }
+
     kestrin::StripBoardDayPtr day;
 };
 
@@ -37,10 +50,7 @@ TEST(CallSheetStripsTest, TheDaysStripsListInBoardOrderAndBannersOpenNothing) {
     StripsFixture fixture;
     test::TestPaneHost host(&fixture.production());
     CallSheetStripsViewController pane;
-    pane.setCallSheetViewController(&host);
-    pane.setStripBoard(kestrin::getRecordForUUID<kestrin::StripBoard>(fixture.production(),
-                                                                      fixture.stripBoardUUID));
-    pane.setStripBoardDay(fixture.day);
+    fixture.load(pane, host);
     ASSERT_EQ(pane.strips().size(), 3u);
     EXPECT_EQ(pane.strips()[0]->stripUUID(), QStringLiteral("banner"));
     EXPECT_EQ(pane.tvStrips()->model()->index(0, 0).data(Qt::SizeHintRole).toSize().height(), 30);
@@ -52,6 +62,31 @@ TEST(CallSheetStripsTest, TheDaysStripsListInBoardOrderAndBannersOpenNothing) {
     EXPECT_FALSE(pane.openStrip(7));
     pane.cleanHouse();
     EXPECT_TRUE(pane.strips().empty());
+}
+
+TEST(CallSheetStripsTest, RowsTakeTheStripboardsCompactLookOfEachStrip) {
+    StripsFixture fixture;
+    fixture.file().execute(
+        "INSERT INTO tblStripStripColor (StripStripColorUUID, IntExtUUID, DayNightUUID, Red, "
+        "Green, Blue, Alpha, DeletedFlag) VALUES ('c1', 'ie', 'dn', 10, 20, 30, 255, 0)");
+    fixture.file().execute(
+        "UPDATE tblStrip SET IntExtUUID = 'ie', DayNightUUID = 'dn', Description = 'Eggs' WHERE "
+        "StripUUID = 'scene'");
+    // The non-scene strip follows the production's default colours, whose red is changed.
+    fixture.file().execute("UPDATE tblStrip SET StripColorRed = 1 WHERE StripUUID = 'other'");
+    kestrin::setSettingValueForKey(fixture.production(), QStringLiteral("120.0"),
+                                   QString::fromLatin1(kestrin::TRNonSceneBackgroundColorRed));
+    test::TestPaneHost host(&fixture.production());
+    CallSheetStripsViewController pane;
+    fixture.load(pane, host);
+    const auto& rows = static_cast<const CallSheetStripRowsModel&>(*pane.tvStrips()->model());
+    ASSERT_EQ(rows.rowCount(), 3);
+    EXPECT_EQ(rows.look(1).scheme.fill, QColor(10, 20, 30));
+    EXPECT_TRUE(rows.look(1).detail.startsWith(QStringLiteral("Eggs")));
+    EXPECT_TRUE(rows.look(1).trailing.startsWith(QStringLiteral("1 3/8")));
+    EXPECT_EQ(rows.look(2).scheme.fill.red(), 120);
+    EXPECT_EQ(rows.look(0).title, QStringLiteral("Company move"));
+    EXPECT_EQ(rows.look(0).height, 30);
 }
 
 TEST(CallSheetStripsTest, EveryTabOfTheWindowDrawsOffscreen) {

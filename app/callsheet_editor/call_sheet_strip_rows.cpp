@@ -1,0 +1,94 @@
+#include "app/callsheet_editor/call_sheet_strip_rows.h"
+
+#include "app/stripboard/compact_strip_look.h"
+#include "app/stripboard/schedule_colors.h"
+#include "app/stripboard/schedule_row_delegate.h"
+#include "kestrin/core/read_snapshot.h"
+#include "kestrin/strips/strip_schedule_dates.h"
+
+#include <QPainter>
+
+namespace tarvo {
+
+int CallSheetStripRowsModel::rowHeightForStripType(qint64 stripType) {
+    switch (stripType) {
+        case 1:
+        case 3:
+            return ScheduleRowLooks::kSkinnyStripHeight;
+        case 2:
+            return ScheduleRowLooks::kFixedRowHeight;
+        default:
+            return 24;
+    }
+}
+
+void CallSheetStripRowsModel::setStrips(kestrin::Production& production,
+                                        const kestrin::StripBoard* board,
+                                        const kestrin::RecordList<kestrin::Strip>& strips) {
+    beginResetModel();
+    m_looks.clear();
+    m_stripTypes.clear();
+    // The rows read the strips' scenes, characters, locations and colours: under one lock.
+    const kestrin::ReadSnapshot snapshot(production.database());
+    const bool dated = board && !board->calendarUUID().isEmpty();
+    SceneStripSchemes pairSchemes;
+    for (const kestrin::StripPtr& strip : strips) {
+        const QString date = dated && strip->stripType() != 2
+                                 ? kestrin::scheduledDateForStripUUIDInStripBoardUUID(
+                                       production, strip->stripUUID(), board->stripBoardUUID())
+                                 : QString();
+        const ColorScheme scheme = strip->stripType() == 1
+                                       ? pairSchemes.of(production, *strip)
+                                       : ScheduleColors::rowScheme(production, *strip);
+        m_looks.push_back(compactStripLook(production, board, *strip, scheme, date));
+        m_stripTypes.push_back(strip->stripType());
+    }
+    endResetModel();
+}
+
+void CallSheetStripRowsModel::clear() {
+    beginResetModel();
+    m_looks.clear();
+    m_stripTypes.clear();
+    endResetModel();
+}
+
+const ScheduleRowLook& CallSheetStripRowsModel::look(int row) const {
+    static const ScheduleRowLook kNone;
+    return row >= 0 && row < rowCount() ? m_looks[size_t(row)] : kNone;
+}
+
+int CallSheetStripRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_looks.size());
+}
+
+QVariant CallSheetStripRowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return QVariant();
+    }
+    switch (role) {
+        case Qt::DisplayRole:
+            return m_looks[size_t(index.row())].title;
+        case Qt::SizeHintRole:
+            return QSize(0, rowHeightForStripType(m_stripTypes[size_t(index.row())]));
+        default:
+            return QVariant();
+    }
+}
+
+CallSheetStripRowDelegate::CallSheetStripRowDelegate(const CallSheetStripRowsModel& rows,
+                                                     QObject* parent)
+    : QStyledItemDelegate(parent), m_rows(rows) {}
+
+void CallSheetStripRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
+    ScheduleRowDelegate::paintRow(*painter, option, m_rows.look(index.row()),
+                                  ScheduledEntity::Kind::Strip);
+}
+
+QSize CallSheetStripRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                          const QModelIndex& index) const {
+    return QSize(option.rect.width(), index.data(Qt::SizeHintRole).toSize().height());
+}
+
+}  // namespace tarvo

@@ -1,0 +1,56 @@
+// The rows of the call sheet's "Strips" tab: each strip of the day in the compact look the
+// stripboard draws it in, its height by strip type, and a delegate that only paints the look.
+
+#pragma once
+
+#include "app/stripboard/schedule_row_looks.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
+
+#include <QAbstractListModel>
+#include <QStyledItemDelegate>
+#include <vector>
+
+namespace tarvo {
+
+class CallSheetStripRowsModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    // The row height of a strip type: 36 for scene and non-scene strips, 30 for banners.
+    static int rowHeightForStripType(qint64 stripType);
+
+    // Works out the rows of the strips as shown on the board; a banner or non-scene strip that
+    // follows the default colours takes them in memory. Without a board the rows have no marks.
+    void setStrips(kestrin::Production& production, const kestrin::StripBoard* board,
+                   const kestrin::RecordList<kestrin::Strip>& strips);
+    void clear();
+    const ScheduleRowLook& look(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The title as the display text, the height by type as the size hint.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<ScheduleRowLook> m_looks;
+    std::vector<qint64> m_stripTypes;
+};
+
+class CallSheetStripRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    CallSheetStripRowDelegate(const CallSheetStripRowsModel& rows, QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    const CallSheetStripRowsModel& m_rows;
+};
+
+}  // namespace tarvo

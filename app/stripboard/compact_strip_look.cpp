@@ -1,0 +1,79 @@
+#include "app/stripboard/compact_strip_look.h"
+
+#include "app/stripboard/availability_conflicts.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/location.h"
+#include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
+#include "kestrin/strips/strip_schedule_dates.h"
+
+#include <QStringList>
+
+namespace tarvo {
+
+namespace {
+
+template <class R>
+QString titleOf(kestrin::Production& production, const QString& key) {
+    if (key.isEmpty()) {
+        return QString();
+    }
+    const auto record = kestrin::getRecordForUUID<R>(production, key);
+    if constexpr (std::is_same_v<R, kestrin::Location>) {
+        return record ? record->locationName() : QString();
+    } else {
+        return record ? record->title() : QString();
+    }
+}
+
+}  // namespace
+
+QString stripRowCautions(kestrin::Production& production, const kestrin::StripBoard* board,
+                         const kestrin::Strip& strip, const QString& scheduledDate,
+                         bool wholeDayOnly) {
+    // Only a board with a calendar gives its strips dates to check.
+    if (!board || board->calendarUUID().isEmpty()) {
+        return QString();
+    }
+    const AvailabilityConflicts conflicts =
+        wholeDayOnly ? AvailabilityConflicts::forSceneStrip(production, strip, scheduledDate)
+                     : AvailabilityConflicts::forTimedStrip(production, strip, scheduledDate);
+    return conflicts.found ? conflicts.message : QString();
+}
+
+ScheduleRowLook compactStripLook(kestrin::Production& production, const kestrin::StripBoard* board,
+                                 const kestrin::Strip& strip, const ColorScheme& scheme,
+                                 const QString& scheduledDate) {
+    ScheduleRowLook look;
+    look.title = strip.title();
+    look.scheme = scheme;
+    if (strip.stripType() == 2) {
+        look.height = ScheduleRowLooks::kFixedRowHeight;
+        return look;
+    }
+    look.height = ScheduleRowLooks::kSkinnyStripHeight;
+    const bool scene = strip.stripType() == 1;
+    look.cautions = stripRowCautions(production, board, strip, scheduledDate, scene);
+    if (!scene) {
+        look.detail = strip.description();
+        return look;
+    }
+    if (board) {
+        look.onOtherBoard = kestrin::stripUUIDIsOnActiveStripboardOtherThanStripboard(
+            production, strip.stripUUID(), *board);
+    }
+    QStringList detail{strip.description(), kestrin::stripSceneHeadingShort(production, strip),
+                       titleOf<kestrin::DayNight>(production, strip.dayNightUUID()),
+                       strip.continuityDay(),
+                       titleOf<kestrin::Location>(production, strip.locationUUID())};
+    detail.removeAll(QString());
+    look.detail = detail.join(QStringLiteral("  ·  "));
+    look.trailing = QStringLiteral("%1   %2").arg(
+        kestrin::stringWithPages(strip.stripEighths()),
+        kestrin::characterNumbersInStripUUID(production, strip.stripUUID()));
+    return look;
+}
+
+}  // namespace tarvo
