@@ -1,8 +1,9 @@
 // The call-sheet window opened offscreen on a day of 40 strips, then each of its tabs in turn,
 // against bare SQL of the rows the window shows (goal: at most 3x each); a switch to a tab that
-// reads nothing is printed against each tab's rows as its floor. The day holds 40 strips,
-// 30 departments with 40 special-equipment items, and 30 call-sheet notes of each section; every
-// run opens a new window on the same day, so only the first run stores the default call times.
+// reads nothing is printed against each tab's rows as its floor, and the open window's painting
+// alone against the opening's rows. The day holds 40 strips, 30 departments with 40
+// special-equipment items, and 30 call-sheet notes of each section; every run opens a new window
+// on the same day, so only the first run stores the default call times.
 
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_view_controller.h"
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QApplication>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -129,6 +131,16 @@ void OpenWindowOnStrips(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenWindowOnStrips)->Unit(benchmark::kMillisecond);
+
+// The part of an open that is painting alone: the open window drawn again, reading nothing.
+void PaintOpenWindow(benchmark::State& state) {
+    auto window = openWindow();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(window->grab());
+    }
+    closeWindow(std::move(window));
+}
+BENCHMARK(PaintOpenWindow)->Unit(benchmark::kMillisecond);
 
 // Steps a statement through its rows, reading every column of each.
 int readRows(sqlite3_stmt* statement) {
@@ -308,6 +320,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("call-sheet window opened on a day of 40 strips", "OpenWindowOnStrips",
                         "BareStripsRows", 3.0);
+    reporter.printRatio("  the open window painted again, reading nothing", "PaintOpenWindow",
+                        "BareStripsRows");
     for (const Measured& m : measured) {
         reporter.printRatio(m.label.c_str(), m.tab.c_str(), m.bare.c_str(), 3.0);
         reporter.printRatio("  a switch to a tab that reads nothing, against the same rows",
