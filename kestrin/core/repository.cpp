@@ -73,9 +73,7 @@ void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query
         }
     }
     if (result != SQLITE_DONE) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error retain%1s:'%2'")
-                   .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
+        logRetainFailure(owner, table);
     }
     statement.reset();
     QHash<QString, RecordPtr> loaded = loadRecordsForKeys(owner, table, uncached);
@@ -104,9 +102,7 @@ void queryKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
     const QByteArray text =
         query.constantSql() ? QByteArray(query.constantSql()) : query.builtSql().toUtf8();
     if (!statement.prepare(owner.database(), std::string_view(text.constData(), text.size()))) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error retain%1s:'%2'")
-                   .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
+        logRetainFailure(owner, table);
         return;
     }
     bindValues(statement, query.values());

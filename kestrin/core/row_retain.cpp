@@ -112,6 +112,12 @@ const char* rowsOfFinder(const TableDef& table, const FinderText& finder) {
 
 namespace repository_detail {
 
+void logRetainFailure(DatabaseObject& owner, const TableDef& table) {
+    qCWarning(lcKestrinDatabase).noquote()
+        << QStringLiteral("Error retain%1s:'%2'")
+               .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
+}
+
 // The query's statement with its values bound: kept on the owner for a constant text, else
 // prepared into `own`. Null (logged) when it can't be prepared.
 Statement* preparedQuery(DatabaseObject& owner, const TableDef& table, const Query& query,
@@ -122,9 +128,7 @@ Statement* preparedQuery(DatabaseObject& owner, const TableDef& table, const Que
     const std::string_view text = constant ? std::string_view(query.constantSql())
                                            : std::string_view(built.constData(), built.size());
     if (!kept && (text.empty() || !own.prepare(owner.database(), text))) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error retain%1s:'%2'")
-                   .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
+        logRetainFailure(owner, table);
         return nullptr;
     }
     Statement& statement = kept ? *kept : own;
@@ -170,9 +174,7 @@ void retainRowsInto(DatabaseObject& owner, const TableDef& table, const Query& q
         list.push_back(std::move(record));
     }
     if (result != SQLITE_DONE) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error retain%1s:'%2'")
-                   .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
+        logRetainFailure(owner, table);
     }
     statement->reset();
     cache.flushUnretained();

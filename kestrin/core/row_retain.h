@@ -24,8 +24,11 @@ const char* rowsOfFinder(const TableDef& table, const FinderText& finder);
 
 namespace repository_detail {
 
+// Logs "Error retain<plural>:'<SQLite message>'": a retain's query failed.
+void logRetainFailure(DatabaseObject& owner, const TableDef& table);
+
 // The query's statement with its values bound: kept on the owner for a constant text, else
-// prepared into `own`. Null, with "Error retain<plural>:'%s'" logged, when it can't be prepared.
+// prepared into `own`. Null, with the retain failure logged, when it can't be prepared.
 Statement* preparedQuery(DatabaseObject& owner, const TableDef& table, const Query& query,
                          Statement& own);
 
@@ -47,12 +50,17 @@ void retainRecordsFromRows(DatabaseObject& owner, RecordList<R>& list, const Que
     }
 }
 
-// As retainRecords with the finder's keys, read with their rows (rowsOfFinder).
+// As retainRecords with the finder's keys, read with their rows (rowsOfFinder); a finder whose
+// rows have no such text reads its keys first, as retainRecords does.
 template <class R>
 void retainRecordsFromRows(DatabaseObject& owner, RecordList<R>& list, const FinderText& finder,
                            QVariantList values) {
-    retainRecordsFromRows(
-        owner, list, Query::catalogueText(rowsOfFinder(R::tableDef(), finder), std::move(values)));
+    const char* rows = rowsOfFinder(R::tableDef(), finder);
+    if (*rows == '\0') {
+        retainRecords(owner, list, Query(finder, std::move(values)));
+        return;
+    }
+    retainRecordsFromRows(owner, list, Query::catalogueText(rows, std::move(values)));
 }
 
 }  // namespace kestrin
