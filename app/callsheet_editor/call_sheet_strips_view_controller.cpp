@@ -2,12 +2,16 @@
 
 #include "app/callsheet_editor/call_sheet_pane_registry.h"
 #include "app/callsheet_editor/call_sheet_strip_rows.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/window_route.h"
+#include "app/stripboard/schedule_row_delegate.h"
+#include "app/stripboard/scheduling_conflicts_alert.h"
 #include "kestrin/core/production.h"
 #include "kestrin/strips/strip_board_day_strips.h"
 
 #include <QListView>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -31,6 +35,21 @@ CallSheetStripsViewController::CallSheetStripsViewController(QWidget* parent)
     layout->addWidget(m_tvStrips);
     connect(m_tvStrips, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { openStrip(index.row()); });
+    m_tvStrips->viewport()->installEventFilter(this);
+}
+
+bool CallSheetStripsViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_tvStrips->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // The caution button of a row takes the click before the selection does.
+        const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QModelIndex index = m_tvStrips->indexAt(point);
+        if (index.isValid() &&
+            ScheduleRowDelegate::cautionButtonRect(m_tvStrips->visualRect(index)).contains(point) &&
+            showCautions(index.row())) {
+            return true;
+        }
+    }
+    return CallSheetPane::eventFilter(watched, event);
 }
 
 CallSheetStripsViewController::~CallSheetStripsViewController() {
@@ -64,6 +83,21 @@ void CallSheetStripsViewController::refreshStrips() {
     kestrin::retainStripsForStripBoardDayUUIDInDayOrder(*production, m_strips->list(),
                                                         stripBoardDay()->stripBoardDayUUID());
     m_model->setStrips(*production, stripBoard().get(), m_strips->list());
+}
+
+AlertViewController* CallSheetStripsViewController::showCautions(int row) {
+    const QString& cautions = m_model->look(row).cautions;
+    if (cautions.isEmpty()) {
+        return nullptr;
+    }
+    if (m_alert) {
+        m_alert->dismiss();
+    }
+    m_alert = showSchedulingConflicts(
+        cautions,
+        ScheduleRowDelegate::cautionButtonRect(m_tvStrips->visualRect(m_model->index(row))),
+        m_tvStrips->viewport());
+    return m_alert;
 }
 
 QStringList CallSheetStripsViewController::stepThroughStripUUIDs() const {

@@ -8,12 +8,14 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
 
+#include <QPointer>
 #include <memory>
 
 class QListView;
 
 namespace tarvo {
 
+class AlertViewController;
 class CallSheetStripRowsModel;
 
 class CallSheetStripsViewController : public CallSheetPane {
@@ -34,14 +36,22 @@ public:
     QString stepThroughTitle() const;
     // Opens the strip of a row; a banner or no row opens nothing. Answers whether it asked.
     bool openStrip(int row);
+    // Shows the row's scheduling conflicts beside its caution button (a click on the button
+    // does); null for a row without conflicts.
+    AlertViewController* showCautions(int row);
+    AlertViewController* alert() const { return m_alert; }
 
     const kestrin::RecordList<kestrin::Strip>& strips() const;
     QListView* tvStrips() const { return m_tvStrips; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<kestrin::RetainedRecords<kestrin::Strip>> m_strips;
     QListView* m_tvStrips = nullptr;
     CallSheetStripRowsModel* m_model = nullptr;
+    QPointer<AlertViewController> m_alert;
 };
 
 }  // namespace tarvo

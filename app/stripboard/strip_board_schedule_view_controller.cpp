@@ -19,6 +19,7 @@
 #include "app/stripboard/schedule_row_looks.h"
 #include "app/stripboard/schedule_selection.h"
 #include "app/stripboard/schedule_table_view.h"
+#include "app/stripboard/scheduling_conflicts_alert.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
 #include "app/stripboards/drop_button.h"
@@ -462,12 +463,8 @@ AlertViewController* StripBoardScheduleViewController::showCautions(int row) {
     if (cautions.isEmpty()) {
         return nullptr;
     }
-    m_alert = new AlertViewController(AlertViewController::kMessageOnly, tr("Scheduling Conflicts"),
-                                      cautions, tr("Ok"), QString(), QString(), 1, 0);
-    connect(m_alert, &AlertViewController::didClickButton, m_alert,
-            [](AlertViewController* shown, qint64) { shown->dismiss(); });
-    m_alert->showInPopoverRelativeToRect(
-        ScheduleRowDelegate::cautionButtonRect(m_table->visualRect(m_model->index(row))),
+    m_alert = showSchedulingConflicts(
+        cautions, ScheduleRowDelegate::cautionButtonRect(m_table->visualRect(m_model->index(row))),
         m_table->viewport());
     return m_alert;
 }

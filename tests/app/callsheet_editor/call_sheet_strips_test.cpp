@@ -6,17 +6,25 @@
 #include "app/callsheet_editor/call_sheet_strips_view_controller.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_view_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/stripboard/schedule_row_delegate.h"
 #include "call_sheet_editor_fixture.h"
+#include "kestrin/breakdown/location_record.h"
+#include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_schedule_dates.h"
+#include "support/app/widget_waiting.h"
 
 #include <gtest/gtest.h>
 #include <QColor>
+#include <QDate>
 #include <QDir>
 #include <QListView>
 #include <QPixmap>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -87,6 +95,39 @@ TEST(CallSheetStripsTest, RowsTakeTheStripboardsCompactLookOfEachStrip) {
     EXPECT_EQ(rows.look(2).scheme.fill.red(), 120);
     EXPECT_EQ(rows.look(0).title, QStringLiteral("Company move"));
     EXPECT_EQ(rows.look(0).height, 30);
+}
+
+TEST(CallSheetStripsTest, AStripsCautionButtonShowsItsConflictsOnTheDaysDate) {
+    StripsFixture fixture;
+    // The kitchen is closed on the weekday of the day's date.
+    const QString date = kestrin::scheduledDateForStripUUIDInStripBoardUUID(
+        fixture.production(), QStringLiteral("scene"), fixture.stripBoardUUID);
+    ASSERT_EQ(QDate::fromString(date, QStringLiteral("MM/dd/yyyy")).dayOfWeek(), Qt::Thursday);
+    auto kitchen = kestrin::newLocation();
+    kitchen->setLocationName(QStringLiteral("Kitchen"));
+    kitchen->setThursdayFlag(0);
+    ASSERT_TRUE(kitchen->insertIntoDatabase(fixture.production(), true));
+    fixture.file().execute("UPDATE tblStrip SET LocationUUID = ? WHERE StripUUID = 'scene'",
+                           {kitchen->key()});
+    test::TestPaneHost host(&fixture.production());
+    CallSheetStripsViewController pane;
+    fixture.load(pane, host);
+    pane.resize(900, 300);
+    pane.show();
+    QListView& list = *pane.tvStrips();
+    ASSERT_TRUE(
+        test::waitFor([&] { return list.visualRect(list.model()->index(2, 0)).isValid(); }));
+    QTest::mouseClick(
+        list.viewport(), Qt::LeftButton, Qt::NoModifier,
+        ScheduleRowDelegate::cautionButtonRect(list.visualRect(list.model()->index(1, 0)))
+            .center());
+    ASSERT_TRUE(pane.alert());
+    EXPECT_EQ(pane.alert()->title(), QStringLiteral("Scheduling Conflicts"));
+    EXPECT_EQ(pane.alert()->message(),
+              "Kitchen: Not available on " + kestrin::localizedWeekdayFromDate(date));
+    // The banner and the non-scene strip away from the kitchen have no caution.
+    EXPECT_EQ(pane.showCautions(0), nullptr);
+    EXPECT_EQ(pane.showCautions(2), nullptr);
 }
 
 TEST(CallSheetStripsTest, EveryTabOfTheWindowDrawsOffscreen) {

@@ -1,0 +1,23 @@
+#include "app/stripboard/scheduling_conflicts_alert.h"
+
+#include "app/shell/dialogs/alert_view_controller.h"
+
+#include <QCoreApplication>
+
+namespace tarvo {
+
+AlertViewController* showSchedulingConflicts(const QString& cautions, const QRect& button,
+                                             QWidget* view) {
+    auto* alert = new AlertViewController(
+        AlertViewController::kMessageOnly,
+        QCoreApplication::translate("tarvo::StripBoardScheduleViewController",
+                                    "Scheduling Conflicts"),
+        cautions, QCoreApplication::translate("tarvo::StripBoardScheduleViewController", "Ok"),
+        QString(), QString(), 1, 0);
+    QObject::connect(alert, &AlertViewController::didClickButton, alert,
+                     [](AlertViewController* shown, qint64) { shown->dismiss(); });
+    alert->showInPopoverRelativeToRect(button, view);
+    return alert;
+}
+
+}  // namespace tarvo
