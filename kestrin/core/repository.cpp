@@ -1,6 +1,5 @@
 #include "kestrin/core/repository.h"
 
-#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/logging.h"
 
@@ -48,6 +47,28 @@ QHash<QString, RecordPtr> loadRecordsForKeys(DatabaseObject& owner, const TableD
 }
 
 }  // namespace
+
+void logRetainFailure(DatabaseObject& owner, const TableDef& table) {
+    qCWarning(lcKestrinDatabase).noquote()
+        << QStringLiteral("Error retain%1s:'%2'")
+               .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
+}
+
+Statement* preparedQuery(DatabaseObject& owner, const TableDef& table, const Query& query,
+                         Statement& own) {
+    const bool constant = query.constantSql() && *query.constantSql();
+    Statement* kept = constant ? owner.keptQuery(table, query.constantSql()) : nullptr;
+    const QByteArray built = kept || constant ? QByteArray() : query.builtSql().toUtf8();
+    const std::string_view text = constant ? std::string_view(query.constantSql())
+                                           : std::string_view(built.constData(), built.size());
+    if (!kept && (text.empty() || !own.prepare(owner.database(), text))) {
+        logRetainFailure(owner, table);
+        return nullptr;
+    }
+    Statement& statement = kept ? *kept : own;
+    bindValues(statement, query.values());
+    return &statement;
+}
 
 void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
                 const std::function<void(const RecordPtr&)>& accept) {

@@ -21,6 +21,8 @@
 
 namespace kestrin {
 
+class Statement;
+
 template <class R>
 using RecordList = std::vector<std::shared_ptr<R>>;
 
@@ -59,6 +61,14 @@ private:
 
 namespace repository_detail {
 
+// Logs "Error retain<plural>:'<SQLite message>'": a retain's query failed.
+void logRetainFailure(DatabaseObject& owner, const TableDef& table);
+
+// The query's statement with its values bound: kept on the owner for a constant text, else
+// prepared into `own`. Null, with the retain failure logged, when it can't be prepared.
+Statement* preparedQuery(DatabaseObject& owner, const TableDef& table, const Query& query,
+                         Statement& own);
+
 // Runs the query and hands each live record of its keys to `accept`, loading and caching records
 // that are not cached yet. Logs "Error retain<plural>:'%s'" when the query can't be prepared.
 void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
@@ -70,6 +80,33 @@ void releaseRecord(DatabaseObject& owner, const RecordPtr& record, bool alsoDele
 // "Error retain<plural>:'%s'" when the query can't be prepared.
 void queryKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
                const std::function<void(const QString&)>& accept);
+
+// What a retain does with each record it reads: a record the list holds already is passed over,
+// any other counts one use and joins the list.
+template <class R>
+class RetainInto {
+public:
+    explicit RetainInto(RecordList<R>& list) : m_list(list) {
+        m_held.reserve(static_cast<qsizetype>(list.size()));
+        for (const auto& record : list) {
+            if (record) {
+                m_held.insert(record->key());
+            }
+        }
+    }
+    void operator()(const RecordPtr& record) {
+        if (m_held.contains(record->key())) {
+            return;
+        }
+        m_held.insert(record->key());
+        record->setUserCount(record->userCount() + 1);
+        m_list.push_back(std::static_pointer_cast<R>(record));
+    }
+
+private:
+    RecordList<R>& m_list;
+    QSet<QString> m_held;
+};
 
 }  // namespace repository_detail
 
@@ -94,21 +131,8 @@ bool listContainsUUID(const RecordList<R>& list, const QString& key) {
 // holds already is not counted again.
 template <class R>
 void retainRecords(DatabaseObject& owner, RecordList<R>& list, const Query& query) {
-    QSet<QString> held;
-    held.reserve(static_cast<qsizetype>(list.size()));
-    for (const auto& record : list) {
-        if (record) {
-            held.insert(record->key());
-        }
-    }
-    repository_detail::retainKeys(owner, R::tableDef(), query, [&](const RecordPtr& record) {
-        if (held.contains(record->key())) {
-            return;
-        }
-        held.insert(record->key());
-        record->setUserCount(record->userCount() + 1);
-        list.push_back(std::static_pointer_cast<R>(record));
-    });
+    repository_detail::RetainInto<R> into(list);
+    repository_detail::retainKeys(owner, R::tableDef(), query, std::ref(into));
 }
 
 // Retains every live row of the table.

@@ -1,9 +1,7 @@
 #include "kestrin/core/row_retain.h"
 
 #include "kestrin/core/statement.h"
-#include "kestrin/platform/logging.h"
 
-#include <QSet>
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -112,32 +110,8 @@ const char* rowsOfFinder(const TableDef& table, const FinderText& finder) {
 
 namespace repository_detail {
 
-void logRetainFailure(DatabaseObject& owner, const TableDef& table) {
-    qCWarning(lcKestrinDatabase).noquote()
-        << QStringLiteral("Error retain%1s:'%2'")
-               .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));
-}
-
-// The query's statement with its values bound: kept on the owner for a constant text, else
-// prepared into `own`. Null (logged) when it can't be prepared.
-Statement* preparedQuery(DatabaseObject& owner, const TableDef& table, const Query& query,
-                         Statement& own) {
-    const bool constant = query.constantSql() && *query.constantSql();
-    Statement* kept = constant ? owner.keptQuery(table, query.constantSql()) : nullptr;
-    const QByteArray built = kept || constant ? QByteArray() : query.builtSql().toUtf8();
-    const std::string_view text = constant ? std::string_view(query.constantSql())
-                                           : std::string_view(built.constData(), built.size());
-    if (!kept && (text.empty() || !own.prepare(owner.database(), text))) {
-        logRetainFailure(owner, table);
-        return nullptr;
-    }
-    Statement& statement = kept ? *kept : own;
-    bindValues(statement, query.values());
-    return &statement;
-}
-
-void retainRowsInto(DatabaseObject& owner, const TableDef& table, const Query& query,
-                    RecordList<Record>& list) {
+void retainRows(DatabaseObject& owner, const TableDef& table, const Query& query,
+                const std::function<void(const RecordPtr&)>& accept) {
     RecordCache& cache = owner.cache(table);
     Statement own;
     Statement* statement = preparedQuery(owner, table, query, own);
@@ -145,20 +119,9 @@ void retainRowsInto(DatabaseObject& owner, const TableDef& table, const Query& q
         cache.flushUnretained();
         return;
     }
-    QSet<QString> held;
-    held.reserve(static_cast<qsizetype>(list.size()));
-    for (const RecordPtr& record : list) {
-        if (record) {
-            held.insert(record->key());
-        }
-    }
     int result;
     while ((result = statement->step()) == SQLITE_ROW) {
-        const QString key = statement->columnText(0);
-        if (held.contains(key)) {
-            continue;
-        }
-        RecordPtr record = cache.find(key);
+        RecordPtr record = cache.find(statement->columnText(0));
         if (!record) {
             record = table.create();
             record->loadFromRow(*statement, owner);
@@ -169,9 +132,7 @@ void retainRowsInto(DatabaseObject& owner, const TableDef& table, const Query& q
         } else if (record->deletedFlagValue() != 0) {
             continue;
         }
-        held.insert(key);
-        record->setUserCount(record->userCount() + 1);
-        list.push_back(std::move(record));
+        accept(record);
     }
     if (result != SQLITE_DONE) {
         logRetainFailure(owner, table);

@@ -10,8 +10,6 @@
 
 namespace kestrin {
 
-class Statement;
-
 // The statement text that reads the table's rows (key first, as selectRowSql) of the keys that
 // `keysSql` selects. A key query that reads the table itself in one select ("SELECT [t.]Key FROM
 // tbl [t] ...") reads the rows in its own order; any other gives them in the table's order.
@@ -24,30 +22,18 @@ const char* rowsOfFinder(const TableDef& table, const FinderText& finder);
 
 namespace repository_detail {
 
-// Logs "Error retain<plural>:'<SQLite message>'": a retain's query failed.
-void logRetainFailure(DatabaseObject& owner, const TableDef& table);
-
-// The query's statement with its values bound: kept on the owner for a constant text, else
-// prepared into `own`. Null, with the retain failure logged, when it can't be prepared.
-Statement* preparedQuery(DatabaseObject& owner, const TableDef& table, const Query& query,
-                         Statement& own);
-
-// Runs a query of whole rows (rowsOfKeysSql) and appends to the list each live record of its rows
-// that the list does not hold yet, counting one use: the cached object of a key as it stands, else
-// a record read from the row and cached.
-void retainRowsInto(DatabaseObject& owner, const TableDef& table, const Query& query,
-                    RecordList<Record>& list);
+// Runs a query of whole rows (rowsOfKeysSql) and hands each live record of its rows to `accept`:
+// the cached object of a key as it stands, else a record read from the row and cached.
+void retainRows(DatabaseObject& owner, const TableDef& table, const Query& query,
+                const std::function<void(const RecordPtr&)>& accept);
 
 }  // namespace repository_detail
 
 // As retainRecords, with the query reading whole rows (rowsOfKeysSql).
 template <class R>
 void retainRecordsFromRows(DatabaseObject& owner, RecordList<R>& list, const Query& query) {
-    RecordList<Record> records(list.begin(), list.end());
-    repository_detail::retainRowsInto(owner, R::tableDef(), query, records);
-    for (size_t added = list.size(); added < records.size(); ++added) {
-        list.push_back(std::static_pointer_cast<R>(records[added]));
-    }
+    repository_detail::RetainInto<R> into(list);
+    repository_detail::retainRows(owner, R::tableDef(), query, std::ref(into));
 }
 
 // As retainRecords with the finder's keys, read with their rows (rowsOfFinder); a finder whose
