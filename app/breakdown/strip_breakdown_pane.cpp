@@ -312,12 +312,8 @@ void StripBreakdownPaneWidget::rowButtonClicked(int row, const QString& button) 
     }
     if (button == kCallSheet) {
         if (!m_breakdown.setElementOnCallSheet(row, entry.element->includeOnCallSheetFlag() == 0)) {
-            if (m_alert) {
-                m_alert->dismiss();
-            }
-            m_alert = AlertViewController::showMessageInPopover(
-                AlertViewController::kMessageOnly, tr("Strip Element"),
-                tr("The change could not be saved."), this, m_view);
+            m_shownAlert.showMessage(AlertViewController::kMessageOnly, tr("Strip Element"),
+                                     tr("The change could not be saved."), this, m_view);
         }
         m_model->reloadRow(row);
         return;
@@ -413,15 +409,13 @@ void StripBreakdownPaneWidget::editRow(int row) {
 
 void StripBreakdownPaneWidget::confirmRemoval(int row, const QString& name, const QString& title,
                                               const QString& message) {
-    if (m_alert) {
-        m_alert->dismiss();
-    }
+    m_shownAlert.dismiss();
     m_rowToRemove = m_breakdown.rows()[static_cast<size_t>(row)].key();
     auto* alert =
         new AlertViewController(name, title, message, tr("No"), tr("Yes"), QString(), 1, 1);
     alert->setDelegate(this);
     alert->setObject(static_cast<int>(m_breakdown.rows()[static_cast<size_t>(row)].kind));
-    m_alert = alert;
+    m_shownAlert.replace(alert);
     const QRect rect = m_view->visualRect(m_model->index(row));
     alert->showInPopoverRelativeToRect(QRect(rect.left(), rect.center().y(), rect.width(), 1),
                                        m_view->viewport());

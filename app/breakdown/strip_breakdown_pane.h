@@ -9,6 +9,7 @@
 #include "app/breakdown/strip_breakdown.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/dialogs/shown_alert.h"
 #include "app/strip_editor/edit_strip_character_view_controller.h"
 #include "app/strip_editor/strip_editor_host.h"
 
@@ -94,7 +95,7 @@ public:
     StripBreakdownListView* tvDepartmentElements() const { return m_view; }
     StripBreakdownDelegate* delegate() const { return m_delegate; }
     QPushButton* cmdAddDepartment() const { return m_cmdAddDepartment; }
-    AlertViewController* currentAlert() const { return m_alert.data(); }
+    AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
 private:
     void reload();
@@ -111,7 +112,7 @@ private:
     StripBreakdownListView* m_view = nullptr;
     QPushButton* m_cmdAddDepartment = nullptr;
     QPushButton* m_cmdCopyFromStrip = nullptr;
-    QPointer<AlertViewController> m_alert;
+    ShownAlert m_shownAlert;
     // The key of the row whose removal waits for the answer.
     QString m_rowToRemove;
     QString m_addingElementForStripDepartment;

@@ -90,14 +90,11 @@ AlertViewController* CallSheetStripsViewController::showCautions(int row) {
     if (cautions.isEmpty()) {
         return nullptr;
     }
-    if (m_alert) {
-        m_alert->dismiss();
-    }
-    m_alert = showSchedulingConflicts(
+    m_shownAlert.dismiss();
+    return m_shownAlert.replace(showSchedulingConflicts(
         cautions,
         ScheduleRowDelegate::cautionButtonRect(m_tvStrips->visualRect(m_model->index(row))),
-        m_tvStrips->viewport());
-    return m_alert;
+        m_tvStrips->viewport()));
 }
 
 QStringList CallSheetStripsViewController::stepThroughStripUUIDs() const {

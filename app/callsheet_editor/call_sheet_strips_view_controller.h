@@ -5,10 +5,10 @@
 #pragma once
 
 #include "app/callsheet_editor/call_sheet_pane.h"
+#include "app/shell/dialogs/shown_alert.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
 
-#include <QPointer>
 #include <memory>
 
 class QListView;
@@ -39,7 +39,7 @@ public:
     // Shows the row's scheduling conflicts beside its caution button (a click on the button
     // does); null for a row without conflicts.
     AlertViewController* showCautions(int row);
-    AlertViewController* alert() const { return m_alert; }
+    AlertViewController* alert() const { return m_shownAlert.alert(); }
 
     const kestrin::RecordList<kestrin::Strip>& strips() const;
     QListView* tvStrips() const { return m_tvStrips; }
@@ -51,7 +51,7 @@ private:
     std::unique_ptr<kestrin::RetainedRecords<kestrin::Strip>> m_strips;
     QListView* m_tvStrips = nullptr;
     CallSheetStripRowsModel* m_model = nullptr;
-    QPointer<AlertViewController> m_alert;
+    ShownAlert m_shownAlert;
 };
 
 }  // namespace tarvo

@@ -334,9 +334,7 @@ TarvoSystemUserAccountWindow::TarvoSystemUserAccountWindow(ApplicationServices& 
 }
 
 TarvoSystemUserAccountWindow::~TarvoSystemUserAccountWindow() {
-    if (m_popover) {
-        m_popover->close();
-    }
+    m_shownAlert.dismiss();
 }
 
 void TarvoSystemUserAccountWindow::loadCountries() {
@@ -459,7 +457,7 @@ void TarvoSystemUserAccountWindow::save() {
         QWidget* anchor = field(failure->field);
         showAlert(failure->name, failure->title, failure->message, anchor ? anchor : m_cmdSave);
         // The alert's button puts the keyboard focus back into the field it is about.
-        m_alert->setObject(failure->field);
+        m_shownAlert.alert()->setObject(failure->field);
         return;
     }
     if (m_mode == kModeCreate) {
@@ -614,19 +612,13 @@ void TarvoSystemUserAccountWindow::updateSignaturePreview() {
 
 void TarvoSystemUserAccountWindow::showAlert(const QString& name, const QString& title,
                                              const QString& message, QWidget* anchor) {
-    if (m_popover) {
-        m_popover->close();
-    }
-    m_alert = AlertViewController::showMessageInPopover(name, title, message, this, anchor);
-    m_popover = m_alert->parentPopover();
+    m_shownAlert.showMessage(name, title, message, this, anchor);
 }
 
 void TarvoSystemUserAccountWindow::alertViewControllerDidClickButton(AlertViewController* alert,
                                                                      qint64 button) {
     Q_UNUSED(button);
-    if (m_popover) {
-        m_popover->close();
-    }
+    m_shownAlert.dismiss();
     const QString name = alert->alertName();
     if (name == QLatin1String("accountCreated") || name == QLatin1String("successfulUpdate")) {
         done(1);

@@ -11,6 +11,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
+#include "app/shell/dialogs/shown_alert.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -77,7 +78,7 @@ public:
     QLineEdit* field(const QString& objectName) const;
     QPushButton* cmdSave() const { return m_cmdSave; }
     QComboBox* cmbFont() const { return m_cmbFont; }
-    AlertViewController* currentAlert() const { return m_alert; }
+    AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
     void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
 protected:
@@ -133,8 +134,7 @@ private:
     QPushButton* m_cmdCancel = nullptr;
     QLabel* m_lblShield = nullptr;
     QLabel* m_lblHeading = nullptr;
-    QPointer<Popover> m_popover;
-    QPointer<AlertViewController> m_alert;
+    ShownAlert m_shownAlert;
 };
 
 }  // namespace tarvo

@@ -126,9 +126,7 @@ TarvoSystemLoginWindow::TarvoSystemLoginWindow(ApplicationServices& services, QW
 }
 
 TarvoSystemLoginWindow::~TarvoSystemLoginWindow() {
-    if (m_popover) {
-        m_popover->close();
-    }
+    m_shownAlert.dismiss();
 }
 
 void TarvoSystemLoginWindow::showEvent(QShowEvent* event) {
@@ -213,23 +211,17 @@ void TarvoSystemLoginWindow::forgotPassword() {
 
 void TarvoSystemLoginWindow::showAlert(const QString& name, const QString& title,
                                        const QString& message, QWidget* anchor) {
-    if (m_popover) {
-        m_popover->close();
-    }
-    m_alert = AlertViewController::showMessageInPopover(name, title, message, this, anchor);
-    m_popover = m_alert->parentPopover();
+    m_shownAlert.showMessage(name, title, message, this, anchor);
 }
 
 AlertViewController* TarvoSystemLoginWindow::currentAlert() const {
-    return m_alert;
+    return m_shownAlert.alert();
 }
 
 void TarvoSystemLoginWindow::alertViewControllerDidClickButton(AlertViewController* alert,
                                                                qint64 button) {
     Q_UNUSED(button);
-    if (m_popover) {
-        m_popover->close();
-    }
+    m_shownAlert.dismiss();
     if (alert->alertName() == QLatin1String("successfulLogin") && isVisible()) {
         done(kResultLoggedIn);
     }

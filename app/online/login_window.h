@@ -8,6 +8,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
+#include "app/shell/dialogs/shown_alert.h"
 #include "app/shell/login_window_interface.h"
 
 #include <QDialog>
@@ -71,8 +72,7 @@ private:
     QLabel* m_lblCreateNewAccount = nullptr;
     QPushButton* m_cmdForgotPassword = nullptr;
     QLabel* m_lblForgotPassword = nullptr;
-    QPointer<Popover> m_popover;
-    QPointer<AlertViewController> m_alert;
+    ShownAlert m_shownAlert;
 };
 
 }  // namespace tarvo

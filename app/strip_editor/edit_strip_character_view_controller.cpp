@@ -78,9 +78,7 @@ QDialog* EditStripCharacterViewController::presentAsSheet(QWidget* window) {
 }
 
 void EditStripCharacterViewController::dismiss() {
-    if (m_alert) {
-        m_alert->dismiss();
-    }
+    m_shownAlert.dismiss();
     SheetHost::dismissSheet(this);
 }
 
@@ -95,12 +93,8 @@ void EditStripCharacterViewController::save() {
     // Ends the field being edited, as leaving it would.
     controlTextDidEndEditing();
     if (!m_form.save(m_tfPrepHours->text(), m_tfPrepMinutes->text(), m_tfNotes->text())) {
-        if (m_alert) {
-            m_alert->dismiss();
-        }
-        m_alert = AlertViewController::showMessageInPopover(
-            AlertViewController::kMessageOnly, tr("Edit Strip Character"),
-            tr("The strip character could not be saved."), this, m_cmdSave);
+        m_shownAlert.showMessage(AlertViewController::kMessageOnly, tr("Edit Strip Character"),
+                                 tr("The strip character could not be saved."), this, m_cmdSave);
         return;
     }
     if (auto* opener = delegate()) {

@@ -7,6 +7,7 @@
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/dialogs/shown_alert.h"
 #include "app/strip_editor/edit_strip_character_form.h"
 
 #include <QPointer>
@@ -57,7 +58,7 @@ public:
     QLineEdit* tfPrepMinutes() const { return m_tfPrepMinutes; }
     QLineEdit* tfNotes() const { return m_tfNotes; }
     QPushButton* cmdSave() const { return m_cmdSave; }
-    AlertViewController* currentAlert() const { return m_alert.data(); }
+    AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
 private:
     EditStripCharacterForm m_form;
@@ -69,7 +70,7 @@ private:
     QLineEdit* m_tfPrepMinutes = nullptr;
     QLineEdit* m_tfNotes = nullptr;
     QPushButton* m_cmdSave = nullptr;
-    QPointer<AlertViewController> m_alert;
+    ShownAlert m_shownAlert;
 };
 
 }  // namespace tarvo

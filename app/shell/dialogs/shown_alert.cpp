@@ -1,0 +1,30 @@
+#include "app/shell/dialogs/shown_alert.h"
+
+#include "app/shell/dialogs/alert_view_controller.h"
+
+namespace tarvo {
+
+AlertViewController* ShownAlert::replace(AlertViewController* alert) {
+    if (m_alert && m_alert != alert) {
+        m_alert->dismiss();
+    }
+    m_alert = alert;
+    return alert;
+}
+
+AlertViewController* ShownAlert::showMessage(const QString& name, const QString& title,
+                                             const QString& message,
+                                             AlertViewControllerDelegate* delegate,
+                                             QWidget* control) {
+    dismiss();
+    m_alert = AlertViewController::showMessageInPopover(name, title, message, delegate, control);
+    return m_alert;
+}
+
+void ShownAlert::dismiss() {
+    if (m_alert) {
+        m_alert->dismiss();
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,33 @@
+// The one alert a window shows at a time: showing another first takes the last one away, and the
+// window can take it away itself (on an answer, or when it closes).
+
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace tarvo {
+
+class AlertViewController;
+class AlertViewControllerDelegate;
+
+class ShownAlert {
+public:
+    // Takes the shown alert away and keeps `alert`, already shown by its caller.
+    AlertViewController* replace(AlertViewController* alert);
+    // A one-button ("OK") alert for `delegate` in a popover beside `control`, in place of the
+    // shown one.
+    AlertViewController* showMessage(const QString& name, const QString& title,
+                                     const QString& message, AlertViewControllerDelegate* delegate,
+                                     QWidget* control);
+    // Closes the shown alert, if any; it stays valid until control returns to the event loop.
+    void dismiss();
+    AlertViewController* alert() const { return m_alert; }
+
+private:
+    QPointer<AlertViewController> m_alert;
+};
+
+}  // namespace tarvo
