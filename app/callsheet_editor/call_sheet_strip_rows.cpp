@@ -31,16 +31,14 @@ void CallSheetStripRowsModel::setStrips(kestrin::Production& production,
     // The rows read the strips' scenes, characters, locations and colours: under one lock.
     const kestrin::ReadSnapshot snapshot(production.database());
     const bool dated = board && !board->calendarUUID().isEmpty();
-    SceneStripSchemes pairSchemes;
+    StripRowSchemes schemes;
     for (const kestrin::StripPtr& strip : strips) {
         const QString date = dated && strip->stripType() != 2
                                  ? kestrin::scheduledDateForStripUUIDInStripBoardUUID(
                                        production, strip->stripUUID(), board->stripBoardUUID())
                                  : QString();
-        const ColorScheme scheme = strip->stripType() == 1
-                                       ? pairSchemes.of(production, *strip)
-                                       : ScheduleColors::rowScheme(production, *strip);
-        m_looks.push_back(compactStripLook(production, board, *strip, scheme, date));
+        m_looks.push_back(
+            compactStripLook(production, board, *strip, schemes.of(production, *strip), date));
         m_stripTypes.push_back(strip->stripType());
     }
     endResetModel();

@@ -184,7 +184,10 @@ void ScheduleColors::setStripColor(kestrin::Strip& strip, Part part, const QColo
     }
 }
 
-ColorScheme SceneStripSchemes::of(kestrin::Production& production, const kestrin::Strip& strip) {
+ColorScheme StripRowSchemes::of(kestrin::Production& production, kestrin::Strip& strip) {
+    if (strip.stripType() != 1) {
+        return ScheduleColors::rowScheme(production, strip);
+    }
     const QString pair = strip.intExtUUID() + QLatin1Char('|') + strip.dayNightUUID();
     auto found = m_schemes.constFind(pair);
     if (found == m_schemes.constEnd()) {

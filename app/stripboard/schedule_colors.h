@@ -53,11 +53,11 @@ public:
     static QColor colorFromComponents(qint64 red, qint64 green, qint64 blue, qint64 alpha);
 };
 
-// The colour table's schemes of scene strips, each INT/EXT and DAY/NIGHT pair read once until
-// cleared: many rows share a pair.
-class SceneStripSchemes {
+// The colours of strip rows (rowScheme), with the colour table's scheme of each INT/EXT and
+// DAY/NIGHT pair read once until cleared: many scene strips share a pair.
+class StripRowSchemes {
 public:
-    ColorScheme of(kestrin::Production& production, const kestrin::Strip& strip);
+    ColorScheme of(kestrin::Production& production, kestrin::Strip& strip);
     void clear() { m_schemes.clear(); }
 
 private:

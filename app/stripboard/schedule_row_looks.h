@@ -90,7 +90,7 @@ private:
     int m_minimumWindowWidth = 1189;
     QHash<const void*, ScheduleRowLook> m_looks;
     QHash<int, std::array<qint64, 12>> m_settingComponents;
-    SceneStripSchemes m_pairSchemes;
+    StripRowSchemes m_pairSchemes;
     std::optional<ScheduleBoardFacts> m_facts;
     std::optional<bool> m_approved;
     QHash<QString, kestrin::StripBoardDayTotals> m_dayTotals;  // of the days drawn so far
