@@ -1,0 +1,116 @@
+#include "kestrin/core/unit_of_work.h"
+
+#include "kestrin/core/database_object.h"
+#include "kestrin/platform/notification_center.h"
+
+#include <algorithm>
+
+namespace kestrin {
+
+UnitOfWork::UnitOfWork(DatabaseObject& owner) : m_owner(owner), m_transaction(owner.database()) {}
+
+UnitOfWork::~UnitOfWork() {
+    if (!m_finished) {
+        rollback();
+    }
+}
+
+void UnitOfWork::touch(const RecordPtr& record) {
+    if (record && std::find(m_touched.begin(), m_touched.end(), record) == m_touched.end()) {
+        m_touched.push_back(record);
+    }
+}
+
+bool UnitOfWork::save(const RecordPtr& record) {
+    touch(record);
+    return check(m_ok && record && record->save());
+}
+
+bool UnitOfWork::insert(const RecordPtr& record, bool generateID) {
+    if (!m_ok || !record) {
+        return check(false);
+    }
+    m_inserted.push_back(Inserted{record, record->key()});
+    return check(record->insertIntoDatabase(m_owner, generateID));
+}
+
+bool UnitOfWork::softDelete(const RecordPtr& record, const QString& deleteGroupUUID) {
+    touch(record);
+    return check(m_ok && record && record->deleteFromDatabaseWithGroupUUID(deleteGroupUUID));
+}
+
+bool UnitOfWork::check(bool written, const std::vector<RecordPtr>& touched) {
+    for (const auto& record : touched) {
+        touch(record);
+    }
+    m_ok = m_ok && written;
+    return m_ok;
+}
+
+void UnitOfWork::onRollback(std::function<void()> restore) {
+    m_restores.push_back(std::move(restore));
+}
+
+void UnitOfWork::postAfterCommit(const QString& name, std::shared_ptr<const void> sender,
+                                 const QVariantMap& userInfo) {
+    const bool waiting =
+        std::any_of(m_pending.begin(), m_pending.end(), [&](const Pending& pending) {
+            return pending.name == name && pending.sender == sender && pending.userInfo == userInfo;
+        });
+    if (!waiting) {
+        m_pending.push_back(Pending{name, std::move(sender), userInfo});
+    }
+}
+
+bool UnitOfWork::commit() {
+    if (m_finished) {
+        return m_ok;
+    }
+    // A file that cannot be written opens no transaction; its writes were refused one by one.
+    if (m_ok && (!m_transaction.isOpen() || m_transaction.commit())) {
+        m_finished = true;
+        const std::vector<Pending> pending = std::move(m_pending);
+        m_pending.clear();
+        for (const Pending& notification : pending) {
+            NotificationCenter::defaultCenter().post(notification.name, notification.sender.get(),
+                                                     notification.userInfo);
+        }
+        return true;
+    }
+    rollback();
+    return false;
+}
+
+void UnitOfWork::rollback() {
+    if (m_finished) {
+        return;
+    }
+    m_finished = true;
+    m_ok = false;
+    m_transaction.rollback();
+    m_pending.clear();
+    restore();
+}
+
+void UnitOfWork::restore() {
+    // Newest first, so a record inserted and then changed ends with the key it had before both.
+    for (auto it = m_inserted.rbegin(); it != m_inserted.rend(); ++it) {
+        it->record->setKey(it->keyBefore);
+    }
+    // What the records say now is what the file says: the changes in memory go too. A record this
+    // unit inserted has no row to be read from, and keeps what it was given.
+    for (const auto& record : m_touched) {
+        const bool inserted = std::any_of(
+            m_inserted.begin(), m_inserted.end(),
+            [&](const Inserted& insertedRecord) { return insertedRecord.record == record; });
+        const QString key = record->key();
+        if (!inserted && !key.isEmpty()) {
+            record->loadFromPrimaryKey(key, m_owner);
+        }
+    }
+    for (const auto& restoreState : m_restores) {
+        restoreState();
+    }
+}
+
+}  // namespace kestrin

@@ -1,0 +1,89 @@
+// One action's writes as one unit of work: every save, insert and soft delete runs in one
+// transaction, and the first write that fails dooms the whole action. On commit the waiting change
+// notifications are posted, each once; on rollback the records the action touched are put back as
+// the file holds them (read again, or their new keys taken back), so memory and file agree and
+// nobody hears of a change that did not happen.
+//
+// Operations of the data layer take one by reference, so a caller can join several operations in
+// one action; the action's owner commits. Used on the thread of its database object.
+
+#pragma once
+
+#include "kestrin/core/record.h"
+#include "kestrin/core/transaction.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kestrin {
+
+class DatabaseObject;
+
+class UnitOfWork {
+public:
+    explicit UnitOfWork(DatabaseObject& owner);
+    // A unit that was not committed is rolled back.
+    ~UnitOfWork();
+    UnitOfWork(const UnitOfWork&) = delete;
+    UnitOfWork& operator=(const UnitOfWork&) = delete;
+
+    DatabaseObject& owner() const { return m_owner; }
+
+    // Each runs its write unless an earlier one failed, and answers whether the unit is still
+    // whole. A saved or deleted record is read again from the file if the unit rolls back.
+    [[nodiscard]] bool save(const RecordPtr& record);
+    // Inserts the record into the owner, with a new key when generateID; on rollback the record
+    // takes back the key it had before. The record joins no cache: its owner adds it after commit.
+    [[nodiscard]] bool insert(const RecordPtr& record, bool generateID = true);
+    [[nodiscard]] bool softDelete(const RecordPtr& record,
+                                  const QString& deleteGroupUUID = QString());
+    // Counts the answer of a write made another way (an operation, a statement); `touched` are
+    // the records it changed in memory.
+    bool check(bool written, const std::vector<RecordPtr>& touched = {});
+    // A record the action changes in memory before (or without) writing it.
+    void touch(const RecordPtr& record);
+    // Runs after a rollback, once the touched records are put back: for a caller that holds state
+    // of its own built from the file (a list of rows).
+    void onRollback(std::function<void()> restore);
+    // Whether every write so far happened.
+    bool ok() const { return m_ok; }
+
+    // Posted after commit, once for each distinct name, sender and user info; the sender is kept
+    // alive until then. Nothing is posted if the unit rolls back.
+    void postAfterCommit(const QString& name, std::shared_ptr<const void> sender = nullptr,
+                         const QVariantMap& userInfo = QVariantMap());
+
+    // Commits and posts the waiting notifications; when a write or the commit failed, rolls back
+    // and puts the touched records back. Answers whether the action was kept. Only the first call
+    // acts; later ones give the same answer.
+    bool commit();
+    // Gives the action up: rolls back and puts the touched records back.
+    void rollback();
+
+private:
+    struct Inserted {
+        RecordPtr record;
+        QString keyBefore;
+    };
+    struct Pending {
+        QString name;
+        std::shared_ptr<const void> sender;
+        QVariantMap userInfo;
+    };
+
+    void restore();
+
+    DatabaseObject& m_owner;
+    Transaction m_transaction;
+    std::vector<RecordPtr> m_touched;
+    std::vector<Inserted> m_inserted;
+    std::vector<Pending> m_pending;
+    std::vector<std::function<void()>> m_restores;
+    bool m_ok = true;
+    bool m_finished = false;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,156 @@
+// One unit of work on a real file: all of an action's writes kept together with their
+// notifications posted once after commit, or none of them, with the records in memory put back as
+// the file holds them.
+
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin_test/catalogue_tables.h"
+#include "kestrin_test/records/sample.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+const QString kChanged = QStringLiteral("unitOfWorkTestChangedNotification");
+
+class UnitOfWorkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_file.createTables(
+            {&tables::tblProduction, &tables::tblSample, &tables::tblDataChangeLog});
+        m_production = Production::placeholderWithDatabase(m_file.handle());
+        ASSERT_TRUE(m_production->insertIntoDatabase(m_file.handle(), true));
+        // A write of the value "refused" fails inside SQLite, like a full disk would.
+        m_file.execute(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON tblSample "
+            "WHEN NEW.SampleValue = 'refused' BEGIN SELECT RAISE(ABORT, 'no'); END");
+        m_token = NotificationCenter::defaultCenter().addObserver(
+            kChanged, nullptr, [this](const Notification& notification) {
+                m_heard.push_back(notification.userInfo.value(QStringLiteral("step")).toInt());
+                m_valueWhenHeard =
+                    m_file.queryText("SELECT SampleValue FROM tblSample WHERE SampleKey='A'");
+            });
+    }
+    void TearDown() override {
+        NotificationCenter::defaultCenter().removeObserver(m_token);
+        m_production->finalizeAllStatements();
+    }
+
+    SamplePtr inserted(const QString& key, const QString& value) {
+        auto sample = std::make_shared<Sample>();
+        sample->setSampleKey(key);
+        sample->setSampleValue(value);
+        EXPECT_TRUE(sample->insertIntoDatabase(*m_production, true));
+        return sample;
+    }
+    qint64 rowCount() { return m_file.queryInteger("SELECT COUNT(*) FROM tblSample"); }
+
+    tarvo::test::TestDatabase m_file;
+    std::unique_ptr<Production> m_production;
+    NotificationCenter::ObserverToken m_token = 0;
+    std::vector<int> m_heard;
+    QString m_valueWhenHeard;
+};
+
+TEST_F(UnitOfWorkTest, CommitKeepsEveryWriteThenPostsEachNotificationOnce) {
+    auto first = inserted("A", "one");
+    auto second = inserted("B", "two");
+    {
+        UnitOfWork work(*m_production);
+        first->setSampleValue(QStringLiteral("changed"));
+        EXPECT_TRUE(work.save(first));
+        EXPECT_TRUE(work.softDelete(second, QStringLiteral("group")));
+        auto added = std::make_shared<Sample>();
+        added->setSampleKey(QStringLiteral("C"));
+        EXPECT_TRUE(work.insert(added));
+        work.postAfterCommit(kChanged, nullptr, {{QStringLiteral("step"), 1}});
+        work.postAfterCommit(kChanged, nullptr, {{QStringLiteral("step"), 1}});
+        work.postAfterCommit(kChanged, nullptr, {{QStringLiteral("step"), 2}});
+        EXPECT_TRUE(m_heard.empty());
+        EXPECT_TRUE(work.commit());
+        EXPECT_TRUE(work.commit());
+    }
+    EXPECT_EQ(m_heard, (std::vector<int>{1, 2}));
+    // Observers read the file as committed.
+    EXPECT_EQ(m_valueWhenHeard, QStringLiteral("changed"));
+    EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSample WHERE DeletedFlag=1"), 1);
+    EXPECT_EQ(rowCount(), 3);
+}
+
+TEST_F(UnitOfWorkTest, AFailedWriteUndoesTheWholeActionInFileAndMemory) {
+    auto first = inserted("A", "one");
+    auto second = inserted("B", "two");
+    auto third = inserted("C", "three");
+    bool restored = false;
+    auto added = std::make_shared<Sample>();
+    added->setSampleKey(QStringLiteral("D"));
+    {
+        UnitOfWork work(*m_production);
+        work.onRollback([&] { restored = true; });
+        first->setSampleValue(QStringLiteral("changed"));
+        EXPECT_TRUE(work.save(first));
+        EXPECT_TRUE(work.insert(added));
+        EXPECT_TRUE(work.softDelete(second));
+        third->setSampleValue(QStringLiteral("refused"));
+        EXPECT_FALSE(work.save(third));
+        // Once doomed, later writes are not tried.
+        first->setSampleValue(QStringLiteral("later"));
+        EXPECT_FALSE(work.save(first));
+        work.postAfterCommit(kChanged);
+        EXPECT_FALSE(work.commit());
+    }
+    EXPECT_TRUE(restored);
+    EXPECT_TRUE(m_heard.empty());
+    EXPECT_EQ(rowCount(), 3);
+    EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSample WHERE DeletedFlag=1"), 0);
+    EXPECT_EQ(first->sampleValue(), QStringLiteral("one"));
+    EXPECT_FALSE(first->isDirty());
+    EXPECT_EQ(second->deletedFlag(), 0);
+    EXPECT_EQ(third->sampleValue(), QStringLiteral("three"));
+    // The inserted record has no row: it gives its new key back and keeps what it was given.
+    EXPECT_TRUE(added->key().isEmpty());
+    EXPECT_EQ(added->sampleKey(), QStringLiteral("D"));
+}
+
+TEST_F(UnitOfWorkTest, AnUncommittedUnitIsRolledBackWhenItGoesAway) {
+    auto first = inserted("A", "one");
+    {
+        UnitOfWork work(*m_production);
+        first->setSampleValue(QStringLiteral("changed"));
+        EXPECT_TRUE(work.save(first));
+        work.postAfterCommit(kChanged);
+    }
+    EXPECT_TRUE(m_heard.empty());
+    EXPECT_EQ(m_file.queryText("SELECT SampleValue FROM tblSample"), QStringLiteral("one"));
+    EXPECT_EQ(first->sampleValue(), QStringLiteral("one"));
+}
+
+TEST_F(UnitOfWorkTest, AReadOnlyFileKeepsNothingAndSaysSo) {
+    auto first = inserted("A", "one");
+    const QString path = m_file.path();
+    m_production->finalizeAllStatements();
+    ASSERT_EQ(m_file.close(), SQLITE_OK);
+    sqlite3* readOnly = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &readOnly, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    auto production = Production::placeholderWithDatabase(readOnly);
+    auto sample = loadRecord<Sample>(*production, first->key());
+    {
+        UnitOfWork work(*production);
+        sample->setSampleValue(QStringLiteral("changed"));
+        EXPECT_FALSE(work.save(sample));
+        work.postAfterCommit(kChanged);
+        EXPECT_FALSE(work.commit());
+    }
+    EXPECT_TRUE(m_heard.empty());
+    EXPECT_EQ(sample->sampleValue(), QStringLiteral("one"));
+    production->finalizeAllStatements();
+    sqlite3_close(readOnly);
+}
+
+}  // namespace
+}  // namespace kestrin
