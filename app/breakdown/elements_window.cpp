@@ -4,9 +4,10 @@
 
 #include "app/breakdown/element_strip_row_delegate.h"
 #include "app/breakdown/elements_list_model.h"
+#include "app/characters/character_view_routes.h"
 #include "app/notes_views/row_buttons.h"
-#include "app/scenes/scene_window_routes.h"
 #include "app/shell/document.h"
+#include "app/strip_editor/strip_window_route.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/strip_department_element_repository.h"
 #include "kestrin/platform/notification_center.h"

@@ -22,11 +22,8 @@ WindowRoute calendarsRoute();
 WindowRoute calendarRoute(const QString& calendarUUID);
 // The stripboard calendar (one per document).
 WindowRoute masterCalendarRoute();
-// The stripboard window of a board, and the strip window of a strip with the strips to step
-// through and the name of where they come from.
+// The stripboard window of a board.
 WindowRoute stripBoardRoute(const QString& stripBoardUUID);
-WindowRoute stripRoute(const QString& stripUUID, bool sceneStrip, const QStringList& stripsList,
-                       const QString& title, const QString& sourceStripBoardUUID);
 
 // `openCalendar`: the calendar's editor, brought forward when it is open.
 RouteResult openCalendar(Document& document, const QString& calendarUUID);

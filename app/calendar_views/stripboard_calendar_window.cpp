@@ -4,6 +4,7 @@
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/dragging_custom_view.h"
 #include "app/shell/document.h"
+#include "app/strip_editor/strip_window_route.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -130,9 +131,9 @@ void StripboardCalendarWindow::showCell(int index) {
         if (request.kind == CalendarOpenRequest::Kind::StripBoard) {
             m_document->openWindow(stripBoardRoute(request.stripBoardUUID));
         } else if (request.kind == CalendarOpenRequest::Kind::Strip) {
-            m_document->openWindow(stripRoute(request.stripUUID, request.sceneStrip,
-                                              request.stripsList, request.title,
-                                              request.stripBoardUUID));
+            m_document->openWindow(boardStripWindowRoute(request.stripUUID, request.sceneStrip,
+                                                         request.stripsList, request.title,
+                                                         request.stripBoardUUID));
         }
     };
     cell->setPaneView(view);

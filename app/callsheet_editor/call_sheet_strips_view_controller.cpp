@@ -4,7 +4,7 @@
 #include "app/callsheet_editor/call_sheet_strip_rows.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
-#include "app/shell/window_route.h"
+#include "app/strip_editor/strip_window_route.h"
 #include "app/stripboard/schedule_row_delegate.h"
 #include "app/stripboard/scheduling_conflicts_alert.h"
 #include "kestrin/core/production.h"
@@ -124,21 +124,9 @@ bool CallSheetStripsViewController::openStrip(int row) {
     Document* document =
         callSheetViewController() ? callSheetViewController()->document() : nullptr;
     if (document) {
-        // The strip window's route, keyed by strip and list title as the other views open it.
-        WindowRoute route;
-        route.storyboard = QStringLiteral("Strip");
-        route.identifier = QStringLiteral("stripWindowController");
-        route.className = QStringLiteral("StripWindowController");
-        route.key = strip->stripUUID();
-        route.listTitle = stepThroughTitle();
-        route.matchListTitle = true;
-        route.arguments = {
-            {QStringLiteral("stripUUID"), strip->stripUUID()},
-            {QStringLiteral("stripUUIDs"), stepThroughStripUUIDs()},
-            {QStringLiteral("title"), route.listTitle},
-            {QStringLiteral("sceneStrip"), strip->stripType() == 1},
-            {QStringLiteral("sourceStripBoardUUID"), stripBoardDay()->stripBoardUUID()}};
-        document->openWindow(route);
+        document->openWindow(boardStripWindowRoute(strip->stripUUID(), strip->stripType() == 1,
+                                                   stepThroughStripUUIDs(), stepThroughTitle(),
+                                                   stripBoardDay()->stripBoardUUID()));
     }
     return true;
 }

@@ -1,13 +1,21 @@
-// The argument keys of the character editor's route (app/scenes/scene_window_routes.h makes the
-// routes of the character views): the character, the list of characters it steps through and that
-// list's title.
+// The routes of the character views: the character editor on a character, with the list of
+// characters it steps through and that list's title, and the characters window; with the argument
+// keys the editor reads back.
 
 #pragma once
+
+#include "app/shell/window_route.h"
+
+#include <QStringList>
 
 namespace tarvo {
 
 inline constexpr char kEditorCharacterUUIDArgument[] = "characterUUID";
 inline constexpr char kEditorCharacterUUIDsArgument[] = "characterUUIDs";
 inline constexpr char kEditorListTitleArgument[] = "title";
+
+WindowRoute characterWindowRoute(const QString& characterUUID, const QStringList& characterUUIDs,
+                                 const QString& title);
+WindowRoute charactersWindowRoute();
 
 }  // namespace tarvo

@@ -3,10 +3,10 @@
 // item always names the next action.
 
 #include "app/characters/character_number_lock.h"
+#include "app/characters/character_view_routes.h"
 #include "app/characters/character_window.h"
 #include "app/characters/characters_window.h"
 #include "app/characters/extra_types_window.h"
-#include "app/scenes/scene_window_routes.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"

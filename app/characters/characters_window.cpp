@@ -3,11 +3,11 @@
 #include "app/characters/characters_window.h"
 
 #include "app/characters/character_row_delegate.h"
+#include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/characters_list_view.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/scenes/add_character_sheet.h"
-#include "app/scenes/scene_window_routes.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"

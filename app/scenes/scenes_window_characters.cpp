@@ -5,9 +5,9 @@
 
 #include "app/scenes/scenes_window.h"
 
+#include "app/characters/character_view_routes.h"
 #include "app/scenes/scene_characters.h"
 #include "app/scenes/scene_script_view.h"
-#include "app/scenes/scene_window_routes.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "kestrin/cast/character_in_scene_repository.h"

@@ -6,11 +6,11 @@
 #include "app/scenes/reorder_list_view.h"
 #include "app/scenes/scenes_window.h"
 
+#include "app/locations/location_window_route.h"
 #include "app/scenes/episode_choice.h"
 #include "app/scenes/new_episode_file.h"
 #include "app/scenes/production_company.h"
 #include "app/scenes/scene_adder.h"
-#include "app/scenes/scene_window_routes.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/add_episode_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"

@@ -6,10 +6,10 @@
 
 #include "app/scenes/scene_script_view.h"
 #include "app/scenes/scene_strips.h"
-#include "app/scenes/scene_window_routes.h"
 #include "app/scenes/strip_recovery.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
+#include "app/strip_editor/strip_window_route.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/strips/strip_script_part_repository.h"

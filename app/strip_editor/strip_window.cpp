@@ -3,16 +3,17 @@
 
 #include "app/strip_editor/strip_window.h"
 
+#include "app/locations/location_window_route.h"
 #include "app/scenes/production_lists.h"
 #include "app/scenes/scene_script_view.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
-#include "app/shell/window_route.h"
 #include "app/strip_editor/add_strip_form.h"
 #include "app/strip_editor/edit_strip_character_view_controller.h"
 #include "app/strip_editor/strip_crew_pane.h"
 #include "app/strip_editor/strip_rights.h"
+#include "app/strip_editor/strip_window_route.h"
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/breakdown/strip_elements.h"
@@ -287,13 +288,7 @@ void StripWindow::buildViews() {
     connect(m_cmdRemoveLocation, &QPushButton::clicked, this, &StripWindow::removeLocation);
     connect(m_cmdOpenLocation, &QPushButton::clicked, this, [this] {
         if (m_document && m_strip && !m_strip->locationUUID().isEmpty()) {
-            WindowRoute route;
-            route.storyboard = QStringLiteral("Location");
-            route.identifier = QStringLiteral("locationWindowController");
-            route.className = QStringLiteral("LocationWindowController");
-            route.key = m_strip->locationUUID();
-            route.arguments = {{QStringLiteral("locationUUID"), m_strip->locationUUID()}};
-            m_document->openWindow(route);
+            m_document->openWindow(locationWindowRoute(m_strip->locationUUID()));
         }
     });
     connect(m_cmdAddScene, &QPushButton::clicked, this, &StripWindow::selectScenes);
@@ -367,10 +362,11 @@ void StripWindow::observe() {
 }
 
 void StripWindow::setRouteArguments(const QVariantMap& arguments) {
-    setStripsFrom(arguments.value(QStringLiteral("title")).toString());
-    setStripsList(arguments.value(QStringLiteral("stripUUIDs")).toStringList());
-    setSourceStripBoardUUID(arguments.value(QStringLiteral("sourceStripBoardUUID")).toString());
-    setStripUUID(arguments.value(QStringLiteral("stripUUID")).toString());
+    const StripWindowOpening opening = stripWindowOpening(arguments);
+    setStripsFrom(opening.title);
+    setStripsList(opening.stripUUIDs);
+    setSourceStripBoardUUID(opening.sourceStripBoardUUID);
+    setStripUUID(opening.stripUUID);
 }
 
 void StripWindow::setStripUUID(const QString& stripUUID) {

@@ -2,9 +2,10 @@
 
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/edit_day_view_controller.h"
-#include "app/shell/call_sheet_routes.h"
+#include "app/callsheet_panels/call_sheet_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "app/strip_editor/strip_window_route.h"
 #include "app/stripboard/banner_strip_colors.h"
 #include "app/stripboard/cover_sets_drop.h"
 #include "app/stripboard/drag_drop_image_view.h"
@@ -691,9 +692,9 @@ WindowRoute StripBoardScheduleViewController::stripRoute(const QString& stripUUI
         }
     }
     const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
-    return tarvo::stripRoute(stripUUID, type == 1, stripUUIDs,
-                             tr("Stripboard: %1").arg(board ? board->title() : QString()),
-                             m_schedule->stripBoardUUID());
+    return boardStripWindowRoute(stripUUID, type == 1, stripUUIDs,
+                                 tr("Stripboard: %1").arg(board ? board->title() : QString()),
+                                 m_schedule->stripBoardUUID());
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/stripboards/boneyard/unscheduled_view_controller.h"
 
-#include "app/scenes/scene_window_routes.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/strip_editor/strip_window_route.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/boneyard/boneyard_model.h"
 #include "app/stripboards/boneyard/boneyard_row_delegate.h"

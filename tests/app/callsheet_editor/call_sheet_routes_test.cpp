@@ -2,11 +2,11 @@
 // "Production" tab for a production report, and the window gives its records back on close.
 // The logo window's records and the two-section container's sizes are checked here too.
 
-#include "app/shell/call_sheet_routes.h"
 #include "app/callsheet_editor/call_sheet_logo.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_view_controller.h"
 #include "app/callsheet_panels/call_sheet_window_controller.h"
+#include "app/callsheet_panels/call_sheet_window_route.h"
 #include "app/callsheet_panels/cast_crew_view_controller.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/command_registry.h"

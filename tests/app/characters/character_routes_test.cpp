@@ -2,10 +2,10 @@
 // extras window per document, a character's editor by its key), and the lock command asks
 // first, locks every number and names the next action.
 
+#include "app/characters/character_view_routes.h"
 #include "app/characters/character_window.h"
 #include "app/characters/characters_window.h"
 #include "app/characters/extra_types_window.h"
-#include "app/scenes/scene_window_routes.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"

@@ -3,12 +3,11 @@
 // list bring the open window to the front; its insert buttons insert after the strip on the open
 // window of its board.
 
-#include "app/calendar_views/calendar_routes.h"
-#include "app/scenes/scene_window_routes.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/strip_editor/strip_window.h"
+#include "app/strip_editor/strip_window_route.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
@@ -45,8 +44,9 @@ TEST(StripWindowRoutes, BothLayoutsOpenTheStripWindow) {
     toDo->setStripType(3);
     ASSERT_TRUE(toDo->insertIntoDatabase(production, true));
 
-    const WindowRoute route = stripRoute(scene->stripUUID(), true, {scene->stripUUID()},
-                                         QStringLiteral("Stripboard: A"), QStringLiteral("board"));
+    const WindowRoute route =
+        boardStripWindowRoute(scene->stripUUID(), true, {scene->stripUUID()},
+                              QStringLiteral("Stripboard: A"), QStringLiteral("board"));
     EXPECT_EQ(route.identifier, QStringLiteral("sceneStripWindowController"));
     EXPECT_EQ(document->openWindow(route), RouteResult::Opened);
     StripWindow* window = stripWindowOf(*document);

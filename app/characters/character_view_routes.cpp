@@ -1,0 +1,31 @@
+#include "app/characters/character_view_routes.h"
+
+#include <QCoreApplication>
+
+namespace tarvo {
+
+WindowRoute characterWindowRoute(const QString& characterUUID, const QStringList& characterUUIDs,
+                                 const QString& title) {
+    WindowRoute route;
+    route.storyboard = QStringLiteral("Character");
+    route.identifier = QStringLiteral("characterWindowController");
+    route.className = QStringLiteral("CharacterWindowController");
+    route.key = characterUUID;
+    route.listTitle = title;
+    route.matchListTitle = true;
+    route.arguments = {{QLatin1String(kEditorCharacterUUIDArgument), characterUUID},
+                       {QLatin1String(kEditorCharacterUUIDsArgument), characterUUIDs},
+                       {QLatin1String(kEditorListTitleArgument), title}};
+    return route;
+}
+
+WindowRoute charactersWindowRoute() {
+    WindowRoute route;
+    route.storyboard = QStringLiteral("Characters");
+    route.identifier = QStringLiteral("charactersWindowController");
+    route.className = QStringLiteral("CharactersWindowController");
+    route.title = QCoreApplication::translate("tarvo::SceneWindowRoutes", "%1 - Characters");
+    return route;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,52 @@
+#include "app/strip_editor/strip_window_route.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr char kStripUUIDArgument[] = "stripUUID";
+constexpr char kStripUUIDsArgument[] = "stripUUIDs";
+constexpr char kTitleArgument[] = "title";
+constexpr char kSceneStripArgument[] = "sceneStrip";
+constexpr char kSourceStripBoardUUIDArgument[] = "sourceStripBoardUUID";
+
+}  // namespace
+
+WindowRoute stripWindowRoute(const QString& stripUUID, const QStringList& stripUUIDs,
+                             const QString& title) {
+    WindowRoute route;
+    route.storyboard = QStringLiteral("Strip");
+    route.identifier = QStringLiteral("stripWindowController");
+    route.className = QStringLiteral("StripWindowController");
+    route.key = stripUUID;
+    route.listTitle = title;
+    route.arguments = {{QLatin1String(kStripUUIDArgument), stripUUID},
+                       {QLatin1String(kStripUUIDsArgument), stripUUIDs},
+                       {QLatin1String(kTitleArgument), title}};
+    return route;
+}
+
+WindowRoute boardStripWindowRoute(const QString& stripUUID, bool sceneStrip,
+                                  const QStringList& stripUUIDs, const QString& title,
+                                  const QString& sourceStripBoardUUID) {
+    WindowRoute route = stripWindowRoute(stripUUID, stripUUIDs, title);
+    if (sceneStrip) {
+        route.identifier = QStringLiteral("sceneStripWindowController");
+    }
+    route.matchListTitle = true;
+    route.arguments.insert(QLatin1String(kSceneStripArgument), sceneStrip);
+    route.arguments.insert(QLatin1String(kSourceStripBoardUUIDArgument), sourceStripBoardUUID);
+    return route;
+}
+
+StripWindowOpening stripWindowOpening(const QVariantMap& arguments) {
+    StripWindowOpening opening;
+    opening.stripUUID = arguments.value(QLatin1String(kStripUUIDArgument)).toString();
+    opening.stripUUIDs = arguments.value(QLatin1String(kStripUUIDsArgument)).toStringList();
+    opening.title = arguments.value(QLatin1String(kTitleArgument)).toString();
+    opening.sourceStripBoardUUID =
+        arguments.value(QLatin1String(kSourceStripBoardUUIDArgument)).toString();
+    return opening;
+}
+
+}  // namespace tarvo
