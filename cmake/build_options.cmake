@@ -1,5 +1,6 @@
 # Build options shared by every target: warnings as errors (the test run turns it on), sanitizers
-# for a separate checking build, ccache when the machine has it, and precompiled headers for the
+# for a separate checking build, ccache when the machine has it, lld to link, line tables only in
+# place of full debug information (the test run turns it on), and precompiled headers for the
 # standard library, Qt and GoogleTest. Included before the subdirectories; the headers are applied
 # by tarvo_finish_targets() once every target exists, so new targets need no entry here.
 
@@ -7,6 +8,8 @@ option(TARVO_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
 option(TARVO_SANITIZERS "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(TARVO_USE_CCACHE "Compile through ccache when it is installed" ON)
 option(TARVO_PRECOMPILED_HEADERS "Precompile the headers most files include" ON)
+option(TARVO_USE_LLD "Link with lld when it is installed" ON)
+option(TARVO_LINE_TABLES_ONLY "Debug information of file and line only (-g1), not of variables" OFF)
 set(TARVO_APP_FOLDERS "" CACHE STRING "The view folders of app/ a working build compiles (all when empty)")
 set(TARVO_APP_BASE_FOLDERS shell online system_calendar)
 
@@ -33,11 +36,28 @@ if(TARVO_USE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     find_program(TARVO_ENV_PROGRAM env)
     if(TARVO_CCACHE_PROGRAM AND TARVO_ENV_PROGRAM)
         # ccache cannot see macros or __DATE__ behind a precompiled header; this sloppiness is
-        # what it asks for before it caches such compiles at all.
+        # what it asks for before it caches such compiles at all. Without the build folder in the
+        # key, work trees of one machine share their compiles (with ccache's base_dir above them;
+        # a shared object's debug information then names the folder that compiled it first).
         set(CMAKE_CXX_COMPILER_LAUNCHER ${TARVO_ENV_PROGRAM}
                                         CCACHE_SLOPPINESS=pch_defines,time_macros
-                                        ${TARVO_CCACHE_PROGRAM})
+                                        CCACHE_NOHASHDIR=1 ${TARVO_CCACHE_PROGRAM})
     endif()
+endif()
+
+# lld links the large executables (the application's tests link every object of the application)
+# several times faster than the default linker.
+if(TARVO_USE_LLD)
+    find_program(TARVO_LLD_PROGRAM ld.lld)
+    if(TARVO_LLD_PROGRAM)
+        add_link_options(-fuse-ld=lld)
+    endif()
+endif()
+
+# Stack traces need only file and line; full debug information costs a quarter of each compile.
+# The last -g of a compile line counts, and these options follow the build type's flags.
+if(TARVO_LINE_TABLES_ONLY)
+    add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
 endif()
 
 # A target gets only the headers of what it links. The project's own headers stay out: the record

@@ -67,7 +67,8 @@ TEST(StripDepartmentElementOrderTest, TiesOfTheSceneOrderAnswerOneBothWaysAndStr
     EXPECT_LT(sortByElementTitleStripDepartment(f.production(), *coat, *stripRow1), 0);
 }
 
-TEST(SceneBreakdownTest, OneCharacterInTwoDepartmentsListsCharacterSectionRowsSectionRows) {
+TEST(StripDepartmentBreakdownTest,
+     OneCharacterInTwoDepartmentsListsCharacterSectionRowsSectionRows) {
     BreakdownFixture f;
     const QString scene = f.addScene(QStringLiteral("1"), 1);
     const QString anna = f.addCharacter(QStringLiteral("1"), QStringLiteral("ANNA"));
@@ -94,7 +95,8 @@ TEST(SceneBreakdownTest, OneCharacterInTwoDepartmentsListsCharacterSectionRowsSe
     EXPECT_TRUE(none.empty());
 }
 
-TEST(SceneBreakdownTest, RemovingADepartmentKeepsSectionsWithNotesOrRowsAndDeletesTheModel) {
+TEST(StripDepartmentBreakdownTest,
+     RemovingADepartmentKeepsSectionsWithNotesOrRowsAndDeletesTheModel) {
     BreakdownFixture f;
     const QString model = f.addScene(QStringLiteral("1"), 1);
     const QString withNote = f.addScene(QStringLiteral("2"), 2);

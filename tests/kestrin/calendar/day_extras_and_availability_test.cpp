@@ -98,7 +98,7 @@ TEST(ShootDayNotes, PublicNotesLeavePrivateAndDeletedNotesOut) {
     EXPECT_EQ(fixture.file().queryInteger("SELECT COUNT(*) FROM tblNote WHERE DeletedFlag = 0"), 2);
 }
 
-TEST(UnitRoles, AnyRoleOfTypeNeedsLiveRoleAndMembership) {
+TEST(DayUnitRoles, AnyRoleOfTypeNeedsLiveRoleAndMembership) {
     CalendarFixture fixture;
     Production& production = fixture.production();
     const QString otherUnit = fixture.addUnit(QStringLiteral("B"), 2);
