@@ -1,7 +1,8 @@
 // Measuring text laid out with a font: heights in a width, one-line sizes, the largest font size
 // that fits a field, and the longest beginning of a text that fits a height. Lengths are points:
-// text is measured on a 72-dpi reference device, so a 12-point font is 12 units high. Stateless;
-// callable from any thread that may use fonts (a TextHeightMemo belongs to one thread).
+// text is measured on a 72-dpi reference device, so a 12-point font is 12 units high. The only
+// state is the general font the application sets at start; callable from any thread that may use
+// fonts (a TextHeightMemo belongs to one thread).
 
 #pragma once
 
