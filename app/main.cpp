@@ -4,8 +4,10 @@
 #include "app/shell/application_defaults.h"
 #include "brannock/views/image_thumbnail.h"
 #include "kestrin/core/image_scaler.h"
+#include "kestrin/core/text_measuring.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 
 int main(int argc, char** argv) {
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(tarvo::kApplicationIconPath)));
     // Thumbnails and scaled photos are drawn by Brannock's scaler from here on.
     kestrin::setImageScaler(&brannock::thumbnailImageWithSize);
+    // Strip faces and fitted texts are measured in the platform's general font.
+    kestrin::setSystemFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     // Closing the last window does not end the run while a modal start-up step replaces it.
     QApplication::setQuitOnLastWindowClosed(false);
     tarvo::AppController controller;

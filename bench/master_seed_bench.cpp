@@ -1,11 +1,10 @@
 // Creating and seeding a new master preferences file against two plain baselines in the same run:
 // as many bare prepared inserts as the new file holds rows, and the same inserts after creating
-// the same tables and indexes with bare statements. Every file, the user defaults among them,
-// lives in one temporary folder that goes when the program ends.
+// the same tables and indexes with bare statements. Every file lives in one temporary folder that
+// goes when the program ends.
 
 #include "kestrin/core/master_data.h"
 #include "kestrin/platform/standard_folders.h"
-#include "kestrin/platform/user_defaults.h"
 #include "kestrin/schema/master_open.h"
 #include "schema_baselines.h"
 
@@ -24,11 +23,9 @@ int g_round = 0;
 QString createMasterFile() {
     const QString documents = g_home->filePath(QStringLiteral("documents%1").arg(g_round++));
     kestrin::setStandardFolderOverride(kestrin::StandardFolder::Documents, documents);
-    kestrin::UserDefaults::standard().removeObjectForKey(
-        kestrin::MasterData::locationDefaultsKey());
-    auto masterData = kestrin::openMasterData(kUser);
+    auto masterData = kestrin::openMasterData(kUser, {});
     masterData->closeDatabase();
-    return kestrin::MasterData::masterDatabaseFileLocation();
+    return masterData->path();
 }
 
 void CreateAndSeedMasterFile(benchmark::State& state) {
@@ -43,14 +40,10 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QTemporaryDir home;
     g_home = &home;
-    kestrin::UserDefaults::setPathOverride(home.filePath(QStringLiteral("defaults.ini")));
     g_rows = tarvo::bench::rowsInFile(createMasterFile());
     const int result = tarvo::bench::runAgainstBaselines(
         argc, argv, kestrin::DatabaseKind::Master, g_rows, "CreateAndSeedMasterFile",
         "new master file", CreateAndSeedMasterFile);
-    // Written now, the defaults have nothing left to write when the process ends, so nothing
-    // brings the folder back once it is removed.
-    kestrin::UserDefaults::standard().synchronize();
     home.remove();
     return result;
 }

@@ -6,7 +6,6 @@
 
 #include "app/callsheet_output/call_time_rules.h"
 #include "app/callsheet_output/compressed_time.h"
-#include "app/reports/report_fonts.h"
 #include "brannock/views/color_text.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
@@ -18,6 +17,7 @@
 #include "kestrin/cast/actor_day_status.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/character_repository.h"
+#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -62,10 +62,10 @@ namespace tarvo {
 
 namespace {
 
-// The font of a note's box: the report's system font at the note's size, or 6 without one.
+// The font of a note's box: the bundled general font at the note's size, or 6 without one.
 QFont noteFont(const kestrin::Note* note, qreal scale) {
     const qint64 size = note ? std::max<qint64>(0, note->fontSize()) : 0;
-    return ReportFonts::systemFont((size > 0 ? qreal(size) : 6.0) * scale);
+    return kestrin::BundledFonts::generalFont((size > 0 ? qreal(size) : 6.0) * scale);
 }
 
 constexpr qint64 kSceneStrip = 1;
@@ -114,7 +114,7 @@ ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin:
 ReportCallSheet::~ReportCallSheet() = default;
 
 QFont ReportCallSheet::font(qreal size, bool bold) const {
-    return ReportFonts::systemFont(size, bold);
+    return kestrin::BundledFonts::generalFont(size, bold);
 }
 
 QFont ReportCallSheet::fitted(const QString& text, qreal startSize, qreal width,

@@ -1,7 +1,9 @@
-// The preview window and its painting: Courier at 12 pixels a line height of text, so the page
-// on screen is the page the layout measured.
+// The preview window and its painting: the bundled script font (Courier's advance) at 12 pixels a
+// line height of text, so the page on screen is the page the layout measured.
 
 #include "app/import/import_preview_window.h"
+
+#include "kestrin/core/bundled_fonts.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -18,10 +20,8 @@ namespace {
 constexpr int kPreviewWidth = 660;
 constexpr int kPreviewHeight = 720;
 
-QFont courier() {
-    QFont font(QStringLiteral("Courier"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
+QFont previewFont() {
+    QFont font = kestrin::BundledFonts::scriptFont(12);
     font.setPixelSize(12);
     return font;
 }
@@ -53,7 +53,7 @@ ImportPreviewScriptView::ImportPreviewScriptView(const ImportPreviewLayout& layo
 
 void ImportPreviewScriptView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setFont(courier());
+    painter.setFont(previewFont());
     painter.setPen(Qt::black);
     for (const PreviewPiece& piece : m_layout.pieces()) {
         const QRectF rect(piece.x, piece.y, piece.width, piece.height);

@@ -585,8 +585,8 @@ void TarvoSystemUserAccountWindow::fillFromAccount(const AccountInfoResult& info
 }
 
 void TarvoSystemUserAccountWindow::sendUpdate() {
-    // The update request of the account service is answered by a later part of the system;
-    // until then the window says that nothing was sent.
+    // No update request is sent to the account service yet: the window says that nothing was
+    // sent.
     showAlert(QStringLiteral("failedUpdate"), tr("Update Tarvo System Account"),
               tr("Unable to update your account at this time."), m_cmdSave);
 }

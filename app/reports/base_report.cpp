@@ -3,10 +3,10 @@
 
 #include "app/reports/base_report.h"
 
-#include "app/reports/report_fonts.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/print_settings_archive.h"
 #include "app/shell/dialogs/report_page_settings.h"
+#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/production.h"
 #include "kestrin/scenes/script_revision_repository.h"
@@ -70,8 +70,8 @@ BaseReport::BaseReport(const kestrin::MasterReportSettingPtr& settings, const QS
     : m_setting(settings),
       m_reportTitle(reportTitle),
       m_columnHeaderRows(columnHeaderRows),
-      m_font(ReportFonts::systemFont(kBodyFontSize)),
-      m_boldFont(ReportFonts::systemFont(kBodyFontSize, true)) {
+      m_font(kestrin::BundledFonts::generalFont(kBodyFontSize)),
+      m_boldFont(kestrin::BundledFonts::generalFont(kBodyFontSize, true)) {
     readPageSettings();
 }
 
@@ -183,12 +183,12 @@ void BaseReport::addHeaderForPage(ReportLayout& layout, qint64 page) {
     const qreal top = paperHeight() * qreal(page) + m_margins.top;
     const qreal left = m_margins.left;
     const qreal width = printableWidth();
-    const QFont titleFont = ReportFonts::systemFont(kTitleFontSize, true);
-    const QFont lineFont = ReportFonts::systemFont(kSubHeadingFontSize);
+    const QFont titleFont = kestrin::BundledFonts::generalFont(kTitleFontSize, true);
+    const QFont lineFont = kestrin::BundledFonts::generalFont(kSubHeadingFontSize);
 
     const QDateTime noon(today(), QTime(12, 0));
     layout.addText(QRectF(left, top, 100, 20), kestrin::localizedShortDateStringForDays(1, noon),
-                   ReportFonts::systemFont(kDateFontSize));
+                   kestrin::BundledFonts::generalFont(kDateFontSize));
 
     qreal titleOffset = 0.0;
     qreal lineOffset = 40.0;
@@ -221,7 +221,7 @@ void BaseReport::addFooterForPage(ReportLayout& layout, qint64 page) {
     const qreal y = paperHeight() * qreal(page + 1) - m_margins.bottom - kFooterHeight;
     layout.addText(QRectF(m_margins.left, y, printableWidth(), kFooterHeight),
                    QStringLiteral("Page %1 of %2").arg(page + 1).arg(m_pageCount),
-                   ReportFonts::systemFont(kFooterFontSize), Qt::AlignHCenter);
+                   kestrin::BundledFonts::generalFont(kFooterFontSize), Qt::AlignHCenter);
 }
 
 void BaseReport::paintPage(QPainter& painter, qint64 page) const {

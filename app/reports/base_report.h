@@ -32,7 +32,7 @@ public:
     // stored setting leaves a page without room for its rows.
     static constexpr float kMinimumPrintableLength = 72.0f;
 
-    // The day printed in the header; the system's date unless a test fixed it.
+    // The day printed in the header; the current date unless a test fixed it.
     using Clock = std::function<QDate()>;
     static void setClock(Clock clock);
     static QDate today();
@@ -52,7 +52,7 @@ public:
     bool includeRevision() const { return m_includeRevision; }
     qint64 columnHeaderRows() const { return m_columnHeaderRows; }
     const std::optional<QString>& subHeading() const { return m_subHeading; }
-    // The system font and the bold system font at 8 points.
+    // The bundled general font, regular and bold, at 8 points.
     const QFont& font() const { return m_font; }
     const QFont& boldFont() const { return m_boldFont; }
 

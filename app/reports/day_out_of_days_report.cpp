@@ -4,11 +4,11 @@
 
 #include "app/reports/day_out_of_days_report.h"
 
-#include "app/reports/report_fonts.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/settings/production_settings.h"
@@ -148,7 +148,7 @@ qreal DayOutOfDaysReport::layOutBand(ReportLayout& layout, qreal y0, qint64 band
     const qreal left = leftMargin();
     const qreal rowHeight = kRowHeight * p;
     const qreal columnWidth = kColumnWidth * p;
-    const QFont gridFont = ReportFonts::systemFont(8.0 * p);
+    const QFont gridFont = kestrin::BundledFonts::generalFont(8.0 * p);
     const qint64 dayCount = qint64(m_days.size());
     const qint64 lastColumn = dayCount + qint64(m_totalHeadings.size()) - 1;
     const qint64 firstShown = (band % m_columnPages) * m_columnsPerPage;

@@ -5,7 +5,6 @@
 
 #include "app/reports/report_actor_schedule.h"
 
-#include "app/reports/report_fonts.h"
 #include "app/reports/report_reading.h"
 #include "app/reports/report_sorting.h"
 #include "kestrin/breakdown/location_record.h"
@@ -14,6 +13,7 @@
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/cast/actor_record.h"
+#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/records/location.h"
@@ -148,7 +148,7 @@ void ReportActorSchedule::layOutDay(ReportLayout& layout, const Row& row, const 
     const QRectF bar(row.rect.x(), row.rect.y(), row.rect.width(), row.rect.height() - 4.0);
     layout.addStrokeBox(bar, 4.0, shooting ? Qt::black : Qt::white);
     layout.addFillBox(bar, Qt::black);
-    const QFont labelFont = ReportFonts::systemFont(kTitleFontSize, true);
+    const QFont labelFont = kestrin::BundledFonts::generalFont(kTitleFontSize, true);
     const QString label = dayLabel(*row.stripBoard, dates, *row.day);
     const qreal labelHeight = kestrin::oneLineSize(label, labelFont).height();
     layout.addText(QRectF(bar.x(), bar.y(), bar.width(), labelHeight), label, labelFont,
@@ -233,7 +233,8 @@ qint64 ReportActorSchedule::layOutBody(ReportLayout& layout) {
                 dates.calendarPhase = kestrin::getCalendarPhaseForCalendarUUIDForPhaseUUID(
                     file, row.stripBoard->calendarUUID(), row.stripBoard->phaseUUID());
                 layout.addText(row.rect, row.stripBoard->title(),
-                               ReportFonts::systemFont(kTitleFontSize, true), Qt::AlignHCenter);
+                               kestrin::BundledFonts::generalFont(kTitleFontSize, true),
+                               Qt::AlignHCenter);
                 break;
             case Row::Kind::Day:
                 if (remaining < kDayHeight) {

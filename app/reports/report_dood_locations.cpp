@@ -2,10 +2,10 @@
 
 #include "app/reports/report_dood_locations.h"
 
-#include "app/reports/report_fonts.h"
 #include "app/reports/report_reading.h"
 #include "kestrin/breakdown/dood_calculation.h"
 #include "kestrin/breakdown/location_repository.h"
+#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/scene_location.h"
@@ -95,7 +95,7 @@ void ReportDOODLocations::layOutAfterRows(ReportLayout& layout, qreal y, bool pa
     }
     const qreal p = percentage();
     layout.addText(QRectF(leftMargin(), y, kColumnWidth * p, kRowHeight * p),
-                   QStringLiteral("* Set"), ReportFonts::systemFont(8.0 * p));
+                   QStringLiteral("* Set"), kestrin::BundledFonts::generalFont(8.0 * p));
 }
 
 }  // namespace tarvo

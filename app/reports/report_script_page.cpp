@@ -4,8 +4,8 @@
 
 #include "app/reports/report_script_page.h"
 
-#include "app/reports/report_fonts.h"
 #include "app/reports/report_text.h"
+#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -164,7 +164,7 @@ QString ReportScriptPage::composedDialogue(const ScriptPagePart& part) const {
 }
 
 qreal ReportScriptPage::scriptPartHeight(const ScriptPagePart& part) const {
-    const QFont font = ReportFonts::scriptFont(kBodyFontSize);
+    const QFont font = kestrin::BundledFonts::scriptFont(kBodyFontSize);
     // Every measured part counts 10 points a line, the line height it is printed with.
     const auto lines = [&font](const QString& text, qreal width) {
         return kLineHeight * ReportText::lineCount(text, width, font);
@@ -282,7 +282,7 @@ std::vector<ReportScriptPage::PlacedPart> ReportScriptPage::fitParts(
 }
 
 void ReportScriptPage::layOutSceneNumbers(const QString& sceneNumber, qreal indent, qreal y) {
-    const QFont font = ReportFonts::scriptFont(kBodyFontSize);
+    const QFont font = kestrin::BundledFonts::scriptFont(kBodyFontSize);
     const qreal x = indent + m_offset;
     m_layout.addText(QRectF(x - 50.0, y, 50, 12), sceneNumber, font);
     m_layout.addText(QRectF(x + m_action.width * 0.85 + 36.0, y, 50, 12), sceneNumber, font);
@@ -292,7 +292,7 @@ void ReportScriptPage::layOutPart(const PlacedPart& placed, bool opensScene) {
     const ScriptPagePart& part = m_parts[placed.part];
     const kestrin::ScenePtr scene = m_scenes.value(part.sceneUUID);
     const QString sceneNumber = scene ? scene->sceneNumber() : QString();
-    const QFont font = ReportFonts::scriptFont(kBodyFontSize);
+    const QFont font = kestrin::BundledFonts::scriptFont(kBodyFontSize);
     const QRectF& box = placed.box;
     if (part.partType == kPartSceneHeading) {
         layOutSceneNumbers(sceneNumber, m_sceneHeading.leftIndent, box.y());
@@ -344,13 +344,13 @@ void ReportScriptPage::layOut() {
     for (;;) {
         const qreal pageTop = height * qreal(page);
         m_layout.addText(QRectF(width - 135.0, pageTop + 20.0, 80, 12), heading,
-                         ReportFonts::scriptFont(kBodyFontSize), Qt::AlignRight);
+                         kestrin::BundledFonts::scriptFont(kBodyFontSize), Qt::AlignRight);
         if (!m_watermark.isEmpty()) {
             // Every printed page of the view carries the watermark, continuation pages too.
             m_layout.addWatermark(
                 QRectF(0.0, pageTop, width, height), m_watermark,
-                ReportFonts::systemFont(ReportText::watermarkFontSize(m_watermark, width, height),
-                                        true),
+                kestrin::BundledFonts::generalFont(
+                    ReportText::watermarkFontSize(m_watermark, width, height), true),
                 QColor(220, 220, 220));
         }
         const std::vector<PlacedPart> fitting = fitParts(remaining, page);
@@ -363,7 +363,7 @@ void ReportScriptPage::layOut() {
                       .arg(m_production.title(), m_episode ? m_episode->episodeNumber() : QString(),
                            revisionTitle);
         m_layout.addText(QRectF(m_leftMargin, pageTop + 20.0, width - 70.0, 22), title,
-                         ReportFonts::scriptFont(kTitleFontSize), Qt::AlignHCenter);
+                         kestrin::BundledFonts::scriptFont(kTitleFontSize), Qt::AlignHCenter);
 
         // Parts of scenes not chosen are crossed out in runs: one per scene and script page on
         // each printed page.

@@ -1,4 +1,4 @@
-// Stable sorts of report rows with the system's comparisons that need the production to look
+// Stable sorts of report rows with the record comparisons that need the production to look
 // related records up; they go through the shared merge sort, since not all of them are strict
 // weak orderings.
 

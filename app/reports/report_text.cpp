@@ -4,8 +4,8 @@
 
 #include "app/reports/report_text.h"
 
-#include "app/reports/report_fonts.h"
 #include "app/reports/report_layout.h"
+#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/point_device.h"
 #include "kestrin/core/text_measuring.h"
 
@@ -119,7 +119,8 @@ void ReportText::draw(QPainter& painter, const ReportItem& item) {
 
 int ReportText::watermarkFontSize(const QString& text, qreal paperWidth, qreal paperHeight) {
     for (int size = kLargestWatermarkSize; size >= 1; --size) {
-        const QSizeF used = kestrin::oneLineSize(text, ReportFonts::systemFont(size, true));
+        const QSizeF used =
+            kestrin::oneLineSize(text, kestrin::BundledFonts::generalFont(size, true));
         if (used.width() <= paperWidth && used.height() <= paperHeight - kWatermarkRoom) {
             return size;
         }

@@ -6,13 +6,13 @@
 
 #include "app/reports/strip_schedule_report.h"
 
-#include "app/reports/report_fonts.h"
 #include "app/reports/report_sorting.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/text_measuring.h"
@@ -129,7 +129,7 @@ void StripScheduleReport::breakPageUnless(Cursor& cursor, float room) const {
 
 void StripScheduleReport::layOutFramedRow(ReportLayout& layout, const QString& text,
                                           Cursor& cursor) {
-    const QFont rowFont = ReportFonts::systemFont(kRowFontSize);
+    const QFont rowFont = kestrin::BundledFonts::generalFont(kRowFontSize);
     const qreal left = leftMargin();
     const qreal width = printableWidth();
     layout.addStrokeBox(QRectF(left, cursor.y, width, kFramedBoxHeight), 1.0);
@@ -147,7 +147,7 @@ void StripScheduleReport::layOutBanner(ReportLayout& layout, const kestrin::Stri
         cursor.y += advance;
         cursor.remaining -= float(advance);
     }
-    const QFont bannerFont = ReportFonts::systemFont(kRowFontSize, true);
+    const QFont bannerFont = kestrin::BundledFonts::generalFont(kRowFontSize, true);
     const qreal left = leftMargin();
     const qreal width = printableWidth();
     const QRectF box(left, cursor.y + advance, width, kBannerBoxHeight);

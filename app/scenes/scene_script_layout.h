@@ -48,7 +48,7 @@ struct ScriptLayout {
     float height = 20;
 };
 
-// The height the text needs in the width, in the pane's font (Courier 12), without the 12 points
+// The height the text needs in the width, in the pane's font (scriptFont), without the 12 points
 // the pane adds.
 using TextHeightFunction = std::function<float(const QString& text, float width)>;
 

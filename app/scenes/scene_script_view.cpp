@@ -2,6 +2,7 @@
 
 #include "app/scenes/scene_script_view.h"
 
+#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/scenes/script_part_repository.h"
@@ -17,10 +18,7 @@
 namespace tarvo {
 
 QFont scriptFont() {
-    QFont font(QStringLiteral("Courier"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPointSize(12);
-    return font;
+    return kestrin::BundledFonts::scriptFont(12);
 }
 
 float scriptTextHeight(const QString& text, float width) {

@@ -1,8 +1,9 @@
 // The script of one or more scenes as one view painting its paragraphs laid out like a typeset
-// screenplay in Courier 12 (scene_script_layout.h), with the picking of script text: ranges for a
-// strip (highlighted yellow), whole paragraphs by dragging across them, or one paragraph for the
-// paragraph editor; an element's script text underlined; and, against another version of the
-// scene, its changed paragraphs in red. Owners place the view in a scroll area of their own.
+// screenplay in the script font at 12 points (scene_script_layout.h), with the picking of script
+// text: ranges for a strip (highlighted yellow), whole paragraphs by dragging across them, or one
+// paragraph for the paragraph editor; an element's script text underlined; and, against another
+// version of the scene, its changed paragraphs in red. Owners place the view in a scroll area of
+// their own.
 
 #pragma once
 
@@ -109,7 +110,7 @@ private:
     std::optional<QPointF> m_mouseStartedAt;
 };
 
-// The pane's font: Courier at 12 points.
+// The pane's font: the bundled script font (Courier's advance) at 12 points.
 QFont scriptFont();
 // The height the text needs in the width in the pane's font.
 float scriptTextHeight(const QString& text, float width);

@@ -56,6 +56,19 @@ void storeDefault(const char* key, const QString& value) {
     defaults().synchronize();
 }
 
+// The master file's location as the user defaults keep it; the open stores back where it settles.
+kestrin::MasterFileLocation masterFileLocation() {
+    return {defaults().stringForKey(kestrin::MasterData::locationDefaultsKey()),
+            [](const QString& location) {
+                defaults().setString(kestrin::MasterData::locationDefaultsKey(), location);
+            }};
+}
+
+// Where the master file lies, stored or by default.
+QString masterFilePath() {
+    return kestrin::MasterData::masterDatabaseFileLocation(masterFileLocation().stored);
+}
+
 }  // namespace
 
 AppController::AppController(QObject* parent)
@@ -252,7 +265,7 @@ void AppController::startupAccountFinished(bool created) {
 }
 
 void AppController::proceedToMasterDatabase() {
-    if (QFile::exists(kestrin::MasterData::masterDatabaseFileLocation())) {
+    if (QFile::exists(masterFilePath())) {
         finishStartup();
         return;
     }
@@ -324,7 +337,8 @@ void AppController::showStartWindow() {
 kestrin::MasterData* AppController::masterData() {
     if (!m_masterData) {
         kestrin::MasterOpenReport report;
-        m_masterData = kestrin::openMasterData(m_currentUser, {}, {}, &report);
+        m_masterData =
+            kestrin::openMasterData(m_currentUser, masterFileLocation(), {}, {}, &report);
         if (!report.damagedFileKeptAs.isEmpty()) {
             // Told once the open has returned: the caller is in the middle of its own work.
             const QString message =
@@ -517,7 +531,7 @@ QList<Country> AppController::countries() {
     // The list lives in the master database; asking for it never creates that file (a first run
     // has none until its set-up ran).
     QList<Country> countries;
-    if (!m_masterData && !QFile::exists(kestrin::MasterData::masterDatabaseFileLocation())) {
+    if (!m_masterData && !QFile::exists(masterFilePath())) {
         return countries;
     }
     kestrin::MasterData* master = masterData();

@@ -1,4 +1,4 @@
-// The hand-off of the account password through the system's secret store (Secret Service through
+// The hand-off of the account password through the desktop's secret store (Secret Service through
 // qtkeychain). The password never goes into a settings file: without a secret store it stays in
 // memory for this run only.
 

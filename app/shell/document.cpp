@@ -533,6 +533,7 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
     options.title = QFileInfo(path).completeBaseName();
     options.productionType = m_services.startingNewProjectOfType();
     options.creator.tarvoSystemUserUUID = m_services.currentUserTarvoSystemUserUUID().toLower();
+    options.creator.temporaryUserUUID = storedDefault(TRTempTarvoSystemUserUUID);
     options.masterData = m_services.masterData();
     options.replaceExistingFile = true;
     QString error;

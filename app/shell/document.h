@@ -68,7 +68,8 @@ public:
     // built beside it and moved over it only once complete. False (with a message) on failure.
     bool createNewProductionFile(const QString& path, bool replaceConfirmed);
 
-    // `setCurrentUserForCurrentProduction`.
+    // Makes the logged-in user's participant (else the temporary user's) the production's current
+    // user; without an open production or either user it does nothing.
     void setCurrentUserForCurrentProduction();
     void closeCurrentProductionDatabase();
     void reopenCurrentProductionDatabase();

@@ -4,7 +4,6 @@
 #include "app/stripboard_reports/report_dood_multiple_strip_boards.h"
 
 #include "app/reports/day_out_of_days_report.h"
-#include "app/reports/report_fonts.h"
 #include "app/reports/report_layout.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
@@ -12,6 +11,7 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/cast/character_day_out_of_days.h"
 #include "kestrin/cast/character_record.h"
+#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -173,7 +173,7 @@ void ReportDOODMultipleStripBoards::layOutPage(ReportLayout& layout, qint64 page
     const qreal left = leftMargin();
     const qreal rowHeight = kRowHeight * z;
     const qreal columnWidth = kColumnWidth * z;
-    const QFont gridFont = ReportFonts::systemFont(8.0 * z);
+    const QFont gridFont = kestrin::BundledFonts::generalFont(8.0 * z);
     const qint64 dates = qint64(m_days.size());
     const qint64 columnPage = page % m_daysPages;
     const qint64 rowPage = page / m_daysPages;

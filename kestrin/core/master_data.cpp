@@ -5,7 +5,6 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/platform/standard_folders.h"
-#include "kestrin/platform/user_defaults.h"
 
 #include <QDir>
 
@@ -32,10 +31,9 @@ QString MasterData::masterDatabaseFileName() {
     return QStringLiteral("%1 MasterPreferences.db").arg(bundleName());
 }
 
-QString MasterData::masterDatabaseFileLocation() {
-    const QString stored = UserDefaults::standard().stringForKey(locationDefaultsKey());
-    if (!stored.isEmpty()) {
-        return stored;
+QString MasterData::masterDatabaseFileLocation(const QString& storedLocation) {
+    if (!storedLocation.isEmpty()) {
+        return storedLocation;
     }
     return QDir(documentsFolder())
         .filePath(QStringLiteral("%1 Data/%2").arg(bundleName(), masterDatabaseFileName()));
@@ -101,7 +99,8 @@ bool MasterData::save() {
 }
 
 void MasterData::reopenDatabase() {
-    openConnection(masterDatabaseFileLocation());
+    const QString path = m_path;
+    openConnection(path);
 }
 
 void MasterData::logTableChange(const QString& changeType, const QString& tableName,

@@ -16,10 +16,11 @@ public:
     explicit MasterData(const QString& tarvoSystemUserUUID = QString());
     ~MasterData() override;
 
-    // The stored location (the user default "TRPickListsFileLocation" + bundle name), else
-    // "<Documents>/<bundle> Data/<bundle> MasterPreferences.db".
-    static QString masterDatabaseFileLocation();
+    // The stored location when there is one (the caller reads it from the user default named by
+    // locationDefaultsKey), else "<Documents>/<bundle> Data/<bundle> MasterPreferences.db".
+    static QString masterDatabaseFileLocation(const QString& storedLocation);
     static QString masterDatabaseFileName();
+    // "TRPickListsFileLocation" + bundle name.
     static QString locationDefaultsKey();
 
     const QString& currentUserTarvoSystemUUID() const { return m_currentUserTarvoSystemUUID; }
@@ -42,7 +43,7 @@ public:
     // Writes publishedDate and lastDataSharingBatchIDDownloaded into tblMasterData; gives whether
     // the row holds them now.
     bool save();
-    // Opens the file at masterDatabaseFileLocation again after closeDatabase.
+    // Opens the file at path() again after closeDatabase.
     void reopenDatabase();
     void finalizeAllClasses() { finalizeAllStatements(); }
 

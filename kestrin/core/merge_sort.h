@@ -1,4 +1,4 @@
-// The one sort for comparators that are not strict weak orderings (some of the system's never
+// The one sort for comparators that are not strict weak orderings (some record comparisons never
 // answer "equal", or disagree with themselves on some pairs). std::sort and std::stable_sort may
 // read out of bounds on such a comparator; this bottom-up merge sort only ever asks whether the
 // later of two elements belongs before the earlier one, so any answers give some permutation of
@@ -53,7 +53,7 @@ void mergeSort(std::vector<T>& items, Before before) {
     }
 }
 
-// Sorts shared objects stably with one of the system's comparisons (a negative answer: the first
+// Sorts shared objects stably with a three-way record comparison (a negative answer: the first
 // belongs before the second; 0: the same place; positive: after). The comparison may answer
 // inconsistently; only its answer for (later, earlier) is asked.
 template <class T>

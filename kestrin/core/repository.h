@@ -176,7 +176,8 @@ std::shared_ptr<R> getRecordForUUID(DatabaseObject& owner, const QString& key) {
     return record;
 }
 
-// `flushUnretainedSettings` and its like.
+// Drops the owner's cached records of R that no one holds a use of (those added since the last
+// flush), so that a later fetch reads them from the file again.
 template <class R>
 void flushUnretainedRecords(DatabaseObject& owner) {
     owner.cache(R::tableDef()).flushUnretained();

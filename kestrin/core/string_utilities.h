@@ -1,4 +1,4 @@
-// Small text utilities used across the system: duration texts, clean-ups and replacements, file
+// Small text utilities used across the code: duration texts, clean-ups and replacements, file
 // names and temporary paths, weekday names, values between tags, currency texts, random marker
 // characters, the search-clause builder of queries and the Windows-1252 mapping. Stateless and
 // thread-safe. Display texts of dates are in date_display_texts.h.

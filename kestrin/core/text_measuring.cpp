@@ -4,14 +4,15 @@
 
 #include "kestrin/core/text_measuring.h"
 
+#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/point_device.h"
 
-#include <QFontDatabase>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 namespace kestrin {
 
@@ -104,15 +105,36 @@ bool isDroppedBreak(QChar character) {
     return character == u'(' || character == u'\n';
 }
 
+// The font setSystemFont gave; none until then.
+struct GeneralFontSetting {
+    std::mutex mutex;
+    std::optional<QFont> font;
+};
+
+GeneralFontSetting& generalFontSetting() {
+    static GeneralFontSetting setting;
+    return setting;
+}
+
 }  // namespace
 
 QFont systemFont(qreal pointSize, bool bold) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = [] {
+        GeneralFontSetting& setting = generalFontSetting();
+        const std::lock_guard<std::mutex> lock(setting.mutex);
+        return setting.font ? *setting.font : BundledFonts::generalFont(QFont().pointSizeF());
+    }();
     if (pointSize > 0.0) {
         font.setPointSizeF(pointSize);
     }
     font.setBold(bold);
     return font;
+}
+
+void setSystemFont(const QFont& font) {
+    GeneralFontSetting& setting = generalFontSetting();
+    const std::lock_guard<std::mutex> lock(setting.mutex);
+    setting.font = font;
 }
 
 float heightForWidth(const QString& text, float width, const QFont& font) {

@@ -1,7 +1,8 @@
 // Measuring text laid out with a font: heights in a width, one-line sizes, the largest font size
 // that fits a field, and the longest beginning of a text that fits a height. Lengths are points:
-// text is measured on a 72-dpi reference device, so a 12-point font is 12 units high. Stateless;
-// callable from any thread that may use fonts (a TextHeightMemo belongs to one thread).
+// text is measured on a 72-dpi reference device, so a 12-point font is 12 units high. The only
+// state is the general font the application sets at start; callable from any thread that may use
+// fonts (a TextHeightMemo belongs to one thread).
 
 #pragma once
 
@@ -27,8 +28,14 @@ struct TextRange {
     qsizetype length = 0;
 };
 
-// The system font at the given point size, bold or regular.
+// The general font (strip faces, drawn and fitted texts) at the given point size, bold or
+// regular; at a size of 0 or less, at the font's own size. It is the font given to
+// setSystemFont, else the bundled general font (bundled_fonts.h).
 QFont systemFont(qreal pointSize, bool bold);
+
+// Sets the font systemFont sizes: the application gives its platform font once at start, before
+// any other thread measures text; tests leave the bundled one.
+void setSystemFont(const QFont& font);
 
 // The height the text needs when wrapped (at words, a word too long for a line at characters) in
 // the width with no inset at the line ends; each line counts the font's leading. 0 for "".
@@ -71,7 +78,7 @@ std::optional<QFont> fitFontSizeForTextFieldWithFont(const QString& text, const 
 std::optional<QFont> fitFontSizeForTextFieldWithFont(const QString& text, const QFont& font,
                                                      int width, int height);
 
-// The largest size from startSize down to 2 at which the text in the system font (bold when
+// The largest size from startSize down to 2 at which the text in the general font (bold when
 // useBold) fits the width on one line; 2 when it never does; startSize + 1 when the width is
 // above 9999.
 int fitFontSizeStartingWithFontSize(const QString& text, int startSize, int width, bool useBold);

@@ -1,4 +1,4 @@
-// The system's reversible text scrambler: online request values and replies, data-sharing change
+// A reversible text scrambler: online request values and replies, data-sharing change
 // files and the exchange file carry text in this form. It is obfuscation only, never a substitute
 // for TLS. Pure functions: safe to call from any thread.
 

@@ -1,4 +1,4 @@
-// A date formatter over ICU's SimpleDateFormat: the Unicode pattern language the system's formats
+// A date formatter over ICU's SimpleDateFormat: the Unicode pattern language the stored formats
 // are written in, the user's locale (QLocale's default), the proleptic Gregorian calendar and a
 // time zone that is either the local one (followed as TZ changes) or a named one such as "UTC".
 // One formatter serves one thread; make one per call or per thread.

@@ -3,7 +3,6 @@
 #include "kestrin/core/database_file_check.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/platform/logging.h"
-#include "kestrin/platform/user_defaults.h"
 #include "kestrin/schema/master_schema_operations.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
@@ -145,14 +144,19 @@ bool openExistingFile(MasterData& masterData, const QString& location, MasterOpe
 }  // namespace
 
 std::unique_ptr<MasterData> openMasterData(const QString& tarvoSystemUserUUID,
+                                           const MasterFileLocation& fileLocation,
                                            const LocalFolderQuestion& askForFolder,
                                            const CloudFolderTest& isCloudFolder,
                                            MasterOpenReport* report) {
     MasterOpenReport found;
     auto masterData = std::make_unique<MasterData>(tarvoSystemUserUUID);
-    UserDefaults& defaults = UserDefaults::standard();
-    QString location = MasterData::masterDatabaseFileLocation();
-    defaults.setString(MasterData::locationDefaultsKey(), location);
+    const auto remember = [&](const QString& location) {
+        if (fileLocation.remember) {
+            fileLocation.remember(location);
+        }
+    };
+    QString location = MasterData::masterDatabaseFileLocation(fileLocation.stored);
+    remember(location);
 
     // An existing file is the user's data: opened, never replaced, unless it is damaged.
     auto openExisting = [&](const QString& at) {
@@ -181,7 +185,7 @@ std::unique_ptr<MasterData> openMasterData(const QString& tarvoSystemUserUUID,
                 }
             }
         }
-        defaults.setString(MasterData::locationDefaultsKey(), location);
+        remember(location);
         QDir().mkpath(QFileInfo(location).absolutePath());
         if (QFileInfo::exists(location)) {
             if (!openExisting(location)) {

@@ -19,6 +19,13 @@ using LocalFolderQuestion = std::function<std::optional<QString>()>;
 // Whether a folder lies in cloud-synchronised storage; this platform has none by default.
 using CloudFolderTest = std::function<bool(const QString& folder)>;
 
+// Where the user's settings keep the file: the open starts from `stored` and hands every location
+// it settles on to `remember`, for the caller to store (under MasterData::locationDefaultsKey).
+struct MasterFileLocation {
+    QString stored;  // empty: none stored, the default location
+    std::function<void(const QString& location)> remember;
+};
+
 // What the open found that the user must be told.
 struct MasterOpenReport {
     // The path a damaged file was moved to before a new file was made in its place; empty when
@@ -28,12 +35,13 @@ struct MasterOpenReport {
     QString damage;
 };
 
-// Finds the file at MasterData::masterDatabaseFileLocation (creating and seeding it when missing),
+// Finds the file at the stored location or the default one (creating and seeding it when missing),
 // opens it, brings schema and settings up to date and loads tblMasterData. A file that fails the
 // quick check is never written to: it is renamed beside itself and a new file is made (told in
 // `report`). Null when the file can't be opened or created, a damaged file can't be moved aside,
 // or the user cancelled the folder question.
 std::unique_ptr<MasterData> openMasterData(const QString& tarvoSystemUserUUID,
+                                           const MasterFileLocation& fileLocation,
                                            const LocalFolderQuestion& askForFolder = {},
                                            const CloudFolderTest& isCloudFolder = {},
                                            MasterOpenReport* report = nullptr);

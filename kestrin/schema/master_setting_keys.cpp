@@ -107,7 +107,8 @@ void verifyHolders(MasterData& masterData) {
     }
 }
 
-// `anyMasterShotLooks`.
+// Whether the master shot-look list has a row that is not soft-deleted; false when it can't be
+// read.
 bool anyMasterShotLooks(MasterData& masterData) {
     Statement count;
     return count.prepare(masterData.database(),

@@ -8,7 +8,6 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/localized_strings.h"
-#include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/participant.h"
@@ -26,7 +25,6 @@ namespace {
 
 constexpr const char* kContactInfoSettingKey = "tarvoLastParticipantContactInfoUTCUpdate";
 constexpr const char* kContactInfoStartTime = "1959-01-09 03:40:00";
-constexpr const char* kTempUserDefaultsKey = "TRTempTarvoSystemUserUUID";
 
 // A master list and the production table its rows are copied into, with the child table copied
 // right after each parent row (found by the parent's key in `childOwnerColumn`).
@@ -164,8 +162,7 @@ std::shared_ptr<Participant> insertCreator(Production& production, const Creator
     if (online) {
         participant->setTarvoSystemUserUUID(creator.tarvoSystemUserUUID);
     } else {
-        participant->setTarvoSystemUserUUID(
-            UserDefaults::standard().stringForKey(QString::fromLatin1(kTempUserDefaultsKey)));
+        participant->setTarvoSystemUserUUID(creator.temporaryUserUUID);
         participant->setDataMethod(3);
     }
     participant->setProductionUUID(production.productionUUID());

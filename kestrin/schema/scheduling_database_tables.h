@@ -36,6 +36,9 @@ struct CreatorIdentity {
     QString firstName;
     QString lastName;
     QString emailAddress;
+    // The user's temporary UUID (made when they declined an online account), which binds the
+    // creator's participant when there is no online user.
+    QString temporaryUserUUID;
 };
 
 class SchedulingDatabaseTables {

@@ -2,8 +2,8 @@
 // actor as one extra type on one day. The finders of the extras casting, the actor window and the
 // call-sheet rows, the two orders of bookings, and the copy that the stripboard copy uses.
 //
-// No finder tests the table's DeletedFlag in SQL where the original does not: the retain step
-// leaves soft-deleted bookings out.
+// The finders' SQL tests the booking table's DeletedFlag nowhere: the retain step leaves
+// soft-deleted bookings out.
 
 #pragma once
 

@@ -46,7 +46,7 @@ public:
     enum class Photo { None, GenericUser, Thumbnail };
     Photo photo() const { return m_photo; }
 
-    // The system's generic user image.
+    // A generic user image of the size: a gray head and shoulders in a light gray circle.
     static QPixmap genericUserImage(int size);
     // Whether an undeleted attachment has the key, and its Thumbnail blob (none for no row or a
     // null blob).

@@ -3,10 +3,10 @@
 
 #include "app/callsheet_output/production_report_pdf_assembly.h"
 #include "app/reports/printable_report.h"
-#include "app/reports/report_fonts.h"
 #include "app/reports/report_layout.h"
 #include "brannock/pdf/pdf_page_copy.h"
 #include "call_sheet_output_fixture.h"
+#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/production_report_version.h"
@@ -30,11 +30,11 @@ public:
     QSizeF paperSize() const override { return m_paper; }
     qint64 pageCount() const override { return m_pages; }
     void paintPage(QPainter& painter, qint64 page) const override {
-        ReportFonts::load();
+        kestrin::BundledFonts::load();
         ReportLayout layout(m_paper.height());
         layout.addText(QRectF(72, 72 + page * m_paper.height(), 400, 40),
                        QStringLiteral("%1 page %2").arg(m_name).arg(page + 1),
-                       ReportFonts::systemFont(12));
+                       kestrin::BundledFonts::generalFont(12));
         layout.paintPage(painter, page);
     }
 

@@ -2,7 +2,7 @@
 // painting draws the text down the page inside that turned box.
 
 #include "app/reports/report_layout.h"
-#include "app/reports/report_fonts.h"
+#include "kestrin/core/bundled_fonts.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -14,7 +14,7 @@ namespace {
 TEST(ReportLayoutTest, TurnedTextPaintsDownThePageWithinItsTurnedBox) {
     ReportLayout layout(200.0);
     layout.addTurnedText(QPointF(100.0, 100.0), QStringLiteral("WWWWWWWW"),
-                         ReportFonts::systemFont(12), 90.0);
+                         kestrin::BundledFonts::generalFont(12), 90.0);
     ASSERT_EQ(layout.itemsOnPage(0).size(), 1u);
     const ReportItem& item = *layout.itemsOnPage(0).front();
     const QRectF bounds = item.bounds();
@@ -46,7 +46,7 @@ TEST(ReportLayoutTest, TurnedTextPaintsDownThePageWithinItsTurnedBox) {
 TEST(ReportLayoutTest, TurnedTextBelongsToEveryPageItsTurnedBoxMeets) {
     ReportLayout layout(200.0);
     layout.addTurnedText(QPointF(100.0, 195.0), QStringLiteral("WWWWWWWW"),
-                         ReportFonts::systemFont(12), 90.0);
+                         kestrin::BundledFonts::generalFont(12), 90.0);
     EXPECT_EQ(layout.itemsOnPage(0).size(), 1u);
     EXPECT_EQ(layout.itemsOnPage(1).size(), 1u);
 }

@@ -407,7 +407,7 @@ TEST_F(DocumentTest, RoutingTheSameWindowTwiceReusesIt) {
     EXPECT_EQ(made[1]->m_arguments.value(QStringLiteral("stripsList")).toStringList(), strips);
     EXPECT_TRUE(made[1]->m_repeated.isEmpty());
 
-    // A window of a later part of the system, and one that can't take its route, are answered
+    // A window no folder registers yet, and one that can't take its route, are answered
     // with a message, not a crash and not an empty window.
     WindowRoute unavailable;
     unavailable.storyboard = QStringLiteral("LaterPart");

@@ -99,7 +99,7 @@ TEST(StringUtilities, ReplaceTerminatesAndIgnoresCaseSafely) {
         EXPECT_EQ(stringReplace(c.text, c.target, c.replacement, c.upperCaseMatch), c.expected)
             << c.text << " / " << c.target;
     }
-    // Upper-casing "ß" gives two letters; ranges must still fall on the original text.
+    // Upper-casing "ß" gives two letters; ranges must still fall on the text as given.
     EXPECT_EQ(stringReplace(QString::fromUtf8("Straße bob"), "bob", "Al", true),
               QString::fromUtf8("Straße AL"));
 }

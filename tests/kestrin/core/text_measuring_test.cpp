@@ -2,6 +2,7 @@
 // text is taller, the fitted size is the largest that fits) rather than exact widths.
 
 #include "kestrin/core/text_measuring.h"
+#include "kestrin/core/bundled_fonts.h"
 
 #include <gtest/gtest.h>
 #include <cfloat>
@@ -26,6 +27,12 @@ float lineHeight(const QFont& font) {
 
 int truncatedWidth(const QString& text, const QFont& font) {
     return int(std::trunc(kestrin::oneLineSize(text, font).width()));
+}
+
+QFont withSize(QFont font, int size, bool bold) {
+    font.setPointSize(size);
+    font.setBold(bold);
+    return font;
 }
 
 TEST(TextMeasuring, HeightGrowsAsTheWidthShrinks) {
@@ -97,6 +104,30 @@ TEST(TextMeasuring, OneLineSizeGrowsWithTextAndFont) {
     EXPECT_GT(large.height(), small.height());
     EXPECT_GT(kestrin::oneLineSize("Scene 12A", testFont(10)).width(), small.width());
     EXPECT_EQ(kestrin::oneLineSize("", testFont(10)), QSizeF(0, 0));
+}
+
+// The general font is the bundled one until the application gives its own, and the call's size
+// and weight apply to either; fitting measures in the font given.
+TEST(FontFitting, SystemFontIsTheBundledOneUntilTheApplicationGivesOne) {
+    const QFont bundled = kestrin::systemFont(14, true);
+    EXPECT_EQ(bundled.family(), kestrin::BundledFonts::generalFamily());
+    EXPECT_EQ(bundled.pointSizeF(), 14.0);
+    EXPECT_TRUE(bundled.bold());
+
+    QFont given(QStringLiteral("DejaVu Serif"));
+    given.setPointSize(30);
+    given.setBold(true);
+    kestrin::setSystemFont(given);
+    const QFont set = kestrin::systemFont(9, false);
+    const int fitted = kestrin::fitFontSizeStartingWithFontSize(kLongWord, 40, 150, false);
+    // Back to the bundled font for the tests that follow.
+    kestrin::setSystemFont(kestrin::BundledFonts::generalFont(12));
+    EXPECT_EQ(set.family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(set.pointSizeF(), 9.0);
+    EXPECT_FALSE(set.bold());
+    EXPECT_LE(truncatedWidth(kLongWord, withSize(given, fitted, false)), 150);
+    EXPECT_GT(truncatedWidth(kLongWord, withSize(given, fitted + 1, false)), 150);
+    EXPECT_EQ(kestrin::systemFont(9, false).family(), kestrin::BundledFonts::generalFamily());
 }
 
 TEST(FontFitting, SystemFontStartSizeWhenItFits) {

@@ -5,7 +5,6 @@
 
 #include "kestrin/schema/master_open.h"
 #include "kestrin/core/master_data.h"
-#include "kestrin/platform/user_defaults.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "master_test_support.h"
 
@@ -50,20 +49,17 @@ TEST(MasterOpenTest, AFileInTheChosenFolderIsOpenedNotReplaced) {
     const QString chosen = home.path(QStringLiteral("Local"));
     QDir().mkpath(chosen);
     // A master file made earlier in the folder the user will choose.
-    kestrin::UserDefaults::standard().setString(
-        kestrin::MasterData::locationDefaultsKey(),
-        chosen + QStringLiteral("/Tarvo MasterPreferences.db"));
+    home.setStoredLocation(chosen + QStringLiteral("/Tarvo MasterPreferences.db"));
     home.openAndClose();
     {
         RawFile db(home.location());
         exec(db, "UPDATE tblMasterSetting SET SettingValue='A4' WHERE SettingKey='tarvoPaperSize'");
     }
-    kestrin::UserDefaults::standard().setString(kestrin::MasterData::locationDefaultsKey(),
-                                                QString());
+    home.setStoredLocation(QString());
 
     int questions = 0;
     auto masterData = kestrin::openMasterData(
-        kUser,
+        kUser, home.fileLocation(),
         [&]() -> std::optional<QString> {
             ++questions;
             return questions == 1 ? home.path(QStringLiteral("Cloud")) : chosen;
@@ -74,8 +70,7 @@ TEST(MasterOpenTest, AFileInTheChosenFolderIsOpenedNotReplaced) {
         });
     ASSERT_TRUE(masterData);
     EXPECT_EQ(questions, 2);
-    EXPECT_EQ(kestrin::MasterData::masterDatabaseFileLocation(),
-              chosen + QStringLiteral("/Tarvo MasterPreferences.db"));
+    EXPECT_EQ(home.location(), chosen + QStringLiteral("/Tarvo MasterPreferences.db"));
     ASSERT_EQ(masterData->closeDatabase(), SQLITE_OK);
     RawFile db(chosen + QStringLiteral("/Tarvo MasterPreferences.db"));
     EXPECT_EQ(setting(db, kestrin::TRPaperSize), QStringLiteral("A4"));
@@ -84,7 +79,7 @@ TEST(MasterOpenTest, AFileInTheChosenFolderIsOpenedNotReplaced) {
 TEST(MasterOpenTest, CancellingTheFolderQuestionGivesNoFile) {
     MasterHome home;
     auto masterData = kestrin::openMasterData(
-        kUser, []() -> std::optional<QString> { return std::nullopt; },
+        kUser, home.fileLocation(), []() -> std::optional<QString> { return std::nullopt; },
         [](const QString&) { return true; });
     EXPECT_FALSE(masterData);
     EXPECT_FALSE(QFileInfo::exists(home.location()));
@@ -130,7 +125,7 @@ TEST(MasterOpenTest, ADamagedFileIsKeptAsideUnwrittenAndANewOneIsMade) {
     const QByteArray damaged = hashOf(home.location());
 
     kestrin::MasterOpenReport report;
-    auto masterData = kestrin::openMasterData(kUser, {}, {}, &report);
+    auto masterData = kestrin::openMasterData(kUser, home.fileLocation(), {}, {}, &report);
     ASSERT_TRUE(masterData);
     ASSERT_FALSE(report.damagedFileKeptAs.isEmpty());
     EXPECT_FALSE(report.damage.isEmpty());
@@ -148,7 +143,7 @@ TEST(MasterOpenTest, ASoundFileReportsNothing) {
     MasterHome home;
     home.openAndClose();
     kestrin::MasterOpenReport report;
-    auto masterData = kestrin::openMasterData(kUser, {}, {}, &report);
+    auto masterData = kestrin::openMasterData(kUser, home.fileLocation(), {}, {}, &report);
     ASSERT_TRUE(masterData);
     EXPECT_TRUE(report.damagedFileKeptAs.isEmpty());
     EXPECT_EQ(masterData->closeDatabase(), SQLITE_OK);

@@ -39,7 +39,7 @@ TEST(MasterSettingKeysTest, KeyTextsAreStoredAsGiven) {
     }
 }
 
-// Every fixed key of the data tables is distinct, and those the system picked itself have the
+// Every fixed key of the data tables is distinct, and those picked for this program have the
 // lower-case version-4 form.
 TEST(MasterSettingKeysTest, BuiltInKeysAreDistinctAndWellFormed) {
     const QRegularExpression form(

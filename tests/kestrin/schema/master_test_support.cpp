@@ -3,7 +3,6 @@
 #include "master_test_support.h"
 
 #include "kestrin/platform/standard_folders.h"
-#include "kestrin/platform/user_defaults.h"
 #include "kestrin/schema/master_open.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +12,11 @@ namespace tarvo::test::master {
 
 MasterHome::MasterHome() {
     QDir(m_folder.path()).mkpath(QStringLiteral("Documents"));
-    kestrin::UserDefaults::setPathOverride(m_folder.filePath(QStringLiteral("defaults.ini")));
     kestrin::setStandardFolderOverride(kestrin::StandardFolder::Documents, documents());
 }
 
 MasterHome::~MasterHome() {
     kestrin::setStandardFolderOverride(kestrin::StandardFolder::Documents, QString());
-    kestrin::UserDefaults::setPathOverride(QString());
 }
 
 QString MasterHome::documents() const {
@@ -27,14 +24,18 @@ QString MasterHome::documents() const {
 }
 
 QString MasterHome::location() const {
-    return kestrin::MasterData::masterDatabaseFileLocation();
+    return kestrin::MasterData::masterDatabaseFileLocation(m_storedLocation);
 }
 
-std::unique_ptr<kestrin::MasterData> MasterHome::open() const {
-    return kestrin::openMasterData(kUser);
+kestrin::MasterFileLocation MasterHome::fileLocation() {
+    return {m_storedLocation, [this](const QString& location) { m_storedLocation = location; }};
 }
 
-void MasterHome::openAndClose() const {
+std::unique_ptr<kestrin::MasterData> MasterHome::open() {
+    return kestrin::openMasterData(kUser, fileLocation());
+}
+
+void MasterHome::openAndClose() {
     auto masterData = open();
     ASSERT_TRUE(masterData);
     ASSERT_EQ(masterData->closeDatabase(), SQLITE_OK);

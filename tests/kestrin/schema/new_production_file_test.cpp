@@ -24,7 +24,7 @@ NewProductionOptions options() {
     result.productionType = 2;
     result.creator = {QStringLiteral("5d0c2b8e-8a2f-4e55-9d3c-0f1b2a3c4d5e"),
                       QStringLiteral("Aino"), QStringLiteral("Laine"),
-                      QStringLiteral("aino@example.com")};
+                      QStringLiteral("aino@example.com"), QString()};
     return result;
 }
 
@@ -182,6 +182,36 @@ TEST_F(NewProductionFileTest, AnExistingFileIsOnlyReplacedWhenAsked) {
     ASSERT_TRUE(production);
     EXPECT_NE(production->productionUUID(), productionUUID);
     EXPECT_EQ(production->closeDatabase(), SQLITE_OK);
+}
+
+// The creator's participant is bound by their online UUID, else by the temporary UUID the caller
+// hands in (with DataMethod 3), so the creator finds themselves in the file they made.
+TEST(NewProductionFileCreator, IsBoundByTheOnlineElseTheTemporaryUUID) {
+    const QString temporary = QStringLiteral("0b7e6f1a-2c3d-4e5f-8a9b-1c2d3e4f5a6b");
+    const struct {
+        QString online;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("5d0c2b8e-8a2f-4e55-9d3c-0f1b2a3c4d5e"),
+         QStringLiteral("5d0c2b8e-8a2f-4e55-9d3c-0f1b2a3c4d5e|0")},
+        {QString(), temporary + QStringLiteral("|3")},
+    };
+    tarvo::test::TempFolder folder;
+    int round = 0;
+    for (const auto& c : cases) {
+        const QString path = folder.filePath(QStringLiteral("creator%1.tarvo").arg(round++));
+        NewProductionOptions created = options();
+        created.creator.tarvoSystemUserUUID = c.online;
+        created.creator.temporaryUserUUID = temporary;
+        auto production = createNewProductionFile(path, created);
+        ASSERT_TRUE(production);
+        ASSERT_EQ(production->closeDatabase(), SQLITE_OK);
+        Connection db(path);
+        EXPECT_EQ(scalar(db,
+                         "SELECT TarvoSystemUserUUID || '|' || IFNULL(DataMethod, 0) FROM "
+                         "tblParticipant WHERE FileCreatorFlag = 1"),
+                  c.expected);
+    }
 }
 
 TEST(NewProductionFileCrash, AFileCutOffBeforeCommitHoldsNoProduction) {

@@ -78,7 +78,8 @@ protected:
     std::unique_ptr<kestrin::Production> create(const char* name, kestrin::MasterData* master) {
         kestrin::NewProductionOptions options;
         options.title = QLatin1String(name);
-        options.creator = {kUser, QStringLiteral("Given"), QStringLiteral("Caller"), QString()};
+        options.creator = {kUser, QStringLiteral("Given"), QStringLiteral("Caller"), QString(),
+                           QString()};
         options.masterData = master;
         return kestrin::createNewProductionFile(folder.filePath(QLatin1String(name)), options);
     }

@@ -1,23 +1,23 @@
 // Font files are added to the application's font database by path; the family names come from
 // the files themselves. Installed by the scripts: fonts-dejavu-core and fonts-liberation.
 
-#include "app/reports/report_fonts.h"
+#include "kestrin/core/bundled_fonts.h"
 
-#include "app/shell/application_defaults.h"
+#include "kestrin/platform/logging.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace tarvo {
+namespace kestrin {
 
 namespace {
 
-constexpr char kSystemRegularFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr char kSystemBoldFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr char kGeneralRegularFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr char kGeneralBoldFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr char kScriptFile[] = "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf";
 
 struct LoadedFonts {
-    QString systemFamily = QStringLiteral("DejaVu Sans");
+    QString generalFamily = QStringLiteral("DejaVu Sans");
     QString scriptFamily = QStringLiteral("Liberation Mono");
     bool complete = true;
 };
@@ -28,7 +28,7 @@ QString addFontFile(const char* path) {
     const QStringList families =
         id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
-        qCWarning(lcTarvo) << "Report font not loaded:" << path;
+        qCWarning(lcKestrin) << "Bundled font not loaded:" << path;
         return {};
     }
     return families.front();
@@ -37,12 +37,12 @@ QString addFontFile(const char* path) {
 const LoadedFonts& loadedFonts() {
     static const LoadedFonts fonts = [] {
         LoadedFonts loaded;
-        const QString regular = addFontFile(kSystemRegularFile);
-        const QString bold = addFontFile(kSystemBoldFile);
+        const QString regular = addFontFile(kGeneralRegularFile);
+        const QString bold = addFontFile(kGeneralBoldFile);
         const QString script = addFontFile(kScriptFile);
         loaded.complete = !regular.isEmpty() && !bold.isEmpty() && !script.isEmpty();
         if (!regular.isEmpty()) {
-            loaded.systemFamily = regular;
+            loaded.generalFamily = regular;
         }
         if (!script.isEmpty()) {
             loaded.scriptFamily = script;
@@ -52,7 +52,7 @@ const LoadedFonts& loadedFonts() {
     return fonts;
 }
 
-QFont reportFont(const QString& family, qreal pointSize, bool bold) {
+QFont bundledFont(const QString& family, qreal pointSize, bool bold) {
     QFont font(family);
     font.setPointSizeF(pointSize > 0.0 ? pointSize : 1.0);
     font.setBold(bold);
@@ -66,24 +66,24 @@ QFont reportFont(const QString& family, qreal pointSize, bool bold) {
 
 }  // namespace
 
-bool ReportFonts::load() {
+bool BundledFonts::load() {
     return loadedFonts().complete;
 }
 
-QFont ReportFonts::systemFont(qreal pointSize, bool bold) {
-    return reportFont(loadedFonts().systemFamily, pointSize, bold);
+QFont BundledFonts::generalFont(qreal pointSize, bool bold) {
+    return bundledFont(loadedFonts().generalFamily, pointSize, bold);
 }
 
-QFont ReportFonts::scriptFont(qreal pointSize) {
-    return reportFont(loadedFonts().scriptFamily, pointSize, false);
+QFont BundledFonts::scriptFont(qreal pointSize) {
+    return bundledFont(loadedFonts().scriptFamily, pointSize, false);
 }
 
-QString ReportFonts::systemFamily() {
-    return loadedFonts().systemFamily;
+QString BundledFonts::generalFamily() {
+    return loadedFonts().generalFamily;
 }
 
-QString ReportFonts::scriptFamily() {
+QString BundledFonts::scriptFamily() {
     return loadedFonts().scriptFamily;
 }
 
-}  // namespace tarvo
+}  // namespace kestrin
