@@ -4,6 +4,7 @@
 #include "app/calendar_views/dragging_custom_view_delegate.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
+#include "kestrin/calendar/calendar_day_placements.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
@@ -11,7 +12,6 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/cast/cast_notifications.h"
-#include "kestrin/core/finder_text.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
@@ -47,38 +47,6 @@ QColor channels(qint64 red, qint64 green, qint64 blue, qint64 alpha) {
     return QColor(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue),
                   static_cast<int>(alpha));
 }
-
-// The shoot days of the date (D, "yyyy-MM-dd") with their placements, of the active stripboards
-// or of the one board B (the empty text: every board); every row of the chain live. A day falls on
-// its calendar phase's start plus PhaseDayNumber - 1 days; StartDate is stored at midnight, so the
-// difference of the two Julian days is a whole number. The board's key keeps the rows of boards of
-// equal sort order apart, so every placement follows its own day's row.
-const FinderText kPaneRows(
-    "SELECT sbds.StripBoardDayStripUUID, sbds.StripUUID, sbd.StripBoardDayUUID, "
-    "sb.StripBoardUUID, sb.UnitUUID, s.DepartmentUUID, s.StripOwnerUUID "
-    "FROM tblStripBoardDayStrip sbds "
-    "JOIN tblStripBoardDay sbd ON sbd.StripBoardDayUUID = sbds.StripBoardDayUUID "
-    "JOIN tblStripBoard sb ON sb.StripBoardUUID = sbd.StripBoardUUID "
-    "JOIN tblStrip s ON s.StripUUID = sbds.StripUUID "
-    "JOIN tblCalendarPhase cp ON cp.CalendarUUID = sb.CalendarUUID AND cp.PhaseUUID = sb.PhaseUUID "
-    "JOIN tblUnit u ON u.UnitUUID = sb.UnitUUID "
-    "JOIN tblPhase p ON p.PhaseUUID = sb.PhaseUUID "
-    "WHERE sb.ActiveFlag = 1 "
-    "AND sbd.PhaseDayNumber = julianday(?1) - julianday(cp.StartDate) + 1 "
-    "AND (?2 = '' OR sb.StripBoardUUID = ?2) "
-    "AND sbds.DeletedFlag = 0 AND sbd.DeletedFlag = 0 AND sb.DeletedFlag = 0 "
-    "AND s.DeletedFlag = 0 AND cp.DeletedFlag = 0 AND u.DeletedFlag = 0 AND p.DeletedFlag = 0 "
-    "ORDER BY u.SortOrder, p.SortOrder, sb.SortOrder, sb.StripBoardUUID, sbds.SortOrder");
-
-struct PaneQueryRow {
-    QString placementUUID;
-    QString stripUUID;
-    QString dayUUID;
-    QString stripBoardUUID;
-    QString unitUUID;
-    QString departmentUUID;
-    QString stripOwnerUUID;
-};
 
 QString latin(const char* text) {
     return QString::fromLatin1(text);
@@ -201,32 +169,23 @@ void CalendarDayPane::refreshView() {
     cleanHouse();
     rowsReset = reset;
 
-    std::vector<PaneQueryRow> found;
-    Statement own;
-    Statement* statement = m_production.keptQuery(StripBoardDayStrip::tableDef(), kPaneRows.sql());
-    if (!statement && own.prepare(m_production.database(), kPaneRows.sql())) {
-        statement = &own;
-    }
-    if (!statement) {
-        qCWarning(lcTarvo).noquote() << QStringLiteral("Error retainStripBoards:'%1'")
-                                            .arg(sqliteMessage(m_production.database()));
-    } else if (m_date.isValid()) {
-        statement->bindText(1, m_date.toString(Qt::ISODate));
-        statement->bindText(2, m_stripBoard ? m_stripBoard->stripBoardUUID() : QString());
-        while (statement->step() == SQLITE_ROW) {
-            found.push_back(PaneQueryRow{statement->columnText(0), statement->columnText(1),
-                                         statement->columnText(2), statement->columnText(3),
-                                         statement->columnText(4), statement->columnText(5),
-                                         statement->columnText(6)});
+    std::vector<CalendarDayPlacement> found;
+    if (m_date.isValid()) {
+        auto placements = placementsOnCalendarDate(
+            m_production, m_date, m_stripBoard ? m_stripBoard->stripBoardUUID() : QString());
+        if (placements) {
+            found = std::move(*placements);
+        } else {
+            qCWarning(lcTarvo).noquote() << QStringLiteral("Error retainStripBoards:'%1'")
+                                                .arg(sqliteMessage(m_production.database()));
         }
-        statement->reset();
     }
 
     const auto user = m_production.currentUser();
     QHash<QString, bool> scheduleOwnerOfUnit;
     QHash<QString, bool> dayHasCallSheet;
     QSet<QString> units;
-    for (const PaneQueryRow& result : found) {
+    for (const CalendarDayPlacement& result : found) {
         if (!units.contains(result.unitUUID)) {
             if (const UnitPtr unit = holdRecord<Unit>(m_production, result.unitUUID, m_uses)) {
                 units.insert(result.unitUUID);
@@ -239,12 +198,12 @@ void CalendarDayPane::refreshView() {
             }
         }
         StripBoardDayPtr day;
-        if (!m_stripboardDayUUIDs.contains(result.dayUUID)) {
-            day = holdRecord<StripBoardDay>(m_production, result.dayUUID, m_uses);
+        if (!m_stripboardDayUUIDs.contains(result.stripBoardDayUUID)) {
+            day = holdRecord<StripBoardDay>(m_production, result.stripBoardDayUUID, m_uses);
             if (!day) {
                 continue;
             }
-            m_stripboardDayUUIDs.append(result.dayUUID);
+            m_stripboardDayUUIDs.append(result.stripBoardDayUUID);
             CalendarDayPaneRow row;
             row.kind = CalendarDayPaneRow::Kind::Day;
             row.day = day;
@@ -253,7 +212,7 @@ void CalendarDayPane::refreshView() {
             row.text = dayRowText(m_production, *day);
             m_items.push_back(row);
         } else {
-            day = recordForUUID<StripBoardDay>(m_production, result.dayUUID);
+            day = recordForUUID<StripBoardDay>(m_production, result.stripBoardDayUUID);
         }
 
         bool visible = false;
@@ -266,18 +225,19 @@ void CalendarDayPane::refreshView() {
                     result.unitUUID, participantUUIDIsScheduleOwnerForUnitUUID(
                                          m_production, user->participantUUID(), result.unitUUID));
             }
-            if (!dayHasCallSheet.contains(result.dayUUID)) {
-                dayHasCallSheet.insert(result.dayUUID, anyCallSheetsForStripBoardDayUUID(
-                                                           m_production, result.dayUUID));
+            if (!dayHasCallSheet.contains(result.stripBoardDayUUID)) {
+                dayHasCallSheet.insert(
+                    result.stripBoardDayUUID,
+                    anyCallSheetsForStripBoardDayUUID(m_production, result.stripBoardDayUUID));
             }
             visible = user->fileOwnerFlag() == 1 || scheduleOwnerOfUnit.value(result.unitUUID) ||
-                      dayHasCallSheet.value(result.dayUUID);
+                      dayHasCallSheet.value(result.stripBoardDayUUID);
         }
         if (!visible) {
             continue;
         }
         const auto placement =
-            holdRecord<StripBoardDayStrip>(m_production, result.placementUUID, m_uses);
+            holdRecord<StripBoardDayStrip>(m_production, result.stripBoardDayStripUUID, m_uses);
         if (!placement) {
             continue;
         }

@@ -1,7 +1,7 @@
 // The copy of the production file kept before every script import, beside the file as
 // "<name> BEFORE <revision title>.<extension>". The title is the user's text, so it is made a safe
-// part of a file name first; the copy is taken with SQLite's backup API (consistent even while the
-// file is open) into a temporary file beside the target and then renamed over it.
+// part of a file name first; the copy is the data layer's (kestrin::writeDatabaseCopy: a part file
+// beside the target, renamed over it once complete).
 
 #pragma once
 

@@ -5,7 +5,6 @@
 
 #include "app/reports/report_actor_schedule.h"
 
-#include "app/reports/report_reading.h"
 #include "app/reports/report_sorting.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
@@ -15,6 +14,7 @@
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/scene.h"
@@ -51,7 +51,7 @@ ReportActorSchedule::ReportActorSchedule(kestrin::Production& production,
                                          const kestrin::MasterReportSettingPtr& settings)
     : BaseReport(production, settings, QStringLiteral("%1 Schedule").arg(kestrin::fullName(actor)),
                  2, true) {
-    const ReportReading reading(production.database());
+    const kestrin::ReadSnapshot reading(production.database());
     gather(actor.actorUUID());
     layOutReport();
 }

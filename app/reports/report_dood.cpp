@@ -4,12 +4,12 @@
 
 #include "app/reports/report_dood.h"
 
-#include "app/reports/report_reading.h"
 #include "kestrin/cast/cast_board_schedule.h"
 #include "kestrin/cast/character_day_out_of_days.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/settings/production_setting_keys.h"
 
 namespace tarvo {
@@ -26,7 +26,7 @@ ReportDooD::ReportDooD(kestrin::Production& production, const kestrin::StripBoar
                           QStringLiteral("Holiday"), QStringLiteral("Start"),
                           QStringLiteral("Finish"), QStringLiteral("Total")},
                          true) {
-    const ReportReading reading(production.database());
+    const kestrin::ReadSnapshot reading(production.database());
     kestrin::RetainedRecords<kestrin::Character> fetched(production);
     kestrin::RecordList<kestrin::Character> listed;
     if (characters) {

@@ -2,11 +2,11 @@
 
 #include "app/reports/report_dood_department_elements.h"
 
-#include "app/reports/report_reading.h"
 #include "kestrin/breakdown/dood_calculation.h"
 #include "kestrin/breakdown/element_record.h"
 #include "kestrin/breakdown/element_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/records/element.h"
 #include "kestrin/settings/production_setting_keys.h"
 
@@ -23,7 +23,7 @@ ReportDOODDepartmentElements::ReportDOODDepartmentElements(
           {QStringLiteral("Travel"), QStringLiteral("Work"), QStringLiteral("Holiday"),
            QStringLiteral("Start"), QStringLiteral("Finish"), QStringLiteral("Total")},
           false) {
-    const ReportReading reading(production.database());
+    const kestrin::ReadSnapshot reading(production.database());
     kestrin::RetainedRecords<kestrin::Element> elements(production);
     kestrin::retainDistinctElementsForStripBoardUUIDForDepartmentUUID(
         production, elements.list(), stripBoard->stripBoardUUID(), department.departmentUUID());

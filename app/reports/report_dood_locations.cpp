@@ -2,11 +2,11 @@
 
 #include "app/reports/report_dood_locations.h"
 
-#include "app/reports/report_reading.h"
 #include "kestrin/breakdown/dood_calculation.h"
 #include "kestrin/breakdown/location_repository.h"
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/scene_location.h"
 #include "kestrin/settings/production_setting_keys.h"
@@ -56,7 +56,7 @@ ReportDOODLocations::ReportDOODLocations(kestrin::Production& production,
           {QStringLiteral("Travel"), QStringLiteral("Work"), QStringLiteral("Holiday"),
            QStringLiteral("Start"), QStringLiteral("Finish"), QStringLiteral("Total")},
           false) {
-    const ReportReading reading(production.database());
+    const kestrin::ReadSnapshot reading(production.database());
     kestrin::RetainedRecords<kestrin::Record> places(production);
     kestrin::retainLocationSetsForStripBoardUUID(production, places.list(),
                                                  stripBoard->stripBoardUUID());

@@ -4,8 +4,8 @@
 
 #include "app/reports/report_extras_breakdown.h"
 
-#include "app/reports/report_reading.h"
 #include "app/reports/report_sorting.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip_extra.h"
@@ -32,7 +32,7 @@ ReportExtrasBreakdown::ReportExtrasBreakdown(kestrin::Production& production,
                                              const kestrin::MasterReportSettingPtr& settings)
     : StripScheduleReport(production, stripBoard, settings,
                           QStringLiteral("Extras Breakdown (%1)").arg(stripBoard->title())) {
-    const ReportReading reading(production.database());
+    const kestrin::ReadSnapshot reading(production.database());
     buildRows();
     layOutReport();
 }

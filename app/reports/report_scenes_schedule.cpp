@@ -4,7 +4,6 @@
 
 #include "app/reports/report_scenes_schedule.h"
 
-#include "app/reports/report_reading.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/strip_board_day_record.h"
@@ -12,6 +11,7 @@
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/records/calendar_phase.h"
@@ -30,7 +30,7 @@ ReportScenesSchedule::ReportScenesSchedule(kestrin::Production& production,
     : BaseReport(production, settings, kestrin::localizedString(QStringLiteral("SCENES SCHEDULE")),
                  1, false),
       m_scenes(production) {
-    const ReportReading reading(production.database());
+    const kestrin::ReadSnapshot reading(production.database());
     kestrin::retainScenesCurrent(production, m_scenes.list());
     kestrin::sortWithComparison(m_scenes.list(), &kestrin::sortByEpisodeSortOrder);
     if (const kestrin::ParticipantPtr user = production.currentUser()) {

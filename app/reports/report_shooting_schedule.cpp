@@ -5,7 +5,6 @@
 
 #include "app/reports/report_shooting_schedule.h"
 
-#include "app/reports/report_reading.h"
 #include "app/reports/report_sorting.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/breakdown/strip_department_element_repository.h"
@@ -13,6 +12,7 @@
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/character.h"
@@ -64,7 +64,7 @@ ReportShootingSchedule::ReportShootingSchedule(kestrin::Production& production,
         m_userUUID = user->participantUUID();
         m_userDepartmentUUID = user->permissionsDepartmentUUID();
     }
-    const ReportReading reading(production.database());
+    const kestrin::ReadSnapshot reading(production.database());
     buildRows(firstDay, lastDay);
     layOutReport();
 }

@@ -21,13 +21,13 @@
 #include "brannock/toolkit/toolkit.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/statement.h"
 #include "kestrin/crew/participant_lookups.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/master_participant.h"
 #include "kestrin/schema/master_open.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
+#include "kestrin/type_lists/country_table.h"
 
 #include <QAction>
 #include <QApplication>
@@ -528,20 +528,10 @@ QColor AppController::namedColor(NamedColor color) const {
 }
 
 QList<Country> AppController::countries() {
-    // The list lives in the master database; asking for it never creates that file (a first run
-    // has none until its set-up ran).
+    // The built-in table: no database holds the list.
     QList<Country> countries;
-    if (!m_masterData && !QFile::exists(masterFilePath())) {
-        return countries;
-    }
-    kestrin::MasterData* master = masterData();
-    kestrin::Statement query;
-    if (master && query.prepare(master->database(),
-                                "SELECT CountryName, MasterCountryUUID FROM tblMasterCountry "
-                                "WHERE IFNULL(DeletedFlag,0)=0 ORDER BY CountryName")) {
-        while (query.step() == SQLITE_ROW) {
-            countries.append(Country{query.columnText(0), query.columnText(1)});
-        }
+    for (const kestrin::MasterCountry& country : kestrin::countries()) {
+        countries.append(Country{country.countryName, country.masterCountryUUID});
     }
     return countries;
 }

@@ -13,26 +13,28 @@
 #include "app/shell/main_menu.h"
 #include "app/shell/production_window.h"
 #include "app/shell/window_registry.h"
+#include "kestrin/calendar/unit_repository.h"
+#include "kestrin/continuity/shot_look_defaults.h"
 #include "kestrin/core/connection.h"
+#include "kestrin/core/database_copy.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/statement.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/current_user.h"
-#include "kestrin/crew/participant_invitations.h"
 #include "kestrin/crew/participant_lookups.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/online/data_sharing_withdrawal.h"
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/master_participant.h"
-#include "kestrin/records/master_shot_look.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/script_revision.h"
-#include "kestrin/records/shot_look.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/schema/new_production_file.h"
+#include "kestrin/schema/production_file_access.h"
 #include "kestrin/settings/production_settings.h"
 
 #include <QAction>
@@ -52,76 +54,6 @@ namespace {
 
 QString storedDefault(const char* key) {
     return kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(key));
-}
-
-// What a look at a file on a read-only connection found: whether it is a sound production file,
-// and whether one of the user UUIDs is an undeleted participant. Nothing here can change the file.
-struct FileAccess {
-    enum class State { Missing, Unreadable, Damaged, Readable };
-    State state = State::Unreadable;
-    bool participant = false;
-};
-
-// SQLite's quick check over every page: a file cut short or with a broken b-tree fails it. Such a
-// file is refused whole, since the schema steps and the set-up of the open would write into it.
-FileAccess::State checkIntegrity(sqlite3* database) {
-    kestrin::Statement check;
-    if (!check.prepare(database, "PRAGMA quick_check")) {
-        // Not a database at all ("file is not a database"), or one SQLite can't start to read.
-        return sqlite3_errcode(database) == SQLITE_CORRUPT ? FileAccess::State::Damaged
-                                                           : FileAccess::State::Unreadable;
-    }
-    const int result = check.step();
-    if (result == SQLITE_ROW && check.columnText(0) == QLatin1String("ok")) {
-        return FileAccess::State::Readable;
-    }
-    if (result == SQLITE_ROW) {
-        qCWarning(lcTarvo).noquote() << "Error:" << check.columnText(0);
-        return FileAccess::State::Damaged;
-    }
-    return result == SQLITE_CORRUPT ? FileAccess::State::Damaged : FileAccess::State::Unreadable;
-}
-
-FileAccess inspectProductionFile(const QString& path, const QStringList& userUUIDs) {
-    FileAccess access;
-    if (!QFileInfo::exists(path)) {
-        access.state = FileAccess::State::Missing;
-        return access;
-    }
-    if (!QFileInfo(path).isFile()) {
-        return access;
-    }
-    kestrin::Connection connection;
-    if (!connection.open(path, kestrin::Connection::Mode::ReadOnly)) {
-        return access;
-    }
-    access.state = checkIntegrity(connection.handle());
-    if (access.state != FileAccess::State::Readable) {
-        return access;
-    }
-    kestrin::Statement production;
-    kestrin::Statement participants;
-    if (!production.prepare(connection.handle(),
-                            "SELECT ProductionUUID FROM tblProduction LIMIT 1") ||
-        production.step() != SQLITE_ROW ||
-        !participants.prepare(connection.handle(),
-                              "SELECT COUNT(*) FROM tblParticipant WHERE "
-                              "lower(TarvoSystemUserUUID)=? AND IFNULL(DeletedFlag,0)=0")) {
-        access.state = FileAccess::State::Unreadable;
-        return access;
-    }
-    for (const QString& uuid : userUUIDs) {
-        if (uuid.isEmpty()) {
-            continue;
-        }
-        participants.reset();
-        participants.bindText(1, uuid.toLower());
-        if (participants.step() == SQLITE_ROW && participants.columnInteger(0) > 0) {
-            access.participant = true;
-            break;
-        }
-    }
-    return access;
 }
 
 // Whether the file can be written where it lies: the file and its folder (where SQLite keeps the
@@ -214,19 +146,20 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
     if (!temporaryUser.isEmpty()) {
         candidates << temporaryUser;
     }
-    const FileAccess access = inspectProductionFile(m_filePath, candidates);
+    const kestrin::ProductionFileAccess access =
+        kestrin::inspectProductionFile(m_filePath, candidates);
     switch (access.state) {
-        case FileAccess::State::Missing:  // gone since the look above
+        case kestrin::DatabaseFileState::Missing:  // gone since the look above
             return refuseMissing();
-        case FileAccess::State::Unreadable:
+        case kestrin::DatabaseFileState::Unreadable:
             return refuse(ReadResult::Unreadable, tr("Open Production"),
                           tr("The file “%1” can't be read as a Tarvo production.").arg(fileName));
-        case FileAccess::State::Damaged:
+        case kestrin::DatabaseFileState::Damaged:
             return refuse(ReadResult::Damaged, tr("Open Production"),
                           tr("The production file “%1” is damaged and can't be opened. It was "
                              "left as it is; open a backup copy of it instead.")
                               .arg(fileName));
-        case FileAccess::State::Readable:
+        case kestrin::DatabaseFileState::Sound:
             break;
     }
     if (!access.participant) {
@@ -314,26 +247,16 @@ bool Document::openProduction(const QString& path) {
 
 void Document::copyMasterShotLooks() {
     kestrin::Production& production = *m_production;
-    kestrin::Statement count;
-    if (!count.prepare(production.database(),
-                       "SELECT COUNT(*) FROM tblShotLook WHERE IFNULL(DeletedFlag,0)=0") ||
-        count.step() != SQLITE_ROW || count.columnInteger(0) > 0) {
+    if (!kestrin::productionHasNoShotLooks(production)) {
         return;
     }
     kestrin::MasterData* master = m_services.masterData();
     if (!master) {
         return;
     }
-    kestrin::RetainedRecords<kestrin::MasterShotLook> masters(*master);
-    masters.retainAll();
-    for (const auto& masterLook : masters) {
-        kestrin::ShotLook look;
-        look.setShotLookUUID(masterLook->masterShotLookUUID());
-        look.setTitle(masterLook->title());
-        look.setSortOrder(masterLook->sortOrder());
-        look.setProductionUUID(production.productionUUID());
-        look.insertIntoDatabase(production, false);
-    }
+    kestrin::UnitOfWork unit(production);
+    kestrin::copyMasterShotLooks(production, *master, unit);
+    unit.commit();  // a failed write is logged, and the production opens without them
 }
 
 void Document::setReportMenuTicks() {
@@ -358,14 +281,7 @@ void Document::ensureDefaultEpisode() {
             return;
         }
     }
-    QString mainUnitUUID;
-    kestrin::Statement unit;
-    if (unit.prepare(production.database(),
-                     "SELECT UnitUUID FROM tblUnit WHERE MainUnitFlag=1 AND "
-                     "IFNULL(DeletedFlag,0)=0 LIMIT 1") &&
-        unit.step() == SQLITE_ROW) {
-        mainUnitUUID = unit.columnText(0);
-    }
+    const QString mainUnitUUID = kestrin::mainUnitUUID(production);
     kestrin::Episode episode;
     episode.setProductionUUID(production.productionUUID());
     episode.setEpisodeNumber(QStringLiteral("1"));
@@ -580,8 +496,9 @@ void Document::closeCurrentProductionDatabase() {
     }
     const int result = m_production->closeDatabase();
     if (result != SQLITE_OK) {
-        qCWarning(lcTarvo, "Error: failed to close database with message '%s'.",
-                  sqlite3_errstr(result));
+        qCWarning(lcTarvo).noquote()
+            << QStringLiteral("Error: failed to close database with message '%1'.")
+                   .arg(kestrin::sqliteResultMessage(result));
     }
 }
 
@@ -663,24 +580,9 @@ QString Document::writeBackupCopy() {
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
     const QString path = file.absoluteDir().filePath(
         QStringLiteral("%1 (Backup %2).%3").arg(file.completeBaseName(), stamp, file.suffix()));
-    sqlite3* target = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &target,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close(target);
-        return {};
-    }
-    sqlite3_backup* backup = sqlite3_backup_init(target, "main", m_production->database(), "main");
-    int result = SQLITE_ERROR;
-    if (backup) {
-        sqlite3_backup_step(backup, -1);
-        result = sqlite3_backup_finish(backup);
-    } else {
-        result = sqlite3_errcode(target);
-    }
-    sqlite3_close(target);
-    if (result != SQLITE_OK) {
-        qCWarning(lcTarvo, "Error: %s", sqlite3_errstr(result));
-        QFile::remove(path);
+    QString error;
+    if (!kestrin::writeDatabaseCopy(m_production->database(), path, &error)) {
+        qCWarning(lcTarvo).noquote() << "Error:" << error;
         return {};
     }
     return path;
@@ -725,16 +627,15 @@ QString Document::sharingWithdrawn(const QString& status) {
         close();
         return backup;
     }
-    kestrin::Production& production = *m_production;
-    kestrin::RetainedRecords<kestrin::Participant> sharing(production);
-    kestrin::retainDataSharingParticipants(production, sharing.list());
-    for (const auto& participant : sharing) {
-        participant->setDataSharingStatus(0);
-        participant->save();
+    kestrin::UnitOfWork unit(*m_production);
+    kestrin::endDataSharing(*m_production, unit);
+    if (!unit.commit()) {
+        showDocumentAlert(AlertViewController::kMessageOnly, tr("Data Sharing"),
+                          tr("Data sharing could not be ended because the file could not be "
+                             "written. “%1” was left as it is; the backup copy is kept beside it.")
+                              .arg(QFileInfo(m_filePath).fileName()));
+        return {};
     }
-    kestrin::executeStatement(production.database(), "DELETE FROM tblDataChangeLog");
-    production.setPublishedDate(QString());
-    production.save();
     if (auto* window = dynamic_cast<ProductionWindow*>(mainWindow())) {
         window->clearDataSharingIndicators();
     }

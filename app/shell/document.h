@@ -84,7 +84,9 @@ public:
     void startDataSharingStatusCheck();
     // Sharing was withdrawn on the service ("6": keep the file unshared, "7": the project is gone
     // from sharing). Nothing is deleted or emptied without the user's confirmation, and only
-    // after a backup copy was written. Answers the backup's path ("" when nothing was done).
+    // after a backup copy was written. Making the file unshared is one unit of work: when it
+    // can't be written the file and the records stay as they were, and the user is told.
+    // Answers the backup's path ("" when the production was left as it is).
     QString sharingWithdrawn(const QString& status);
 
     // --- state ---------------------------------------------------------------------------

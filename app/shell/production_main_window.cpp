@@ -9,8 +9,10 @@
 #include "app/shell/main_menu.h"
 #include "app/shell/production_close_question.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/statement.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/scenes/scene_repository.h"
+#include "kestrin/stripboards/strip_board_repository.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -23,27 +25,11 @@
 
 namespace tarvo {
 
-namespace {
-
-std::optional<qint64> countRows(sqlite3* database, const char* sql) {
-    kestrin::Statement statement;
-    if (!database || !statement.prepare(database, sql) || statement.step() != SQLITE_ROW) {
-        return std::nullopt;
-    }
-    return statement.columnInteger(0);
-}
-
-}  // namespace
-
 ProductionCounts ProductionCounts::of(kestrin::Production& production) {
     ProductionCounts counts;
-    sqlite3* database = production.database();
-    counts.scenes =
-        countRows(database, "SELECT COUNT(*) FROM tblScene WHERE IFNULL(DeletedFlag,0)=0");
-    counts.strips =
-        countRows(database, "SELECT COUNT(*) FROM tblStrip WHERE IFNULL(DeletedFlag,0)=0");
-    counts.stripBoards =
-        countRows(database, "SELECT COUNT(*) FROM tblStripBoard WHERE IFNULL(DeletedFlag,0)=0");
+    counts.scenes = kestrin::numberOfLiveScenes(production);
+    counts.strips = kestrin::numberOfLiveStrips(production);
+    counts.stripBoards = kestrin::numberOfLiveStripBoards(production);
     return counts;
 }
 

@@ -20,6 +20,7 @@
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/unit_repository.h"
+#include "kestrin/core/connection.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/user_defaults.h"
@@ -504,8 +505,7 @@ void StripBoardViewController::alertViewControllerDidClickButton(AlertViewContro
     // The operation fills a record of its own; the window's records stay on this thread.
     auto filled = std::make_shared<StripBoard>();
     filled->setKey(target->stripBoardUUID());
-    const QString fileName =
-        QString::fromUtf8(sqlite3_db_filename(m_production.database(), "main"));
+    const QString fileName = kestrin::databaseFilePath(m_production.database());
     auto operation = std::make_shared<CopyStripBoard>(*m_board, filled, fileName);
     operation->setDelegate(this);
     m_pendingOperations.startOperation(

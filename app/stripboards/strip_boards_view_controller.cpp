@@ -12,6 +12,7 @@
 #include "app/stripboards/add_strip_board_view_controller.h"
 #include "app/stripboards/strip_board_cell_view.h"
 #include "app/stripboards/strip_boards_list_model.h"
+#include "kestrin/core/connection.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_repository.h"
@@ -271,8 +272,8 @@ void StripBoardsViewController::startDelete(const StripBoardPtr& board) {
     m_progress->startProgress();
     m_progress->presentAsSheet(this);
     // The file the production's connection has open, with or without a document.
-    const char* path = sqlite3_db_filename(m_production.database(), "main");
-    const QString fileName = m_document ? m_document->filePath() : QString::fromUtf8(path);
+    const QString fileName =
+        m_document ? m_document->filePath() : kestrin::databaseFilePath(m_production.database());
     auto operation = std::make_shared<DeleteStripBoard>(board, fileName, QString());
     operation->setDelegate(this);
     m_pendingOperations.startOperation(operation,

@@ -129,4 +129,9 @@ ChangeLogResult writeChange(sqlite3* database, ChangeLogKind kind, const QString
     return addRow(database, kind, changeType, tableName, recordID, columnName, deleteGroupUUID);
 }
 
+bool clearChangeLog(sqlite3* database) {
+    return writeOutcome(database, executeStatement(database, "DELETE FROM tblDataChangeLog")) ==
+           WriteOutcome::Written;
+}
+
 }  // namespace kestrin

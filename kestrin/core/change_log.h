@@ -27,4 +27,8 @@ ChangeLogResult writeChange(sqlite3* database, ChangeLogKind kind, const QString
                             const QString& tableName, const QString& recordID,
                             const QString& columnName, const QString& deleteGroupUUID);
 
+// Deletes every row of the log (sharing has ended: nothing waits to be sent); false (logged) when
+// the delete was not written.
+bool clearChangeLog(sqlite3* database);
+
 }  // namespace kestrin

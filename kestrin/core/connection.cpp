@@ -93,4 +93,13 @@ sqlite3* Connection::release() {
     return handle;
 }
 
+QString databaseFilePath(sqlite3* database) {
+    const char* name = database ? sqlite3_db_filename(database, "main") : nullptr;
+    return name ? QString::fromUtf8(name) : QString();
+}
+
+QString sqliteResultMessage(int resultCode) {
+    return QString::fromUtf8(sqlite3_errstr(resultCode));
+}
+
 }  // namespace kestrin

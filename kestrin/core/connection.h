@@ -47,4 +47,9 @@ private:
     QThread* m_ownerThread = nullptr;
 };
 
+// The path of the connection's main database file; empty for a database in memory or none.
+QString databaseFilePath(sqlite3* database);
+// SQLite's words for a result code ("disk I/O error").
+QString sqliteResultMessage(int resultCode);
+
 }  // namespace kestrin

@@ -36,6 +36,11 @@ std::optional<QByteArray> getThumbnail(const Attachment& attachment) {
     return readBlobColumn(attachment.production(), kSelectThumbnail, attachment.attachmentUUID());
 }
 
+std::optional<QByteArray> thumbnailForAttachmentUUID(const Production& production,
+                                                     const QString& attachmentUUID) {
+    return readBlobColumn(&production, kSelectThumbnail, attachmentUUID);
+}
+
 bool saveObjectFromData(Attachment& attachment, const std::optional<QByteArray>& data) {
     return writeBlobColumn(attachment.production(), kUpdateFileObject, "tblAttachment",
                            "FileObject", attachment.attachmentUUID(), data);

@@ -11,6 +11,8 @@
 
 namespace kestrin {
 
+class Production;
+
 // Takes the other attachment's owner, description, file name, private flag and EntityUUID
 // through the setters; the key and the blobs stay.
 void copyFromAttachment(Attachment& target, const Attachment& source);
@@ -21,6 +23,9 @@ int sortByDescription(const Attachment& receiver, const Attachment& other);
 // that is not there, or an attachment without a production.
 std::optional<QByteArray> getObject(const Attachment& attachment);
 std::optional<QByteArray> getThumbnail(const Attachment& attachment);
+// The thumbnail of the row of the key, deleted or not, read without its record.
+std::optional<QByteArray> thumbnailForAttachmentUUID(const Production& production,
+                                                     const QString& attachmentUUID);
 // Write the blob of the attachment's row (none writes NULL); on a published production each logs
 // a "B" change of its column. Give whether the row was written.
 bool saveObjectFromData(Attachment& attachment, const std::optional<QByteArray>& data);

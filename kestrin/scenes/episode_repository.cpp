@@ -12,6 +12,7 @@ namespace kestrin {
 
 namespace {
 
+const FinderText kEpisodeRows("SELECT COUNT(*) FROM tblEpisode WHERE EpisodeUUID=?");
 const FinderText kTotalEpisodes("SELECT COUNT(*) FROM tblEpisode WHERE DeletedFlag = 0");
 const FinderText kEpisodeNumberExists(
     "SELECT COUNT(*) FROM tblEpisode WHERE EpisodeNumber = ? AND EpisodeUUID <> ? AND "
@@ -84,6 +85,10 @@ void retainEpisodesForCharacterUUIDForStripBoardUUID(Production& production,
                                                      const QString& stripBoardUUID) {
     retainRecords(production, list,
                   Query(kEpisodesForCharacterOnStripBoard, {characterUUID, stripBoardUUID}));
+}
+
+bool episodeRowExistsForUUID(Production& production, const QString& episodeUUID) {
+    return !episodeUUID.isEmpty() && countIsPositive(production, kEpisodeRows, {episodeUUID});
 }
 
 }  // namespace kestrin

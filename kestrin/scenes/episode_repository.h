@@ -22,6 +22,8 @@ int sortByEpisodeNumber(const Episode& first, const Episode& second);
 qint64 totalEpisodes(Production& production);
 // One more than the largest leading integer of the cached episodes' numbers, at least 2.
 QString newEpisodeNumber(Production& production);
+// Whether the file has a row of the key, deleted or not; no for an empty key or a failed count.
+bool episodeRowExistsForUUID(Production& production, const QString& episodeUUID);
 // Whether another live episode has exactly this number.
 bool episodeNumberExistsExceptForEpisodeUUID(Production& production, const QString& number,
                                              const QString& episodeUUID);

@@ -15,6 +15,8 @@ namespace kestrin {
 
 namespace {
 
+const FinderText kLiveScenes("SELECT COUNT(*) FROM tblScene WHERE IFNULL(DeletedFlag,0)=0");
+
 // Scenes joined to their script revision; every finder by episode starts here.
 #define SCENES_OF_REVISIONS                                              \
     "SELECT tblScene.SceneUUID FROM tblScene JOIN tblScriptRevision ON " \
@@ -341,6 +343,10 @@ void loadActs(Production& production, QStringList& acts) {
             acts.append(scene->act());
         }
     }
+}
+
+std::optional<qint64> numberOfLiveScenes(Production& production) {
+    return integerForQuery(production, kLiveScenes);
 }
 
 }  // namespace kestrin

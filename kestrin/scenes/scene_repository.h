@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace kestrin {
 
@@ -103,5 +104,8 @@ qint64 newSceneSortOrderForEpisodeUUID(Production& production, const QString& ep
 // Appends the non-empty act texts of the current scenes, in scene order, that the list does not
 // hold yet.
 void loadActs(Production& production, QStringList& acts);
+
+// The number of live scene rows, of either kind; none when it can't be counted.
+std::optional<qint64> numberOfLiveScenes(Production& production);
 
 }  // namespace kestrin

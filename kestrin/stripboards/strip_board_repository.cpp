@@ -17,6 +17,8 @@ namespace kestrin {
 
 namespace {
 
+const FinderText kLiveBoards("SELECT COUNT(*) FROM tblStripBoard WHERE IFNULL(DeletedFlag,0)=0");
+
 const FinderText kBoardsOfUnit("SELECT StripBoardUUID FROM tblStripBoard WHERE UnitUUID = ?");
 const FinderText kActiveBoardsOfUnit(
     "SELECT StripBoardUUID FROM tblStripBoard WHERE UnitUUID = ? AND ActiveFlag = 1");
@@ -245,6 +247,10 @@ void sortStripBoardListBySortOrder(Production& production, RecordList<StripBoard
     mergeSort(list, [&production](const StripBoardPtr& later, const StripBoardPtr& earlier) {
         return sortBySortOrder(production, *later, *earlier) < 0;
     });
+}
+
+std::optional<qint64> numberOfLiveStripBoards(Production& production) {
+    return integerForQuery(production, kLiveBoards);
 }
 
 }  // namespace kestrin

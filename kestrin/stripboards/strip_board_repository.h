@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 namespace kestrin {
 
@@ -88,5 +89,8 @@ int sortBySortOrder(Production& production, const StripBoard& receiver, const St
 int sortByCalendarPhaseStartDateThenUnit(Production& production, const StripBoard& receiver,
                                          const StripBoard& other);
 void sortStripBoardListBySortOrder(Production& production, RecordList<StripBoard>& list);
+
+// The number of live stripboards; none when it can't be counted.
+std::optional<qint64> numberOfLiveStripBoards(Production& production);
 
 }  // namespace kestrin

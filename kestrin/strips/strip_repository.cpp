@@ -7,6 +7,8 @@ namespace kestrin {
 
 namespace {
 
+const FinderText kLiveStrips("SELECT COUNT(*) FROM tblStrip WHERE IFNULL(DeletedFlag,0)=0");
+
 const FinderText kOfDepartmentAndPhase(
     "SELECT StripUUID FROM tblStrip WHERE DepartmentUUID = ? AND PhaseUUID = ? AND DeletedFlag = "
     "0");
@@ -420,6 +422,10 @@ qint64 totalCastForStripUUID(Production& production, const QString& stripUUID) {
 
 qint64 totalExtrasForStripUUID(Production& production, const QString& stripUUID) {
     return integerForQuery(production, kTotalExtras, {stripUUID}).value_or(0);
+}
+
+std::optional<qint64> numberOfLiveStrips(Production& production) {
+    return integerForQuery(production, kLiveStrips);
 }
 
 }  // namespace kestrin

@@ -14,6 +14,7 @@
 #include "kestrin/records/strip_board.h"
 
 #include <QString>
+#include <optional>
 
 namespace kestrin {
 
@@ -122,5 +123,8 @@ qint64 totalParticipantsForStripUUIDForStripBoardUUID(Production& production,
                                                       const QString& stripBoardUUID);
 qint64 totalCastForStripUUID(Production& production, const QString& stripUUID);
 qint64 totalExtrasForStripUUID(Production& production, const QString& stripUUID);
+
+// The number of live strips; none when it can't be counted.
+std::optional<qint64> numberOfLiveStrips(Production& production);
 
 }  // namespace kestrin

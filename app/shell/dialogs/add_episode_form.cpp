@@ -2,8 +2,8 @@
 
 #include "app/shell/dialogs/add_episode_form.h"
 
-#include "kestrin/core/statement.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/scenes/episode_repository.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -20,17 +20,6 @@ kestrin::RecordList<kestrin::Episode> retainEpisodes(kestrin::Production& produc
     kestrin::RecordList<kestrin::Episode> episodes;
     kestrin::retainRecordsAll(production, episodes);
     return episodes;
-}
-
-bool episodeRowExists(kestrin::Production& production, const QString& episodeUUID) {
-    kestrin::Statement statement;
-    if (episodeUUID.isEmpty() ||
-        !statement.prepare(production.database(),
-                           "SELECT COUNT(*) FROM tblEpisode WHERE EpisodeUUID=?")) {
-        return false;
-    }
-    statement.bindText(1, episodeUUID);
-    return statement.step() == SQLITE_ROW && statement.columnInteger(0) > 0;
 }
 
 }  // namespace
@@ -135,7 +124,7 @@ kestrin::EpisodePtr AddEpisodeForm::insertEpisode(kestrin::Production& productio
     episode->setShowUnscheduledStripsFlag(1);
     episode->insertIntoDatabase(production, true);
     // A failed insert is only logged by the record; the sheet must not report it as saved.
-    if (!episodeRowExists(production, episode->episodeUUID())) {
+    if (!kestrin::episodeRowExistsForUUID(production, episode->episodeUUID())) {
         return nullptr;
     }
     kestrin::addInsertedRecord(production, episode);

@@ -4,7 +4,8 @@
 #include "app/shell/dialogs/send_notification_participant_cell_view.h"
 
 #include "kestrin/core/production.h"
-#include "kestrin/core/statement.h"
+#include "kestrin/notes/attachment_record.h"
+#include "kestrin/notes/attachment_row_state.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -67,10 +68,12 @@ void SendNotificationParticipantCellView::setSendNotificationParticipant(
     m_imgSelected->setVisible(participant->selected);
 
     if (!participant->headShotAttachmentUUID.isEmpty()) {
-        if (m_production && attachmentExists(*m_production, participant->headShotAttachmentUUID)) {
+        if (m_production && kestrin::attachmentRowStateForUUID(
+                                *m_production, participant->headShotAttachmentUUID) ==
+                                kestrin::AttachmentRowState::Live) {
             // An attachment without a thumbnail leaves the photo empty.
-            const std::optional<QByteArray> thumbnail =
-                getThumbnail(*m_production, participant->headShotAttachmentUUID);
+            const std::optional<QByteArray> thumbnail = kestrin::thumbnailForAttachmentUUID(
+                *m_production, participant->headShotAttachmentUUID);
             QPixmap image;
             if (thumbnail && image.loadFromData(*thumbnail)) {
                 m_imgPhoto->setPixmap(image);
@@ -106,32 +109,6 @@ QPixmap SendNotificationParticipantCellView::genericUserImage(int size) {
     painter.drawEllipse(QRectF(3.2 * unit, 1.6 * unit, 3.6 * unit, 3.6 * unit));
     painter.drawEllipse(QRectF(1.4 * unit, 5.8 * unit, 7.2 * unit, 6.0 * unit));
     return image;
-}
-
-bool SendNotificationParticipantCellView::attachmentExists(kestrin::Production& production,
-                                                           const QString& attachmentUUID) {
-    kestrin::Statement statement;
-    if (!statement.prepare(production.database(),
-                           "SELECT COUNT(*) FROM tblAttachment WHERE AttachmentUUID=? AND "
-                           "DeletedFlag=0")) {
-        return false;
-    }
-    statement.bindText(1, attachmentUUID);
-    return statement.step() == SQLITE_ROW && statement.columnInteger(0) > 0;
-}
-
-std::optional<QByteArray> SendNotificationParticipantCellView::getThumbnail(
-    kestrin::Production& production, const QString& attachmentUUID) {
-    kestrin::Statement statement;
-    if (!statement.prepare(production.database(),
-                           "SELECT Thumbnail FROM tblAttachment WHERE AttachmentUUID=?")) {
-        return std::nullopt;
-    }
-    statement.bindText(1, attachmentUUID);
-    if (statement.step() != SQLITE_ROW || statement.columnIsNull(0)) {
-        return std::nullopt;
-    }
-    return statement.columnBlob(0);
 }
 
 }  // namespace tarvo

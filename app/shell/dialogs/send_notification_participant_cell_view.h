@@ -48,11 +48,6 @@ public:
 
     // A generic user image of the size: a gray head and shoulders in a light gray circle.
     static QPixmap genericUserImage(int size);
-    // Whether an undeleted attachment has the key, and its Thumbnail blob (none for no row or a
-    // null blob).
-    static bool attachmentExists(kestrin::Production& production, const QString& attachmentUUID);
-    static std::optional<QByteArray> getThumbnail(kestrin::Production& production,
-                                                  const QString& attachmentUUID);
 
 private:
     void showGenericUser();

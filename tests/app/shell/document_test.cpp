@@ -51,6 +51,40 @@ void executeOn(const QString& path, const char* sql) {
     sqlite3_close(database);
 }
 
+// The first column of the first row of a query on a file, through its own connection.
+QString textIn(const QString& path, const char* sql) {
+    sqlite3* database = nullptr;
+    QString text;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &database) == SQLITE_OK) {
+        kestrin::Statement query;
+        if (query.prepare(database, sql) && query.step() == SQLITE_ROW) {
+            text = query.columnText(0);
+        }
+    }
+    sqlite3_close(database);
+    return text;
+}
+qint64 countIn(const QString& path, const char* sql) {
+    return textIn(path, sql).toLongLong();
+}
+// The published date as stored, empty for none (the null date).
+QString publishedDateIn(const QString& path) {
+    return textIn(path,
+                  "SELECT IFNULL(NULLIF(PublishedDate, '0001-01-01 00:00:00'), '') "
+                  "FROM tblProduction");
+}
+
+// Publishes the document's production for real, with a change waiting to be sent.
+void publish(Document& document) {
+    kestrin::Production& production = *document.currentProduction();
+    ASSERT_TRUE(production.setPublishedDate(QStringLiteral("01/05/2026")));
+    ASSERT_TRUE(production.save());
+    ASSERT_TRUE(production.isPublished());
+    ASSERT_FALSE(publishedDateIn(document.filePath()).isEmpty());
+    production.setSubtitle(QStringLiteral("Second draft"));
+    ASSERT_TRUE(production.save());
+}
+
 // A window that records what its document handed it.
 class RecordingWindow : public QWidget, public RoutedWindow {
 public:
@@ -467,8 +501,8 @@ TEST_F(DocumentTest, WithdrawnSharingChangesNothingWithoutConfirmation) {
     const QString path = pathFor(QStringLiteral("Shared.tarvo"));
     Document* document = documents().newDocumentAtPath(path, false);
     ASSERT_NE(document, nullptr);
-    document->currentProduction()->setPublishedDate(QStringLiteral("01/05/2026 10:00:00"));
-    document->currentProduction()->save();
+    publish(*document);
+    const QString published = publishedDateIn(path);
     {
         // "OK" to the notice, then the default and safe "Keep File".
         test::ModalAlertDriver driver(QList<qint64>{1, 1});
@@ -476,13 +510,23 @@ TEST_F(DocumentTest, WithdrawnSharingChangesNothingWithoutConfirmation) {
     }
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(document->isClosed());
+    EXPECT_EQ(publishedDateIn(path), published);
+    EXPECT_TRUE(document->currentProduction()->isPublished());
     {
         test::ModalAlertDriver driver(QList<qint64>{1, 2});
         const QString backup = document->sharingWithdrawn(QStringLiteral("6"));
         ASSERT_FALSE(backup.isEmpty());
         EXPECT_TRUE(QFile::exists(backup));
+        // The backup is the file as it was: still published.
+        EXPECT_EQ(publishedDateIn(backup), published);
     }
     EXPECT_TRUE(document->currentProduction()->publishedDate().isEmpty());
+    EXPECT_TRUE(publishedDateIn(path).isEmpty());
+    EXPECT_EQ(countIn(path, "SELECT COUNT(*) FROM tblDataChangeLog"), 0);
+    EXPECT_EQ(countIn(path,
+                      "SELECT COUNT(*) FROM tblParticipant WHERE DataSharingStatus <> 0 AND "
+                      "FileCreatorFlag = 0"),
+              0);
     {
         test::ModalAlertDriver driver(QList<qint64>{1, 2});
         const QString backup = document->sharingWithdrawn(QStringLiteral("7"));
@@ -490,6 +534,30 @@ TEST_F(DocumentTest, WithdrawnSharingChangesNothingWithoutConfirmation) {
         EXPECT_TRUE(QFile::exists(backup));
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(DocumentTest, WithdrawnSharingThatCannotBeWrittenChangesNothingAndSaysSo) {
+    const QString path = pathFor(QStringLiteral("Refusing.tarvo"));
+    Document* document = documents().newDocumentAtPath(path, false);
+    ASSERT_NE(document, nullptr);
+    publish(*document);
+    const QString published = publishedDateIn(path);
+    const qint64 waiting = countIn(path, "SELECT COUNT(*) FROM tblDataChangeLog");
+    ASSERT_GT(waiting, 0);
+    // The last write of the withdrawal, the production row's, fails inside SQLite.
+    executeOn(path,
+              "CREATE TRIGGER refuse BEFORE UPDATE ON tblProduction "
+              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    test::ModalAlertDriver driver(QList<qint64>{1, 2, 1});
+    EXPECT_TRUE(document->sharingWithdrawn(QStringLiteral("6")).isEmpty());
+    ASSERT_EQ(driver.messages().size(), 3);
+    EXPECT_TRUE(driver.messages().back().contains(QStringLiteral("could not be ended")))
+        << driver.messages().back().toStdString();
+    EXPECT_EQ(publishedDateIn(path), published);
+    EXPECT_EQ(countIn(path, "SELECT COUNT(*) FROM tblDataChangeLog"), waiting);
+    EXPECT_TRUE(document->currentProduction()->isPublished());
+    EXPECT_FALSE(document->currentProduction()->isDirty());
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include "kestrin/calendar/calendar_day_placements.h"
+
+#include "kestrin/core/finder_text.h"
+#include "kestrin/core/value_queries.h"
+
+namespace kestrin {
+
+namespace {
+
+// ?1 the date ("yyyy-MM-dd"), ?2 the board's key or the empty text. StartDate is stored at
+// midnight, so the difference of the two Julian days is a whole number.
+const FinderText kPlacementsOnDate(
+    "SELECT sbds.StripBoardDayStripUUID, sbds.StripUUID, sbd.StripBoardDayUUID, "
+    "sb.StripBoardUUID, sb.UnitUUID, s.DepartmentUUID, s.StripOwnerUUID "
+    "FROM tblStripBoardDayStrip sbds "
+    "JOIN tblStripBoardDay sbd ON sbd.StripBoardDayUUID = sbds.StripBoardDayUUID "
+    "JOIN tblStripBoard sb ON sb.StripBoardUUID = sbd.StripBoardUUID "
+    "JOIN tblStrip s ON s.StripUUID = sbds.StripUUID "
+    "JOIN tblCalendarPhase cp ON cp.CalendarUUID = sb.CalendarUUID AND cp.PhaseUUID = sb.PhaseUUID "
+    "JOIN tblUnit u ON u.UnitUUID = sb.UnitUUID "
+    "JOIN tblPhase p ON p.PhaseUUID = sb.PhaseUUID "
+    "WHERE sb.ActiveFlag = 1 "
+    "AND sbd.PhaseDayNumber = julianday(?1) - julianday(cp.StartDate) + 1 "
+    "AND (?2 = '' OR sb.StripBoardUUID = ?2) "
+    "AND sbds.DeletedFlag = 0 AND sbd.DeletedFlag = 0 AND sb.DeletedFlag = 0 "
+    "AND s.DeletedFlag = 0 AND cp.DeletedFlag = 0 AND u.DeletedFlag = 0 AND p.DeletedFlag = 0 "
+    "ORDER BY u.SortOrder, p.SortOrder, sb.SortOrder, sb.StripBoardUUID, sbds.SortOrder");
+
+}  // namespace
+
+std::optional<std::vector<CalendarDayPlacement>> placementsOnCalendarDate(
+    Production& production, const QDate& date, const QString& stripBoardUUID) {
+    const auto rows =
+        rowsForQuery(production, kPlacementsOnDate, {date.toString(Qt::ISODate), stripBoardUUID});
+    if (!rows) {
+        return std::nullopt;
+    }
+    std::vector<CalendarDayPlacement> placements;
+    placements.reserve(rows->size());
+    for (const QStringList& row : *rows) {
+        placements.push_back(CalendarDayPlacement{row.value(0), row.value(1), row.value(2),
+                                                  row.value(3), row.value(4), row.value(5),
+                                                  row.value(6)});
+    }
+    return placements;
+}
+
+}  // namespace kestrin

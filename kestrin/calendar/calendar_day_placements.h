@@ -1,0 +1,34 @@
+// The strips placed on one calendar date: the placements of the shoot days that fall on the date,
+// of the active stripboards or of one board, with the keys the master calendar's day pane groups
+// and checks them by.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace kestrin {
+
+struct CalendarDayPlacement {
+    QString stripBoardDayStripUUID;
+    QString stripUUID;
+    QString stripBoardDayUUID;
+    QString stripBoardUUID;
+    QString unitUUID;        // the board's unit
+    QString departmentUUID;  // the strip's (empty for a main strip)
+    QString stripOwnerUUID;  // the strip's
+};
+
+// A shoot day falls on its calendar phase's start plus PhaseDayNumber - 1 days. Only active boards
+// count, and only when every row of the chain (placement, day, board, strip, calendar phase, unit,
+// phase) is live; an empty board key means every board. In the order of the unit, the phase and
+// the board (by sort order, then key, so boards of equal sort order stay apart) and the placement's
+// sort order. None when the query can't be run.
+std::optional<std::vector<CalendarDayPlacement>> placementsOnCalendarDate(
+    Production& production, const QDate& date, const QString& stripBoardUUID = QString());
+
+}  // namespace kestrin

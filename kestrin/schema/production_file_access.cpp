@@ -1,0 +1,63 @@
+#include "kestrin/schema/production_file_access.h"
+
+#include "kestrin/core/connection.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/platform/logging.h"
+
+#include <QFile>
+
+namespace kestrin {
+
+namespace {
+
+constexpr char kProductionRow[] = "SELECT ProductionUUID FROM tblProduction LIMIT 1";
+constexpr char kLiveParticipantsOfUser[] =
+    "SELECT COUNT(*) FROM tblParticipant WHERE lower(TarvoSystemUserUUID)=? AND "
+    "IFNULL(DeletedFlag,0)=0";
+
+// Whether the file begins as every SQLite database does.
+bool hasDatabaseHeader(const QString& path) {
+    static const QByteArray kHeader("SQLite format 3\0", 16);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(kHeader.size()) == kHeader;
+}
+
+}  // namespace
+
+ProductionFileAccess inspectProductionFile(const QString& path, const QStringList& userUUIDs) {
+    ProductionFileAccess access;
+    QString detail;
+    access.state = checkDatabaseFile(path, &detail);
+    if (access.state == DatabaseFileState::Damaged && !hasDatabaseHeader(path)) {
+        access.state = DatabaseFileState::Unreadable;  // not a database: no production at all
+    } else if (access.state == DatabaseFileState::Damaged) {
+        qCWarning(lcKestrinDatabase).noquote() << "Error:" << detail;
+    }
+    if (access.state != DatabaseFileState::Sound) {
+        return access;
+    }
+    Connection connection;
+    Statement production;
+    Statement participants;
+    if (!connection.open(path, Connection::Mode::ReadOnly) ||
+        !production.prepare(connection.handle(), kProductionRow) ||
+        production.step() != SQLITE_ROW ||
+        !participants.prepare(connection.handle(), kLiveParticipantsOfUser)) {
+        access.state = DatabaseFileState::Unreadable;
+        return access;
+    }
+    for (const QString& uuid : userUUIDs) {
+        if (uuid.isEmpty()) {
+            continue;
+        }
+        participants.reset();
+        participants.bindText(1, uuid.toLower());
+        if (participants.step() == SQLITE_ROW && participants.columnInteger(0) > 0) {
+            access.participant = true;
+            break;
+        }
+    }
+    return access;
+}
+
+}  // namespace kestrin

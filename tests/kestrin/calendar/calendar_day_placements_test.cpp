@@ -1,0 +1,102 @@
+// The strips placed on one calendar date, on a real file: the days that fall on the date through
+// their calendar phase's start, of active boards only, with every row of the chain live, grouped
+// by unit and board in their orders, and of one board when asked.
+
+#include "kestrin/calendar/calendar_day_placements.h"
+
+#include "calendar_fixture.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board_day_strip.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+class CalendarDayPlacementsTest : public ::testing::Test {
+protected:
+    // A strip of the department and owner placed on the day at the sort order; gives the
+    // placement's key.
+    QString place(const QString& dayUUID, qint64 sortOrder, const QString& departmentUUID = {},
+                  const QString& ownerUUID = {}, bool stripDeleted = false,
+                  bool placementDeleted = false) {
+        Strip strip;
+        strip.setStripType(1);
+        strip.setDepartmentUUID(departmentUUID);
+        strip.setStripOwnerUUID(ownerUUID);
+        strip.setDeletedFlag(stripDeleted ? 1 : 0);
+        EXPECT_TRUE(strip.insertIntoDatabase(production(), true));
+        StripBoardDayStrip placement;
+        placement.setStripBoardDayUUID(dayUUID);
+        placement.setStripUUID(strip.key());
+        placement.setSortOrder(sortOrder);
+        placement.setDeletedFlag(placementDeleted ? 1 : 0);
+        EXPECT_TRUE(placement.insertIntoDatabase(production(), true));
+        m_stripOfPlacement.insert(placement.key(), strip.key());
+        return placement.key();
+    }
+    QStringList placementsOn(const QDate& date, const QString& board = {}) {
+        const auto found = placementsOnCalendarDate(production(), date, board);
+        EXPECT_TRUE(found.has_value());
+        QStringList keys;
+        for (const CalendarDayPlacement& placement :
+             found.value_or(std::vector<CalendarDayPlacement>{})) {
+            keys.append(placement.stripBoardDayStripUUID);
+            EXPECT_EQ(placement.stripUUID, m_stripOfPlacement.value(keys.back()));
+        }
+        return keys;
+    }
+    Production& production() { return m_calendar.production(); }
+
+    // Shooting starts on Monday 4 March 2024: day 1 is that date, day 2 the next.
+    tarvo::test::CalendarFixture m_calendar;
+    QHash<QString, QString> m_stripOfPlacement;
+};
+
+TEST_F(CalendarDayPlacementsTest, TheDaysOfTheDateInUnitBoardAndPlacementOrder) {
+    const QDate monday(2024, 3, 4);
+    const QDate tuesday(2024, 3, 5);
+    const QString mainDay1 = m_calendar.addDay(1);
+    const QString mainDay2 = m_calendar.addDay(2);
+    const QString secondUnit = m_calendar.addUnit(QStringLiteral("Second Unit"), 99);
+    const QString secondBoard = m_calendar.addStripBoard(secondUnit, m_calendar.calendarUUID, 1);
+    const QString secondDay1 = m_calendar.addDay(1, secondBoard);
+
+    // Written out of order: the second unit's first, and the main day's in reverse.
+    const QString onSecond = place(secondDay1, 1, QStringLiteral("dept-1"), QStringLiteral("p-1"));
+    const QString mainLater = place(mainDay1, 2);
+    const QString mainFirst = place(mainDay1, 1);
+    const QString onTuesday = place(mainDay2, 1);
+    place(mainDay1, 3, {}, {}, /*stripDeleted=*/true);
+    place(mainDay1, 4, {}, {}, false, /*placementDeleted=*/true);
+
+    EXPECT_EQ(placementsOn(monday), (QStringList{mainFirst, mainLater, onSecond}));
+    EXPECT_EQ(placementsOn(tuesday), QStringList{onTuesday});
+    EXPECT_EQ(placementsOn(monday, secondBoard), QStringList{onSecond});
+    EXPECT_TRUE(placementsOn(monday.addDays(-1)).isEmpty());
+
+    const auto found = placementsOnCalendarDate(production(), monday, secondBoard);
+    ASSERT_TRUE(found && found->size() == 1);
+    const CalendarDayPlacement& placement = found->front();
+    EXPECT_EQ(placement.stripBoardDayUUID, secondDay1);
+    EXPECT_EQ(placement.stripBoardUUID, secondBoard);
+    EXPECT_EQ(placement.unitUUID, secondUnit);
+    EXPECT_EQ(placement.departmentUUID, QStringLiteral("dept-1"));
+    EXPECT_EQ(placement.stripOwnerUUID, QStringLiteral("p-1"));
+
+    // An inactive board, a deleted day and a later start hide what they hold.
+    m_calendar.file().execute("UPDATE tblStripBoard SET ActiveFlag = 0 WHERE StripBoardUUID = ?",
+                              {secondBoard});
+    EXPECT_EQ(placementsOn(monday), (QStringList{mainFirst, mainLater}));
+    m_calendar.file().execute(
+        "UPDATE tblStripBoardDay SET DeletedFlag = 1 WHERE StripBoardDayUUID = ?", {mainDay1});
+    EXPECT_TRUE(placementsOn(monday).isEmpty());
+    m_calendar.setStartDate(QStringLiteral("03/05/2024"));
+    EXPECT_EQ(placementsOn(tuesday), QStringList{});
+    EXPECT_EQ(placementsOn(tuesday.addDays(1)), QStringList{onTuesday});
+}
+
+}  // namespace
+}  // namespace kestrin
