@@ -1,11 +1,11 @@
 #include "app/crew_views/selected_crew_writer.h"
 
-#include "app/crew_views/saved_participant_copy.h"
 #include "app/crew_views/unit_strip_crew.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/saved_participant_copy.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/platform/notification_center.h"
@@ -46,9 +46,9 @@ SelectedCrewWrites addSelectedCrewToUnit(kestrin::Production& production,
     const auto user = production.currentUser();
     // Each unit's boards are walked once for all its picks.
     QHash<QString, std::shared_ptr<UnitStripCrew>> stripsOfUnit;
-    kestrin::Transaction transaction(production.database());
+    kestrin::UnitOfWork work(production);
     const auto fail = [&]() {
-        transaction.rollback();
+        work.rollback();
         return SelectedCrewWrites{};
     };
     for (const auto& entry : entries) {
@@ -60,8 +60,9 @@ SelectedCrewWrites addSelectedCrewToUnit(kestrin::Production& production,
             if (!entry->masterParticipant) {
                 continue;
             }
-            participant = participantFromMasterParticipant(
-                production, masterData, *entry->masterParticipant, SavedParticipantCopy::Plain);
+            participant = kestrin::participantFromMasterParticipant(
+                production, masterData, *entry->masterParticipant,
+                kestrin::SavedParticipantCopy::Plain, work);
             if (!participant) {
                 return fail();
             }
@@ -108,7 +109,7 @@ SelectedCrewWrites addSelectedCrewToUnit(kestrin::Production& production,
         }
         writes.stripRows += stripWrites.inserted;
     }
-    if (transaction.isOpen() && !transaction.commit()) {
+    if (!work.commit()) {
         return SelectedCrewWrites{};
     }
     writes.written = true;
