@@ -12,6 +12,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/crew/department_participant_title_record.h"
 #include "kestrin/crew/department_participant_title_repository.h"
@@ -25,6 +26,7 @@
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_crew_department_move.h"
 
 #include <array>
 #include <utility>
@@ -323,27 +325,11 @@ void UnitMemberEditorForm::selectDepartment(int index) {
     if (isPersonStored()) {
         // The person's crew rows on this unit's boards follow the department, where the strip has
         // a section for it.
-        kestrin::Transaction transaction(m_production.database());
-        kestrin::RetainedRecords<kestrin::StripBoardStripDepartmentParticipant> rows(m_production);
-        kestrin::retainStripBoardStripDepartmentParticipantsForParticipantUUID(
-            m_production, rows.list(), m_participant->participantUUID());
-        for (const auto& row : rows) {
-            const auto board =
-                kestrin::getRecordForUUID<kestrin::StripBoard>(m_production, row->stripBoardUUID());
-            const auto section = kestrin::getRecordForUUID<kestrin::StripDepartment>(
-                m_production, row->stripDepartmentUUID());
-            if (!board || board->unitUUID() != m_member->unitUUID() || !section) {
-                continue;
-            }
-            const auto moved = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
-                m_production, section->stripUUID(), m_member->departmentUUID());
-            if (moved) {
-                row->setStripDepartmentUUID(moved->key());
-                row->save();
-            }
-        }
-        if (transaction.isOpen()) {
-            transaction.commit();
+        kestrin::UnitOfWork work(m_production);
+        if (kestrin::moveStripCrewRowsToDepartment(m_production, m_participant->participantUUID(),
+                                                   m_member->unitUUID(), m_member->departmentUUID(),
+                                                   work)) {
+            work.commit();
         }
     }
     saveStored();
