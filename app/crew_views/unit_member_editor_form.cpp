@@ -11,7 +11,6 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/core/transaction.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/crew/department_participant_title_record.h"
@@ -428,10 +427,10 @@ bool UnitMemberEditorForm::save(bool addToMaster) {
     m_saved = m_roles;
     m_stripRowsChanged = 0;
     const bool wasNew = !isPersonStored();
-    kestrin::Transaction transaction(m_production.database());
-    const bool written = saveWrites(addToMaster) && (!transaction.isOpen() || transaction.commit());
+    kestrin::UnitOfWork work(m_production);
+    const bool written = work.check(saveWrites(addToMaster)) && work.commit();
     if (!written) {
-        transaction.rollback();
+        work.rollback();
         if (wasNew) {
             m_participant->setParticipantUUID(QString());
         }
