@@ -2,7 +2,6 @@
 
 #include "app/crew_views/crew_rights.h"
 #include "app/crew_views/sharing_box.h"
-#include "app/crew_views/unit_strip_crew.h"
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
@@ -20,6 +19,7 @@
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/crew/unit_strip_crew.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_strip_department_participant.h"
@@ -527,8 +527,8 @@ bool UnitMemberEditorForm::saveWrites(bool) {
         const auto user = m_production.currentUser();
         const bool ownerSelf = user && user->fileOwnerFlag() == 1 &&
                                user->participantUUID() == m_participant->participantUUID();
-        const UnitStripCrew strips(m_production, m_member->unitUUID());
-        const UnitStripCrew::Writes writes =
+        const kestrin::UnitStripCrew strips(m_production, m_member->unitUUID());
+        const kestrin::UnitStripCrew::Writes writes =
             strips.resyncMember(*m_member, roles, ownerSelf, kestrin::stringWithUUID());
         if (!writes.written) {
             return false;
