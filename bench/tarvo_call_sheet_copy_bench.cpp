@@ -5,13 +5,14 @@
 // run copies into a new day of the same departments and cast, built outside the timing; the day
 // copied into last is removed.
 
-#include "app/callsheet_editor/call_sheet_day_copy.h"
 #include "bench_board.h"
 #include "bench_call_sheet_day.h"
 #include "bench_production.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/callsheet/call_sheet_copy_from_day_before.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_participant.h"
 #include "kestrin/records/strip_board.h"
@@ -191,8 +192,8 @@ QString newTarget() {
     return key;
 }
 
-tarvo::CallSheetCopyChoice allBoxes() {
-    tarvo::CallSheetCopyChoice choice;
+kestrin::CallSheetCopyChoice allBoxes() {
+    kestrin::CallSheetCopyChoice choice;
     for (bool* box : {&choice.crewCallTimeSettings, &choice.departmentalAdditionalCrew,
                       &choice.departmentalNotes, &choice.castTimes, &choice.extrasTimeGroupings,
                       &choice.extrasNotes, &choice.specialEquipment, &choice.onSiteNotes,
@@ -205,9 +206,10 @@ tarvo::CallSheetCopyChoice allBoxes() {
 }
 
 bool copyInto(const QString& key) {
-    const StripBoardDayPtr day = getStripBoardDayForUUID(*g_production, key);
-    QString error;
-    return day && tarvo::CallSheetDayCopy::run(*g_production, *day, allBoxes(), &error);
+    kestrin::UnitOfWork work(*g_production);
+    return kestrin::copyCallSheetFromDayBefore(*g_production, key, allBoxes(), work) ==
+               kestrin::CallSheetCopyResult::Copied &&
+           work.commit();
 }
 
 void CopyWithAllBoxes(benchmark::State& state) {

@@ -6,10 +6,11 @@
 #include "app/callsheet_editor/call_sheet_permission.h"
 #include "app/callsheet_editor/call_sheet_time_field.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/callsheet/actor_times_save.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/daily_schedule/entity_bump_repository.h"
 #include "kestrin/daily_schedule/scheduled_extra_repository.h"
 #include "kestrin/records/scheduled_extra.h"
@@ -185,13 +186,11 @@ CallSheetActorTimes::SaveResult CallSheetActorTimes::save(const Form& form) {
         return {Problem::SelectStandInPU, 0};
     }
 
-    Transaction transaction(m_production.database());
+    UnitOfWork work(m_production);
     ScheduledActor& record = *m_scheduledActor;
     record.setIsStandInFlag(form.isStandIn ? 1 : 0);
-    bool written = transaction.isOpen();
     if (m_actor) {
         m_actor->setContractSignedDate(form.contractSignedDate);
-        written = written && m_actor->save();
     }
     record.setPayRate(floatValueFromCurrencyString(form.payRate));
     record.setPayRatePerHours(form.payHours.trimmed().toFloat());
@@ -215,53 +214,14 @@ CallSheetActorTimes::SaveResult CallSheetActorTimes::save(const Form& form) {
         record.setStandInTime(standInPlace ? standInTime : QString());
     }
     record.setNotes(form.notes);
-    written = written && record.save();
-
-    written = written && saveBumps();
-    if (!written || !transaction.commit()) {
-        transaction.rollback();
-        restore();
+    if (!saveActorTimes(saveOf(), work) || !work.commit()) {
         return {Problem::WriteFailed, 0};
     }
     return result;
 }
 
-bool CallSheetActorTimes::saveBumps() {
-    bool written = true;
-    for (const auto& original : m_originalBumps) {
-        if (!written) {
-            break;
-        }
-        EntityBumpPtr kept;
-        for (const auto& entry : m_bumps) {
-            if (entry->entityBumpUUID() == original->entityBumpUUID()) {
-                kept = entry;
-                break;
-            }
-        }
-        if (kept) {
-            original->setAmount(kept->amount());
-            written = original->save();
-        } else {
-            written = original->deleteFromDatabaseWithGroupUUID(QString());
-        }
-    }
-    for (const auto& added : m_added) {
-        if (written && !listContainsUUID(m_bumps, added->entityBumpUUID())) {
-            written = added->deleteFromDatabaseWithGroupUUID(QString());
-        }
-    }
-    return written;
-}
-
-void CallSheetActorTimes::restore() {
-    m_scheduledActor->loadFromPrimaryKey(m_scheduledActor->key(), m_production);
-    if (m_actor) {
-        m_actor->loadFromPrimaryKey(m_actor->key(), m_production);
-    }
-    for (const auto& original : m_originalBumps) {
-        original->loadFromPrimaryKey(original->key(), m_production);
-    }
+ActorTimesSave CallSheetActorTimes::saveOf() const {
+    return ActorTimesSave{m_scheduledActor, m_actor, m_originalBumps.list(), m_bumps, m_added};
 }
 
 CallSheetActorTimes::SaveResult CallSheetActorTimes::saveExtra(const QString& contractSignedDate,
@@ -277,18 +237,13 @@ CallSheetActorTimes::SaveResult CallSheetActorTimes::saveExtra(const QString& co
     if (!readable(timeOut)) {
         return {Problem::InvalidTime, kTimeOutField};
     }
-    Transaction transaction(m_production.database());
-    bool written = transaction.isOpen();
+    UnitOfWork work(m_production);
     if (m_actor) {
         m_actor->setContractSignedDate(contractSignedDate);
-        written = written && m_actor->save();
     }
     m_scheduledActor->setReadyTime(stored(timeIn));
     m_scheduledActor->setTimeOut(stored(timeOut));
-    written = written && m_scheduledActor->save() && saveBumps();
-    if (!written || !transaction.commit()) {
-        transaction.rollback();
-        restore();
+    if (!saveActorTimes(saveOf(), work) || !work.commit()) {
         return {Problem::WriteFailed, 0};
     }
     return {};

@@ -1,10 +1,11 @@
 // The core of the cast actor times editor: one scheduled actor's calls, actual times, meals,
 // pay, notes and pay bumps for one shoot day, read into a form and written back by Save. Save
 // checks every time and both report/pick-up places before anything changes, and writes the
-// actor, the scheduled actor and the bumps in one transaction.
+// actor, the scheduled actor and the bumps in one unit of work (kestrin's saveActorTimes).
 
 #pragma once
 
+#include "kestrin/callsheet/actor_times_save.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/bump.h"
@@ -110,10 +111,8 @@ public:
 private:
     int pickupIndex(const QString& reportPickupUUID) const;
     void sortBumps();
-    // Writes the bumps' amounts and deletes the removed ones, in the caller's transaction.
-    bool saveBumps();
-    // Reads again what a rolled-back Save changed in memory.
-    void restore();
+    // The records a Save writes, as the editor leaves them.
+    kestrin::ActorTimesSave saveOf() const;
 
     kestrin::Production& m_production;
     kestrin::ScheduledActorPtr m_scheduledActor;

@@ -20,7 +20,10 @@
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
+#include "kestrin/callsheet/call_sheet_notifications.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 
@@ -63,6 +66,16 @@ CallSheetViewController::CallSheetViewController(kestrin::Production& production
     : QWidget(parent), m_production(production), m_document(document), m_state(production) {
     m_versionsModel = std::make_unique<CallSheetVersionsModel>(m_state.callSheets());
     buildView();
+    kestrin::NotificationCenter::defaultCenter().addObserver(
+        QLatin1String(kestrin::TRCallSheetDayCopiedNotification), nullptr,
+        [this](const kestrin::Notification& notification) {
+            const kestrin::StripBoardDayPtr day = m_state.day();
+            if (day && notification.userInfo.value(QLatin1String(kestrin::kCallSheetDayUUIDKey))
+                               .toString() == day->stripBoardDayUUID()) {
+                reloadShownDay();
+            }
+        },
+        this);
 }
 
 CallSheetViewController::~CallSheetViewController() {
@@ -719,9 +732,29 @@ void CallSheetViewController::copyFromCallSheetDayViewWantsToProceed(
     const CallSheetCopyChoice choice = sheet->choice();
     SheetHost::dismissSheet(sheet);
     const kestrin::StripBoardDayPtr day = m_state.day();
-    QString error;
-    if (day && !CallSheetDayCopy::run(m_production, *day, choice, &error)) {
-        showMessage(tr("Copy Call Sheet"), error, button(QStringLiteral("cmdCopyCallSheet")));
+    if (!day) {
+        return;
+    }
+    kestrin::UnitOfWork work(m_production);
+    kestrin::CallSheetCopyResult result =
+        kestrin::copyCallSheetFromDayBefore(m_production, day->stripBoardDayUUID(), choice, work);
+    if (result == kestrin::CallSheetCopyResult::Copied && !work.commit()) {
+        result = kestrin::CallSheetCopyResult::WriteFailed;
+    }
+    if (result != kestrin::CallSheetCopyResult::Copied) {
+        work.rollback();
+        showMessage(tr("Copy Call Sheet"), CallSheetDayCopy::failureMessage(result),
+                    button(QStringLiteral("cmdCopyCallSheet")));
+    }
+}
+
+void CallSheetViewController::reloadShownDay() {
+    const int segment = m_shownSegment;
+    const int notesSegment = m_shownNotesSegment;
+    showDay();
+    tabSegmentChanged(segment);
+    if (segment == kCallSheetProductionSegment && notesSegment >= 0) {
+        notesTabChanged(notesSegment);
     }
 }
 

@@ -167,6 +167,8 @@ private:
     QLineEdit* addTimeField(class QGridLayout* grid, int column, const QString& caption,
                             const char* name, QPushButton** picker);
     void showDay();
+    // Shows the day and its shown panes again as the file holds them.
+    void reloadShownDay();
     void tearDownTab();
     void tearDownNotesPane();
     CallSheetPane* loadPane(const QString& identifier, int usingViewFor, const QString& title);

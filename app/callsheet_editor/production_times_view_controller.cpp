@@ -5,6 +5,8 @@
 #include "app/callsheet_editor/call_sheet_pane_registry.h"
 #include "app/callsheet_editor/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/unit_of_work.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -126,7 +128,14 @@ void ProductionTimesViewController::controlTextDidEndEditing(QLineEdit* field) {
         return;
     }
     field->setText(reading.shown);
-    m_times->setTime(ProductionTimes::Field(index), reading.stored);
+    storeTime(index, reading.stored);
+}
+
+void ProductionTimesViewController::storeTime(int index, const QString& stored) {
+    kestrin::UnitOfWork work(*currentProduction());
+    if (m_times->setTime(ProductionTimes::Field(index), stored, work)) {
+        work.commit();
+    }
 }
 
 void ProductionTimesViewController::selectTime(QLineEdit* field) {
@@ -143,8 +152,7 @@ void ProductionTimesViewController::selectTimeViewSelectedTimeForTextField(
     const int index = indexOf(textField);
     if (index >= 0 && m_times && m_times->day()) {
         // A picked wrap time reaches the crew as a typed one does.
-        m_times->setTime(ProductionTimes::Field(index),
-                         CallSheetTimeField::storedTime(textField->text()));
+        storeTime(index, CallSheetTimeField::storedTime(textField->text()));
     }
     closePopover();
 }
@@ -175,7 +183,10 @@ void ProductionTimesViewController::comboBoxSelectionDidChange(QComboBox* combo)
         return;
     }
     if (combo->currentIndex() != stored) {
-        m_times->setPenalties(dinner, combo->currentIndex());
+        kestrin::UnitOfWork work(*currentProduction());
+        if (m_times->setPenalties(dinner, combo->currentIndex(), work)) {
+            work.commit();
+        }
     }
 }
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "app/callsheet_editor/call_sheet_pane.h"
-#include "app/callsheet_editor/production_times.h"
 #include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
+#include "kestrin/callsheet/production_times.h"
 
 #include <QPointer>
 #include <array>
@@ -18,6 +18,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace tarvo {
+
+using kestrin::ProductionTimes;
 
 class ProductionTimesViewController : public CallSheetPane,
                                       public SelectTimeViewDelegate,
@@ -50,6 +52,8 @@ public:
 
 private:
     int indexOf(const QLineEdit* field) const;
+    // Stores the field's time and its crew cascade in one unit of work.
+    void storeTime(int index, const QString& stored);
     void closePopover();
 
     std::unique_ptr<ProductionTimes> m_times;

@@ -5,13 +5,9 @@
 #include "app/callsheet_output/call_sheet_version_rules.h"
 #include "app/shell/dialogs/report_names.h"
 #include "brannock/pdf/pdf_page_copy.h"
-#include "kestrin/core/image_utilities.h"
-#include "kestrin/core/repository.h"
-#include "kestrin/core/transaction.h"
-#include "kestrin/notes/attachment_record.h"
+#include "kestrin/callsheet/generated_pdf_store.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/localized_strings.h"
-#include "kestrin/records/attachment.h"
-#include "kestrin/records/participant.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,46 +24,19 @@ int pdfPageCount(const QString& path) {
 
 }  // namespace
 
-QString CallSheetPdfGeneration::storeAttachment(kestrin::Production& production,
-                                                const QString& entityUUID,
-                                                const QString& attachmentUUID, const QString& path,
-                                                QString* error) {
+std::optional<QByteArray> CallSheetPdfGeneration::readPdf(const QString& path, QString* error) {
     QFile file(path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (bytes.isEmpty() || pdfPageCount(path) < 1) {
         *error = kestrin::localizedString(QStringLiteral("The PDF could not be read."));
-        return {};
+        return std::nullopt;
     }
-    const QByteArray thumbnail = kestrin::thumbnailFromFile(path);
-    const auto writeFailed = [error] {
-        *error = kestrin::localizedString(QStringLiteral("The PDF could not be stored."));
-        return QString();
-    };
-    kestrin::AttachmentPtr attachment =
-        attachmentUUID.isEmpty()
-            ? nullptr
-            : kestrin::getRecordForUUID<kestrin::Attachment>(production, attachmentUUID);
-    if (!attachment) {
-        attachment = std::make_shared<kestrin::Attachment>();
-        attachment->setEntityUUID(entityUUID);
-        const auto user = production.currentUser();
-        attachment->setAttachmentOwnerUUID(user ? user->participantUUID() : QString());
-        attachment->setFileName(path);
-        if (!attachment->insertIntoDatabase(production, true)) {
-            return writeFailed();
-        }
-    }
-    // A replaced file gets the thumbnail of the new one.
-    if (!kestrin::saveObjectFromData(*attachment, bytes) ||
-        !kestrin::saveThumbnail(*attachment, thumbnail)) {
-        return writeFailed();
-    }
-    return attachment->attachmentUUID();
+    return bytes;
 }
 
 CallSheetPdfGeneration::Result CallSheetPdfGeneration::generateCallSheetPDF(
-    kestrin::Production& production, kestrin::CallSheet& callSheet, const QString& unitUUID,
-    const ReportPipeline::Factory& makeReport, const Print& print) {
+    kestrin::Production& production, const kestrin::CallSheetPtr& callSheet,
+    const QString& unitUUID, const ReportPipeline::Factory& makeReport, const Print& print) {
     Result result;
     result.path =
         print(ReportRun{QString::fromLatin1(TRReportCallSheet), QStringLiteral("CallSheet.pdf"),
@@ -76,21 +45,14 @@ CallSheetPdfGeneration::Result CallSheetPdfGeneration::generateCallSheetPDF(
     if (result.path.isEmpty()) {
         return result;
     }
-    const qint64 status = CallSheetVersionRules::generatedStatus(production, callSheet, unitUUID);
-    kestrin::Transaction transaction(production.database());
-    const QString stored = storeAttachment(production, callSheet.callSheetUUID(),
-                                           callSheet.attachmentUUID(), result.path, &result.error);
-    if (stored.isEmpty()) {
+    const auto bytes = readPdf(result.path, &result.error);
+    if (!bytes) {
         return result;
     }
-    const QString previousAttachment = callSheet.attachmentUUID();
-    const qint64 previousStatus = callSheet.callSheetStatus();
-    callSheet.setAttachmentUUID(stored);
-    callSheet.setCallSheetStatus(status);
-    if (!callSheet.save() || !transaction.commit()) {
-        transaction.rollback();
-        callSheet.setAttachmentUUID(previousAttachment);
-        callSheet.setCallSheetStatus(previousStatus);
+    const qint64 status = CallSheetVersionRules::generatedStatus(production, *callSheet, unitUUID);
+    kestrin::UnitOfWork work(production);
+    if (!kestrin::storeCallSheetPdf(production, callSheet, result.path, *bytes, status, work) ||
+        !work.commit()) {
         result.error = kestrin::localizedString(QStringLiteral("The PDF could not be stored."));
         return result;
     }

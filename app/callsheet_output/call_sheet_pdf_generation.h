@@ -9,8 +9,10 @@
 #include "kestrin/core/production.h"
 #include "kestrin/records/call_sheet.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace tarvo {
 
@@ -31,19 +33,15 @@ public:
     // Prints the call sheet made by `makeReport` through "TempCallSheet.pdf" into
     // "CallSheet.pdf" (every page the layout reaches), stores it as the version's attachment
     // (replacing the file and thumbnail of an attachment it has) and sets the version's status
-    // from its approvals, all in one transaction.
+    // from its approvals, all in one unit of work.
     static Result generateCallSheetPDF(kestrin::Production& production,
-                                       kestrin::CallSheet& callSheet, const QString& unitUUID,
+                                       const kestrin::CallSheetPtr& callSheet,
+                                       const QString& unitUUID,
                                        const ReportPipeline::Factory& makeReport,
                                        const Print& print);
 
-    // Stores the PDF at `path` as the attachment of the entity: replaces the file and thumbnail
-    // of `attachmentUUID` when it names an attachment, else makes a new one owned by the current
-    // user. The attachment's key, or empty (nothing written) when the file is not a readable PDF
-    // or a write failed. The caller's transaction holds it together with the status.
-    static QString storeAttachment(kestrin::Production& production, const QString& entityUUID,
-                                   const QString& attachmentUUID, const QString& path,
-                                   QString* error);
+    // The bytes of the PDF at `path`, or none (with `error` set) when it is not a readable PDF.
+    static std::optional<QByteArray> readPdf(const QString& path, QString* error);
 };
 
 }  // namespace tarvo

@@ -296,7 +296,7 @@ void CallSheetVersionViewController::generateNow() {
         };
     }
     const auto result = CallSheetPdfGeneration::generateCallSheetPDF(
-        m_production, *m_callSheet, m_unitUUID, makeReport, m_hooks.print);
+        m_production, m_callSheet, m_unitUUID, makeReport, m_hooks.print);
     if (!result.error.isEmpty() && m_hooks.tell) {
         m_hooks.tell(title, result.error);
     }

@@ -8,7 +8,8 @@
 #include "app/reports/report_printer.h"
 #include "app/shell/dialogs/report_names.h"
 #include "brannock/pdf/pdf_page_copy.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/callsheet/generated_pdf_store.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/localized_strings.h"
 
 #include <QFile>
@@ -98,24 +99,16 @@ ProductionReportPdfAssembly::Result ProductionReportPdfAssembly::assemble(
     return result;
 }
 
-bool ProductionReportPdfAssembly::storeForVersion(kestrin::Production& production,
-                                                  kestrin::ProductionReportVersion& version,
-                                                  bool approved, const QString& path,
-                                                  QString* error) {
-    kestrin::Transaction transaction(production.database());
-    const QString stored = CallSheetPdfGeneration::storeAttachment(
-        production, version.productionReportVersionUUID(), version.attachmentUUID(), path, error);
-    if (stored.isEmpty()) {
+bool ProductionReportPdfAssembly::storeForVersion(
+    kestrin::Production& production, const kestrin::ProductionReportVersionPtr& version,
+    bool approved, const QString& path, QString* error) {
+    const auto bytes = CallSheetPdfGeneration::readPdf(path, error);
+    if (!bytes) {
         return false;
     }
-    const QString previousAttachment = version.attachmentUUID();
-    const qint64 previousStatus = version.productionReportStatus();
-    version.setAttachmentUUID(stored);
-    version.setProductionReportStatus(approved ? 1 : 0);
-    if (!version.save() || !transaction.commit()) {
-        transaction.rollback();
-        version.setAttachmentUUID(previousAttachment);
-        version.setProductionReportStatus(previousStatus);
+    kestrin::UnitOfWork work(production);
+    if (!kestrin::storeProductionReportPdf(production, version, path, *bytes, approved, work) ||
+        !work.commit()) {
         *error = localized("The PDF could not be stored.");
         return false;
     }

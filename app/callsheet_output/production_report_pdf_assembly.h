@@ -46,10 +46,10 @@ public:
     // "ProductionReport <unit title>.pdf" with the characters file names can't hold taken out.
     static QString dayFileName(const QString& unitTitle);
 
-    // Stores the PDF as the version's attachment and sets its status, in one transaction;
+    // Stores the PDF as the version's attachment and sets its status, in one unit of work;
     // nothing changes (error set) when the file can't be read or a write fails.
     static bool storeForVersion(kestrin::Production& production,
-                                kestrin::ProductionReportVersion& version, bool approved,
+                                const kestrin::ProductionReportVersionPtr& version, bool approved,
                                 const QString& path, QString* error);
 };
 

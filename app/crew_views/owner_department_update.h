@@ -1,6 +1,7 @@
 // The new production's owner's entries written: the current user's names (and those of the saved
 // participant of the same online account), and the department and title of every membership of
-// the user, with the user's own department. One transaction.
+// the user, with the user's own department: kestrin's operations, the production's in one unit of
+// work.
 
 #pragma once
 

@@ -1,16 +1,16 @@
 #include "app/crew_views/participants_list.h"
 
 #include "app/crew_views/crew_rights.h"
-#include "app/crew_views/saved_participant_copy.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/participant_invitations.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/participant_repository.h"
 #include "kestrin/crew/participant_titles.h"
+#include "kestrin/crew/saved_participant_copy.h"
 
 #include <QCoreApplication>
 
@@ -243,11 +243,11 @@ kestrin::ParticipantPtr ParticipantsList::addMasterParticipantToProduction(
     kestrin::Production& production, kestrin::MasterData* masterData,
     const kestrin::MasterParticipant& master) {
     // The restore or insert and the photo's copy stand or fall together.
-    kestrin::Transaction transaction(production.database());
-    auto participant = participantFromMasterParticipant(
-        production, masterData, master, SavedParticipantCopy::WithPhotoAndClearedFlags);
-    if (!participant || (transaction.isOpen() && !transaction.commit())) {
-        transaction.rollback();
+    kestrin::UnitOfWork work(production);
+    auto participant = kestrin::participantFromMasterParticipant(
+        production, masterData, master, kestrin::SavedParticipantCopy::WithPhotoAndClearedFlags,
+        work);
+    if (!participant || !work.commit()) {
         return nullptr;
     }
     return participant;

@@ -1,19 +1,11 @@
 #include "app/crew_views/selected_crew_writer.h"
 
-#include "app/crew_views/saved_participant_copy.h"
-#include "app/crew_views/unit_strip_crew.h"
-#include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/transaction.h"
-#include "kestrin/crew/crew_notifications.h"
-#include "kestrin/crew/unit_participant_record.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/crew/crew_picks.h"
 #include "kestrin/crew/unit_role_queries.h"
-#include "kestrin/platform/notification_center.h"
-#include "kestrin/records/unit_participant_role.h"
 
-#include <QHash>
 #include <array>
-#include <memory>
 #include <utility>
 
 namespace tarvo {
@@ -30,97 +22,41 @@ constexpr std::array<std::pair<RoleBox, qint64>, 6> kRoleOrder{{
     {RoleBox::CallSheetReviewer, kestrin::kUnitRoleCallSheetReviewer},
 }};
 
-void post(const char* name, const char* key, const QString& value) {
-    kestrin::NotificationCenter::defaultCenter().post(QString::fromLatin1(name), nullptr,
-                                                      {{QString::fromLatin1(key), value}});
-}
-
 }  // namespace
 
 SelectedCrewWrites addSelectedCrewToUnit(kestrin::Production& production,
                                          kestrin::MasterData* masterData,
                                          const std::vector<SelectParticipantForUnitPtr>& entries,
                                          const QString& notifiedUnitUUID) {
-    SelectedCrewWrites writes;
-    QStringList addedPeople;
-    const auto user = production.currentUser();
-    // Each unit's boards are walked once for all its picks.
-    QHash<QString, std::shared_ptr<UnitStripCrew>> stripsOfUnit;
-    kestrin::Transaction transaction(production.database());
-    const auto fail = [&]() {
-        transaction.rollback();
-        return SelectedCrewWrites{};
-    };
+    std::vector<kestrin::CrewPick> picks;
     for (const auto& entry : entries) {
         if (!entry || !entry->selected) {
             continue;
         }
-        kestrin::ParticipantPtr participant = entry->participant;
+        kestrin::CrewPick pick;
         if (entry->participantSource == SelectParticipantForUnit::kSavedParticipant) {
-            if (!entry->masterParticipant) {
-                continue;
-            }
-            participant = participantFromMasterParticipant(
-                production, masterData, *entry->masterParticipant, SavedParticipantCopy::Plain);
-            if (!participant) {
-                return fail();
-            }
+            pick.savedParticipant = entry->masterParticipant;
+        } else {
+            pick.participant = entry->participant;
         }
-        if (!participant) {
-            continue;
-        }
-        auto member = kestrin::newUnitParticipant();
-        member->setUnitUUID(entry->unitUUID);
-        member->setDepartmentUUID(entry->departmentUUID);
-        member->setParticipantUUID(participant->participantUUID());
-        member->setDepartmentParticipantTitleUUID(entry->titleUUID);
-        member->setAddToAllStripsFlag(entry->addAsStripsParticipant ? 1 : 0);
-        if (!member->insertIntoDatabase(production, true)) {
-            return fail();
-        }
-        ++writes.members;
-        addedPeople.append(participant->participantUUID());
-        QSet<qint64> newRoles;
+        pick.unitUUID = entry->unitUUID;
+        pick.departmentUUID = entry->departmentUUID;
+        pick.titleUUID = entry->titleUUID;
+        pick.addToAllStrips = entry->addAsStripsParticipant;
         for (const auto& [box, type] : kRoleOrder) {
-            if (!entry->roles.isChecked(box)) {
-                continue;
+            if (entry->roles.isChecked(box)) {
+                pick.roleTypes.push_back(type);
             }
-            auto role = std::make_shared<kestrin::UnitParticipantRole>();
-            role->setUnitParticipantUUID(member->unitParticipantUUID());
-            role->setUnitRoleType(type);
-            if (!role->insertIntoDatabase(production, true)) {
-                return fail();
-            }
-            newRoles.insert(type);
         }
-        if (!entry->addAsStripsParticipant) {
-            continue;
-        }
-        auto& strips = stripsOfUnit[member->unitUUID()];
-        if (!strips) {
-            strips = std::make_shared<UnitStripCrew>(production, member->unitUUID());
-        }
-        const bool ownerSelf = user && user->fileOwnerFlag() == 1 &&
-                               user->participantUUID() == participant->participantUUID();
-        const UnitStripCrew::Writes stripWrites = strips->addMember(*member, newRoles, ownerSelf);
-        if (!stripWrites.written) {
-            return fail();
-        }
-        writes.stripRows += stripWrites.inserted;
+        picks.push_back(std::move(pick));
     }
-    if (transaction.isOpen() && !transaction.commit()) {
+    kestrin::UnitOfWork work(production);
+    kestrin::CrewPickWrites made;
+    if (!kestrin::addCrewPicks(production, masterData, picks, notifiedUnitUUID, work, &made) ||
+        !work.commit()) {
         return SelectedCrewWrites{};
     }
-    writes.written = true;
-    for (int i = 0; i < writes.stripRows; ++i) {
-        post(kestrin::TRUnitParticipantChangedNotification, kestrin::kUnitUUIDKey,
-             notifiedUnitUUID);
-    }
-    for (const QString& person : addedPeople) {
-        post(kestrin::TRUnitParticipantAddedRemovedNotification, kestrin::kParticipantUUIDKey,
-             person);
-    }
-    return writes;
+    return SelectedCrewWrites{true, made.members, made.stripRows};
 }
 
 }  // namespace tarvo

@@ -1,7 +1,7 @@
 // Turns the picks of the crew selection into crew of a unit: a saved participant brought into the
 // production under its own key, a membership with the chosen department and title, one role row
 // per chosen role, and, when asked, a crew row on each strip of the department on the unit's
-// boards where the member belongs. One transaction for all the picks.
+// boards where the member belongs: kestrin's addCrewPicks, one unit of work for all the picks.
 
 #pragma once
 
@@ -25,8 +25,8 @@ struct SelectedCrewWrites {
 
 // Writes the picked entries of `entries`, in order. `notifiedUnitUUID` names the unit the crew
 // notifications are posted for (the unit selected in the units window); they are posted once the
-// writes are kept: one TRUnitParticipantChangedNotification per strip row and one
-// TRUnitParticipantAddedRemovedNotification per membership.
+// writes are kept: TRUnitParticipantChangedNotification once when strip rows were made, and one
+// TRUnitParticipantAddedRemovedNotification per person added.
 SelectedCrewWrites addSelectedCrewToUnit(kestrin::Production& production,
                                          kestrin::MasterData* masterData,
                                          const std::vector<SelectParticipantForUnitPtr>& entries,

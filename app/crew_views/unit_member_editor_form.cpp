@@ -2,7 +2,6 @@
 
 #include "app/crew_views/crew_rights.h"
 #include "app/crew_views/sharing_box.h"
-#include "app/crew_views/unit_strip_crew.h"
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
@@ -11,7 +10,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/crew/department_participant_title_record.h"
 #include "kestrin/crew/department_participant_title_repository.h"
@@ -20,11 +19,13 @@
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/crew/unit_strip_crew.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_crew_department_move.h"
 
 #include <array>
 #include <utility>
@@ -323,27 +324,11 @@ void UnitMemberEditorForm::selectDepartment(int index) {
     if (isPersonStored()) {
         // The person's crew rows on this unit's boards follow the department, where the strip has
         // a section for it.
-        kestrin::Transaction transaction(m_production.database());
-        kestrin::RetainedRecords<kestrin::StripBoardStripDepartmentParticipant> rows(m_production);
-        kestrin::retainStripBoardStripDepartmentParticipantsForParticipantUUID(
-            m_production, rows.list(), m_participant->participantUUID());
-        for (const auto& row : rows) {
-            const auto board =
-                kestrin::getRecordForUUID<kestrin::StripBoard>(m_production, row->stripBoardUUID());
-            const auto section = kestrin::getRecordForUUID<kestrin::StripDepartment>(
-                m_production, row->stripDepartmentUUID());
-            if (!board || board->unitUUID() != m_member->unitUUID() || !section) {
-                continue;
-            }
-            const auto moved = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
-                m_production, section->stripUUID(), m_member->departmentUUID());
-            if (moved) {
-                row->setStripDepartmentUUID(moved->key());
-                row->save();
-            }
-        }
-        if (transaction.isOpen()) {
-            transaction.commit();
+        kestrin::UnitOfWork work(m_production);
+        if (kestrin::moveStripCrewRowsToDepartment(m_production, m_participant->participantUUID(),
+                                                   m_member->unitUUID(), m_member->departmentUUID(),
+                                                   work)) {
+            work.commit();
         }
     }
     saveStored();
@@ -442,10 +427,10 @@ bool UnitMemberEditorForm::save(bool addToMaster) {
     m_saved = m_roles;
     m_stripRowsChanged = 0;
     const bool wasNew = !isPersonStored();
-    kestrin::Transaction transaction(m_production.database());
-    const bool written = saveWrites(addToMaster) && (!transaction.isOpen() || transaction.commit());
+    kestrin::UnitOfWork work(m_production);
+    const bool written = work.check(saveWrites(addToMaster)) && work.commit();
     if (!written) {
-        transaction.rollback();
+        work.rollback();
         if (wasNew) {
             m_participant->setParticipantUUID(QString());
         }
@@ -542,8 +527,8 @@ bool UnitMemberEditorForm::saveWrites(bool) {
         const auto user = m_production.currentUser();
         const bool ownerSelf = user && user->fileOwnerFlag() == 1 &&
                                user->participantUUID() == m_participant->participantUUID();
-        const UnitStripCrew strips(m_production, m_member->unitUUID());
-        const UnitStripCrew::Writes writes =
+        const kestrin::UnitStripCrew strips(m_production, m_member->unitUUID());
+        const kestrin::UnitStripCrew::Writes writes =
             strips.resyncMember(*m_member, roles, ownerSelf, kestrin::stringWithUUID());
         if (!writes.written) {
             return false;

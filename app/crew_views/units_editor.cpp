@@ -8,10 +8,11 @@
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/crew/department_repository.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/unit_addition.h"
 #include "kestrin/crew/unit_participant_deletion.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
@@ -118,52 +119,9 @@ UnitButtons UnitsEditor::unitButtons() const {
 }
 
 kestrin::UnitPtr UnitsEditor::addUnit() {
-    const CrewRights rights(m_production);
-    const auto user = m_production.currentUser();
-    kestrin::Transaction transaction(m_production.database());
-    bool written = true;
-    auto unit = kestrin::newUnit();
-    unit->setProductionUUID(m_production.productionUUID());
-    unit->setSortOrder(kestrin::maxUnitSortOrder(m_production) + 1);
-    written = unit->insertIntoDatabase(m_production, true);
-    if (written && user && !rights.isFileOwner()) {
-        // Whoever adds a unit without owning the file becomes its schedule owner.
-        auto membership = kestrin::newUnitParticipant();
-        membership->setUnitUUID(unit->unitUUID());
-        membership->setParticipantUUID(user->participantUUID());
-        if (const auto existing = kestrin::getUnitParticipantForParticipantUUID(
-                m_production, user->participantUUID())) {
-            membership->setDepartmentUUID(existing->departmentUUID());
-            membership->setDepartmentParticipantTitleUUID(
-                existing->departmentParticipantTitleUUID());
-        }
-        written = membership->insertIntoDatabase(m_production, true);
-        if (written) {
-            auto role = std::make_shared<kestrin::UnitParticipantRole>();
-            role->setUnitParticipantUUID(membership->unitParticipantUUID());
-            role->setUnitRoleType(kestrin::kUnitRoleScheduleOwner);
-            written = role->insertIntoDatabase(m_production, true);
-        }
-    }
-    if (written) {
-        kestrin::RetainedRecords<kestrin::CalendarPhase> phases(m_production);
-        phases.retainAll();
-        for (const auto& phase : phases) {
-            auto calendar = kestrin::newUnitCalendar();
-            calendar->setUnitUUID(unit->unitUUID());
-            calendar->setCalendarPhaseUUID(phase->calendarPhaseUUID());
-            calendar->setMainUnitCalendarFlag(1);
-            calendar->setFromDate(phase->startDate());
-            calendar->setToDate(kestrin::dateStringForDays(
-                kestrin::totalShootDays(m_production, *phase), phase->startDate()));
-            if (!calendar->insertIntoDatabase(m_production, true)) {
-                written = false;
-                break;
-            }
-        }
-    }
-    if (!written || (transaction.isOpen() && !transaction.commit())) {
-        transaction.rollback();
+    kestrin::UnitOfWork work(m_production);
+    kestrin::UnitPtr unit = kestrin::addUnit(m_production, work);
+    if (!unit || !work.commit()) {
         return nullptr;
     }
     refreshUnits();
@@ -173,7 +131,6 @@ kestrin::UnitPtr UnitsEditor::addUnit() {
             unit = m_units[static_cast<size_t>(i)];
         }
     }
-    post(kestrin::TRUnitAddedNotification, kestrin::kUnitUUIDKey, unit->unitUUID());
     return unit;
 }
 

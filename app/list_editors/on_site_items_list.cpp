@@ -256,18 +256,21 @@ std::vector<PaneRowMove> OnSiteItemsList::acceptDrop(const QStringList& texts, i
     const std::vector<PaneRowMove> moves = movePaneRows(keys, texts, row);
     if (m_master) {
         applyPaneRowMoves(m_masterItems, moves);
-        if (!renumberPaneRows(*m_masterData, m_masterItems)) {
+        kestrin::UnitOfWork work(*m_masterData);
+        if (!kestrin::renumberSortOrders(m_masterItems, work) || !work.commit()) {
             kestrin::sortRowsBySortOrder(m_masterItems);
             return {};
         }
         return moves;
     }
     applyPaneRowMoves(m_items, moves);
-    if (!renumberPaneRows(*m_production, m_items)) {
+    kestrin::UnitOfWork work(*m_production);
+    if (!kestrin::renumberSortOrders(m_items, work,
+                                     QLatin1String(TROnSiteItemsChangedNotification)) ||
+        !work.commit()) {
         kestrin::sortRowsBySortOrder(m_items);
         return {};
     }
-    postChanged();
     return moves;
 }
 

@@ -23,8 +23,8 @@ public:
                                                 bool isPrivate);
     // Takes the description, file name and private flag and stores the file again. False, with
     // the record and its row as they were, when the file can't be read or a write failed.
-    static bool changeAttachment(kestrin::Attachment& attachment, const QString& description,
-                                 const QString& path, bool isPrivate);
+    static bool changeAttachment(const kestrin::AttachmentPtr& attachment,
+                                 const QString& description, const QString& path, bool isPrivate);
     // Reads the file the attachment's own file name points at (the copy being edited) into its
     // stored file. False, with the stored file kept, when that file can't be read.
     static bool storeEditedContent(kestrin::Attachment& attachment);

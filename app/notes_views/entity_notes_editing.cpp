@@ -200,7 +200,7 @@ void EntityNotesEditing::addAttachmentViewWantsToSave(AddAttachmentSheet* sheet)
     bool written = false;
     if (attachment) {
         written = sheet->editedContentStored() &&
-                  AttachmentWrites::changeAttachment(*attachment, sheet->description(),
+                  AttachmentWrites::changeAttachment(attachment, sheet->description(),
                                                      sheet->fileName(), sheet->isPrivate());
     } else {
         const auto added =

@@ -1,13 +1,14 @@
-// The orders the call-sheet rows share. Sort orders that never answer "the same" (the receiver
-// goes after on a tie), values that may be missing (missing ones last, the same among
-// themselves), and list sorts that look each row's values up once and then merge-sort on them,
-// since none of these comparisons is a strict weak ordering.
+// The orders the call-sheet rows share, and their renumbering after a drop. Sort orders that never
+// answer "the same" (the receiver goes after on a tie), values that may be missing (missing ones
+// last, the same among themselves), and list sorts that look each row's values up once and then
+// merge-sort on them, since none of these comparisons is a strict weak ordering.
 
 #pragma once
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/unit_of_work.h"
 
 #include <QDateTime>
 #include <QString>
@@ -80,6 +81,29 @@ void sortRowsByKeys(RecordList<R>& rows, KeyOf keyOf, Compare compare) {
     for (size_t i = 0; i < keyed.size(); ++i) {
         rows[i] = std::move(keyed[i].second);
     }
+}
+
+// Gives the records SortOrder 1, 2, 3, ... in list order and saves them in the unit; the list is
+// the order a drop made, of any owner's records. A write that fails dooms the unit, whose
+// rollback gives every record its order from the file back. False when the unit is not whole.
+// `changedNotification`, when given, is posted once after commit.
+template <class R>
+bool renumberSortOrders(const std::vector<std::shared_ptr<R>>& records, UnitOfWork& work,
+                        const QString& changedNotification = QString()) {
+    for (const auto& record : records) {
+        work.touch(record);
+    }
+    qint64 order = 0;
+    for (const auto& record : records) {
+        record->setSortOrder(++order);
+        if (!work.save(record)) {
+            return false;
+        }
+    }
+    if (!changedNotification.isEmpty()) {
+        work.postAfterCommit(changedNotification);
+    }
+    return work.ok();
 }
 
 }  // namespace kestrin

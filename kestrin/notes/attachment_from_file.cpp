@@ -4,7 +4,7 @@
 
 #include "kestrin/core/image_utilities.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/records/participant.h"
 
@@ -16,14 +16,38 @@ namespace kestrin {
 
 namespace {
 
+bool storeFile(Attachment& attachment, const QString& path, const QByteArray& bytes,
+               UnitOfWork& work) {
+    return work.check(saveObjectFromData(attachment, bytes) &&
+                      saveThumbnail(attachment, thumbnailFromFile(path)));
+}
+
+// One attachment of the file, in a unit of its own.
 AttachmentPtr attachFile(Production& production, const QString& entityUUID, const QString& path,
                          const QString& description) {
+    UnitOfWork work(production);
+    auto attachment =
+        attachFileToEntityUUID(production, entityUUID, path, description, false, work);
+    return attachment && work.commit() ? attachment : nullptr;
+}
+
+}  // namespace
+
+std::optional<QByteArray> readAttachableFile(const QString& path) {
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+AttachmentPtr attachFileToEntityUUID(Production& production, const QString& entityUUID,
+                                     const QString& path, const QString& description,
+                                     bool isPrivate, UnitOfWork& work) {
+    const auto bytes = readAttachableFile(path);
+    if (!bytes) {
         return nullptr;
     }
-    const QByteArray bytes = file.readAll();
-    Transaction transaction(production.database());
     auto attachment = std::make_shared<Attachment>();
     attachment->setEntityUUID(entityUUID);
     if (const auto user = production.currentUser()) {
@@ -31,15 +55,25 @@ AttachmentPtr attachFile(Production& production, const QString& entityUUID, cons
     }
     attachment->setDescription(description);
     attachment->setFileName(path);
-    if (!attachment->insertIntoDatabase(production, true) ||
-        !saveObjectFromData(*attachment, bytes) ||
-        !saveThumbnail(*attachment, thumbnailFromFile(path)) || !transaction.commit()) {
+    attachment->setPrivateFlag(isPrivate ? 1 : 0);
+    if (!work.insert(attachment) || !storeFile(*attachment, path, *bytes, work)) {
         return nullptr;
     }
     return attachment;
 }
 
-}  // namespace
+bool changeAttachmentFile(const AttachmentPtr& attachment, const QString& description,
+                          const QString& path, bool isPrivate, UnitOfWork& work) {
+    const auto bytes = readAttachableFile(path);
+    if (!bytes || !attachment) {
+        return false;
+    }
+    work.touch(attachment);
+    attachment->setDescription(description);
+    attachment->setFileName(path);
+    attachment->setPrivateFlag(isPrivate ? 1 : 0);
+    return work.save(attachment) && storeFile(*attachment, path, *bytes, work);
+}
 
 AttachmentPtr createAttachmentForEntityUUIDFromFile(Production& production,
                                                     const QString& entityUUID,

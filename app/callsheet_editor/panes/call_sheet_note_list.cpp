@@ -88,7 +88,8 @@ std::vector<PaneRowMove> CallSheetNoteList::acceptDrop(const QStringList& texts,
     }
     const std::vector<PaneRowMove> moves = movePaneRows(keys, texts, row);
     applyPaneRowMoves(m_notes.list(), moves);
-    if (!renumberPaneRows(*m_production, m_notes.list())) {
+    kestrin::UnitOfWork work(*m_production);
+    if (!kestrin::renumberSortOrders(m_notes.list(), work) || !work.commit()) {
         refresh(m_stripBoardDayUUID);
         return {};
     }

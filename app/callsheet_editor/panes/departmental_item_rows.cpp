@@ -133,8 +133,7 @@ std::vector<PaneRowMove> DepartmentalItemRows::acceptDrop(const QStringList& tex
     for (const PaneRowMove& move : moves) {
         moved.insert(m_rows[static_cast<size_t>(move.to)].item->scheduledDepartmentUUID());
     }
-    kestrin::Transaction transaction(m_production->database());
-    bool written = true;
+    kestrin::UnitOfWork work(*m_production);
     for (const auto& department : m_departments) {
         if (!moved.contains(department->scheduledDepartmentUUID())) {
             continue;
@@ -145,10 +144,9 @@ std::vector<PaneRowMove> DepartmentalItemRows::acceptDrop(const QStringList& tex
                 items.push_back(entry.item);
             }
         }
-        written = written && renumberPaneRows(*m_production, items);
+        kestrin::renumberSortOrders(items, work);
     }
-    if (!written || !transaction.commit()) {
-        transaction.rollback();
+    if (!work.commit()) {
         refresh();
         return {};
     }

@@ -1,12 +1,10 @@
 // Reordering the rows of one call-sheet pane list by dragging: the dragged block, which drops
 // between rows a list takes, where each dragged record lands, and the drag texts
 // "<Kind>:<key>[:<key>]" that name the records. Lists keep records of their own type; the moves
-// are worked out on the keys and applied to any parallel list.
+// are worked out on the keys and applied to any parallel list. The new orders are written by
+// kestrin's renumberSortOrders.
 
 #pragma once
-
-#include "kestrin/core/database_object.h"
-#include "kestrin/core/transaction.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,32 +52,6 @@ void applyPaneRowMoves(std::vector<T>& list, const std::vector<PaneRowMove>& mov
         list.erase(list.begin() + move.from);
         list.insert(list.begin() + move.to, std::move(item));
     }
-}
-
-// Gives the records SortOrder 1, 2, 3, ... in list order and saves them, in one transaction. When
-// a write fails nothing is kept: the records take their old orders back and false is given.
-template <class R>
-bool renumberPaneRows(kestrin::DatabaseObject& owner,
-                      const std::vector<std::shared_ptr<R>>& records) {
-    std::vector<qint64> before;
-    before.reserve(records.size());
-    kestrin::Transaction transaction(owner.database());
-    bool written = true;
-    qint64 order = 0;
-    for (const auto& record : records) {
-        before.push_back(record->sortOrder());
-        record->setSortOrder(++order);
-        written = written && record->save();
-    }
-    if (written && transaction.commit()) {
-        return true;
-    }
-    transaction.rollback();
-    for (size_t i = 0; i < records.size(); ++i) {
-        records[i]->setSortOrder(before[i]);
-        records[i]->clearDirtyFlags();
-    }
-    return false;
 }
 
 }  // namespace tarvo

@@ -64,7 +64,7 @@ protected:
             return path;
         };
         return CallSheetPdfGeneration::generateCallSheetPDF(
-            fixture.production(), *sheet, fixture.mainUnitUUID,
+            fixture.production(), sheet, fixture.mainUnitUUID,
             [pages](const MasterReportSettingPtr&) { return std::make_unique<KnownPages>(pages); },
             print);
     }

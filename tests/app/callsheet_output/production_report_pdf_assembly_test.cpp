@@ -123,7 +123,7 @@ TEST(ProductionReportPdfAssembly, StoredWithTheStatusOrNotAtAll) {
         ProductionReportPdfAssembly::assemble(confirmed(&keys), false, pages("Summary", 1), {});
     auto version = fixture.load<ProductionReportVersion>(versionUUID);
     QString error;
-    ASSERT_TRUE(ProductionReportPdfAssembly::storeForVersion(fixture.production(), *version, true,
+    ASSERT_TRUE(ProductionReportPdfAssembly::storeForVersion(fixture.production(), version, true,
                                                              result.path, &error));
     version = fixture.load<ProductionReportVersion>(versionUUID);
     EXPECT_EQ(version->productionReportStatus(), 1);
@@ -134,7 +134,7 @@ TEST(ProductionReportPdfAssembly, StoredWithTheStatusOrNotAtAll) {
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("%PDF- broken");
     broken.close();
-    EXPECT_FALSE(ProductionReportPdfAssembly::storeForVersion(fixture.production(), *version, false,
+    EXPECT_FALSE(ProductionReportPdfAssembly::storeForVersion(fixture.production(), version, false,
                                                               result.path, &error));
     version = fixture.load<ProductionReportVersion>(versionUUID);
     EXPECT_EQ(version->productionReportStatus(), 1);

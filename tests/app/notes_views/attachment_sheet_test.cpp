@@ -98,12 +98,12 @@ TEST_F(AttachmentFile, AChangeThatCantReadItsFileKeepsTheRecord) {
     const auto attachment = AttachmentWrites::addAttachment(file.production(), QStringLiteral("e"),
                                                             QStringLiteral("A"), path, false);
     ASSERT_TRUE(attachment);
-    EXPECT_FALSE(AttachmentWrites::changeAttachment(*attachment, QStringLiteral("B"),
+    EXPECT_FALSE(AttachmentWrites::changeAttachment(attachment, QStringLiteral("B"),
                                                     folder.filePath(QStringLiteral("none")), true));
     EXPECT_EQ(attachment->description(), QStringLiteral("A"));
     EXPECT_EQ(attachment->privateFlag(), 0);
     const QString other = writeFile(folder.filePath(QStringLiteral("b.txt")), "two");
-    ASSERT_TRUE(AttachmentWrites::changeAttachment(*attachment, QStringLiteral("B"), other, true));
+    ASSERT_TRUE(AttachmentWrites::changeAttachment(attachment, QStringLiteral("B"), other, true));
     EXPECT_EQ(file.queryText("SELECT Description || CAST(FileObject AS TEXT) FROM tblAttachment"),
               QStringLiteral("Btwo"));
 }

@@ -1,4 +1,4 @@
-#include "app/crew_views/unit_strip_crew.h"
+#include "kestrin/crew/unit_strip_crew.h"
 
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/strip_board_day_record.h"
@@ -22,14 +22,14 @@
 #include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 
-namespace tarvo {
+namespace kestrin {
 
 namespace {
 
 constexpr qint64 kSceneStrip = 1;
 constexpr qint64 kNonSceneStrip = 3;
 
-using CrewRows = kestrin::RetainedRecords<kestrin::StripBoardStripDepartmentParticipant>;
+using CrewRows = RetainedRecords<StripBoardStripDepartmentParticipant>;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ bool memberBelongsOnStrip(const QList<qint64>& groupRoles, const QSet<qint64>& m
         return true;
     }
     for (const qint64 role : groupRoles) {
-        if ((role == kestrin::kUnitRoleDepartmentHead && fileOwnerAddsThemselves) ||
+        if ((role == kUnitRoleDepartmentHead && fileOwnerAddsThemselves) ||
             memberRoles.contains(role)) {
             return true;
         }
@@ -47,37 +47,34 @@ bool memberBelongsOnStrip(const QList<qint64>& groupRoles, const QSet<qint64>& m
     return false;
 }
 
-QSet<qint64> unitRoleTypesOfMembership(kestrin::Production& production,
-                                       const QString& unitParticipantUUID) {
+QSet<qint64> unitRoleTypesOfMembership(Production& production, const QString& unitParticipantUUID) {
     QSet<qint64> roles;
     if (unitParticipantUUID.isEmpty()) {
         return roles;
     }
-    kestrin::RetainedRecords<kestrin::UnitParticipantRole> rows(production);
-    kestrin::retainUnitParticipantRolesForUnitParticipantUUID(production, rows.list(),
-                                                              unitParticipantUUID);
+    RetainedRecords<UnitParticipantRole> rows(production);
+    retainUnitParticipantRolesForUnitParticipantUUID(production, rows.list(), unitParticipantUUID);
     for (const auto& row : rows) {
         roles.insert(row->unitRoleType());
     }
     return roles;
 }
 
-UnitStripCrew::UnitStripCrew(kestrin::Production& production, const QString& unitUUID)
+UnitStripCrew::UnitStripCrew(Production& production, const QString& unitUUID)
     : m_production(production) {
     QHash<QString, QList<qint64>> rolesOfGroup;
     QHash<QString, QHash<QString, QStringList>> sectionsOfStrip;
     QSet<QString> seen;
-    kestrin::RetainedRecords<kestrin::StripBoard> boards(production);
-    kestrin::retainStripBoardsForUnitUUID(production, boards.list(), unitUUID);
+    RetainedRecords<StripBoard> boards(production);
+    retainStripBoardsForUnitUUID(production, boards.list(), unitUUID);
     for (const auto& board : boards) {
-        kestrin::RetainedRecords<kestrin::StripBoardDay> days(production);
-        kestrin::retainStripBoardDaysForStripBoardUUID(production, days.list(),
-                                                       board->stripBoardUUID());
-        kestrin::sortWithComparison(days.list(), &kestrin::sortByPhaseDayNumber);
+        RetainedRecords<StripBoardDay> days(production);
+        retainStripBoardDaysForStripBoardUUID(production, days.list(), board->stripBoardUUID());
+        sortWithComparison(days.list(), &sortByPhaseDayNumber);
         for (const auto& day : days) {
-            kestrin::RetainedRecords<kestrin::StripBoardDayStrip> placements(production);
-            kestrin::retainStripBoardDayStripsForStripBoardDayUUID(production, placements.list(),
-                                                                   day->key());
+            RetainedRecords<StripBoardDayStrip> placements(production);
+            retainStripBoardDayStripsForStripBoardDayUUID(production, placements.list(),
+                                                          day->key());
             for (const auto& placement : placements) {
                 const QString seenKey = board->stripBoardUUID() + u'/' + placement->stripUUID();
                 if (seen.contains(seenKey)) {
@@ -85,16 +82,16 @@ UnitStripCrew::UnitStripCrew(kestrin::Production& production, const QString& uni
                 }
                 seen.insert(seenKey);
                 const auto strip =
-                    kestrin::getRecordForUUID<kestrin::Strip>(production, placement->stripUUID());
+                    getRecordForUUID<kestrin::Strip>(production, placement->stripUUID());
                 if (!strip ||
                     (strip->stripType() != kSceneStrip && strip->stripType() != kNonSceneStrip)) {
                     continue;
                 }
                 const QString group = strip->departmentGroupUUID();
                 if (!rolesOfGroup.contains(group)) {
-                    kestrin::RetainedRecords<kestrin::DepartmentGroupRole> roles(production);
-                    kestrin::retainDepartmentGroupRolesForDepartmentGroupUUID(production,
-                                                                              roles.list(), group);
+                    RetainedRecords<DepartmentGroupRole> roles(production);
+                    retainDepartmentGroupRolesForDepartmentGroupUUID(production, roles.list(),
+                                                                     group);
                     QList<qint64> types;
                     for (const auto& role : roles) {
                         types.append(role->roleType());
@@ -102,9 +99,8 @@ UnitStripCrew::UnitStripCrew(kestrin::Production& production, const QString& uni
                     rolesOfGroup.insert(group, types);
                 }
                 if (!sectionsOfStrip.contains(strip->key())) {
-                    kestrin::RetainedRecords<kestrin::StripDepartment> sections(production);
-                    kestrin::retainStripDepartmentsForStripUUID(production, sections.list(),
-                                                                strip->key());
+                    RetainedRecords<StripDepartment> sections(production);
+                    retainStripDepartmentsForStripUUID(production, sections.list(), strip->key());
                     QHash<QString, QStringList> byDepartment;
                     for (const auto& section : sections) {
                         byDepartment[section->departmentUUID()].append(section->key());
@@ -119,22 +115,20 @@ UnitStripCrew::UnitStripCrew(kestrin::Production& production, const QString& uni
     }
 }
 
-UnitStripCrew::Writes UnitStripCrew::addMember(const kestrin::UnitParticipant& member,
+UnitStripCrew::Writes UnitStripCrew::addMember(const UnitParticipant& member,
                                                const QSet<qint64>& memberRoles,
                                                bool fileOwnerAddsThemselves) const {
     return resyncMember(member, memberRoles, fileOwnerAddsThemselves, QString());
 }
 
-UnitStripCrew::Writes UnitStripCrew::resyncMember(const kestrin::UnitParticipant& member,
+UnitStripCrew::Writes UnitStripCrew::resyncMember(const UnitParticipant& member,
                                                   const QSet<qint64>& memberRoles,
                                                   bool fileOwnerAddsThemselves,
                                                   const QString& deleteGroupUUID) const {
     Writes writes;
     const bool mayDelete = !deleteGroupUUID.isEmpty();
     // The person's live rows per board, read once per board.
-    QHash<QString,
-          QHash<QString, kestrin::RecordList<kestrin::StripBoardStripDepartmentParticipant>>>
-        rowsOfBoard;
+    QHash<QString, QHash<QString, RecordList<StripBoardStripDepartmentParticipant>>> rowsOfBoard;
     for (const Strip& strip : m_strips) {
         const QStringList sections =
             strip.stripDepartmentsByDepartment.value(member.departmentUUID());
@@ -143,7 +137,7 @@ UnitStripCrew::Writes UnitStripCrew::resyncMember(const kestrin::UnitParticipant
         }
         if (!rowsOfBoard.contains(strip.stripBoardUUID)) {
             CrewRows rows(m_production);
-            kestrin::retainStripBoardStripDepartmentParticipantsForParticipantUUIDForStripBoardUUID(
+            retainStripBoardStripDepartmentParticipantsForParticipantUUIDForStripBoardUUID(
                 m_production, rows.list(), member.participantUUID(), strip.stripBoardUUID);
             auto& bySection = rowsOfBoard[strip.stripBoardUUID];
             for (const auto& row : rows) {
@@ -165,7 +159,7 @@ UnitStripCrew::Writes UnitStripCrew::resyncMember(const kestrin::UnitParticipant
                 }
                 existing.clear();
             } else if (existing.empty() && belongs) {
-                auto row = std::make_shared<kestrin::StripBoardStripDepartmentParticipant>();
+                auto row = std::make_shared<StripBoardStripDepartmentParticipant>();
                 row->setStripBoardUUID(strip.stripBoardUUID);
                 row->setStripDepartmentUUID(section);
                 row->setParticipantUUID(member.participantUUID());
@@ -181,4 +175,4 @@ UnitStripCrew::Writes UnitStripCrew::resyncMember(const kestrin::UnitParticipant
     return writes;
 }
 
-}  // namespace tarvo
+}  // namespace kestrin

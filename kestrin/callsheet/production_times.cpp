@@ -1,30 +1,17 @@
-// Production times and their crew cascades. A failed cascade rolls the day back with the crew,
-// and the cached records it changed are read again.
+// Production times and their crew cascades. Every record a change sets is touched in the unit,
+// so a failed cascade puts the day back with the crew.
 
-#include "app/callsheet_editor/production_times.h"
+#include "kestrin/callsheet/production_times.h"
 
 #include "kestrin/core/production.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
 #include "kestrin/daily_schedule/scheduled_department_repository.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/scheduled_participant.h"
 
-namespace tarvo {
-
-using namespace kestrin;
-
-namespace {
-
-// Reads the records a rolled-back write changed in memory.
-void reload(Production& production, const std::vector<RecordPtr>& records) {
-    for (const RecordPtr& record : records) {
-        record->loadFromPrimaryKey(record->key(), production);
-    }
-}
-
-}  // namespace
+namespace kestrin {
 
 ProductionTimes::ProductionTimes(Production& production)
     : m_production(production), m_departments(production), m_crew(production) {}
@@ -98,11 +85,12 @@ qint64 ProductionTimes::wrapTypeOf(Field field) {
     }
 }
 
-bool ProductionTimes::setTime(Field field, const QString& stored) {
+bool ProductionTimes::setTime(Field field, const QString& stored, UnitOfWork& work) {
     if (!m_day) {
         return false;
     }
     StripBoardDay& day = *m_day;
+    work.touch(m_day);
     switch (field) {
         case Field::FirstShot:
             day.setFirstShotTime(stored);
@@ -140,16 +128,10 @@ bool ProductionTimes::setTime(Field field, const QString& stored) {
     }
     const qint64 wrapType = wrapTypeOf(field);
     if (wrapType == 0 || stored.isEmpty()) {
-        return day.save();
+        return work.save(m_day);
     }
     loadCrew();
-    Transaction transaction(m_production.database());
-    std::vector<RecordPtr> changed{m_day};
-    bool written = transaction.isOpen();
     for (const auto& entry : m_crew) {
-        if (!written) {
-            break;
-        }
         const auto title = getRecordForUUID<DepartmentParticipantTitle>(
             m_production, entry->departmentParticipantTitleUUID());
         const auto person =
@@ -164,58 +146,50 @@ bool ProductionTimes::setTime(Field field, const QString& stored) {
             type = department ? department->defaultWrapTimeType() : 0;
         }
         if (type == wrapType) {
+            work.touch(person);
             person->setTimeOut(stored);
-            changed.push_back(person);
-            written = person->save();
+            if (!work.save(person)) {
+                return false;
+            }
         }
     }
-    written = written && day.save() && transaction.commit();
-    if (!written) {
-        transaction.rollback();
-        reload(m_production, changed);
-    }
-    return written;
+    return work.save(m_day);
 }
 
-bool ProductionTimes::setPenalties(bool dinner, qint64 count) {
+bool ProductionTimes::setPenalties(bool dinner, qint64 count, UnitOfWork& work) {
     if (!m_day) {
         return false;
     }
     StripBoardDay& day = *m_day;
     const qint64 previous = dinner ? day.dinnerMealPenalties() : day.mealPenalties();
     loadCrew();
-    Transaction transaction(m_production.database());
-    std::vector<RecordPtr> changed{m_day};
+    work.touch(m_day);
     if (dinner) {
         day.setDinnerMealPenalties(count);
     } else {
         day.setMealPenalties(count);
     }
-    bool written = transaction.isOpen() && day.save();
+    if (!work.save(m_day)) {
+        return false;
+    }
     for (const auto& entry : m_crew) {
-        if (!written) {
-            break;
-        }
         const auto person =
             getRecordForUUID<ScheduledParticipant>(m_production, entry->scheduledParticipantUUID());
         if (!person ||
             (dinner ? person->dinnerMealPenalties() : person->mealPenalties()) != previous) {
             continue;
         }
+        work.touch(person);
         if (dinner) {
             person->setDinnerMealPenalties(count);
         } else {
             person->setMealPenalties(count);
         }
-        changed.push_back(person);
-        written = person->save();
+        if (!work.save(person)) {
+            return false;
+        }
     }
-    written = written && transaction.commit();
-    if (!written) {
-        transaction.rollback();
-        reload(m_production, changed);
-    }
-    return written;
+    return true;
 }
 
-}  // namespace tarvo
+}  // namespace kestrin

@@ -8,11 +8,10 @@
 #include "kestrin/records/participant.h"
 
 namespace kestrin {
+
 class MasterData;
 class Production;
-}  // namespace kestrin
-
-namespace tarvo {
+class UnitOfWork;
 
 enum class SavedParticipantCopy {
     // The crew selection's adding: the record as the saved participant has it.
@@ -23,12 +22,11 @@ enum class SavedParticipantCopy {
     WithPhotoAndClearedFlags,
 };
 
-// Writes the production's participant of the saved participant's key, in the caller's
-// transaction; the caller commits or rolls back. Null when a write failed. The record is the
-// cached one when the cache holds it, else not cached.
-kestrin::ParticipantPtr participantFromMasterParticipant(kestrin::Production& production,
-                                                         kestrin::MasterData* masterData,
-                                                         const kestrin::MasterParticipant& master,
-                                                         SavedParticipantCopy copy);
+// Writes the production's participant of the saved participant's key in the caller's unit of
+// work. Null when a write failed (the unit is doomed then). The record is the cached one when
+// the cache holds it, else not cached.
+ParticipantPtr participantFromMasterParticipant(Production& production, MasterData* masterData,
+                                                const MasterParticipant& master,
+                                                SavedParticipantCopy copy, UnitOfWork& work);
 
-}  // namespace tarvo
+}  // namespace kestrin

@@ -11,7 +11,9 @@
 
 #include <QString>
 
-namespace tarvo {
+namespace kestrin {
+
+class UnitOfWork;
 
 class ProductionTimes {
 public:
@@ -33,39 +35,38 @@ public:
     // The day's crew: its scheduled departments in call-sheet order, each followed by its crew
     // entries in title order, one use each, read when a change first needs them (showing the
     // times reads none); given back when the day changes or this goes.
-    explicit ProductionTimes(kestrin::Production& production);
+    explicit ProductionTimes(Production& production);
     ~ProductionTimes();
     ProductionTimes(const ProductionTimes&) = delete;
     ProductionTimes& operator=(const ProductionTimes&) = delete;
 
     // Gives back the previous day's crew and shows `day` (null: none).
-    void setStripBoardDay(const kestrin::StripBoardDayPtr& day);
-    const kestrin::StripBoardDayPtr& day() const { return m_day; }
+    void setStripBoardDay(const StripBoardDayPtr& day);
+    const StripBoardDayPtr& day() const { return m_day; }
     // The crew read so far: empty until a change needed them.
-    const kestrin::RecordList<kestrin::ScheduledDepartmentParticipant>& crew() const {
-        return m_crew.list();
-    }
+    const RecordList<ScheduledDepartmentParticipant>& crew() const { return m_crew.list(); }
 
-    static QString storedValue(const kestrin::StripBoardDay& day, Field field);
+    static QString storedValue(const StripBoardDay& day, Field field);
     // The wrap type a field carries to the crew (3 camera, 2 sound, 4 script), 0 for none.
     static qint64 wrapTypeOf(Field field);
 
     // Stores the time (stored form, or empty) and, for a wrap time that is set, the crew's time
-    // out; one transaction. False when a write failed (nothing is kept).
-    bool setTime(Field field, const QString& stored);
-    // Stores the day's lunch (or dinner) penalties and moves the crew who had the previous count;
-    // one transaction.
-    bool setPenalties(bool dinner, qint64 count);
+    // out, in the unit. False when a write failed: the unit is doomed, and its rollback reads
+    // the day and the crew it changed again.
+    bool setTime(Field field, const QString& stored, UnitOfWork& work);
+    // Stores the day's lunch (or dinner) penalties and moves the crew who had the previous count,
+    // in the unit.
+    bool setPenalties(bool dinner, qint64 count, UnitOfWork& work);
 
 private:
     // Reads the day's crew once per day.
     void loadCrew();
 
-    kestrin::Production& m_production;
-    kestrin::StripBoardDayPtr m_day;
-    kestrin::RetainedRecords<kestrin::ScheduledDepartment> m_departments;
-    kestrin::RetainedRecords<kestrin::ScheduledDepartmentParticipant> m_crew;
+    Production& m_production;
+    StripBoardDayPtr m_day;
+    RetainedRecords<ScheduledDepartment> m_departments;
+    RetainedRecords<ScheduledDepartmentParticipant> m_crew;
     bool m_crewLoaded = false;
 };
 
-}  // namespace tarvo
+}  // namespace kestrin

@@ -14,11 +14,9 @@
 #include <vector>
 
 namespace kestrin {
+
 class Production;
 class UnitParticipant;
-}  // namespace kestrin
-
-namespace tarvo {
 
 // Whether a member belongs on a strip whose department group holds `groupRoles`: when the group
 // has no roles, when it has a department-head role and the file owner is adding themselves, or
@@ -31,7 +29,7 @@ class UnitStripCrew {
 public:
     // Reads the unit's boards, their live days (by phase day number), their placements of scene
     // and non-scene strips, each strip's department group roles and strip departments.
-    UnitStripCrew(kestrin::Production& production, const QString& unitUUID);
+    UnitStripCrew(Production& production, const QString& unitUUID);
 
     // Each (board, strip) once, in board, day and placement order.
     struct Strip {
@@ -52,21 +50,20 @@ public:
 
     // Gives the member a crew row on every section of its department where it belongs and has no
     // live row on that board yet.
-    Writes addMember(const kestrin::UnitParticipant& member, const QSet<qint64>& memberRoles,
+    Writes addMember(const UnitParticipant& member, const QSet<qint64>& memberRoles,
                      bool fileOwnerAddsThemselves) const;
     // Brings the member's rows on its department's sections in line with the rule: rows where it
     // no longer belongs are deleted under `deleteGroupUUID`, missing rows where it belongs are
     // added.
-    Writes resyncMember(const kestrin::UnitParticipant& member, const QSet<qint64>& memberRoles,
+    Writes resyncMember(const UnitParticipant& member, const QSet<qint64>& memberRoles,
                         bool fileOwnerAddsThemselves, const QString& deleteGroupUUID) const;
 
 private:
-    kestrin::Production& m_production;
+    Production& m_production;
     std::vector<Strip> m_strips;
 };
 
 // The live roles of a membership.
-QSet<qint64> unitRoleTypesOfMembership(kestrin::Production& production,
-                                       const QString& unitParticipantUUID);
+QSet<qint64> unitRoleTypesOfMembership(Production& production, const QString& unitParticipantUUID);
 
-}  // namespace tarvo
+}  // namespace kestrin
