@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -67,8 +68,8 @@ public:
     QPushButton* timeButton(QLineEdit* field) const { return m_timeButtons.value(field); }
 
 private:
-    QLineEdit* addTime(class QGridLayout* grid, int row, const QString& caption, int column = 0);
-    QComboBox* addPickups(class QGridLayout* grid, int row, const QString& caption);
+    QLineEdit* addTime(QGridLayout* grid, int row, const QString& caption, int column = 0);
+    QComboBox* addPickups(QGridLayout* grid, int row, const QString& caption);
     void fill();
 
     QHash<QLineEdit*, QPushButton*> m_timeButtons;

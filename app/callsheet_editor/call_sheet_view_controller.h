@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -164,8 +165,8 @@ Q_SIGNALS:
 
 private:
     void buildView();
-    QLineEdit* addTimeField(class QGridLayout* grid, int column, const QString& caption,
-                            const char* name, QPushButton** picker);
+    QLineEdit* addTimeField(QGridLayout* grid, int column, const QString& caption, const char* name,
+                            QPushButton** picker);
     void showDay();
     // Shows the day and its shown panes again as the file holds them.
     void reloadShownDay();

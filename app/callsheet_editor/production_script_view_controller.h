@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QPointer>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,7 +47,7 @@ public:
     QPushButton* cmdSelectProjectedFinish() const { return m_cmdSelect; }
 
 private:
-    QLineEdit* addField(class QGridLayout* grid, int row, int column, const QString& caption,
+    QLineEdit* addField(QGridLayout* grid, int row, int column, const QString& caption,
                         const char* name);
     void showSchedule(qint64 days);
     void showProjectedFinish();

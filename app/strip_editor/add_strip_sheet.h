@@ -20,6 +20,7 @@
 
 class QComboBox;
 class QDialog;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -82,8 +83,7 @@ private:
     void normalizeTimes(QLineEdit* hours, QLineEdit* minutes);
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, QWidget* anchor);
-    QLineEdit* addTimePair(const QString& caption, QLineEdit** minutes, class QGridLayout* grid,
-                           int row);
+    QLineEdit* addTimePair(const QString& caption, QLineEdit** minutes, QGridLayout* grid, int row);
 
     kestrin::Production& m_production;
     kestrin::ScenePtr m_scene;

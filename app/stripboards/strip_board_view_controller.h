@@ -33,6 +33,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace tarvo {
 
@@ -157,7 +158,7 @@ public:
     void refreshView() override;
 
 private:
-    void buildHeader(class QVBoxLayout* layout);
+    void buildHeader(QVBoxLayout* layout);
     void fillHeader();
     // "<file> - Stripboard - <board title>".
     QString windowTitleForBoard() const;
