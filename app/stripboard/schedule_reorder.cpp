@@ -5,6 +5,9 @@
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/stripboards/strip_board_moves.h"
 
+#include <utility>
+#include <vector>
+
 namespace tarvo {
 
 using kestrin::RecordList;
@@ -46,21 +49,41 @@ bool ScheduleReorder::performDragReorder(const QStringList& items, int row) {
 
     kestrin::UnitOfWork write(production);
     m_schedule.restoreOnRollback(write);
+    ScheduledEntities& shown = m_schedule.entities();
+    ScheduleLinks& links = m_schedule.links();
     RecordList<StripBoardDay> changedDays;
     if (!strips.isEmpty()) {
         const kestrin::DayPosition to = m_schedule.positionAbove(row, strips);
         const StripBoardDayPtr newDay =
             kestrin::getRecordForUUID<StripBoardDay>(production, to.dayUUID);
+        std::vector<std::pair<kestrin::StripBoardDayStripPtr, QString>> moved;
         for (const QString& strip : std::as_const(strips)) {
             const StripBoardDayPtr oldDay =
                 rows.dayAt(rows.nearestDayRowAbove(rows.firstStripRow(strip)));
+            const QString formerDay =
+                oldDay ? oldDay->stripBoardDayUUID() : m_schedule.stripBoardUUID();
+            auto link = links.find(formerDay, strip);
+            if (!link && oldDay) {
+                link = links.find(m_schedule.stripBoardUUID(), strip);
+            }
+            moved.emplace_back(link, link ? link->stripBoardDayUUID() : QString());
             if (oldDay && newDay != oldDay) {
                 addAffectedDay(changedDays, oldDay);
                 addAffectedDay(changedDays, newDay);
             }
         }
-        static_cast<void>(
-            kestrin::moveStrips(production, m_schedule.stripBoardUUID(), strips, to, write));
+        if (kestrin::moveStrips(production, m_schedule.stripBoardUUID(), strips, to, write)) {
+            // The rows follow: items moving down land just above the drop point, items moving
+            // up at it and below it; either way in the dragged order.
+            for (int index = 0; index < strips.size(); ++index) {
+                const int old = shown.firstStripRow(strips[index]);
+                shown.move(old, old < row + index ? row - 1 : row + index);
+                if (moved[static_cast<size_t>(index)].first) {
+                    links.refile(moved[static_cast<size_t>(index)].first,
+                                 moved[static_cast<size_t>(index)].second);
+                }
+            }
+        }
     }
     const int first = dayUUID.isEmpty() ? -1 : rows.firstDayRow(dayUUID);
     if (first >= 0) {
@@ -76,17 +99,29 @@ bool ScheduleReorder::performDragReorder(const QStringList& items, int row) {
                 ++landing;
             }
             const StripBoardDayPtr before = rows.dayAt(landing);
-            static_cast<void>(kestrin::moveDay(
-                production, m_schedule.stripBoardUUID(), dayUUID,
-                before ? before->stripBoardDayUUID() : QString(),
-                [this](const StripBoardDay& day) { return m_schedule.dayIsShown(day); }, write));
+            if (kestrin::moveDay(
+                    production, m_schedule.stripBoardUUID(), dayUUID,
+                    before ? before->stripBoardDayUUID() : QString(),
+                    [this](const StripBoardDay& day) { return m_schedule.dayIsShown(day); },
+                    write)) {
+                const int newFirst = first < landing ? landing - count : landing;
+                shown.moveRows(first, count, newFirst);
+                m_schedule.appendCountedDays();
+                for (int i = std::min(first, newFirst); i < shown.size(); ++i) {
+                    if (!shown.isStrip(i)) {
+                        shown.rowChanged(i);
+                    }
+                }
+            }
             trim = true;
         }
     }
     if (trim) {
         DayBreakInsertion(m_schedule).removeUnusedDaysAtEndOfStripBoard(write);
     }
+    m_schedule.setRowsFollow(true);
     const bool kept = write.commit();
+    m_schedule.setRowsFollow(false);
     if (kept && !changedDays.empty() && m_schedule.host()) {
         m_schedule.host()->refreshDayBreaksLater(changedDays, 500);
     }

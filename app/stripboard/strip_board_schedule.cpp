@@ -36,7 +36,7 @@ StripBoardSchedule::StripBoardSchedule(kestrin::Production& production)
     m_observer = kestrin::NotificationCenter::defaultCenter().addObserver(
         QString::fromLatin1(kestrin::TRStripBoardScheduleChangedNotification), nullptr,
         [this](const kestrin::Notification& notification) {
-            if (m_board &&
+            if (m_board && !m_rowsFollow &&
                 notification.userInfo.value(QString::fromLatin1(kestrin::kStripBoardUUIDKey))
                         .toString() == stripBoardUUID()) {
                 refreshScheduledItems();
@@ -340,6 +340,11 @@ bool StripBoardSchedule::recountAccountingDays(kestrin::UnitOfWork& write) {
     if (!kestrin::recountAccountingDays(m_production, stripBoardUUID(), write)) {
         return false;
     }
+    appendCountedDays();
+    return write.ok();
+}
+
+void StripBoardSchedule::appendCountedDays() {
     qint64 lastListed = 0;
     for (const ScheduledEntity& entity : m_entities.rows()) {
         if (entity.isDay()) {
@@ -360,7 +365,6 @@ bool StripBoardSchedule::recountAccountingDays(kestrin::UnitOfWork& write) {
                                                      std::make_shared<EndOfStripBoardDay>(day)));
         }
     }
-    return write.ok();
 }
 
 bool StripBoardSchedule::renumberPhaseDays(kestrin::UnitOfWork& write) {

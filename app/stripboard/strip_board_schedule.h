@@ -113,6 +113,11 @@ public:
     // Counts the working days of the board again. The count may append days to give the phase its
     // planned length; the shown ones join the end of the rows (with their end-of-day rows).
     bool recountAccountingDays(kestrin::UnitOfWork& write);
+    // Adds the rows of the shown days past the last listed one (days the count appended).
+    void appendCountedDays();
+    // While on, the moves this schedule makes bring no rebuild: its command moves the rows
+    // itself, as the file will list them.
+    void setRowsFollow(bool on) { m_rowsFollow = on; }
     // Redraws the rows of the days and of their end-of-day rows.
     void refreshDayBreaks(const kestrin::RecordList<kestrin::StripBoardDay>& days);
 
@@ -133,6 +138,7 @@ private:
     StripSortLevels m_sortLevels;
     QDate m_today;
     quint64 m_observer = 0;
+    bool m_rowsFollow = false;
 };
 
 }  // namespace tarvo
