@@ -1,6 +1,5 @@
 #include "app/calendar_views/calendar_day_pane.h"
 
-#include "app/calendar_views/calendar_write.h"
 #include "app/calendar_views/dragging_custom_view_delegate.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
@@ -13,6 +12,7 @@
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip.h"
@@ -502,7 +502,7 @@ bool CalendarDayPane::acceptDrop(const QString& text, bool fromThisPane, int row
     return fromThisPane ? performDragReorder(items, row) : performInsert(items, row);
 }
 
-void CalendarDayPane::renumberPlacementsOfDay(CalendarWrite& write,
+void CalendarDayPane::renumberPlacementsOfDay(kestrin::UnitOfWork& write,
                                               const QString& stripBoardDayUUID) {
     qint64 order = 1;
     for (const CalendarDayPaneRow& row : m_items) {
@@ -510,7 +510,7 @@ void CalendarDayPane::renumberPlacementsOfDay(CalendarWrite& write,
             row.placement->stripBoardDayUUID() == stripBoardDayUUID) {
             write.touch(row.placement);
             row.placement->setSortOrder(order++);
-            write.save(row.placement);
+            static_cast<void>(write.save(row.placement));
         }
     }
 }
@@ -519,7 +519,7 @@ bool CalendarDayPane::performInsert(const QList<CalendarDragItem>& items, int ro
     QList<qint64> dayMoves;
     bool changed = false;
     int position = row;
-    CalendarWrite write(m_production);
+    kestrin::UnitOfWork write(m_production);
     for (int k = 0; k < items.size() && write.ok(); ++k) {
         const CalendarDragItem& item = items.at(k);
         if (item.kind() == CalendarDragItem::Kind::Day) {
@@ -571,13 +571,13 @@ bool CalendarDayPane::performInsert(const QList<CalendarDragItem>& items, int ro
         fillLook(inserted);
         m_items.insert(m_items.begin() + position, inserted);
         renumberPlacementsOfDay(write, target->stripBoardDayUUID());
-        write.postAfterCommit(latin(TRCalendarDayReceivedItemNotification),
+        write.postAfterCommit(latin(TRCalendarDayReceivedItemNotification), nullptr,
                               {{latin(kCalendarDateKey), item.paneDateText()}});
-        write.postAfterCommit(latin(TRStripboardChangedInCalendarNotification),
+        write.postAfterCommit(latin(TRStripboardChangedInCalendarNotification), nullptr,
                               {{latin(kStripBoardUUIDKey), target->stripBoardUUID()}});
         changed = true;
     }
-    if (!write.finish()) {
+    if (!write.commit()) {
         refreshView();
         if (writeFailed) {
             writeFailed();
@@ -625,9 +625,9 @@ bool CalendarDayPane::performDragReorder(const QList<CalendarDragItem>& items, i
     }
     if (const StripBoardDayPtr day =
             getStripBoardDayForStripBoardUUIDWithDate(m_production, boardUUID, m_date)) {
-        CalendarWrite write(m_production);
+        kestrin::UnitOfWork write(m_production);
         renumberPlacementsOfDay(write, day->stripBoardDayUUID());
-        if (!write.finish()) {
+        if (!write.commit()) {
             refreshView();
             if (writeFailed) {
                 writeFailed();

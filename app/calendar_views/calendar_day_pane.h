@@ -12,6 +12,7 @@
 #include "app/calendar_views/calendar_drag_item.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
@@ -27,7 +28,6 @@
 
 namespace tarvo {
 
-class CalendarWrite;
 class DraggingCustomViewDelegate;
 
 // One row of a pane.
@@ -142,7 +142,7 @@ private:
     bool performInsert(const QList<CalendarDragItem>& items, int row);
     bool performDragReorder(const QList<CalendarDragItem>& items, int row);
     // Numbers the placement rows of the day 1, 2, 3 ... in row order, as part of `write`.
-    void renumberPlacementsOfDay(CalendarWrite& write, const QString& stripBoardDayUUID);
+    void renumberPlacementsOfDay(kestrin::UnitOfWork& write, const QString& stripBoardDayUUID);
     int rowOfPlacementUUID(const QString& stripBoardDayStripUUID) const;
 
     kestrin::Production& m_production;

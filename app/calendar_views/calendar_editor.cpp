@@ -1,7 +1,6 @@
 #include "app/calendar_views/calendar_editor.h"
 
 #include "app/calendar_views/calendar_phase_choices.h"
-#include "app/calendar_views/calendar_write.h"
 #include "kestrin/calendar/calendar_date_blocked_repository.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
@@ -11,6 +10,7 @@
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
@@ -293,9 +293,9 @@ bool CalendarEditor::titleEditingEnded(const QString& title) {
         return false;
     }
     m_calendar->setTitle(title);
-    CalendarWrite write(m_production);
-    write.save(m_calendar);
-    if (!write.finish()) {
+    kestrin::UnitOfWork write(m_production);
+    static_cast<void>(write.save(m_calendar));
+    if (!write.commit()) {
         return false;
     }
     postCalendarChanged();
@@ -307,9 +307,9 @@ bool CalendarEditor::descriptionEditingEnded(const QString& description) {
         return false;
     }
     m_calendar->setDescription(description);
-    CalendarWrite write(m_production);
-    write.save(m_calendar);
-    return write.finish();
+    kestrin::UnitOfWork write(m_production);
+    static_cast<void>(write.save(m_calendar));
+    return write.commit();
 }
 
 bool CalendarEditor::activeChanged(bool on) {
@@ -320,10 +320,10 @@ bool CalendarEditor::activeChanged(bool on) {
         return !on;
     }
     m_calendar->setActiveFlag(on ? 1 : 0);
-    CalendarWrite write(m_production);
-    write.save(m_calendar);
+    kestrin::UnitOfWork write(m_production);
+    static_cast<void>(write.save(m_calendar));
     write.postAfterCommit(latin(TRCalendarActiveChangedNotification));
-    return write.finish() ? on : m_calendar->activeFlag() == 1;
+    return write.commit() ? on : m_calendar->activeFlag() == 1;
 }
 
 bool CalendarEditor::deletePhase() {
@@ -332,14 +332,14 @@ bool CalendarEditor::deletePhase() {
         calendarPhaseInUseForCalendarPhaseUUID(m_production, phase->calendarPhaseUUID())) {
         return false;
     }
-    CalendarWrite write(m_production);
+    kestrin::UnitOfWork write(m_production);
     std::vector<RecordPtr> touched{phase, m_unitCalendar};
     touched.insert(touched.end(), m_unitCalendars.begin(), m_unitCalendars.end());
     touched.insert(touched.end(), m_blockedDates.begin(), m_blockedDates.end());
     write.check(deleteCalendarPhaseWithCalendarPhaseUUID(m_production, phase->calendarPhaseUUID(),
                                                          stringWithUUID()),
                 touched);
-    if (!write.finish()) {
+    if (!write.commit()) {
         return false;
     }
     setUnitCalendar(nullptr);
@@ -360,14 +360,14 @@ bool CalendarEditor::deleteUnitCalendar() {
     if (period->mainUnitCalendarFlag() != 0) {
         return false;
     }
-    CalendarWrite write(m_production);
+    kestrin::UnitOfWork write(m_production);
     if (row > 0) {
         const UnitCalendarPtr before = m_unitCalendars[static_cast<size_t>(row - 1)];
         before->setToDate(period->toDate());
-        write.save(before);
+        static_cast<void>(write.save(before));
     }
-    write.softDelete(period);
-    if (!write.finish()) {
+    static_cast<void>(write.softDelete(period));
+    if (!write.commit()) {
         return false;
     }
     m_unitCalendars.erase(m_unitCalendars.begin() + row);
@@ -386,9 +386,9 @@ bool CalendarEditor::deleteBlockedDate() {
         return false;
     }
     const CalendarDateBlockedPtr blocked = m_blockedDates[static_cast<size_t>(row)];
-    CalendarWrite write(m_production);
-    write.softDelete(blocked);
-    if (!write.finish()) {
+    kestrin::UnitOfWork write(m_production);
+    static_cast<void>(write.softDelete(blocked));
+    if (!write.commit()) {
         return false;
     }
     m_blockedDates.erase(m_blockedDates.begin() + row);
@@ -448,17 +448,17 @@ bool CalendarEditor::saveBlockedDates(const RecordList<CalendarDateBlocked>& dat
         return false;
     }
     RecordList<CalendarDateBlocked> added;
-    CalendarWrite write(m_production);
+    kestrin::UnitOfWork write(m_production);
     for (const auto& date : dates) {
         if (date->calendarDateBlockedUUID().isEmpty()) {
             date->setUnitCalendarUUID(m_unitCalendar->unitCalendarUUID());
-            write.insert(date);
+            static_cast<void>(write.insert(date));
             added.push_back(date);
         } else {
-            write.save(date);
+            static_cast<void>(write.save(date));
         }
     }
-    if (!write.finish()) {
+    if (!write.commit()) {
         return false;
     }
     for (const auto& date : added) {
@@ -478,15 +478,15 @@ bool CalendarEditor::savePeriod(const UnitCalendarPtr& period) {
         return false;
     }
     const bool isNew = period->unitCalendarUUID().isEmpty();
-    CalendarWrite write(m_production);
+    kestrin::UnitOfWork write(m_production);
     if (isNew) {
         period->setCalendarPhaseUUID(m_unitCalendar->calendarPhaseUUID());
         period->setUnitUUID(m_unitCalendar->unitUUID());
-        write.insert(period);
+        static_cast<void>(write.insert(period));
     } else {
-        write.save(period);
+        static_cast<void>(write.save(period));
     }
-    if (!write.finish()) {
+    if (!write.commit()) {
         return false;
     }
     if (isNew) {
@@ -511,8 +511,8 @@ bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalend
 
     if (phase->calendarPhaseUUID().isEmpty()) {
         phase->setCalendarUUID(m_calendar->calendarUUID());
-        CalendarWrite write(m_production);
-        write.insert(phase);
+        kestrin::UnitOfWork write(m_production);
+        static_cast<void>(write.insert(phase));
         RetainedRecords<Unit> units(m_production);
         units.retainAll();
         for (const auto& unit : units) {
@@ -522,10 +522,10 @@ bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalend
             period->setMainUnitCalendarFlag(1);
             period->setFromDate(phase->startDate());
             period->setToDate(lastDay);
-            write.insert(period);
+            static_cast<void>(write.insert(period));
         }
         units.release();
-        if (!write.finish()) {
+        if (!write.commit()) {
             return false;
         }
         const CalendarPhasePtr selected = selectedCalendarPhase();
@@ -542,8 +542,8 @@ bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalend
         return true;
     }
 
-    CalendarWrite write(m_production);
-    write.save(phase);
+    kestrin::UnitOfWork write(m_production);
+    static_cast<void>(write.save(phase));
     RecordList<UnitCalendar> merged;
     const QString shownUnit = shownUnitUUID();
     RetainedRecords<UnitCalendar> periods(m_production);
@@ -577,7 +577,7 @@ bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalend
                 const QDate to = dayOf(laid[index]->toDate());
                 if (from.isValid() && to.isValid() && to < from) {
                     laid[index - 1]->setToDate(laid[index]->toDate());
-                    write.softDelete(laid[index]);
+                    static_cast<void>(write.softDelete(laid[index]));
                     merged.push_back(laid[index]);
                     laid.erase(laid.begin() + static_cast<std::ptrdiff_t>(index));
                     mergedOne = true;
@@ -586,10 +586,10 @@ bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalend
             }
         }
         for (const auto& period : laid) {
-            write.save(period);
+            static_cast<void>(write.save(period));
         }
     }
-    if (!write.finish()) {
+    if (!write.commit()) {
         return false;
     }
     periods.release();
@@ -614,20 +614,20 @@ bool CalendarEditor::copyUnitSettings(const UnitPtr& unit) {
         return true;  // the unit has no settings in the phase: nothing changes
     }
     const QString shownUnit = m_unitCalendar->unitUUID();
-    CalendarWrite write(m_production);
+    kestrin::UnitOfWork write(m_production);
     RetainedRecords<CalendarDateBlocked> former(m_production);
     retainCalendarDateBlockedsForUnitCalendarUUID(m_production, former.list(),
                                                   m_unitCalendar->unitCalendarUUID());
     for (const auto& blocked : former) {
-        write.softDelete(blocked);
+        static_cast<void>(write.softDelete(blocked));
     }
     if (write.ok()) {
         write.check(copyUnitCalendar(m_production, *m_unitCalendar, *source.front()),
                     {m_unitCalendar});
     }
     m_unitCalendar->setUnitUUID(shownUnit);
-    write.save(m_unitCalendar);
-    if (!write.finish()) {
+    static_cast<void>(write.save(m_unitCalendar));
+    if (!write.commit()) {
         return false;
     }
     former.release(true);
@@ -653,9 +653,9 @@ WeekdayChange CalendarEditor::changeWeekday(int periodRow, int weekday, bool on)
         period->setMondayFlag(1);
         change.mondayTurnedOn = true;
     }
-    CalendarWrite write(m_production);
-    write.save(period);
-    change.saved = write.finish();
+    kestrin::UnitOfWork write(m_production);
+    static_cast<void>(write.save(period));
+    change.saved = write.commit();
     change.refused = !change.saved;
     return change;
 }

@@ -4,8 +4,8 @@
 #include "app/calendar_views/blocked_date_sheet.h"
 #include "app/calendar_views/calendar_phase_sheet.h"
 #include "app/calendar_views/calendar_routes.h"
-#include "app/calendar_views/calendar_write.h"
 #include "app/calendar_views/working_days_period_sheet.h"
+#include "app/calendar_views/write_failure.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
@@ -537,8 +537,8 @@ void CalendarWindow::alertViewControllerDidClickButton(AlertViewController* aler
 
 void CalendarWindow::showFailure() {
     AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly,
-                                              CalendarWrite::failureTitle(),
-                                              CalendarWrite::failureMessage(), nullptr, m_tfTitle);
+                                              writeFailureTitle(), writeFailureMessage(), nullptr,
+                                              m_tfTitle);
 }
 
 }  // namespace tarvo

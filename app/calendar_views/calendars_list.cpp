@@ -1,11 +1,11 @@
 #include "app/calendar_views/calendars_list.h"
 
 #include "app/calendar_views/calendar_phase_choices.h"
-#include "app/calendar_views/calendar_write.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/unit.h"
@@ -104,8 +104,8 @@ CalendarPtr CalendarsList::saveCalendar(const QString& title, const QString& des
     calendar->setDescription(description);
     calendar->setActiveFlag(active ? 1 : 0);
 
-    CalendarWrite write(m_production);
-    write.insert(calendar);
+    kestrin::UnitOfWork write(m_production);
+    static_cast<void>(write.insert(calendar));
     RetainedRecords<Unit> units(m_production);
     units.retainAll();
     QDate running = today;
@@ -119,7 +119,7 @@ CalendarPtr CalendarsList::saveCalendar(const QString& title, const QString& des
         calendarPhase->setDurationDays(1);
         calendarPhase->setStartDate(stringFromCalendarDay(running));
         calendarPhase->setBudget(0);
-        write.insert(calendarPhase);
+        static_cast<void>(write.insert(calendarPhase));
         for (const auto& unit : units) {
             auto unitCalendar = newUnitCalendar();
             unitCalendar->setUnitUUID(unit->unitUUID());
@@ -127,14 +127,14 @@ CalendarPtr CalendarsList::saveCalendar(const QString& title, const QString& des
             unitCalendar->setMainUnitCalendarFlag(1);
             unitCalendar->setFromDate(calendarPhase->startDate());
             unitCalendar->setToDate(calendarPhase->startDate());
-            write.insert(unitCalendar);
+            static_cast<void>(write.insert(unitCalendar));
         }
         running = running.addDays(1);
     }
     units.release();
-    write.postAfterCommit(latin(TRCalendarAddedNotification),
+    write.postAfterCommit(latin(TRCalendarAddedNotification), nullptr,
                           {{latin(kCalendarUUIDKey), calendar->calendarUUID()}});
-    if (!write.finish()) {
+    if (!write.commit()) {
         return nullptr;
     }
     refreshView();
@@ -148,14 +148,14 @@ CalendarPtr CalendarsList::copyCalendar(int row) {
         return nullptr;
     }
     auto copy = std::make_shared<Calendar>();
-    CalendarWrite write(m_production);
-    write.insert(copy);
+    kestrin::UnitOfWork write(m_production);
+    static_cast<void>(write.insert(copy));
     if (write.ok()) {
         write.check(kestrin::copyCalendar(m_production, *copy, *source));
     }
     copy->setTitle(translate("%1 Copy").arg(source->title()));
-    write.save(copy);
-    if (!write.finish()) {
+    static_cast<void>(write.save(copy));
+    if (!write.commit()) {
         return nullptr;
     }
     refreshView();

@@ -2,9 +2,9 @@
 
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/calendar_row_delegate.h"
-#include "app/calendar_views/calendar_write.h"
 #include "app/calendar_views/calendars_list_model.h"
 #include "app/calendar_views/list_window_chrome.h"
+#include "app/calendar_views/write_failure.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_button_row.h"
@@ -215,8 +215,8 @@ void CalendarsWindow::alertViewControllerDidClickButton(AlertViewController* ale
 
 void CalendarsWindow::showFailure() {
     AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly,
-                                              CalendarWrite::failureTitle(),
-                                              CalendarWrite::failureMessage(), nullptr, m_cmdAdd);
+                                              writeFailureTitle(), writeFailureMessage(), nullptr,
+                                              m_cmdAdd);
 }
 
 }  // namespace tarvo

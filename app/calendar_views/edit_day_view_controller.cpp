@@ -1,7 +1,7 @@
 #include "app/calendar_views/edit_day_view_controller.h"
 
-#include "app/calendar_views/calendar_write.h"
 #include "app/calendar_views/edit_day_view_delegate.h"
+#include "app/calendar_views/write_failure.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 
@@ -92,9 +92,9 @@ bool EditDayViewController::save() {
         // The record layer logged the error; the day keeps what the file has.
         m_stripBoardDay->setTitle(oldTitle);
         m_stripBoardDay->setNonShootingDayFlag(oldFlag);
-        AlertViewController::showMessageInPopover(
-            AlertViewController::kMessageOnly, CalendarWrite::failureTitle(),
-            CalendarWrite::failureMessage(), nullptr, m_cmdSave);
+        AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly,
+                                                  writeFailureTitle(), writeFailureMessage(),
+                                                  nullptr, m_cmdSave);
         return false;
     }
     if (m_delegate) {

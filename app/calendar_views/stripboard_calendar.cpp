@@ -1,6 +1,6 @@
 #include "app/calendar_views/stripboard_calendar.h"
 
-#include "app/calendar_views/shoot_day_moves.h"
+#include "kestrin/calendar/shoot_day_moves.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/stripboards/strip_board_repository.h"
@@ -252,9 +252,8 @@ bool StripboardCalendar::draggingCustomViewCanMoveDayAtIndex(qint64 fromIndex, q
         return false;
     }
     const CalendarDayPane* pane = paneAt(static_cast<int>(fromIndex));
-    ShootDayMoves moves(m_production);
-    return moves.canMoveDays(pane ? pane->stripboardDayUUIDs() : QStringList(),
-                             m_actualDates[static_cast<size_t>(toIndex)]);
+    return kestrin::canMoveDays(m_production, pane ? pane->stripboardDayUUIDs() : QStringList(),
+                                m_actualDates[static_cast<size_t>(toIndex)]);
 }
 
 void StripboardCalendar::draggingCustomViewWantsToMoveDayAtIndex(qint64 fromIndex, qint64 toIndex) {
@@ -262,11 +261,12 @@ void StripboardCalendar::draggingCustomViewWantsToMoveDayAtIndex(qint64 fromInde
         return;
     }
     const CalendarDayPane* pane = paneAt(static_cast<int>(fromIndex));
-    ShootDayMoves moves(m_production);
-    const ShootDayMoveResult result = moves.moveDays(
-        pane ? pane->stripboardDayUUIDs() : QStringList(),
-        m_actualDates[static_cast<size_t>(fromIndex)], m_actualDates[static_cast<size_t>(toIndex)]);
-    if (!result.written) {
+    kestrin::UnitOfWork work(m_production);
+    const kestrin::ShootDayMoveResult result =
+        kestrin::moveDays(m_production, pane ? pane->stripboardDayUUIDs() : QStringList(),
+                          m_actualDates[static_cast<size_t>(fromIndex)],
+                          m_actualDates[static_cast<size_t>(toIndex)], work);
+    if (!work.commit()) {
         if (writeFailed) {
             writeFailed();
         }
@@ -289,9 +289,8 @@ bool StripboardCalendar::draggingCustomViewCanMoveStripBoardDayStripUUID(
     if (!isCellIndex(toIndex) || paneAt(static_cast<int>(toIndex))) {
         return false;
     }
-    ShootDayMoves moves(m_production);
-    return moves.canMoveStripBoardDayStripUUID(stripBoardDayStripUUID,
-                                               m_actualDates[static_cast<size_t>(toIndex)]);
+    return kestrin::canMoveStripBoardDayStripUUID(m_production, stripBoardDayStripUUID,
+                                                  m_actualDates[static_cast<size_t>(toIndex)]);
 }
 
 void StripboardCalendar::draggingCustomViewWantsToMoveStripBoardDayStripUUID(
@@ -299,10 +298,10 @@ void StripboardCalendar::draggingCustomViewWantsToMoveStripBoardDayStripUUID(
     if (!draggingCustomViewCanMoveStripBoardDayStripUUID(stripBoardDayStripUUID, toIndex)) {
         return;
     }
-    ShootDayMoves moves(m_production);
-    const ShootDayMoveResult result = moves.moveStripBoardDayStripUUID(
-        stripBoardDayStripUUID, m_actualDates[static_cast<size_t>(toIndex)]);
-    if (!result.written) {
+    kestrin::UnitOfWork work(m_production);
+    const kestrin::ShootDayMoveResult result = kestrin::moveStripBoardDayStripUUID(
+        m_production, stripBoardDayStripUUID, m_actualDates[static_cast<size_t>(toIndex)], work);
+    if (!work.commit()) {
         if (writeFailed) {
             writeFailed();
         }

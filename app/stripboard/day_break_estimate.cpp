@@ -1,7 +1,6 @@
 #include "app/stripboard/day_break_estimate.h"
 
 #include "app/stripboard/day_break_insertion.h"
-#include "app/stripboard/schedule_write.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/calendar_repository.h"
@@ -10,6 +9,7 @@
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/unit_calendar.h"
 #include "kestrin/settings/production_setting_keys.h"
@@ -89,7 +89,8 @@ bool DayBreakEstimate::calculateDayBreaks() {
         return true;
     }
     const float limit = dayLimitMinutes();
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     QString sourceDayUUID = rows.dayAt(first)->stripBoardDayUUID();
     qint64 highest = rows.dayAt(first)->phaseDayNumber();
     float used = 0.0f;
@@ -112,7 +113,7 @@ bool DayBreakEstimate::calculateDayBreaks() {
         auto day = std::make_shared<StripBoardDay>();
         day->setStripBoardUUID(m_schedule.stripBoardUUID());
         day->setPhaseDayNumber(++highest);
-        if (!write.insert(*day)) {
+        if (!write.insert(day)) {
             break;
         }
         qint64 sortOrder = 0;
@@ -125,14 +126,14 @@ bool DayBreakEstimate::calculateDayBreaks() {
                     links.find(sourceDayUUID, following->stripUUID())) {
                 link->setStripBoardDayUUID(day->stripBoardDayUUID());
                 link->setSortOrder(++sortOrder);
-                write.save(*link);
+                static_cast<void>(write.save(link));
                 links.refile(link, sourceDayUUID);
             }
         }
         sourceDayUUID = day->stripBoardDayUUID();
         used = static_cast<float>(strip->estimatedSetupMinutes() + strip->durationMinutes());
     }
-    const bool kept = write.finish();
+    const bool kept = write.commit();
     if (kept) {
         m_schedule.refreshScheduledItems();
     }
@@ -150,7 +151,8 @@ bool DayBreakEstimate::insertDayBreaksWithDays(qint64 count) {
         return true;  // an empty board has no day to run from
     }
     const StripBoardDayPtr firstDay = rows.dayAt(first);
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     DayBreakInsertion insertion(m_schedule);
     StripBoardDayPtr last;
     int made = 0;
@@ -178,7 +180,7 @@ bool DayBreakEstimate::insertDayBreaksWithDays(qint64 count) {
             const bool off = kestrin::isBlockedOrNonWorkingStripBoardDayUUID(
                 m_schedule.production(), day->stripBoardDayUUID());
             day->setAccountingDayNumber(off ? 0 : ++working);
-            write.save(*day);
+            static_cast<void>(write.save(day));
             last = day;
             // Without a working weekday ahead, the target could never be reached.
             if (off && !insertion.aWorkingDayCanCome(kestrin::dateForStripBoardDayUUID(
@@ -193,7 +195,7 @@ bool DayBreakEstimate::insertDayBreaksWithDays(qint64 count) {
                 break;
             }
             day->setAccountingDayNumber(number);
-            write.save(*day);
+            static_cast<void>(write.save(day));
             last = day;
         }
     }
@@ -206,12 +208,12 @@ bool DayBreakEstimate::insertDayBreaksWithDays(qint64 count) {
             if (const StripBoardDayStripPtr link =
                     links.find(firstDay->stripBoardDayUUID(), strip->stripUUID())) {
                 link->setStripBoardDayUUID(last->stripBoardDayUUID());
-                write.save(*link);
+                static_cast<void>(write.save(link));
                 links.refile(link, firstDay->stripBoardDayUUID());
             }
         }
     }
-    const bool kept = write.finish();
+    const bool kept = write.commit();
     if (kept) {
         m_schedule.refreshScheduledItems();
     }

@@ -1,15 +1,16 @@
 #include "app/stripboard/day_break_insertion.h"
 
-#include "app/stripboard/schedule_write.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/strip_board_day_deletion.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/unit_calendar.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_moves.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 
 #include <QSet>
@@ -30,9 +31,9 @@ void addAffectedDay(RecordList<StripBoardDay>& days, const StripBoardDayPtr& day
 }
 
 bool DayBreakInsertion::storeNewDay(StripBoardSchedule& schedule, const StripBoardDayPtr& day,
-                                    ScheduleWrite& write) {
+                                    kestrin::UnitOfWork& write) {
     day->setStripBoardUUID(schedule.stripBoardUUID());
-    if (!write.insert(*day)) {
+    if (!write.insert(day)) {
         return false;
     }
     kestrin::addInsertedRecord(schedule.production(), day);
@@ -49,7 +50,7 @@ void DayBreakInsertion::refreshDayRows() {
 }
 
 bool DayBreakInsertion::insertAheadOfFirstDay(const StripBoardDayPtr& day, int row,
-                                              ScheduleWrite& write) {
+                                              kestrin::UnitOfWork& write) {
     ScheduledEntities& rows = m_schedule.entities();
     int firstDay = row;
     while (firstDay < rows.size() && !rows.isDay(firstDay)) {
@@ -62,7 +63,7 @@ bool DayBreakInsertion::insertAheadOfFirstDay(const StripBoardDayPtr& day, int r
          above = rows.nearestDayRowAbove(above)) {
         const StripBoardDayPtr earlier = rows.dayAt(above);
         earlier->setPhaseDayNumber(earlier->phaseDayNumber() - 1);
-        write.save(*earlier);
+        static_cast<void>(write.save(earlier));
         rows.rowChanged(above);
     }
     day->setPhaseDayNumber(rows.dayAt(firstDay)->phaseDayNumber() - 1);
@@ -79,7 +80,7 @@ bool DayBreakInsertion::insertAheadOfFirstDay(const StripBoardDayPtr& day, int r
 
 bool DayBreakInsertion::insertNewDayBreak(const StripBoardDayPtr& day, int row,
                                           RecordList<StripBoardDay>& affected, bool inserting,
-                                          ScheduleWrite& write) {
+                                          kestrin::UnitOfWork& write) {
     ScheduledEntities& rows = m_schedule.entities();
     ScheduleLinks& links = m_schedule.links();
     row = std::clamp(row, 0, rows.size());
@@ -165,7 +166,7 @@ bool DayBreakInsertion::insertNewDayBreak(const StripBoardDayPtr& day, int row,
         if (rows.isDay(i)) {
             current = rows.dayAt(i);
             current->setPhaseDayNumber(current->phaseDayNumber() + 1);
-            write.save(*current);
+            static_cast<void>(write.save(current));
             addAffectedDay(affected, current);
             rows.rowChanged(i);
             passedDay = true;
@@ -179,7 +180,7 @@ bool DayBreakInsertion::insertNewDayBreak(const StripBoardDayPtr& day, int row,
             }
             link->setStripBoardDayUUID(day->stripBoardDayUUID());
             link->setSortOrder(++sortOrder);
-            write.save(*link);
+            static_cast<void>(write.save(link));
             links.refile(link, sourceDayUUID);
         }
     }
@@ -198,7 +199,7 @@ bool DayBreakInsertion::insertNewDayBreak(const StripBoardDayPtr& day, int row,
 
 void DayBreakInsertion::keepDates(int stopRow, const std::vector<Strip*>& onDaysOff,
                                   const std::vector<Strip*>& afterEndOfDay,
-                                  RecordList<StripBoardDay>& affected, ScheduleWrite& write) {
+                                  RecordList<StripBoardDay>& affected, kestrin::UnitOfWork& write) {
     ScheduledEntities& rows = m_schedule.entities();
     ScheduleLinks& links = m_schedule.links();
     const QString setting = kestrin::settingValueForKey(
@@ -242,7 +243,7 @@ void DayBreakInsertion::keepDates(int stopRow, const std::vector<Strip*>& onDays
         const QString dayUUID = rows.dayAt(dayRow)->stripBoardDayUUID();
         if (const StripBoardDayStripPtr link = links.find(dayUUID, (*strip)->stripUUID())) {
             link->setStripBoardDayUUID(rows.dayAt(earlierRow)->stripBoardDayUUID());
-            write.save(*link);
+            static_cast<void>(write.save(link));
             links.refile(link, dayUUID);
         }
         rows.move(row, earlierRow + 1);
@@ -259,7 +260,7 @@ void DayBreakInsertion::keepDates(int stopRow, const std::vector<Strip*>& onDays
         const QString dayUUID = rows.dayAt(dayRow)->stripBoardDayUUID();
         if (const StripBoardDayStripPtr link = links.find(dayUUID, strip->stripUUID())) {
             link->setStripBoardDayUUID(rows.dayAt(earlierRow)->stripBoardDayUUID());
-            write.save(*link);
+            static_cast<void>(write.save(link));
             links.refile(link, dayUUID);
         }
         rows.move(row, dayRow);
@@ -267,7 +268,7 @@ void DayBreakInsertion::keepDates(int stopRow, const std::vector<Strip*>& onDays
 }
 
 void DayBreakInsertion::pushGroup(int closingDayRow, std::vector<int> groupRows,
-                                  RecordList<StripBoardDay>& affected, ScheduleWrite& write) {
+                                  RecordList<StripBoardDay>& affected, kestrin::UnitOfWork& write) {
     ScheduledEntities& rows = m_schedule.entities();
     ScheduleLinks& links = m_schedule.links();
     std::sort(groupRows.begin(), groupRows.end());
@@ -295,7 +296,7 @@ void DayBreakInsertion::pushGroup(int closingDayRow, std::vector<int> groupRows,
         if (const StripBoardDayStripPtr link =
                 links.find(closing->stripBoardDayUUID(), strips[k]->stripUUID())) {
             link->setStripBoardDayUUID(target->stripBoardDayUUID());
-            write.save(*link);
+            static_cast<void>(write.save(link));
             links.refile(link, closing->stripBoardDayUUID());
         }
         const int dayRow = rows.rowOfIdentity(target.get());
@@ -345,7 +346,7 @@ bool DayBreakInsertion::aWorkingDayCanCome(const QDate& date) const {
 }
 
 int DayBreakInsertion::appendDaysUntilWorked(RecordList<StripBoardDay>& affected,
-                                             ScheduleWrite& write) {
+                                             kestrin::UnitOfWork& write) {
     ScheduledEntities& rows = m_schedule.entities();
     int lastRow = -1;
     for (int appended = 0; appended < kMostAppendedDays; ++appended) {
@@ -380,29 +381,18 @@ int DayBreakInsertion::appendDaysUntilWorked(RecordList<StripBoardDay>& affected
     return lastRow;
 }
 
-void DayBreakInsertion::removeUnusedDaysAtEndOfStripBoard(ScheduleWrite& write) {
+void DayBreakInsertion::removeUnusedDaysAtEndOfStripBoard(kestrin::UnitOfWork& write) {
+    if (!kestrin::removeUnusedDaysAtEndOfStripBoard(
+            m_schedule.production(), m_schedule.stripBoardUUID(),
+            [this](const StripBoardDay& day) { return m_schedule.dayIsShown(day); }, write)) {
+        return;
+    }
+    // The rows of the days deleted go too, until the rebuild the notification brings.
     ScheduledEntities& rows = m_schedule.entities();
-    const kestrin::CalendarPhasePtr phase = m_schedule.calendarPhase();
-    const qint64 limit = phase ? phase->durationDays() : 0;
     for (int row = rows.size() - 1; row >= 0; --row) {
         const StripBoardDayPtr day = rows.dayAt(row);
-        if (!day) {
+        if (!day || day->deletedFlag() == 0) {
             continue;
-        }
-        const qint64 number = day->accountingDayNumber();
-        if (number < 0) {
-            continue;
-        }
-        if (number >= 1 && number <= limit) {
-            return;
-        }
-        if (!m_schedule.links().linksOnDay(day->stripBoardDayUUID()).empty()) {
-            return;
-        }
-        // With what hangs on it: cover sets, crew calls, attachments.
-        if (!write.check(kestrin::deleteStripBoardDayWithStripBoardDayUUID(
-                day->stripBoardDayUUID(), QString(), m_schedule.production()))) {
-            return;
         }
         if (rows.isEndOfDay(row + 1)) {
             rows.remove(row + 1);

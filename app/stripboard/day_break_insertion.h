@@ -7,6 +7,7 @@
 #pragma once
 
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 
@@ -15,7 +16,6 @@
 
 namespace tarvo {
 
-class ScheduleWrite;
 class StripBoardSchedule;
 
 // Main thread only; works on the schedule's rows in place, row by row.
@@ -31,11 +31,11 @@ public:
     // the insertion ahead of the first numbered day. Always answers true.
     bool insertNewDayBreak(const kestrin::StripBoardDayPtr& day, int row,
                            kestrin::RecordList<kestrin::StripBoardDay>& affected, bool inserting,
-                           ScheduleWrite& write);
+                           kestrin::UnitOfWork& write);
     // Deletes the days at the end of the board that nobody needs: from the last day up, days off
     // or past the phase's length that hold no strip, until a day that holds strips or a working
     // day within the length.
-    void removeUnusedDaysAtEndOfStripBoard(ScheduleWrite& write);
+    void removeUnusedDaysAtEndOfStripBoard(kestrin::UnitOfWork& write);
 
     // Whether a worked day can still come on or after the date: the unit calendar covering it (or,
     // past every one, the last, which the numbering stretches) works some weekday. A unit
@@ -44,18 +44,21 @@ public:
 
     // Stores a new day of the board and caches it with one use, which the caller's list adopts.
     static bool storeNewDay(StripBoardSchedule& schedule, const kestrin::StripBoardDayPtr& day,
-                            ScheduleWrite& write);
+                            kestrin::UnitOfWork& write);
 
 private:
-    bool insertAheadOfFirstDay(const kestrin::StripBoardDayPtr& day, int row, ScheduleWrite& write);
+    bool insertAheadOfFirstDay(const kestrin::StripBoardDayPtr& day, int row,
+                               kestrin::UnitOfWork& write);
     void keepDates(int stopRow, const std::vector<kestrin::Strip*>& onDaysOff,
                    const std::vector<kestrin::Strip*>& afterEndOfDay,
-                   kestrin::RecordList<kestrin::StripBoardDay>& affected, ScheduleWrite& write);
+                   kestrin::RecordList<kestrin::StripBoardDay>& affected,
+                   kestrin::UnitOfWork& write);
     void pushGroup(int closingDayRow, std::vector<int> groupRows,
-                   kestrin::RecordList<kestrin::StripBoardDay>& affected, ScheduleWrite& write);
+                   kestrin::RecordList<kestrin::StripBoardDay>& affected,
+                   kestrin::UnitOfWork& write);
     // Appends days until one is worked, or no worked day can come; answers the last day's row.
     int appendDaysUntilWorked(kestrin::RecordList<kestrin::StripBoardDay>& affected,
-                              ScheduleWrite& write);
+                              kestrin::UnitOfWork& write);
     void refreshDayRows();
 
     StripBoardSchedule& m_schedule;

@@ -2,10 +2,10 @@
 
 #include "app/stripboard/day_break_insertion.h"
 #include "app/stripboard/schedule_colors.h"
-#include "app/stripboard/schedule_write.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_crew_assignment.h"
 #include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
@@ -20,7 +20,7 @@ using kestrin::StripBoardDayStrip;
 using kestrin::StripBoardDayStripPtr;
 using kestrin::StripPtr;
 
-kestrin::StripPtr RowInsertion::newStoredStrip(qint64 stripType, ScheduleWrite& write) {
+kestrin::StripPtr RowInsertion::newStoredStrip(qint64 stripType, kestrin::UnitOfWork& write) {
     auto strip = std::make_shared<kestrin::Strip>();
     const kestrin::StripBoardPtr& board = m_schedule.stripBoard();
     strip->setProductionUUID(board->productionUUID());
@@ -29,7 +29,7 @@ kestrin::StripPtr RowInsertion::newStoredStrip(qint64 stripType, ScheduleWrite& 
     }
     strip->setPhaseUUID(board->phaseUUID());
     strip->setStripType(stripType);
-    if (!write.insert(*strip)) {
+    if (!write.insert(strip)) {
         return nullptr;
     }
     kestrin::addInsertedRecord(m_schedule.production(), strip);
@@ -38,12 +38,12 @@ kestrin::StripPtr RowInsertion::newStoredStrip(qint64 stripType, ScheduleWrite& 
 
 StripBoardDayStripPtr RowInsertion::insertLink(const QString& stripBoardDayUUID,
                                                const QString& stripUUID, qint64 afterEndOfDay,
-                                               ScheduleWrite& write) {
+                                               kestrin::UnitOfWork& write) {
     auto link = std::make_shared<StripBoardDayStrip>();
     link->setStripBoardDayUUID(stripBoardDayUUID);
     link->setStripUUID(stripUUID);
     link->setAfterEndOfDayBannerFlag(afterEndOfDay);
-    if (!write.insert(*link)) {
+    if (!write.insert(link)) {
         return nullptr;
     }
     kestrin::addInsertedRecord(m_schedule.production(), link);
@@ -51,7 +51,7 @@ StripBoardDayStripPtr RowInsertion::insertLink(const QString& stripBoardDayUUID,
     return link;
 }
 
-StripPtr RowInsertion::insertNewBannerAtRow(int row, ScheduleWrite& write) {
+StripPtr RowInsertion::insertNewBannerAtRow(int row, kestrin::UnitOfWork& write) {
     ScheduledEntities& rows = m_schedule.entities();
     row = std::clamp(row, 0, rows.size());
     const StripPtr banner = newStoredStrip(kestrin::kBannerStrip, write);
@@ -63,7 +63,7 @@ StripPtr RowInsertion::insertNewBannerAtRow(int row, ScheduleWrite& write) {
         banner->setDepartmentUUID(user->permissionsDepartmentUUID());
     }
     ScheduleColors::copyDefaults(m_schedule.production(), *banner, ScheduleColors::Set::Banner);
-    write.save(*banner);
+    static_cast<void>(write.save(banner));
 
     bool afterEndOfDay = false;
     const StripBoardDayPtr day = m_schedule.daySidedAbove(row, &afterEndOfDay);
@@ -87,7 +87,7 @@ StripPtr RowInsertion::insertNewBannerAtRow(int row, ScheduleWrite& write) {
 
 StripPtr RowInsertion::insertNewStripAtRow(int row, qint64 stripType,
                                            kestrin::RecordList<kestrin::StripBoardDay>& affected,
-                                           ScheduleWrite& write) {
+                                           kestrin::UnitOfWork& write) {
     ScheduledEntities& rows = m_schedule.entities();
     kestrin::Production& production = m_schedule.production();
     row = std::clamp(row, 0, rows.size());
@@ -116,7 +116,7 @@ StripPtr RowInsertion::insertNewStripAtRow(int row, qint64 stripType,
             strip->setDepartmentUUID(user->permissionsDepartmentUUID());
         }
     }
-    write.save(*strip);
+    static_cast<void>(write.save(strip));
     write.check(kestrin::addStripDepartmentsForStrip(production, *strip));
     StripCrewAssignment::assignCrew(write, production, *strip, *m_schedule.stripBoard());
 
@@ -127,7 +127,8 @@ StripPtr RowInsertion::insertNewStripAtRow(int row, qint64 stripType,
     return strip;
 }
 
-StripBoardDayPtr RowInsertion::linkStripAtRow(const StripPtr& strip, int row, ScheduleWrite& write,
+StripBoardDayPtr RowInsertion::linkStripAtRow(const StripPtr& strip, int row,
+                                              kestrin::UnitOfWork& write,
                                               ScheduledEntities::Use use) {
     ScheduledEntities& rows = m_schedule.entities();
     row = std::clamp(row, 0, rows.size());

@@ -8,6 +8,7 @@
 
 #include "app/stripboard/scheduled_entities.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_strip.h"
@@ -16,7 +17,6 @@
 
 namespace tarvo {
 
-class ScheduleWrite;
 class StripBoardSchedule;
 
 // Main thread only.
@@ -26,16 +26,16 @@ public:
 
     // Makes a banner at `row`: on the day (or after the end-of-day row) above it, else at the head
     // of the board; the day's strips are numbered again. The row goes into the list (and table).
-    kestrin::StripPtr insertNewBannerAtRow(int row, ScheduleWrite& write);
+    kestrin::StripPtr insertNewBannerAtRow(int row, kestrin::UnitOfWork& write);
     // Makes a strip of type 1 or 3 at `row`, placed on the nearest day row above; `affected` gains
     // that day. The row goes into the list. Null, with nothing made, when no day stands above.
     kestrin::StripPtr insertNewStripAtRow(int row, qint64 stripType,
                                           kestrin::RecordList<kestrin::StripBoardDay>& affected,
-                                          ScheduleWrite& write);
+                                          kestrin::UnitOfWork& write);
     // Links an existing strip at `row` on the day above (or the head), puts it into the list at
     // the row (counting the list's use) and numbers the day's strips; answers that day.
     kestrin::StripBoardDayPtr linkStripAtRow(
-        const kestrin::StripPtr& strip, int row, ScheduleWrite& write,
+        const kestrin::StripPtr& strip, int row, kestrin::UnitOfWork& write,
         ScheduledEntities::Use use = ScheduledEntities::Use::Count);
     // The strip's date on the board, from the first listed row of it under a day: short style,
     // and "MM/dd/yyyy". Empty without a calendar, a phase start or such a row.
@@ -44,13 +44,13 @@ public:
 
     // A new strip of the current user, of the board's production and phase, inserted and cached
     // with one use (the list adopts it).
-    kestrin::StripPtr newStoredStrip(qint64 stripType, ScheduleWrite& write);
+    kestrin::StripPtr newStoredStrip(qint64 stripType, kestrin::UnitOfWork& write);
 
 private:
     // Inserts a link of the strip on the day (or the head for an empty day) and files it.
     kestrin::StripBoardDayStripPtr insertLink(const QString& stripBoardDayUUID,
                                               const QString& stripUUID, qint64 afterEndOfDay,
-                                              ScheduleWrite& write);
+                                              kestrin::UnitOfWork& write);
     int scheduledDayRow(const QString& stripUUID) const;
 
     StripBoardSchedule& m_schedule;

@@ -1,9 +1,9 @@
 #include "app/stripboard/schedule_commands.h"
 
-#include "app/stripboard/schedule_write.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "kestrin/calendar/strip_board_day_deletion.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_copy.h"
@@ -33,20 +33,20 @@ QString name(const char* notification) {
 
 // Moves every live link of a day (shown or not) onto another day or the head.
 void moveLinksOfDay(StripBoardSchedule& schedule, const QString& fromDayUUID,
-                    const QString& toDayUUID, ScheduleWrite& write) {
+                    const QString& toDayUUID, kestrin::UnitOfWork& write) {
     for (const StripBoardDayStripPtr& link : schedule.links().linksOnDay(fromDayUUID)) {
         link->setStripBoardDayUUID(toDayUUID);
         if (toDayUUID == schedule.stripBoardUUID()) {
             link->setAfterEndOfDayBannerFlag(0);
         }
-        write.save(*link);
+        static_cast<void>(write.save(link));
         schedule.links().refile(link, fromDayUUID);
     }
 }
 
 // A day leaves with what hangs on it (cover sets, crew calls, attachments); its strips were moved
 // off it first.
-void deleteDay(StripBoardSchedule& schedule, const StripBoardDay& day, ScheduleWrite& write) {
+void deleteDay(StripBoardSchedule& schedule, const StripBoardDay& day, kestrin::UnitOfWork& write) {
     write.check(kestrin::deleteStripBoardDayWithStripBoardDayUUID(
         day.stripBoardDayUUID(), QString(), schedule.production()));
 }
@@ -72,7 +72,8 @@ bool ScheduleCommands::removeDayBreak(const QString& stripBoardDayUUID) {
     const StripBoardDayPtr removed = rows.dayAt(row);
     const int receivingRow = rows.nearestDayRowAbove(row);
     const StripBoardDayPtr receiving = rows.dayAt(receivingRow);
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     moveLinksOfDay(m_schedule, stripBoardDayUUID,
                    receiving ? receiving->stripBoardDayUUID() : m_schedule.stripBoardUUID(), write);
     deleteDay(m_schedule, *removed, write);
@@ -98,7 +99,7 @@ bool ScheduleCommands::removeDayBreak(const QString& stripBoardDayUUID) {
     m_schedule.renumberPhaseDays(write);
     m_schedule.resetSortOrders(write);
     m_schedule.recountAccountingDays(write);
-    if (!write.finish()) {
+    if (!write.commit()) {
         return false;
     }
     // The day's end-of-day row and the sides of the strips it closed are the file's now.
@@ -116,7 +117,8 @@ bool ScheduleCommands::deleteStrips(const QList<int>& selectedRows) {
         }
     }
     std::sort(stripRows.begin(), stripRows.end());
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     QStringList deleted;
     for (int row : stripRows) {
         const StripPtr strip = rows.stripAt(row);
@@ -145,7 +147,7 @@ bool ScheduleCommands::deleteStrips(const QList<int>& selectedRows) {
                           m_schedule.stripBoard());
     write.postAfterCommit(name(kestrin::TRStripsDeletedNotification), nullptr,
                           {{name(kestrin::kStripUUIDsKey), deleted}});
-    return write.finish();
+    return write.commit();
 }
 
 bool ScheduleCommands::moveStripsToBoneyard(const QList<int>& selectedRows) {
@@ -157,7 +159,8 @@ bool ScheduleCommands::moveStripsToBoneyard(const QList<int>& selectedRows) {
         }
     }
     std::sort(stripRows.begin(), stripRows.end());
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     for (int row : stripRows) {
         const QString stripUUID = rows.stripAt(row)->stripUUID();
         write.check(kestrin::moveStripToUnscheduledFromStripBoardUUID(
@@ -165,7 +168,7 @@ bool ScheduleCommands::moveStripsToBoneyard(const QList<int>& selectedRows) {
         // A strip at the head of the board is placed on the board itself.
         if (const StripBoardDayStripPtr head =
                 m_schedule.links().find(m_schedule.stripBoardUUID(), stripUUID)) {
-            write.softDelete(*head);
+            static_cast<void>(write.softDelete(head));
         }
         m_schedule.links().forgetStrip(stripUUID, true);
     }
@@ -176,10 +179,10 @@ bool ScheduleCommands::moveStripsToBoneyard(const QList<int>& selectedRows) {
     write.postAfterCommit(name(kestrin::TRStripBoardDoneReceivingItemsNotification),
                           m_schedule.stripBoard());
     write.postAfterCommit(name(kestrin::TRStripBoardsChangedNotification), m_schedule.stripBoard());
-    return write.finish();
+    return write.commit();
 }
 
-void ScheduleCommands::mergeDaysIntoFirst(int firstRow, ScheduleWrite& write) {
+void ScheduleCommands::mergeDaysIntoFirst(int firstRow, kestrin::UnitOfWork& write) {
     ScheduledEntities& rows = m_schedule.entities();
     const StripBoardDayPtr first = rows.dayAt(firstRow);
     // The lowest end-of-day row stays and closes the merged day; the others go.
@@ -206,7 +209,8 @@ void ScheduleCommands::mergeDaysIntoFirst(int firstRow, ScheduleWrite& write) {
 
 bool ScheduleCommands::prepareSort() {
     ScheduledEntities& rows = m_schedule.entities();
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     for (int row = rows.size() - 1; row >= 1; --row) {
         const StripPtr strip = rows.stripAt(row);
         if (!strip || strip->stripType() != kestrin::kBannerStrip) {
@@ -217,7 +221,7 @@ bool ScheduleCommands::prepareSort() {
             const QString dayUUID = rows.dayAt(above)->stripBoardDayUUID();
             if (const StripBoardDayStripPtr link =
                     m_schedule.links().find(dayUUID, strip->stripUUID())) {
-                write.softDelete(*link);
+                static_cast<void>(write.softDelete(link));
                 m_schedule.links().forget(link, true);
                 break;
             }
@@ -228,7 +232,7 @@ bool ScheduleCommands::prepareSort() {
     if (firstRow >= 0) {
         mergeDaysIntoFirst(firstRow, write);
     }
-    return write.finish();
+    return write.commit();
 }
 
 bool ScheduleCommands::clearDayBreaks() {
@@ -236,7 +240,8 @@ bool ScheduleCommands::clearDayBreaks() {
     if (firstRow < 0) {
         return true;
     }
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     mergeDaysIntoFirst(firstRow, write);
     // The board's other days off (those the filters hid) go as well, their strips joining the
     // first day, which stays whatever its number.
@@ -254,7 +259,7 @@ bool ScheduleCommands::clearDayBreaks() {
     days.release(true);
     m_schedule.resetSortOrders(write);
     m_schedule.entities().rowChanged(firstRow);
-    return write.finish();
+    return write.commit();
 }
 
 QString ScheduleCommands::keepCopyOfBoard(const QString& originalTitleFormat) {
@@ -262,16 +267,20 @@ QString ScheduleCommands::keepCopyOfBoard(const QString& originalTitleFormat) {
     if (!source) {
         return QString();
     }
-    kestrin::StripBoard copy;
-    ScheduleWrite write(m_schedule);
-    if (!write.insert(copy) || !write.check(kestrin::copyStripBoard(copy, *source))) {
-        write.finish();
+    const auto copy = std::make_shared<kestrin::StripBoard>();
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
+    if (!write.insert(copy) || !write.check(kestrin::copyStripBoard(*copy, *source))) {
+        write.rollback();
         return QString();
     }
-    copy.setTitle(originalTitleFormat.arg(source->title()));
-    write.save(copy);
+    copy->setTitle(originalTitleFormat.arg(source->title()));
+    if (!write.save(copy)) {
+        write.rollback();
+        return QString();
+    }
     write.postAfterCommit(name(kestrin::TRStripBoardActiveChangedNotification));
-    return write.finish() ? copy.stripBoardUUID() : QString();
+    return write.commit() ? copy->stripBoardUUID() : QString();
 }
 
 bool ScheduleCommands::validateMenuItem(const QString& outlet, const QList<int>& selectedRows,

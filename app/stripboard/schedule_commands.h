@@ -8,6 +8,10 @@
 #include <QList>
 #include <QString>
 
+namespace kestrin {
+class UnitOfWork;
+}
+
 namespace tarvo {
 
 class StripBoardSchedule;
@@ -44,7 +48,7 @@ private:
     int firstDayRow() const;
     // Removes the days below the first day row (and every end-of-day row but the last), moving
     // all their links onto the first day.
-    void mergeDaysIntoFirst(int firstRow, class ScheduleWrite& write);
+    void mergeDaysIntoFirst(int firstRow, kestrin::UnitOfWork& write);
 
     StripBoardSchedule& m_schedule;
 };

@@ -3,10 +3,10 @@
 #include "app/stripboard/day_break_insertion.h"
 #include "app/stripboard/row_insertion.h"
 #include "app/stripboard/schedule_receiving.h"
-#include "app/stripboard/schedule_write.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "kestrin/cast/cast_notifications.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/strip_scene.h"
@@ -41,9 +41,10 @@ bool ScheduleInsertCommands::insertDayBreak(int selectedRow) {
     day->setStripBoardUUID(m_schedule.stripBoardUUID());
     day->setPhaseDayNumber(1);
     RecordList<StripBoardDay> affected;
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     DayBreakInsertion(m_schedule).insertNewDayBreak(day, selectedRow + 1, affected, true, write);
-    if (!write.finish()) {
+    if (!write.commit()) {
         return false;
     }
     // Split amid the strips after an end-of-day row, the rows are unlike the file until they are
@@ -56,9 +57,10 @@ bool ScheduleInsertCommands::insertBlankBanner(int selectedRow) {
     if (!m_schedule.stripBoard()) {
         return false;
     }
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     const StripPtr banner = RowInsertion(m_schedule).insertNewBannerAtRow(selectedRow + 1, write);
-    if (!write.finish() || !banner) {
+    if (!write.commit() || !banner) {
         return false;
     }
     if (m_schedule.host()) {
@@ -93,14 +95,15 @@ InsertRefusal ScheduleInsertCommands::insertStrip(int selectedRow, qint64 stripT
         return refusal;
     }
     RecordList<StripBoardDay> affected;
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     const StripPtr strip =
         RowInsertion(m_schedule).insertNewStripAtRow(selectedRow + 1, stripType, affected, write);
     if (strip && stripType == kestrin::kSceneStrip) {
         write.postAfterCommit(name(kestrin::TRSelectScenesForStripNotification), nullptr,
                               {{name(kestrin::kStripUUIDKey), strip->stripUUID()}});
     }
-    if (write.finish() && strip && m_schedule.host()) {
+    if (write.commit() && strip && m_schedule.host()) {
         m_schedule.host()->openStrip(strip->stripUUID());
     }
     return InsertRefusal::None;
@@ -112,10 +115,11 @@ bool ScheduleInsertCommands::insertStripAfterStripUUID(const QString& stripUUID,
         return false;
     }
     RecordList<StripBoardDay> affected;
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     const StripPtr strip =
         RowInsertion(m_schedule).insertNewStripAtRow(row + 1, stripType, affected, write);
-    if (!write.finish() || !strip) {
+    if (!write.commit() || !strip) {
         return false;
     }
     ScheduleHost* host = m_schedule.host();
@@ -176,11 +180,12 @@ bool ScheduleInsertCommands::copyStripAtIndex(int row) {
     }
     kestrin::Production& production = m_schedule.production();
     const StripBoardDayStripPtr originalLink = m_schedule.linkForRow(row);
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     const StripPtr copy = kestrin::newStripFromStripUUIDInStripBoardUUID(
         production, original->stripUUID(), m_schedule.stripBoardUUID());
     if (!write.check(copy != nullptr)) {
-        write.finish();
+        write.commit();
         return false;
     }
     kestrin::addInsertedRecord(production, copy);
@@ -191,7 +196,7 @@ bool ScheduleInsertCommands::copyStripAtIndex(int row) {
         link->setStripBoardDayUUID(originalLink->stripBoardDayUUID());
         link->setStripUUID(copy->stripUUID());
         link->setAfterEndOfDayBannerFlag(originalLink->afterEndOfDayBannerFlag());
-        if (write.insert(*link)) {
+        if (write.insert(link)) {
             kestrin::addInsertedRecord(production, link);
             m_schedule.links().adopt(link);
         }
@@ -210,7 +215,7 @@ bool ScheduleInsertCommands::copyStripAtIndex(int row) {
                                   {{name(kestrin::kSceneUUIDKey), scene->sceneUUID()}});
         }
     }
-    if (!write.finish()) {
+    if (!write.commit()) {
         return false;
     }
     ScheduleHost* host = m_schedule.host();

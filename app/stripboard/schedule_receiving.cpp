@@ -2,11 +2,11 @@
 
 #include "app/stripboard/day_break_insertion.h"
 #include "app/stripboard/row_insertion.h"
-#include "app/stripboard/schedule_write.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_crew_assignment.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "kestrin/cast/cast_notifications.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/banner.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_repository.h"
@@ -33,7 +33,7 @@ QString name(const char* notification) {
 
 // A new banner strip made from a banner template: its title, key and colours.
 StripPtr bannerFromTemplate(StripBoardSchedule& schedule, const kestrin::Banner& banner,
-                            ScheduleWrite& write) {
+                            kestrin::UnitOfWork& write) {
     const StripPtr strip = RowInsertion(schedule).newStoredStrip(kestrin::kBannerStrip, write);
     if (!strip) {
         return nullptr;
@@ -57,7 +57,7 @@ StripPtr bannerFromTemplate(StripBoardSchedule& schedule, const kestrin::Banner&
     if (user && !schedule.permissions().isPrivileged()) {
         strip->setDepartmentUUID(user->permissionsDepartmentUUID());
     }
-    write.save(*strip);
+    static_cast<void>(write.save(strip));
     return strip;
 }
 
@@ -68,7 +68,8 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
     if (!board) {
         return false;
     }
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     RowInsertion insertion(m_schedule);
     int dropRow = row;
     RecordList<StripBoardDay> changedDays;
@@ -177,7 +178,7 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
     if (receivedBanners) {
         write.postAfterCommit(name(kestrin::TRStripBoardDoneReceivingBannersNotification), board);
     }
-    if (!write.finish()) {
+    if (!write.commit()) {
         return false;
     }
     // A day split amid the strips after an end-of-day row leaves the rows unlike the file until
@@ -202,7 +203,8 @@ bool ScheduleReceiving::unscheduledViewFinishedReceivingStripUUID(const QString&
     }
     ScheduledEntities& rows = m_schedule.entities();
     ScheduleLinks& links = m_schedule.links();
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     const int row = rows.firstStripRow(stripUUID);
     StripBoardDayStripPtr link;
     int dayRow = -1;
@@ -219,7 +221,7 @@ bool ScheduleReceiving::unscheduledViewFinishedReceivingStripUUID(const QString&
             }
         }
     }
-    if (link && write.softDelete(*link)) {
+    if (link && write.softDelete(link)) {
         links.forget(link, true);
     }
     if (row >= 0) {
@@ -235,7 +237,7 @@ bool ScheduleReceiving::unscheduledViewFinishedReceivingStripUUID(const QString&
         write.postAfterCommit(name(kestrin::TRStripChangedNotification), strip,
                               {{name(kestrin::kStripUUIDKey), strip->stripUUID()}});
     }
-    return write.finish();
+    return write.commit();
 }
 
 }  // namespace tarvo

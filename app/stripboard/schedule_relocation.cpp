@@ -1,9 +1,9 @@
 #include "app/stripboard/schedule_relocation.h"
 
 #include "app/stripboard/day_break_insertion.h"
-#include "app/stripboard/schedule_write.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/stripboard_pasteboard.h"
+#include "kestrin/core/unit_of_work.h"
 
 #include <algorithm>
 
@@ -67,7 +67,8 @@ bool ScheduleRelocation::insertSelectedItems(const QStringList& entries, int sel
     }
     ScheduledEntities& rows = m_schedule.entities();
     ScheduleLinks& links = m_schedule.links();
-    ScheduleWrite write(m_schedule);
+    kestrin::UnitOfWork write(m_schedule.production());
+    m_schedule.restoreOnRollback(write);
     RecordList<StripBoardDay> changedDays;
     for (int k = 0; k < entries.size(); ++k) {
         if (!StripboardItem::isItem(entries[k])) {
@@ -106,7 +107,7 @@ bool ScheduleRelocation::insertSelectedItems(const QStringList& entries, int sel
                     link->setStripBoardDayUUID(landing ? landing->stripBoardDayUUID()
                                                        : m_schedule.stripBoardUUID());
                     link->setAfterEndOfDayBannerFlag(landing && passedEndOfDay ? 1 : 0);
-                    write.save(*link);
+                    static_cast<void>(write.save(link));
                     links.refile(link, former);
                 }
                 if (sourceDay && sourceDay != landing) {
@@ -144,7 +145,7 @@ bool ScheduleRelocation::insertSelectedItems(const QStringList& entries, int sel
             }
         }
     }
-    const bool kept = write.finish();
+    const bool kept = write.commit();
     if (kept && !changedDays.empty() && m_schedule.host()) {
         m_schedule.host()->refreshDayBreaksLater(changedDays, 500);
     }

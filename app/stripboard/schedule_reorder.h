@@ -1,19 +1,17 @@
-// Moving rows dragged within a stripboard's schedule table: a strip or banner changes its place
-// and, where it crosses a day row, its day and end-of-day side; a day moves with every row under it
-// up to the next day, after which every day of the board is renumbered and the accounting days
-// counted again. One drop is one unit of work.
+// Moving rows dragged within a stripboard's schedule table: the drop row becomes a place in data
+// terms (a day, its end-of-day side and an index among its strips; a day to land above) and the
+// moves of the data layer do the rest: the strips' days and sort orders, the days' numbers and the
+// working days counted again, the unused days trailing the board. One drop is one unit of work;
+// the rows are read again when the move announces itself.
 
 #pragma once
 
 #include "app/stripboard/schedule_drag_rules.h"
-#include "kestrin/core/repository.h"
-#include "kestrin/records/strip_board_day.h"
 
 #include <QStringList>
 
 namespace tarvo {
 
-class ScheduleWrite;
 class StripBoardSchedule;
 
 // Main thread only.
@@ -26,10 +24,6 @@ public:
     bool performDragReorder(const QStringList& items, int row);
 
 private:
-    void moveStrip(const StripboardItem& item, int row, int index,
-                   kestrin::RecordList<kestrin::StripBoardDay>& changedDays, ScheduleWrite& write);
-    void moveDay(const StripboardItem& item, int row, ScheduleWrite& write);
-
     StripBoardSchedule& m_schedule;
 };
 

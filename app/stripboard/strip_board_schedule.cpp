@@ -1,16 +1,16 @@
 #include "app/stripboard/strip_board_schedule.h"
 
-#include "app/stripboard/schedule_write.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/strip_board_day_numbering.h"
+#include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/strips/strip_board_strips.h"
 
@@ -31,14 +31,31 @@ StripBoardSchedule::StripBoardSchedule(kestrin::Production& production)
     : m_production(production),
       m_entities(production),
       m_links(production),
-      m_permissions(production) {}
+      m_permissions(production) {
+    // The moves of the data layer announce themselves: every schedule of the board reads it again.
+    m_observer = kestrin::NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(kestrin::TRStripBoardScheduleChangedNotification), nullptr,
+        [this](const kestrin::Notification& notification) {
+            if (m_board && !m_rowsFollow &&
+                notification.userInfo.value(QString::fromLatin1(kestrin::kStripBoardUUIDKey))
+                        .toString() == stripBoardUUID()) {
+                refreshScheduledItems();
+            }
+        });
+}
 
-StripBoardSchedule::~StripBoardSchedule() = default;
+StripBoardSchedule::~StripBoardSchedule() {
+    kestrin::NotificationCenter::defaultCenter().removeObserver(m_observer);
+}
 
 void StripBoardSchedule::setStripBoard(const kestrin::StripBoardPtr& board) {
     m_board = board;
     m_permissions.reset(board);
     if (board) {
+        kestrin::UnitOfWork work(m_production);
+        if (kestrin::deleteOrphanPlacements(m_production, stripBoardUUID(), work)) {
+            work.commit();
+        }
         refreshScheduledItems();
     } else {
         cleanHouseSchedule();
@@ -137,20 +154,6 @@ void StripBoardSchedule::cleanHouseSchedule() {
     m_entities.endReset();
 }
 
-void StripBoardSchedule::deleteOrphanLinks(RecordList<StripBoardDayStrip>& links) {
-    RecordList<StripBoardDayStrip> kept;
-    for (const StripBoardDayStripPtr& link : links) {
-        if (kestrin::getRecordForUUID<Strip>(m_production, link->stripUUID())) {
-            kept.push_back(link);
-            continue;
-        }
-        // The strip is gone: its link goes too, wherever it stands on the board.
-        link->deleteFromDatabaseWithGroupUUID(QString());
-        m_links.forget(link, true);
-    }
-    links = std::move(kept);
-}
-
 void StripBoardSchedule::appendDayPart(const StripBoardDayPtr& day, bool afterEndOfDay,
                                        bool sortedOrder, bool endOfDayRows) {
     RecordList<StripBoardDayStrip> links;
@@ -159,12 +162,8 @@ void StripBoardSchedule::appendDayPart(const StripBoardDayPtr& day, bool afterEn
             links.push_back(link);
         }
     }
-    deleteOrphanLinks(links);
     if (sortedOrder) {
         links = StripSort::sortLinks(m_production, links, m_sortLevels);
-        for (const StripBoardDayStripPtr& link : links) {
-            link->save();
-        }
     } else {
         kestrin::sortStripBoardDayStripListBySortOrder(links);
     }
@@ -193,7 +192,6 @@ void StripBoardSchedule::refreshScheduledItems() {
 
     // The head of the board: neither the visibility rule nor the sort applies.
     RecordList<StripBoardDayStrip> head = m_links.linksOnDay(stripBoardUUID());
-    deleteOrphanLinks(head);
     kestrin::sortStripBoardDayStripListBySortOrder(head);
     for (const StripBoardDayStripPtr& link : head) {
         if (const StripPtr strip =
@@ -257,39 +255,67 @@ StripBoardDayPtr StripBoardSchedule::daySidedAbove(int row, bool* afterEndOfDay)
     return nullptr;
 }
 
-bool StripBoardSchedule::resetSortOrders(ScheduleWrite& write) {
-    QString dayUUID;
-    qint64 counter = 0;
-    for (int row = 0; row < m_entities.size(); ++row) {
-        const ScheduledEntity& entity = m_entities.at(row);
+kestrin::DayPosition StripBoardSchedule::positionAbove(int row, const QStringList& moving) const {
+    kestrin::DayPosition position{stripBoardUUID(), 0, false};
+    for (int i = std::min(row, m_entities.size()) - 1; i >= 0; --i) {
+        if (m_entities.isStrip(i)) {
+            if (!moving.contains(m_entities.stripAt(i)->stripUUID())) {
+                ++position.index;
+            }
+        } else if (m_entities.isEndOfDay(i)) {
+            position.dayUUID = m_entities.endOfDayAt(i)->stripBoardDay()->stripBoardDayUUID();
+            position.afterEndOfDay = true;
+            return position;
+        } else if (m_entities.isDay(i)) {
+            position.dayUUID = m_entities.dayAt(i)->stripBoardDayUUID();
+            return position;
+        }
+    }
+    return position;
+}
+
+void StripBoardSchedule::restoreOnRollback(kestrin::UnitOfWork& unitOfWork) {
+    unitOfWork.onRollback([this] { restoreAfterFailedWrite(); });
+}
+
+QList<kestrin::DayStrips> StripBoardSchedule::shownStripOrder() const {
+    QList<kestrin::DayStrips> order;
+    for (const ScheduledEntity& entity : m_entities.rows()) {
         if (entity.isDay()) {
-            dayUUID = entity.day()->stripBoardDayUUID();
-            counter = 0;
-        } else if (entity.isStrip() && !dayUUID.isEmpty()) {
-            ++counter;
-            if (const StripBoardDayStripPtr link =
-                    m_links.find(dayUUID, entity.strip()->stripUUID())) {
-                link->setSortOrder(counter);
-                write.save(*link);
+            order.append(kestrin::DayStrips{entity.day()->stripBoardDayUUID(), {}});
+        } else if (entity.isStrip() && !order.isEmpty()) {
+            order.back().stripUUIDs.append(entity.strip()->stripUUID());
+        }
+    }
+    return order;
+}
+
+bool StripBoardSchedule::resetSortOrders(kestrin::UnitOfWork& write) {
+    return kestrin::numberStrips(m_production, stripBoardUUID(), shownStripOrder(), write);
+}
+
+bool StripBoardSchedule::storeShownOrder() {
+    kestrin::UnitOfWork work(m_production);
+    restoreOnRollback(work);
+    static_cast<void>(resetSortOrders(work));
+    return work.commit();
+}
+
+bool StripBoardSchedule::renumberHead(kestrin::UnitOfWork& write) {
+    qint64 sortOrder = 0;
+    for (int row = 0; m_entities.isStrip(row); ++row) {
+        if (const StripBoardDayStripPtr link =
+                m_links.find(stripBoardUUID(), m_entities.stripAt(row)->stripUUID())) {
+            link->setSortOrder(++sortOrder);
+            if (!write.save(link)) {
+                return false;
             }
         }
     }
     return write.ok();
 }
 
-bool StripBoardSchedule::renumberHead(ScheduleWrite& write) {
-    qint64 sortOrder = 0;
-    for (int row = 0; m_entities.isStrip(row); ++row) {
-        if (const StripBoardDayStripPtr link =
-                m_links.find(stripBoardUUID(), m_entities.stripAt(row)->stripUUID())) {
-            link->setSortOrder(++sortOrder);
-            write.save(*link);
-        }
-    }
-    return write.ok();
-}
-
-bool StripBoardSchedule::renumberStripsBelowDay(int dayRow, ScheduleWrite& write) {
+bool StripBoardSchedule::renumberStripsBelowDay(int dayRow, kestrin::UnitOfWork& write) {
     const StripBoardDayPtr day = m_entities.dayAt(dayRow);
     if (!day) {
         return write.ok();
@@ -299,20 +325,26 @@ bool StripBoardSchedule::renumberStripsBelowDay(int dayRow, ScheduleWrite& write
         if (const StripBoardDayStripPtr link =
                 m_links.find(day->stripBoardDayUUID(), m_entities.stripAt(row)->stripUUID())) {
             link->setSortOrder(++sortOrder);
-            write.save(*link);
+            if (!write.save(link)) {
+                return false;
+            }
         }
     }
     return write.ok();
 }
 
-bool StripBoardSchedule::recountAccountingDays(ScheduleWrite& write) {
+bool StripBoardSchedule::recountAccountingDays(kestrin::UnitOfWork& write) {
     if (!m_board) {
         return write.ok();
     }
-    if (!write.check(kestrin::calculateAccountingDayNumbersForStripBoardUUID(m_production,
-                                                                             stripBoardUUID()))) {
+    if (!kestrin::recountAccountingDays(m_production, stripBoardUUID(), write)) {
         return false;
     }
+    appendCountedDays();
+    return write.ok();
+}
+
+void StripBoardSchedule::appendCountedDays() {
     qint64 lastListed = 0;
     for (const ScheduledEntity& entity : m_entities.rows()) {
         if (entity.isDay()) {
@@ -333,56 +365,31 @@ bool StripBoardSchedule::recountAccountingDays(ScheduleWrite& write) {
                                                      std::make_shared<EndOfStripBoardDay>(day)));
         }
     }
-    return write.ok();
 }
 
-bool StripBoardSchedule::renumberPhaseDays(ScheduleWrite& write) {
+bool StripBoardSchedule::renumberPhaseDays(kestrin::UnitOfWork& write) {
     if (!m_board) {
         return write.ok();
     }
-    // Every day of the board in its present order, the listed ones taking the places of the
-    // listed days in the order the rows now show them.
-    kestrin::RetainedRecords<StripBoardDay> board(m_production);
-    kestrin::retainStripBoardDaysForStripBoardUUID(m_production, board.list(), stripBoardUUID());
-    kestrin::sortWithComparison(board.list(), &kestrin::sortByPhaseDayNumber);
-    RecordList<StripBoardDay> listed;
-    QSet<const StripBoardDay*> isListed;
+    // The listed days take the places of the listed days in the order the rows now show them.
+    QStringList listed;
     for (const ScheduledEntity& entity : m_entities.rows()) {
         if (entity.isDay()) {
-            listed.push_back(entity.day());
-            isListed.insert(entity.day().get());
+            listed.append(entity.day()->stripBoardDayUUID());
         }
     }
-    RecordList<StripBoardDay> order;
-    size_t nextListed = 0;
-    for (const StripBoardDayPtr& day : board) {
-        if (isListed.contains(day.get())) {
-            if (nextListed < listed.size()) {
-                order.push_back(listed[nextListed++]);
-            }
-        } else {
-            order.push_back(day);
-        }
+    if (!kestrin::renumberPhaseDays(m_production, stripBoardUUID(), listed, write)) {
+        return false;
     }
-    // Days made ahead of the first numbered day keep their 0 or negative numbers.
-    qint64 number = 0;
-    bool counting = false;
-    for (const StripBoardDayPtr& day : order) {
-        if (!counting && day->phaseDayNumber() < 1) {
-            continue;
-        }
-        counting = true;
-        if (day->phaseDayNumber() != ++number) {
-            day->setPhaseDayNumber(number);
-            write.save(*day);
-            const int row = m_entities.rowOfIdentity(day.get());
+    for (int row = 0; row < m_entities.size(); ++row) {
+        if (m_entities.isDay(row)) {
             m_entities.rowChanged(row);
         }
     }
     return write.ok();
 }
 
-bool StripBoardSchedule::alignEndOfDaySides(int dayRow, ScheduleWrite& write) {
+bool StripBoardSchedule::alignEndOfDaySides(int dayRow, kestrin::UnitOfWork& write) {
     const StripBoardDayPtr day = m_entities.dayAt(dayRow);
     if (!day || !endOfDayRowsOn()) {
         return write.ok();
@@ -394,7 +401,9 @@ bool StripBoardSchedule::alignEndOfDaySides(int dayRow, ScheduleWrite& write) {
         } else if (const StripBoardDayStripPtr link = m_links.find(
                        day->stripBoardDayUUID(), m_entities.stripAt(row)->stripUUID())) {
             link->setAfterEndOfDayBannerFlag(after ? 1 : 0);
-            write.save(*link);
+            if (!write.save(link)) {
+                return false;
+            }
         }
     }
     return write.ok();

@@ -12,16 +12,16 @@
 #include "app/stripboard/scheduled_entities.h"
 #include "app/stripboard/strip_sort.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/stripboards/strip_board_moves.h"
 
 #include <QDate>
 #include <QString>
 #include <optional>
 
 namespace tarvo {
-
-class ScheduleWrite;
 
 // Main thread only; the production outlives the schedule.
 class StripBoardSchedule {
@@ -35,7 +35,8 @@ public:
     const kestrin::StripBoardPtr& stripBoard() const { return m_board; }
     QString stripBoardUUID() const { return m_board ? m_board->stripBoardUUID() : QString(); }
     bool hasCalendar() const { return m_board && !m_board->calendarUUID().isEmpty(); }
-    // Stores the board and rebuilds its rows; null empties the rows.
+    // Stores the board, soft-deletes its placements whose strip is gone and rebuilds its rows;
+    // null empties the rows.
     void setStripBoard(const kestrin::StripBoardPtr& board);
 
     ScheduledEntities& entities() { return m_entities; }
@@ -64,10 +65,13 @@ public:
     // The calendar phase of the board's calendar and phase; null without one.
     kestrin::CalendarPhasePtr calendarPhase() const;
 
-    // Rebuilds the rows from the file: the head of the board, then every shown day with its
-    // visible strips, end-of-day row and the strips after it. Links whose strip is gone are
-    // soft-deleted on the way; with a sort on, every day part is sorted and its order stored.
+    // Rebuilds the rows from the file, writing nothing: the head of the board, then every shown
+    // day with its visible strips, end-of-day row and the strips after it. Links whose strip is
+    // gone show no row; with a sort on, every day part is sorted.
     void refreshScheduledItems();
+    // Stores the order the sorted rows show as the strips' sort orders, one unit of work. Answers
+    // whether it was kept.
+    bool storeShownOrder();
     // Gives back every record of the rows and empties them.
     void cleanHouseSchedule();
     // Whether the day filters show the day.
@@ -81,23 +85,39 @@ public:
     // row or day row above, whichever comes first; null at the head.
     kestrin::StripBoardDayPtr daySidedAbove(int row, bool* afterEndOfDay = nullptr) const;
 
-    // Renumbering. Each saves through the command's write and answers whether all was written.
+    // The place in data terms of a drop above `row`: the day of the nearest day row above (the
+    // board's own key at the head), the side of its end-of-day row and the index among the strips
+    // shown on that side, the `moving` strips not counted.
+    kestrin::DayPosition positionAbove(int row, const QStringList& moving) const;
+
+    // Makes a failed command's rollback read the held records again and rebuild the rows.
+    void restoreOnRollback(kestrin::UnitOfWork& unitOfWork);
+
+    // Renumbering. Each saves through the command's unit of work and answers whether all was
+    // written.
     // The strips under each day row, through its end-of-day row, get 1, 2, 3 ... on that day; the
     // head keeps its order.
-    bool resetSortOrders(ScheduleWrite& write);
+    bool resetSortOrders(kestrin::UnitOfWork& write);
+    // The strips of each listed day part in row order, in data terms.
+    QList<kestrin::DayStrips> shownStripOrder() const;
     // The strips at the head of the board get 1, 2, 3 ... in row order.
-    bool renumberHead(ScheduleWrite& write);
+    bool renumberHead(kestrin::UnitOfWork& write);
     // The strip rows directly below the day row, up to the first row that is not a strip.
-    bool renumberStripsBelowDay(int dayRow, ScheduleWrite& write);
+    bool renumberStripsBelowDay(int dayRow, kestrin::UnitOfWork& write);
     // Every day of the board gets its place from 1, shown or not: hidden days keep their place
     // among the listed ones (days with a number below 1 keep it and are not counted).
-    bool renumberPhaseDays(ScheduleWrite& write);
+    bool renumberPhaseDays(kestrin::UnitOfWork& write);
     // Gives the links of the day in `dayRow` the end-of-day side their rows now show (after the
     // day's end-of-day row or before it), so that a rebuild lists them where they stand.
-    bool alignEndOfDaySides(int dayRow, ScheduleWrite& write);
+    bool alignEndOfDaySides(int dayRow, kestrin::UnitOfWork& write);
     // Counts the working days of the board again. The count may append days to give the phase its
     // planned length; the shown ones join the end of the rows (with their end-of-day rows).
-    bool recountAccountingDays(ScheduleWrite& write);
+    bool recountAccountingDays(kestrin::UnitOfWork& write);
+    // Adds the rows of the shown days past the last listed one (days the count appended).
+    void appendCountedDays();
+    // While on, the moves this schedule makes bring no rebuild: its command moves the rows
+    // itself, as the file will list them.
+    void setRowsFollow(bool on) { m_rowsFollow = on; }
     // Redraws the rows of the days and of their end-of-day rows.
     void refreshDayBreaks(const kestrin::RecordList<kestrin::StripBoardDay>& days);
 
@@ -108,7 +128,6 @@ public:
 private:
     void appendDayPart(const kestrin::StripBoardDayPtr& day, bool afterEndOfDay, bool sortedOrder,
                        bool endOfDayRows);
-    void deleteOrphanLinks(kestrin::RecordList<kestrin::StripBoardDayStrip>& links);
 
     kestrin::Production& m_production;
     kestrin::StripBoardPtr m_board;
@@ -118,6 +137,8 @@ private:
     ScheduleHost* m_host = nullptr;
     StripSortLevels m_sortLevels;
     QDate m_today;
+    quint64 m_observer = 0;
+    bool m_rowsFollow = false;
 };
 
 }  // namespace tarvo

@@ -594,6 +594,8 @@ StripSortViewController* StripBoardScheduleViewController::openSortSheet() {
                 m_schedule->setSortLevels(shown->chosenLevels(m_schedule->sortLevels()));
                 shown->close();
                 refreshScheduledItems();
+                // The sorted order becomes the strips' own.
+                m_schedule->storeShownOrder();
             });
     connect(sheet, &StripSortViewController::wantsToCancel, this,
             [](StripSortViewController* shown) { shown->close(); });

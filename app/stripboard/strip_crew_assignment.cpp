@@ -1,9 +1,9 @@
 #include "app/stripboard/strip_crew_assignment.h"
 
-#include "app/stripboard/schedule_write.h"
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/department_group_repository.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/crew/unit_role_queries.h"
@@ -44,7 +44,7 @@ bool isAssigned(kestrin::Production& production, const kestrin::UnitParticipant&
 
 }  // namespace
 
-void StripCrewAssignment::assignCrew(ScheduleWrite& write, kestrin::Production& production,
+void StripCrewAssignment::assignCrew(kestrin::UnitOfWork& write, kestrin::Production& production,
                                      const kestrin::Strip& strip,
                                      const kestrin::StripBoard& board) {
     RetainedRecords<kestrin::StripDepartment> departments(production);
@@ -60,11 +60,13 @@ void StripCrewAssignment::assignCrew(ScheduleWrite& write, kestrin::Production& 
             if (!isAssigned(production, *member, roles)) {
                 continue;
             }
-            kestrin::StripBoardStripDepartmentParticipant crew;
-            crew.setStripBoardUUID(board.stripBoardUUID());
-            crew.setStripDepartmentUUID(department->stripDepartmentUUID());
-            crew.setParticipantUUID(member->participantUUID());
-            write.insert(crew);
+            const auto crew = std::make_shared<kestrin::StripBoardStripDepartmentParticipant>();
+            crew->setStripBoardUUID(board.stripBoardUUID());
+            crew->setStripDepartmentUUID(department->stripDepartmentUUID());
+            crew->setParticipantUUID(member->participantUUID());
+            if (!write.insert(crew)) {
+                return;
+            }
         }
     }
 }

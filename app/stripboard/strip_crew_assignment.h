@@ -5,17 +5,16 @@
 
 #pragma once
 
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 
 namespace tarvo {
 
-class ScheduleWrite;
-
 class StripCrewAssignment {
 public:
     // Inserts one crew row per assigned member and department through the write.
-    static void assignCrew(ScheduleWrite& write, kestrin::Production& production,
+    static void assignCrew(kestrin::UnitOfWork& write, kestrin::Production& production,
                            const kestrin::Strip& strip, const kestrin::StripBoard& board);
 };
 

@@ -145,12 +145,10 @@ RecordList<StripBoardDayStrip> StripSort::sortLinks(kestrin::Production& product
     // Each strip takes the first of the given links that shows it.
     RecordList<StripBoardDayStrip> ordered;
     std::vector<bool> taken(found.size(), false);
-    qint64 sortOrder = 0;
     for (const StripPtr& strip : sorted) {
         for (size_t i = 0; i < found.size(); ++i) {
             if (!taken[i] && found[i]->stripUUID() == strip->stripUUID()) {
                 taken[i] = true;
-                found[i]->setSortOrder(++sortOrder);
                 ordered.push_back(found[i]);
                 break;
             }

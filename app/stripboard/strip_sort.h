@@ -37,9 +37,9 @@ public:
     // Sorts the strips with the comparator of the code; a code outside 1 to 5 leaves them.
     static void sortStrips(kestrin::Production& production,
                            kestrin::RecordList<kestrin::Strip>& strips, int code);
-    // Puts the links of one day part into the order of the levels and numbers them 1 to n in that
-    // order (in memory: the caller saves them). A link whose strip is gone is left out of the
-    // answer. With the first level off the links come back as given, unnumbered.
+    // Puts the links of one day part into the order of the levels, changing none of them. A link
+    // whose strip is gone is left out of the answer. With the first level off the links come back
+    // as given.
     static kestrin::RecordList<kestrin::StripBoardDayStrip> sortLinks(
         kestrin::Production& production,
         const kestrin::RecordList<kestrin::StripBoardDayStrip>& links,

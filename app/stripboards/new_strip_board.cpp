@@ -1,12 +1,12 @@
 #include "app/stripboards/new_strip_board.h"
 
-#include "app/calendar_views/calendar_write.h"
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/department_group_repository.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/crew/unit_role_queries.h"
@@ -37,7 +37,7 @@ QString translate(const char* text) {
     return QCoreApplication::translate("tarvo::NewStripBoard", text);
 }
 
-bool insertDay(CalendarWrite& write, const QString& stripBoardUUID, qint64 phaseDayNumber,
+bool insertDay(kestrin::UnitOfWork& write, const QString& stripBoardUUID, qint64 phaseDayNumber,
                qint64 accountingDayNumber) {
     auto day = std::make_shared<StripBoardDay>();
     day->setStripBoardUUID(stripBoardUUID);
@@ -48,8 +48,7 @@ bool insertDay(CalendarWrite& write, const QString& stripBoardUUID, qint64 phase
 
 // Leading days off: days are added after the first until one of them is a working day or the
 // calendar phase's days are used up, so a calendar that never works still ends.
-void addLeadingDays(CalendarWrite& write, const StripBoard& board) {
-    Production& production = write.production();
+void addLeadingDays(Production& production, kestrin::UnitOfWork& write, const StripBoard& board) {
     const CalendarPhasePtr phase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
         production, board.calendarUUID(), board.phaseUUID());
     const qint64 limit = phase ? phase->durationDays() : 0;
@@ -99,10 +98,9 @@ bool qualifies(Production& production, const RecordList<DepartmentGroupRole>& gr
     return false;
 }
 
-void addStrips(CalendarWrite& write, const StripBoard& board, const QString& firstDayUUID,
-               const NewStripBoardEntries& entries,
+void addStrips(Production& production, kestrin::UnitOfWork& write, const StripBoard& board,
+               const QString& firstDayUUID, const NewStripBoardEntries& entries,
                const std::function<void(const QString&)>& status) {
-    Production& production = write.production();
     RetainedRecords<Strip> strips(production);
     retainUnscheduledStripsOfTypeForStripBoardUUIDForEpisodeUUID(
         production, strips.list(), 1, board.stripBoardUUID(), entries.episodeUUID);
@@ -121,7 +119,7 @@ void addStrips(CalendarWrite& write, const StripBoard& board, const QString& fir
         placement->setStripBoardDayUUID(firstDayUUID);
         placement->setStripUUID(strip->stripUUID());
         placement->setSortOrder(++sortOrder);
-        write.insert(placement);
+        static_cast<void>(write.insert(placement));
         if (members.list().empty()) {
             continue;
         }
@@ -144,7 +142,7 @@ void addStrips(CalendarWrite& write, const StripBoard& board, const QString& fir
                     row->setStripBoardUUID(board.stripBoardUUID());
                     row->setStripDepartmentUUID(department->stripDepartmentUUID());
                     row->setParticipantUUID(member->participantUUID());
-                    write.insert(row);
+                    static_cast<void>(write.insert(row));
                 }
                 releaseRecords(production, crew, false);
             }
@@ -204,25 +202,25 @@ StripBoardPtr NewStripBoard::save(Production& production, const NewStripBoardEnt
     board->setNotes(entries.notes);
     board->setSortOrder(newSortOrderForStripBoard(production));
 
-    CalendarWrite write(production);
-    write.insert(board);
+    kestrin::UnitOfWork write(production);
+    static_cast<void>(write.insert(board));
     auto firstDay = std::make_shared<StripBoardDay>();
     if (write.ok()) {
         firstDay->setStripBoardUUID(board->stripBoardUUID());
         firstDay->setPhaseDayNumber(1);
         firstDay->setAccountingDayNumber(1);
-        write.insert(firstDay);
+        static_cast<void>(write.insert(firstDay));
     }
     if (write.ok() && !entries.calendarUUID.isEmpty()) {
-        addLeadingDays(write, *board);
+        addLeadingDays(production, write, *board);
     }
     if (write.ok() && entries.addStrips) {
-        addStrips(write, *board, firstDay->stripBoardDayUUID(), entries, status);
+        addStrips(production, write, *board, firstDay->stripBoardDayUUID(), entries, status);
     }
     if (status) {
         status(QString());
     }
-    if (!write.finish()) {
+    if (!write.commit()) {
         return nullptr;
     }
     addInsertedRecord(production, board);

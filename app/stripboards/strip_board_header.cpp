@@ -1,6 +1,6 @@
 #include "app/stripboards/strip_board_header.h"
 
-#include "app/calendar_views/calendar_write.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
@@ -97,15 +97,15 @@ bool StripBoardHeader::changeCalendar(Production& production, const StripBoardPt
         return false;
     }
     const bool hadCalendar = !board->calendarUUID().isEmpty();
-    CalendarWrite write(production);
+    kestrin::UnitOfWork write(production);
     write.touch(board);
     board->setCalendarUUID(calendarUUID);
-    write.save(board);
+    static_cast<void>(write.save(board));
     if (write.ok()) {
         write.check(
             resetStripBoardUUIDForNewCalendar(production, board->stripBoardUUID(), hadCalendar));
     }
-    if (!write.finish()) {
+    if (!write.commit()) {
         return false;
     }
     NotificationCenter::defaultCenter().post(latin(TRStripBoardsChangedNotification), board.get());

@@ -1,8 +1,8 @@
 #include "app/stripboards/strip_board_notes_approvals.h"
 
-#include "app/calendar_views/calendar_write.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
@@ -78,15 +78,15 @@ bool StripBoardNotesApprovals::addApprovers(const QStringList& participantUUIDs)
     if (!m_board || participantUUIDs.isEmpty()) {
         return false;
     }
-    CalendarWrite write(m_production);
+    kestrin::UnitOfWork write(m_production);
     for (const QString& participantUUID : participantUUIDs) {
         auto approval = std::make_shared<StripBoardApproval>();
         approval->setStripBoardUUID(m_board->stripBoardUUID());
         approval->setParticipantUUID(participantUUID);
         approval->setApprovalMethod(0);
-        write.insert(approval);
+        static_cast<void>(write.insert(approval));
     }
-    if (!write.finish()) {
+    if (!write.commit()) {
         return false;
     }
     refreshApprovals();

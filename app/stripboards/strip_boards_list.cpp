@@ -1,7 +1,7 @@
 #include "app/stripboards/strip_boards_list.h"
 
-#include "app/calendar_views/calendar_write.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/stripboards/strip_board_copy.h"
@@ -174,7 +174,7 @@ bool StripBoardsList::validateDrop(int row, bool dropBetweenRows, bool fromThisL
 
 bool StripBoardsList::performDrop(const QStringList& dragStrings, int row,
                                   std::vector<std::pair<int, int>>* moves) {
-    CalendarWrite write(m_production);
+    kestrin::UnitOfWork write(m_production);
     int item = 0;
     for (const QString& text : dragStrings) {
         const QStringList fields = text.split(QLatin1Char(':'));
@@ -195,7 +195,7 @@ bool StripBoardsList::performDrop(const QStringList& dragStrings, int row,
             } else if (status == kStripBoardInactive) {
                 board->setActiveFlag(0);
             }
-            write.save(board);
+            static_cast<void>(write.save(board));
         }
         const StripBoardsListEntity entity = m_entities[static_cast<size_t>(source)];
         m_entities.erase(m_entities.begin() + source);
@@ -209,10 +209,10 @@ bool StripBoardsList::performDrop(const QStringList& dragStrings, int row,
         if (entity.isBoard()) {
             write.touch(entity.board);
             entity.board->setSortOrder(++count);
-            write.save(entity.board);
+            static_cast<void>(write.save(entity.board));
         }
     }
-    if (!write.finish()) {
+    if (!write.commit()) {
         refreshView();
         return false;
     }
@@ -225,14 +225,14 @@ StripBoardPtr StripBoardsList::copyStripBoard(int row) {
         return nullptr;
     }
     auto copy = std::make_shared<StripBoard>();
-    CalendarWrite write(m_production);
-    write.insert(copy);
+    kestrin::UnitOfWork write(m_production);
+    static_cast<void>(write.insert(copy));
     if (write.ok()) {
         write.check(kestrin::copyStripBoard(*copy, *source));
     }
     copy->setTitle(translate("%1 Copy").arg(source->title()));
-    write.save(copy);
-    if (!write.finish()) {
+    static_cast<void>(write.save(copy));
+    if (!write.commit()) {
         return nullptr;
     }
     addInsertedRecord(m_production, copy);

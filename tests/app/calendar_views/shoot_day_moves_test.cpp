@@ -2,7 +2,8 @@
 // of the strips of a day off or onto a day without strips, shifts through the board's days with
 // strips carried off days that became days off, and the trim of empty days at the end.
 
-#include "app/calendar_views/shoot_day_moves.h"
+#include "kestrin/calendar/shoot_day_moves.h"
+
 #include "calendar_views_fixture.h"
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/call_sheet.h"
@@ -12,7 +13,36 @@
 namespace tarvo {
 namespace {
 
+using kestrin::ShootDayMoveResult;
 using test::CalendarViewsFixture;
+
+// The moves of kestrin/calendar/shoot_day_moves.h, each as one unit of work, committed.
+class ShootDayMoves {
+public:
+    explicit ShootDayMoves(kestrin::Production& production) : m_production(production) {}
+    bool canMoveDays(const QStringList& days, const QDate& target) {
+        return kestrin::canMoveDays(m_production, days, target);
+    }
+    bool canMoveStripBoardDayStripUUID(const QString& placement, const QDate& target) {
+        return kestrin::canMoveStripBoardDayStripUUID(m_production, placement, target);
+    }
+    ShootDayMoveResult moveDays(const QStringList& days, const QDate& source, const QDate& target) {
+        kestrin::UnitOfWork work(m_production);
+        ShootDayMoveResult result = kestrin::moveDays(m_production, days, source, target, work);
+        result.written = work.commit() && result.written;
+        return result;
+    }
+    ShootDayMoveResult moveStripBoardDayStripUUID(const QString& placement, const QDate& target) {
+        kestrin::UnitOfWork work(m_production);
+        ShootDayMoveResult result =
+            kestrin::moveStripBoardDayStripUUID(m_production, placement, target, work);
+        result.written = work.commit() && result.written;
+        return result;
+    }
+
+private:
+    kestrin::Production& m_production;
+};
 
 // Board A's calendar starts on Monday 03/03/2025; the main unit works Monday to Friday.
 class ShootDayMovesTest : public ::testing::Test {

@@ -5,7 +5,6 @@
 #include "app/stripboard/day_break_estimate.h"
 #include "app/stripboard/day_break_insertion.h"
 #include "app/stripboard/schedule_insert_commands.h"
-#include "app/stripboard/schedule_write.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "schedule_fixture.h"

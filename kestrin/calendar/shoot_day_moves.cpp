@@ -1,6 +1,5 @@
-#include "app/calendar_views/shoot_day_moves.h"
+#include "kestrin/calendar/shoot_day_moves.h"
 
-#include "app/calendar_views/calendar_write.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
@@ -17,9 +16,7 @@
 
 #include <algorithm>
 
-namespace tarvo {
-
-using namespace kestrin;
+namespace kestrin {
 
 namespace {
 
@@ -54,48 +51,36 @@ int indexOfPhaseDayNumber(const RecordList<StripBoardDay>& days, qint64 phaseDay
     return -1;
 }
 
-}  // namespace
+// A board's calendar phase and its first day; none / invalid when the board has none.
+struct BoardPhase {
+    StripBoardPtr board;
+    CalendarPhasePtr calendarPhase;
+    QDate start;
+    bool isValid() const { return board && calendarPhase && start.isValid(); }
+};
 
-ShootDayMoves::ShootDayMoves(Production& production) : m_production(production) {}
-
-ShootDayMoves::BoardPhase ShootDayMoves::boardPhaseOf(const QString& stripBoardUUID) {
+BoardPhase boardPhaseOf(Production& production, const QString& stripBoardUUID) {
     BoardPhase found;
-    found.board = getRecordForUUID<StripBoard>(m_production, stripBoardUUID);
+    found.board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
     if (!found.board || found.board->deletedFlag() != 0 || found.board->calendarUUID().isEmpty()) {
         return BoardPhase();
     }
     found.calendarPhase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
-        m_production, found.board->calendarUUID(), found.board->phaseUUID());
+        production, found.board->calendarUUID(), found.board->phaseUUID());
     if (found.calendarPhase) {
         found.start = calendarDayFromString(found.calendarPhase->startDate());
     }
     return found;
 }
 
-bool ShootDayMoves::canMoveStripBoardDayStripUUID(const QString& stripBoardDayStripUUID,
-                                                  const QDate& target) {
-    const auto placement =
-        getRecordForUUID<StripBoardDayStrip>(m_production, stripBoardDayStripUUID);
-    if (!placement || placement->deletedFlag() != 0 || !target.isValid()) {
-        return false;
-    }
-    const StripBoardDayPtr day =
-        getStripBoardDayForUUID(m_production, placement->stripBoardDayUUID());
-    if (!day) {
-        return false;
-    }
-    const BoardPhase phase = boardPhaseOf(day->stripBoardUUID());
-    return phase.isValid() && phase.start.daysTo(target) >= 0;
-}
-
-StripBoardDayPtr ShootDayMoves::ensureDay(CalendarWrite& write, const QString& stripBoardUUID,
-                                          qint64 phaseDayNumber) {
+StripBoardDayPtr ensureDay(Production& production, UnitOfWork& write, const QString& stripBoardUUID,
+                           qint64 phaseDayNumber) {
     if (const StripBoardDayPtr found = getStripBoardDayForStripBoardUUIDForPhaseDayNumber(
-            m_production, stripBoardUUID, phaseDayNumber)) {
+            production, stripBoardUUID, phaseDayNumber)) {
         return found;
     }
-    RetainedRecords<StripBoardDay> days(m_production);
-    retainStripBoardDaysForStripBoardUUID(m_production, days.list(), stripBoardUUID);
+    RetainedRecords<StripBoardDay> days(production);
+    retainStripBoardDaysForStripBoardUUID(production, days.list(), stripBoardUUID);
     sortStripBoardDaysByPhaseDayNumber(days.list());
     const qint64 highest = days.empty() ? 0 : days.list().back()->phaseDayNumber();
     // The days before the target decide its accounting number; days the board has beyond it
@@ -110,7 +95,7 @@ StripBoardDayPtr ShootDayMoves::ensureDay(CalendarWrite& write, const QString& s
         auto missing = std::make_shared<StripBoardDay>();
         missing->setStripBoardUUID(stripBoardUUID);
         missing->setPhaseDayNumber(number);
-        write.insert(missing);
+        static_cast<void>(write.insert(missing));
         before.push_back(missing);
     }
     qint64 accounting = 1;
@@ -124,138 +109,21 @@ StripBoardDayPtr ShootDayMoves::ensureDay(CalendarWrite& write, const QString& s
     target->setStripBoardUUID(stripBoardUUID);
     target->setPhaseDayNumber(phaseDayNumber);
     target->setAccountingDayNumber(accounting);
-    write.insert(target);
+    static_cast<void>(write.insert(target));
     return write.ok() ? target : nullptr;
 }
 
-ShootDayMoveResult ShootDayMoves::moveStripBoardDayStripUUID(const QString& stripBoardDayStripUUID,
-                                                             const QDate& target) {
-    ShootDayMoveResult result;
-    if (!canMoveStripBoardDayStripUUID(stripBoardDayStripUUID, target)) {
-        return result;
-    }
-    const auto placement =
-        getRecordForUUID<StripBoardDayStrip>(m_production, stripBoardDayStripUUID);
-    const StripBoardDayPtr source =
-        getStripBoardDayForUUID(m_production, placement->stripBoardDayUUID());
-    const BoardPhase phase = boardPhaseOf(source->stripBoardUUID());
-    result.sourceDate = dateForStripBoardDayUUID(m_production, source->stripBoardDayUUID());
-
-    CalendarWrite write(m_production);
-    const StripBoardDayPtr day =
-        ensureDay(write, phase.board->stripBoardUUID(), phase.start.daysTo(target) + 1);
-    if (day) {
-        write.touch(placement);
-        placement->setStripBoardDayUUID(day->stripBoardDayUUID());
-        placement->setSortOrder(1);
-        write.save(placement);
-    }
-    result.written = write.finish();
-    result.plainMove = result.written;
-    return result;
-}
-
-bool ShootDayMoves::canMoveDays(const QStringList& stripBoardDayUUIDs, const QDate& target) {
-    if (!target.isValid()) {
-        return false;
-    }
-    for (const QString& key : stripBoardDayUUIDs) {
-        const StripBoardDayPtr day = getStripBoardDayForUUID(m_production, key);
-        if (!day) {
-            continue;
-        }
-        const BoardPhase phase = boardPhaseOf(day->stripBoardUUID());
-        if (!phase.isValid() || phase.start.daysTo(target) < 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-ShootDayMoveResult ShootDayMoves::moveDays(const QStringList& stripBoardDayUUIDs,
-                                           const QDate& source, const QDate& target) {
-    ShootDayMoveResult result;
-    if (!source.isValid() || !target.isValid() || source == target) {
-        return result;
-    }
-    RecordList<StripBoardDay> trimmed;
-    CalendarWrite write(m_production);
-    for (const QString& key : stripBoardDayUUIDs) {
-        if (!write.ok()) {
-            break;
-        }
-        moveDay(write, key, target, result, trimmed);
-    }
-    result.written = write.finish();
-    // The trimmed days' uses go back; kept deletes also take them out of the cache.
-    releaseRecords(m_production, trimmed, result.written);
-    if (!result.written) {
-        result.plainMove = false;
-        result.shift = false;
-    }
-    return result;
-}
-
-void ShootDayMoves::movePlacements(CalendarWrite& write,
-                                   const RecordList<StripBoardDayStrip>& placements,
-                                   const StripBoardDay& to) {
+void movePlacements(UnitOfWork& write, const RecordList<StripBoardDayStrip>& placements,
+                    const StripBoardDay& to) {
     for (const auto& placement : placements) {
         write.touch(placement);
         placement->setStripBoardDayUUID(to.stripBoardDayUUID());
-        write.save(placement);
+        static_cast<void>(write.save(placement));
     }
 }
 
-void ShootDayMoves::moveDay(CalendarWrite& write, const QString& stripBoardDayUUID,
-                            const QDate& target, ShootDayMoveResult& result,
-                            RecordList<StripBoardDay>& trimmed) {
-    const StripBoardDayPtr moved = getStripBoardDayForUUID(m_production, stripBoardDayUUID);
-    if (!moved) {
-        return;
-    }
-    const BoardPhase phase = boardPhaseOf(moved->stripBoardUUID());
-    if (!phase.isValid() || phase.start.daysTo(target) < 0) {
-        return;
-    }
-    const qint64 targetNumber = phase.start.daysTo(target) + 1;
-    RetainedRecords<StripBoardDay> days(m_production);
-    retainStripBoardDaysForStripBoardUUID(m_production, days.list(), moved->stripBoardUUID());
-    sortStripBoardDaysByPhaseDayNumber(days.list());
-    // The day is taken by its key: two days of a board may share a number.
-    const int s = indexOfKey(days.list(), stripBoardDayUUID);
-    if (s < 0) {
-        return;
-    }
-    const StripBoardDayPtr day = days[static_cast<size_t>(s)];
-    const int t = indexOfPhaseDayNumber(days.list(), targetNumber);
-    StripBoardDayPtr onTarget = t >= 0 ? days[static_cast<size_t>(t)] : nullptr;
-    if (onTarget == day) {
-        return;
-    }
-
-    if (day->accountingDayNumber() == 0 || !onTarget ||
-        !anyStripsForStripBoardDayUUID(m_production, onTarget->stripBoardDayUUID())) {
-        if (!onTarget) {
-            onTarget = ensureDay(write, phase.board->stripBoardUUID(), targetNumber);
-            if (!onTarget) {
-                return;
-            }
-        }
-        RetainedRecords<StripBoardDayStrip> placements(m_production);
-        retainStripBoardDayStripsForStripBoardDayUUID(m_production, placements.list(),
-                                                      day->stripBoardDayUUID());
-        movePlacements(write, placements.list(), *onTarget);
-        result.plainMove = true;
-        return;
-    }
-    shiftDay(write, days.list(), static_cast<size_t>(s), static_cast<size_t>(t),
-             *phase.calendarPhase, trimmed);
-    result.shift = true;
-}
-
-void ShootDayMoves::shiftDay(CalendarWrite& write, RecordList<StripBoardDay>& days, size_t s,
-                             size_t t, const CalendarPhase& calendarPhase,
-                             RecordList<StripBoardDay>& trimmed) {
+void shiftDay(Production& production, UnitOfWork& write, RecordList<StripBoardDay>& days, size_t s,
+              size_t t, const CalendarPhase& calendarPhase, RecordList<StripBoardDay>& trimmed) {
     const StripBoardDayPtr moved = days[s];
     days.erase(days.begin() + static_cast<std::ptrdiff_t>(s));
     days.insert(days.begin() + static_cast<std::ptrdiff_t>(t), moved);
@@ -269,7 +137,7 @@ void ShootDayMoves::shiftDay(CalendarWrite& write, RecordList<StripBoardDay>& da
     qint64 number = lo == 0 ? 1 : days[lo - 1]->phaseDayNumber() + 1;
     for (size_t index = lo; index <= hi; ++index) {
         days[index]->setPhaseDayNumber(number++);
-        write.save(days[index]);
+        static_cast<void>(write.save(days[index]));
     }
 
     // Accounting numbers from the stretch to the end; a day off or marked non-shooting gets 0.
@@ -285,19 +153,19 @@ void ShootDayMoves::shiftDay(CalendarWrite& write, RecordList<StripBoardDay>& da
         day->setPreviousAccountingDay(day->accountingDayNumber());
         const bool off =
             day->nonShootingDayFlag() == 1 ||
-            isBlockedOrNonWorkingStripBoardDayUUID(m_production, day->stripBoardDayUUID());
+            isBlockedOrNonWorkingStripBoardDayUUID(production, day->stripBoardDayUUID());
         day->setAccountingDayNumber(off ? 0 : ++count);
-        write.save(day);
+        static_cast<void>(write.save(day));
     }
 
     // Strips are carried from what each day held before any carrying, so strips that arrive on
     // a day are never carried on by it.
     const int direction = s <= t ? 1 : -1;
     std::vector<RecordList<StripBoardDayStrip>> held(days.size());
-    RetainedRecords<StripBoardDayStrip> uses(m_production);
+    RetainedRecords<StripBoardDayStrip> uses(production);
     for (size_t index = lo; index <= hi; ++index) {
         RecordList<StripBoardDayStrip> placements;
-        retainStripBoardDayStripsForStripBoardDayUUID(m_production, placements,
+        retainStripBoardDayStripsForStripBoardDayUUID(production, placements,
                                                       days[index]->stripBoardDayUUID());
         held[index] = placements;
         uses.list().insert(uses.list().end(), placements.begin(), placements.end());
@@ -346,16 +214,146 @@ void ShootDayMoves::shiftDay(CalendarWrite& write, RecordList<StripBoardDay>& da
         if (accounting >= 1 && accounting <= calendarPhase.durationDays()) {
             break;
         }
-        if (anyStripsForStripBoardDayUUID(m_production, last->stripBoardDayUUID()) ||
-            hasDayPaperwork(m_production, last->stripBoardDayUUID())) {
+        if (anyStripsForStripBoardDayUUID(production, last->stripBoardDayUUID()) ||
+            hasDayPaperwork(production, last->stripBoardDayUUID())) {
             break;
         }
         write.check(deleteStripBoardDayWithStripBoardDayUUID(last->stripBoardDayUUID(), QString(),
-                                                             m_production),
+                                                             production),
                     {last});
         trimmed.push_back(last);
         days.pop_back();
     }
 }
 
-}  // namespace tarvo
+void moveDay(Production& production, UnitOfWork& write, const QString& stripBoardDayUUID,
+             const QDate& target, ShootDayMoveResult& result, RecordList<StripBoardDay>& trimmed) {
+    const StripBoardDayPtr moved = getStripBoardDayForUUID(production, stripBoardDayUUID);
+    if (!moved) {
+        return;
+    }
+    const BoardPhase phase = boardPhaseOf(production, moved->stripBoardUUID());
+    if (!phase.isValid() || phase.start.daysTo(target) < 0) {
+        return;
+    }
+    const qint64 targetNumber = phase.start.daysTo(target) + 1;
+    RetainedRecords<StripBoardDay> days(production);
+    retainStripBoardDaysForStripBoardUUID(production, days.list(), moved->stripBoardUUID());
+    sortStripBoardDaysByPhaseDayNumber(days.list());
+    // The day is taken by its key: two days of a board may share a number.
+    const int s = indexOfKey(days.list(), stripBoardDayUUID);
+    if (s < 0) {
+        return;
+    }
+    const StripBoardDayPtr day = days[static_cast<size_t>(s)];
+    const int t = indexOfPhaseDayNumber(days.list(), targetNumber);
+    StripBoardDayPtr onTarget = t >= 0 ? days[static_cast<size_t>(t)] : nullptr;
+    if (onTarget == day) {
+        return;
+    }
+
+    if (day->accountingDayNumber() == 0 || !onTarget ||
+        !anyStripsForStripBoardDayUUID(production, onTarget->stripBoardDayUUID())) {
+        if (!onTarget) {
+            onTarget = ensureDay(production, write, phase.board->stripBoardUUID(), targetNumber);
+            if (!onTarget) {
+                return;
+            }
+        }
+        RetainedRecords<StripBoardDayStrip> placements(production);
+        retainStripBoardDayStripsForStripBoardDayUUID(production, placements.list(),
+                                                      day->stripBoardDayUUID());
+        movePlacements(write, placements.list(), *onTarget);
+        result.plainMove = true;
+        return;
+    }
+    shiftDay(production, write, days.list(), static_cast<size_t>(s), static_cast<size_t>(t),
+             *phase.calendarPhase, trimmed);
+    result.shift = true;
+}
+
+}  // namespace
+
+bool canMoveStripBoardDayStripUUID(Production& production, const QString& stripBoardDayStripUUID,
+                                   const QDate& target) {
+    const auto placement = getRecordForUUID<StripBoardDayStrip>(production, stripBoardDayStripUUID);
+    if (!placement || placement->deletedFlag() != 0 || !target.isValid()) {
+        return false;
+    }
+    const StripBoardDayPtr day =
+        getStripBoardDayForUUID(production, placement->stripBoardDayUUID());
+    if (!day) {
+        return false;
+    }
+    const BoardPhase phase = boardPhaseOf(production, day->stripBoardUUID());
+    return phase.isValid() && phase.start.daysTo(target) >= 0;
+}
+
+ShootDayMoveResult moveStripBoardDayStripUUID(Production& production,
+                                              const QString& stripBoardDayStripUUID,
+                                              const QDate& target, UnitOfWork& write) {
+    ShootDayMoveResult result;
+    if (!canMoveStripBoardDayStripUUID(production, stripBoardDayStripUUID, target)) {
+        return result;
+    }
+    const auto placement = getRecordForUUID<StripBoardDayStrip>(production, stripBoardDayStripUUID);
+    const StripBoardDayPtr source =
+        getStripBoardDayForUUID(production, placement->stripBoardDayUUID());
+    const BoardPhase phase = boardPhaseOf(production, source->stripBoardUUID());
+    result.sourceDate = dateForStripBoardDayUUID(production, source->stripBoardDayUUID());
+
+    const StripBoardDayPtr day =
+        ensureDay(production, write, phase.board->stripBoardUUID(), phase.start.daysTo(target) + 1);
+    if (day) {
+        write.touch(placement);
+        placement->setStripBoardDayUUID(day->stripBoardDayUUID());
+        placement->setSortOrder(1);
+        static_cast<void>(write.save(placement));
+    }
+    result.written = write.ok();
+    result.plainMove = result.written;
+    return result;
+}
+
+bool canMoveDays(Production& production, const QStringList& stripBoardDayUUIDs,
+                 const QDate& target) {
+    if (!target.isValid()) {
+        return false;
+    }
+    for (const QString& key : stripBoardDayUUIDs) {
+        const StripBoardDayPtr day = getStripBoardDayForUUID(production, key);
+        if (!day) {
+            continue;
+        }
+        const BoardPhase phase = boardPhaseOf(production, day->stripBoardUUID());
+        if (!phase.isValid() || phase.start.daysTo(target) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+ShootDayMoveResult moveDays(Production& production, const QStringList& stripBoardDayUUIDs,
+                            const QDate& source, const QDate& target, UnitOfWork& write) {
+    ShootDayMoveResult result;
+    if (!source.isValid() || !target.isValid() || source == target) {
+        return result;
+    }
+    RecordList<StripBoardDay> trimmed;
+    for (const QString& key : stripBoardDayUUIDs) {
+        if (!write.ok()) {
+            break;
+        }
+        moveDay(production, write, key, target, result, trimmed);
+    }
+    result.written = write.ok();
+    // The trimmed days' uses go back; kept deletes also take them out of the cache.
+    releaseRecords(production, trimmed, result.written);
+    if (!result.written) {
+        result.plainMove = false;
+        result.shift = false;
+    }
+    return result;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,352 @@
+#include "kestrin/stripboards/strip_board_moves.h"
+
+#include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/strip_board_day_deletion.h"
+#include "kestrin/calendar/strip_board_day_record.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_day_numbering.h"
+#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/strips/strip_board_strips.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace kestrin {
+
+namespace {
+
+// The board's live placements, on its days and at its head, each day's in the order the schedule
+// shows them: before the end-of-day row by sort order, then after it (one side with the rows off).
+class BoardPlacements {
+public:
+    BoardPlacements(Production& production, const QString& stripBoardUUID)
+        : m_links(production), m_endOfDay(endOfDayRowsOn(production)) {
+        retainStripBoardDayStripsForStripBoardUUID(production, m_links.list(), stripBoardUUID);
+        retainStripBoardDayStripsForStripBoardDayUUID(production, m_links.list(), stripBoardUUID);
+        for (const StripBoardDayStripPtr& link : m_links) {
+            const QString day = link->stripBoardDayUUID();
+            if (!m_byDay.contains(day)) {
+                m_days.append(day);
+            }
+            m_byDay[day].push_back(link);
+        }
+        for (const QString& day : std::as_const(m_days)) {
+            RecordList<StripBoardDayStrip>& links = m_byDay[day];
+            RecordList<StripBoardDayStrip> before;
+            RecordList<StripBoardDayStrip> after;
+            for (const StripBoardDayStripPtr& link : links) {
+                (m_endOfDay && link->afterEndOfDayBannerFlag() == 1 ? after : before)
+                    .push_back(link);
+            }
+            sortStripBoardDayStripListBySortOrder(before);
+            sortStripBoardDayStripListBySortOrder(after);
+            links = std::move(before);
+            links.insert(links.end(), after.begin(), after.end());
+        }
+    }
+
+    bool endOfDay() const { return m_endOfDay; }
+    const QStringList& days() const { return m_days; }
+    RecordList<StripBoardDayStrip>& onDay(const QString& dayUUID) {
+        if (!m_byDay.contains(dayUUID)) {
+            m_days.append(dayUUID);
+        }
+        return m_byDay[dayUUID];
+    }
+
+    // Takes the strip's first placement off its day's list; null when the board holds none.
+    StripBoardDayStripPtr take(const QString& stripUUID, QString& dayUUID) {
+        for (const QString& day : std::as_const(m_days)) {
+            RecordList<StripBoardDayStrip>& links = m_byDay[day];
+            const auto found = std::find_if(
+                links.begin(), links.end(),
+                [&](const StripBoardDayStripPtr& link) { return link->stripUUID() == stripUUID; });
+            if (found != links.end()) {
+                StripBoardDayStripPtr link = *found;
+                links.erase(found);
+                dayUUID = day;
+                return link;
+            }
+        }
+        return nullptr;
+    }
+
+    // Numbers the day's strips 1, 2, 3 ... in their order, saving those that change.
+    bool renumber(const QString& dayUUID, UnitOfWork& unitOfWork) {
+        qint64 sortOrder = 0;
+        for (const StripBoardDayStripPtr& link : m_byDay.value(dayUUID)) {
+            if (link->sortOrder() != ++sortOrder) {
+                link->setSortOrder(sortOrder);
+                if (!unitOfWork.save(link)) {
+                    return false;
+                }
+            }
+        }
+        return unitOfWork.ok();
+    }
+
+private:
+    RetainedRecords<StripBoardDayStrip> m_links;
+    bool m_endOfDay;
+    QStringList m_days;
+    QHash<QString, RecordList<StripBoardDayStrip>> m_byDay;
+};
+
+// The board's live days with a use each, by PhaseDayNumber.
+RetainedRecords<StripBoardDay> daysInOrder(Production& production, const QString& stripBoardUUID) {
+    RetainedRecords<StripBoardDay> days(production);
+    retainStripBoardDaysForStripBoardUUID(production, days.list(), stripBoardUUID);
+    sortStripBoardDaysByPhaseDayNumber(days.list());
+    return days;
+}
+
+void announce(Production& production, const QString& stripBoardUUID, UnitOfWork& unitOfWork) {
+    unitOfWork.postAfterCommit(QString::fromLatin1(TRStripBoardScheduleChangedNotification),
+                               getRecordForUUID<StripBoard>(production, stripBoardUUID),
+                               {{QString::fromLatin1(kStripBoardUUIDKey), stripBoardUUID}});
+}
+
+}  // namespace
+
+bool endOfDayRowsOn(Production& production) {
+    return settingValueForKey(production, QString::fromLatin1(TRIncludeEndOfDayBanner)) ==
+           QLatin1String("Y");
+}
+
+bool moveStrips(Production& production, const QString& stripBoardUUID,
+                const QStringList& stripUUIDs, const DayPosition& to, UnitOfWork& unitOfWork) {
+    if (!getRecordForUUID<StripBoard>(production, stripBoardUUID)) {
+        return unitOfWork.check(false);
+    }
+    BoardPlacements placements(production, stripBoardUUID);
+    const bool head = to.dayUUID == stripBoardUUID;
+    const bool after = placements.endOfDay() && to.afterEndOfDay && !head;
+    QSet<QString> changedDays{to.dayUUID};
+    RecordList<StripBoardDayStrip> moved;
+    for (const QString& stripUUID : stripUUIDs) {
+        QString formerDay;
+        if (StripBoardDayStripPtr link = placements.take(stripUUID, formerDay)) {
+            changedDays.insert(formerDay);
+            moved.push_back(std::move(link));
+        }
+    }
+    RecordList<StripBoardDayStrip>& target = placements.onDay(to.dayUUID);
+    const auto sideStart = after ? std::find_if(target.begin(), target.end(),
+                                                [](const StripBoardDayStripPtr& link) {
+                                                    return link->afterEndOfDayBannerFlag() == 1;
+                                                })
+                                 : target.begin();
+    const auto sideEnd =
+        after || !placements.endOfDay()
+            ? target.end()
+            : std::find_if(target.begin(), target.end(), [](const StripBoardDayStripPtr& link) {
+                  return link->afterEndOfDayBannerFlag() == 1;
+              });
+    const auto index = std::clamp<std::ptrdiff_t>(to.index, 0, sideEnd - sideStart);
+    target.insert(sideStart + index, moved.begin(), moved.end());
+    for (const StripBoardDayStripPtr& link : moved) {
+        link->setStripBoardDayUUID(to.dayUUID);
+        link->setAfterEndOfDayBannerFlag(after ? 1 : 0);
+        if (!unitOfWork.save(link)) {
+            return false;
+        }
+    }
+    // Every day numbers its strips as it shows them; the head only when the move touched it.
+    for (const QString& day : placements.days()) {
+        if ((day != stripBoardUUID || changedDays.contains(day)) &&
+            !placements.renumber(day, unitOfWork)) {
+            return false;
+        }
+    }
+    announce(production, stripBoardUUID, unitOfWork);
+    return unitOfWork.ok();
+}
+
+bool resetSortOrders(Production& production, const QString& stripBoardUUID,
+                     UnitOfWork& unitOfWork) {
+    BoardPlacements placements(production, stripBoardUUID);
+    for (const QString& day : placements.days()) {
+        if (day != stripBoardUUID && !placements.renumber(day, unitOfWork)) {
+            return false;
+        }
+    }
+    return unitOfWork.ok();
+}
+
+bool numberStrips(Production& production, const QString& stripBoardUUID,
+                  const QList<DayStrips>& days, UnitOfWork& unitOfWork) {
+    BoardPlacements placements(production, stripBoardUUID);
+    for (const DayStrips& day : days) {
+        const RecordList<StripBoardDayStrip>& links = placements.onDay(day.dayUUID);
+        qint64 sortOrder = 0;
+        for (const QString& stripUUID : day.stripUUIDs) {
+            const auto link = std::find_if(
+                links.begin(), links.end(),
+                [&](const StripBoardDayStripPtr& held) { return held->stripUUID() == stripUUID; });
+            if (link == links.end()) {
+                continue;
+            }
+            if ((*link)->sortOrder() != ++sortOrder) {
+                (*link)->setSortOrder(sortOrder);
+                if (!unitOfWork.save(*link)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return unitOfWork.ok();
+}
+
+bool renumberPhaseDays(Production& production, const QString& stripBoardUUID,
+                       const QStringList& listedDayUUIDs, UnitOfWork& unitOfWork) {
+    const RetainedRecords<StripBoardDay> board = daysInOrder(production, stripBoardUUID);
+    QHash<QString, StripBoardDayPtr> byKey;
+    for (const StripBoardDayPtr& day : board) {
+        byKey.insert(day->stripBoardDayUUID(), day);
+    }
+    RecordList<StripBoardDay> listed;
+    for (const QString& key : listedDayUUIDs) {
+        if (const StripBoardDayPtr day = byKey.value(key)) {
+            listed.push_back(day);
+        }
+    }
+    const QSet<QString> isListed(listedDayUUIDs.begin(), listedDayUUIDs.end());
+    RecordList<StripBoardDay> order;
+    size_t nextListed = 0;
+    for (const StripBoardDayPtr& day : board) {
+        if (!isListed.contains(day->stripBoardDayUUID())) {
+            order.push_back(day);
+        } else if (nextListed < listed.size()) {
+            order.push_back(listed[nextListed++]);
+        }
+    }
+    qint64 number = 0;
+    bool counting = false;
+    for (const StripBoardDayPtr& day : order) {
+        if (!counting && day->phaseDayNumber() < 1) {
+            continue;
+        }
+        counting = true;
+        if (day->phaseDayNumber() != ++number) {
+            day->setPhaseDayNumber(number);
+            if (!unitOfWork.save(day)) {
+                return false;
+            }
+        }
+    }
+    return unitOfWork.ok();
+}
+
+bool recountAccountingDays(Production& production, const QString& stripBoardUUID,
+                           UnitOfWork& unitOfWork) {
+    const RetainedRecords<StripBoardDay> days = daysInOrder(production, stripBoardUUID);
+    for (const StripBoardDayPtr& day : days) {
+        unitOfWork.touch(day);
+    }
+    return unitOfWork.check(unitOfWork.ok() && calculateAccountingDayNumbersForStripBoardUUID(
+                                                   production, stripBoardUUID));
+}
+
+bool moveDay(Production& production, const QString& stripBoardUUID, const QString& dayUUID,
+             const QString& beforeDayUUID, const ListedDay& listed, UnitOfWork& unitOfWork) {
+    QStringList shown;
+    {
+        const RetainedRecords<StripBoardDay> board = daysInOrder(production, stripBoardUUID);
+        for (const StripBoardDayPtr& day : board) {
+            if (!listed || listed(*day)) {
+                shown.append(day->stripBoardDayUUID());
+            }
+        }
+    }
+    if (!shown.contains(dayUUID) || dayUUID == beforeDayUUID) {
+        return unitOfWork.ok();
+    }
+    QStringList order = shown;
+    order.removeOne(dayUUID);
+    const qsizetype before = order.indexOf(beforeDayUUID);
+    order.insert(before < 0 ? order.size() : before, dayUUID);
+    if (order == shown) {
+        return unitOfWork.ok();
+    }
+    if (!renumberPhaseDays(production, stripBoardUUID, order, unitOfWork) ||
+        // The count of working days follows the dates the days now fall on.
+        !recountAccountingDays(production, stripBoardUUID, unitOfWork)) {
+        return false;
+    }
+    announce(production, stripBoardUUID, unitOfWork);
+    return unitOfWork.ok();
+}
+
+bool removeUnusedDaysAtEndOfStripBoard(Production& production, const QString& stripBoardUUID,
+                                       const ListedDay& listed, UnitOfWork& unitOfWork) {
+    const StripBoardPtr board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
+    if (!board) {
+        return unitOfWork.ok();
+    }
+    const CalendarPhasePtr phase = board->calendarUUID().isEmpty()
+                                       ? nullptr
+                                       : getCalendarPhaseForCalendarUUIDForPhaseUUID(
+                                             production, board->calendarUUID(), board->phaseUUID());
+    const qint64 limit = phase ? phase->durationDays() : 0;
+    const RetainedRecords<StripBoardDay> days = daysInOrder(production, stripBoardUUID);
+    bool removed = false;
+    for (auto it = days.list().rbegin(); it != days.list().rend(); ++it) {
+        const StripBoardDayPtr& day = *it;
+        if ((listed && !listed(*day)) || day->accountingDayNumber() < 0) {
+            continue;
+        }
+        const qint64 number = day->accountingDayNumber();
+        if (number >= 1 && number <= limit) {
+            break;
+        }
+        RetainedRecords<StripBoardDayStrip> links(production);
+        retainStripBoardDayStripsForStripBoardDayUUID(production, links.list(),
+                                                      day->stripBoardDayUUID());
+        if (!links.list().empty()) {
+            break;
+        }
+        // With what hangs on it: cover sets, crew calls, attachments.
+        unitOfWork.touch(day);
+        if (!unitOfWork.check(deleteStripBoardDayWithStripBoardDayUUID(day->stripBoardDayUUID(),
+                                                                       QString(), production))) {
+            return false;
+        }
+        removed = true;
+    }
+    if (removed) {
+        announce(production, stripBoardUUID, unitOfWork);
+    }
+    return unitOfWork.ok();
+}
+
+bool deleteOrphanPlacements(Production& production, const QString& stripBoardUUID,
+                            UnitOfWork& unitOfWork) {
+    RetainedRecords<StripBoardDayStrip> links(production);
+    retainStripBoardDayStripsForStripBoardUUID(production, links.list(), stripBoardUUID);
+    retainStripBoardDayStripsForStripBoardDayUUID(production, links.list(), stripBoardUUID);
+    // Every strip of the board in one read: the look-ups by key below then find them cached.
+    RetainedRecords<Strip> strips(production);
+    retainStripsOnStripBoardUUID(production, strips.list(), stripBoardUUID);
+    bool deleted = false;
+    for (const StripBoardDayStripPtr& link : links) {
+        // The strip is gone: its placement goes too, wherever it stands on the board.
+        if (!getRecordForUUID<Strip>(production, link->stripUUID())) {
+            if (!unitOfWork.softDelete(link)) {
+                return false;
+            }
+            deleted = true;
+        }
+    }
+    if (deleted) {
+        announce(production, stripBoardUUID, unitOfWork);
+    }
+    return unitOfWork.ok();
+}
+
+}  // namespace kestrin

@@ -1,0 +1,314 @@
+// The moves of a stripboard in data terms on a real file: strips to a place on a day (both sides
+// of the end-of-day row, the head), a day to another place with hidden days keeping theirs, the
+// trim of the trailing days and the delete of placements whose strip is gone; each announced once
+// after its commit, and a write refused part-way (a trigger, a read-only connection) leaving the
+// file and the records in memory as they were.
+
+#include "kestrin/stripboards/strip_board_moves.h"
+
+#include "board_fixture.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace kestrin {
+namespace {
+
+using tarvo::test::BoardFixture;
+
+// Counts the announcements of board moves and whether each came after the commit (the file out
+// of its transaction and showing what `check` asks of it).
+class MoveSpy {
+public:
+    MoveSpy(BoardFixture& f, std::function<bool()> check) : m_f(f), m_check(std::move(check)) {
+        m_token = NotificationCenter::defaultCenter().addObserver(
+            QString::fromLatin1(TRStripBoardScheduleChangedNotification), nullptr,
+            [this](const Notification& notification) {
+                ++count;
+                board =
+                    notification.userInfo.value(QString::fromLatin1(kStripBoardUUIDKey)).toString();
+                afterCommit =
+                    afterCommit && sqlite3_get_autocommit(m_f.file.database()) != 0 && m_check();
+            });
+    }
+    ~MoveSpy() { NotificationCenter::defaultCenter().removeObserver(m_token); }
+    int count = 0;
+    bool afterCommit = true;
+    QString board;
+
+private:
+    BoardFixture& m_f;
+    std::function<bool()> m_check;
+    NotificationCenter::ObserverToken m_token = 0;
+};
+
+// Board A: day 1 holds s1, s2, s3 (1, 2, 3), day 2 holds s4, s5 (1, 2), day 3 holds s6 (5), and
+// s7 stands at the head of the board.
+class StripBoardMovesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.board("A");
+        f.day("d1", "A", 1, 1);
+        f.day("d2", "A", 2, 2);
+        f.day("d3", "A", 3, 3);
+        for (int n = 1; n <= 7; ++n) {
+            f.strip(QStringLiteral("s%1").arg(n), QStringLiteral("S%1").arg(n));
+        }
+        f.placement("p1", "d1", "s1", 1);
+        f.placement("p2", "d1", "s2", 2);
+        f.placement("p3", "d1", "s3", 3);
+        f.placement("p4", "d2", "s4", 1);
+        f.placement("p5", "d2", "s5", 2);
+        f.placement("p6", "d3", "s6", 5);
+        f.placement("p7", "A", "s7", 1);
+    }
+
+    // The live placements of the day as "strip:order" ("e" after the end-of-day row), in order.
+    QStringList onDay(const QString& day) {
+        const QString placed = f.file.queryText(
+            "SELECT GROUP_CONCAT(placed, ',') FROM (SELECT StripUUID || ':' || SortOrder || "
+            "CASE WHEN AfterEndOfDayBannerFlag = 1 THEN 'e' ELSE '' END AS placed FROM "
+            "tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND DeletedFlag = 0 ORDER BY "
+            "AfterEndOfDayBannerFlag, SortOrder)",
+            {day});
+        return placed.isEmpty() ? QStringList{} : placed.split(QLatin1Char(','));
+    }
+    // Every placement and day of the board as the file holds them.
+    QStringList board() {
+        QStringList all;
+        for (const char* day : {"A", "d1", "d2", "d3"}) {
+            all.append(QString::fromLatin1(day) + "=" + onDay(day).join(','));
+        }
+        for (const char* day : {"d1", "d2", "d3"}) {
+            all.append(QStringLiteral("%1#%2/%3")
+                           .arg(day)
+                           .arg(f.count("SELECT PhaseDayNumber FROM tblStripBoardDay WHERE "
+                                        "StripBoardDayUUID = ?",
+                                        {day}))
+                           .arg(f.count("SELECT AccountingDayNumber FROM tblStripBoardDay WHERE "
+                                        "StripBoardDayUUID = ? AND DeletedFlag = 0",
+                                        {day})));
+        }
+        return all;
+    }
+    bool moveS2ToDay2() {
+        UnitOfWork work(f.production());
+        const bool moved = moveStrips(f.production(), "A", {"s2"}, DayPosition{"d2", 0}, work);
+        return work.commit() && moved;
+    }
+
+    BoardFixture f;
+};
+
+TEST_F(StripBoardMovesTest, StripMovedToTheTopOfDayTwoIsFirstThereAndEveryDayNumbersAsShown) {
+    MoveSpy spy(f, [&] { return onDay("d2").value(0) == "s2:1"; });
+    ASSERT_TRUE(moveS2ToDay2());
+    EXPECT_EQ(onDay("d1"), (QStringList{"s1:1", "s3:2"}));
+    EXPECT_EQ(onDay("d2"), (QStringList{"s2:1", "s4:2", "s5:3"}));
+    // A day the move did not reach is numbered as it shows too; the head keeps its numbers.
+    EXPECT_EQ(onDay("d3"), (QStringList{"s6:1"}));
+    EXPECT_EQ(onDay("A"), (QStringList{"s7:1"}));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDay WHERE StripBoardUUID = 'A' AND "
+                      "PhaseDayNumber = SUBSTR(StripBoardDayUUID, 2) AND DeletedFlag = 0"),
+              3);
+    EXPECT_EQ(spy.count, 1);
+    EXPECT_TRUE(spy.afterCommit);
+    EXPECT_EQ(spy.board, "A");
+}
+
+TEST_F(StripBoardMovesTest, AWriteRefusedPartWayLeavesTheFileAndTheRecordsAsTheyWere) {
+    const struct {
+        const char* name;
+        const char* sql;
+    } failures[] = {
+        // The last write of the move: s5 renumbered to 3.
+        {"trigger",
+         "CREATE TRIGGER refuse BEFORE UPDATE OF SortOrder ON tblStripBoardDayStrip WHEN "
+         "NEW.StripUUID = 's5' AND NEW.SortOrder = 3 BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+        {"read-only", "PRAGMA query_only = ON"},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        // What a view holds: every placement and day of the board, in memory.
+        RetainedRecords<StripBoardDayStrip> placements(f.production());
+        retainStripBoardDayStripsForStripBoardUUID(f.production(), placements.list(), "A");
+        RetainedRecords<StripBoardDay> days(f.production());
+        retainStripBoardDaysForStripBoardUUID(f.production(), days.list(), "A");
+        const QStringList before = board();
+        f.file.execute(failure.sql);
+        MoveSpy spy(f, [] { return true; });
+
+        EXPECT_FALSE(moveS2ToDay2());
+        f.file.execute("PRAGMA query_only = OFF");
+        f.file.execute("DROP TRIGGER IF EXISTS refuse");
+        EXPECT_EQ(board(), before);
+        EXPECT_EQ(spy.count, 0);
+        for (const StripBoardDayStripPtr& placement : placements) {
+            const QString stored = f.file.queryText(
+                "SELECT StripBoardDayUUID || ':' || SortOrder FROM "
+                "tblStripBoardDayStrip WHERE StripBoardDayStripUUID = ?",
+                {placement->key()});
+            EXPECT_EQ(
+                placement->stripBoardDayUUID() + ":" + QString::number(placement->sortOrder()),
+                stored)
+                << placement->key().toStdString();
+        }
+    }
+}
+
+TEST_F(StripBoardMovesTest, StripsLandInTheOrderGivenOnEitherSideOfTheEndOfDayRow) {
+    setSettingValueForKey(f.production(), "Y", QString::fromLatin1(TRIncludeEndOfDayBanner));
+    f.placement("p8", "d2", "s8", 1);
+    f.file.execute(
+        "UPDATE tblStripBoardDayStrip SET AfterEndOfDayBannerFlag = 1 WHERE "
+        "StripBoardDayStripUUID = 'p8'");
+    f.strip("s8", "S8");
+    {
+        UnitOfWork work(f.production());
+        // Index 0 after the end-of-day row of day 2, the head's s7 and day 3's s6 in that order.
+        ASSERT_TRUE(
+            moveStrips(f.production(), "A", {"s7", "s6"}, DayPosition{"d2", 0, true}, work));
+        ASSERT_TRUE(work.commit());
+    }
+    EXPECT_EQ(onDay("d2"), (QStringList{"s4:1", "s5:2", "s7:3e", "s6:4e", "s8:5e"}));
+    EXPECT_EQ(onDay("d3"), QStringList{});
+    EXPECT_EQ(onDay("A"), QStringList{});
+    {
+        // Past the end of a side: its last place; to the head, on its one side.
+        UnitOfWork work(f.production());
+        ASSERT_TRUE(moveStrips(f.production(), "A", {"s1"}, DayPosition{"d2", 9}, work));
+        ASSERT_TRUE(moveStrips(f.production(), "A", {"s8"}, DayPosition{"A", 0, true}, work));
+        ASSERT_TRUE(work.commit());
+    }
+    EXPECT_EQ(onDay("d2"), (QStringList{"s4:1", "s5:2", "s1:3", "s7:4e", "s6:5e"}));
+    EXPECT_EQ(onDay("A"), QStringList{"s8:1"});
+}
+
+TEST_F(StripBoardMovesTest, StripsWithoutAPlacementOnTheBoardArePassedOver) {
+    f.board("B");
+    f.day("b1", "B", 1, 1);
+    f.placement("pb", "b1", "s1", 1);
+    UnitOfWork work(f.production());
+    ASSERT_TRUE(moveStrips(f.production(), "B", {"s2", "s1"}, DayPosition{"b1", 0}, work));
+    ASSERT_TRUE(work.commit());
+    EXPECT_EQ(onDay("d1"), (QStringList{"s1:1", "s2:2", "s3:3"}));
+    EXPECT_EQ(onDay("b1"), QStringList{"s1:1"});
+}
+
+TEST_F(StripBoardMovesTest, DayMovesAmongTheListedDaysAndHiddenDaysKeepTheirPlaces) {
+    const ListedDay withoutDay2 = [](const StripBoardDay& day) {
+        return day.stripBoardDayUUID() != "d2";
+    };
+    const struct {
+        const char* name;
+        QString day;
+        QString before;
+        ListedDay listed;
+        QStringList numbers;  // d1, d2, d3
+    } cases[] = {
+        {"up, all listed", "d3", "d1", nullptr, {"2", "3", "1"}},
+        {"down to the end", "d1", "", nullptr, {"3", "1", "2"}},
+        {"hidden day 2 keeps its place", "d3", "d1", withoutDay2, {"3", "2", "1"}},
+        {"above itself", "d2", "d2", nullptr, {"1", "2", "3"}},
+        {"a hidden day does not move", "d2", "d1", withoutDay2, {"1", "2", "3"}},
+    };
+    for (const auto& move : cases) {
+        SCOPED_TRACE(move.name);
+        f.file.execute(
+            "UPDATE tblStripBoardDay SET PhaseDayNumber = SUBSTR(StripBoardDayUUID, "
+            "2), AccountingDayNumber = SUBSTR(StripBoardDayUUID, 2)");
+        // The records the cache may hold follow the file again.
+        for (const char* key : {"d1", "d2", "d3"}) {
+            if (const auto day = getRecordForUUID<StripBoardDay>(f.production(), key)) {
+                day->loadFromPrimaryKey(key, f.production());
+            }
+        }
+        const bool moves = move.numbers != QStringList{"1", "2", "3"};
+        MoveSpy spy(f, [] { return true; });
+        UnitOfWork work(f.production());
+        ASSERT_TRUE(moveDay(f.production(), "A", move.day, move.before, move.listed, work));
+        ASSERT_TRUE(work.commit());
+        QStringList numbers;
+        for (const char* key : {"d1", "d2", "d3"}) {
+            numbers.append(f.file.queryText(
+                "SELECT PhaseDayNumber || '/' || AccountingDayNumber FROM tblStripBoardDay WHERE "
+                "StripBoardDayUUID = ?",
+                {key}));
+        }
+        QStringList expected;
+        for (const QString& number : move.numbers) {
+            expected.append(number + "/" + number);
+        }
+        EXPECT_EQ(numbers, expected);
+        EXPECT_EQ(spy.count, moves ? 1 : 0);
+    }
+}
+
+TEST_F(StripBoardMovesTest, DaysAheadOfTheFirstNumberedDayKeepTheirNumbers) {
+    f.day("d0", "A", 0, 0);
+    UnitOfWork work(f.production());
+    ASSERT_TRUE(renumberPhaseDays(f.production(), "A", {"d0", "d3", "d1", "d2"}, work));
+    ASSERT_TRUE(work.commit());
+    // d0 keeps 0 though it is listed first; the days after it count from 1.
+    const QStringList expected{"d0=0", "d3=1", "d1=2", "d2=3"};
+    for (const QString& day : expected) {
+        const QString key = day.section(QLatin1Char('='), 0, 0);
+        EXPECT_EQ(key + "=" +
+                      f.file.queryText("SELECT PhaseDayNumber FROM tblStripBoardDay WHERE "
+                                       "StripBoardDayUUID = ?",
+                                       {key}),
+                  day);
+    }
+}
+
+TEST_F(StripBoardMovesTest, TrailingEmptyListedDaysGoUpToOneThatHoldsStrips) {
+    f.day("d4", "A", 4, 4);
+    f.day("d5", "A", 5, 5);
+    f.day("d6", "A", 6, 6);
+    f.placement("p9", "d5", "s1", 9);
+    f.file.execute("UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripUUID = 's6'");
+    UnitOfWork work(f.production());
+    // d6 is not listed: it stays, and d5 holds a strip, so the trim ends there.
+    const ListedDay listed = [](const StripBoardDay& day) {
+        return day.stripBoardDayUUID() != "d6";
+    };
+    ASSERT_TRUE(removeUnusedDaysAtEndOfStripBoard(f.production(), "A", listed, work));
+    ASSERT_TRUE(work.commit());
+    EXPECT_EQ(f.deletedFlag("tblStripBoardDay", "StripBoardDayUUID", "d6"), 0);
+    EXPECT_EQ(f.deletedFlag("tblStripBoardDay", "StripBoardDayUUID", "d4"), 0);
+    f.file.execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripUUID = 's1' AND "
+        "StripBoardDayUUID = 'd5'");
+    UnitOfWork again(f.production());
+    ASSERT_TRUE(removeUnusedDaysAtEndOfStripBoard(f.production(), "A", listed, again));
+    ASSERT_TRUE(again.commit());
+    for (const char* day : {"d3", "d4", "d5"}) {
+        EXPECT_EQ(f.deletedFlag("tblStripBoardDay", "StripBoardDayUUID", day), 1) << day;
+    }
+    EXPECT_EQ(f.deletedFlag("tblStripBoardDay", "StripBoardDayUUID", "d6"), 0);
+    EXPECT_EQ(f.deletedFlag("tblStripBoardDay", "StripBoardDayUUID", "d2"), 0);
+}
+
+TEST_F(StripBoardMovesTest, PlacementsWhoseStripIsGoneAreDeletedOnceAndAnnounced) {
+    f.placement("gone", "d2", "no-such-strip", 3);
+    f.placement("gone-head", "A", "no-such-strip-either", 2);
+    MoveSpy spy(f, [] { return true; });
+    for (int pass = 0; pass < 2; ++pass) {
+        UnitOfWork work(f.production());
+        ASSERT_TRUE(deleteOrphanPlacements(f.production(), "A", work));
+        ASSERT_TRUE(work.commit());
+    }
+    EXPECT_EQ(f.deletedFlag("tblStripBoardDayStrip", "StripBoardDayStripUUID", "gone"), 1);
+    EXPECT_EQ(f.deletedFlag("tblStripBoardDayStrip", "StripBoardDayStripUUID", "gone-head"), 1);
+    EXPECT_EQ(f.deletedFlag("tblStripBoardDayStrip", "StripBoardDayStripUUID", "p4"), 0);
+    EXPECT_EQ(spy.count, 1);
+}
+
+}  // namespace
+}  // namespace kestrin
