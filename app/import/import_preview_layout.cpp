@@ -3,7 +3,7 @@
 
 #include "app/import/import_preview_layout.h"
 
-#include "app/import/script_line_counter.h"
+#include "brannock/import/script_line_counter.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/scenes/script_element_repository.h"
 
@@ -89,7 +89,7 @@ void ImportPreviewLayout::layOut() {
         m_height = m_y + kBottomMargin;
         return;
     }
-    const ScriptLineCounter counter(m_production);
+    const brannock::ScriptLineCounter counter(m_production);
     const Indents heading = indentsOf(kestrin::kPartSceneHeading);
     const Indents action = indentsOf(kestrin::kPartAction);
     const Indents dialogue = indentsOf(kestrin::kPartDialogue);
@@ -119,7 +119,8 @@ void ImportPreviewLayout::layOut() {
             const qint64 lines =
                 counter.previewLines(part.partType, part.character, part.scriptText);
             m_lines[parts[position]] = lines;
-            double height = static_cast<double>(lines) * ScriptLineCounter::kPointsPerLine + 5;
+            double height =
+                static_cast<double>(lines) * brannock::ScriptLineCounter::kPointsPerLine + 5;
             if (part.partType == kestrin::kPartDualDialogue && secondHalfDrawn) {
                 secondHalfDrawn = false;  // drawn as the right column of its pair
                 continue;
@@ -133,10 +134,11 @@ void ImportPreviewLayout::layOut() {
                     m_lines[parts[position + 1]] = nextLines;
                     if (next.partType == kestrin::kPartDualDialogue) {
                         follower = &next;
-                        height = std::max(height, static_cast<double>(nextLines) *
-                                                          ScriptLineCounter::kPointsPerLine +
-                                                      5) +
-                                 2;
+                        height =
+                            std::max(height, static_cast<double>(nextLines) *
+                                                     brannock::ScriptLineCounter::kPointsPerLine +
+                                                 5) +
+                            2;
                     }
                 }
             } else {

@@ -7,15 +7,13 @@
 #include "app/import/script_import_driver.h"
 
 #include "app/import/production_backup.h"
-#include "app/import/production_reload.h"
 #include "app/shell/application_defaults.h"
+#include "brannock/import/production_reload.h"
 #include "brannock/parsers/mmxml_parsed_script.h"
 #include "brannock/parsers/pdf_parsed_script.h"
 #include "brannock/parsers/script_file.h"
 #include "brannock/parsers/xml_parsed_script.h"
 #include "brannock/toolkit/toolkit.h"
-#include "kestrin/cast/cast_notifications.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
 
@@ -45,7 +43,7 @@ QString text(const char* source) {
 class ImportProgressRelay : public brannock::XMLParsedScriptDelegate,
                             public brannock::MMXMLParsedScriptDelegate,
                             public brannock::PDFParsedScriptDelegate,
-                            public ImportParsedScriptDelegate {
+                            public brannock::ImportParsedScriptDelegate {
 public:
     explicit ImportProgressRelay(ScriptImportDriver* driver) : m_driver(driver) {}
 
@@ -84,12 +82,13 @@ public:
     void oskelarEncryptedWillParseScriptParagraphs(brannock::PDFParsedScript&) override {
         post([](ScriptImportDriver& driver) { driver.readerWillParseParagraphs(); });
     }
-    void importParsedScriptSendsStatusMessage(ImportParsedScript&,
+    void importParsedScriptSendsStatusMessage(brannock::ImportParsedScript&,
                                               const QString& message) override {
         post([message](ScriptImportDriver& driver) { driver.importSentStatusMessage(message); });
     }
     // The import's outcome is read from the job once it has ended.
-    void importParsedScriptDidFinish(ImportParsedScript&, const ScriptImportResult&) override {}
+    void importParsedScriptDidFinish(brannock::ImportParsedScript&,
+                                     const brannock::ScriptImportResult&) override {}
 
 private:
     void willRead() {
@@ -345,7 +344,7 @@ void ScriptImportDriver::operationEnded(const std::shared_ptr<kestrin::Operation
         stopProgress();
         return;
     }
-    if (const auto import = std::dynamic_pointer_cast<ImportParsedScript>(operation)) {
+    if (const auto import = std::dynamic_pointer_cast<brannock::ImportParsedScript>(operation)) {
         importEnded(*import);
     } else if (const auto reader =
                    std::dynamic_pointer_cast<brannock::MMXMLParsedScript>(operation)) {
@@ -443,14 +442,15 @@ void ScriptImportDriver::finishImportFromPDFParsedScript(
         stopProgress();
         return;
     }
-    auto import = std::make_shared<ImportParsedScript>(std::move(script), importRequest());
+    auto import =
+        std::make_shared<brannock::ImportParsedScript>(std::move(script), importRequest());
     import->setDelegate(m_relay);
     m_host.setImportProgressRunning(true);
     startOperation(import);
 }
 
-ScriptImportRequest ScriptImportDriver::importRequest() const {
-    ScriptImportRequest request;
+brannock::ScriptImportRequest ScriptImportDriver::importRequest() const {
+    brannock::ScriptImportRequest request;
     request.productionFilePath = ProductionBackup::databasePath(m_production.database());
     request.episodeUUID = m_episodeUUID;
     for (const auto& revision : m_scriptRevisions) {
@@ -463,23 +463,21 @@ ScriptImportRequest ScriptImportDriver::importRequest() const {
     return request;
 }
 
-void ScriptImportDriver::importEnded(const ImportParsedScript& operation) {
+void ScriptImportDriver::importEnded(const brannock::ImportParsedScript& operation) {
     stopProgress();
-    const ScriptImportResult& result = operation.result();
-    if (result.outcome == ScriptImportResult::Outcome::Cancelled) {
+    const brannock::ScriptImportResult& result = operation.result();
+    if (result.outcome == brannock::ScriptImportResult::Outcome::Cancelled) {
         return;
     }
-    if (result.outcome != ScriptImportResult::Outcome::Imported) {
+    if (result.outcome != brannock::ScriptImportResult::Outcome::Imported) {
         m_host.showImportAlert(text("Import Script"),
                                text("The script could not be imported. The production was left "
                                     "as it was before the import."),
                                text("OK"), ScriptImportHost::AlertAnchor::SelectedRow);
         return;
     }
-    reloadProductionFromFile(m_production);
+    brannock::takeInCommittedImport(m_production);
     m_host.refreshAfterImport();
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRCharactersChangedNotification));
 
     const QString missing = joinedSceneNumbers(result.scenesNotInScript);
     if (!missing.isEmpty()) {

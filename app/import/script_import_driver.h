@@ -10,9 +10,9 @@
 
 #pragma once
 
-#include "app/import/import_parsed_script.h"
 #include "app/import/script_import_host.h"
 #include "app/import/zip_extraction.h"
+#include "brannock/import/import_parsed_script.h"
 #include "brannock/operations/pending_operations.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -98,11 +98,11 @@ private:
     void pdfFinished(const std::shared_ptr<brannock::PDFParsedScript>& reader, qint64 code);
     void finishXMLImport(const brannock::XMLScriptOperation& reader);
     void finishImportFromPDFParsedScript(std::shared_ptr<const brannock::PDFParsedScript> script);
-    void importEnded(const ImportParsedScript& operation);
+    void importEnded(const brannock::ImportParsedScript& operation);
     void showReaderAlert(const QString& title, const QString& message,
                          ScriptImportHost::AlertAnchor anchor);
     void stopProgress();
-    ScriptImportRequest importRequest() const;
+    brannock::ScriptImportRequest importRequest() const;
 
     kestrin::Production& m_production;
     const QString m_episodeUUID;

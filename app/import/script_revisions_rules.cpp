@@ -3,8 +3,8 @@
 
 #include "app/import/script_revisions_rules.h"
 
-#include "app/import/production_reload.h"
 #include "app/shell/application_defaults.h"
+#include "brannock/import/production_reload.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -173,7 +173,7 @@ bool ScriptRevisionsRules::deleteLastRevision() {
     if (!deleted) {
         transaction.rollback();
         // Records changed in memory before the failure no longer match their rows.
-        reloadProductionFromFile(m_production);
+        brannock::reloadProductionFromFile(m_production);
         reload();
         return false;
     }

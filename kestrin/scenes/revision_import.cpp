@@ -6,6 +6,7 @@
 #include "kestrin/records/element.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/scenes/paragraph_columns.h"
 #include "kestrin/scenes/scene_queries.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/scenes/script_element_repository.h"
@@ -56,28 +57,6 @@ QString monospacedMeasuredText(qint64 partType, const QString& character, const 
 }
 
 namespace {
-
-struct LineWidth {
-    const char* elementType;
-    qint64 allowance;
-};
-
-LineWidth lineWidthForPartType(qint64 partType) {
-    switch (partType) {
-        case kPartSceneHeading:
-            return {"Action", 12};
-        case kPartAction:
-            return {"Action", 5};
-        case kPartDialogue:
-            return {"Dialogue", 5};
-        case kPartTransition:
-            return {"Transition", 10};
-        case kPartDualDialogue:
-            return {"Dialogue", -20};
-        default:
-            return {nullptr, 0};
-    }
-}
 
 qsizetype indexIn(const QString& paragraph, const QString& text) {
     return text.isEmpty() ? -1 : paragraph.indexOf(text, 0, Qt::CaseSensitive);
@@ -289,13 +268,8 @@ bool sceneShouldBeAdded(Production& production, Scene& parsedScene,
 }
 
 qint64 determineScriptPartLines(Production& production, const ScriptPart& part) {
-    const LineWidth lineWidth = lineWidthForPartType(part.partType());
     const double width =
-        lineWidth.elementType
-            ? static_cast<double>(
-                  widthForElement(production, QString::fromLatin1(lineWidth.elementType)) +
-                  lineWidth.allowance)
-            : 0.0;
+        static_cast<double>(paragraphColumnWidth(production, part.partType(), LineCount::Revision));
     const QString text =
         monospacedMeasuredText(part.partType(), part.character(), part.scriptText());
     return monospacedLineCount(text, width) + 1;

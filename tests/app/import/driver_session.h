@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/import/script_import_driver.h"
-#include "import_test_file.h"
+#include "brannock/import/import_test_file.h"
 #include "recording_import_host.h"
 #include "support/app/temporary_home.h"
 

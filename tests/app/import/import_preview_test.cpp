@@ -4,7 +4,7 @@
 
 #include "app/import/import_preview_window.h"
 #include "app/import/pdf_import_sheet.h"
-#include "import_test_file.h"
+#include "brannock/import/import_test_file.h"
 #include "kestrin/scenes/script_element_repository.h"
 #include "support/app/widget_waiting.h"
 

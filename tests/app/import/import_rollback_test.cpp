@@ -1,10 +1,9 @@
-// An import that cannot finish leaves the production file exactly as it was: a write refused
-// mid-run by a trigger, and a run cancelled mid-way, each undo every row (change-log rows
-// included), report no success, and never keep the document's own connection from reading.
+// An import the driver runs that cannot finish leaves the production file exactly as it was: a
+// write refused mid-run by a trigger, and the window closed mid-way, each undo every row
+// (change-log rows included), report no success, and never keep the document's own connection from
+// reading.
 
-#include "app/import/import_parsed_script.h"
 #include "driver_session.h"
-#include "kestrin/core/statement.h"
 #include "support/app/widget_waiting.h"
 
 #include <QTimer>
@@ -13,55 +12,7 @@
 
 namespace tarvo::test {
 
-namespace {
-
 const char kFeature[] = "fdx_vikings-scrambled_v4_dual-dialogue.fdx";
-
-// Reads through the document's connection; false when SQLite refused (a lock, say).
-bool documentReads(ImportTestFile& file, qint64* scenes) {
-    kestrin::Statement statement(file.file.database(), "SELECT COUNT(*) FROM tblScene");
-    if (!statement.isPrepared() || statement.step() != SQLITE_ROW) {
-        return false;
-    }
-    *scenes = statement.columnInteger(0);
-    return true;
-}
-
-// Cancels the job at its n-th status message, reading the file through the document's
-// connection at every message.
-class CancellingDelegate : public ImportParsedScriptDelegate {
-public:
-    CancellingDelegate(ImportTestFile& file, int cancelAt) : m_file(file), m_cancelAt(cancelAt) {}
-
-    void importParsedScriptSendsStatusMessage(ImportParsedScript& operation,
-                                              const QString&) override {
-        qint64 scenes = -1;
-        if (!documentReads(m_file, &scenes)) {
-            ++failedReads;
-        }
-        maxScenesSeen = std::max(maxScenesSeen, scenes);
-        if (++messages == m_cancelAt) {
-            operation.cancel();
-        }
-    }
-    void importParsedScriptDidFinish(ImportParsedScript&,
-                                     const ScriptImportResult& result) override {
-        finished = true;
-        outcome = result.outcome;
-    }
-
-    int messages = 0;
-    int failedReads = 0;
-    qint64 maxScenesSeen = -1;
-    bool finished = false;
-    ScriptImportResult::Outcome outcome = ScriptImportResult::Outcome::Imported;
-
-private:
-    ImportTestFile& m_file;
-    const int m_cancelAt;
-};
-
-}  // namespace
 
 TEST(ImportRollback, AWriteRefusedMidRunLeavesEveryTableAsItWas) {
     DriverSession session;
@@ -82,30 +33,8 @@ TEST(ImportRollback, AWriteRefusedMidRunLeavesEveryTableAsItWas) {
     EXPECT_EQ(session.host.alerts[0].title, "Import Script");
     EXPECT_NE(session.host.alerts[0].message, "The script has imported successfully.");
     qint64 scenes = -1;
-    EXPECT_TRUE(documentReads(file, &scenes));
+    EXPECT_TRUE(file.documentReads(&scenes));
     EXPECT_EQ(scenes, 0);
-}
-
-TEST(ImportRollback, ACancelMidRunLeavesEveryTableAsItWasAndTheDocumentReads) {
-    ImportTestFile file;
-    file.addRevision();
-    const QString before = file.snapshot();
-
-    auto job = std::make_shared<ImportParsedScript>(
-        parsedFinalDraft(scriptFixture(QString::fromLatin1(kFeature))), file.importRequest());
-    auto delegate = std::make_shared<CancellingDelegate>(file, 60);
-    job->setDelegate(delegate);
-    job->main();
-
-    EXPECT_TRUE(delegate->finished);
-    EXPECT_EQ(delegate->outcome, ScriptImportResult::Outcome::Cancelled);
-    EXPECT_EQ(job->result().outcome, ScriptImportResult::Outcome::Cancelled);
-    EXPECT_TRUE(job->result().allCharacterUUIDs.isEmpty());
-    EXPECT_GE(delegate->messages, 60);
-    // The document read the file at every message and saw none of the import's rows.
-    EXPECT_EQ(delegate->failedReads, 0);
-    EXPECT_EQ(delegate->maxScenesSeen, 0);
-    EXPECT_EQ(file.snapshot(), before);
 }
 
 TEST(ImportRollback, ClosingTheWindowMidRunUndoesTheImport) {

@@ -2,7 +2,7 @@
 // leaves every link alone; a pass on words pairs a rewritten paragraph that still holds all its
 // old words and then fits the links to the new text.
 
-#include "app/import/paragraph_matcher.h"
+#include "brannock/import/paragraph_matcher.h"
 
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/scenes/script_element_repository.h"
@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace tarvo {
+namespace brannock {
 
 namespace {
 
@@ -164,4 +164,4 @@ bool ParagraphMatcher::fitLinks(const QString& scriptPartUUID, const QString& ne
     return true;
 }
 
-}  // namespace tarvo
+}  // namespace brannock

@@ -2,72 +2,22 @@
 // one of kestrin's revision import (wrapping at blanks, a long word broken between characters);
 // a page holds 57 lines, and a scene heading never stays alone at the foot of a page.
 
-#include "app/import/script_line_counter.h"
+#include "brannock/import/script_line_counter.h"
 
+#include "kestrin/scenes/paragraph_columns.h"
 #include "kestrin/scenes/revision_import.h"
 #include "kestrin/scenes/script_element_repository.h"
 
 #include <cmath>
 #include <limits>
 
-namespace tarvo {
+namespace brannock {
 
 namespace {
 
-using kestrin::kPartAction;
 using kestrin::kPartCharacterCue;
-using kestrin::kPartDialogue;
 using kestrin::kPartDualDialogue;
-using kestrin::kPartGeneral;
 using kestrin::kPartSceneHeading;
-using kestrin::kPartTransition;
-
-struct ImportWidth {
-    const char* elementType;  // null: no width
-    qint64 margin;
-};
-
-ImportWidth importWidthFor(qint64 partType) {
-    switch (partType) {
-        case kPartSceneHeading:
-            return {"Action", 12};
-        case kPartAction:
-            return {"Action", 8};
-        case kPartDialogue:
-            return {"Dialogue", 5};
-        case kPartTransition:
-            return {"Transition", 10};
-        case kPartDualDialogue:
-            return {"Dialogue", -20};
-        case kPartGeneral:
-            return {"General", 5};
-        default:
-            return {nullptr, 0};
-    }
-}
-
-// The format the preview measures a kind with (a dual half takes the dialogue's), and its margin.
-struct PreviewWidth {
-    qint64 formatPartType;  // 0: no width
-    qint64 margin;
-};
-
-PreviewWidth previewWidthFor(qint64 partType) {
-    switch (partType) {
-        case kPartSceneHeading:
-            return {kPartSceneHeading, 12};
-        case kPartAction:
-            return {kPartAction, 5};
-        case kPartDialogue:
-            return {kPartDialogue, 5};
-        case kPartTransition:
-            return {kPartTransition, 10};
-        case kPartDualDialogue:
-            return {kPartDialogue, -20};
-        default:
-            return {0, 0};
-    }
-}
 
 }  // namespace
 
@@ -85,12 +35,7 @@ QString ScriptLineCounter::measuredText(qint64 partType, const QString& characte
 }
 
 qint64 ScriptLineCounter::importWidth(qint64 partType) const {
-    const ImportWidth width = importWidthFor(partType);
-    if (!width.elementType) {
-        return 0;
-    }
-    return kestrin::widthForElement(m_production, QString::fromLatin1(width.elementType)) +
-           width.margin;
+    return kestrin::paragraphColumnWidth(m_production, partType, kestrin::LineCount::Import);
 }
 
 qint64 ScriptLineCounter::determineScriptPartLines(qint64 partType, const QString& character,
@@ -104,15 +49,17 @@ qint64 ScriptLineCounter::determineScriptPartLines(qint64 partType, const QStrin
 }
 
 qint64 ScriptLineCounter::previewWidth(qint64 partType) const {
-    const PreviewWidth width = previewWidthFor(partType);
-    if (width.formatPartType == 0) {
+    const kestrin::ParagraphColumn column =
+        kestrin::paragraphColumn(partType, kestrin::LineCount::Preview);
+    if (column.formatPartType == 0) {
         return 0;
     }
     float inches = 0;
-    if (const auto format = kestrin::scriptElementForPartType(m_production, width.formatPartType)) {
+    if (const auto format =
+            kestrin::scriptElementForPartType(m_production, column.formatPartType)) {
         inches = format->rightIndent() - format->leftIndent();
     }
-    return static_cast<qint64>(std::trunc(inches)) * 72 + width.margin;
+    return static_cast<qint64>(std::trunc(inches)) * 72 + column.margin;
 }
 
 qint64 ScriptLineCounter::previewLines(qint64 partType, const QString& character,
@@ -198,4 +145,4 @@ float ScriptLineCounter::pageFactorForScriptParts(
     return static_cast<float>(total - linesOnPage) / static_cast<float>(pages - 1) * 0.125f;
 }
 
-}  // namespace tarvo
+}  // namespace brannock

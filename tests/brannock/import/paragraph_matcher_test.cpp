@@ -2,7 +2,7 @@
 // word passes in order, and selections fitted to a paragraph's new text (cut at its end, moved to
 // their text, or deleted; never kept with a length of zero or less).
 
-#include "app/import/paragraph_matcher.h"
+#include "brannock/import/paragraph_matcher.h"
 #include "import_test_file.h"
 
 #include <gtest/gtest.h>
@@ -42,20 +42,20 @@ TEST(ParagraphMatcher, KindsThatMayPair) {
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.oldCue);
-        EXPECT_EQ(ParagraphMatcher::kindsFit(
+        EXPECT_EQ(brannock::ParagraphMatcher::kindsFit(
                       *paragraph(entry.oldType, QString(), QString::fromUtf8(entry.oldCue)),
                       *paragraph(entry.newType, QString(), QString::fromUtf8(entry.newCue))),
                   entry.fit);
     }
-    EXPECT_TRUE(ParagraphMatcher::wordsContained(QStringLiteral("He runs"),
-                                                 QStringLiteral("Then he RUNS away")));
-    EXPECT_FALSE(ParagraphMatcher::wordsContained(QStringLiteral("He runs fast"),
-                                                  QStringLiteral("He runs")));
+    EXPECT_TRUE(brannock::ParagraphMatcher::wordsContained(QStringLiteral("He runs"),
+                                                           QStringLiteral("Then he RUNS away")));
+    EXPECT_FALSE(brannock::ParagraphMatcher::wordsContained(QStringLiteral("He runs fast"),
+                                                            QStringLiteral("He runs")));
 }
 
 TEST(ParagraphMatcher, PairsExactTextFirstThenAllWordsInOrder) {
     ImportTestFile file;
-    ParagraphMatcher matcher(file.production());
+    brannock::ParagraphMatcher matcher(file.production());
     kestrin::RecordList<kestrin::ScriptPart> oldParts{
         paragraph(2, QStringLiteral("The door opens."), {}, QStringLiteral("old-1")),
         paragraph(2, QStringLiteral("The door opens."), {}, QStringLiteral("old-2")),
@@ -120,7 +120,7 @@ TEST(ParagraphMatcher, SelectionsAreFittedToTheNewText) {
             }
         }
     }
-    ParagraphMatcher matcher(file.production());
+    brannock::ParagraphMatcher matcher(file.production());
     ASSERT_TRUE(matcher.fitLinks(QStringLiteral("part"), newText));
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.key);

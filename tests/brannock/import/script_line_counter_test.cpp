@@ -2,7 +2,7 @@
 // pagination of an import: blank lines before a paragraph, new pages, a scene heading kept with
 // the paragraph after it, dual dialogue counted once at its longer half, and the page factor.
 
-#include "app/import/script_line_counter.h"
+#include "brannock/import/script_line_counter.h"
 #include "import_test_file.h"
 #include "kestrin/records/script_element.h"
 #include "kestrin/scenes/script_element_repository.h"
@@ -61,7 +61,7 @@ protected:
 }  // namespace
 
 TEST_F(LineCounterTest, WidthsOfTheImportAndThePreview) {
-    const ScriptLineCounter counter(file.production());
+    const brannock::ScriptLineCounter counter(file.production());
     const struct {
         qint64 partType;
         qint64 importWidth;
@@ -82,7 +82,7 @@ TEST_F(LineCounterTest, WidthsOfTheImportAndThePreview) {
 }
 
 TEST_F(LineCounterTest, LineCountsOfParagraphs) {
-    const ScriptLineCounter counter(file.production());
+    const brannock::ScriptLineCounter counter(file.production());
     // 440 points hold 61 characters of Courier 12, the preview's 437 points 60.
     const QString oneLine(60, QLatin1Char('a'));
     const QString twoLines = oneLine + QStringLiteral(" b");
@@ -111,13 +111,14 @@ TEST_F(LineCounterTest, LineCountsOfParagraphs) {
                       entry.previewLines);
         }
     }
-    EXPECT_EQ(ScriptLineCounter::laidOutHeight(QStringLiteral("a\nb"), 100), 30);
-    EXPECT_EQ(ScriptLineCounter::measuredText(3, QStringLiteral("JOHN"), QStringLiteral("Hi.")),
-              QStringLiteral("           JOHN\nHi."));
+    EXPECT_EQ(brannock::ScriptLineCounter::laidOutHeight(QStringLiteral("a\nb"), 100), 30);
+    EXPECT_EQ(
+        brannock::ScriptLineCounter::measuredText(3, QStringLiteral("JOHN"), QStringLiteral("Hi.")),
+        QStringLiteral("           JOHN\nHi."));
 }
 
 TEST_F(LineCounterTest, PaginationKeepsHeadingsWithTheNextParagraph) {
-    const ScriptLineCounter counter(file.production());
+    const brannock::ScriptLineCounter counter(file.production());
     const struct {
         const char* label;
         int firstLines;  // an action paragraph at the top of page 1
@@ -142,7 +143,7 @@ TEST_F(LineCounterTest, PaginationKeepsHeadingsWithTheNextParagraph) {
 }
 
 TEST_F(LineCounterTest, PaginationOfParagraphsThatDoNotFitAndOfDualDialogue) {
-    const ScriptLineCounter counter(file.production());
+    const brannock::ScriptLineCounter counter(file.production());
     // The second action needs 2 + 1 blank with 2 lines left: a new page, no blank line.
     const kestrin::RecordList<kestrin::ScriptPart> overflow{part(2, linesOfText(55)),
                                                             part(2, linesOfText(2))};

@@ -15,7 +15,7 @@
 
 #include <QString>
 
-namespace tarvo {
+namespace brannock {
 
 // The characters trimmed from the ends of heading and cue texts.
 enum class TrimSet {
@@ -69,4 +69,4 @@ private:
     const QString m_episodeUUID;
 };
 
-}  // namespace tarvo
+}  // namespace brannock

@@ -7,10 +7,13 @@
 
 #include "kestrin/core/production.h"
 
-namespace tarvo {
+namespace brannock {
 
 // Main thread, with the document's production. Records that views hold stay valid but leave the
 // caches: views reload their lists afterwards.
 void reloadProductionFromFile(kestrin::Production& production);
+// Main thread, after an import committed on its own connection: reloads the production from the
+// file, then announces the changed characters (TRCharactersChangedNotification), once.
+void takeInCommittedImport(kestrin::Production& production);
 
-}  // namespace tarvo
+}  // namespace brannock

@@ -3,7 +3,7 @@
 // the rows that take new keys are written from objects the cache does not hold, so a later look-up
 // by key never finds an object that now stands for another row.
 
-#include "app/import/import_scene_writer.h"
+#include "brannock/import/import_scene_writer.h"
 
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/calendar/phase_repository.h"
@@ -27,7 +27,7 @@
 
 #include <QSet>
 
-namespace tarvo {
+namespace brannock {
 
 namespace {
 
@@ -498,4 +498,4 @@ bool ImportSceneWriter::deleteTextLinksOfScene(const QString& sceneUUID) {
     return true;
 }
 
-}  // namespace tarvo
+}  // namespace brannock

@@ -11,7 +11,7 @@
 
 #include <QString>
 
-namespace tarvo {
+namespace brannock {
 
 // Used on the import's thread, with the import's own production.
 class ParagraphMatcher {
@@ -44,4 +44,4 @@ private:
     kestrin::Production& m_production;
 };
 
-}  // namespace tarvo
+}  // namespace brannock

@@ -3,7 +3,7 @@
 // text links; a range whose last scene is missing covers its first scene alone; one whose first
 // scene is missing is an ordinary omitted scene. Eighths and running times of written scenes.
 
-#include "app/import/import_run.h"
+#include "brannock/import/import_run.h"
 #include "import_test_file.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +82,7 @@ TEST(OmittedRange, ARangeGivesEachCoveredSceneAnOmittedVersion) {
         file.addRevision();
         const QStringList all{"11", "12", "13", "14", "15", "16"};
         ASSERT_EQ(file.runImport(script(numbered(all))).outcome,
-                  ScriptImportResult::Outcome::Imported);
+                  brannock::ScriptImportResult::Outcome::Imported);
         const QString scene13 = file.text(
             "SELECT SceneUUID FROM tblScene WHERE SceneNumber = '13' AND CurrentVersionFlag = 1");
         const QString action13 = file.text(
@@ -96,9 +96,9 @@ TEST(OmittedRange, ARangeGivesEachCoveredSceneAnOmittedVersion) {
 
         file.addRevision(QStringLiteral("BLUE"));
         const QString blue = file.revisions().back()->scriptRevisionUUID();
-        const ScriptImportResult result = file.runImport(
+        const brannock::ScriptImportResult result = file.runImport(
             script({{"11", 1, {}}, {QString::fromUtf8(entry.range), 0, {}}, {"16", 1, {}}}));
-        ASSERT_EQ(result.outcome, ScriptImportResult::Outcome::Imported);
+        ASSERT_EQ(result.outcome, brannock::ScriptImportResult::Outcome::Imported);
         EXPECT_EQ(result.scenesNotInScript, entry.notInScript);
 
         const QStringList omittedNow = file.column(
@@ -152,7 +152,7 @@ TEST(OmittedRange, AChangedSceneIsOmittedOrRestoredByItsHeading) {
         ImportTestFile file;
         file.addRevision();
         ASSERT_EQ(file.runImport(script(numbered({"4", "5"}))).outcome,
-                  ScriptImportResult::Outcome::Imported);
+                  brannock::ScriptImportResult::Outcome::Imported);
         const QString scene5 = file.text(
             "SELECT SceneUUID FROM tblScene WHERE SceneNumber = '5' AND CurrentVersionFlag = 1");
         const qint64 eighths =
@@ -165,7 +165,7 @@ TEST(OmittedRange, AChangedSceneIsOmittedOrRestoredByItsHeading) {
 
         file.addRevision(QStringLiteral("BLUE"));
         ASSERT_EQ(file.runImport(script({{"4", 1, {}}, entry.parsed})).outcome,
-                  ScriptImportResult::Outcome::Imported);
+                  brannock::ScriptImportResult::Outcome::Imported);
         // A new version under the same key; the earlier text kept in a row of its own.
         EXPECT_EQ(file.text("SELECT IncludedFlag || ' ' || Slug FROM tblScene WHERE SceneUUID = ?",
                             {scene5}),
@@ -191,7 +191,7 @@ TEST(ImportRun, EighthsAndRunningTimes) {
     } eighths[] = {{0, 1}, {3, 1}, {10, 1}, {13, 2}, {14, 2}, {37, 5}, {57, 8}};
     for (const auto& entry : eighths) {
         SCOPED_TRACE(entry.lines);
-        EXPECT_EQ(ImportRun::eighthsForLines(entry.lines, 6.75), entry.eighths);
+        EXPECT_EQ(brannock::ImportRun::eighthsForLines(entry.lines, 6.75), entry.eighths);
     }
     const struct {
         qint64 eighths;
@@ -199,7 +199,7 @@ TEST(ImportRun, EighthsAndRunningTimes) {
     } times[] = {{1, 8}, {2, 15}, {7, 53}, {8, 60}, {9, 67}, {16, 120}};
     for (const auto& entry : times) {
         SCOPED_TRACE(entry.eighths);
-        EXPECT_EQ(ImportRun::runningTimeForEighths(entry.eighths), entry.seconds);
+        EXPECT_EQ(brannock::ImportRun::runningTimeForEighths(entry.eighths), entry.seconds);
     }
 }
 

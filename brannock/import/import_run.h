@@ -7,14 +7,14 @@
 
 #pragma once
 
-#include "app/import/import_run_state.h"
+#include "brannock/import/import_run_state.h"
 #include "kestrin/records/script_part.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
-namespace tarvo {
+namespace brannock {
 
 // Used on the import's thread; the state's lists are given back before run() returns.
 class ImportRun {
@@ -63,4 +63,4 @@ private:
     QStringList m_startedWithCharacterUUIDs;
 };
 
-}  // namespace tarvo
+}  // namespace brannock

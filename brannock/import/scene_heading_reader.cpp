@@ -3,7 +3,7 @@
 // characters, whose first word then becomes a new INT/EXT entry ("I/E. CAR"). Nothing nameless
 // is made: an empty cue, time of day, set name or INT/EXT title makes no record.
 
-#include "app/import/scene_heading_reader.h"
+#include "brannock/import/scene_heading_reader.h"
 
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/cast/character_numbering.h"
@@ -14,7 +14,7 @@
 #include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/type_lists/pick_list_repository.h"
 
-namespace tarvo {
+namespace brannock {
 
 namespace {
 
@@ -257,4 +257,4 @@ kestrin::CharacterPtr SceneHeadingReader::newCharacter(const QString& name) {
     return character;
 }
 
-}  // namespace tarvo
+}  // namespace brannock

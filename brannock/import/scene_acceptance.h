@@ -14,7 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace tarvo {
+namespace brannock {
 
 // Used on the import's thread, with the import's own production.
 class SceneAcceptance {
@@ -45,4 +45,4 @@ private:
     const bool m_firstImport;
 };
 
-}  // namespace tarvo
+}  // namespace brannock

@@ -1,7 +1,7 @@
 // The first import's stripboard. The strips it takes are the board's unscheduled scene strips as
 // the current user may see them (of the episode in a series), in scene order.
 
-#include "app/import/main_strip_board.h"
+#include "brannock/import/main_strip_board.h"
 
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/phase_repository.h"
@@ -20,7 +20,7 @@
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/unscheduled_strips.h"
 
-namespace tarvo {
+namespace brannock {
 
 bool MainStripBoard::make() {
     kestrin::StripBoard board;
@@ -87,4 +87,4 @@ bool MainStripBoard::make() {
     return true;
 }
 
-}  // namespace tarvo
+}  // namespace brannock

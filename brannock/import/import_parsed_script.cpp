@@ -3,10 +3,10 @@
 // (change-log rows included), so a failed write, a cancel or a commit that can't be made leaves
 // the file as it was and the document's connection reads it unchanged meanwhile.
 
-#include "app/import/import_parsed_script.h"
+#include "brannock/import/import_parsed_script.h"
 
-#include "app/import/import_run.h"
-#include "app/import/main_strip_board.h"
+#include "brannock/import/import_run.h"
+#include "brannock/import/main_strip_board.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/transaction.h"
@@ -14,7 +14,7 @@
 #include "kestrin/platform/logging.h"
 #include "kestrin/schema/production_setup.h"
 
-namespace tarvo {
+namespace brannock {
 
 ImportParsedScript::ImportParsedScript(
     std::shared_ptr<const brannock::PDFParsedScript> parsedScript, ScriptImportRequest request)
@@ -107,4 +107,4 @@ ScriptImportResult::Outcome ImportParsedScript::importInto(kestrin::Production& 
     return transaction.commit() ? Outcome::Imported : Outcome::Failed;
 }
 
-}  // namespace tarvo
+}  // namespace brannock

@@ -4,6 +4,7 @@
 
 #include "brannock/parsers/xml_parsed_script.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/scenes/script_revision_repository.h"
@@ -46,8 +47,8 @@ QString ImportTestFile::addRevision(const QString& title) {
     return revision->scriptRevisionUUID();
 }
 
-ScriptImportRequest ImportTestFile::importRequest() {
-    ScriptImportRequest request;
+brannock::ScriptImportRequest ImportTestFile::importRequest() {
+    brannock::ScriptImportRequest request;
     request.productionFilePath = file.path();
     request.episodeUUID = m_episodeUUID;
     for (const auto& revision : m_revisions) {
@@ -58,9 +59,9 @@ ScriptImportRequest ImportTestFile::importRequest() {
     return request;
 }
 
-ScriptImportResult ImportTestFile::runImport(
+brannock::ScriptImportResult ImportTestFile::runImport(
     std::shared_ptr<const brannock::PDFParsedScript> script) {
-    ImportParsedScript job(std::move(script), importRequest());
+    brannock::ImportParsedScript job(std::move(script), importRequest());
     job.main();
     return job.result();
 }
@@ -78,6 +79,15 @@ QStringList ImportTestFile::column(const char* sql, const QStringList& values) {
         bound.append(value);
     }
     return queryColumn(file.database(), QString::fromUtf8(sql), bound);
+}
+
+bool ImportTestFile::documentReads(qint64* scenes) {
+    kestrin::Statement statement(file.database(), "SELECT COUNT(*) FROM tblScene");
+    if (!statement.isPrepared() || statement.step() != SQLITE_ROW) {
+        return false;
+    }
+    *scenes = statement.columnInteger(0);
+    return true;
 }
 
 QString ImportTestFile::snapshot() {

@@ -19,7 +19,7 @@
 #include <functional>
 #include <vector>
 
-namespace tarvo {
+namespace brannock {
 
 // Lives on the import's thread for one run; the record lists count their uses on `production`.
 struct ImportRunState {
@@ -62,4 +62,4 @@ struct ImportRunState {
     bool stopped() const { return writeFailed || (isCancelled && isCancelled()); }
 };
 
-}  // namespace tarvo
+}  // namespace brannock

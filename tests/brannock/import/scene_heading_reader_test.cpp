@@ -2,7 +2,7 @@
 // from a heading (new entries made with the production's key), headings that become action, and
 // the name and appearance a cue gives, with no nameless character ever made.
 
-#include "app/import/scene_heading_reader.h"
+#include "brannock/import/scene_heading_reader.h"
 #include "import_test_file.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/int_ext.h"
@@ -51,7 +51,7 @@ TEST(SceneHeadingReader, HeadingsGiveIntExtTimeOfDayDayNightAndSet) {
         SCOPED_TRACE(entry.heading);
         ImportTestFile file;
         kestrin::Production& production = file.production();
-        SceneHeadingReader reader(production, 1, file.episodeUUID());
+        brannock::SceneHeadingReader reader(production, 1, file.episodeUUID());
         const kestrin::ScenePtr scene = kestrin::newScene();
         scene->setHasHeadingFlag(1);
         kestrin::ScriptPart heading;
@@ -79,7 +79,7 @@ TEST(SceneHeadingReader, HeadingsGiveIntExtTimeOfDayDayNightAndSet) {
 TEST(SceneHeadingReader, ANewDayNightTakesTheNextSortOrderAndIsFoundByLaterScenes) {
     ImportTestFile file;
     kestrin::Production& production = file.production();
-    SceneHeadingReader reader(production, 1, file.episodeUUID());
+    brannock::SceneHeadingReader reader(production, 1, file.episodeUUID());
     const qint64 highest = file.integer("SELECT MAX(SortOrder) FROM tblDayNight");
     kestrin::ScriptPart heading;
     heading.setPartType(1);
@@ -113,8 +113,8 @@ TEST(SceneHeadingReader, CuesGiveTheNameAndWhetherTheCharacterIsOnlyHeard) {
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.cue);
-        const SceneHeadingReader::Cue cue =
-            SceneHeadingReader::readCueText(QString::fromUtf8(entry.cue));
+        const brannock::SceneHeadingReader::Cue cue =
+            brannock::SceneHeadingReader::readCueText(QString::fromUtf8(entry.cue));
         EXPECT_EQ(cue.name, entry.name);
         EXPECT_EQ(cue.appearance, entry.appearance);
     }
@@ -123,7 +123,7 @@ TEST(SceneHeadingReader, CuesGiveTheNameAndWhetherTheCharacterIsOnlyHeard) {
 TEST(SceneHeadingReader, CuesFindOrMakeCharactersButNeverANamelessOne) {
     ImportTestFile file;
     kestrin::Production& production = file.production();
-    SceneHeadingReader reader(production, 1, file.episodeUUID());
+    brannock::SceneHeadingReader reader(production, 1, file.episodeUUID());
     kestrin::RecordList<kestrin::CharacterInScene> inScene;
     kestrin::RecordList<kestrin::Character> all;
     kestrin::ScriptPart dialogue;
@@ -145,7 +145,7 @@ TEST(SceneHeadingReader, CuesFindOrMakeCharactersButNeverANamelessOne) {
 
     // A series numbers no new character.
     ImportTestFile series(2);
-    SceneHeadingReader seriesReader(series.production(), 2, series.episodeUUID());
+    brannock::SceneHeadingReader seriesReader(series.production(), 2, series.episodeUUID());
     kestrin::RecordList<kestrin::CharacterInScene> seriesInScene;
     kestrin::RecordList<kestrin::Character> seriesAll;
     dialogue.setCharacter(QStringLiteral("KAY"));

@@ -6,10 +6,10 @@
 
 #pragma once
 
-#include "app/import/import_run_state.h"
-#include "app/import/paragraph_matcher.h"
-#include "app/import/scene_acceptance.h"
-#include "app/import/scene_heading_reader.h"
+#include "brannock/import/import_run_state.h"
+#include "brannock/import/paragraph_matcher.h"
+#include "brannock/import/scene_acceptance.h"
+#include "brannock/import/scene_heading_reader.h"
 
 #include "kestrin/records/character_in_scene.h"
 #include "kestrin/records/scene.h"
@@ -18,7 +18,7 @@
 #include <QString>
 #include <optional>
 
-namespace tarvo {
+namespace brannock {
 
 // Used on the import's thread for one run.
 class ImportSceneWriter {
@@ -72,4 +72,4 @@ private:
     kestrin::RecordList<kestrin::CharacterInScene> m_newCharactersInScene;
 };
 
-}  // namespace tarvo
+}  // namespace brannock

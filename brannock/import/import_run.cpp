@@ -2,10 +2,10 @@
 // scene's paragraphs (a dual dialogue once, at its longer half) over the production's lines per
 // eighth of a page, never below one eighth.
 
-#include "app/import/import_run.h"
+#include "brannock/import/import_run.h"
 
-#include "app/import/import_scene_writer.h"
-#include "app/import/script_line_counter.h"
+#include "brannock/import/import_scene_writer.h"
+#include "brannock/import/script_line_counter.h"
 #include "kestrin/cast/character_scene_order.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -24,7 +24,7 @@
 #include <QDateTime>
 #include <cmath>
 
-namespace tarvo {
+namespace brannock {
 
 namespace {
 
@@ -337,4 +337,4 @@ void ImportRun::releaseLists() {
     m_revisions.clear();
 }
 
-}  // namespace tarvo
+}  // namespace brannock

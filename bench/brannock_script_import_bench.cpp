@@ -4,7 +4,7 @@
 // by bare prepared inserts in one transaction, in the same run. Goal: within 4 times the bare work
 // (and under a second).
 
-#include "app/import/import_parsed_script.h"
+#include "brannock/import/import_parsed_script.h"
 #include "brannock/parsers/xml_parsed_script.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
@@ -64,7 +64,7 @@ std::unique_ptr<Production> newFile(const QString& name) {
 }
 
 // A new production with one revision waiting for its import, and the import's request.
-tarvo::ScriptImportRequest prepareFile(Production& production) {
+brannock::ScriptImportRequest prepareFile(Production& production) {
     sqlite3* database = production.database();
     Statement episode(database, "SELECT EpisodeUUID FROM tblEpisode WHERE DeletedFlag = 0");
     episode.step();
@@ -72,7 +72,7 @@ tarvo::ScriptImportRequest prepareFile(Production& production) {
                     "SELECT ParticipantUUID, TarvoSystemUserUUID FROM tblParticipant WHERE "
                     "FileOwnerFlag = 1");
     owner.step();
-    tarvo::ScriptImportRequest request;
+    brannock::ScriptImportRequest request;
     request.productionFilePath = QString::fromUtf8(sqlite3_db_filename(database, "main"));
     request.episodeUUID = episode.columnText(0);
     request.participantUUID = owner.columnText(0);
@@ -94,7 +94,7 @@ void ReadAndImport(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto production = newFile(QStringLiteral("import-%1.tarvo").arg(++run));
-        const tarvo::ScriptImportRequest request = prepareFile(*production);
+        const brannock::ScriptImportRequest request = prepareFile(*production);
         QHash<QString, qint64> before;
         for (const auto& [table, key] : kWrittenTables) {
             before.insert(QString::fromLatin1(table), rowCount(production->database(), table));
@@ -103,7 +103,7 @@ void ReadAndImport(benchmark::State& state) {
 
         auto reader = brannock::XMLParsedScript::withScriptDataOkayWithoutSceneNumbers(g_script);
         reader->main();
-        auto job = std::make_shared<tarvo::ImportParsedScript>(
+        auto job = std::make_shared<brannock::ImportParsedScript>(
             brannock::PDFParsedScript::withResults(
                 reader->scenes(), reader->scriptParts(), reader->pdfElements(),
                 reader->originalPagesCount(), reader->endOfActPages()),
@@ -111,7 +111,7 @@ void ReadAndImport(benchmark::State& state) {
         job->main();
 
         state.PauseTiming();
-        if (job->result().outcome != tarvo::ScriptImportResult::Outcome::Imported) {
+        if (job->result().outcome != brannock::ScriptImportResult::Outcome::Imported) {
             state.SkipWithError("the import failed");
         }
         if (g_rowsAdded.isEmpty()) {

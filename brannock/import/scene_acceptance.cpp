@@ -2,16 +2,16 @@
 // compare exactly (a trailing blank is a change), yet a paragraph whose text is the same but for
 // blanks at its ends takes its new page number whether or not the scene is written.
 
-#include "app/import/scene_acceptance.h"
+#include "brannock/import/scene_acceptance.h"
 
-#include "app/import/scene_heading_reader.h"
+#include "brannock/import/scene_heading_reader.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/continuity/camera_line_part_repository.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/scenes/script_part_repository.h"
 
-namespace tarvo {
+namespace brannock {
 
 SceneAcceptance::SceneAcceptance(kestrin::Production& production, qint64 productionType,
                                  QString episodeUUID, bool firstImport)
@@ -104,4 +104,4 @@ SceneAcceptance::Answer SceneAcceptance::sceneShouldBeAdded(
     return Answer::Add;
 }
 
-}  // namespace tarvo
+}  // namespace brannock

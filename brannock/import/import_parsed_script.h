@@ -20,7 +20,7 @@ namespace kestrin {
 class Production;
 }
 
-namespace tarvo {
+namespace brannock {
 
 // What the job needs of the open document.
 struct ScriptImportRequest {
@@ -86,4 +86,4 @@ private:
     ScriptImportResult m_result;
 };
 
-}  // namespace tarvo
+}  // namespace brannock

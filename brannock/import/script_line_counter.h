@@ -3,8 +3,9 @@
 // Text wraps at words with Courier's fixed 7.2-point advance and 15 points a line, so the counts
 // (and with them the scenes' eighths) are the same on every machine whatever fonts it has.
 //
-// Two variants: the import's (widths from the named formats plus a margin, height rounded up to a
-// line) and the preview's (widths in whole inches, one line more).
+// Two variants, both on kestrin's one table of paragraph columns: the import's (the formats'
+// widths plus a margin, height rounded up to a line) and the preview's (widths in whole inches,
+// one line more).
 
 #pragma once
 
@@ -14,7 +15,7 @@
 
 #include <QString>
 
-namespace tarvo {
+namespace brannock {
 
 // Reads the production's kept paragraph formats; used on the thread of its production.
 class ScriptLineCounter {
@@ -58,4 +59,4 @@ private:
     kestrin::Production& m_production;
 };
 
-}  // namespace tarvo
+}  // namespace brannock

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace tarvo {
+namespace brannock {
 
 // Used on the import's thread, inside the import's transaction.
 class MainStripBoard {
@@ -31,4 +31,4 @@ private:
     QString m_stripBoardUUID;
 };
 
-}  // namespace tarvo
+}  // namespace brannock

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "app/import/import_parsed_script.h"
+#include "brannock/import/import_parsed_script.h"
 #include "brannock/parsers/pdf_parsed_script.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -31,10 +31,10 @@ public:
     // A new revision of the episode, not imported, after the others; answers its key.
     QString addRevision(const QString& title = QStringLiteral("WHITE"));
     // What the revisions window hands an import of the last revision.
-    ScriptImportRequest importRequest();
+    brannock::ScriptImportRequest importRequest();
     // Runs an import of the parsed script into the last revision on this thread, as the queue
     // would; its result.
-    ScriptImportResult runImport(std::shared_ptr<const brannock::PDFParsedScript> script);
+    brannock::ScriptImportResult runImport(std::shared_ptr<const brannock::PDFParsedScript> script);
     // The episode's revisions in import order, as the revisions window holds them.
     kestrin::RecordList<kestrin::ScriptRevision>& revisions() { return m_revisions; }
     void reloadRevisions();
@@ -48,6 +48,9 @@ public:
     QStringList column(const char* sql, const QStringList& values = {});
     // Every row of every production table, to compare two states of the file.
     QString snapshot();
+    // Counts the scenes through the document's connection; false when SQLite refused (a lock,
+    // say).
+    bool documentReads(qint64* scenes);
 
     // A file in the test's own folder.
     QString writeFile(const QString& name, const QByteArray& data);

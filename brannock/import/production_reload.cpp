@@ -1,13 +1,15 @@
 // The reload after an import. Dropping the caches clears the current user too, so it is put back.
 
-#include "app/import/production_reload.h"
+#include "brannock/import/production_reload.h"
 
+#include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/unit_participant_role.h"
 #include "kestrin/schema/production_setup.h"
 
-namespace tarvo {
+namespace brannock {
 
 void reloadProductionFromFile(kestrin::Production& production) {
     const std::shared_ptr<kestrin::Participant> user = production.currentUser();
@@ -23,4 +25,10 @@ void reloadProductionFromFile(kestrin::Production& production) {
     kestrin::keepProductionLists(production);
 }
 
-}  // namespace tarvo
+void takeInCommittedImport(kestrin::Production& production) {
+    reloadProductionFromFile(production);
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRCharactersChangedNotification));
+}
+
+}  // namespace brannock
