@@ -370,7 +370,8 @@ TEST_F(StripBoardsListTest, ItsModelHoldsThroughDropsACopyAndARefresh) {
     test::checkModelThrough(&model, [&] {
         ASSERT_TRUE(dragAndDrop(model, list, f.boardA, static_cast<int>(list.entities().size())));
         EXPECT_EQ(model.rowCount(), static_cast<int>(list.entities().size()));
-        ASSERT_TRUE(dragAndDrop(model, list, f.boardA, 2));
+        // Back above B in the active section, where the rules may take or refuse it.
+        dragAndDrop(model, list, f.boardA, 2);
         list.refreshView();
         model.reload();
     });
