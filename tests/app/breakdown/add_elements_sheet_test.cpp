@@ -8,6 +8,7 @@
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/element_script_part.h"
 #include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
@@ -59,7 +60,9 @@ TEST(AddElementsSheetTest, ARefusedSaveKeepsTheSheetOpenAndFollowingTitles) {
     sheet->setDelegate(&opener);
     sheet->show();
     EXPECT_EQ(sheet->tfElement()->text(), "Red VOLVO Car");
-    test::saveScreenshot(sheet, QStringLiteral("add_elements_sheet.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(sheet, QStringLiteral("breakdown/add_elements_sheet"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Red VOLVO Car")));
 
     const QByteArray trigger =
         "CREATE TRIGGER refuseRows BEFORE INSERT ON tblStripDepartmentElement BEGIN SELECT "

@@ -9,7 +9,9 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
 #include "breakdown_test_file.h"
+#include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QItemSelectionModel>
@@ -41,7 +43,10 @@ TEST(ElementsWindowTest, ADuplicateTitleIsRefusedAndAnUncheckedDepartmentAsksAbo
     ASSERT_TRUE(test::waitFor([&] { return window.bxElement()->isVisible(); }));
     EXPECT_EQ(window.tfTitle()->text(), "Lamp");
     EXPECT_EQ(window.tvElements()->model()->rowCount(), 5);  // Camera, Lamp, Props, Lamp, Sword
-    test::saveScreenshot(&window, QStringLiteral("elements_window.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("breakdown/elements_window"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Lamp")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Sword")));
 
     window.tfTitle()->setText(QStringLiteral("Sword"));
     window.titleEditingEnded();
@@ -111,7 +116,9 @@ TEST(ElementsWindowTest, StripRowsShowTheStripInItsColoursWithItsTexts) {
     EXPECT_EQ(Delegate::buttonAt(byDepartment, rect, onButton), "Open");
     EXPECT_EQ(Delegate::buttonAt(byDepartment, rect, QPoint(10, 20)), "");
     EXPECT_EQ(Delegate::buttonAt(group, rect, onButton), "");
-    test::saveScreenshot(&window, QStringLiteral("elements_window_strip_rows.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("breakdown/elements_window_strip_rows"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Rig lights - Spare bulbs")));
 }
 
 TEST(ElementsWindowTest, TheLinkSheetOffersUnlinkedGlobalElementsAndLinksTheChosenOnes) {
@@ -132,7 +139,10 @@ TEST(ElementsWindowTest, TheLinkSheetOffersUnlinkedGlobalElementsAndLinksTheChos
     ASSERT_EQ(sheet->tvElements()->model()->rowCount(), 2);  // byte order, not the element itself
     EXPECT_EQ(sheet->tvElements()->model()->index(0, 0).data().toString(), "Sword");
     EXPECT_EQ(sheet->tvElements()->model()->index(1, 0).data().toString(), "axe");
-    test::saveScreenshot(sheet, QStringLiteral("link_elements_sheet.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(sheet, QStringLiteral("breakdown/link_elements_sheet"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Sword")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("axe")));
     sheet->tvElements()->selectionModel()->select(sheet->tvElements()->model()->index(1, 0),
                                                   QItemSelectionModel::Select);
     sheet->tvElements()->selectionModel()->select(sheet->tvElements()->model()->index(0, 0),
@@ -158,6 +168,22 @@ TEST(ElementsWindowTest, TheLinkSheetOffersUnlinkedGlobalElementsAndLinksTheChos
     ASSERT_EQ(linked->rowCount(), 1);
     EXPECT_EQ(linked->index(0, 0).data().toString(), "axe");
     EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblElementLink WHERE DeletedFlag = 1"), 1);
+}
+
+TEST(ElementsWindowTest, TheElementsModelHoldsThroughARefreshWithAnElementAdded) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    file.addElementDepartment(file.addElement(QStringLiteral("Sword")), props);
+    ElementsWindow window(file.production(), nullptr);
+    window.refreshView();
+    QAbstractItemModel* model = window.tvElements()->model();
+    const int before = model->rowCount();
+    ASSERT_GT(before, 0);
+    test::checkModelThrough(model, [&] {
+        file.addElementDepartment(file.addElement(QStringLiteral("Lamp")), props);
+        window.refreshView();
+    });
+    EXPECT_GT(model->rowCount(), before);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "app/breakdown/strip_breakdown.h"
 #include "breakdown_test_file.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
 
@@ -130,18 +130,18 @@ TEST_F(StripBreakdownTest, WhoSeesWhichElementRows) {
 TEST_F(StripBreakdownTest, AddedDepartmentsFollowTheHighestOrderAndAreAnnounced) {
     file.addStripDepartmentWithOrder(strip->stripUUID(), camera, 4);
     breakdown.setStrip(strip);
+    test::NotificationSpy spy{QString()};
+    const QString extra = file.addDepartment(QStringLiteral("Sound"), 4);
+    ASSERT_TRUE(breakdown.addDepartments({props, wardrobe, extra}));
+    spy.stop();
     QStringList posted;
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    const auto token = center.addObserver(QString(), nullptr, [&](const kestrin::Notification& n) {
+    for (const kestrin::Notification& n : spy.posts()) {
         if (n.name == kestrin::TRStripChangedNotification) {
             posted.append(n.sender == strip.get() ? "strip" : "other strip");
         } else if (n.name == kestrin::TRStripDepartmentsChangedNotification) {
             posted.append(n.sender == nullptr ? "departments" : "departments of a strip");
         }
-    });
-    const QString extra = file.addDepartment(QStringLiteral("Sound"), 4);
-    ASSERT_TRUE(breakdown.addDepartments({props, wardrobe, extra}));
-    center.removeObserver(token);
+    }
     EXPECT_EQ(sortOrders(), QStringList({"4", "5", "6", "7"}));
     EXPECT_EQ(posted, QStringList({"strip", "departments"}));
 }

@@ -18,7 +18,9 @@
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip_extra.h"
+#include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -132,7 +134,10 @@ TEST_F(StripPanesTest, TheBreakdownPaneShowsItsRowsAndAsksTheHostForSheets) {
     EXPECT_EQ(pane.delegate()->measuredRows(), measured);
     EXPECT_TRUE(test::waitFor(
         [&] { return pane.tvDepartmentElements()->visualRect(element).height() == height; }));
-    test::saveScreenshot(&pane, QStringLiteral("breakdown_pane.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(&pane, QStringLiteral("breakdown/breakdown_pane"));
+    EXPECT_EQ(shot.size, QSize(520, 420));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Props")));
 
     EXPECT_EQ(pane.buttonsForRow(0), QStringList({"Add"}));
     pane.rowButtonClicked(0, QStringLiteral("Add"));
@@ -387,7 +392,10 @@ TEST_F(StripPanesTest, TheShotsPaneListsShotsAndDeletesAfterYes) {
     EXPECT_FALSE(pane.cmdDelete()->isVisible());
     pane.tvShots()->setCurrentIndex(pane.tvShots()->model()->index(0, 0));
     EXPECT_TRUE(pane.cmdDelete()->isVisible());
-    test::saveScreenshot(&pane, QStringLiteral("strip_shots_pane.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(&pane, QStringLiteral("breakdown/strip_shots_pane"));
+    EXPECT_EQ(shot.size, QSize(480, 300));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Wide on the square")));
     pane.deleteShot();
     ASSERT_TRUE(pane.currentAlert());
     EXPECT_EQ(pane.currentAlert()->message(), "Are you sure you want to delete this shot?");
@@ -422,6 +430,30 @@ TEST_F(StripPanesTest, TheEditElementSheetKeepsAnUntouchedCharacterOffTheStrip) 
         file.file().queryText(
             "SELECT CharacterUUID FROM tblStripDepartmentElement WHERE ElementUUID = ?", {cape}),
         "");
+}
+
+TEST_F(StripPanesTest, TheBreakdownAndShotsModelsHoldThroughAReload) {
+    file.addShot(strip->stripUUID(), QStringLiteral("Wide on the square"), 1);
+    RecordingHost host(file.production(), strip);
+    StripBreakdownPaneWidget breakdown(host);
+    breakdown.setStrip(strip);
+    QAbstractItemModel* rows = breakdown.tvDepartmentElements()->model();
+    ASSERT_EQ(rows->rowCount(), 10);
+    test::checkModelThrough(rows, [&] {
+        file.addElementRow(propsSection, file.addElement(QStringLiteral("Shield")));
+        breakdown.refreshDepartmentElements();
+    });
+    EXPECT_EQ(rows->rowCount(), 11);
+
+    StripShotsPaneWidget shots(host);
+    shots.setStrip(strip);
+    QAbstractItemModel* shotRows = shots.tvShots()->model();
+    ASSERT_EQ(shotRows->rowCount(), 1);
+    test::checkModelThrough(shotRows, [&] {
+        file.addShot(strip->stripUUID(), QStringLiteral("Close on the sword"), 2);
+        shots.setStrip(strip);
+    });
+    EXPECT_EQ(shotRows->rowCount(), 2);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // refuses or carries out.
 
 #include "app/calendar_views/calendar_day_pane.h"
+#include "app/calendar_views/calendar_day_pane_model.h"
 #include "app/calendar_views/calendar_drag_item.h"
 #include "calendar_views_fixture.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/stripboards/schedule_notifications.h"
+#include "support/app/model_checking.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,23 @@ TEST_F(CalendarDayPaneTest, AStripFromAnotherDateJoinsItsBoardsDayInRowOrder) {
     }
     EXPECT_EQ(f.posted(kestrin::TRCalendarDayReceivedItemNotification), 1);
     EXPECT_EQ(f.posted(kestrin::TRStripboardChangedInCalendarNotification), 1);
+}
+
+TEST_F(CalendarDayPaneTest, ItsModelHoldsThroughRefreshesThatTakeDaysAwayAndTheDetach) {
+    CalendarDayPane pane(f.production(), nullptr, monday);
+    CalendarDayPaneModel model(pane);
+    ASSERT_EQ(model.rowCount(), 6);
+    test::checkModelThrough(&model, [&] {
+        f.file().execute("UPDATE tblStripBoardDay SET DeletedFlag = 1 WHERE StripBoardDayUUID = ?",
+                         {dayB});
+        pane.refreshView();
+        EXPECT_EQ(model.rowCount(), 4);
+        f.place(f.addStrip(QStringLiteral("Cellar"))->key(), dayA, 3);
+        pane.refreshView();
+        EXPECT_EQ(model.rowCount(), 5);
+        model.detach();
+    });
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 }  // namespace

@@ -15,11 +15,7 @@ using namespace kestrin;
 
 CalendarViewsFixture::CalendarViewsFixture() = default;
 
-CalendarViewsFixture::~CalendarViewsFixture() {
-    for (const auto token : m_observers) {
-        NotificationCenter::defaultCenter().removeObserver(token);
-    }
-}
+CalendarViewsFixture::~CalendarViewsFixture() = default;
 
 QString CalendarViewsFixture::addUnit(const QString& title, qint64 sortOrder) {
     Unit unit;
@@ -98,8 +94,14 @@ QString CalendarViewsFixture::fixturePhaseUUID() {
 
 void CalendarViewsFixture::listen(const char* name) {
     const QString key = QString::fromLatin1(name);
-    m_observers.push_back(NotificationCenter::defaultCenter().addObserver(
-        key, nullptr, [this, key](const Notification&) { m_counts[key] += 1; }));
+    if (m_spies.find(key) == m_spies.end()) {
+        m_spies.emplace(key, std::make_unique<NotificationSpy>(key));
+    }
+}
+
+int CalendarViewsFixture::posted(const char* name) const {
+    const auto spy = m_spies.find(QString::fromLatin1(name));
+    return spy == m_spies.end() ? 0 : spy->second->count();
 }
 
 }  // namespace tarvo::test

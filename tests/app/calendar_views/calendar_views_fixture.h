@@ -4,12 +4,12 @@
 
 #pragma once
 
-#include "kestrin/platform/notification_center.h"
 #include "support/files/strips_fixture.h"
+#include "support/notification_spy.h"
 
-#include <QMap>
 #include <QString>
-#include <vector>
+#include <map>
+#include <memory>
 
 namespace tarvo::test {
 
@@ -35,7 +35,7 @@ public:
 
     // Counts each named notification posted while the fixture lives.
     void listen(const char* name);
-    int posted(const char* name) const { return m_counts.value(QString::fromLatin1(name)); }
+    int posted(const char* name) const;
 
     qint64 integer(const char* sql, const QStringList& values = {}) { return count(sql, values); }
     QString text(const char* sql, const QStringList& values = {}) {
@@ -43,8 +43,7 @@ public:
     }
 
 private:
-    QMap<QString, int> m_counts;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+    std::map<QString, std::unique_ptr<NotificationSpy>> m_spies;
 };
 
 }  // namespace tarvo::test

@@ -9,12 +9,12 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "calendar_views_fixture.h"
+#include "support/screenshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -68,9 +68,9 @@ TEST_F(CalendarWindowTest, ASelectedPhaseShowsTheFirstUnitsSettings) {
     EXPECT_TRUE(window->cmdAddUnitCalendar()->isVisible());
     EXPECT_FALSE(window->cmdDeleteUnitCalendar()->isVisible());
 
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR) + QStringLiteral("/screenshots");
-    QDir().mkpath(folder);
-    window->grab().save(folder + QStringLiteral("/calendar_editor_unit.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(window.get(), QStringLiteral("calendar_views/calendar_editor_unit"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Shooting")));
 
     // Friday off in the main period: written at once.
     auto* periods = qobject_cast<QStandardItemModel*>(window->tvWorkingDays()->model());

@@ -3,8 +3,9 @@
 
 #include "app/calendar_views/calendars_window.h"
 #include "calendar_views_fixture.h"
+#include "support/app/model_checking.h"
+#include "support/screenshot.h"
 
-#include <QDir>
 #include <QListView>
 #include <QPushButton>
 
@@ -14,12 +15,6 @@ namespace tarvo {
 namespace {
 
 using test::CalendarViewsFixture;
-
-QString screenshotFolder() {
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR) + QStringLiteral("/screenshots");
-    QDir().mkpath(folder);
-    return folder;
-}
 
 TEST(CalendarsWindowTest, ShowsTheSectionsAndTheOwnersButtons) {
     CalendarViewsFixture f;
@@ -41,7 +36,9 @@ TEST(CalendarsWindowTest, ShowsTheSectionsAndTheOwnersButtons) {
                                     false));
     // The new calendar is inactive: it opens the "Inactive" section.
     EXPECT_EQ(window.tvCalendars()->model()->rowCount(), 4);
-    window.grab().save(screenshotFolder() + QStringLiteral("/calendars_list.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("calendar_views/calendars_list"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Second Unit Shoot")));
 
     window.selectRow(3);
     EXPECT_TRUE(window.cmdDelete()->isVisible());
@@ -62,6 +59,23 @@ TEST(CalendarsWindowTest, AnotherUserSeesNoButtons) {
     EXPECT_FALSE(window.cmdAdd()->isVisible());
     EXPECT_FALSE(window.cmdCopy()->isVisible());
     EXPECT_FALSE(window.cmdDelete()->isVisible());
+}
+
+TEST(CalendarsWindowTest, ItsListModelHoldsThroughAnAddADeleteAndARefresh) {
+    CalendarViewsFixture f;
+    CalendarsWindow window(f.production(), nullptr);
+    window.refreshView();
+    QAbstractItemModel* model = window.tvCalendars()->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    test::checkModelThrough(model, [&] {
+        ASSERT_TRUE(window.saveCalendar(QStringLiteral("Second Unit Shoot"), QString(), false));
+        EXPECT_EQ(model->rowCount(), 4);
+        window.selectRow(3);
+        ASSERT_TRUE(window.confirmDelete());
+        EXPECT_EQ(model->rowCount(), 3);
+        window.refreshView();
+    });
+    EXPECT_EQ(model->rowCount(), 2);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "app/calendar_views/edit_day_view_delegate.h"
 #include "calendar_views_fixture.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "support/screenshot.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -73,9 +73,9 @@ TEST(EditDayViewControllerTest, SaveWritesTheDayAndReportsWhatWasTouched) {
     EXPECT_TRUE(sheet.cmdSave()->isEnabled());
     sheet.tfTitle()->setText(QStringLiteral("Travel"));
     sheet.titleTextChanged(QStringLiteral("Travel"));
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR) + QStringLiteral("/screenshots");
-    QDir().mkpath(folder);
-    sheet.grab().save(folder + QStringLiteral("/edit_shoot_day.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(&sheet, QStringLiteral("calendar_views/edit_shoot_day"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Travel")));
     sheet.cmdSave()->click();
     ASSERT_EQ(delegate.saves.size(), 1);
     EXPECT_TRUE(delegate.saves[0].first);

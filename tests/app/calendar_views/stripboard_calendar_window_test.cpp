@@ -9,9 +9,9 @@
 #include "app/calendar_views/calendar_drag_item.h"
 #include "app/calendar_views/dragging_custom_view.h"
 #include "calendar_views_fixture.h"
+#include "support/screenshot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMimeData>
 
@@ -57,9 +57,10 @@ TEST(StripboardCalendarWindowTest, ShowsTheMonthsPanesAndTakesDrops) {
     EXPECT_EQ(cell->paneView()->model()->rowCount(), 6);
     EXPECT_FALSE(window.cellAt(window.month().indexOfDate(QDate(2025, 3, 5)))->paneView());
 
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR) + QStringLiteral("/screenshots");
-    QDir().mkpath(folder);
-    window.grab().save(folder + QStringLiteral("/stripboard_calendar_month.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("calendar_views/stripboard_calendar_month"));
+    EXPECT_TRUE(shot.shows(window.lblMonth()->text()));
+    EXPECT_TRUE(shot.shows(cell->paneView()->model()->index(1, 0).data().toString()));
 
     // The drag text of a placement row, dropped on an empty Wednesday.
     CalendarDayPaneModel* model = cell->paneView()->paneModel();

@@ -11,11 +11,11 @@
 #include "app/shell/dialogs/sheet_host.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/repository.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -93,10 +93,10 @@ TEST_P(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestion
     ASSERT_EQ(editor->times().bumps().size(), 1u);
     EXPECT_NE(editor->times().bumps()[0]->entityBumpUUID(), asked);
 
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/callsheet_editor");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(window.grab().save(
-        folder + QStringLiteral("/cast_actor_editor_%1.png").arg(QLatin1String(GetParam().name))));
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("callsheet_editor/cast_actor_editor_%1")
+                                          .arg(QLatin1String(GetParam().name)));
+    EXPECT_TRUE(shot.shows(editor->tvBumps()->item(0)->text()));
 
     editor->tfPayHours()->setText(QStringLiteral("7.5"));
     Q_EMIT editor->tfPayHours()->editingFinished();

@@ -16,12 +16,13 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_schedule_dates.h"
+#include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QColor>
 #include <QDate>
-#include <QDir>
 #include <QListView>
 #include <QPixmap>
 #include <QTest>
@@ -136,16 +137,37 @@ TEST(CallSheetStripsTest, EveryTabOfTheWindowDrawsOffscreen) {
     window.resize(1100, 800);
     window.setStripBoardDay(fixture.day);
     window.show();
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/callsheet_editor");
-    ASSERT_TRUE(QDir().mkpath(folder));
     for (const CallSheetTab& tab : callSheetTabs()) {
         window.tabSegmentChanged(tab.segment);
-        const QPixmap shot = window.grab();
-        EXPECT_FALSE(shot.isNull()) << tab.label.toStdString();
-        shot.save(QDir(folder).filePath(
-            QStringLiteral("tab_%1.png").arg(tab.segment, 2, 10, QLatin1Char('0'))));
+        const test::Screenshot shot = test::saveScreenshot(
+            &window,
+            QStringLiteral("callsheet_editor/tab_%1").arg(tab.segment, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(shot.size, QSize(1100, 800)) << tab.label.toStdString();
+        EXPECT_TRUE(shot.shows(tab.label));
     }
     window.cleanHouse();
+}
+
+TEST(CallSheetStripsTest, TheRowsModelHoldsThroughARefreshWithAStripAddedAndTheCleanUp) {
+    StripsFixture fixture;
+    test::TestPaneHost host(&fixture.production());
+    CallSheetStripsViewController pane;
+    fixture.load(pane, host);
+    QAbstractItemModel* model = pane.tvStrips()->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    test::checkModelThrough(model, [&] {
+        fixture.file().execute(
+            "INSERT INTO tblStrip (StripUUID, StripType, Title, StripEighths) VALUES ('late', 1, "
+            "'Sc. 13 EXT. YARD', 4)");
+        fixture.file().execute(
+            "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, "
+            "StripUUID, SortOrder) VALUES ('p4', ?, 'late', 4)",
+            {fixture.day->key()});
+        pane.refreshStrips();
+        EXPECT_EQ(model->rowCount(), 4);
+        pane.cleanHouse();
+    });
+    EXPECT_EQ(model->rowCount(), 0);
 }
 
 }  // namespace

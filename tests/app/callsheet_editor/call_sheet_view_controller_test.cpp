@@ -12,10 +12,11 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/production.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/strip_board.h"
+#include "support/app/model_checking.h"
 #include "support/locale_guard.h"
+#include "support/notification_spy.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -161,16 +162,6 @@ TEST(CallSheetWindowTest, DefaultCallTimesComeFromTheDayBeforeOrEightOClock) {
     EXPECT_EQ(fifth->nextDayCrewCallTime(), QString());
 }
 
-struct PostCounter {
-    explicit PostCounter(const char* name) {
-        token = kestrin::NotificationCenter::defaultCenter().addObserver(
-            QLatin1String(name), nullptr, [this](const kestrin::Notification&) { ++count; });
-    }
-    ~PostCounter() { kestrin::NotificationCenter::defaultCenter().removeObserver(token); }
-    int count = 0;
-    kestrin::NotificationCenter::ObserverToken token = 0;
-};
-
 class CallSheetTypedTimeTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CallSheetTypedTimeTest, ATypedCrewCallStoresAndPostsOnceAndAgainNothing) {
@@ -179,15 +170,15 @@ TEST_P(CallSheetTypedTimeTest, ATypedCrewCallStoresAndPostsOnceAndAgainNothing) 
     const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
     CallSheetViewController window(fixture.production(), nullptr);
     window.setStripBoardDay(day);
-    PostCounter calls(TRStripBoardDayCallTimesChanged);
+    test::NotificationSpy calls(TRStripBoardDayCallTimesChanged);
     window.tfCrewCallTime()->setText(QStringLiteral("19:30"));
     window.timeFieldEditingEnded(window.tfCrewCallTime());
     EXPECT_EQ(day->crewCallTime(), QStringLiteral("19:30:00"));
     EXPECT_EQ(window.tfCrewCallTime()->text(),
               CallSheetTimeField::shownTime(QStringLiteral("19:30:00")));
-    EXPECT_EQ(calls.count, 1);
+    EXPECT_EQ(calls.count(), 1);
     window.timeFieldEditingEnded(window.tfCrewCallTime());
-    EXPECT_EQ(calls.count, 1);
+    EXPECT_EQ(calls.count(), 1);
     EXPECT_EQ(storedTimes(fixture, day->key()).section(QLatin1Char('|'), 0, 0),
               QStringLiteral("19:30:00"));
 }
@@ -198,16 +189,16 @@ TEST_P(CallSheetTypedTimeTest, EmptiedAndNonsenseFieldsFollowTheirOwnRules) {
     const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
     CallSheetViewController window(fixture.production(), nullptr);
     window.setStripBoardDay(day);
-    PostCounter calls(TRStripBoardDayCallTimesChanged);
-    PostCounter rehearsals(TRStripBoardDayRehearsalTimeChanged);
+    test::NotificationSpy calls(TRStripBoardDayCallTimesChanged);
+    test::NotificationSpy rehearsals(TRStripBoardDayRehearsalTimeChanged);
 
     window.tfCrewCallTime()->setText(QString());
     window.timeFieldEditingEnded(window.tfCrewCallTime());
     EXPECT_EQ(day->crewCallTime(), QString());
-    EXPECT_EQ(calls.count, 1);
+    EXPECT_EQ(calls.count(), 1);
     // Empty again while the day has none: the invalid-time alert, nothing stored or posted.
     window.timeFieldEditingEnded(window.tfCrewCallTime());
-    EXPECT_EQ(calls.count, 1);
+    EXPECT_EQ(calls.count(), 1);
     answer(window, 1);
 
     window.tfShootingCallTime()->setText(QStringLiteral("later"));
@@ -218,13 +209,13 @@ TEST_P(CallSheetTypedTimeTest, EmptiedAndNonsenseFieldsFollowTheirOwnRules) {
 
     window.tfRehearsalTime()->setText(QString());
     window.timeFieldEditingEnded(window.tfRehearsalTime());
-    EXPECT_EQ(rehearsals.count, 1);
+    EXPECT_EQ(rehearsals.count(), 1);
     window.tf2ndCallTime()->setText(QStringLiteral("06:00"));
     window.timeFieldEditingEnded(window.tf2ndCallTime());
     window.tf2ndCallTime()->setText(QString());
     window.timeFieldEditingEnded(window.tf2ndCallTime());
     EXPECT_EQ(day->nextDayCrewCallTime(), QString());
-    EXPECT_EQ(calls.count, 1);
+    EXPECT_EQ(calls.count(), 1);
 }
 
 TEST_P(CallSheetTypedTimeTest, APickedTimeStoresLikeATypedOne) {
@@ -233,17 +224,17 @@ TEST_P(CallSheetTypedTimeTest, APickedTimeStoresLikeATypedOne) {
     const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
     CallSheetViewController window(fixture.production(), nullptr);
     window.setStripBoardDay(day);
-    PostCounter calls(TRStripBoardDayCallTimesChanged);
+    test::NotificationSpy calls(TRStripBoardDayCallTimesChanged);
     window.tfCrewCallTime()->setText(CallSheetTimeField::shownTime(QStringLiteral("06:45:00")));
     window.selectTimeViewSelectedTimeForTextField(nullptr, window.tfCrewCallTime());
     EXPECT_EQ(day->crewCallTime(), QStringLiteral("06:45:00"));
-    EXPECT_EQ(calls.count, 1);
+    EXPECT_EQ(calls.count(), 1);
     window.selectTimeViewSelectedTimeForTextField(nullptr, window.tfCrewCallTime());
-    EXPECT_EQ(calls.count, 1);
+    EXPECT_EQ(calls.count(), 1);
     window.tfCrewCallTime()->setText(QString());
     window.selectTimeViewSelectedTimeForTextField(nullptr, window.tfCrewCallTime());
     EXPECT_EQ(day->crewCallTime(), QString());
-    EXPECT_EQ(calls.count, 2);
+    EXPECT_EQ(calls.count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CallSheetTypedTimeTest, ::testing::Values("en_US", "de_DE"));
@@ -460,6 +451,31 @@ TEST(CallSheetVersionsWindowTest, AddOpensTheVersionSheetAndCancelTakesTheNewVer
     }
     EXPECT_EQ(
         fixture.file().queryInteger("SELECT COUNT(*) FROM tblCallSheet WHERE DeletedFlag = 0"), 1);
+    kestrin::UserDefaults::setPathOverride(QString());
+}
+
+TEST(CallSheetVersionsWindowTest, TheVersionsModelHoldsThroughADeleteAndAnotherDay) {
+    test::TempFolder folder;
+    kestrin::UserDefaults::setPathOverride(folder.filePath(QStringLiteral("defaults.ini")));
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    const kestrin::StripBoardDayPtr other = fixture.addDay(2, 2);
+    fixture.addVersion(day->key(), QStringLiteral("03/04/2025 09:00:00"));
+    fixture.addVersion(day->key(), QStringLiteral("03/04/2025 07:30:00"));
+    fixture.addVersion(other->key(), QStringLiteral("03/05/2025 07:30:00"));
+    {
+        CallSheetViewController window(fixture.production(), nullptr);
+        window.setStripBoardDay(day);
+        ASSERT_EQ(window.versionsModel().rowCount(), 2);
+        test::checkModelThrough(&window.versionsModel(), [&] {
+            window.tvVersions()->setCurrentIndex(window.versionsModel().index(1));
+            window.deleteVersion();
+            answer(window, 2);
+            EXPECT_EQ(window.versionsModel().rowCount(), 1);
+            window.setStripBoardDay(other);
+        });
+        EXPECT_EQ(window.versionsModel().rowCount(), 1);
+    }
     kestrin::UserDefaults::setPathOverride(QString());
 }
 

@@ -9,6 +9,7 @@
 #include "kestrin/records/scheduled_department.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -206,7 +207,10 @@ TEST_F(AdditionalCrewEditorTest, TheSheetHandsASavedEquipmentLineToItsOpener) {
     sheet->alertViewControllerDidClickButton(sheet->currentAlert(), 2);
     EXPECT_EQ(sheet->cmbDepartment()->currentText(), "Steadicam");
     sheet->tfNeeded()->setText(QStringLiteral("2"));
-    test::saveScreenshot(sheet, QStringLiteral("additional_crew_editor_equipment.png"));
+    const test::Screenshot shot = test::saveScreenshot(
+        sheet, QStringLiteral("callsheet_panels/additional_crew_editor_equipment"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Special Equipment")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Steadicam")));
     sheet->save();
     ASSERT_TRUE(opener.saved);
     EXPECT_TRUE(opener.added);

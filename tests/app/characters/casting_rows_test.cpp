@@ -11,6 +11,8 @@
 #include "characters_test_file.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/extra_type.h"
+#include "support/app/model_checking.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QListView>
@@ -165,7 +167,8 @@ TEST_F(CastingRowsFile, EveryKindOfRowIsDrawn) {
             rowButtonRect(QRect(extraRow.left(), extraRow.top() + 2, extraRow.width(), 24), 0, 52)
                 .center()),
         QString::fromLatin1(CastingRowDelegate::kOpenButton));
-    saveScreenshot(view, QStringLiteral("casting_rows"));
+    const Screenshot shot = saveScreenshot(&view, QStringLiteral("characters/casting_rows"));
+    EXPECT_EQ(shot.size, QSize(560, 640));
 }
 
 TEST(CastingRows, ActorDataSharingStates) {
@@ -187,6 +190,24 @@ TEST(CastingRows, ActorDataSharingStates) {
         EXPECT_EQ(text, QString::fromLatin1(item.text)) << item.status;
         EXPECT_EQ(color.rgb(), item.color.rgb()) << item.status;
     }
+}
+
+TEST_F(CastingRowsFile, TheRowsModelHoldsThroughNewRowsAReplacedRowAndNone) {
+    kestrin::Production& production = test.production();
+    const auto day = kestrin::getRecordForUUID<kestrin::StripBoardDay>(production, "d3");
+    const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(production, "act");
+    ASSERT_TRUE(day);
+    ASSERT_TRUE(actor);
+    CastingRowsModel model;
+    model.setRows({CastingRows::dayRow(production, *day)});
+    test::checkModelThrough(&model, [&] {
+        model.setRows(
+            {CastingRows::dayRow(production, *day), CastingRows::actorRow(production, *actor)});
+        EXPECT_EQ(model.rowCount(), 2);
+        model.replaceRow(1, CastingRows::extraTypeActorRow(*actor));
+        model.setRows({});
+    });
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 }  // namespace

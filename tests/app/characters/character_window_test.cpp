@@ -10,6 +10,7 @@
 #include "characters_test_file.h"
 #include "kestrin/records/participant.h"
 #include "support/files/script_rows.h"
+#include "support/screenshot.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +74,11 @@ TEST_F(Editor, ScreenshotsOfItsTabs) {
     EXPECT_FALSE(window->nextButton()->isVisibleTo(window));
     for (int tab = 0; tab < window->tabs()->count(); ++tab) {
         window->tabs()->setCurrentIndex(tab);
-        saveScreenshot(*window, QStringLiteral("character_editor_") +
-                                    window->tabs()->tabText(tab).toLower().replace(' ', '_'));
+        const QString title = window->tabs()->tabText(tab);
+        const Screenshot shot =
+            saveScreenshot(window, QStringLiteral("characters/character_editor_") +
+                                       title.toLower().replace(' ', '_'));
+        EXPECT_TRUE(shot.shows(title));
     }
     window->previousCharacter();
     EXPECT_EQ(window->characterUUID(), QStringLiteral("anna"));
@@ -192,7 +196,9 @@ TEST_F(Editor, AnActorChosenInThePickerIsCast) {
     EXPECT_EQ(picker->list().rowText(0), QStringLiteral("Ahola, Olli"));
     picker->tfSearch()->setText(QStringLiteral("sa"));
     ASSERT_EQ(picker->list().rows().size(), 1u);
-    saveScreenshot(*picker, QStringLiteral("actors_picker"));
+    const Screenshot shot = saveScreenshot(picker, QStringLiteral("characters/actors_picker"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Select Cast Actor")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("sa")));
     picker->selectRow(0);
     EXPECT_EQ(test.column("SELECT ActorUUID FROM tblCharacter WHERE CharacterUUID = ?",
                           QStringLiteral("ben")),
@@ -277,7 +283,9 @@ TEST_F(Editor, NotesAndAttachmentsAreAddedAndEditedThroughTheirSheets) {
     EXPECT_EQ(test.column("SELECT Description FROM tblAttachment WHERE AttachmentUUID = ?", key),
               QStringLiteral("Costume"));
     window->tabs()->setCurrentIndex(window->tabs()->count() - 1);
-    saveScreenshot(*window, QStringLiteral("character_editor_attachment_rows"));
+    const Screenshot shot =
+        saveScreenshot(window, QStringLiteral("characters/character_editor_attachment_rows"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Costume")));
 }
 
 }  // namespace

@@ -67,12 +67,6 @@ void addEditorCharacters(CharactersTestFile& test) {
     test.addCharacter(QStringLiteral("new"), QString(), QStringLiteral("NEW"), QString());
 }
 
-void saveScreenshot(QWidget& widget, const QString& name) {
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/characters");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
 QStringList rowTexts(const CharacterRows& rows, bool numbers) {
     QStringList texts;
     for (int row = 0; row < rows.count(); ++row) {

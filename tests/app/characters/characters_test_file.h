@@ -37,8 +37,6 @@ public:
 // Types "Principal" (t1, from 1) and "Day Players" (t2, from 100 with suffix X); ANNA (anna, 1)
 // and BEN (ben, 2) of the first, and NEW (new) without type or number.
 void addEditorCharacters(CharactersTestFile& test);
-// Saves the widget's picture under the build folder's screenshots/characters.
-void saveScreenshot(QWidget& widget, const QString& name);
 
 // The rows as short texts: "T:<title>", "E:<number>" ("E:" for the series-wide heading), and for
 // a character "<key>=<number>" (with `numbers`) or its name.

@@ -12,7 +12,9 @@
 #include "characters_test_file.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/cast/cast_notifications.h"
-#include "kestrin/platform/notification_center.h"
+#include "support/app/model_checking.h"
+#include "support/notification_spy.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -50,7 +52,9 @@ TEST(CharactersWindow, ScreenshotsOfASingleProductionAndASeries) {
     first.refreshView();
     first.show();
     EXPECT_EQ(first.model().rowCount(), 5);
-    saveScreenshot(first, QStringLiteral("characters_single"));
+    const Screenshot singleShot =
+        saveScreenshot(&first, QStringLiteral("characters/characters_single"));
+    EXPECT_TRUE(singleShot.shows(first.model().index(1).data().toString()));
 
     CharactersTestFile series(2);
     series.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
@@ -65,7 +69,9 @@ TEST(CharactersWindow, ScreenshotsOfASingleProductionAndASeries) {
     second.show();
     EXPECT_EQ(second.model().index(0).data().toString(), QStringLiteral("Series Characters"));
     EXPECT_EQ(second.model().index(4).data().toString(), QStringLiteral("101"));
-    saveScreenshot(second, QStringLiteral("characters_series"));
+    const Screenshot shot = saveScreenshot(&second, QStringLiteral("characters/characters_series"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Series Characters")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("101")));
 }
 
 TEST(CharactersWindow, TheDeleteQuestionDeletesTheCharacterItWasAskedAbout) {
@@ -166,19 +172,12 @@ TEST(CharactersWindow, TheAddButtonOfATypeRowAddsACharacterOfItsTypeAndEpisode) 
     const QString number = sheet->tfNumber()->text();
     EXPECT_FALSE(number.isEmpty());
 
-    QString announced;
-    const void* sender = nullptr;
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    const auto token = center.addObserver(
-        QString::fromLatin1(kestrin::TRCharacterAddedNotification), nullptr,
-        [&](const kestrin::Notification& notification) {
-            announced = notification.userInfo.value(QString::fromLatin1(kestrin::kCharacterUUIDKey))
-                            .toString();
-            sender = notification.sender;
-        });
+    test::NotificationSpy added(kestrin::TRCharacterAddedNotification);
     sheet->tfName()->setText(QStringLiteral("HARRY"));
     sheet->save();
-    center.removeObserver(token);
+    added.stop();
+    const QString announced = added.values(kestrin::kCharacterUUIDKey).value(0);
+    const void* sender = added.last().sender;
     const QString key = test.file.queryText(
         "SELECT CharacterUUID FROM tblCharacter WHERE CharacterName = 'HARRY' AND "
         "CharacterTypeUUID = 't2' AND EpisodeUUID = 'e1' AND CharacterNumber = ?",
@@ -200,6 +199,20 @@ TEST(CharactersWindow, TheAddButtonOfATypeRowAddsACharacterOfItsTypeAndEpisode) 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window.addCharacterSheet());
     EXPECT_EQ(test.file.queryInteger("SELECT COUNT(*) FROM tblCharacter"), 2);
+}
+
+TEST(CharactersWindow, ItsModelHoldsThroughARefreshWithACharacterAdded) {
+    CharactersTestFile test;
+    fillSingle(test);
+    CharactersWindow window(test.production(), nullptr);
+    window.refreshView();
+    ASSERT_EQ(window.model().rowCount(), 5);
+    test::checkModelThrough(&window.model(), [&] {
+        test.addCharacter(QStringLiteral("zoe"), QStringLiteral("9"), QStringLiteral("ZOE"),
+                          QStringLiteral("t1"));
+        window.refreshView();
+    });
+    EXPECT_EQ(window.model().rowCount(), 6);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "characters_test_file.h"
 #include "kestrin/cast/extra_type_notifications.h"
 #include "kestrin/platform/notification_center.h"
+#include "support/app/model_checking.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -47,7 +49,9 @@ protected:
 TEST_F(Extras, SearchesByPrefixAndShowsTheScreenshot) {
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("Bar extras"), QStringLiteral("Crowd"),
                                      QStringLiteral("Extras at the bar")}));
-    saveScreenshot(window, QStringLiteral("extras"));
+    const Screenshot shot = saveScreenshot(&window, QStringLiteral("characters/extras"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Crowd")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Extras at the bar")));
     window.searchField()->setText(QStringLiteral("ext"));
     window.refreshView();
     EXPECT_EQ(titles(), QStringList{QStringLiteral("Extras at the bar")});
@@ -87,6 +91,17 @@ TEST_F(Extras, OnlyTheFileOwnerAddsOrDeletes) {
     window.configureForCurrentUser();
     EXPECT_FALSE(window.addButton()->isVisible());
     EXPECT_FALSE(window.deleteButton()->isVisible());
+}
+
+TEST_F(Extras, TheModelHoldsThroughASearchAndItsClearing) {
+    test::checkModelThrough(&window.model(), [&] {
+        window.searchField()->setText(QStringLiteral("ext"));
+        window.refreshView();
+        EXPECT_EQ(window.model().rowCount(), 1);
+        window.searchField()->clear();
+        window.refreshView();
+    });
+    EXPECT_EQ(window.model().rowCount(), 3);
 }
 
 }  // namespace

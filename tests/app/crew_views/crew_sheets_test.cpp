@@ -8,7 +8,9 @@
 #include "crew_strips_fixture.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
+#include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,8 +49,10 @@ TEST_F(CrewSheetsTest, EditorsOffscreen) {
     participantSheet.show();
     EXPECT_EQ(participantSheet.cmdSave()->text(), QStringLiteral("Done"));
     EXPECT_FALSE(participantSheet.photo()->pixmap().isNull());
-    EXPECT_FALSE(test::saveScreenshot(&participantSheet, QStringLiteral("participant_editor.png"))
-                     .isEmpty());
+    const test::Screenshot participant =
+        test::saveScreenshot(&participantSheet, QStringLiteral("crew_views/participant_editor"));
+    EXPECT_TRUE(participant.shows(QStringLiteral("Anna")));
+    EXPECT_TRUE(participant.shows(QStringLiteral("Smith")));
 
     SavedMember delegate;
     UnitAddEditParticipantViewController memberSheet(f.production(), nullptr, member(membership));
@@ -57,8 +61,9 @@ TEST_F(CrewSheetsTest, EditorsOffscreen) {
     EXPECT_TRUE(memberSheet.roleBox(RoleBox::DepartmentHead)->isChecked());
     EXPECT_FALSE(memberSheet.roleBox(RoleBox::PaperworkPA)->isEnabled());
     EXPECT_EQ(memberSheet.cmbDepartment()->currentText(), QStringLiteral("Camera"));
-    EXPECT_FALSE(
-        test::saveScreenshot(&memberSheet, QStringLiteral("unit_member_editor.png")).isEmpty());
+    const test::Screenshot member =
+        test::saveScreenshot(&memberSheet, QStringLiteral("crew_views/unit_member_editor"));
+    EXPECT_TRUE(member.shows(QStringLiteral("Camera")));
     // The share box marks the person for an invitation and takes the mark back.
     ASSERT_TRUE(memberSheet.chkShareProjectData()->isEnabled());
     memberSheet.chkShareProjectData()->click();
@@ -94,7 +99,10 @@ TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
     sheet.cmdSave()->click();
     EXPECT_EQ(sheet.problemLabel()->text(),
               QStringLiteral("Be sure to select the Title for all selected crew."));
-    EXPECT_FALSE(test::saveScreenshot(&sheet, QStringLiteral("crew_selection.png")).isEmpty());
+    const test::Screenshot shot =
+        test::saveScreenshot(&sheet, QStringLiteral("crew_views/crew_selection"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Be sure to select the Title for all selected crew.")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Bo Berg")));
     sheet.selection().chooseTitle(*sheet.selection().participants().front(),
                                   QStringLiteral("grip"));
     sheet.cmdSave()->click();
@@ -103,6 +111,22 @@ TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
                       "DepartmentParticipantTitleUUID = 'grip'",
                       {person}),
               1);
+}
+
+TEST_F(CrewSheetsTest, TheCrewSelectionModelHoldsThroughASearchAndATick) {
+    f.addParticipant(QStringLiteral("Bo"), QStringLiteral("Berg"));
+    f.addParticipant(QStringLiteral("Cleo"), QStringLiteral("Aalto"));
+    UnitSelectParticipantsViewController sheet(f.production(), nullptr, f.mainUnitUUID, camera);
+    QAbstractItemModel* model = sheet.tableView()->model();
+    const int everyone = model->rowCount();
+    ASSERT_GE(everyone, 2);
+    test::checkModelThrough(model, [&] {
+        sheet.searchField()->setText(QStringLiteral("berg"));
+        ASSERT_EQ(model->rowCount(), 1);
+        EXPECT_TRUE(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        sheet.searchField()->clear();
+    });
+    EXPECT_EQ(model->rowCount(), everyone);
 }
 
 }  // namespace

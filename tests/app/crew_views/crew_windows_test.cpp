@@ -10,9 +10,11 @@
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
+#include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
 #include "support/files/master_file.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +69,9 @@ TEST_F(CrewWindowsTest, ParticipantsWindowsOffscreen) {
     EXPECT_TRUE(window.cmdInvite()->isVisible());
     window.listView()->setCurrentIndex(
         window.listView()->model()->index(window.list().rowOfParticipantUUID(people[0]), 0));
-    EXPECT_FALSE(
-        test::saveScreenshot(&window, QStringLiteral("participants_window.png")).isEmpty());
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("crew_views/participants_window"));
+    EXPECT_TRUE(shot.shows(window.listView()->currentIndex().data().toString()));
     window.searchField()->setText(QStringLiteral("SMI"));
     EXPECT_EQ(window.listView()->model()->rowCount(), 2);
 
@@ -120,8 +123,9 @@ TEST_F(CrewWindowsTest, ParticipantsWindowsOffscreen) {
     EXPECT_EQ(savedWindow.listView()->model()->rowCount(), 1);
     EXPECT_TRUE(savedWindow.cmdAdd()->isVisible());
     EXPECT_FALSE(savedWindow.cmdInvite()->isVisible());
-    EXPECT_FALSE(test::saveScreenshot(&savedWindow, QStringLiteral("saved_participants_window.png"))
-                     .isEmpty());
+    const test::Screenshot savedShot =
+        test::saveScreenshot(&savedWindow, QStringLiteral("crew_views/saved_participants_window"));
+    EXPECT_TRUE(savedShot.shows(savedWindow.listView()->model()->index(0, 0).data().toString()));
 }
 
 TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {
@@ -142,7 +146,10 @@ TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {
               QStringLiteral("Aalto, Cleo - Operator"));
     EXPECT_TRUE(window.cmdAddUnit()->isVisible());
     EXPECT_TRUE(window.cmdAddCrew()->isVisible());
-    EXPECT_FALSE(test::saveScreenshot(&window, QStringLiteral("units_window.png")).isEmpty());
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("crew_views/units_window"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Camera Crew")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Aalto, Cleo - Operator")));
     window.roleFilter()->setCurrentIndex(
         window.roleFilter()->findData(static_cast<int>(CrewRoleFilter::CallSheetReviewers)));
     EXPECT_EQ(window.crewView()->model()->rowCount(), 2);
@@ -177,6 +184,37 @@ TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {
     Q_EMIT window.titleField()->editingFinished();
     EXPECT_EQ(crew.file().queryText("SELECT Title FROM tblUnit WHERE UnitUUID = ?", {added}),
               QStringLiteral("Splinter Unit"));
+}
+
+TEST_F(CrewWindowsTest, TheParticipantsAndUnitCrewModelsHoldThroughSearchesAndRefreshes) {
+    ParticipantsWindow participants(&crew.production(), nullptr, false);
+    QAbstractItemModel* listed = participants.listView()->model();
+    const int everyone = listed->rowCount();
+    ASSERT_GE(everyone, 3);
+    test::checkModelThrough(listed, [&] {
+        participants.searchField()->setText(QStringLiteral("SMI"));
+        EXPECT_LT(listed->rowCount(), everyone);
+        participants.searchField()->clear();
+        crew.addParticipant(QStringLiteral("Dina"), QStringLiteral("Dahl"));
+        participants.refreshView();
+    });
+    EXPECT_EQ(listed->rowCount(), everyone + 1);
+
+    UnitsWindow units(crew.production());
+    ASSERT_GT(units.unitsView()->model()->rowCount(), 0);
+    test::checkModelThrough(units.unitsView()->model(), [&] { units.refreshView(); });
+    QAbstractItemModel* members = units.crewView()->model();
+    test::checkModelThrough(members, [&] {
+        for (int i = 0; i < units.editor().unitCount(); ++i) {
+            if (units.editor().units()[static_cast<size_t>(i)]->unitUUID() == crew.mainUnitUUID()) {
+                units.selectUnit(i);
+            }
+        }
+        EXPECT_GT(members->rowCount(), 0);
+        units.departmentFilter()->setCurrentText(QStringLiteral("Camera Crew"));
+        units.refreshView();
+    });
+    EXPECT_EQ(members->rowCount(), 4);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "kestrin/records/master_department.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +210,10 @@ TEST_F(DepartmentSheetsTest, SheetsOffscreen) {
     EXPECT_TRUE(sheet.columnButton(3)->isChecked());
     EXPECT_TRUE(sheet.tfPlusMinus()->isVisible());
     EXPECT_FALSE(sheet.tfPhrase()->isVisible());
-    EXPECT_FALSE(test::saveScreenshot(&sheet, QStringLiteral("department_sheet.png")).isEmpty());
+    const test::Screenshot shot =
+        test::saveScreenshot(&sheet, QStringLiteral("crew_views/department_sheet"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Edit Department")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Camera Crew")));
     sheet.callTimeButton(5)->click();
     EXPECT_TRUE(sheet.tfPhrase()->isVisible());
     EXPECT_FALSE(sheet.tfPlusMinus()->isVisible());
@@ -230,8 +234,9 @@ TEST_F(DepartmentSheetsTest, SheetsOffscreen) {
     titleSheet.setDelegate(&delegate);
     titleSheet.show();
     EXPECT_EQ(titleSheet.lblHeading()->text(), QStringLiteral("Edit Department Title"));
-    EXPECT_FALSE(
-        test::saveScreenshot(&titleSheet, QStringLiteral("department_title_sheet.png")).isEmpty());
+    const test::Screenshot titleShot =
+        test::saveScreenshot(&titleSheet, QStringLiteral("crew_views/department_title_sheet"));
+    EXPECT_TRUE(titleShot.shows(QStringLiteral("Edit Department Title")));
     titleSheet.tfTitle()->clear();
     EXPECT_FALSE(titleSheet.cmdSave()->isEnabled());
     titleSheet.chkAboveTheLine()->click();

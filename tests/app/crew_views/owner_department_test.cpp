@@ -13,6 +13,7 @@
 #include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
 #include "support/files/master_file.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -166,8 +167,11 @@ TEST_F(OwnerDepartmentTest, TheSheetAsksForWhatIsMissingThenWritesAndCloses) {
     sheet->done();
     EXPECT_EQ(sheet->lastMessage(), QStringLiteral("messageOnly"));
     sheet->cmbTitle()->setCurrentIndex(1);  // "Mixer" after "Boom Operator"
-    EXPECT_FALSE(
-        test::saveScreenshot(sheet, QStringLiteral("owner_department_sheet.png")).isEmpty());
+    const test::Screenshot shot =
+        test::saveScreenshot(sheet, QStringLiteral("crew_views/owner_department_sheet"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Virta")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Sound")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Mixer")));
     sheet->done();
     EXPECT_TRUE(sheet->lastMessage().isEmpty());
     EXPECT_FALSE(sheet->isVisible());

@@ -9,6 +9,7 @@
 #include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
 #include "support/files/script_rows.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QListView>
@@ -78,8 +79,11 @@ TEST(StripSelectParticipant, LinesOfEachKind) {
     view.setItemDelegate(new StripSelectParticipantDelegate(&view));
     view.resize(320, 120);
     view.show();
-    EXPECT_FALSE(
-        test::saveScreenshot(&view, QStringLiteral("strip_select_participant.png")).isEmpty());
+    const test::Screenshot shot =
+        test::saveScreenshot(&view, QStringLiteral("crew_views/strip_select_participant"));
+    EXPECT_EQ(shot.size, QSize(320, 120));
+    EXPECT_TRUE(shot.shows(QStringLiteral("1 (3) - ANNA")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Anna Smith")));
 }
 
 }  // namespace

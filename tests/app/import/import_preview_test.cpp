@@ -7,6 +7,7 @@
 #include "brannock/import/import_test_file.h"
 #include "kestrin/scenes/script_element_repository.h"
 #include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,7 +171,8 @@ TEST_F(PreviewTest, WindowAnswersProceedAndCancel) {
     ImportPreviewWindow window(file.production(), *parsed);
     window.resize(700, 500);
     window.show();
-    EXPECT_FALSE(saveScreenshot(&window, QStringLiteral("import_preview")).isEmpty());
+    const Screenshot shot = saveScreenshot(&window, QStringLiteral("import/import_preview"));
+    EXPECT_EQ(shot.size, QSize(700, 500));
     QTimer::singleShot(0, &window, [&window] { window.close(); });
     EXPECT_EQ(window.exec(), 0);
 }

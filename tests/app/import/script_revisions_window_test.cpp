@@ -7,8 +7,10 @@
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "kestrin/records/participant.h"
+#include "support/app/model_checking.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,8 @@ TEST(ScriptRevisionsWindow, TheScriptManagerAddsARevisionAndSeesImport) {
     kestrin::Production& production = *document->currentProduction();
 
     auto window = std::make_unique<ScriptRevisionsWindow>(document->services(), *document);
+    // Qt's model tester follows the revisions model through every step below.
+    const auto tester = watchModel(window->model());
     EXPECT_EQ(scriptRevisionsRoute().identifier, "scripts");
     const kestrin::EpisodePtr episode = window->rules().episode();
     ASSERT_TRUE(episode);
@@ -58,7 +62,9 @@ TEST(ScriptRevisionsWindow, TheScriptManagerAddsARevisionAndSeesImport) {
     EXPECT_FALSE(window->deleteButton()->isHidden());
     window->setImportStatus(QStringLiteral("Reading File..."));
     EXPECT_FALSE(window->statusLabel()->isHidden());
-    EXPECT_FALSE(saveScreenshot(window.get(), QStringLiteral("script_revisions")).isEmpty());
+    const Screenshot shot = saveScreenshot(window.get(), QStringLiteral("import/script_revisions"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Reading File...")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("NEW REVISION")));
     window->setImportStatus(QString());
     EXPECT_TRUE(window->statusLabel()->isHidden());
 }

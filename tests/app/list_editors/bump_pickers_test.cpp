@@ -7,9 +7,9 @@
 #include "kestrin/core/string_utilities.h"
 #include "support/files/production_file.h"
 #include "support/locale_guard.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -58,9 +58,9 @@ TEST(SelectBumpsViewController, ListsTheBumpsInOrderAndHandsBackTheChosenInRowOr
     EXPECT_EQ(opener.chosen, QStringList({"night", "stunt", "rain"}));
     selection->clearSelection();
     EXPECT_FALSE(picker.cmdSave()->isEnabled());
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/list_editors");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(picker.grab().save(folder + QStringLiteral("/select_bumps.png")));
+    const test::Screenshot shot =
+        test::saveScreenshot(&picker, QStringLiteral("list_editors/select_bumps"));
+    EXPECT_TRUE(shot.shows(model->index(0, 0).data().toString()));
     picker.cancel();
     EXPECT_EQ(opener.cancels, 1);
 }

@@ -7,17 +7,18 @@
 #include "app/list_editors/on_site_items_window_controller.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
+#include "support/notification_spy.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
-#include <QDir>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -66,13 +67,7 @@ struct OnSiteFixture {
 };
 
 int countChanges(const std::function<void()>& action) {
-    int posted = 0;
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    const auto token = center.addObserver(QLatin1String(TROnSiteItemsChangedNotification), nullptr,
-                                          [&posted](const kestrin::Notification&) { ++posted; });
-    action();
-    center.removeObserver(token);
-    return posted;
+    return test::NotificationSpy::countDuring(TROnSiteItemsChangedNotification, action);
 }
 
 TEST(OnSiteItemsList, AddAndDeleteFollowTheOwnerAndTheItemsUse) {
@@ -209,9 +204,9 @@ TEST(OnSiteItemsWindowController, TitledAfterTheDocumentAndGivesTheItemsBackOnCl
     window->refreshView();
     window->show();
     EXPECT_EQ(window->contentViewController()->list().count(), 3);
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/list_editors");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/on_site_items_window.png")));
+    const test::Screenshot shot =
+        test::saveScreenshot(window, QStringLiteral("list_editors/on_site_items_window"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("On Site Items")));
     EXPECT_TRUE(
         kestrin::recordForUUID<kestrin::OnSiteItem>(f.file.production(), QStringLiteral("gen")));
     QPointer<OnSiteItemsWindowController> guard(window);

@@ -10,10 +10,10 @@
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/records/participant.h"
 #include "support/files/production_file.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QListView>
 #include <QLocale>
@@ -127,9 +127,11 @@ TEST(NoteRow, EditButtonOnlyOnTheUsersNotesAndHeightFollowsTheText) {
     EXPECT_EQ(shortHeight, 20);
     EXPECT_GT(longHeight, 3 * shortHeight);
 
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/notes_views");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(view.grab().save(folder + QStringLiteral("/note_rows.png")));
+    const test::Screenshot shot =
+        test::saveScreenshot(&view, QStringLiteral("notes_views/note_rows"));
+    EXPECT_EQ(shot.size, QSize(320, 400));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Mine")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Theirs")));
 }
 
 }  // namespace

@@ -12,23 +12,16 @@
 #include "kestrin/schema/new_production_file.h"
 #include "scenes_test_file.h"
 #include "support/app/temporary_home.h"
+#include "support/file_hash.h"
 #include "support/files/master_file.h"
 #include "support/files/saved_location.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
-
-QByteArray hashOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly)
-               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-               : QByteArray();
-}
 
 TEST(EpisodeChoice, TheRememberedEpisodeOrTheFirst) {
     auto episode = [](const char* key) {
@@ -73,12 +66,12 @@ TEST(NewEpisodeFile, NamesAndAFileBuiltBesideTheChosenOne) {
     opened->closeDatabase();
 
     // A build that can't be made leaves an existing file as it was.
-    const QByteArray before = hashOf(path);
+    const QByteArray before = test::fileHash(path);
     const NewEpisodeFileResult failed = buildNewEpisodeFile(
         series.production(), path + QStringLiteral("/no/such/folder/x.tarvo"), QString());
     EXPECT_FALSE(failed.built);
     EXPECT_FALSE(failed.error.isEmpty());
-    EXPECT_EQ(hashOf(path), before);
+    EXPECT_EQ(test::fileHash(path), before);
     QFile::remove(path);
 }
 

@@ -4,11 +4,11 @@
 
 #include "app/scenes/scene_detail_rules.h"
 
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "scenes_test_file.h"
+#include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
 
@@ -101,14 +101,11 @@ TEST_F(SceneDetailRulesTest, ScriptDayGoesToEveryStripWithANotificationEach) {
     RecordList<kestrin::Strip> strips{
         kestrin::getRecordForUUID<kestrin::Strip>(data.production(), "a"),
         kestrin::getRecordForUUID<kestrin::Strip>(data.production(), "b")};
-    int posted = 0;
-    const auto token = kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRStripContinuityDayChangedNotification), nullptr,
-        [&](const kestrin::Notification&) { ++posted; });
+    test::NotificationSpy posted(kestrin::TRStripContinuityDayChangedNotification);
     changeScriptDay(data.production(), *scene, QStringLiteral("D2"), strips);
     changeScriptDay(data.production(), *scene, QStringLiteral("D2"), strips);
-    kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    EXPECT_EQ(posted, 4);
+    posted.stop();
+    EXPECT_EQ(posted.count(), 4);
     EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblStrip WHERE ContinuityDay = 'D2'"), 2);
 }
 

@@ -11,9 +11,10 @@
 #include "kestrin/records/phase.h"
 #include "kestrin/records/scene.h"
 #include "scenes_test_file.h"
+#include "support/app/model_checking.h"
+#include "support/screenshot.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QListView>
 
@@ -21,12 +22,6 @@
 
 namespace tarvo {
 namespace {
-
-QString screenshotPath(const char* name) {
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/scenes");
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png");
-}
 
 TEST(AddStripSheet, ProposesTheSceneAndThePhaseAndLeavesAnUnchosenPhaseEmpty) {
     test::ScenesTestFile data;
@@ -44,7 +39,9 @@ TEST(AddStripSheet, ProposesTheSceneAndThePhaseAndLeavesAnUnchosenPhaseEmpty) {
     EXPECT_EQ(sheet.tfPages()->text(), QStringLiteral("1 4/8"));
     EXPECT_EQ(sheet.newStripValues().phaseUUID, phase->phaseUUID());
     EXPECT_EQ(sheet.newStripValues().stripEighths, 12);
-    EXPECT_TRUE(sheet.grab().save(screenshotPath("new_strip_sheet")));
+    const test::Screenshot shot =
+        test::saveScreenshot(&sheet, QStringLiteral("scenes/new_strip_sheet"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("1 4/8")));
 
     sheet.cmbPhase()->setCurrentIndex(-1);
     EXPECT_EQ(sheet.newStripValues().phaseUUID, QString());
@@ -56,16 +53,21 @@ public:
     NewCharactersSheet* done = nullptr;
 };
 
-TEST(NewCharactersSheet, EachChoiceIsWrittenAtOnce) {
-    test::ScenesTestFile data(2);
-    const QString episode = data.firstEpisode();
+// ANN of the episode and BEN of the series, as the sheet lists them.
+kestrin::RecordList<kestrin::Character> annAndBen(test::ScenesTestFile& data,
+                                                  const QString& episode) {
     test::insertCharacter(data.file, QStringLiteral("ann"), QStringLiteral("1"),
                           QStringLiteral("ANN"), episode);
     test::insertCharacter(data.file, QStringLiteral("ben"), QStringLiteral("2"),
                           QStringLiteral("BEN"));
-    kestrin::RecordList<kestrin::Character> characters{
-        kestrin::getRecordForUUID<kestrin::Character>(data.production(), "ann"),
-        kestrin::getRecordForUUID<kestrin::Character>(data.production(), "ben")};
+    return {kestrin::getRecordForUUID<kestrin::Character>(data.production(), "ann"),
+            kestrin::getRecordForUUID<kestrin::Character>(data.production(), "ben")};
+}
+
+TEST(NewCharactersSheet, EachChoiceIsWrittenAtOnce) {
+    test::ScenesTestFile data(2);
+    const QString episode = data.firstEpisode();
+    const kestrin::RecordList<kestrin::Character> characters = annAndBen(data, episode);
     const auto episodeRecord =
         kestrin::getRecordForUUID<kestrin::Episode>(data.production(), episode);
 
@@ -96,9 +98,31 @@ TEST(NewCharactersSheet, EachChoiceIsWrittenAtOnce) {
                   c.stored);
         EXPECT_EQ(c.index.data(NewCharactersModel::SeriesWideRole).toBool(), c.series);
     }
-    EXPECT_TRUE(sheet.grab().save(screenshotPath("new_characters_sheet")));
+    const test::Screenshot shot =
+        test::saveScreenshot(&sheet, QStringLiteral("scenes/new_characters_sheet"));
+    EXPECT_EQ(shot.size, QSize(480, 200));
+    EXPECT_TRUE(shot.shows(sheet.model().index(0).data().toString()));
     sheet.done();
     EXPECT_EQ(delegate.done, &sheet);
+}
+
+TEST(NewCharactersSheet, ItsModelHoldsThroughChoicesAndAnotherList) {
+    test::ScenesTestFile data(2);
+    const QString episode = data.firstEpisode();
+    const kestrin::RecordList<kestrin::Character> characters = annAndBen(data, episode);
+    NewCharactersSheet sheet(
+        kestrin::getRecordForUUID<kestrin::Episode>(data.production(), episode), characters);
+    NewCharactersModel& model = sheet.model();
+    ASSERT_EQ(model.rowCount(), 2);
+    kestrin::RecordList<kestrin::Character> one{characters.front()};
+    test::checkModelThrough(&model, [&] {
+        model.setData(model.index(0), true, NewCharactersModel::SeriesWideRole);
+        model.setData(model.index(1), false, NewCharactersModel::SeriesWideRole);
+        model.setRecords(&one);
+        EXPECT_EQ(model.rowCount(), 1);
+        model.setRecords(nullptr);
+    });
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 }  // namespace

@@ -20,12 +20,16 @@
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
 #include "scenes_test_file.h"
+#include "support/app/model_checking.h"
 #include "support/app/shell_fixture.h"
+#include "support/screenshot.h"
 
 #include <QComboBox>
-#include <QDir>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QThread>
 
@@ -33,17 +37,6 @@
 
 namespace tarvo {
 namespace {
-
-QString screenshotFolder() {
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/scenes");
-    QDir().mkpath(folder);
-    return folder;
-}
-
-void saveShot(QWidget& widget, const char* name) {
-    EXPECT_TRUE(widget.grab().save(screenshotFolder() + QLatin1Char('/') +
-                                   QString::fromLatin1(name) + QStringLiteral(".png")));
-}
 
 // Lets the window's deferred list load run.
 void settle() {
@@ -146,7 +139,9 @@ TEST_F(ScenesWindowTest, AScenesSearchListsBothEpisodesAndSaysWhereASceneMatched
     EXPECT_EQ(window->popoverAlert()->message(), QStringLiteral("Matches were found in: Set"));
     window->show();
     settle();
-    saveShot(*window, "scenes_search_in_a_series");
+    const test::Screenshot shot =
+        test::saveScreenshot(window.get(), QStringLiteral("scenes/scenes_search_in_a_series"));
+    EXPECT_TRUE(shot.shows(window->scenesModel().index(0).data().toString()));
     if (AlertViewController* alert = window->popoverAlert()) {
         window->alertViewControllerDidClickButton(alert, 1);
     }
@@ -181,7 +176,9 @@ TEST_F(ScenesWindowTest, AScriptSearchCountsScenesAndMarksThePlaces) {
     window->show();
     settle();
     ASSERT_NE(window->sceneScriptView(), nullptr);
-    saveShot(*window->sceneScriptView(), "script_highlights");
+    const test::Screenshot shot =
+        test::saveScreenshot(window->sceneScriptView(), QStringLiteral("scenes/script_highlights"));
+    EXPECT_EQ(shot.size, window->sceneScriptView()->size());
 }
 
 TEST_F(ScenesWindowTest, ParagraphEditorAndComparisonWindowScreenshots) {
@@ -193,7 +190,10 @@ TEST_F(ScenesWindowTest, ParagraphEditorAndComparisonWindowScreenshots) {
     settle();
     auto* editor = qobject_cast<EditScriptWindow*>(window->presentedSheet());
     ASSERT_NE(editor, nullptr);
-    saveShot(*editor, "paragraph_editor");
+    const test::Screenshot shot =
+        test::saveScreenshot(editor, QStringLiteral("scenes/paragraph_editor"));
+    EXPECT_EQ(shot.size, editor->size());
+    EXPECT_FALSE(shot.texts.isEmpty());
     editor->close();
 
     // An older version of scene 12 in an earlier revision: its changed line shows red.
@@ -223,7 +223,9 @@ TEST_F(ScenesWindowTest, ParagraphEditorAndComparisonWindowScreenshots) {
     }
     // The heading has its counterpart; the action and the changed speech do not.
     EXPECT_EQ(red, (std::vector<bool>{false, true, true}));
-    saveShot(comparison, "comparison_window");
+    const test::Screenshot compared =
+        test::saveScreenshot(&comparison, QStringLiteral("scenes/comparison_window"));
+    EXPECT_EQ(compared.size, comparison.size());
 }
 
 TEST_F(ScenesWindowTest, TheDetailListsTheScenesCharactersStripsNotesAndShots) {
@@ -242,6 +244,13 @@ TEST_F(ScenesWindowTest, TheDetailListsTheScenesCharactersStripsNotesAndShots) {
     data.file.execute(
         "INSERT INTO tblSceneShot (SceneShotUUID, SceneUUID, Description, "
         "SortOrder, DeletedFlag) VALUES ('shot', 'e3-12', 'Wide on the door', 1, 0)");
+    // Qt's model tester follows the list and the four detail models while the scene changes.
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    for (QAbstractItemModel* model :
+         {static_cast<QAbstractItemModel*>(&window->scenesModel()), window->tvCharacters()->model(),
+          window->tvStrips()->model(), window->tvNotes()->model(), window->tvShotList()->model()}) {
+        testers.push_back(test::watchModel(model));
+    }
     window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(1),
                                                           QItemSelectionModel::ClearAndSelect);
     settle();
@@ -256,7 +265,17 @@ TEST_F(ScenesWindowTest, TheDetailListsTheScenesCharactersStripsNotesAndShots) {
     EXPECT_FALSE(notes->model()->index(1, 0).data(NoteRowDelegate::EditableRole).toBool());
     window->show();
     settle();
-    saveShot(*window->bxSceneDetail(), "scene_detail_rows");
+    const test::Screenshot shot =
+        test::saveScreenshot(window->bxSceneDetail(), QStringLiteral("scenes/scene_detail_rows"));
+    EXPECT_EQ(shot.size, window->bxSceneDetail()->size());
+    EXPECT_FALSE(shot.texts.isEmpty());
+
+    // Scene 11 has no detail rows: every detail list empties.
+    window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(0),
+                                                          QItemSelectionModel::ClearAndSelect);
+    settle();
+    EXPECT_EQ(window->tvCharacters()->model()->rowCount(), 0);
+    EXPECT_EQ(window->tvShotList()->model()->rowCount(), 0);
 }
 
 TEST_F(ScenesWindowTest, TabsTimerAndDraggedScenes) {

@@ -17,6 +17,7 @@
 #include "support/app/modal_alert_driver.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
 
 #include <sqlite3.h>
 #include <QAction>
@@ -66,7 +67,8 @@ TEST(AppControllerTest, FirstStartCreatesAccountAndMasterPreferences) {
     auto* login = qobject_cast<TarvoSystemLoginWindow*>(app.loginWindow());
     ASSERT_NE(login, nullptr);
     login->tfLogin()->setText(QStringLiteral("aino"));
-    test::saveScreenshot(login, QStringLiteral("shell-login-window.png"));
+    EXPECT_TRUE(test::saveScreenshot(login, QStringLiteral("shell/login_window"))
+                    .shows(QStringLiteral("aino")));
     login->createNewAccount();
 
     ASSERT_TRUE(
@@ -84,7 +86,10 @@ TEST(AppControllerTest, FirstStartCreatesAccountAndMasterPreferences) {
     fill(account, "tfLastName", "Virtanen");
     fill(account, "tfEmail", "aino@example.com");
     fill(account, "tfPhone", "+358 40 123 4567");
-    test::saveScreenshot(&account, QStringLiteral("shell-account-window.png"));
+    const test::Screenshot accountShot =
+        test::saveScreenshot(&account, QStringLiteral("shell/account_window"));
+    EXPECT_TRUE(accountShot.shows(QStringLiteral("aino@example.com")));
+    EXPECT_TRUE(accountShot.shows(QStringLiteral("+358 40 123 4567")));
     account.save();
     ASSERT_NE(account.currentAlert(), nullptr);
     ASSERT_EQ(account.currentAlert()->alertName(), QStringLiteral("accountCreated"));
@@ -133,7 +138,10 @@ TEST(AppControllerTest, FirstStartCreatesAccountAndMasterPreferences) {
     EXPECT_EQ(logInOut->text(), QStringLiteral("Log Out: aino"));
     ASSERT_NE(app.startWindow(), nullptr);
     EXPECT_TRUE(app.startWindow()->isVisible());
-    test::saveScreenshot(app.startWindow(), QStringLiteral("shell-start-window.png"));
+    const test::Screenshot startShot =
+        test::saveScreenshot(app.startWindow(), QStringLiteral("shell/start_window"));
+    EXPECT_EQ(startShot.size, app.startWindow()->size());
+    EXPECT_FALSE(startShot.texts.isEmpty());
 }
 
 TEST(AppControllerTest, StoredUserSkipsTheLoginWindowInLowerCase) {

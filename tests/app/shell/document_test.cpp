@@ -20,10 +20,11 @@
 #include "support/app/modal_alert_driver.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
+#include "support/file_hash.h"
 #include "support/log_capture.h"
+#include "support/screenshot.h"
 
 #include <QAction>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -34,14 +35,6 @@
 
 namespace tarvo {
 namespace {
-
-QByteArray fileHash(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 // Runs one statement on a file through its own connection.
 void executeOn(const QString& path, const char* sql) {
@@ -170,7 +163,8 @@ TEST_F(DocumentTest, NewProductionHasItsSchemaOwnerAndTitledMainWindow) {
     EXPECT_EQ(document->windowControllers().front(), window);
     EXPECT_TRUE(documents().recentDocumentPaths().contains(path));
     window->resize(880, 560);
-    test::saveScreenshot(window, QStringLiteral("shell-main-window.png"));
+    const test::Screenshot shot = test::saveScreenshot(window, QStringLiteral("shell/main_window"));
+    EXPECT_EQ(shot.size, QSize(880, 560));
 
     // Reopened, the file binds the same user and shows the same title.
     document->close();
@@ -190,14 +184,14 @@ TEST_F(DocumentTest, NewProductionHasItsSchemaOwnerAndTitledMainWindow) {
 TEST_F(DocumentTest, FileWithoutTheUserIsRefusedAndLeftByteIdentical) {
     const QString path =
         m_shell.makeProductionFile(QStringLiteral("Foreign.tarvo"), QStringLiteral("someone-else"));
-    const QByteArray before = fileHash(path);
+    const QByteArray before = test::fileHash(path);
     ASSERT_FALSE(before.isEmpty());
     test::ModalAlertDriver driver;
     EXPECT_EQ(documents().openDocumentWithPath(path), nullptr);
     EXPECT_TRUE(
         driver.messages().contains(QStringLiteral("You are not a user in this production.")));
     EXPECT_FALSE(documents().hasOpenDocuments());
-    EXPECT_EQ(fileHash(path), before);
+    EXPECT_EQ(test::fileHash(path), before);
 }
 
 TEST_F(DocumentTest, FileOfANewerVersionOpensWithAWarningAndKeepsItsVersion) {
@@ -254,7 +248,7 @@ TEST_F(DocumentTest, RefusedFilesAreToldApartAndLeftByteIdentical) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = c.make();
-        const QByteArray before = fileHash(path);
+        const QByteArray before = test::fileHash(path);
         test::ModalAlertDriver driver;
         test::LogCapture log;
         Document document(m_shell.app(), false);
@@ -264,11 +258,11 @@ TEST_F(DocumentTest, RefusedFilesAreToldApartAndLeftByteIdentical) {
             << driver.messages().front().toStdString();
         EXPECT_FALSE(driver.messages().front().contains(QString::fromLatin1(c.notTold)));
         EXPECT_EQ(document.currentProduction(), nullptr);
-        EXPECT_EQ(fileHash(path), before);
+        EXPECT_EQ(test::fileHash(path), before);
         // Through the controller too: nothing stays open.
         EXPECT_EQ(documents().openDocumentWithPath(path), nullptr);
         EXPECT_FALSE(documents().hasOpenDocuments());
-        EXPECT_EQ(fileHash(path), before);
+        EXPECT_EQ(test::fileHash(path), before);
     }
 }
 
@@ -296,7 +290,7 @@ TEST_F(DocumentTest, ReadOnlyProductionWithAMissingTableOpensReadOnlyAndSaysSo) 
         ASSERT_TRUE(
             QFile::setPermissions(marked, writable & ~(QFile::WriteOwner | QFile::WriteUser |
                                                        QFile::WriteGroup | QFile::WriteOther)));
-        const QByteArray before = fileHash(path);
+        const QByteArray before = test::fileHash(path);
 
         Document* document = nullptr;
         {
@@ -323,7 +317,10 @@ TEST_F(DocumentTest, ReadOnlyProductionWithAMissingTableOpensReadOnlyAndSaysSo) 
         EXPECT_TRUE(showsUnknown);
         if (mark == Mark::File) {
             window->resize(880, 560);
-            test::saveScreenshot(window, QStringLiteral("shell-main-window-read-only.png"));
+            const test::Screenshot shot =
+                test::saveScreenshot(window, QStringLiteral("shell/main_window_read_only"));
+            EXPECT_EQ(shot.size, QSize(880, 560));
+            EXPECT_TRUE(shot.shows(window->readOnlyBar()->text()));
         }
 
         // A writing command is refused with a message and never runs; its item is disabled.
@@ -346,7 +343,7 @@ TEST_F(DocumentTest, ReadOnlyProductionWithAMissingTableOpensReadOnlyAndSaysSo) 
 
         document->close();
         ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
-        EXPECT_EQ(fileHash(path), before);
+        EXPECT_EQ(test::fileHash(path), before);
         QFile::setPermissions(marked, writable);
     }
 }
@@ -355,7 +352,7 @@ TEST_F(DocumentTest, NewProductionNeverReplacesAnOpenFileOrAnUnconfirmedOne) {
     const QString path = pathFor(QStringLiteral("Keep.tarvo"));
     Document* first = documents().newDocumentAtPath(path, false);
     ASSERT_NE(first, nullptr);
-    const QByteArray before = fileHash(path);
+    const QByteArray before = test::fileHash(path);
     {
         test::ModalAlertDriver driver;
         EXPECT_EQ(documents().newDocumentAtPath(path, true), nullptr);
@@ -363,20 +360,20 @@ TEST_F(DocumentTest, NewProductionNeverReplacesAnOpenFileOrAnUnconfirmedOne) {
         EXPECT_TRUE(driver.messages().front().contains(QStringLiteral("is open")));
     }
     // The open file was not touched by the refused replacement.
-    EXPECT_EQ(fileHash(path), before);
+    EXPECT_EQ(test::fileHash(path), before);
     first->close();
     ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
-    const QByteArray closed = fileHash(path);
+    const QByteArray closed = test::fileHash(path);
     {
         test::ModalAlertDriver driver;
         EXPECT_EQ(documents().newDocumentAtPath(path, false), nullptr);
         EXPECT_EQ(driver.messages().size(), 1);
     }
-    EXPECT_EQ(fileHash(path), closed);
+    EXPECT_EQ(test::fileHash(path), closed);
     // Confirmed, the file is replaced by a new production.
     Document* replaced = documents().newDocumentAtPath(path, true);
     ASSERT_NE(replaced, nullptr);
-    EXPECT_NE(fileHash(path), closed);
+    EXPECT_NE(test::fileHash(path), closed);
 }
 
 TEST_F(DocumentTest, RoutingTheSameWindowTwiceReusesIt) {

@@ -11,11 +11,11 @@
 #include "support/app/temporary_home.h"
 
 #include "edit_strip_character_test_file.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,9 +96,10 @@ TEST_F(EditStripCharacterViewControllerTest, OpensOverTheWindowAndSavesWhatWasTy
     EXPECT_TRUE(editor->cmdSave()->isEnabled());
     EXPECT_EQ(editor->tfPrepHours()->text(), "2");
     EXPECT_EQ(editor->tfPrepMinutes()->text(), "15");
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/strip_editor");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(editor->grab().save(folder + QStringLiteral("/edit_strip_character.png")));
+    const test::Screenshot shot =
+        test::saveScreenshot(editor, QStringLiteral("strip_editor/edit_strip_character"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Wig, beard")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("15")));
 
     editor->cmdSave()->click();
     EXPECT_EQ(storedMinutes(), 135);

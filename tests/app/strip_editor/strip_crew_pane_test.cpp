@@ -8,11 +8,12 @@
 #include "app/strip_editor/strip_window.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
+#include "support/app/model_checking.h"
 #include "support/files/strips_fixture.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QDialog>
-#include <QDir>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
@@ -67,10 +68,10 @@ TEST_F(StripCrewPaneTest, RowsBookingAndDeleting) {
     // Everyone of the unit's camera crew is booked: no more add.
     EXPECT_FALSE(pane.rows().offersBooking(1, f.production().currentUser().get()));
 
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/strip_editor");
-    QDir().mkpath(folder);
     pane.resize(500, 300);
-    EXPECT_TRUE(pane.grab().save(folder + QStringLiteral("/crew_pane.png")));
+    const test::Screenshot shot =
+        test::saveScreenshot(&pane, QStringLiteral("strip_editor/crew_pane"));
+    EXPECT_EQ(shot.size, QSize(500, 300));
 
     // A crew member without rights is not offered deleting.
     const auto owner = f.production().currentUser();
@@ -125,6 +126,21 @@ TEST_F(StripCrewPaneTest, AddingAgainClosesThePickListStillOpen) {
     pane.openPickList()->chooseRows({0});
     pane.openPickList()->save();
     EXPECT_EQ(liveBookingsOf(bert), 1);
+}
+
+TEST_F(StripCrewPaneTest, ItsModelHoldsThroughABookingAndAnotherStrip) {
+    StripCrewPane pane(f.production());
+    pane.setStrip(strip);
+    QAbstractItemModel* model = pane.tvParticipants()->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    const auto other = f.addStrip(QStringLiteral("14"));
+    test::checkModelThrough(model, [&] {
+        f.addCrew(f.boardA, stripCamera, bert);
+        pane.refreshParticipants();
+        EXPECT_EQ(model->rowCount(), 4);
+        pane.setStrip(other);
+    });
+    EXPECT_LT(model->rowCount(), 4);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "kestrin/records/character.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QDialog>
@@ -124,8 +125,9 @@ TEST_F(StripPickListSheetTest, RowsShowTwoLinesByKind) {
         EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), height);
     }
     characters.chooseRows({0});
-    EXPECT_FALSE(test::saveScreenshot(&characters, QStringLiteral("strip-pick-list-sheet-rows.png"))
-                     .isEmpty());
+    const test::Screenshot shot = test::saveScreenshot(
+        &characters, QStringLiteral("strip_editor/strip_pick_list_sheet_rows"));
+    EXPECT_TRUE(shot.shows(lines(characters, Qt::DisplayRole).value(0)));
 }
 
 TEST_F(StripPickListSheetTest, TheReportsDepartmentHasOneTickThatFollowsTheChoice) {

@@ -9,10 +9,11 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip_department_element.h"
 #include "support/files/strips_fixture.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 
 namespace tarvo {
@@ -79,9 +80,9 @@ TEST_F(StripPickListTest, RemovingEverySceneIsRefusedAndSendsNothing) {
     EXPECT_EQ(opener.chosen[0]->key(), scenes[0]);
     EXPECT_EQ(opener.chosen[1]->key(), scenes[2]);
 
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/strip_editor");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(sheet.grab().save(folder + QStringLiteral("/pick_list_remove_scenes.png")));
+    const test::Screenshot shot =
+        test::saveScreenshot(&sheet, QStringLiteral("strip_editor/pick_list_remove_scenes"));
+    EXPECT_TRUE(shot.shows(sheet.tvParticipants()->model()->index(0, 0).data().toString()));
 }
 
 TEST_F(StripPickListTest, TheSingleChoiceListWaitsForARow) {

@@ -25,36 +25,17 @@
 #include "support/files/saved_location.h"
 #include "support/files/script_rows.h"
 #include "support/files/strips_fixture.h"
+#include "support/notification_spy.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace tarvo {
 namespace {
-
-QString screenshotPath(const char* name) {
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/strip_editor");
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png");
-}
-
-// Counts the posts of one notification while it lives.
-class PostCounter {
-public:
-    explicit PostCounter(const char* name) {
-        m_token = kestrin::NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(name), nullptr, [this](const kestrin::Notification&) { ++count; });
-    }
-    ~PostCounter() { kestrin::NotificationCenter::defaultCenter().removeObserver(m_token); }
-    int count = 0;
-
-private:
-    kestrin::NotificationCenter::ObserverToken m_token = 0;
-};
 
 class StripWindowTest : public ::testing::Test {
 protected:
@@ -152,30 +133,30 @@ TEST_F(StripWindowTest, FieldSaves) {
     EXPECT_EQ(stored("StripEighths", second->stripUUID()), QStringLiteral("2"));
     EXPECT_EQ(window->tfPages()->text(), QStringLiteral("1  3/8"));
 
-    PostCounter eighthsPosts(kestrin::TRStripChangedNotification);
+    test::NotificationSpy eighthsPosts(kestrin::TRStripChangedNotification);
     window->tfEighths()->setText(QStringLiteral("16"));
     window->eighthsEdited();
     EXPECT_EQ(window->tfPages()->text(), QStringLiteral("2 0/8"));
     EXPECT_EQ(stored("StripEighths", second->stripUUID()), QStringLiteral("16"));
-    EXPECT_EQ(eighthsPosts.count, 1);
+    EXPECT_EQ(eighthsPosts.count(), 1);
 }
 
 TEST_F(StripWindowTest, ABlankTitleRestoresTheOldOneSavingAndPostingNothing) {
     auto window = open(second->stripUUID());
-    PostCounter posts(kestrin::TRStripChangedNotification);
-    PostCounter titles(kestrin::TRStripTitleChangedNotification);
+    test::NotificationSpy posts(kestrin::TRStripChangedNotification);
+    test::NotificationSpy titles(kestrin::TRStripTitleChangedNotification);
     window->tfTitle()->setText(QStringLiteral("   "));
     window->titleEdited();
     EXPECT_EQ(window->tfTitle()->text(), QStringLiteral("Rig lights"));
     EXPECT_EQ(stored("Title", second->stripUUID()), QStringLiteral("Rig lights"));
-    EXPECT_EQ(posts.count, 0);
-    EXPECT_EQ(titles.count, 0);
+    EXPECT_EQ(posts.count(), 0);
+    EXPECT_EQ(titles.count(), 0);
 
     window->tfTitle()->setText(QStringLiteral("Rig the lights"));
     window->titleEdited();
     EXPECT_EQ(stored("Title", second->stripUUID()), QStringLiteral("Rig the lights"));
-    EXPECT_EQ(posts.count, 1);
-    EXPECT_EQ(titles.count, 1);
+    EXPECT_EQ(posts.count(), 1);
+    EXPECT_EQ(titles.count(), 1);
     EXPECT_EQ(window->lblTitle()->text(), QStringLiteral("Rig the lights"));
 }
 
@@ -247,11 +228,11 @@ TEST_F(StripWindowTest, TheInsertButtonsAskTheSourceBoardForAStripAfterThisOne) 
 }
 
 TEST_F(StripWindowTest, WhatTheWindowSelectsItselfSavesNothing) {
-    PostCounter posts(kestrin::TRStripChangedNotification);
+    test::NotificationSpy posts(kestrin::TRStripChangedNotification);
     auto window = open(first->stripUUID());
     window->nextStrip();
     window->previousStrip();
-    EXPECT_EQ(posts.count, 0);
+    EXPECT_EQ(posts.count(), 0);
     // A user who may not change the strip sees the box go back, nothing asked.
     window->strip()->setStripOwnerUUID(QStringLiteral("somebody"));
     f.production().currentUser()->setFileOwnerFlag(0);
@@ -264,7 +245,7 @@ TEST_F(StripWindowTest, WhatTheWindowSelectsItselfSavesNothing) {
     ASSERT_NE(window->openQuestion(), nullptr);
     EXPECT_EQ(window->openQuestion()->alertName(), QStringLiteral("changeType"));
     window->alertViewControllerDidClickButton(window->openQuestion(), 1);
-    EXPECT_EQ(posts.count, 0);
+    EXPECT_EQ(posts.count(), 0);
 }
 
 TEST_F(StripWindowTest, AStripDeletedElsewhereIsSteppedOverOrShownEmptyAndLocked) {
@@ -380,11 +361,17 @@ TEST_F(StripWindowTest, Screenshots) {
     auto scene = open(first->stripUUID(), f.boardA);
     scene->resize(1100, 700);
     EXPECT_EQ(scene->lblTitle()->text(), QStringLiteral("12"));
-    EXPECT_TRUE(scene->grab().save(screenshotPath("strip_window_scene_strip")));
+    const test::Screenshot sceneShot =
+        test::saveScreenshot(scene.get(), QStringLiteral("strip_editor/strip_window_scene_strip"));
+    EXPECT_EQ(sceneShot.size, QSize(1100, 700));
+    EXPECT_TRUE(sceneShot.shows(QStringLiteral("12")));
     auto toDo = open(second->stripUUID());
     toDo->resize(1100, 700);
     EXPECT_EQ(toDo->lblTitle()->text(), QStringLiteral("Rig lights To Do"));
-    EXPECT_TRUE(toDo->grab().save(screenshotPath("strip_window_to_do")));
+    const test::Screenshot toDoShot =
+        test::saveScreenshot(toDo.get(), QStringLiteral("strip_editor/strip_window_to_do"));
+    EXPECT_EQ(toDoShot.size, QSize(1100, 700));
+    EXPECT_TRUE(toDoShot.shows(QStringLiteral("Rig lights To Do")));
 }
 
 }  // namespace
@@ -605,7 +592,9 @@ TEST_F(StripWindowTest, ASelectedElementRowUnderlinesItsScriptTextUntilElementsA
     EXPECT_FALSE(paragraph->isUnderlined(0, opens));
     EXPECT_FALSE(paragraph->isUnderlined(opens + 5, size - opens - 5));
     window->resize(1100, 700);
-    EXPECT_TRUE(window->grab().save(screenshotPath("strip_window_element_underline")));
+    const test::Screenshot shot = test::saveScreenshot(
+        window.get(), QStringLiteral("strip_editor/strip_window_element_underline"));
+    EXPECT_EQ(shot.size, QSize(1100, 700));
 
     // Another element takes the first one's underlines away.
     auto other = std::make_shared<kestrin::StripDepartmentElement>();

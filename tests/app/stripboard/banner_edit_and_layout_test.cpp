@@ -6,8 +6,8 @@
 #include "app/stripboard/edit_banner_view_controller.h"
 #include "app/stripboard/strip_layout_view_responder.h"
 #include "app/stripboards/strip_field.h"
-#include "kestrin/platform/notification_center.h"
 #include "schedule_fixture.h"
+#include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
@@ -54,12 +54,10 @@ TEST(BannerEditAndLayoutTest, ADroppedFieldLiesWhereItWasHeld) {
     layout.resize(600, 200);
     EXPECT_FALSE(StripLayoutViewResponder::acceptsItems({"ScheduledStrip:b:s:3"}));
     EXPECT_TRUE(StripLayoutViewResponder::acceptsItems({"StripField:5:10.000000:4.000000"}));
-    const void* announced = nullptr;
-    const auto token = kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kStripFieldDraggedOutNotification), nullptr,
-        [&](const kestrin::Notification& notification) { announced = notification.sender; });
+    test::NotificationSpy draggedOut(kStripFieldDraggedOutNotification);
     StripField* field = layout.dropField("StripField:5:10.000000:4.000000", QPointF(100, 30));
-    kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+    draggedOut.stop();
+    const void* announced = draggedOut.last().sender;
     ASSERT_TRUE(field);
     EXPECT_EQ(field->pos(), QPoint(90, 26));
     EXPECT_EQ(field->stripFieldType(), 5);

@@ -4,10 +4,10 @@
 
 #include "app/stripboard/banner_strip_colors.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/banner.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "schedule_fixture.h"
+#include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
@@ -37,18 +37,12 @@ TEST(BannerStripColorsTest, APickedColourIsStoredAndTheSavedBannerIsFollowed) {
         f.file().queryText("SELECT Title FROM tblStrip WHERE StripUUID = ?", {banner->stripUUID()}),
         "Wrap party");
 
-    QString announced;
-    const auto token = kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRBannerOrNonSceneStripColorChangedNotification), nullptr,
-        [&](const kestrin::Notification& notification) {
-            announced =
-                notification.userInfo.value(QString::fromLatin1(kestrin::kColorOwnerUUIDKey))
-                    .toString();
-        });
+    test::NotificationSpy colorChanged(kestrin::TRBannerOrNonSceneStripColorChangedNotification);
     ASSERT_TRUE(BannerStripColors::applyPickedColor(*banner, ScheduleColors::Part::Border,
                                                     QColor::fromRgbF(0.5f, 1.0f, 0.0f, 1.0f)));
-    kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    EXPECT_EQ(announced, banner->stripUUID());
+    colorChanged.stop();
+    EXPECT_EQ(colorChanged.values(kestrin::kColorOwnerUUIDKey).value(colorChanged.count() - 1),
+              banner->stripUUID());
     EXPECT_EQ(f.file().queryInteger("SELECT BorderColorRed FROM tblStrip WHERE StripUUID = ?",
                                     {banner->stripUUID()}),
               127);

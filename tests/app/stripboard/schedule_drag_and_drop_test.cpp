@@ -3,11 +3,13 @@
 // failed write rolled back, and random moves checked against the file after each one.
 
 #include "app/stripboard/schedule_drag_session.h"
+#include "app/stripboard/schedule_model.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/received_strip_observer.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 #include "schedule_fixture.h"
+#include "support/app/model_checking.h"
+#include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
 #include <QRandomGenerator>
@@ -17,20 +19,6 @@ namespace {
 
 using Operation = ScheduleDragOperation;
 using test::ScheduleFixture;
-
-// Counts the posts of one notification name while it lives.
-class PostCounter {
-public:
-    explicit PostCounter(const char* name) {
-        m_token = kestrin::NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(name), nullptr, [this](const kestrin::Notification&) { ++count; });
-    }
-    ~PostCounter() { kestrin::NotificationCenter::defaultCenter().removeObserver(m_token); }
-    int count = 0;
-
-private:
-    kestrin::NotificationCenter::ObserverToken m_token = 0;
-};
 
 class ScheduleDragAndDropTest : public ::testing::Test {
 protected:
@@ -46,6 +34,36 @@ protected:
         f.place(a, day1, 1);
         f.place(b, day1, 2);
         f.place(c, day2, 1);
+    }
+
+    // Day 3 and `count` more strips on days 2 and 3, some after their end-of-day rows, and a
+    // banner at the board's head.
+    std::unique_ptr<StripBoardSchedule> openWithMoreStrips(int count) {
+        const QString day3 = f.day(board, 3, 3);
+        for (int i = 0; i < count; ++i) {
+            f.place(f.strip(QStringLiteral("S%1").arg(i)), i % 2 ? day2 : day3, 5 + i, i % 3 == 0);
+        }
+        f.place(f.strip("Banner", 2), board, 1);
+        return f.open(board);
+    }
+    // Drags a random row above a random row `steps` times; `moved` runs after each move taken.
+    static int randomMoves(StripBoardSchedule& schedule, ScheduleDragSession& session, quint32 seed,
+                           int steps, const std::function<void(int, int)>& moved) {
+        QRandomGenerator random(seed);
+        int moves = 0;
+        for (int step = 0; step < steps; ++step) {
+            const int size = schedule.entities().size();
+            const int from = static_cast<int>(random.bounded(size));
+            const int to = static_cast<int>(random.bounded(size + 1));
+            const QStringList strings = session.begin({from}).strings;
+            if (!strings.isEmpty() && session.validateDrop(strings, to, true) == Operation::Move) {
+                EXPECT_TRUE(session.acceptDrop(strings, to, true));
+                ++moves;
+                moved(from, to);
+            }
+            session.end();
+        }
+        return moves;
     }
 
     QString scheduled(const kestrin::StripPtr& strip, int row) {
@@ -65,16 +83,16 @@ protected:
 TEST_F(ScheduleDragAndDropTest, StripDraggedIntoAnotherDayTakesItAndRenumbersBothDays) {
     const auto schedule = f.open(board);
     ScheduleDragSession session(*schedule);
-    PostCounter changed(kestrin::TRStripBoardsChangedNotification);
+    test::NotificationSpy changed(kestrin::TRStripBoardsChangedNotification);
     const ScheduleDragStart start = session.begin({1});
     ASSERT_EQ(start.strings, QStringList{scheduled(a, 1)});
     ASSERT_EQ(session.validateDrop(start.strings, 6, true), Operation::Move);
     ASSERT_TRUE(session.acceptDrop(start.strings, 6, true));
-    EXPECT_EQ(changed.count, 0);
+    EXPECT_EQ(changed.count(), 0);
     session.end();
-    EXPECT_EQ(changed.count, 1);
+    EXPECT_EQ(changed.count(), 1);
     session.end();
-    EXPECT_EQ(changed.count, 1);
+    EXPECT_EQ(changed.count(), 1);
 
     EXPECT_EQ(f.linkDay(a->key()), day2);
     EXPECT_EQ(f.linkSortOrder(b->key()), 1);
@@ -332,29 +350,41 @@ TEST_F(ScheduleDragAndDropTest, AFailedWriteRollsTheDropBackAndRebuildsTheRows) 
 }
 
 TEST_F(ScheduleDragAndDropTest, RandomMovesLeaveTheRowsAsTheFileListsThem) {
-    const QString day3 = f.day(board, 3, 3);
-    for (int i = 0; i < 6; ++i) {
-        f.place(f.strip(QStringLiteral("S%1").arg(i)), i % 2 ? day2 : day3, 5 + i, i % 3 == 0);
-    }
-    f.place(f.strip("Banner", 2), board, 1);
-    const auto schedule = f.open(board);
+    const auto schedule = openWithMoreStrips(6);
     ScheduleDragSession session(*schedule);
-    QRandomGenerator random(18);
-    int moves = 0;
-    for (int step = 0; step < 150; ++step) {
-        const int size = schedule->entities().size();
-        const int from = static_cast<int>(random.bounded(size));
-        const int to = static_cast<int>(random.bounded(size + 1));
-        const QStringList strings = session.begin({from}).strings;
-        if (!strings.isEmpty() && session.validateDrop(strings, to, true) == Operation::Move) {
-            ASSERT_TRUE(session.acceptDrop(strings, to, true));
-            ++moves;
-            ASSERT_EQ(ScheduleFixture::listing(*schedule), f.fileListing(board))
-                << "after moving row " << from << " above row " << to;
+    const int moves = randomMoves(*schedule, session, 18, 150, [&](int from, int to) {
+        ASSERT_EQ(ScheduleFixture::listing(*schedule), f.fileListing(board))
+            << "after moving row " << from << " above row " << to;
+    });
+    EXPECT_GT(moves, 20);
+}
+
+TEST_F(ScheduleDragAndDropTest, TheScheduleModelHoldsThroughMovesADayMoveAndARolledBackDrop) {
+    const auto schedule = openWithMoreStrips(4);
+    ScheduleModel model(*schedule);
+    ScheduleDragSession session(*schedule);
+    test::checkModelThrough(&model, [&] {
+        const int moves = randomMoves(*schedule, session, 7, 60, [&](int, int) {
+            ASSERT_EQ(model.rowCount(), schedule->entities().size());
+        });
+        EXPECT_GT(moves, 5);
+        const int dayRow = schedule->entities().firstDayRow(day1);
+        ASSERT_GE(dayRow, 0);
+        const QStringList day = session.begin({dayRow}).strings;
+        if (session.validateDrop(day, model.rowCount(), true) == Operation::Move) {
+            ASSERT_TRUE(session.acceptDrop(day, model.rowCount(), true));
         }
         session.end();
-    }
-    EXPECT_GT(moves, 20);
+        f.file().execute(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON tblStripBoardDayStrip BEGIN SELECT "
+            "RAISE(ABORT, 'refused'); END");
+        const QStringList strip =
+            session.begin({schedule->entities().firstStripRow(c->key())}).strings;
+        session.acceptDrop(strip, 1, true);
+        session.end();
+    });
+    EXPECT_EQ(model.rowCount(), schedule->entities().size());
+    EXPECT_EQ(ScheduleFixture::listing(*schedule), f.fileListing(board));
 }
 
 }  // namespace

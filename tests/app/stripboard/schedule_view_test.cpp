@@ -26,6 +26,7 @@
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "schedule_fixture.h"
 #include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QDropEvent>
@@ -100,9 +101,10 @@ TEST_F(ScheduleViewTest, AFullBoardShowsEveryKindOfRowWithASelection) {
     view->tableView()->selectionModel()->select(model.index(2), QItemSelectionModel::Select);
     view->tableView()->selectionModel()->select(model.index(3), QItemSelectionModel::Select);
     EXPECT_EQ(view->tableView()->selectedRows(), (QList<int>{2, 3}));
-    const QString path =
-        test::saveScreenshot(view.get(), QStringLiteral("stripboard-schedule.png"));
-    EXPECT_FALSE(path.isEmpty());
+    const test::Screenshot shot =
+        test::saveScreenshot(view.get(), QStringLiteral("stripboard/schedule"));
+    EXPECT_FALSE(shot.path.isEmpty());
+    EXPECT_TRUE(shot.shows(QStringLiteral("Rig lights")));
 }
 
 TEST_F(ScheduleViewTest, DayAndEndOfDayRowsSayWhichDayTheyAre) {
@@ -355,9 +357,10 @@ TEST_F(ScheduleViewTest, AStripsCautionButtonShowsItsConflictsInAPopover) {
     EXPECT_EQ(view->showCautions(5), nullptr);
     EXPECT_EQ(table.selectedRows(), (QList<int>{5}));
     EXPECT_EQ(view->showCautions(1), nullptr);  // a day row
-    const QString path =
-        test::saveScreenshot(view.get(), QStringLiteral("stripboard-schedule-cautions.png"));
-    EXPECT_FALSE(path.isEmpty());
+    const test::Screenshot shot =
+        test::saveScreenshot(view.get(), QStringLiteral("stripboard/schedule_cautions"));
+    EXPECT_FALSE(shot.path.isEmpty());
+    EXPECT_EQ(shot.size, view->size());
 }
 
 TEST_F(ScheduleViewTest, ADayWithStripsOnAnActiveBoardWithACalendarOffersItsCallSheet) {
@@ -500,7 +503,9 @@ TEST_F(ScheduleViewTest, AStripStyleWidensTheWindowAndSizesItsRows) {
     EXPECT_EQ(view->model()->index(2).data(ScheduleModel::RowHeightRole).toInt(), 48);
     // The to-do has no style of its kind and keeps its skinny row.
     EXPECT_EQ(view->model()->index(3).data(ScheduleModel::RowHeightRole).toInt(), 36);
-    test::saveScreenshot(view.get(), QStringLiteral("stripboard-schedule-styled.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(view.get(), QStringLiteral("stripboard/schedule_styled"));
+    EXPECT_GE(shot.size.width(), 1159);
 }
 
 }  // namespace

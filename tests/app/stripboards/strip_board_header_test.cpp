@@ -12,7 +12,6 @@
 #include "app/stripboards/strip_board_view_controller.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/unit_role_queries.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/settings/production_setting_keys.h"
@@ -22,6 +21,8 @@
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
+#include "support/notification_spy.h"
+#include "support/screenshot.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -86,21 +87,17 @@ TEST_F(StripBoardHeaderTest, AnInactiveBoardIsOfferedLastWithTheSelectorDisabled
 
 TEST_F(StripBoardHeaderTest, ARenameOfLetterCaseOnlyIsNotSavedAndARealOneIsAnnounced) {
     const StripBoardPtr a = board(f.boardA);
-    int posted = 0;
-    const auto token = NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(TRStripBoardsChangedNotification), a.get(),
-        [&posted](const Notification&) { ++posted; });
+    test::NotificationSpy posted(TRStripBoardsChangedNotification, a.get());
     EXPECT_FALSE(StripBoardHeader::rename(a, QStringLiteral("a")));
     EXPECT_EQ(
         f.file().queryText("SELECT Title FROM tblStripBoard WHERE StripBoardUUID = ?", {f.boardA}),
         QStringLiteral("A"));
-    EXPECT_EQ(posted, 0);
+    EXPECT_EQ(posted.count(), 0);
     EXPECT_TRUE(StripBoardHeader::rename(a, QStringLiteral("Main Board")));
     EXPECT_EQ(
         f.file().queryText("SELECT Title FROM tblStripBoard WHERE StripBoardUUID = ?", {f.boardA}),
         QStringLiteral("Main Board"));
-    EXPECT_EQ(posted, 1);
-    NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(posted.count(), 1);
 }
 
 TEST_F(StripBoardHeaderTest, TheWindowIsTitledByFileAndBoardAndFollowsARename) {
@@ -176,7 +173,9 @@ TEST_F(StripBoardHeaderTest, TheCopyOfAnInactiveBoardIsActiveTitledCopyAndHasThe
     StripBoardViewController window(f.production());
     window.setStripBoard(board(f.boardA));
     window.show();
-    test::saveScreenshot(&window, QStringLiteral("stripboard_window.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("stripboards/stripboard_window"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("A Stripboard")));
     EXPECT_FALSE(window.cmbSelectedStripboard()->isEnabled());
     EXPECT_TRUE(window.cmdCopyStripboard()->isVisible());
     AlertViewController yes(QStringLiteral("copyStripboard"), QString(), QString(), "Yes", "No",

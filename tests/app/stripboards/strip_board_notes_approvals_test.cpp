@@ -16,13 +16,14 @@
 #include "app/stripboards/strip_board_notes_approvals_view.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/unit_role_queries.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/note.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_visibility.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
+#include "support/notification_spy.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
@@ -41,14 +42,6 @@ using namespace kestrin;
 
 class StripBoardNotesApprovalsTest : public ::testing::Test {
 protected:
-    StripBoardNotesApprovalsTest() {
-        m_token = NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(TRStripBoardActiveChangedNotification), nullptr,
-            [this](const Notification&) { ++posted; });
-    }
-    ~StripBoardNotesApprovalsTest() override {
-        NotificationCenter::defaultCenter().removeObserver(m_token);
-    }
     void addNote(const QString& owner, const QString& text, bool isPrivate) {
         Note note;
         note.setEntityUUID(f.boardA);
@@ -100,10 +93,7 @@ protected:
 
     test::TemporaryHome home;
     test::StripsFixture f;
-    int posted = 0;
-
-private:
-    NotificationCenter::ObserverToken m_token = 0;
+    test::NotificationSpy posted{TRStripBoardActiveChangedNotification};
 };
 
 TEST_F(StripBoardNotesApprovalsTest, AnotherParticipantsPrivateNotesAreNotListed) {
@@ -135,7 +125,7 @@ TEST_F(StripBoardNotesApprovalsTest, ApproversAreAddedTogetherAndAManualApproval
     ASSERT_EQ(picker->list().items().size(), 2u);
     picker->chooseRows({0, 1});
     picker->save();
-    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(posted.count(), 1);
     EXPECT_EQ(
         f.count("SELECT COUNT(*) FROM tblStripBoardApproval WHERE StripBoardUUID = ?", {f.boardA}),
         2);
@@ -159,7 +149,7 @@ TEST_F(StripBoardNotesApprovalsTest, ApproversAreAddedTogetherAndAManualApproval
                                 "No", QString(), 1, 0);
         view.alertViewControllerDidClickButton(&yes, 1);
     }
-    EXPECT_EQ(posted, 3);
+    EXPECT_EQ(posted.count(), 3);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardApproval WHERE ApprovalMethod = 2 AND "
                       "ApprovedByUUID = ?",
                       {f.owner->participantUUID()}),
@@ -172,7 +162,7 @@ TEST_F(StripBoardNotesApprovalsTest, ApproversAreAddedTogetherAndAManualApproval
     EXPECT_EQ(first.data(StripBoardApprovalCellView::ApprovalMethodRole).toString(),
               QStringLiteral("Manual"));
     EXPECT_FALSE(clickApprove(view, 0));
-    EXPECT_EQ(posted, 3);
+    EXPECT_EQ(posted.count(), 3);
 }
 
 TEST_F(StripBoardNotesApprovalsTest, APublishedProductionApprovesDigitallyOnlyAfterTheLogIn) {
@@ -183,17 +173,17 @@ TEST_F(StripBoardNotesApprovalsTest, APublishedProductionApprovesDigitallyOnlyAf
     view.setStripBoard(boardA());
     ASSERT_TRUE(view.lists().addApprovers({ann}));
     view.reloadApprovals();
-    posted = 0;
+    posted.clear();
     bool loggedIn = false;
     view.setAccountVerifier([&loggedIn] { return loggedIn; });
     show(owner, view);
     ASSERT_TRUE(clickApprove(view, 0));
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardApproval WHERE ApprovalMethod = 0"), 1);
-    EXPECT_EQ(posted, 0);
+    EXPECT_EQ(posted.count(), 0);
     loggedIn = true;
     ASSERT_TRUE(clickApprove(view, 0));
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardApproval WHERE ApprovalMethod = 1"), 1);
-    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(posted.count(), 1);
 }
 
 TEST_F(StripBoardNotesApprovalsTest, ADeleteTakesTheApprovalTheQuestionNamed) {
@@ -297,8 +287,9 @@ TEST_F(StripBoardNotesApprovalsTest, PictureOfTheNotesAndApprovalsTabs) {
                                      StripBoardNotesApprovals::kManualApproval));
     view.reloadApprovals();
     show(owner, view);
-    EXPECT_FALSE(
-        test::saveScreenshot(&owner, QStringLiteral("stripboard-notes-approvals.png")).isEmpty());
+    const test::Screenshot shot =
+        test::saveScreenshot(&owner, QStringLiteral("stripboards/stripboard_notes_approvals"));
+    EXPECT_TRUE(shot.shows(view.tvApprovals()->model()->index(0, 0).data().toString()));
 }
 
 }  // namespace

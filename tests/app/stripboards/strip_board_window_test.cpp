@@ -23,6 +23,7 @@
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -183,7 +184,10 @@ TEST_F(StripBoardWindowTest, ALevelWithNothingChosenKeepsItsCode) {
     EXPECT_EQ(chosen.level(1), StripSortLevels::kLocation);
     EXPECT_EQ(chosen.level(2), StripSortLevels::kDayNight);
     EXPECT_EQ(chosen.level(3), StripSortLevels::kNone);
-    test::saveScreenshot(&sheet, QStringLiteral("stripboard-sort-sheet.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(&sheet, QStringLiteral("stripboards/sort_sheet"));
+    EXPECT_EQ(shot.size, sheet.size());
+    EXPECT_FALSE(shot.texts.isEmpty());
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/unit.h"
+#include "support/app/model_checking.h"
 #include "support/app/progress_watcher.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -247,7 +249,9 @@ TEST_F(StripBoardsListTest, DeleteRemovesTheBoardTheQuestionNamedInTheBackground
     StripBoardsViewController window(f.production(), nullptr);
     window.refreshView();
     window.show();
-    test::saveScreenshot(&window, QStringLiteral("stripboards_list.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("stripboards/stripboards_list"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("A")));
     const int rowA = window.list().rowOfStripBoardUUID(f.boardA);
     window.selectRow(rowA);
     window.deleteStripBoard();
@@ -352,6 +356,26 @@ TEST_F(StripBoardsListTest, TheListIsReadUnderTheLoadingSheetGoneOnceItIsShown) 
     EXPECT_TRUE(rows(window.list()).contains(QStringLiteral("B:A")));
     EXPECT_FALSE(window.findChild<ProgressViewController*>());
     EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+TEST_F(StripBoardsListTest, ItsModelHoldsThroughDropsACopyAndARefresh) {
+    setSortOrder(f.boardA, 7);
+    setSortOrder(f.boardB, 9);
+    f.addDay(f.boardA, 1);
+    StripBoardsList list(f.production());
+    list.refreshView();
+    StripBoardsListModel model(list);
+    model.reload();
+    ASSERT_GT(model.rowCount(), 0);
+    test::checkModelThrough(&model, [&] {
+        ASSERT_TRUE(dragAndDrop(model, list, f.boardA, static_cast<int>(list.entities().size())));
+        EXPECT_EQ(model.rowCount(), static_cast<int>(list.entities().size()));
+        // Back above B in the active section, where the rules may take or refuse it.
+        dragAndDrop(model, list, f.boardA, 2);
+        list.refreshView();
+        model.reload();
+    });
+    EXPECT_EQ(model.rowCount(), static_cast<int>(list.entities().size()));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // where a released field ends up (pulled inside its layout, or out of it with the notification).
 
 #include "app/stripboards/strip_field.h"
-#include "kestrin/platform/notification_center.h"
+#include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
@@ -72,14 +72,10 @@ TEST(StripFieldTest, AReleasedFieldIsPulledInsideOrLeavesItsLayout) {
         field->setAllowDrag(false);
         field->setStripFieldType(12);
         field->setGeometry(c.released);
-        QString released;
-        const auto token = kestrin::NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(kStripFieldReleasedNotification), nullptr,
-            [&](const kestrin::Notification& notification) {
-                released = notification.userInfo.value(QStringLiteral("stripFieldType")).toString();
-            });
+        test::NotificationSpy releases(kStripFieldReleasedNotification);
         EXPECT_EQ(field->placeAfterRelease(), c.stays);
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+        releases.stop();
+        const QString released = releases.values("stripFieldType").value(releases.count() - 1);
         if (c.stays) {
             EXPECT_EQ(field->geometry(), c.placed);
             EXPECT_TRUE(released.isEmpty());

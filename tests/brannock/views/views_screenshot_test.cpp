@@ -6,22 +6,18 @@
 #include "brannock/views/custom_view.h"
 #include "brannock/views/page_margins_view_controller.h"
 #include "brannock/views/select_date_view_controller.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace brannock {
 namespace {
 
-void save(QWidget& widget, const QString& name) {
+tarvo::test::Screenshot save(QWidget& widget, const QString& name) {
     widget.show();
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/brannock");
-    QDir().mkpath(folder);
-    const QPixmap shot = widget.grab();
-    EXPECT_FALSE(shot.isNull()) << name.toStdString();
-    EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+    return tarvo::test::saveScreenshot(&widget, QStringLiteral("brannock/") + name);
 }
 
 TEST(ViewsScreenshotTest, RendersTheSharedViews) {
@@ -37,7 +33,9 @@ TEST(ViewsScreenshotTest, RendersTheSharedViews) {
     label->move(16, 14);
     auto* plain = new CustomView(&page);
     plain->setGeometry(190, 10, 160, 120);
-    save(page, QStringLiteral("custom_view"));
+    const auto pageShot = save(page, QStringLiteral("custom_view"));
+    EXPECT_EQ(pageShot.size, QSize(360, 140));
+    EXPECT_TRUE(pageShot.shows(QStringLiteral("Day 12\nMon 3/4")));
 
     QWidget buttons;
     auto* row = new QHBoxLayout(&buttons);
@@ -48,19 +46,22 @@ TEST(ViewsScreenshotTest, RendersTheSharedViews) {
     row->addWidget(print);
     row->addWidget(coloured);
     buttons.adjustSize();
-    save(buttons, QStringLiteral("custom_button"));
+    const auto buttonsShot = save(buttons, QStringLiteral("custom_button"));
+    EXPECT_TRUE(buttonsShot.shows(QStringLiteral("Print Call Sheet")));
+    EXPECT_TRUE(buttonsShot.shows(QStringLiteral("Publish")));
 
     SelectDateViewController date(QDateTime(QDate(2024, 3, 15), QTime(9, 30)));
     date.adjustSize();
-    save(date, QStringLiteral("select_date"));
+    EXPECT_FALSE(save(date, QStringLiteral("select_date")).texts.isEmpty());
     SelectDateViewController dateWithoutErase(QDateTime(QDate(2024, 3, 15), QTime(9, 30)), false);
     dateWithoutErase.adjustSize();
-    save(dateWithoutErase, QStringLiteral("select_date_without_erase"));
+    EXPECT_FALSE(
+        save(dateWithoutErase, QStringLiteral("select_date_without_erase")).texts.isEmpty());
 
     PageMarginsViewController margins;
     margins.setMargins(0.5, 0.25, 0.5, 0.25);
     margins.adjustSize();
-    save(margins, QStringLiteral("page_margins"));
+    EXPECT_FALSE(save(margins, QStringLiteral("page_margins")).texts.isEmpty());
 }
 
 }  // namespace

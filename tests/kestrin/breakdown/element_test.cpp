@@ -11,9 +11,9 @@
 
 #include "breakdown_fixture.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/master_element.h"
 #include "support/log_capture.h"
+#include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
 
@@ -53,20 +53,16 @@ TEST(ElementDeletionTest, EverythingNamingTheElementGoesUnderOneGroupAndTheSetRo
     BreakdownFixture f;
     BookedLamp lamp(f);
     f.publish();
-    QStringList posted;
-    auto& center = NotificationCenter::defaultCenter();
-    const auto token = center.addObserver(
-        QString::fromLatin1(TRCharacterElementsChangedNotification), nullptr,
-        [&](const Notification& note) {
-            posted.append(note.userInfo.value(QString::fromLatin1(kCharacterUUIDKey)).toString());
-            // Observers still find the element and its bookings.
-            EXPECT_EQ(f.deletedFlag("tblElement", lamp.lamp), 0);
-            EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", lamp.bookings[0]), 0);
-        });
+    NotificationSpy spy(TRCharacterElementsChangedNotification, nullptr, [&](const Notification&) {
+        // Observers still find the element and its bookings.
+        EXPECT_EQ(f.deletedFlag("tblElement", lamp.lamp), 0);
+        EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", lamp.bookings[0]), 0);
+    });
 
     EXPECT_TRUE(deleteElementForElementUUID(f.production(), lamp.lamp));
-    center.removeObserver(token);
+    spy.stop();
 
+    QStringList posted = spy.values(kCharacterUUIDKey);
     posted.sort();
     QStringList characters{lamp.anna, lamp.bert};
     characters.sort();

@@ -8,9 +8,9 @@
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_scene_order.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_part.h"
+#include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
 
@@ -18,24 +18,7 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::CastFixture;
-
-// The strip keys of every TRStripCharactersChangedNotification posted while it lives.
-class StripCharacterPosts {
-public:
-    StripCharacterPosts() {
-        m_token = NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(TRStripCharactersChangedNotification), nullptr,
-            [this](const Notification& notification) {
-                strips
-                    << notification.userInfo.value(QString::fromLatin1(kStripUUIDKey)).toString();
-            });
-    }
-    ~StripCharacterPosts() { NotificationCenter::defaultCenter().removeObserver(m_token); }
-    QStringList strips;
-
-private:
-    NotificationCenter::ObserverToken m_token = 0;
-};
+using tarvo::test::NotificationSpy;
 
 CharacterInScenePtr link(CastFixture& f, const QString& key) {
     return retainRecordForUUID<CharacterInScene>(f.production(), key);
@@ -56,14 +39,14 @@ TEST(CharactersInScenes, AStripKeepsTheCharacterWhileAnotherOfItsScenesHasIt) {
     const QString bothRow = f.addCharacterToStrip(anna->key(), both->key());
     const QString aloneRow = f.addCharacterToStrip(anna->key(), alone->key());
 
-    StripCharacterPosts posts;
+    NotificationSpy posts(TRStripCharactersChangedNotification);
     const auto removed = link(f, inFive);
     ASSERT_TRUE(removeCharacterFromStripsForDeletedCharacterInScene(f.production(), *removed));
     ASSERT_TRUE(deleteCharacterInScene(f.production(), removed));
 
     EXPECT_EQ(f.liveRows("tblStripCharacter", "StripCharacterUUID", bothRow), 1);
     EXPECT_EQ(f.liveRows("tblStripCharacter", "StripCharacterUUID", aloneRow), 0);
-    EXPECT_EQ(posts.strips, QStringList{alone->key()});
+    EXPECT_EQ(posts.values(kStripUUIDKey), QStringList{alone->key()});
     EXPECT_EQ(f.liveRows("tblCharacterInScene", "CharacterInSceneUUID", inFive), 0);
 }
 
@@ -77,11 +60,11 @@ TEST(CharactersInScenes, ASecondLinkToTheSceneKeepsEveryStrip) {
     f.linkScene(strip->key(), five, 1);
     const QString row = f.addCharacterToStrip(anna->key(), strip->key());
 
-    StripCharacterPosts posts;
+    NotificationSpy posts(TRStripCharactersChangedNotification);
     ASSERT_TRUE(
         removeCharacterFromStripsForDeletedCharacterInScene(f.production(), *link(f, onScreen)));
     EXPECT_EQ(f.liveRows("tblStripCharacter", "StripCharacterUUID", row), 1);
-    EXPECT_TRUE(posts.strips.isEmpty());
+    EXPECT_EQ(posts.count(), 0);
 }
 
 TEST(CharactersInScenes, TheLastLinkLeavesEveryStripOfTheScene) {
@@ -95,14 +78,15 @@ TEST(CharactersInScenes, TheLastLinkLeavesEveryStripOfTheScene) {
         f.linkScene(strip->key(), five, 1);
         f.addCharacterToStrip(anna->key(), strip->key());
     }
-    StripCharacterPosts posts;
+    NotificationSpy posts(TRStripCharactersChangedNotification);
     ASSERT_TRUE(
         removeCharacterFromStripsForDeletedCharacterInScene(f.production(), *link(f, only)));
     EXPECT_EQ(f.liveRows("tblStripCharacter", "CharacterUUID", anna->key()), 0);
-    posts.strips.sort();
+    QStringList strips = posts.values(kStripUUIDKey);
+    strips.sort();
     QStringList expected{first->key(), second->key()};
     expected.sort();
-    EXPECT_EQ(posts.strips, expected);
+    EXPECT_EQ(strips, expected);
 }
 
 TEST(CharactersInScenes, SceneCountsOneByOneAndGroupedAgree) {

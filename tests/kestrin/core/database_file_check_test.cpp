@@ -5,22 +5,15 @@
 
 #include "kestrin/core/connection.h"
 #include "kestrin/core/statement.h"
+#include "support/file_hash.h"
 #include "support/temp_folder.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace kestrin {
 namespace {
-
-QByteArray hashOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly)
-               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-               : QByteArray();
-}
 
 // A database of several pages, with an index over text rows.
 QString writeDatabase(const tarvo::test::TempFolder& folder) {
@@ -63,11 +56,11 @@ TEST(DatabaseFileCheck, AFileCutInsideItsLastPageIsDamagedAndStaysByteIdentical)
     const QString path = writeDatabase(folder);
     QFile file(path);
     ASSERT_TRUE(file.resize(file.size() - 1000));
-    const QByteArray before = hashOf(path);
+    const QByteArray before = tarvo::test::fileHash(path);
     QString detail;
     EXPECT_EQ(checkDatabaseFile(path, &detail), DatabaseFileState::Damaged);
     EXPECT_FALSE(detail.isEmpty());
-    EXPECT_EQ(hashOf(path), before);
+    EXPECT_EQ(tarvo::test::fileHash(path), before);
 }
 
 TEST(DatabaseFileCheck, AnOverwrittenPageIsDamaged) {

@@ -7,9 +7,9 @@
 #include "kestrin/core/master_data.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "master_test_support.h"
+#include "support/file_hash.h"
 
 #include <gtest/gtest.h>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,13 +105,6 @@ TEST(MasterOpenTest, AnInterruptedCreationIsMadeAgainWhole) {
     EXPECT_EQ(setting(db, kestrin::TRKQRefreshedMasterDatabase), QStringLiteral("Y"));
 }
 
-QByteArray hashOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly)
-               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-               : QByteArray();
-}
-
 TEST(MasterOpenTest, ADamagedFileIsKeptAsideUnwrittenAndANewOneIsMade) {
     MasterHome home;
     home.openAndClose();
@@ -122,7 +115,7 @@ TEST(MasterOpenTest, ADamagedFileIsKeptAsideUnwrittenAndANewOneIsMade) {
     // Cut inside its last page, as an interrupted copy leaves a file.
     QFile file(home.location());
     ASSERT_TRUE(file.resize(file.size() - 1500));
-    const QByteArray damaged = hashOf(home.location());
+    const QByteArray damaged = tarvo::test::fileHash(home.location());
 
     kestrin::MasterOpenReport report;
     auto masterData = kestrin::openMasterData(kUser, home.fileLocation(), {}, {}, &report);
@@ -130,9 +123,9 @@ TEST(MasterOpenTest, ADamagedFileIsKeptAsideUnwrittenAndANewOneIsMade) {
     ASSERT_FALSE(report.damagedFileKeptAs.isEmpty());
     EXPECT_FALSE(report.damage.isEmpty());
     EXPECT_TRUE(report.damagedFileKeptAs.startsWith(home.location() + QStringLiteral(".damaged-")));
-    EXPECT_EQ(hashOf(report.damagedFileKeptAs), damaged);
+    EXPECT_EQ(tarvo::test::fileHash(report.damagedFileKeptAs), damaged);
     ASSERT_EQ(masterData->closeDatabase(), SQLITE_OK);
-    EXPECT_EQ(hashOf(report.damagedFileKeptAs), damaged);
+    EXPECT_EQ(tarvo::test::fileHash(report.damagedFileKeptAs), damaged);
 
     RawFile db(home.location());
     EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 122);

@@ -2,7 +2,6 @@
 
 #include "kestrin/strips/strip_duplication.h"
 #include "kestrin/notes/attachment_record.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/note.h"
 #include "kestrin/records/strip_character.h"
@@ -12,6 +11,7 @@
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/files/strips_fixture.h"
+#include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
 
@@ -27,24 +27,6 @@ std::shared_ptr<R> insertRow(Production& production, const std::function<void(R&
     EXPECT_TRUE(row->insertIntoDatabase(production, true));
     return row;
 }
-
-// Counts the notifications of one name while it lives.
-class NotificationCounter {
-public:
-    explicit NotificationCounter(const char* name) {
-        m_token = NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(name), nullptr, [this](const Notification& notification) {
-                ++count;
-                sender = notification.sender;
-            });
-    }
-    ~NotificationCounter() { NotificationCenter::defaultCenter().removeObserver(m_token); }
-    int count = 0;
-    const void* sender = nullptr;
-
-private:
-    NotificationCenter::ObserverToken m_token;
-};
 
 struct SceneTwelve {
     explicit SceneTwelve(StripsFixture& f) {
@@ -102,7 +84,7 @@ struct SceneTwelve {
 TEST(StripDuplicationTest, OwnersCopyOfTheOnlyMainStripBecomesPartTwoWithItsBreakdown) {
     StripsFixture f;
     SceneTwelve source(f);
-    NotificationCounter changed(TRStripChangedNotification);
+    NotificationSpy changed(TRStripChangedNotification);
 
     const StripPtr copy =
         newStripFromStripUUIDInStripBoardUUID(f.production(), source.strip->key(), f.boardA);
@@ -111,7 +93,7 @@ TEST(StripDuplicationTest, OwnersCopyOfTheOnlyMainStripBecomesPartTwoWithItsBrea
     EXPECT_EQ(
         f.file().queryText("SELECT Title FROM tblStrip WHERE StripUUID = ?", {source.strip->key()}),
         QStringLiteral("12 pt1"));
-    EXPECT_EQ(changed.count, 1);
+    EXPECT_EQ(changed.count(), 1);
 
     const QString id = copy->key();
     auto rowsOf = [&](const char* sql) { return f.count(sql, {id}); };
@@ -155,12 +137,12 @@ TEST(StripDuplicationTest, ThirdPartAndCopiesByOtherUsersRenameNoOtherStrip) {
     ASSERT_TRUE(
         newStripFromStripUUIDInStripBoardUUID(f.production(), source.strip->key(), QString()));
     {
-        NotificationCounter changed(TRStripChangedNotification);
+        NotificationSpy changed(TRStripChangedNotification);
         const StripPtr third =
             newStripFromStripUUIDInStripBoardUUID(f.production(), source.strip->key(), QString());
         ASSERT_TRUE(third);
         EXPECT_EQ(third->title(), QStringLiteral("12 pt3"));
-        EXPECT_EQ(changed.count, 0);
+        EXPECT_EQ(changed.count(), 0);
     }
     // A crew member who is not the file owner gets the next part without renaming anybody's.
     StripsFixture g;
@@ -211,7 +193,7 @@ TEST(StripDuplicationTest, ResettingTheFirstStripTitle) {
     const QString seven = f.addScene(QStringLiteral("7"), 7);
     const StripPtr strip = f.addStrip(QStringLiteral("7 pt2"));
     f.linkScene(strip->key(), seven, 1);
-    NotificationCounter changed(TRStripChangedNotification);
+    NotificationSpy changed(TRStripChangedNotification);
 
     resetTitleForFirstStripForSceneUUIDAsPart(f.production(), seven, false);
     EXPECT_EQ(f.file().queryText("SELECT Title FROM tblStrip WHERE StripUUID = ?", {strip->key()}),
@@ -222,7 +204,7 @@ TEST(StripDuplicationTest, ResettingTheFirstStripTitle) {
     resetTitleForFirstStripForSceneUUIDAsPart(f.production(), seven, true);
     EXPECT_EQ(f.file().queryText("SELECT Title FROM tblStrip WHERE StripUUID = ?", {strip->key()}),
               QStringLiteral("7 pt1"));
-    EXPECT_EQ(changed.count, 3);
+    EXPECT_EQ(changed.count(), 3);
 }
 
 TEST(StripDuplicationTest, CopyStripTakesEveryColumnButKeyDeletedFlagAndEvent) {

@@ -1,12 +1,9 @@
-// Event loop turns with deferred deletes, and screenshots into the build folder.
+// Event loop turns with deferred deletes.
 
 #include "support/app/widget_waiting.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QPixmap>
-#include <QWidget>
 
 namespace tarvo::test {
 
@@ -21,12 +18,6 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
-}
-
-QString saveScreenshot(QWidget* window, const QString& name) {
-    const QString path = QDir(QStringLiteral(TARVO_BUILD_DIR)).filePath(name);
-    window->grab().save(path);
-    return path;
 }
 
 }  // namespace tarvo::test

@@ -10,6 +10,7 @@
 #include "kestrin/core/repository.h"
 #include "pane_test_host.h"
 #include "support/files/master_file.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
@@ -64,7 +65,9 @@ TEST(AddEditCallSheetCrewColorCodes, ANewProductionCodeStartsWhiteOnBlackAndGoes
               QColor(Qt::white));
     EXPECT_EQ(sheet.wellColor(AddEditCallSheetCrewColorCodesViewController::TextWell),
               QColor(Qt::black));
-    test::savePaneScreenshot(sheet, "crew_color_code_sheet");
+    const test::Screenshot shot =
+        test::saveScreenshot(&sheet, QStringLiteral("callsheet_panes/crew_color_code_sheet"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Add Call Sheet Crew Color Code")));
     sheet.save();
     EXPECT_EQ(alertMessage(sheet), QStringLiteral("The title cannot be blank."));
     sheet.tfTitle()->setText(QStringLiteral("Grip"));

@@ -12,6 +12,7 @@
 #include "kestrin/crew/current_user.h"
 #include "pane_test_host.h"
 #include "support/locale_guard.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
@@ -91,7 +92,9 @@ TEST(CallSheetDepartmentalItemsPane, ShowsEachDepartmentThenItsItemsInOrder) {
     f.pane.table()->setCurrentIndex(model->index(2));
     EXPECT_TRUE(f.pane.cmdDelete()->isVisibleTo(&f.pane));
     EXPECT_EQ(DepartmentalItemRowDelegate::itemHeight(QString(), 600, QFont()), 24);
-    test::savePaneScreenshot(f.pane, "departmental_items_pane");
+    const test::Screenshot shot =
+        test::saveScreenshot(&f.pane, QStringLiteral("callsheet_panes/departmental_items_pane"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Crane")));
     f.pane.cleanHouse();
 }
 
@@ -157,7 +160,9 @@ TEST(CallSheetDepartmentalItemsPane, AnAddedItemEndsItsDepartmentAndAnEditedOneT
     EXPECT_EQ(editor->tfQuantity()->text(), QStringLiteral("1"));
     // Equipment of another department is not offered.
     EXPECT_EQ(editor->cmbItem()->count(), 2);
-    test::savePaneScreenshot(*editor, "departmental_item_editor");
+    const test::Screenshot shot =
+        test::saveScreenshot(editor, QStringLiteral("callsheet_panes/departmental_item_editor"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Add Special Equipment")));
     // Without equipment nothing is written.
     editor->save();
     ASSERT_TRUE(editor->popover());

@@ -15,6 +15,7 @@
 #include "kestrin/crew/current_user.h"
 #include "pane_test_host.h"
 #include "support/locale_guard.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
@@ -73,7 +74,10 @@ TEST(CallSheetHeaderFooterPane, ButtonsAndFieldsFollowThePermission) {
         EXPECT_EQ(headerFooter->tfHeaderNote()->isReadOnly(), !mayManage);
         EXPECT_EQ(headerFooter->cmdSelectSunrise()->isVisibleTo(pane.get()), mayManage);
         if (mayManage) {
-            test::savePaneScreenshot(*pane, "header_footer_pane");
+            const test::Screenshot shot = test::saveScreenshot(
+                pane.get(), QStringLiteral("callsheet_panes/header_footer_pane"));
+            EXPECT_EQ(shot.size, pane->size());
+            EXPECT_FALSE(shot.texts.isEmpty());
         }
         pane->cleanHouse();
     }
@@ -245,7 +249,9 @@ TEST(CallSheetNotesPane, EachKindShowsItsHeadingAndNotesAndStoresItsType) {
         EXPECT_EQ(view->list().noteAt(1)->sortOrder(), 5);
         EXPECT_EQ(view->list().textNoteAt(1)->note(), QStringLiteral("Bus at six"));
         if (c.usingViewFor == 1) {
-            test::savePaneScreenshot(*pane, "transportation_notes_pane");
+            const test::Screenshot shot = test::saveScreenshot(
+                pane.get(), QStringLiteral("callsheet_panes/transportation_notes_pane"));
+            EXPECT_TRUE(shot.shows(QStringLiteral("Bus at six")));
         }
         pane->cleanHouse();
     }
@@ -272,12 +278,17 @@ TEST(CallSheetOnSitePane, ListsEveryOnSiteNoteSoAClearedOneCanBeTickedAgain) {
     EXPECT_EQ(file.queryInteger("SELECT IncludeOnCallSheetFlag FROM tblCallSheetNote WHERE "
                                 "CallSheetNoteUUID = 'cleared'"),
               1);
-    test::savePaneScreenshot(*pane, "on_site_pane");
+    const test::Screenshot shot =
+        test::saveScreenshot(pane.get(), QStringLiteral("callsheet_panes/on_site_pane"));
+    EXPECT_TRUE(shot.shows(model.index(0).data().toString()));
     // Editing keeps the note's item unless another is chosen.
     view->editRow(0);
     ASSERT_TRUE(view->editor());
     EXPECT_EQ(view->editor()->selectedOnSiteItemUUID(), QStringLiteral("gen"));
-    test::savePaneScreenshot(*view->editor(), "call_sheet_note_editor");
+    const test::Screenshot editorShot = test::saveScreenshot(
+        view->editor(), QStringLiteral("callsheet_panes/call_sheet_note_editor"));
+    EXPECT_EQ(editorShot.size, view->editor()->size());
+    EXPECT_FALSE(editorShot.texts.isEmpty());
     view->editor()->save();
     EXPECT_EQ(file.queryText("SELECT EntityUUID FROM tblCallSheetNote WHERE CallSheetNoteUUID "
                              "= 'printed'"),

@@ -5,12 +5,14 @@
 
 #include "app/callsheet_editor/panes/call_sheet_scheduled_transportation_pane.h"
 #include "app/callsheet_editor/call_sheet_pane_registry.h"
+#include "app/callsheet_editor/call_sheet_time_field.h"
 #include "app/callsheet_panels/transportation_row_delegate.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
 #include "pane_test_host.h"
 #include "support/locale_guard.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
@@ -68,7 +70,9 @@ TEST(CallSheetScheduledTransportationPane, ListsTheDaysGeneralLinesByTimeAndAdds
             const auto added = transport.model()->lineAt(2);
             EXPECT_EQ(added->time(), QStringLiteral("08:30:15"));
             EXPECT_TRUE(added->entityUUID().isEmpty());
-            test::savePaneScreenshot(transport, "scheduled_transportation_pane");
+            const test::Screenshot shot = test::saveScreenshot(
+                &transport, QStringLiteral("callsheet_panes/scheduled_transportation_pane"));
+            EXPECT_TRUE(shot.shows(CallSheetTimeField::shownTime(QStringLiteral("08:30:15"))));
         } else {
             EXPECT_EQ(transport.model()->rowCount(), 3);
         }

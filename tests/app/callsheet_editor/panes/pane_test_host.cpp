@@ -36,11 +36,4 @@ void PaneTestHost::show(CallSheetPane& pane, int usingViewFor) {
     pane.resize(900, 600);
 }
 
-void savePaneScreenshot(QWidget& widget, const char* name) {
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/callsheet_panes");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(widget.grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name) +
-                                   QStringLiteral(".png")));
-}
-
 }  // namespace tarvo::test

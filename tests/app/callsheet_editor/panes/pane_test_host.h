@@ -39,7 +39,4 @@ private:
     QWidget m_window;
 };
 
-// Saves the widget's picture under the build folder's screenshots.
-void savePaneScreenshot(QWidget& widget, const char* name);
-
 }  // namespace tarvo::test

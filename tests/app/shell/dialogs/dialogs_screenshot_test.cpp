@@ -12,23 +12,19 @@
 
 #include "dialogs_test_files.h"
 #include "kestrin/catalogue_tables.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 
 namespace tarvo {
 namespace {
 
-void save(QWidget& widget, const QString& name) {
+test::Screenshot save(QWidget& widget, const QString& name) {
     widget.adjustSize();
     widget.show();
-    const QString folder = QStringLiteral(TARVO_BUILD_DIR "/screenshots/dialogs");
-    QDir().mkpath(folder);
-    const QPixmap shot = widget.grab();
-    EXPECT_FALSE(shot.isNull()) << name.toStdString();
-    EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+    return test::saveScreenshot(&widget, QStringLiteral("dialogs/") + name);
 }
 
 TEST(DialogsScreenshotTest, RendersEveryDialog) {
@@ -38,31 +34,38 @@ TEST(DialogsScreenshotTest, RendersEveryDialog) {
     AlertViewController alert(QStringLiteral("CloseProject"), QStringLiteral("Close Project"),
                               QStringLiteral("Are you sure you want to close this project?"),
                               QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
-    save(alert, QStringLiteral("alert"));
+    const test::Screenshot alertShot = save(alert, QStringLiteral("alert"));
+    EXPECT_TRUE(alertShot.shows(QStringLiteral("Close Project")));
+    EXPECT_TRUE(alertShot.shows(QStringLiteral("Are you sure you want to close this project?")));
+    EXPECT_TRUE(alertShot.shows(QStringLiteral("Yes")));
+    EXPECT_TRUE(alertShot.shows(QStringLiteral("No")));
 
     ProgressViewController progress(
         QStringLiteral("messageOnly"), QStringLiteral("Tarvo"),
         QStringLiteral(
             "Configuring Master Preferences.\nThis process could take several minutes."));
     progress.startProgress();
-    save(progress, QStringLiteral("progress"));
+    EXPECT_TRUE(
+        save(progress, QStringLiteral("progress"))
+            .shows(QStringLiteral(
+                "Configuring Master Preferences.\nThis process could take several minutes.")));
 
     QLineEdit field;
     SelectTimeViewController picker(QTime(7, 30), &field);
-    save(picker, QStringLiteral("time_picker"));
+    EXPECT_FALSE(save(picker, QStringLiteral("time_picker")).size.isEmpty());
 
     AvailabilityDateViewController availability;
-    save(availability, QStringLiteral("availability"));
+    EXPECT_FALSE(save(availability, QStringLiteral("availability")).texts.isEmpty());
 
     SortScenesViewController sort;
-    save(sort, QStringLiteral("sort_scenes"));
+    EXPECT_FALSE(save(sort, QStringLiteral("sort_scenes")).texts.isEmpty());
 
     brannock::PageMarginsViewController margins;
     margins.setMargins(0.5, 0.25, 0.5, 0.25);
-    save(margins, QStringLiteral("page_margins"));
+    EXPECT_FALSE(save(margins, QStringLiteral("page_margins")).texts.isEmpty());
 
     AboutWindowController about;
-    save(about, QStringLiteral("about"));
+    EXPECT_FALSE(save(about, QStringLiteral("about")).texts.isEmpty());
 
     test::ProductionTestFile file{{&kestrin::tables::tblUnit, &kestrin::tables::tblEpisode}};
     auto unit = std::make_shared<kestrin::Unit>();
@@ -70,7 +73,7 @@ TEST(DialogsScreenshotTest, RendersEveryDialog) {
     unit->insertIntoDatabase(file.production(), true);
     {
         AddEpisodeViewController episode(file.production());
-        save(episode, QStringLiteral("add_episode"));
+        EXPECT_FALSE(save(episode, QStringLiteral("add_episode")).texts.isEmpty());
     }
 }
 

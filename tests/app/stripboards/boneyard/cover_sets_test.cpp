@@ -5,14 +5,16 @@
 
 #include "app/stripboards/boneyard/cover_sets_view_controller.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_cover_set_strip.h"
 #include "kestrin/stripboards/schedule_notifications.h"
+#include "support/app/model_checking.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
+#include "support/notification_spy.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QListView>
@@ -69,7 +71,9 @@ TEST_F(CoverSetsTest, ARowDraggedBelowTheThirdLandsThirdAndEveryRowIsNumberedAga
     EXPECT_EQ(f.count("SELECT SortOrder FROM tblStripBoardDayCoverSetStrip WHERE StripUUID = ?",
                       {list.stripAt(2)->stripUUID()}),
               3);
-    test::saveScreenshot(sheet.get(), QStringLiteral("cover-sets-sheet.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(sheet.get(), QStringLiteral("stripboards/cover_sets_sheet"));
+    EXPECT_TRUE(shot.shows(sheet->model()->index(2, 0).data().toString()));
 }
 
 TEST_F(CoverSetsTest, DropsInsideOrRightAfterTheDraggedBlockAreRefused) {
@@ -86,15 +90,7 @@ TEST_F(CoverSetsTest, DropsInsideOrRightAfterTheDraggedBlockAreRefused) {
 
 TEST_F(CoverSetsTest, OnlyTheLastRemovalAnnouncesTheDay) {
     auto sheet = open();
-    int posts = 0;
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    const auto token = center.addObserver(
-        QString::fromLatin1(kestrin::TRAllCoverSetsDeletedNotification), nullptr,
-        [&](const kestrin::Notification& n) {
-            EXPECT_EQ(n.userInfo.value(QString::fromLatin1(kestrin::kStripBoardDayUUIDKey)),
-                      dayUUID);
-            ++posts;
-        });
+    test::NotificationSpy posts(kestrin::TRAllCoverSetsDeletedNotification);
     QListView* view = sheet->tableView();
     view->selectionModel()->select(sheet->model()->index(0), QItemSelectionModel::Select);
     view->selectionModel()->select(sheet->model()->index(1), QItemSelectionModel::Select);
@@ -102,13 +98,13 @@ TEST_F(CoverSetsTest, OnlyTheLastRemovalAnnouncesTheDay) {
     ASSERT_TRUE(sheet->alert());
     sheet->alert()->alertPanelButtonClicked(1);
     EXPECT_EQ(sheet->list().count(), 1);
-    EXPECT_EQ(posts, 0);
+    EXPECT_EQ(posts.count(), 0);
     view->selectionModel()->select(sheet->model()->index(0), QItemSelectionModel::Select);
     sheet->deleteCoverSetStrips();
     sheet->alert()->alertPanelButtonClicked(1);
     EXPECT_EQ(sheet->list().count(), 0);
-    EXPECT_EQ(posts, 1);
-    center.removeObserver(token);
+    EXPECT_EQ(posts.count(), 1);
+    EXPECT_EQ(posts.values(kestrin::kStripBoardDayUUIDKey), QStringList{dayUUID});
 }
 
 TEST_F(CoverSetsTest, ADepartmentStripIsLetGoForAFileOwnerWithoutItsRole) {
@@ -140,6 +136,25 @@ TEST_F(CoverSetsTest, TheStripWindowIsTitledAfterTheDay) {
     EXPECT_EQ(opened.size(), 3);
     EXPECT_TRUE(title.startsWith(QStringLiteral("A - Non-")));
     EXPECT_TRUE(title.endsWith(QStringLiteral(" Day - Cover Sets")));
+}
+
+TEST_F(CoverSetsTest, ItsModelHoldsThroughAReorderADeleteAndAnotherDay) {
+    auto sheet = open();
+    QAbstractItemModel* model = sheet->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    test::checkModelThrough(model, [&] {
+        CoverSetList& list = sheet->list();
+        ASSERT_TRUE(list.reorder({list.dragString(0)}, 3));
+        sheet->tableView()->selectionModel()->select(model->index(0, 0),
+                                                     QItemSelectionModel::Select);
+        sheet->deleteCoverSetStrips();
+        ASSERT_TRUE(sheet->alert());
+        sheet->alert()->alertPanelButtonClicked(1);
+        EXPECT_EQ(model->rowCount(), 2);
+        sheet->setStripBoardDay(kestrin::getRecordForUUID<kestrin::StripBoardDay>(
+            f.production(), f.addDay(f.boardA, 2)));
+    });
+    EXPECT_EQ(model->rowCount(), 0);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
+#include "support/app/model_checking.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QListView>
@@ -85,7 +87,9 @@ TEST_F(UnscheduledWindowTest, AStyledBoardSizesTheWindowAndDrawsItsFaces) {
     QListView* strips = window.view(Table::Strips);
     EXPECT_TRUE(
         test::waitFor([&] { return strips->visualRect(strips->model()->index(1, 0)).isValid(); }));
-    test::saveScreenshot(&window, QStringLiteral("boneyard-styled-strips.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("stripboards/boneyard_styled_strips"));
+    EXPECT_EQ(shot.size.width(), 1159);
 }
 
 TEST_F(UnscheduledWindowTest, DraggingOneOfThreeSelectedStripsCarriesAllThree) {
@@ -134,6 +138,32 @@ TEST_F(UnscheduledWindowTest, NoDeletesNothing) {
     window.alert()->alertPanelButtonClicked(1);
     EXPECT_EQ(window.lists().rows().size(), 1u);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStrip WHERE DeletedFlag = 1"), 0);
+}
+
+TEST_F(UnscheduledWindowTest, ItsModelsHoldThroughASearchADeleteAndARefresh) {
+    for (const char* title : {"A", "B", "C"}) {
+        f.addStrip(QString::fromLatin1(title));
+    }
+    f.addStrip(QStringLiteral("Lunch"), 2);
+    UnscheduledViewController window(f.production());
+    open(window);
+    ASSERT_EQ(window.model(Table::Strips)->rowCount(), 3);
+    test::checkModelsThrough(
+        {window.model(Table::StandardBanners), window.model(Table::Banners),
+         window.model(Table::Strips)},
+        [&] {
+            window.searchField()->setText(QStringLiteral("B"));
+            window.applySearch();
+            window.searchField()->clear();
+            window.applySearch();
+            select(window, {0, 2});
+            window.deleteStrips();
+            ASSERT_TRUE(window.alert());
+            window.alert()->alertPanelButtonClicked(2);
+            window.refreshView();
+            test::waitFor([&] { return window.model(Table::Strips)->rowCount() == 1; });
+        });
+    EXPECT_EQ(window.model(Table::Strips)->rowCount(), 1);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "app/stripboards/styles/banners_view_controller.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "support/app/model_checking.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -64,7 +66,9 @@ TEST_F(BannersTest, OnlyTheNewlyAddedBannerIsFiledInTheMasterFile) {
     Q_EMIT editor->wantsToCancel(editor);
     saveTitle(window->editBanner(window->list().count() - 1), QStringLiteral("Wrap"));
     EXPECT_EQ(masterBanners(), 1);
-    test::saveScreenshot(window.get(), QStringLiteral("banners-editor.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(window.get(), QStringLiteral("stripboards/banners_editor"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Wrap")));
 }
 
 TEST_F(BannersTest, WithoutSaveToMasterNothingIsFiled) {
@@ -101,6 +105,25 @@ TEST_F(BannersTest, DeletesKeepTheLastBannerAndTakeTheOneAskedAbout) {
     EXPECT_EQ(master.queryInteger("SELECT COUNT(*) FROM tblMasterBanner WHERE DeletedFlag = 1 AND "
                                   "Title = 'Two'"),
               1);
+}
+
+TEST_F(BannersTest, ItsModelHoldsThroughAnAddADeleteAndARefresh) {
+    auto window = open();
+    QAbstractItemModel* model = window->tableView()->model();
+    const int before = model->rowCount();
+    test::checkModelThrough(model, [&] {
+        saveTitle(window->addBanner(), QStringLiteral("One"));
+        saveTitle(window->addBanner(), QStringLiteral("Two"));
+        EXPECT_EQ(model->rowCount(), before + 2);
+        select(*window, before + 1);
+        window->deleteBanner();
+        if (window->alert()) {
+            window->alert()->alertPanelButtonClicked(2);
+        }
+        window->refreshView();
+    });
+    EXPECT_EQ(model->rowCount(), window->list().count());
+    EXPECT_LE(model->rowCount(), before + 2);
 }
 
 }  // namespace

@@ -3,15 +3,17 @@
 // production only), and an empty INT/EXT list gives no colour cells (screenshot of the editor).
 
 #include "app/stripboards/styles/strip_colors_view_controller.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/master_day_night.h"
 #include "kestrin/stripboards/strip_strip_color_repository.h"
+#include "support/app/model_checking.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
+#include "support/notification_spy.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QTableView>
@@ -35,14 +37,8 @@ protected:
         ASSERT_TRUE(dayNight.insertIntoDatabase(f.production(), true));
     }
     int posts(const std::function<void()>& action) {
-        int count = 0;
-        auto& center = kestrin::NotificationCenter::defaultCenter();
-        const auto token = center.addObserver(
-            QString::fromLatin1(kestrin::TRProductionStripColorsChangedNotification), nullptr,
-            [&](const kestrin::Notification&) { ++count; });
-        action();
-        center.removeObserver(token);
-        return count;
+        return test::NotificationSpy::countDuring(
+            kestrin::TRProductionStripColorsChangedNotification, action);
     }
 
     test::TemporaryHome home;
@@ -85,7 +81,10 @@ TEST_F(StripColorsTest, ChoosingStoresOneRecordAndPostsOnce) {
         1);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripStripColor"), before + 1);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripStripColor WHERE Red = 11 AND Green = 12"), 1);
-    test::saveScreenshot(&window, QStringLiteral("strip-colors-editor.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("stripboards/strip_colors_editor"));
+    EXPECT_EQ(shot.size, window.size());
+    EXPECT_FALSE(shot.texts.isEmpty());
 }
 
 TEST_F(StripColorsTest, DefaultColoursAreStoredInTheMasterFileWithoutAnnouncement) {
@@ -108,6 +107,22 @@ TEST_F(StripColorsTest, DefaultColoursAreStoredInTheMasterFileWithoutAnnouncemen
     EXPECT_EQ(posts([&] { EXPECT_TRUE(window.chooseColor(Kind::Text, 0, 0, Qt::red)); }), 0);
     EXPECT_EQ(master.queryInteger("SELECT COUNT(*) FROM tblMasterStripTextColor WHERE Red = 255"),
               1);
+}
+
+TEST_F(StripColorsTest, TheGridModelsHoldThroughAChosenColourAndANewPair) {
+    StripColorsViewController window(&f.production(), &master.masterData());
+    window.refreshView();
+    ASSERT_GT(window.grid().rowCount(), 0);
+    test::checkModelsThrough(
+        {window.table(Kind::Background)->model(), window.table(Kind::Border)->model(),
+         window.table(Kind::Text)->model()},
+        [&] {
+            window.chooseColor(Kind::Background, 0, 0, QColor(1, 2, 3, 255));
+            addPair();
+            window.refreshView();
+        });
+    EXPECT_EQ(window.table(Kind::Background)->model()->rowCount(), window.grid().rowCount());
+    EXPECT_EQ(window.grid().rowTitles().last(), "DUSK");
 }
 
 }  // namespace

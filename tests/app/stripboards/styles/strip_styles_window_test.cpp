@@ -11,6 +11,7 @@
 #include "support/app/widget_waiting.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -63,7 +64,9 @@ TEST_F(StripStylesWindowTest, DroppedFieldsSnapToTheRowsAndAreSavedWhereTheyLie)
               1);
     EXPECT_EQ(f.count("SELECT Width FROM tblStripStyle WHERE Title = 'Main'"),
               window->templateView()->width());
-    test::saveScreenshot(window.get(), QStringLiteral("strip-styles-editor.png"));
+    const test::Screenshot shot =
+        test::saveScreenshot(window.get(), QStringLiteral("stripboards/strip_styles_editor"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Main")));
 }
 
 TEST_F(StripStylesWindowTest, AStyleAStripboardNamesIsNotDeleted) {
