@@ -137,6 +137,30 @@ bool addScenesToStrip(Production& production, const StripPtr& strip,
     return true;
 }
 
+QString titleLinkedToScene(const QString& title, const QString& sceneNumber, bool partPattern) {
+    return partPattern ? QStringLiteral("%1, %2 pt").arg(title, sceneNumber)
+                       : QStringLiteral("%1, %2").arg(title, sceneNumber);
+}
+
+bool linkStripToScenes(Production& production, const StripPtr& strip,
+                       const RecordList<Scene>& scenes, UnitOfWork& work) {
+    const bool partPattern = strip->title().contains(QLatin1String("pt"));
+    work.touch(strip);
+    for (const auto& scene : scenes) {
+        auto link = std::make_shared<StripScene>();
+        link->setStripUUID(strip->stripUUID());
+        link->setSceneUUID(scene->sceneUUID());
+        link->setSceneSortOrder(maxStripSortOrderForSceneUUID(production, scene->sceneUUID()) + 1);
+        strip->setTitle(titleLinkedToScene(strip->title(), scene->sceneNumber(), partPattern));
+        if (!work.insert(link) || !work.save(strip)) {
+            return false;
+        }
+    }
+    work.postAfterCommit(latin(TRStripTitleChangedNotification), strip,
+                         {{latin(kStripUUIDKey), strip->stripUUID()}});
+    return true;
+}
+
 bool removeScenesFromStrip(Production& production, const StripPtr& strip,
                            const QStringList& sceneUUIDs, UnitOfWork& work) {
     RetainedRecords<StripScene> links(production);

@@ -29,6 +29,13 @@ namespace kestrin {
 // heading (INT/EXT, set, day/night) from the first scene.
 bool addScenesToStrip(Production& production, const StripPtr& strip,
                       const RecordList<Scene>& scenes, UnitOfWork& work);
+// The title a strip takes when it is linked to a further scene: "<title>, <number>", or
+// "<title>, <number> pt" when `partPattern` (the strip's title held "pt" before the first link).
+QString titleLinkedToScene(const QString& title, const QString& sceneNumber, bool partPattern);
+// Links the strip to each scene (the next part number of the scene's links) and titles it;
+// TRStripTitleChangedNotification follows the commit.
+bool linkStripToScenes(Production& production, const StripPtr& strip,
+                       const RecordList<Scene>& scenes, UnitOfWork& work);
 // Takes the scenes off the strip (its title and heading stay).
 bool removeScenesFromStrip(Production& production, const StripPtr& strip,
                            const QStringList& sceneUUIDs, UnitOfWork& work);
