@@ -15,6 +15,7 @@
 #include "kestrin/strips/strip_recovery.h"
 #include "kestrin/strips/strip_repository.h"
 #include "scenes_test_file.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,35 @@ TEST_F(SceneStripsTest, DeletedStripsComeBackToTheirLastPlaceOnEachLiveBoard) {
                         {strip}),
               QStringLiteral("last"));
     EXPECT_GT(data.integer("SELECT COUNT(*) FROM tblStripDepartment WHERE StripUUID = ? AND "
+                           "DeletedFlag = 0",
+                           {strip}),
+              0);
+}
+
+TEST_F(SceneStripsTest, ARecoveryRefusedPartWayLeavesTheStripDeleted) {
+    ScriptSelection none;
+    const auto link = saveSceneStrip(data.production(), *scene, values, none, *user);
+    ASSERT_TRUE(link);
+    const QString strip = link->stripUUID();
+    auto record = kestrin::getRecordForUUID<kestrin::Strip>(data.production(), strip);
+    ASSERT_TRUE(deleteSceneStrip(data.production(), *record, *scene));
+    // The strip itself comes back; its scene link cannot.
+    data.file.execute(
+        "CREATE TRIGGER refuseLink BEFORE UPDATE ON tblStripScene "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    RecordList<kestrin::Strip> deleted;
+    kestrin::retainDeletedStrips(data.production(), deleted);
+    ASSERT_EQ(deleted.size(), 1u);
+    test::LogCapture log;
+    {
+        kestrin::UnitOfWork work(data.production());
+        EXPECT_FALSE(kestrin::recoverDeletedStrips(data.production(), deleted, work));
+        EXPECT_FALSE(work.commit());
+    }
+    EXPECT_EQ(deleted.front()->deletedFlag(), 1);
+    kestrin::releaseRecords(data.production(), deleted, false);
+    EXPECT_EQ(data.integer("SELECT DeletedFlag FROM tblStrip WHERE StripUUID = ?", {strip}), 1);
+    EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblStripCharacter WHERE StripUUID = ? AND "
                            "DeletedFlag = 0",
                            {strip}),
               0);
