@@ -14,6 +14,7 @@
 #include "app/shell/document_controller.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
+#include "kestrin/cast/character_numbers_lock.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ void lockCharacterNumbersClicked(ApplicationServices& services, Document& docume
     if (!production) {
         return;
     }
-    const bool locked = CharacterNumberLock::isLocked(*production);
+    const bool locked = kestrin::characterNumbersLocked(*production);
     auto* alert = new AlertViewController(
         locked ? QStringLiteral("unlockCharacters") : QStringLiteral("lockCharacters"),
         CharacterNumberLock::menuTitle(locked),
@@ -43,7 +44,8 @@ void lockCharacterNumbersClicked(ApplicationServices& services, Document& docume
     if (answer != 1) {
         return;
     }
-    if (!CharacterNumberLock::setLocked(*production, !locked)) {
+    kestrin::UnitOfWork work(*production);
+    if (!kestrin::setCharacterNumbersLocked(*production, !locked, work) || !work.commit()) {
         services.showMessage(CharacterNumberLock::menuTitle(locked),
                              translate("The character numbers could not be changed. Nothing "
                                        "was changed."));
@@ -92,7 +94,7 @@ void registerCharacterViews(ShellRegistrar& shell) {
         if (!production) {
             return false;
         }
-        item->setText(CharacterNumberLock::menuTitle(CharacterNumberLock::isLocked(*production)));
+        item->setText(CharacterNumberLock::menuTitle(kestrin::characterNumbersLocked(*production)));
         return document->validateMenuItem(item);
     };
     shell.commands.add(QStringLiteral("lockCharacterNumbersClicked"), std::move(lock));

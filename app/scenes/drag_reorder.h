@@ -6,7 +6,7 @@
 #pragma once
 
 #include "kestrin/core/repository.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/sort_orders.h"
 
 #include <QModelIndexList>
 #include <QString>
@@ -86,19 +86,12 @@ std::vector<RowMove> moveDraggedRecords(kestrin::RecordList<R>& list, const QStr
     return moves;
 }
 
-// Gives the records SortOrder 1, 2, 3 ... in list order and saves them (a record whose order
-// did not change writes nothing), all in one transaction. Gives whether every save was written.
+// Renumbers the list's stored order in one unit of work of its own (kestrin::renumberSortOrders).
+// Gives whether it was kept.
 template <class R>
 bool renumberSortOrders(kestrin::DatabaseObject& owner, kestrin::RecordList<R>& list) {
-    kestrin::Transaction transaction(owner.database());
-    qint64 order = 0;
-    for (const auto& record : list) {
-        record->setSortOrder(++order);
-        if (!record->save()) {
-            return false;
-        }
-    }
-    return transaction.commit() || !transaction.isOpen();
+    kestrin::UnitOfWork work(owner);
+    return kestrin::renumberSortOrders(list, work) && work.commit();
 }
 
 }  // namespace tarvo

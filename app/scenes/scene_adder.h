@@ -21,14 +21,9 @@ enum class AddScenesRefusal { None, NumberOfScenes, StartingSceneNumber };
 AddScenesRefusal checkAddScenes(const QString& countText, const QString& startingText);
 // One more than the highest leading integer of the episode's current scene numbers (1 without).
 qint64 proposedStartingSceneNumber(kestrin::Production& production, const QString& episodeUUID);
-// The page number of the new scenes after `lastPageNumber` (the last paragraph's page of the
-// episode's last scene): the next integer when it reads as one other than 0, else the text itself;
-// "1" for an episode without scenes.
-QString pageNumberAfter(const QString& lastPageNumber, bool episodeHasScenes);
-
-// Adds `count` scenes numbered from `firstNumber` at the end of the episode, in one transaction.
-// Answers the new scenes, each cached with one use for the caller; empty when a write failed
-// (nothing written).
+// Adds `count` scenes numbered from `firstNumber` at the end of the episode
+// (kestrin::addScenesToEpisode) in one unit of work of their own. Answers the new scenes, each
+// cached with one use for the caller; empty when a write failed (nothing written).
 kestrin::RecordList<kestrin::Scene> addScenesToEpisode(kestrin::Production& production,
                                                        const QString& episodeUUID, qint64 count,
                                                        qint64 firstNumber);

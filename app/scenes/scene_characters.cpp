@@ -12,9 +12,9 @@
 #include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/cast/character_type_repository.h"
+#include "kestrin/cast/scene_cast_writes.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/core/transaction.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/character_element_department.h"
 #include "kestrin/records/character_type.h"
@@ -44,74 +44,11 @@ constexpr qint64 kSeries = 2;
 // Marks of a candidate of the "Select Characters" sheet, kept in its SceneUUID until it is saved.
 constexpr char kNotChosen[] = "N";
 
-void postCharacter(const char* name, const QString& characterUUID) {
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(name), nullptr,
-        {{QString::fromLatin1(kestrin::kCharacterUUIDKey), characterUUID}});
-}
-
-qint64 startingEpisodeNumber(Production& production) {
-    return kestrin::longLongValue(kestrin::settingValueForKey(
-        production, QString::fromLatin1(kestrin::TRStartingEpisodeCharacterNumber)));
-}
-
 kestrin::CharacterTypePtr firstCharacterType(Production& production) {
     kestrin::RetainedRecords<kestrin::CharacterType> types(production);
     types.retainAll();
     kestrin::sortWithComparison(types.list(), kestrin::sortBySortOrder);
     return types.empty() ? nullptr : types.front();
-}
-
-bool sceneHasCharacter(Production& production, const QString& sceneUUID,
-                       const QString& characterUUID) {
-    kestrin::RetainedRecords<CharacterInScene> links(production);
-    kestrin::retainCharacterInScenesForSceneUUID(production, links.list(), sceneUUID);
-    return std::any_of(links.begin(), links.end(),
-                       [&](const auto& link) { return link->characterUUID() == characterUUID; });
-}
-
-// Puts the character onto the strip (unless it is there) with its elements on the strip's
-// departments; the characters whose elements were booked are added to `booked`.
-bool addCharacterToStrip(Production& production, const kestrin::Strip& strip,
-                         const QString& characterUUID,
-                         const RecordList<kestrin::CharacterElementDepartment>& elements,
-                         const kestrin::Participant& user, QStringList& booked) {
-    kestrin::RetainedRecords<kestrin::StripCharacter> cast(production);
-    kestrin::retainStripCharactersForStripUUID(production, cast.list(), strip.stripUUID());
-    if (std::any_of(cast.begin(), cast.end(),
-                    [&](const auto& row) { return row->characterUUID() == characterUUID; })) {
-        return true;
-    }
-    kestrin::StripCharacter onStrip;
-    onStrip.setStripUUID(strip.stripUUID());
-    onStrip.setCharacterUUID(characterUUID);
-    if (!onStrip.insertIntoDatabase(production, true)) {
-        return false;
-    }
-    for (const auto& element : elements) {
-        const auto section = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
-            production, strip.stripUUID(), element->departmentUUID());
-        if (!section ||
-            kestrin::getStripDepartmentElementForStripDepartmentUUIDForElementUUIDCharacterUUID(
-                production, section->stripDepartmentUUID(), element->elementUUID(),
-                characterUUID)) {
-            continue;
-        }
-        const auto row = kestrin::makeStripDepartmentElement();
-        row->setStripDepartmentUUID(section->stripDepartmentUUID());
-        row->setElementUUID(element->elementUUID());
-        row->setNotes(element->notes());
-        row->setCharacterUUID(characterUUID);
-        row->setStripDepartmentElementOwnerUUID(user.participantUUID());
-        if (user.fileOwnerFlag() == 0) {
-            row->setDepartmentUUID(user.permissionsDepartmentUUID());
-        }
-        if (!row->insertIntoDatabase(production, true)) {
-            return false;
-        }
-        booked.append(characterUUID);
-    }
-    return true;
 }
 
 }  // namespace
@@ -190,7 +127,8 @@ kestrin::CharacterPtr createCharacterForScene(Production& production, const kest
     character->setCharacterTypeUUID(type ? type->characterTypeUUID() : QString());
     character->setCharacterNumber(numberForNewCharacter(
         kind, highest, type != nullptr, type ? type->firstNumber() : 0,
-        type ? type->suffix() : QString(), startingEpisodeNumber(production), !episode.isEmpty()));
+        type ? type->suffix() : QString(), kestrin::startingEpisodeCharacterNumber(production),
+        !episode.isEmpty()));
     character->setCharacterName(name.toUpper());
     if (!character->insertIntoDatabase(production, true)) {
         return nullptr;
@@ -210,57 +148,6 @@ kestrin::CharacterInScenePtr linkCharacterToScene(Production& production,
     }
     kestrin::addInsertedRecord(production, link);
     return link;
-}
-
-ChosenCharactersResult addChosenCharactersToScene(Production& production,
-                                                  const kestrin::Scene& scene,
-                                                  const RecordList<CharacterInScene>& candidates,
-                                                  const kestrin::Participant& user) {
-    ChosenCharactersResult result;
-    QStringList linked;
-    QStringList booked;
-    kestrin::Transaction transaction(production.database());
-    bool written = true;
-    for (const auto& candidate : candidates) {
-        const QString characterUUID = candidate->characterUUID();
-        // A character that joined the scene while the sheet was open is not linked twice.
-        if (!written || sceneHasCharacter(production, scene.sceneUUID(), characterUUID)) {
-            continue;
-        }
-        candidate->setSceneUUID(scene.sceneUUID());
-        if (!candidate->insertIntoDatabase(production, true)) {
-            written = false;
-            break;
-        }
-        linked.append(characterUUID);
-        kestrin::RetainedRecords<kestrin::Strip> strips(production);
-        kestrin::retainStripsWithNoStripScriptPartsForSceneUUID(production, strips.list(),
-                                                                scene.sceneUUID());
-        kestrin::RetainedRecords<kestrin::CharacterElementDepartment> elements(production);
-        kestrin::retainCharacterElementDepartmentsForCharacterUUID(production, elements.list(),
-                                                                   characterUUID);
-        for (const auto& strip : strips) {
-            if (!addCharacterToStrip(production, *strip, characterUUID, elements.list(), user,
-                                     booked)) {
-                written = false;
-                break;
-            }
-        }
-    }
-    if (!written || (transaction.isOpen() && !transaction.commit())) {
-        transaction.rollback();
-        return result;
-    }
-    result.written = true;
-    for (const QString& characterUUID : linked) {
-        postCharacter(kestrin::TRCharacterInSceneChangedNotification, characterUUID);
-    }
-    for (const QString& characterUUID : booked) {
-        postCharacter(kestrin::TRStripCharacterElementsChangedNotification, characterUUID);
-    }
-    result.stripsFromSelectedText =
-        kestrin::anyStripsWithStripScripPartSelectionsForSceneUUID(production, scene.sceneUUID());
-    return result;
 }
 
 RecordList<CharacterInScene> candidateCharactersForScene(Production& production,
@@ -296,21 +183,6 @@ RecordList<CharacterInScene> candidateCharactersForScene(Production& production,
     return candidates;
 }
 
-bool removeCharacterFromScene(Production& production, const kestrin::CharacterInScenePtr& link) {
-    if (!link) {
-        return false;
-    }
-    kestrin::Transaction transaction(production.database());
-    if (!kestrin::removeCharacterFromStripsForDeletedCharacterInScene(production, *link) ||
-        !kestrin::deleteCharacterInScene(production, link) ||
-        (transaction.isOpen() && !transaction.commit())) {
-        transaction.rollback();
-        return false;
-    }
-    postCharacter(kestrin::TRCharacterInSceneChangedNotification, link->characterUUID());
-    return true;
-}
-
 RecordList<Character> newCharactersOfImport(const RecordList<Character>& all,
                                             const RecordList<Character>& before,
                                             const QString& episodeUUID) {
@@ -330,31 +202,6 @@ RecordList<Character> newCharactersOfImport(const RecordList<Character>& all,
         }
     }
     return added;
-}
-
-void numberNewCharacters(Production& production, const QString& episodeUUID,
-                         const RecordList<Character>& characters) {
-    qint64 series = kestrin::maxCharacterNumberForEpisodeUUID(production, QString());
-    qint64 episode = kestrin::maxCharacterNumberForEpisodeUUID(production, episodeUUID);
-    const qint64 starting = startingEpisodeNumber(production);
-    if (episode == 0) {
-        episode = series >= starting ? series : starting - 1;
-    }
-    kestrin::Transaction transaction(production.database());
-    for (const auto& character : characters) {
-        if (character->episodeUUID().isEmpty()) {
-            character->setCharacterNumber(QString::number(++series));
-            episode = std::max(episode, series);
-        }
-        character->save();
-    }
-    for (const auto& character : characters) {
-        if (!character->episodeUUID().isEmpty()) {
-            character->setCharacterNumber(QString::number(++episode));
-        }
-        character->save();
-    }
-    transaction.commit();
 }
 
 }  // namespace tarvo

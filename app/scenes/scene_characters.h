@@ -52,38 +52,14 @@ kestrin::CharacterInScenePtr linkCharacterToScene(kestrin::Production& productio
                                                   const kestrin::Scene& scene,
                                                   const QString& characterUUID);
 
-// What putting chosen characters into a scene did.
-struct ChosenCharactersResult {
-    bool written = false;
-    // A strip of the scene was made from selected script text: the user is told to check it.
-    bool stripsFromSelectedText = false;
-};
-// Puts each chosen candidate (an unsaved link) into the scene, and its character with the
-// character's elements (on the departments each strip has) onto each strip of the scene made for
-// the whole scene that lacks it. One transaction; the notifications follow the commit.
-ChosenCharactersResult addChosenCharactersToScene(
-    kestrin::Production& production, const kestrin::Scene& scene,
-    const kestrin::RecordList<kestrin::CharacterInScene>& candidates,
-    const kestrin::Participant& user);
 // The candidates of the "Select Characters" sheet: an unsaved, non-speaking link for every
 // character the scene lacks (all of a single production; a series' series-wide ones and the
 // scene's episode's), by type order and number.
 kestrin::RecordList<kestrin::CharacterInScene> candidateCharactersForScene(
     kestrin::Production& production, const kestrin::Scene& scene);
-// Takes the link out of the scene: its character leaves the scene's strips when no other link of
-// the scene holds it; the link is deleted and leaves the cache.
-bool removeCharacterFromScene(kestrin::Production& production,
-                              const kestrin::CharacterInScenePtr& link);
-
 // The characters of `all` that `before` lacks (an import's new characters); when the production
 // had characters before, each becomes a character of the episode (saved).
 kestrin::RecordList<kestrin::Character> newCharactersOfImport(
     const kestrin::RecordList<kestrin::Character>& all,
     const kestrin::RecordList<kestrin::Character>& before, const QString& episodeUUID);
-// Numbers an import's new characters after the user chose series-wide or episode for each:
-// series-wide ones after the highest series-wide number, then the episode's after the highest
-// number of the episode (or the starting number), each saved.
-void numberNewCharacters(kestrin::Production& production, const QString& episodeUUID,
-                         const kestrin::RecordList<kestrin::Character>& characters);
-
 }  // namespace tarvo

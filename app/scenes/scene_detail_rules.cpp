@@ -4,7 +4,6 @@
 
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/core/transaction.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_record.h"
@@ -19,10 +18,6 @@
 namespace tarvo {
 
 namespace {
-
-bool isWordCharacter(QChar character) {
-    return character.isLetterOrNumber();
-}
 
 qint64 integerBeforeSlash(const QString& piece) {
     return kestrin::longLongValue(piece.section(QLatin1Char('/'), 0, 0));
@@ -39,71 +34,6 @@ std::optional<qint64> eighthsFromPagesText(const QString& text) {
         return kestrin::longLongValue(pieces[0]) * 8 + integerBeforeSlash(pieces[1]);
     }
     return integerBeforeSlash(pieces[0]);
-}
-
-QString renumberedStripTitle(const QString& title, const QString& oldNumber,
-                             const QString& newNumber) {
-    if (oldNumber.isEmpty()) {
-        return title;
-    }
-    QString result;
-    qsizetype from = 0;
-    qsizetype at = title.indexOf(oldNumber);
-    while (at >= 0) {
-        const qsizetype end = at + oldNumber.size();
-        const bool startsWord = at == 0 || !isWordCharacter(title[at - 1]);
-        const bool endsWord = end >= title.size() || !isWordCharacter(title[end]);
-        if (startsWord && endsWord) {
-            result += title.mid(from, at - from) + newNumber;
-            from = end;
-            at = title.indexOf(oldNumber, end);
-        } else {
-            at = title.indexOf(oldNumber, at + 1);
-        }
-    }
-    return result + title.mid(from);
-}
-
-bool sceneNumberNeedsConfirmation(const kestrin::Scene& scene, const QString& text) {
-    return !scene.sceneNumber().isEmpty() && scene.sceneNumber() != text;
-}
-
-SceneNumberChange changeSceneNumber(kestrin::Production& production, kestrin::Scene& scene,
-                                    const QString& text) {
-    if (!sceneNumberNeedsConfirmation(scene, text)) {
-        return SceneNumberChange::Unchanged;
-    }
-    if (kestrin::sceneNumberInUseInEpisodeUUID(production, text, kestrin::episodeUUID(scene))) {
-        return SceneNumberChange::InUse;
-    }
-    const QString oldNumber = scene.sceneNumber();
-    kestrin::Transaction transaction(production.database());
-    scene.setSceneNumber(text);
-    bool written = scene.save();
-    std::vector<std::pair<kestrin::StripPtr, QString>> renamed;
-    kestrin::RetainedRecords<kestrin::StripScene> links(production);
-    kestrin::retainStripScenesForSceneUUID(production, links.list(), scene.sceneUUID());
-    for (const auto& link : links) {
-        const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(production, link->stripUUID());
-        if (!written || !strip) {
-            continue;
-        }
-        renamed.emplace_back(strip, strip->title());
-        strip->setTitle(renumberedStripTitle(strip->title(), oldNumber, text));
-        written = strip->save();
-    }
-    if (written && (!transaction.isOpen() || transaction.commit())) {
-        return SceneNumberChange::Changed;
-    }
-    // The rows were rolled back: the records in memory say what the rows say again.
-    transaction.rollback();
-    scene.setSceneNumber(oldNumber);
-    scene.clearDirtyFlags();
-    for (const auto& [strip, title] : renamed) {
-        strip->setTitle(title);
-        strip->clearDirtyFlags();
-    }
-    return SceneNumberChange::Failed;
 }
 
 void changeScriptDay(kestrin::Production& production, kestrin::Scene& scene,

@@ -184,43 +184,6 @@ kestrin::StripScenePtr saveSceneStrip(Production& production, const kestrin::Sce
     return link;
 }
 
-QString titleLinkedToScene(const QString& title, const QString& sceneNumber, bool partPattern) {
-    return partPattern ? QStringLiteral("%1, %2 pt").arg(title, sceneNumber)
-                       : QStringLiteral("%1, %2").arg(title, sceneNumber);
-}
-
-bool linkStripToScenes(Production& production, kestrin::Strip& strip,
-                       const RecordList<kestrin::Scene>& scenes) {
-    const bool partPattern = strip.title().contains(QLatin1String("pt"));
-    const QString oldTitle = strip.title();
-    kestrin::Transaction transaction(production.database());
-    for (const auto& scene : scenes) {
-        StripScene link;
-        link.setStripUUID(strip.stripUUID());
-        link.setSceneUUID(scene->sceneUUID());
-        link.setSceneSortOrder(
-            kestrin::maxStripSortOrderForSceneUUID(production, scene->sceneUUID()) + 1);
-        strip.setTitle(titleLinkedToScene(strip.title(), scene->sceneNumber(), partPattern));
-        if (!link.insertIntoDatabase(production, true) || !strip.save()) {
-            transaction.rollback();
-            strip.setTitle(oldTitle);
-            strip.clearDirtyFlags();
-            return false;
-        }
-    }
-    if (transaction.isOpen() && !transaction.commit()) {
-        strip.setTitle(oldTitle);
-        strip.clearDirtyFlags();
-        return false;
-    }
-    for (size_t index = 0; index < scenes.size(); ++index) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(kestrin::TRStripTitleChangedNotification), &strip,
-            {{QString::fromLatin1(kestrin::kStripUUIDKey), strip.stripUUID()}});
-    }
-    return true;
-}
-
 RecordList<kestrin::Scene> scenesToLinkToStrip(Production& production,
                                                const QString& exceptSceneUUID,
                                                const QString& stripUUID) {

@@ -58,13 +58,6 @@ struct NewStripValues {
 kestrin::StripScenePtr saveSceneStrip(kestrin::Production& production, const kestrin::Scene& scene,
                                       const NewStripValues& values, ScriptSelection& selection,
                                       const kestrin::Participant& user);
-// The title a strip takes when it is linked to a further scene: "<title>, <number>", or
-// "<title>, <number> pt" when `partPattern` (the strip's title held "pt" before the first link).
-QString titleLinkedToScene(const QString& title, const QString& sceneNumber, bool partPattern);
-// Links the strip to each scene (the next part number of the scene's links) and titles it, in one
-// transaction; TRStripTitleChangedNotification follows for each scene.
-bool linkStripToScenes(kestrin::Production& production, kestrin::Strip& strip,
-                       const kestrin::RecordList<kestrin::Scene>& scenes);
 // The scenes the picker offers for a strip: the included current scenes of every episode by set
 // title, except the shown one and those the strip carries already; one use each.
 kestrin::RecordList<kestrin::Scene> scenesToLinkToStrip(kestrin::Production& production,

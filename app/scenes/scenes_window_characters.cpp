@@ -11,8 +11,10 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "kestrin/cast/character_in_scene_repository.h"
+#include "kestrin/cast/scene_cast_writes.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <QListView>
 #include <QPushButton>
@@ -120,7 +122,11 @@ void ScenesWindow::charactersAlertAnswered(const QString& name, qint64 button) {
     } else if (name == QLatin1String("deleteCharacterInScene") && button != 1) {
         const QModelIndexList rows = m_tvCharacters->selectionModel()->selectedRows();
         const auto link = rows.isEmpty() ? nullptr : m_charactersModel.recordAt(rows.front().row());
-        if (link && removeCharacterFromScene(*m_production, link)) {
+        if (!link) {
+            return;
+        }
+        kestrin::UnitOfWork work(*m_production);
+        if (kestrin::removeCharacterFromScene(*m_production, link, work) && work.commit()) {
             m_charactersModel.removeRecordAt(rows.front().row());
             configureCharacterButtons();
         }
@@ -169,13 +175,18 @@ void ScenesWindow::sceneAddCharactersViewWantsToAddCharacters(
     const kestrin::RecordList<kestrin::CharacterInScene>& candidates,
     const kestrin::ScenePtr& scene) {
     const auto* current = user();
-    ChosenCharactersResult result;
+    bool written = false;
     if (current && m_production && scene) {
-        result = addChosenCharactersToScene(*m_production, *scene, candidates, *current);
+        kestrin::UnitOfWork work(*m_production);
+        written = kestrin::addChosenCharactersToScene(*m_production, *scene, candidates, *current,
+                                                      work) &&
+                  work.commit();
     }
     dismissSheet(sheet);
     refreshCharacters();
-    if (result.stripsFromSelectedText) {
+    // A strip made from selected script text is for the user to check.
+    if (written && kestrin::anyStripsWithStripScripPartSelectionsForSceneUUID(*m_production,
+                                                                              scene->sceneUUID())) {
         showAlert(AlertViewController::kMessageOnly, tr("Add Character(s) to Scene"),
                   tr("Be sure to check any strips that were created by selecting text in the "
                      "script to see if the selected character or characters should be added to "
@@ -201,7 +212,10 @@ void ScenesWindow::newCharactersViewIsDone(NewCharactersSheet* sheet) {
     const auto characters = sheet->characters();
     dismissSheet(sheet);
     if (m_production) {
-        numberNewCharacters(*m_production, episode, characters);
+        kestrin::UnitOfWork work(*m_production);
+        if (kestrin::numberNewCharacters(*m_production, episode, characters, work)) {
+            work.commit();
+        }
     }
     if (m_document) {
         m_document->openWindow(charactersWindowRoute());

@@ -181,8 +181,8 @@ void ScenesWindow::detailFieldEditingFinished(QWidget* field) {
     if (field == m_tfSceneNumber) {
         const QString trimmed = m_tfSceneNumber->text().trimmed();
         m_tfSceneNumber->setText(trimmed);
-        if (m_tfSceneNumber->isReadOnly() || !sceneNumberNeedsConfirmation(scene, trimmed) ||
-            m_popover) {
+        if (m_tfSceneNumber->isReadOnly() ||
+            !kestrin::sceneNumberNeedsConfirmation(scene, trimmed) || m_popover) {
             return;
         }
         showAlert(QStringLiteral("changeSceneNumber"), tr("Change Scene Number"),
@@ -296,19 +296,25 @@ void ScenesWindow::sceneDetailAlertAnswered(const QString& name, qint64 button) 
             refocusNumber();
             return;
         }
-        switch (changeSceneNumber(*m_production, scene, m_tfSceneNumber->text())) {
-            case SceneNumberChange::InUse:
+        kestrin::UnitOfWork work(*m_production);
+        auto change =
+            kestrin::changeSceneNumber(*m_production, m_scene, m_tfSceneNumber->text(), work);
+        if (change == kestrin::SceneNumberChange::Changed && !work.commit()) {
+            change = kestrin::SceneNumberChange::Failed;
+        }
+        switch (change) {
+            case kestrin::SceneNumberChange::InUse:
                 refocusNumber();
                 showAlert(QStringLiteral("sceneNumberInUse"), tr("Change Scene Number"),
                           tr("That scene number is already being used."), tr("Ok"), QString(),
                           m_tfSceneNumber);
                 break;
-            case SceneNumberChange::Changed:
+            case kestrin::SceneNumberChange::Changed:
                 m_scenesModel.refreshRows();
                 refreshStrips();
                 break;
-            case SceneNumberChange::Failed:
-            case SceneNumberChange::Unchanged:
+            case kestrin::SceneNumberChange::Failed:
+            case kestrin::SceneNumberChange::Unchanged:
                 refocusNumber();
                 break;
         }

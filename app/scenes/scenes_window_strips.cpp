@@ -6,12 +6,13 @@
 
 #include "app/scenes/scene_script_view.h"
 #include "app/scenes/scene_strips.h"
-#include "app/scenes/strip_recovery.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/strip_window_route.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/strips/strip_edits.h"
+#include "kestrin/strips/strip_recovery.h"
 #include "kestrin/strips/strip_script_part_repository.h"
 
 #include <QListView>
@@ -181,7 +182,10 @@ void ScenesWindow::selectStripViewWantsToCancel(SelectStripSheet* sheet) {
 void ScenesWindow::selectStripViewWantsToSaveStrips(
     SelectStripSheet* sheet, const kestrin::RecordList<kestrin::Strip>& strips) {
     if (m_production && !strips.empty()) {
-        recoverDeletedStrips(*m_production, strips);
+        kestrin::UnitOfWork work(*m_production);
+        if (kestrin::recoverDeletedStrips(*m_production, strips, work)) {
+            work.commit();
+        }
     }
     dismissSheet(sheet);
     // The restored links of the shown scene show at once.
@@ -222,7 +226,10 @@ void ScenesWindow::selectScenesViewWantsToSaveScenes(
     if (m_production && !scenes.empty()) {
         if (const auto strip =
                 kestrin::getRecordForUUID<kestrin::Strip>(*m_production, m_linkToStripUUID)) {
-            linkStripToScenes(*m_production, *strip, scenes);
+            kestrin::UnitOfWork work(*m_production);
+            if (kestrin::linkStripToScenes(*m_production, strip, scenes, work)) {
+                work.commit();
+            }
         }
     }
     dismissSheet(sheet);

@@ -218,8 +218,24 @@ void StripCrewPane::stripPickListWantsToSave(StripPickListSheet* sheet,
     for (const auto& record : chosen) {
         members.push_back(std::static_pointer_cast<kestrin::UnitParticipant>(record));
     }
-    m_rows.book(m_bookingDepartmentRow, members);
+    const bool written = m_rows.book(m_bookingDepartmentRow, members);
     refreshParticipants();
+    if (!written) {
+        writeFailed();
+    }
+}
+
+void StripCrewPane::writeFailed() {
+    // The rows show what is stored; the data layer has logged the cause.
+    if (m_question) {
+        m_question->dismiss();
+    }
+    m_question = new AlertViewController(
+        AlertViewController::kMessageOnly, tr("Strip"),
+        tr("The change could not be saved. The strip shows what is stored."), tr("Ok"), QString(),
+        QString(), 1, 0, this);
+    m_question->setDelegate(this);
+    m_question->showInPopover(m_tvParticipants);
 }
 
 void StripCrewPane::deleteParticipants() {
@@ -251,8 +267,11 @@ void StripCrewPane::answerQuestion(qint64 button) {
     if (button != 2 || !m_rows.mayDelete(rows, m_production.currentUser().get())) {
         return;
     }
-    m_rows.deleteBookings(rows);
+    const bool written = m_rows.deleteBookings(rows);
     refreshParticipants();
+    if (!written) {
+        writeFailed();
+    }
 }
 
 }  // namespace tarvo

@@ -79,6 +79,7 @@ public:
 private:
     void configureButtons();
     std::vector<int> chosenRows() const;
+    void writeFailed();
 
     kestrin::Production& m_production;
     kestrin::StripPtr m_strip;

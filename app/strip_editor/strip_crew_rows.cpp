@@ -5,14 +5,12 @@
 #include "app/strip_editor/strip_rights.h"
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/core/transaction.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
-#include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_edits.h"
 
 #include <algorithm>
 
@@ -138,49 +136,26 @@ bool StripCrewRows::book(int departmentRow,
         return false;
     }
     const Row& r = m_rows[static_cast<size_t>(departmentRow)];
-    kestrin::Transaction transaction(m_production.database());
-    bool written = true;
+    QStringList participantUUIDs;
     for (const auto& member : members) {
-        kestrin::StripBoardStripDepartmentParticipant booking;
-        booking.setStripBoardUUID(r.board->stripBoardUUID());
-        booking.setStripDepartmentUUID(r.department->stripDepartmentUUID());
-        booking.setParticipantUUID(member->participantUUID());
-        written = written && booking.insertIntoDatabase(m_production, true);
+        participantUUIDs.append(member->participantUUID());
     }
-    if (!written || (transaction.isOpen() && !transaction.commit())) {
-        transaction.rollback();
-        return false;
-    }
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    center.post(QString::fromLatin1(kestrin::TRStripChangedNotification), m_strip.get());
-    center.post(QString::fromLatin1(kestrin::TRStripParticipantsChangedNotification));
-    return true;
+    kestrin::UnitOfWork work(m_production);
+    return kestrin::bookStripCrew(m_production, m_strip, r.board->stripBoardUUID(),
+                                  r.department->stripDepartmentUUID(), participantUUIDs, work) &&
+           work.commit();
 }
 
 bool StripCrewRows::deleteBookings(const std::vector<int>& chosenRows) {
-    kestrin::Transaction transaction(m_production.database());
-    bool written = true;
-    std::vector<kestrin::StripBoardStripDepartmentParticipantPtr> deleted;
+    kestrin::RecordList<kestrin::StripBoardStripDepartmentParticipant> chosen;
     for (int row : chosenRows) {
-        if (row < 0 || row >= static_cast<int>(m_rows.size()) ||
-            m_rows[static_cast<size_t>(row)].kind != Kind::Booking) {
-            continue;
+        if (row >= 0 && row < static_cast<int>(m_rows.size()) &&
+            m_rows[static_cast<size_t>(row)].kind == Kind::Booking) {
+            chosen.push_back(m_rows[static_cast<size_t>(row)].booking);
         }
-        const auto& booking = m_rows[static_cast<size_t>(row)].booking;
-        deleted.push_back(booking);
-        written = written && booking->deleteFromDatabaseWithGroupUUID(QString());
     }
-    if (!written || (transaction.isOpen() && !transaction.commit())) {
-        transaction.rollback();
-        for (const auto& booking : deleted) {
-            booking->loadFromPrimaryKey(booking->key(), m_production);
-        }
-        return false;
-    }
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    center.post(QString::fromLatin1(kestrin::TRStripChangedNotification), m_strip.get());
-    center.post(QString::fromLatin1(kestrin::TRStripParticipantsChangedNotification));
-    return true;
+    kestrin::UnitOfWork work(m_production);
+    return kestrin::deleteStripCrewBookings(m_production, m_strip, chosen, work) && work.commit();
 }
 
 }  // namespace tarvo

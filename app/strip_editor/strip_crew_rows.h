@@ -50,9 +50,9 @@ public:
     // department the user may book crew for.
     bool mayDelete(const std::vector<int>& chosenRows, const kestrin::Participant* user) const;
 
-    // Books the members for the department row's department on its board; one transaction.
+    // Books the members for the department row's department on its board; one unit of work.
     bool book(int departmentRow, const kestrin::RecordList<kestrin::UnitParticipant>& members);
-    // Soft-deletes the chosen bookings (empty delete group); one transaction.
+    // Soft-deletes the chosen bookings (empty delete group); one unit of work.
     bool deleteBookings(const std::vector<int>& chosenRows);
 
 private:

@@ -11,7 +11,6 @@
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
-#include "app/strip_editor/strip_editor_writes.h"
 #include "app/strip_editor/strip_rights.h"
 #include "app/strip_editor/strip_window.h"
 #include "brannock/views/select_date_view_controller.h"
@@ -22,6 +21,7 @@
 #include "kestrin/records/location.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/strips/strip_editor_notifications.h"
+#include "kestrin/strips/strip_edits.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
@@ -128,12 +128,15 @@ void StripWindow::answerQuestion(const QString& name, qint64 button) {
             comboSetBack(combo);
             return;
         }
+        kestrin::UnitOfWork work(m_production);
         const bool written =
-            phase ? changeStripPhase(m_production, *m_strip,
-                                     keptList<kestrin::Phase>(m_production)[index]->key())
-                  : changeStripType(m_production, *m_strip,
-                                    m_departmentGroups[static_cast<size_t>(index)]->key(),
-                                    m_production.currentUser().get());
+            (phase ? kestrin::changeStripPhase(m_production, m_strip,
+                                               keptList<kestrin::Phase>(m_production)[index]->key(),
+                                               work)
+                   : kestrin::changeStripType(m_production, m_strip,
+                                              m_departmentGroups[static_cast<size_t>(index)]->key(),
+                                              m_production.currentUser().get(), work)) &&
+            work.commit();
         if (!written) {
             writeFailed(combo);
         } else if (m_breakdownPane) {
@@ -159,8 +162,9 @@ void StripWindow::answerQuestion(const QString& name, qint64 button) {
         }
         // Made on no board, whether or not the board's window is open; it joins the list right
         // after the shown strip and is shown.
-        const auto copy = copyStripOffBoard(m_production, *m_strip);
-        if (!copy) {
+        kestrin::UnitOfWork work(m_production);
+        const auto copy = kestrin::copyStripOffBoard(m_production, *m_strip, work);
+        if (!copy || !work.commit()) {
             writeFailed(m_cmdCopyStrip);
             return;
         }
@@ -172,11 +176,12 @@ void StripWindow::answerQuestion(const QString& name, qint64 button) {
         if (button != 1 || m_sourceStripBoardUUID.isEmpty()) {
             return;
         }
-        if (!moveStripToBoneyard(m_production, m_stripUUID, m_sourceStripBoardUUID)) {
+        kestrin::UnitOfWork work(m_production);
+        if (!kestrin::moveStripToBoneyard(m_production, m_strip, m_sourceStripBoardUUID, work) ||
+            !work.commit()) {
             writeFailed(m_cmdSendToBoneyard);
             return;
         }
-        postStripChanged();
         // Only a moved strip leaves the list; an emptied list leaves the window empty.
         setStripUUID(m_stripsList.remove(m_stripUUID));
         return;
@@ -184,7 +189,12 @@ void StripWindow::answerQuestion(const QString& name, qint64 button) {
     if (name == QLatin1String("addCharactersToScene")) {
         const auto adding = m_addingCharacters;
         m_addingCharacters.clear();
-        if (button == 2 && !addCharactersToScenes(m_production, scenesForStrip(), adding)) {
+        if (button != 2) {
+            return;
+        }
+        kestrin::UnitOfWork work(m_production);
+        if (!kestrin::addCharactersToScenes(m_production, scenesForStrip(), adding, work) ||
+            !work.commit()) {
             writeFailed(this);
         }
         return;
@@ -207,9 +217,12 @@ void StripWindow::addCharacters(const kestrin::RecordList<kestrin::Character>& c
     if (!m_strip || !user) {
         return;
     }
-    const bool missing = m_strip->stripType() == 1 &&
-                         charactersMissingFromScenes(m_production, scenesForStrip(), characters);
-    if (!addCharactersToStrip(m_production, *m_strip, characters, *user)) {
+    const bool missing =
+        m_strip->stripType() == 1 &&
+        kestrin::charactersMissingFromScenes(m_production, scenesForStrip(), characters);
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::addCharactersToStrip(m_production, m_strip, characters, *user, work) ||
+        !work.commit()) {
         writeFailed(this);
         return;
     }
@@ -354,7 +367,9 @@ void StripWindow::selectStripViewWantsToSaveStrips(
     sheet->dismiss();
     if (m_stripExtraToCopy && !strips.empty()) {
         m_stripExtraToCopy->setExtraTypeUUID(sheet->extraTypeUUID());
-        if (!copyStripExtraToStrips(m_production, *m_stripExtraToCopy, strips)) {
+        kestrin::UnitOfWork work(m_production);
+        if (!kestrin::copyStripExtraToStrips(m_production, *m_stripExtraToCopy, strips, work) ||
+            !work.commit()) {
             writeFailed(this);
         }
     }
@@ -460,7 +475,10 @@ void StripWindow::modifySelectedScriptParts() {
     if (m_modifyingSelectedScriptParts || !m_sceneScriptView) {
         return;
     }
-    if (!saveStripHighlights(m_production, *m_strip, m_sceneScriptView->selection().parts())) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::saveStripHighlights(m_production, m_strip, m_sceneScriptView->selection().parts(),
+                                      work) ||
+        !work.commit()) {
         writeFailed(m_cmdModifySelectedScriptParts);
     }
 }
@@ -471,7 +489,8 @@ void StripWindow::removeHighlights() {
     }
     if (!m_sceneScriptView->selection().isEmpty()) {
         m_sceneScriptView->clearHighlights();
-        if (!saveStripHighlights(m_production, *m_strip, {})) {
+        kestrin::UnitOfWork work(m_production);
+        if (!kestrin::saveStripHighlights(m_production, m_strip, {}, work) || !work.commit()) {
             writeFailed(m_cmdRemoveHighlights);
             return;
         }
@@ -484,7 +503,9 @@ void StripWindow::removeScenes(const QStringList& sceneUUIDs) {
     if (!m_strip || sceneUUIDs.isEmpty()) {
         return;
     }
-    if (!removeScenesFromStrip(m_production, *m_strip, sceneUUIDs)) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::removeScenesFromStrip(m_production, m_strip, sceneUUIDs, work) ||
+        !work.commit()) {
         writeFailed(m_cmdRemoveScene);
         return;
     }
@@ -496,7 +517,8 @@ void StripWindow::addScenes(const kestrin::RecordList<kestrin::Scene>& scenes) {
     if (!m_strip || scenes.empty()) {
         return;
     }
-    if (!addScenesToStrip(m_production, *m_strip, scenes)) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::addScenesToStrip(m_production, m_strip, scenes, work) || !work.commit()) {
         writeFailed(m_cmdAddScene);
         return;
     }

@@ -2,13 +2,10 @@
 
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/transaction.h"
 #include "kestrin/records/strip.h"
-#include "kestrin/records/strip_board_day_cover_set_strip.h"
 #include "kestrin/stripboards/cover_set_strip_repository.h"
+#include "kestrin/stripboards/cover_set_writes.h"
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
-
-#include <QSet>
 
 namespace tarvo {
 
@@ -40,29 +37,15 @@ bool CoverSetsDrop::record(const QStringList& items) {
     if (!accepts(items)) {
         return false;
     }
-    kestrin::Transaction transaction(m_production.database());
-    qint64 sortOrder =
-        kestrin::maxCoverSetsSortOrderForStripBoardDayUUID(m_production, m_stripBoardDayUUID);
-    QSet<QString> recorded;
+    QStringList stripUUIDs;
     for (const QString& text : items) {
-        if (!StripboardItem::isItem(text)) {
-            continue;
-        }
-        // A strip dragged twice is one cover set.
-        const QString stripUUID = StripboardItem::parse(text).recordUUID();
-        if (recorded.contains(stripUUID)) {
-            continue;
-        }
-        recorded.insert(stripUUID);
-        kestrin::StripBoardDayCoverSetStrip coverSet;
-        coverSet.setStripBoardDayUUID(m_stripBoardDayUUID);
-        coverSet.setStripUUID(stripUUID);
-        coverSet.setSortOrder(++sortOrder);
-        if (!coverSet.insertIntoDatabase(m_production, true)) {
-            return false;
+        if (StripboardItem::isItem(text)) {
+            stripUUIDs.append(StripboardItem::parse(text).recordUUID());
         }
     }
-    return transaction.commit();
+    kestrin::UnitOfWork work(m_production);
+    return kestrin::addCoverSetStrips(m_production, m_stripBoardDayUUID, stripUUIDs, work) &&
+           work.commit();
 }
 
 }  // namespace tarvo

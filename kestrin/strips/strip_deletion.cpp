@@ -84,6 +84,15 @@ bool deleteStrip(Production& production, Strip& strip, bool deleteStripBoardIfEm
     return transaction.commit();
 }
 
+bool deleteStrips(Production& production, const RecordList<Strip>& strips, UnitOfWork& work) {
+    for (const auto& strip : strips) {
+        if (!work.check(deleteStrip(production, *strip, false), {strip})) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool moveStripToUnscheduledFromStripBoardUUID(Production& production, const QString& stripUUID,
                                               const QString& stripBoardUUID) {
     const QString group = stringWithUUID();

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip.h"
 
 #include <QString>
@@ -17,6 +19,9 @@ namespace kestrin {
 // attachments, shots and cover-set rows of the strip itself stay. One transaction: gives whether
 // it was all written; nothing is when not. The caller still holds its use of the strip.
 bool deleteStrip(Production& production, Strip& strip, bool deleteStripBoardIfEmpty);
+
+// Deletes each strip as deleteStrip does (its boards stay), in the caller's unit of work.
+bool deleteStrips(Production& production, const RecordList<Strip>& strips, UnitOfWork& work);
 
 // Soft-deletes, under one new delete group, the strip's live placements on live days of the board
 // and the board's crew rows of the strip's live departments, in one transaction; they leave their

@@ -2,20 +2,32 @@
 
 #include "support/notification_spy.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tarvo::test {
 
 NotificationSpy::NotificationSpy(const QString& name, const void* sender,
                                  std::function<void(const kestrin::Notification&)> onPost) {
-    m_token = kestrin::NotificationCenter::defaultCenter().addObserver(
+    observe(name, sender, std::move(onPost));
+}
+
+NotificationSpy::NotificationSpy(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        observe(QString::fromLatin1(name), nullptr, {});
+    }
+}
+
+void NotificationSpy::observe(const QString& name, const void* sender,
+                              std::function<void(const kestrin::Notification&)> onPost) {
+    m_tokens.push_back(kestrin::NotificationCenter::defaultCenter().addObserver(
         name, sender,
         [this, onPost = std::move(onPost)](const kestrin::Notification& notification) {
             m_posts.append(notification);
             if (onPost) {
                 onPost(notification);
             }
-        });
+        }));
 }
 
 NotificationSpy::NotificationSpy(const char* name, const void* sender,
@@ -27,10 +39,17 @@ NotificationSpy::~NotificationSpy() {
 }
 
 void NotificationSpy::stop() {
-    if (m_token != 0) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(m_token);
-        m_token = 0;
+    for (const auto token : m_tokens) {
+        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
     }
+    m_tokens.clear();
+}
+
+int NotificationSpy::count(const char* name) const {
+    const QString wanted = QString::fromLatin1(name);
+    return static_cast<int>(
+        std::count_if(m_posts.begin(), m_posts.end(),
+                      [&](const kestrin::Notification& post) { return post.name == wanted; }));
 }
 
 kestrin::Notification NotificationSpy::last() const {

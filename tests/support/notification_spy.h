@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace tarvo::test {
 
@@ -21,6 +23,8 @@ public:
                              std::function<void(const kestrin::Notification&)> onPost = {});
     explicit NotificationSpy(const char* name, const void* sender = nullptr,
                              std::function<void(const kestrin::Notification&)> onPost = {});
+    // The posts of each of these names, from any sender.
+    NotificationSpy(std::initializer_list<const char*> names);
     ~NotificationSpy();
     NotificationSpy(const NotificationSpy&) = delete;
     NotificationSpy& operator=(const NotificationSpy&) = delete;
@@ -31,6 +35,8 @@ public:
     void clear() { m_posts.clear(); }
 
     int count() const { return static_cast<int>(m_posts.size()); }
+    // The posts of one name.
+    int count(const char* name) const;
     const QList<kestrin::Notification>& posts() const { return m_posts; }
     // The last post; a default notification when nothing was posted.
     kestrin::Notification last() const;
@@ -43,8 +49,11 @@ public:
     static int countDuring(const char* name, const std::function<void()>& action);
 
 private:
+    void observe(const QString& name, const void* sender,
+                 std::function<void(const kestrin::Notification&)> onPost);
+
     QList<kestrin::Notification> m_posts;
-    kestrin::NotificationCenter::ObserverToken m_token = 0;
+    std::vector<kestrin::NotificationCenter::ObserverToken> m_tokens;
 };
 
 }  // namespace tarvo::test

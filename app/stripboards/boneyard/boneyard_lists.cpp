@@ -6,7 +6,6 @@
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/boneyard/boneyard_strip_sort.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/core/transaction.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/scenes/episode_repository.h"
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
@@ -370,14 +369,8 @@ bool BoneyardLists::deleteStrips(const RecordList<Strip>& strips) {
     if (strips.empty()) {
         return true;
     }
-    kestrin::Transaction transaction(m_production.database());
-    for (const StripPtr& strip : strips) {
-        if (!kestrin::deleteStrip(m_production, *strip, false)) {
-            transaction.rollback();
-            return false;
-        }
-    }
-    if (transaction.isOpen() && !transaction.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::deleteStrips(m_production, strips, work) || !work.commit()) {
         return false;
     }
     QSet<QString> gone;

@@ -1,11 +1,11 @@
 #include "app/stripboards/boneyard/cover_set_list.h"
 
 #include "app/stripboard/stripboard_pasteboard.h"
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/core/transaction.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/stripboards/cover_set_strip_repository.h"
+#include "kestrin/stripboards/cover_set_writes.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 
 #include <QCoreApplication>
@@ -107,17 +107,8 @@ bool CoverSetList::reorder(const QStringList& items, int dropRow) {
         }
         ++k;
     }
-    kestrin::Transaction transaction(m_production.database());
-    qint64 sortOrder = 0;
-    for (const auto& record : rows) {
-        record->setSortOrder(++sortOrder);
-        if (!record->save()) {
-            transaction.rollback();
-            refresh();
-            return false;
-        }
-    }
-    if (transaction.isOpen() && !transaction.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::renumberSortOrders(rows, work) || !work.commit()) {
         refresh();
         return false;
     }
@@ -129,16 +120,8 @@ bool CoverSetList::remove(const RecordList<StripBoardDayCoverSetStrip>& records)
     if (records.empty()) {
         return true;
     }
-    const QString deleteGroup = kestrin::stringWithUUID();
-    kestrin::Transaction transaction(m_production.database());
-    for (const auto& record : records) {
-        if (!record->deleteFromDatabaseWithGroupUUID(deleteGroup)) {
-            transaction.rollback();
-            refresh();
-            return false;
-        }
-    }
-    if (transaction.isOpen() && !transaction.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::deleteCoverSetStrips(m_production, m_day, records, work) || !work.commit()) {
         refresh();
         return false;
     }
@@ -146,11 +129,6 @@ bool CoverSetList::remove(const RecordList<StripBoardDayCoverSetStrip>& records)
         std::erase(m_rows, record);
     }
     kestrin::releaseRecords(m_production, records, true);
-    if (m_rows.empty() && m_day) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(kestrin::TRAllCoverSetsDeletedNotification), m_day.get(),
-            {{QString::fromLatin1(kestrin::kStripBoardDayUUIDKey), m_day->stripBoardDayUUID()}});
-    }
     return true;
 }
 

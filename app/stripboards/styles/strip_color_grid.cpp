@@ -1,8 +1,7 @@
 #include "app/stripboards/styles/strip_color_grid.h"
 
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/core/transaction.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/stripboards/strip_color_store.h"
 #include "kestrin/stripboards/strip_strip_color_repository.h"
 #include "kestrin/strips/strip_colors.h"
 
@@ -24,31 +23,6 @@ QColor colorOf(const std::shared_ptr<Rec>& record) {
     return record ? ScheduleColors::colorFromComponents(record->red(), record->green(),
                                                         record->blue(), record->alpha())
                   : QColor();
-}
-
-// Inserts the pair's record when it has none, then stores the colour, in one unit of work.
-template <class Rec, class SetPair>
-bool store(kestrin::DatabaseObject& owner, const std::shared_ptr<Rec>& record, bool isNew,
-           SetPair setPair, const QColor& color) {
-    if (!record) {
-        return false;
-    }
-    kestrin::Transaction transaction(owner.database());
-    bool written = true;
-    if (isNew) {
-        setPair(*record);
-        written = record->insertIntoDatabase(owner, true);
-    }
-    record->setRed(color.red());
-    record->setGreen(color.green());
-    record->setBlue(color.blue());
-    record->setAlpha(color.alpha());
-    written = written && record->save();
-    if (!written) {
-        transaction.rollback();
-        return false;
-    }
-    return !transaction.isOpen() || transaction.commit();
 }
 
 }  // namespace
@@ -178,73 +152,17 @@ bool StripColorGrid::choose(Kind kind, int row, int column, const QColor& chosen
     }
     const QString intExt = intExtUUID(column);
     const QString dayNight = dayNightUUID(row);
-    const QColor color = chosen.toRgb();
-    auto setPair = [&](auto& record) {
-        record.setIntExtUUID(intExt);
-        record.setDayNightUUID(dayNight);
-    };
-    auto setMasterPair = [&](auto& record) {
-        record.setMasterIntExtUUID(intExt);
-        record.setMasterDayNightUUID(dayNight);
-    };
-    if (!m_production) {
-        if (!m_masterData) {
-            return false;
-        }
-        kestrin::MasterData& master = *m_masterData;
-        switch (kind) {
-            case Kind::Background: {
-                auto record = kestrin::getMasterStripStripColorForIntExtUUIDForDayNightUUID(
-                    master, intExt, dayNight);
-                return store(master, record, record && record->key().isEmpty(), setMasterPair,
-                             color);
-            }
-            case Kind::Border: {
-                auto record = kestrin::getMasterStripBorderColorForIntExtUUIDForDayNightUUID(
-                    master, intExt, dayNight);
-                return store(master, record, record && record->key().isEmpty(), setMasterPair,
-                             color);
-            }
-            case Kind::Text: {
-                auto record = kestrin::getMasterStripTextColorForIntExtUUIDForDayNightUUID(
-                    master, intExt, dayNight);
-                return store(master, record, record && record->key().isEmpty(), setMasterPair,
-                             color);
-            }
-        }
+    if (m_production) {
+        kestrin::UnitOfWork work(*m_production);
+        return kestrin::storeStripColor(*m_production, kind, intExt, dayNight, chosen, work) &&
+               work.commit();
+    }
+    if (!m_masterData) {
         return false;
     }
-    kestrin::Production& production = *m_production;
-    std::shared_ptr<const void> saved;
-    bool written = false;
-    switch (kind) {
-        case Kind::Background: {
-            auto record = kestrin::getStripStripColorForIntExtUUIDForDayNightUUID(production,
-                                                                                  intExt, dayNight);
-            written = store(production, record, record->key().isEmpty(), setPair, color);
-            saved = record;
-            break;
-        }
-        case Kind::Border: {
-            auto record = kestrin::getStripBorderColorForIntExtUUIDForDayNightUUID(
-                production, intExt, dayNight);
-            written = store(production, record, record->key().isEmpty(), setPair, color);
-            saved = record;
-            break;
-        }
-        case Kind::Text: {
-            auto record = kestrin::getStripTextColorForIntExtUUIDForDayNightUUID(production, intExt,
-                                                                                 dayNight);
-            written = store(production, record, record->key().isEmpty(), setPair, color);
-            saved = record;
-            break;
-        }
-    }
-    if (written) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(kestrin::TRProductionStripColorsChangedNotification), saved.get());
-    }
-    return written;
+    kestrin::UnitOfWork work(*m_masterData);
+    return kestrin::storeMasterStripColor(*m_masterData, kind, intExt, dayNight, chosen, work) &&
+           work.commit();
 }
 
 }  // namespace tarvo

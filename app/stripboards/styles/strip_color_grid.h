@@ -13,6 +13,7 @@
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/master_day_night.h"
 #include "kestrin/records/master_int_ext.h"
+#include "kestrin/stripboards/strip_color_store.h"
 
 #include <QColor>
 #include <QStringList>
@@ -21,7 +22,7 @@ namespace tarvo {
 
 class StripColorGrid {
 public:
-    enum class Kind { Background, Border, Text };
+    using Kind = kestrin::StripColorPart;
 
     // Production colours with a production, the master file's defaults without one.
     StripColorGrid(kestrin::Production* production, kestrin::MasterData* masterData);

@@ -596,14 +596,14 @@ void StripStylesViewController::cancel() {
     m_cover->raise();
 }
 
-StripStyleEdit StripStylesViewController::currentEdit() const {
-    StripStyleEdit edit;
+kestrin::StripStyleEdit StripStylesViewController::currentEdit() const {
+    kestrin::StripStyleEdit edit;
     edit.title = m_title->text();
     edit.stripStyleType = stripStyleType();
     edit.templateWidth = m_template->width();
     for (const auto& field : m_used) {
         if (field) {
-            edit.fields.push_back(StripStyleEdit::Field{
+            edit.fields.push_back(kestrin::StripStyleEdit::Field{
                 field->stripFieldType(), static_cast<double>(field->x()),
                 static_cast<double>(field->y()), static_cast<double>(field->width())});
         }
@@ -611,8 +611,8 @@ StripStyleEdit StripStylesViewController::currentEdit() const {
     return edit;
 }
 
-StripStyleWriter StripStylesViewController::writer() const {
-    return StripStyleWriter(m_production, m_masterData, m_userUUID);
+kestrin::StripStyleWriter StripStylesViewController::writer() const {
+    return kestrin::StripStyleWriter(m_production, m_masterData, m_userUUID);
 }
 
 void StripStylesViewController::selectListed(const QString& key) {
@@ -642,7 +642,7 @@ bool StripStylesViewController::save() {
     if (!m_styleOpen) {
         return false;
     }
-    const StripStyleEdit edit = currentEdit();
+    const kestrin::StripStyleEdit edit = currentEdit();
     bool inserted = false;
     bool saved = false;
     QString key;

@@ -7,8 +7,8 @@
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/routed_window.h"
-#include "app/stripboards/styles/strip_style_writer.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/stripboards/strip_style_writer.h"
 
 #include <QList>
 #include <QPointer>
@@ -100,8 +100,8 @@ private:
     void fieldDraggedOut();
     void fieldLetGoOutside(qint64 type);
     void selectListed(const QString& key);
-    StripStyleEdit currentEdit() const;
-    StripStyleWriter writer() const;
+    kestrin::StripStyleEdit currentEdit() const;
+    kestrin::StripStyleWriter writer() const;
     template <class Field>
     void placeFromRecords(const kestrin::RecordList<Field>& records);
 

@@ -6,6 +6,7 @@
 #include "app/characters/character_number_lock.h"
 #include "app/characters/character_rights.h"
 #include "characters_test_file.h"
+#include "kestrin/cast/character_numbers_lock.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/participant.h"
@@ -170,20 +171,25 @@ TEST(CharacterRights, FlagsCountOnlyAtExactlyOne) {
     }
 }
 
+bool lockNumbers(kestrin::Production& production, bool locked) {
+    kestrin::UnitOfWork work(production);
+    return kestrin::setCharacterNumbersLocked(production, locked, work) && work.commit();
+}
+
 TEST(CharacterNumberLock, LockingStoresYEveryFlagAndRetitlesTheCommand) {
     CharactersTestFile test;
     addAnnaAndBen(test);
     kestrin::Production& production = test.production();
-    EXPECT_FALSE(CharacterNumberLock::isLocked(production));
-    ASSERT_TRUE(CharacterNumberLock::setLocked(production, true));
-    EXPECT_TRUE(CharacterNumberLock::isLocked(production));
+    EXPECT_FALSE(kestrin::characterNumbersLocked(production));
+    ASSERT_TRUE(lockNumbers(production, true));
+    EXPECT_TRUE(kestrin::characterNumbersLocked(production));
     EXPECT_EQ(test.file.queryText("SELECT SettingValue FROM tblSetting WHERE SettingKey = ?",
                                   {QString::fromLatin1(kestrin::TRCharacterNumbersLocked)}),
               QStringLiteral("Y"));
     EXPECT_EQ(
         test.file.queryInteger("SELECT COUNT(*) FROM tblCharacter WHERE NumberLockedFlag = 1"), 2);
     EXPECT_EQ(CharacterNumberLock::menuTitle(true), QStringLiteral("Unlock Character Numbers"));
-    ASSERT_TRUE(CharacterNumberLock::setLocked(production, false));
+    ASSERT_TRUE(lockNumbers(production, false));
     EXPECT_EQ(
         test.file.queryInteger("SELECT COUNT(*) FROM tblCharacter WHERE NumberLockedFlag = 0"), 2);
     EXPECT_EQ(CharacterNumberLock::menuTitle(false), QStringLiteral("Lock Character Numbers"));
@@ -196,8 +202,8 @@ TEST(CharacterNumberLock, AFailedFlagLeavesTheSettingAndEveryFlagAsStored) {
         "CREATE TRIGGER refuse BEFORE UPDATE OF NumberLockedFlag ON tblCharacter "
         "WHEN NEW.CharacterUUID = 'b' BEGIN SELECT RAISE(ABORT, 'refused'); END");
     kestrin::Production& production = test.production();
-    EXPECT_FALSE(CharacterNumberLock::setLocked(production, true));
-    EXPECT_FALSE(CharacterNumberLock::isLocked(production));
+    EXPECT_FALSE(lockNumbers(production, true));
+    EXPECT_FALSE(kestrin::characterNumbersLocked(production));
     EXPECT_EQ(
         test.file.queryInteger("SELECT COUNT(*) FROM tblCharacter WHERE NumberLockedFlag = 1"), 0);
     kestrin::RetainedRecords<kestrin::Character> cached(production);

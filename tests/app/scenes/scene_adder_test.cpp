@@ -4,9 +4,12 @@
 
 #include "app/scenes/scene_adder.h"
 
+#include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/records/scene.h"
+#include "kestrin/scenes/scene_adding.h"
 #include "kestrin/scenes/script_element_repository.h"
 #include "scenes_test_file.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,9 +68,9 @@ TEST(SceneAdder, TheEpisodesLastSceneGivesOrderAndPage) {
     EXPECT_EQ(added[1]->sortOrder(), 62);
     EXPECT_EQ(added[1]->scriptPageNumber(), QStringLiteral("43"));
     kestrin::releaseRecords(data.production(), added, false);
-    EXPECT_EQ(pageNumberAfter(QStringLiteral("12A"), true), QStringLiteral("13"));
-    EXPECT_EQ(pageNumberAfter(QStringLiteral("A"), true), QStringLiteral("A"));
-    EXPECT_EQ(pageNumberAfter(QString(), false), QStringLiteral("1"));
+    EXPECT_EQ(kestrin::pageNumberAfter(QStringLiteral("12A"), true), QStringLiteral("13"));
+    EXPECT_EQ(kestrin::pageNumberAfter(QStringLiteral("A"), true), QStringLiteral("A"));
+    EXPECT_EQ(kestrin::pageNumberAfter(QString(), false), QStringLiteral("1"));
 }
 
 TEST(SceneAdder, TheSheetRefusesNoScenesAndNoStartingNumber) {
@@ -78,6 +81,24 @@ TEST(SceneAdder, TheSheetRefusesNoScenesAndNoStartingNumber) {
     EXPECT_EQ(checkAddScenes(QStringLiteral("3"), QStringLiteral("A12")),
               AddScenesRefusal::StartingSceneNumber);
     EXPECT_EQ(checkAddScenes(QStringLiteral("3"), QStringLiteral("12A")), AddScenesRefusal::None);
+}
+
+TEST(SceneAdder, ARefusedParagraphLeavesNoSceneRevisionOrSet) {
+    test::ScenesTestFile data;
+    const QString episode = data.firstEpisode();
+    data.file.execute(
+        "CREATE TRIGGER refuseSecond BEFORE INSERT ON tblScriptPart WHEN (SELECT COUNT(*) FROM "
+        "tblScriptPart) = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const qint64 revisionsBefore = data.integer("SELECT COUNT(*) FROM tblScriptRevision");
+    const qint64 setsBefore = data.integer("SELECT COUNT(*) FROM tblSceneLocation");
+    test::LogCapture log;
+    EXPECT_TRUE(addScenesToEpisode(data.production(), episode, 3, 1).empty());
+    EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblScene"), 0);
+    EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblScriptPart"), 0);
+    EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblScriptRevision"), revisionsBefore);
+    EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblSceneLocation"), setsBefore);
+    EXPECT_TRUE(
+        kestrin::sceneLocationUUIDForTitle(data.production(), QStringLiteral("GENERIC")).isEmpty());
 }
 
 }  // namespace

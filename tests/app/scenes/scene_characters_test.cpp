@@ -4,12 +4,17 @@
 
 #include "app/scenes/scene_characters.h"
 
+#include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_in_scene_repository.h"
+#include "kestrin/cast/scene_cast_writes.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_repository.h"
 #include "scenes_test_file.h"
+#include "support/log_capture.h"
+#include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
 
@@ -124,10 +129,12 @@ TEST_F(SceneCharactersTest, ChosenCharactersJoinTheWholeSceneStripsWithTheirElem
         candidateCharactersForScene(data.production(), *scene);
     ASSERT_EQ(candidates.size(), 1u);
     EXPECT_EQ(candidates.front()->sceneUUID(), QStringLiteral("N"));
-    const ChosenCharactersResult result =
-        addChosenCharactersToScene(data.production(), *scene, candidates, *user);
-    EXPECT_TRUE(result.written);
-    EXPECT_TRUE(result.stripsFromSelectedText);
+    kestrin::UnitOfWork work(data.production());
+    ASSERT_TRUE(
+        kestrin::addChosenCharactersToScene(data.production(), *scene, candidates, *user, work));
+    EXPECT_TRUE(work.commit());
+    EXPECT_TRUE(kestrin::anyStripsWithStripScripPartSelectionsForSceneUUID(data.production(),
+                                                                           QStringLiteral("s")));
     EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblCharacterInScene WHERE SceneUUID = 's' AND "
                            "CharacterUUID = 'ann' AND DeletedFlag = 0"),
               1);
@@ -141,6 +148,29 @@ TEST_F(SceneCharactersTest, ChosenCharactersJoinTheWholeSceneStripsWithTheirElem
               QStringLiteral("red"));
     // Nothing is offered twice.
     EXPECT_TRUE(candidateCharactersForScene(data.production(), *scene).empty());
+}
+
+TEST_F(SceneCharactersTest, AStripThatRefusesTheCharacterLeavesTheSceneWithout) {
+    test::insertCharacter(data.file, QStringLiteral("ann"), QStringLiteral("1"),
+                          QStringLiteral("ANN"));
+    test::insertStripWithScenes(data.file, QStringLiteral("whole"), {QStringLiteral("s")});
+    data.file.execute(
+        "CREATE TRIGGER refuseCast BEFORE INSERT ON tblStripCharacter "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    RecordList<kestrin::CharacterInScene> candidates =
+        candidateCharactersForScene(data.production(), *scene);
+    ASSERT_EQ(candidates.size(), 1u);
+    tarvo::test::NotificationSpy spy({kestrin::TRCharacterInSceneChangedNotification});
+    tarvo::test::LogCapture log;
+    {
+        kestrin::UnitOfWork work(data.production());
+        EXPECT_FALSE(kestrin::addChosenCharactersToScene(data.production(), *scene, candidates,
+                                                         *user, work));
+        EXPECT_FALSE(work.commit());
+    }
+    EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblCharacterInScene"), 0);
+    EXPECT_TRUE(candidates.front()->key().isEmpty());
+    EXPECT_TRUE(spy.names().isEmpty());
 }
 
 TEST_F(SceneCharactersTest, RemovingTheLastLinkTakesTheCharacterOffTheStrips) {
@@ -158,11 +188,19 @@ TEST_F(SceneCharactersTest, RemovingTheLastLinkTakesTheCharacterOffTheStrips) {
     kestrin::retainCharacterInScenesForSceneUUID(data.production(), links.list(),
                                                  QStringLiteral("s"));
     ASSERT_EQ(links.size(), 2u);
-    ASSERT_TRUE(removeCharacterFromScene(data.production(), links[0]));
+    {
+        kestrin::UnitOfWork work(data.production());
+        ASSERT_TRUE(kestrin::removeCharacterFromScene(data.production(), links[0], work));
+        ASSERT_TRUE(work.commit());
+    }
     EXPECT_EQ(data.integer("SELECT DeletedFlag FROM tblStripCharacter WHERE StripCharacterUUID = "
                            "'sc'"),
               0);
-    ASSERT_TRUE(removeCharacterFromScene(data.production(), links[1]));
+    {
+        kestrin::UnitOfWork work(data.production());
+        ASSERT_TRUE(kestrin::removeCharacterFromScene(data.production(), links[1], work));
+        ASSERT_TRUE(work.commit());
+    }
     EXPECT_EQ(data.integer("SELECT DeletedFlag FROM tblStripCharacter WHERE StripCharacterUUID = "
                            "'sc'"),
               1);
@@ -199,7 +237,11 @@ TEST_F(SceneCharactersTest, ImportedCharactersAreNumberedSeriesWideThenForTheEpi
                 character->save();
             }
         }
-        numberNewCharacters(data.production(), episode, added);
+        {
+            kestrin::UnitOfWork work(data.production());
+            ASSERT_TRUE(kestrin::numberNewCharacters(data.production(), episode, added, work));
+            ASSERT_TRUE(work.commit());
+        }
         QStringList numbers;
         for (const char* key : {"wide", "ep1", "ep2"}) {
             numbers.append(

@@ -31,8 +31,8 @@ TEST(SceneDetailRules, StripTitlesFollowTheNumberAsAWholeToken) {
         {"12", "13"},   {"12 pt1", "13 pt1"}, {"12, 112", "13, 112"},
         {"112", "112"}, {"12A", "12A"},       {"11, 12 pt", "11, 13 pt"}};
     for (const auto& [title, renamed] : cases) {
-        EXPECT_EQ(renumberedStripTitle(QString::fromLatin1(title), QStringLiteral("12"),
-                                       QStringLiteral("13")),
+        EXPECT_EQ(kestrin::renumberedStripTitle(QString::fromLatin1(title), QStringLiteral("12"),
+                                                QStringLiteral("13")),
                   QString::fromLatin1(renamed))
             << title;
     }
@@ -49,6 +49,12 @@ protected:
         ASSERT_TRUE(scene);
     }
 
+    kestrin::SceneNumberChange renumber(const kestrin::ScenePtr& renumbered, const QString& text) {
+        kestrin::UnitOfWork work(data.production());
+        const auto change = kestrin::changeSceneNumber(data.production(), renumbered, text, work);
+        return work.commit() ? change : kestrin::SceneNumberChange::Failed;
+    }
+
     test::ScenesTestFile data;
     QString episode;
     kestrin::ScenePtr scene;
@@ -62,13 +68,11 @@ TEST_F(SceneDetailRulesTest, NumberInUseInTheScenesOwnEpisodeIsRefused) {
     test::insertStripWithScenes(data.file, QStringLiteral("strip"), {QStringLiteral("s12")});
     data.file.execute("UPDATE tblStrip SET Title = '12, 112' WHERE StripUUID = 'strip'");
 
-    EXPECT_FALSE(sceneNumberNeedsConfirmation(*scene, QStringLiteral("12")));
-    EXPECT_EQ(changeSceneNumber(data.production(), *scene, QStringLiteral("14")),
-              SceneNumberChange::InUse);
+    EXPECT_FALSE(kestrin::sceneNumberNeedsConfirmation(*scene, QStringLiteral("12")));
+    EXPECT_EQ(renumber(scene, QStringLiteral("14")), kestrin::SceneNumberChange::InUse);
     EXPECT_EQ(data.text("SELECT SceneNumber FROM tblScene WHERE SceneUUID = 's12'"),
               QStringLiteral("12"));
-    EXPECT_EQ(changeSceneNumber(data.production(), *scene, QStringLiteral("13")),
-              SceneNumberChange::Changed);
+    EXPECT_EQ(renumber(scene, QStringLiteral("13")), kestrin::SceneNumberChange::Changed);
     EXPECT_EQ(data.text("SELECT SceneNumber FROM tblScene WHERE SceneUUID = 's12'"),
               QStringLiteral("13"));
     EXPECT_EQ(data.text("SELECT Title FROM tblStrip WHERE StripUUID = 'strip'"),
@@ -77,8 +81,7 @@ TEST_F(SceneDetailRulesTest, NumberInUseInTheScenesOwnEpisodeIsRefused) {
     // A scene whose number is empty keeps it: nothing is asked.
     data.file.execute("UPDATE tblScene SET SceneNumber = '' WHERE SceneUUID = 's14'");
     const auto unnumbered = kestrin::getRecordForUUID<Scene>(data.production(), "s14");
-    EXPECT_EQ(changeSceneNumber(data.production(), *unnumbered, QStringLiteral("20")),
-              SceneNumberChange::Unchanged);
+    EXPECT_EQ(renumber(unnumbered, QStringLiteral("20")), kestrin::SceneNumberChange::Unchanged);
 }
 
 TEST_F(SceneDetailRulesTest, PagesPassToTheOnlyStripButNotToParts) {

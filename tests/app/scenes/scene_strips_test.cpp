@@ -5,15 +5,17 @@
 
 #include "app/scenes/scene_strips.h"
 
-#include "app/scenes/strip_recovery.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_edits.h"
+#include "kestrin/strips/strip_recovery.h"
 #include "kestrin/strips/strip_repository.h"
 #include "scenes_test_file.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -134,10 +136,14 @@ TEST_F(SceneStripsTest, LinkedScenesExtendTheTitle) {
         scenesToLinkToStrip(data.production(), QStringLiteral("s"), link->stripUUID());
     ASSERT_EQ(offered.size(), 2u);  // neither the shown scene nor the omitted one
     auto strip = kestrin::getRecordForUUID<kestrin::Strip>(data.production(), link->stripUUID());
-    ASSERT_TRUE(linkStripToScenes(data.production(), *strip, offered));
+    {
+        kestrin::UnitOfWork work(data.production());
+        ASSERT_TRUE(kestrin::linkStripToScenes(data.production(), strip, offered, work));
+        ASSERT_TRUE(work.commit());
+    }
     EXPECT_EQ(title(link->stripUUID()), QStringLiteral("12, 13, 14"));
     kestrin::releaseRecords(data.production(), offered, false);
-    EXPECT_EQ(titleLinkedToScene(QStringLiteral("12 pt2"), QStringLiteral("13"), true),
+    EXPECT_EQ(kestrin::titleLinkedToScene(QStringLiteral("12 pt2"), QStringLiteral("13"), true),
               QStringLiteral("12 pt2, 13 pt"));
     EXPECT_TRUE(
         scenesToLinkToStrip(data.production(), QStringLiteral("s"), link->stripUUID()).empty());
@@ -174,7 +180,11 @@ TEST_F(SceneStripsTest, DeletedStripsComeBackToTheirLastPlaceOnEachLiveBoard) {
     RecordList<kestrin::Strip> deleted;
     kestrin::retainDeletedStrips(data.production(), deleted);
     ASSERT_EQ(deleted.size(), 1u);
-    ASSERT_TRUE(recoverDeletedStrips(data.production(), deleted));
+    {
+        kestrin::UnitOfWork work(data.production());
+        ASSERT_TRUE(kestrin::recoverDeletedStrips(data.production(), deleted, work));
+        ASSERT_TRUE(work.commit());
+    }
     kestrin::releaseRecords(data.production(), deleted, false);
     EXPECT_EQ(data.integer("SELECT DeletedFlag FROM tblStrip WHERE StripUUID = ?", {strip}), 0);
     EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblStripScene WHERE StripUUID = ? AND "
@@ -190,6 +200,35 @@ TEST_F(SceneStripsTest, DeletedStripsComeBackToTheirLastPlaceOnEachLiveBoard) {
                         {strip}),
               QStringLiteral("last"));
     EXPECT_GT(data.integer("SELECT COUNT(*) FROM tblStripDepartment WHERE StripUUID = ? AND "
+                           "DeletedFlag = 0",
+                           {strip}),
+              0);
+}
+
+TEST_F(SceneStripsTest, ARecoveryRefusedPartWayLeavesTheStripDeleted) {
+    ScriptSelection none;
+    const auto link = saveSceneStrip(data.production(), *scene, values, none, *user);
+    ASSERT_TRUE(link);
+    const QString strip = link->stripUUID();
+    auto record = kestrin::getRecordForUUID<kestrin::Strip>(data.production(), strip);
+    ASSERT_TRUE(deleteSceneStrip(data.production(), *record, *scene));
+    // The strip itself comes back; its scene link cannot.
+    data.file.execute(
+        "CREATE TRIGGER refuseLink BEFORE UPDATE ON tblStripScene "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    RecordList<kestrin::Strip> deleted;
+    kestrin::retainDeletedStrips(data.production(), deleted);
+    ASSERT_EQ(deleted.size(), 1u);
+    test::LogCapture log;
+    {
+        kestrin::UnitOfWork work(data.production());
+        EXPECT_FALSE(kestrin::recoverDeletedStrips(data.production(), deleted, work));
+        EXPECT_FALSE(work.commit());
+    }
+    EXPECT_EQ(deleted.front()->deletedFlag(), 1);
+    kestrin::releaseRecords(data.production(), deleted, false);
+    EXPECT_EQ(data.integer("SELECT DeletedFlag FROM tblStrip WHERE StripUUID = ?", {strip}), 1);
+    EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblStripCharacter WHERE StripUUID = ? AND "
                            "DeletedFlag = 0",
                            {strip}),
               0);

@@ -1,10 +1,9 @@
 // The restore of deleted strips.
 
-#include "app/scenes/strip_recovery.h"
+#include "kestrin/strips/strip_recovery.h"
 
 #include "kestrin/breakdown/strip_department_element_repository.h"
 #include "kestrin/breakdown/strip_department_repository.h"
-#include "kestrin/core/transaction.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/note.h"
 #include "kestrin/records/strip_board.h"
@@ -29,12 +28,9 @@
 
 #include <QSet>
 
-namespace tarvo {
+namespace kestrin {
 
 namespace {
-
-using kestrin::Production;
-using kestrin::RecordList;
 
 // Clears the deleted flag of each record and saves it; false at the first save that fails.
 template <class R>
@@ -50,35 +46,32 @@ bool restoreAll(const RecordList<R>& records) {
 
 template <class R, class Finder>
 bool restoreDeleted(Production& production, const QString& key, Finder find) {
-    kestrin::RetainedRecords<R> deleted(production);
+    RetainedRecords<R> deleted(production);
     find(production, deleted.list(), key);
     return restoreAll(deleted.list());
 }
 
 // The board a placement stands on: its day's board, or the board it names itself (before the
 // board's first day).
-QString boardOfPlacement(Production& production, const kestrin::StripBoardDayStrip& placement) {
-    const auto day = kestrin::getRecordForUUID<kestrin::StripBoardDay>(
-        production, placement.stripBoardDayUUID());
+QString boardOfPlacement(Production& production, const StripBoardDayStrip& placement) {
+    const auto day = getRecordForUUID<StripBoardDay>(production, placement.stripBoardDayUUID());
     return day ? day->stripBoardUUID() : placement.stripBoardDayUUID();
 }
 
 bool restoreDepartments(Production& production, const QString& stripUUID) {
-    kestrin::RetainedRecords<kestrin::StripDepartment> departments(production);
-    kestrin::retainDeletedStripDepartmentsForStripUUID(production, departments.list(), stripUUID);
+    RetainedRecords<StripDepartment> departments(production);
+    retainDeletedStripDepartmentsForStripUUID(production, departments.list(), stripUUID);
     if (!restoreAll(departments.list())) {
         return false;
     }
     for (const auto& department : departments) {
         const QString key = department->stripDepartmentUUID();
-        if (!restoreDeleted<kestrin::StripDepartmentElement>(
+        if (!restoreDeleted<StripDepartmentElement>(
+                production, key, retainDeletedStripDepartmentElementsForStripDepartmentUUID) ||
+            !restoreDeleted<StripDepartmentAdditionalCrew>(
                 production, key,
-                kestrin::retainDeletedStripDepartmentElementsForStripDepartmentUUID) ||
-            !restoreDeleted<kestrin::StripDepartmentAdditionalCrew>(
-                production, key,
-                kestrin::retainDeletedStripDepartmentAdditionalCrewsForStripDepartmentUUID) ||
-            !restoreDeleted<kestrin::Note>(production, key,
-                                           kestrin::retainDeletedNotesForEntityUUID)) {
+                retainDeletedStripDepartmentAdditionalCrewsForStripDepartmentUUID) ||
+            !restoreDeleted<Note>(production, key, retainDeletedNotesForEntityUUID)) {
             return false;
         }
     }
@@ -87,9 +80,9 @@ bool restoreDepartments(Production& production, const QString& stripUUID) {
 
 bool restorePlacements(Production& production, const QString& stripUUID) {
     // Only the last place on each live board: every earlier move left a deleted placement too.
-    kestrin::RetainedRecords<kestrin::StripBoardDayStrip> placements(production);
-    kestrin::retainLatestDeletedStripBoardDayStripsOnLiveBoardsForStripUUID(
-        production, placements.list(), stripUUID);
+    RetainedRecords<StripBoardDayStrip> placements(production);
+    retainLatestDeletedStripBoardDayStripsOnLiveBoardsForStripUUID(production, placements.list(),
+                                                                   stripUUID);
     if (!restoreAll(placements.list())) {
         return false;
     }
@@ -97,13 +90,13 @@ bool restorePlacements(Production& production, const QString& stripUUID) {
     for (const auto& placement : placements) {
         boards.insert(boardOfPlacement(production, *placement));
     }
-    kestrin::RetainedRecords<kestrin::StripDepartment> departments(production);
-    kestrin::retainStripDepartmentsForStripUUID(production, departments.list(), stripUUID);
+    RetainedRecords<StripDepartment> departments(production);
+    retainStripDepartmentsForStripUUID(production, departments.list(), stripUUID);
     for (const auto& department : departments) {
-        kestrin::RetainedRecords<kestrin::StripBoardStripDepartmentParticipant> crew(production);
-        kestrin::retainDeletedStripBoardStripDepartmentParticipantsForStripDepartmentUUID(
+        RetainedRecords<StripBoardStripDepartmentParticipant> crew(production);
+        retainDeletedStripBoardStripDepartmentParticipantsForStripDepartmentUUID(
             production, crew.list(), department->stripDepartmentUUID());
-        RecordList<kestrin::StripBoardStripDepartmentParticipant> onBoards;
+        RecordList<StripBoardStripDepartmentParticipant> onBoards;
         for (const auto& row : crew) {
             if (boards.contains(row->stripBoardUUID())) {
                 onBoards.push_back(row);
@@ -116,44 +109,41 @@ bool restorePlacements(Production& production, const QString& stripUUID) {
     return true;
 }
 
-bool restoreStrip(Production& production, kestrin::Strip& strip) {
+bool restoreStrip(Production& production, Strip& strip) {
     const QString key = strip.stripUUID();
     strip.setDeletedFlag(0);
     if (!strip.save() ||
-        !restoreDeleted<kestrin::StripCharacter>(
-            production, key, kestrin::retainDeletedStripCharactersForStripUUID) ||
-        !restoreDeleted<kestrin::StripExtra>(production, key,
-                                             kestrin::retainDeletedStripExtrasForStripUUID)) {
+        !restoreDeleted<StripCharacter>(production, key,
+                                        retainDeletedStripCharactersForStripUUID) ||
+        !restoreDeleted<StripExtra>(production, key, retainDeletedStripExtrasForStripUUID)) {
         return false;
     }
-    kestrin::RetainedRecords<kestrin::StripScriptPart> parts(production);
-    kestrin::retainDeletedStripScriptPartsForStripUUID(production, parts.list(), key);
+    RetainedRecords<StripScriptPart> parts(production);
+    retainDeletedStripScriptPartsForStripUUID(production, parts.list(), key);
     if (!restoreAll(parts.list())) {
         return false;
     }
     for (const auto& part : parts) {
-        if (!restoreDeleted<kestrin::StripScriptPartSelection>(
+        if (!restoreDeleted<StripScriptPartSelection>(
                 production, part->stripScriptPartUUID(),
-                kestrin::retainDeletedStripScriptPartSelectionsForStripScriptPartUUID)) {
+                retainDeletedStripScriptPartSelectionsForStripScriptPartUUID)) {
             return false;
         }
     }
     return restoreDepartments(production, key) && restorePlacements(production, key) &&
-           restoreDeleted<kestrin::StripScene>(production, key,
-                                               kestrin::retainDeletedStripScenesForStripUUID);
+           restoreDeleted<StripScene>(production, key, retainDeletedStripScenesForStripUUID);
 }
 
 }  // namespace
 
-bool recoverDeletedStrips(Production& production, const RecordList<kestrin::Strip>& strips) {
-    kestrin::Transaction transaction(production.database());
+bool recoverDeletedStrips(Production& production, const RecordList<Strip>& strips,
+                          UnitOfWork& work) {
     for (const auto& strip : strips) {
-        if (!restoreStrip(production, *strip)) {
-            transaction.rollback();
+        if (!work.check(restoreStrip(production, *strip), {strip})) {
             return false;
         }
     }
-    return !transaction.isOpen() || transaction.commit();
+    return true;
 }
 
-}  // namespace tarvo
+}  // namespace kestrin

@@ -7,13 +7,14 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip.h"
 
-namespace tarvo {
+namespace kestrin {
 
-// Restores the strips (fresh records of soft-deleted rows) in one transaction; nothing is restored
-// when a write fails. Gives whether everything was written.
-bool recoverDeletedStrips(kestrin::Production& production,
-                          const kestrin::RecordList<kestrin::Strip>& strips);
+// Restores the strips (fresh records of soft-deleted rows) in the caller's unit of work. Gives
+// whether everything was written.
+bool recoverDeletedStrips(Production& production, const RecordList<Strip>& strips,
+                          UnitOfWork& work);
 
-}  // namespace tarvo
+}  // namespace kestrin

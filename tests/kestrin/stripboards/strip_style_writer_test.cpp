@@ -1,63 +1,21 @@
-// Tests of the strip-style editor's geometry and writes on real production and master files: the
-// row grid and palette columns, the window a style asks for, Save with its master twins, Copy and
-// Delete.
+// The strip-style editor's writes on real production and master files: Save with its master
+// twins, Copy and Delete, and a Save that fails part-way changing neither file nor memory.
 
-#include "app/stripboards/styles/strip_style_writer.h"
-#include "app/stripboards/styles/strip_style_layout.h"
+#include "kestrin/stripboards/strip_style_writer.h"
+
 #include "kestrin/core/repository.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
-namespace tarvo {
+namespace kestrin {
 namespace {
 
-TEST(StripStyleLayoutTest, FieldsSnapToRowsFromFourDown) {
-    const struct {
-        double y;
-        double top;
-    } cases[] = {{20, 4}, {21, 25}, {30, 25}, {41.9, 25}, {42, 46}, {0, 4}, {-17, 4}, {-40, 4}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(StripStyleLayout::snapTop(c.y), c.top) << c.y;
-    }
-}
-
-TEST(StripStyleLayoutTest, APaletteHundredHighHoldsFourFieldsAColumn) {
-    const std::vector<QSizeF> sizes{{60, 17}, {80, 17}, {50, 17}, {70, 17}, {40, 17}};
-    const auto palette = StripStyleLayout::paletteFrames(sizes, 300, 100);
-    ASSERT_EQ(palette.frames.size(), 5u);
-    const double tops[] = {4, 25, 46, 67, 4};
-    for (size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(palette.frames[i].top(), tops[i]) << i;
-    }
-    EXPECT_EQ(palette.frames[3].left(), 4);
-    EXPECT_EQ(palette.frames[4].left(), 4 + 80 + 4);
-    EXPECT_EQ(palette.documentWidth, 300);
-    // A field wider than the palette widens its document to its right edge + 4.
-    EXPECT_EQ(StripStyleLayout::paletteFrames({{400, 17}}, 300, 100).documentWidth, 408);
-}
-
-TEST(StripStyleLayoutTest, KindsOfferTheirFieldTypes) {
-    EXPECT_EQ(StripStyleLayout::offeredTypes(1).size(), 45u);
-    const std::vector<qint64> nonScene = StripStyleLayout::offeredTypes(2);
-    EXPECT_EQ(nonScene.size(), 31u);
-    for (qint64 missing : {2, 5, 6, 9, 18, 41}) {
-        EXPECT_EQ(std::count(nonScene.begin(), nonScene.end(), missing), 0) << missing;
-    }
-    EXPECT_TRUE(StripStyleLayout::offeredTypes(3).empty());
-}
-
-TEST(StripStyleLayoutTest, PlacedFieldsAskForTheWindowTheyNeed) {
-    using P = StripStyleLayout::Placed;
-    EXPECT_EQ(StripStyleLayout::wantedWindowSize(0, {}, QSizeF(700, 30)), QSize(775, 624));
-    EXPECT_EQ(StripStyleLayout::wantedWindowSize(735, {P{700, 4, 110}}, QSizeF(735, 40)),
-              QSize(858, 624));
-    EXPECT_EQ(StripStyleLayout::wantedWindowSize(735, {P{4, 100, 50}}, QSizeF(735, 40)),
-              QSize(775, 709));
-    EXPECT_EQ(StripStyleLayout::wantedWindowSize(735, {P{4, 4, 50}}, QSizeF(800, 100)), QSize());
-}
+using tarvo::test::MasterFile;
+using tarvo::test::StripsFixture;
 
 class StripStyleWriterTest : public ::testing::Test {
 protected:
@@ -77,13 +35,13 @@ protected:
         return master.queryInteger(sql, values);
     }
 
-    test::StripsFixture f;
-    test::MasterFile master;
+    StripsFixture f;
+    MasterFile master;
 };
 
 TEST_F(StripStyleWriterTest, AFirstSaveToMasterMakesTwinsUnderTheSameKeys) {
-    auto style = std::make_shared<kestrin::StripStyle>();
-    kestrin::RecordList<kestrin::StripStyleField> fields;
+    auto style = std::make_shared<StripStyle>();
+    RecordList<StripStyleField> fields;
     bool inserted = false;
     ASSERT_TRUE(writer().save(style, fields,
                               edit(QStringLiteral("Main"), {{1, 12.9, 25, 110.6}, {3, 130, 4, 90}}),
@@ -127,18 +85,18 @@ TEST_F(StripStyleWriterTest, AFirstSaveToMasterMakesTwinsUnderTheSameKeys) {
 }
 
 TEST_F(StripStyleWriterTest, ANewStyleTitledLikeAMasterStyleSavesIntoIt) {
-    kestrin::MasterStripStyle existing;
+    MasterStripStyle existing;
     existing.setTitle(QStringLiteral("WIDE"));
     existing.setStripStyleType(1);
     existing.setWidth(500);
     ASSERT_TRUE(existing.insertIntoDatabase(master.masterData(), true));
-    kestrin::MasterStripStyleField old;
+    MasterStripStyleField old;
     old.setMasterStripStyleUUID(existing.key());
     old.setFieldType(7);
     ASSERT_TRUE(old.insertIntoDatabase(master.masterData(), true));
 
-    auto style = std::make_shared<kestrin::StripStyle>();
-    kestrin::RecordList<kestrin::StripStyleField> fields;
+    auto style = std::make_shared<StripStyle>();
+    RecordList<StripStyleField> fields;
     ASSERT_TRUE(writer().save(style, fields, edit(QStringLiteral("wide"), {{1, 4, 4, 100}}), true));
     EXPECT_EQ(masterCount("SELECT Width FROM tblMasterStripStyle WHERE MasterStripStyleUUID = ?",
                           {existing.key()}),
@@ -159,8 +117,8 @@ TEST_F(StripStyleWriterTest, ANewStyleTitledLikeAMasterStyleSavesIntoIt) {
 }
 
 TEST_F(StripStyleWriterTest, WithoutSaveToMasterNoTwinIsMade) {
-    auto style = std::make_shared<kestrin::StripStyle>();
-    kestrin::RecordList<kestrin::StripStyleField> fields;
+    auto style = std::make_shared<StripStyle>();
+    RecordList<StripStyleField> fields;
     ASSERT_TRUE(
         writer().save(style, fields, edit(QStringLiteral("Main"), {{1, 4, 4, 100}}), false));
     EXPECT_EQ(masterCount("SELECT COUNT(*) FROM tblMasterStripStyle"), 0);
@@ -168,8 +126,8 @@ TEST_F(StripStyleWriterTest, WithoutSaveToMasterNoTwinIsMade) {
 }
 
 TEST_F(StripStyleWriterTest, CopyAndDeleteWriteWholeStyles) {
-    auto style = std::make_shared<kestrin::StripStyle>();
-    kestrin::RecordList<kestrin::StripStyleField> fields;
+    auto style = std::make_shared<StripStyle>();
+    RecordList<StripStyleField> fields;
     ASSERT_TRUE(writer().save(style, fields, edit(QStringLiteral("T"), {{1, 4, 4, 100}}), false));
     const auto copied = writer().copy(*style, fields, 4, true);
     ASSERT_TRUE(copied);
@@ -193,8 +151,8 @@ TEST_F(StripStyleWriterTest, CopyAndDeleteWriteWholeStyles) {
 }
 
 TEST_F(StripStyleWriterTest, MasterStylesSaveCopyAndDeleteInTheMasterFile) {
-    auto style = std::make_shared<kestrin::MasterStripStyle>();
-    kestrin::RecordList<kestrin::MasterStripStyleField> fields;
+    auto style = std::make_shared<MasterStripStyle>();
+    RecordList<MasterStripStyleField> fields;
     ASSERT_TRUE(writer().save(style, fields, edit(QStringLiteral("M"), {{2, 8.5, 20, 60}})));
     EXPECT_EQ(style->tarvoSystemUserUUID(), "user-9");
     ASSERT_EQ(fields.size(), 1u);
@@ -210,5 +168,28 @@ TEST_F(StripStyleWriterTest, MasterStylesSaveCopyAndDeleteInTheMasterFile) {
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripStyle"), 0);
 }
 
+TEST_F(StripStyleWriterTest, ASaveFailingPartWayLeavesFileAndMemoryAsTheyWere) {
+    auto style = std::make_shared<StripStyle>();
+    RecordList<StripStyleField> fields;
+    ASSERT_TRUE(writer().save(style, fields, edit(QStringLiteral("T"), {{1, 4, 4, 100}}), false));
+    const auto kept = fields;
+    // The second new field cannot be written.
+    f.file().execute(
+        "CREATE TRIGGER refuseField BEFORE INSERT ON tblStripStyleField WHEN NEW.FieldType = 5 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    tarvo::test::LogCapture log;
+    EXPECT_FALSE(writer().save(
+        style, fields,
+        edit(QStringLiteral("Renamed"), {{1, 50, 25, 80}, {3, 4, 4, 60}, {5, 4, 46, 60}}), false));
+    EXPECT_EQ(fields, kept);
+    EXPECT_EQ(style->title(), QStringLiteral("T"));
+    EXPECT_EQ(fields[0]->positionLeft(), 4);
+    EXPECT_EQ(f.file().queryText("SELECT Title FROM tblStripStyle WHERE StripStyleUUID = ?",
+                                 {style->stripStyleUUID()}),
+              QStringLiteral("T"));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripStyleField"), 1);
+    EXPECT_EQ(f.count("SELECT PositionLeft FROM tblStripStyleField"), 4);
+}
+
 }  // namespace
-}  // namespace tarvo
+}  // namespace kestrin

@@ -1,7 +1,8 @@
 // The writes of the strip-style editor: Save (the style, then its placed fields; in a production
 // with save-to-master on, a master twin under the same keys too), Copy and Delete, for production
 // styles and for the user's master styles. Each database is written in one unit of work: the
-// production file first, then the master file.
+// production file first, then the master file. A unit that fails puts the records and the caller's
+// field list back as the file holds them; records inserted join the cache only once kept.
 
 #pragma once
 
@@ -16,7 +17,7 @@
 #include <QString>
 #include <vector>
 
-namespace tarvo {
+namespace kestrin {
 
 // What the editor shows of the open style when Save is clicked.
 struct StripStyleEdit {
@@ -36,44 +37,36 @@ class StripStyleWriter {
 public:
     // `masterData` may be null only when nothing is kept in the master file; `userUUID` is the
     // logged-in user's, written into new master styles.
-    StripStyleWriter(kestrin::Production* production, kestrin::MasterData* masterData,
-                     QString userUUID);
+    StripStyleWriter(Production* production, MasterData* masterData, QString userUUID);
 
     // Saves a production style and its fields (`fields` holds the style's stored field records:
     // new ones are appended, those no longer placed leave). A new style is inserted and cached
     // with one use for the caller (`inserted` set). Answers whether every write was kept.
-    bool save(const kestrin::StripStylePtr& style,
-              kestrin::RecordList<kestrin::StripStyleField>& fields, const StripStyleEdit& edit,
-              bool saveToMaster, bool* inserted = nullptr);
-    bool save(const kestrin::MasterStripStylePtr& style,
-              kestrin::RecordList<kestrin::MasterStripStyleField>& fields,
+    bool save(const StripStylePtr& style, RecordList<StripStyleField>& fields,
+              const StripStyleEdit& edit, bool saveToMaster, bool* inserted = nullptr);
+    bool save(const MasterStripStylePtr& style, RecordList<MasterStripStyleField>& fields,
               const StripStyleEdit& edit, bool* inserted = nullptr);
 
     // A copy titled "<title> Copy" with the stored fields' copies, sort order `listedCount` + 1,
     // cached with one use for the caller; null when it could not be written.
-    kestrin::StripStylePtr copy(const kestrin::StripStyle& style,
-                                const kestrin::RecordList<kestrin::StripStyleField>& fields,
-                                qint64 listedCount, bool saveToMaster);
-    kestrin::MasterStripStylePtr copy(
-        const kestrin::MasterStripStyle& style,
-        const kestrin::RecordList<kestrin::MasterStripStyleField>& fields, qint64 listedCount);
+    StripStylePtr copy(const StripStyle& style, const RecordList<StripStyleField>& fields,
+                       qint64 listedCount, bool saveToMaster);
+    MasterStripStylePtr copy(const MasterStripStyle& style,
+                             const RecordList<MasterStripStyleField>& fields, qint64 listedCount);
 
     // Soft-deletes the style with its fields (a production style under one new delete group, a
     // master style under the empty one) and gives them back; `fields` is emptied. The caller
     // still takes the style out of its list.
-    bool remove(const kestrin::StripStylePtr& style,
-                kestrin::RecordList<kestrin::StripStyleField>& fields);
-    bool remove(const kestrin::MasterStripStylePtr& style,
-                kestrin::RecordList<kestrin::MasterStripStyleField>& fields);
+    bool remove(const StripStylePtr& style, RecordList<StripStyleField>& fields);
+    bool remove(const MasterStripStylePtr& style, RecordList<MasterStripStyleField>& fields);
 
 private:
-    bool saveTwin(const kestrin::StripStyle& style,
-                  const kestrin::RecordList<kestrin::StripStyleField>& fields, bool hadKey,
+    bool saveTwin(const StripStyle& style, const RecordList<StripStyleField>& fields, bool hadKey,
                   const QString& title);
 
-    kestrin::Production* m_production;
-    kestrin::MasterData* m_masterData;
+    Production* m_production;
+    MasterData* m_masterData;
     QString m_userUUID;
 };
 
-}  // namespace tarvo
+}  // namespace kestrin
