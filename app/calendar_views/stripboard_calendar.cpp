@@ -267,6 +267,7 @@ void StripboardCalendar::draggingCustomViewWantsToMoveDayAtIndex(qint64 fromInde
                           m_actualDates[static_cast<size_t>(fromIndex)],
                           m_actualDates[static_cast<size_t>(toIndex)], work);
     if (!work.commit()) {
+        work.rollback();
         if (writeFailed) {
             writeFailed();
         }
@@ -302,6 +303,7 @@ void StripboardCalendar::draggingCustomViewWantsToMoveStripBoardDayStripUUID(
     const kestrin::ShootDayMoveResult result = kestrin::moveStripBoardDayStripUUID(
         m_production, stripBoardDayStripUUID, m_actualDates[static_cast<size_t>(toIndex)], work);
     if (!work.commit()) {
+        work.rollback();
         if (writeFailed) {
             writeFailed();
         }

@@ -215,6 +215,7 @@ CallSheetActorTimes::SaveResult CallSheetActorTimes::save(const Form& form) {
     }
     record.setNotes(form.notes);
     if (!saveActorTimes(saveOf(), work) || !work.commit()) {
+        work.rollback();
         return {Problem::WriteFailed, 0};
     }
     return result;
@@ -244,6 +245,7 @@ CallSheetActorTimes::SaveResult CallSheetActorTimes::saveExtra(const QString& co
     m_scheduledActor->setReadyTime(stored(timeIn));
     m_scheduledActor->setTimeOut(stored(timeOut));
     if (!saveActorTimes(saveOf(), work) || !work.commit()) {
+        work.rollback();
         return {Problem::WriteFailed, 0};
     }
     return {};

@@ -739,6 +739,7 @@ void CallSheetViewController::copyFromCallSheetDayViewWantsToProceed(
     kestrin::CallSheetCopyResult result =
         kestrin::copyCallSheetFromDayBefore(m_production, day->stripBoardDayUUID(), choice, work);
     if (result == kestrin::CallSheetCopyResult::Copied && !work.commit()) {
+        work.rollback();
         result = kestrin::CallSheetCopyResult::WriteFailed;
     }
     if (result != kestrin::CallSheetCopyResult::Copied) {

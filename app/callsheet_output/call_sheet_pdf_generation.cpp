@@ -53,6 +53,7 @@ CallSheetPdfGeneration::Result CallSheetPdfGeneration::generateCallSheetPDF(
     kestrin::UnitOfWork work(production);
     if (!kestrin::storeCallSheetPdf(production, callSheet, result.path, *bytes, status, work) ||
         !work.commit()) {
+        work.rollback();
         result.error = kestrin::localizedString(QStringLiteral("The PDF could not be stored."));
         return result;
     }

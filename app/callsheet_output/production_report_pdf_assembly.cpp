@@ -109,6 +109,7 @@ bool ProductionReportPdfAssembly::storeForVersion(
     kestrin::UnitOfWork work(production);
     if (!kestrin::storeProductionReportPdf(production, version, path, *bytes, approved, work) ||
         !work.commit()) {
+        work.rollback();
         *error = localized("The PDF could not be stored.");
         return false;
     }

@@ -46,6 +46,7 @@ void lockCharacterNumbersClicked(ApplicationServices& services, Document& docume
     }
     kestrin::UnitOfWork work(*production);
     if (!kestrin::setCharacterNumbersLocked(*production, !locked, work) || !work.commit()) {
+        work.rollback();
         services.showMessage(CharacterNumberLock::menuTitle(locked),
                              translate("The character numbers could not be changed. Nothing "
                                        "was changed."));

@@ -13,6 +13,7 @@ bool updateUserDepartmentAndTitle(kestrin::Production& production, kestrin::Mast
     if (!kestrin::updateUserDepartmentAndTitle(production, firstName, lastName, departmentUUID,
                                                titleUUID, work) ||
         !work.commit()) {
+        work.rollback();
         return false;
     }
     // The production's entries are kept whether or not the saved participant takes the names.

@@ -248,6 +248,7 @@ kestrin::ParticipantPtr ParticipantsList::addMasterParticipantToProduction(
         production, masterData, master, kestrin::SavedParticipantCopy::WithPhotoAndClearedFlags,
         work);
     if (!participant || !work.commit()) {
+        work.rollback();
         return nullptr;
     }
     return participant;

@@ -54,6 +54,7 @@ SelectedCrewWrites addSelectedCrewToUnit(kestrin::Production& production,
     kestrin::CrewPickWrites made;
     if (!kestrin::addCrewPicks(production, masterData, picks, notifiedUnitUUID, work, &made) ||
         !work.commit()) {
+        work.rollback();
         return SelectedCrewWrites{};
     }
     return SelectedCrewWrites{true, made.members, made.stripRows};

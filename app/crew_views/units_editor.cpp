@@ -122,6 +122,7 @@ kestrin::UnitPtr UnitsEditor::addUnit() {
     kestrin::UnitOfWork work(m_production);
     kestrin::UnitPtr unit = kestrin::addUnit(m_production, work);
     if (!unit || !work.commit()) {
+        work.rollback();
         return nullptr;
     }
     refreshUnits();

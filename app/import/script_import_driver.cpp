@@ -17,6 +17,7 @@
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMutex>
 #include <QStringDecoder>

@@ -258,6 +258,7 @@ std::vector<PaneRowMove> OnSiteItemsList::acceptDrop(const QStringList& texts, i
         applyPaneRowMoves(m_masterItems, moves);
         kestrin::UnitOfWork work(*m_masterData);
         if (!kestrin::renumberSortOrders(m_masterItems, work) || !work.commit()) {
+            work.rollback();
             kestrin::sortRowsBySortOrder(m_masterItems);
             return {};
         }
@@ -268,6 +269,7 @@ std::vector<PaneRowMove> OnSiteItemsList::acceptDrop(const QStringList& texts, i
     if (!kestrin::renumberSortOrders(m_items, work,
                                      QLatin1String(TROnSiteItemsChangedNotification)) ||
         !work.commit()) {
+        work.rollback();
         kestrin::sortRowsBySortOrder(m_items);
         return {};
     }

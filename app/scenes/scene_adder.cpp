@@ -41,6 +41,7 @@ kestrin::RecordList<kestrin::Scene> addScenesToEpisode(kestrin::Production& prod
         kestrin::addScenesToEpisode(production, episodeUUID, count, firstNumber,
                                     translate("MANUALLY ADDED"), translate("GENERIC"), work);
     if (added.empty() || !work.commit()) {
+        work.rollback();
         return {};
     }
     for (const auto& scene : added) {

@@ -87,7 +87,9 @@ bool SceneCharactersModel::setData(const QModelIndex& index, const QVariant& val
 }
 
 Qt::ItemFlags SceneCharactersModel::flags(const QModelIndex& index) const {
-    return RecordRowsModel<kestrin::CharacterInScene>::flags(index) | Qt::ItemIsEditable;
+    // The root is no row, so nothing edits it.
+    const Qt::ItemFlags flags = RecordRowsModel<kestrin::CharacterInScene>::flags(index);
+    return index.isValid() ? flags | Qt::ItemIsEditable : flags;
 }
 
 }  // namespace tarvo

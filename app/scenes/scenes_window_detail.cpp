@@ -300,6 +300,7 @@ void ScenesWindow::sceneDetailAlertAnswered(const QString& name, qint64 button) 
         auto change =
             kestrin::changeSceneNumber(*m_production, m_scene, m_tfSceneNumber->text(), work);
         if (change == kestrin::SceneNumberChange::Changed && !work.commit()) {
+            work.rollback();
             change = kestrin::SceneNumberChange::Failed;
         }
         switch (change) {

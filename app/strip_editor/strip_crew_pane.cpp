@@ -49,7 +49,10 @@ QVariant StripCrewModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags StripCrewModel::flags(const QModelIndex& index) const {
-    // Only bookings are chosen; boards and departments are headings.
+    // Only bookings are chosen; boards and departments are headings; the root is no row.
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
     const bool booking =
         data(index, KindRole).toInt() == static_cast<int>(StripCrewRows::Kind::Booking);
     return booking ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled;

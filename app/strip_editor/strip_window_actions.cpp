@@ -165,6 +165,7 @@ void StripWindow::answerQuestion(const QString& name, qint64 button) {
         kestrin::UnitOfWork work(m_production);
         const auto copy = kestrin::copyStripOffBoard(m_production, *m_strip, work);
         if (!copy || !work.commit()) {
+            work.rollback();
             writeFailed(m_cmdCopyStrip);
             return;
         }
@@ -179,6 +180,7 @@ void StripWindow::answerQuestion(const QString& name, qint64 button) {
         kestrin::UnitOfWork work(m_production);
         if (!kestrin::moveStripToBoneyard(m_production, m_strip, m_sourceStripBoardUUID, work) ||
             !work.commit()) {
+            work.rollback();
             writeFailed(m_cmdSendToBoneyard);
             return;
         }
@@ -195,6 +197,7 @@ void StripWindow::answerQuestion(const QString& name, qint64 button) {
         kestrin::UnitOfWork work(m_production);
         if (!kestrin::addCharactersToScenes(m_production, scenesForStrip(), adding, work) ||
             !work.commit()) {
+            work.rollback();
             writeFailed(this);
         }
         return;
@@ -223,6 +226,7 @@ void StripWindow::addCharacters(const kestrin::RecordList<kestrin::Character>& c
     kestrin::UnitOfWork work(m_production);
     if (!kestrin::addCharactersToStrip(m_production, m_strip, characters, *user, work) ||
         !work.commit()) {
+        work.rollback();
         writeFailed(this);
         return;
     }
@@ -370,6 +374,7 @@ void StripWindow::selectStripViewWantsToSaveStrips(
         kestrin::UnitOfWork work(m_production);
         if (!kestrin::copyStripExtraToStrips(m_production, *m_stripExtraToCopy, strips, work) ||
             !work.commit()) {
+            work.rollback();
             writeFailed(this);
         }
     }
@@ -479,6 +484,7 @@ void StripWindow::modifySelectedScriptParts() {
     if (!kestrin::saveStripHighlights(m_production, m_strip, m_sceneScriptView->selection().parts(),
                                       work) ||
         !work.commit()) {
+        work.rollback();
         writeFailed(m_cmdModifySelectedScriptParts);
     }
 }
@@ -491,6 +497,7 @@ void StripWindow::removeHighlights() {
         m_sceneScriptView->clearHighlights();
         kestrin::UnitOfWork work(m_production);
         if (!kestrin::saveStripHighlights(m_production, m_strip, {}, work) || !work.commit()) {
+            work.rollback();
             writeFailed(m_cmdRemoveHighlights);
             return;
         }
@@ -506,6 +513,7 @@ void StripWindow::removeScenes(const QStringList& sceneUUIDs) {
     kestrin::UnitOfWork work(m_production);
     if (!kestrin::removeScenesFromStrip(m_production, m_strip, sceneUUIDs, work) ||
         !work.commit()) {
+        work.rollback();
         writeFailed(m_cmdRemoveScene);
         return;
     }
@@ -519,6 +527,7 @@ void StripWindow::addScenes(const kestrin::RecordList<kestrin::Scene>& scenes) {
     }
     kestrin::UnitOfWork work(m_production);
     if (!kestrin::addScenesToStrip(m_production, m_strip, scenes, work) || !work.commit()) {
+        work.rollback();
         writeFailed(m_cmdAddScene);
         return;
     }

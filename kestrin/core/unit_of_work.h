@@ -60,7 +60,9 @@ public:
     // and puts the touched records back. Answers whether the action was kept. Only the first call
     // acts; later ones give the same answer.
     bool commit();
-    // Gives the action up: rolls back and puts the touched records back.
+    // Gives the action up: rolls back and puts the touched records back. A caller whose operation
+    // failed calls it before telling the user or reading anything again, so that what it shows
+    // comes from the file as it was.
     void rollback();
 
 private:

@@ -90,6 +90,7 @@ std::vector<PaneRowMove> CallSheetNoteList::acceptDrop(const QStringList& texts,
     applyPaneRowMoves(m_notes.list(), moves);
     kestrin::UnitOfWork work(*m_production);
     if (!kestrin::renumberSortOrders(m_notes.list(), work) || !work.commit()) {
+        work.rollback();
         refresh(m_stripBoardDayUUID);
         return {};
     }

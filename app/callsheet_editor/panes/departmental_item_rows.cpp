@@ -147,6 +147,7 @@ std::vector<PaneRowMove> DepartmentalItemRows::acceptDrop(const QStringList& tex
         kestrin::renumberSortOrders(items, work);
     }
     if (!work.commit()) {
+        work.rollback();
         refresh();
         return {};
     }

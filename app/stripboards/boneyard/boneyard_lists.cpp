@@ -371,6 +371,7 @@ bool BoneyardLists::deleteStrips(const RecordList<Strip>& strips) {
     }
     kestrin::UnitOfWork work(m_production);
     if (!kestrin::deleteStrips(m_production, strips, work) || !work.commit()) {
+        work.rollback();
         return false;
     }
     QSet<QString> gone;

@@ -109,6 +109,7 @@ bool CoverSetList::reorder(const QStringList& items, int dropRow) {
     }
     kestrin::UnitOfWork work(m_production);
     if (!kestrin::renumberSortOrders(rows, work) || !work.commit()) {
+        work.rollback();
         refresh();
         return false;
     }
@@ -122,6 +123,7 @@ bool CoverSetList::remove(const RecordList<StripBoardDayCoverSetStrip>& records)
     }
     kestrin::UnitOfWork work(m_production);
     if (!kestrin::deleteCoverSetStrips(m_production, m_day, records, work) || !work.commit()) {
+        work.rollback();
         refresh();
         return false;
     }

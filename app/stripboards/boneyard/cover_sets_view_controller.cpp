@@ -5,6 +5,7 @@
 #include "kestrin/strips/strip_ordering.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QMimeData>

@@ -14,6 +14,7 @@
 #include "kestrin/strips/strip_notifications.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QHBoxLayout>

@@ -96,7 +96,7 @@ TEST_P(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestion
     const test::Screenshot shot =
         test::saveScreenshot(&window, QStringLiteral("callsheet_editor/cast_actor_editor_%1")
                                           .arg(QLatin1String(GetParam().name)));
-    EXPECT_TRUE(shot.shows(editor->tvBumps()->item(0)->text()));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Car")));
 
     editor->tfPayHours()->setText(QStringLiteral("7.5"));
     Q_EMIT editor->tfPayHours()->editingFinished();

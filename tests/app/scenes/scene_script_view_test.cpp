@@ -46,8 +46,9 @@ protected:
     // A point on the first line of the paragraph, `character` characters in.
     QPoint pointIn(const char* key, int character) {
         const QRect frame = paragraph(key).geometry();
-        const int advance = QFontMetrics(scriptFont()).horizontalAdvance(QLatin1Char('x'));
-        return frame.topLeft() + QPoint(character * advance + 1, 4);
+        // Just right of the character's left edge: the script face's advance is not whole pixels.
+        const qreal advance = QFontMetricsF(scriptFont()).horizontalAdvance(QLatin1Char('x'));
+        return frame.topLeft() + QPoint(qRound(character * advance) + 1, 4);
     }
     void drag(const QPoint& from, const QPoint& to) {
         QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, from);

@@ -3,6 +3,7 @@
 // list bring the open window to the front; its insert buttons insert after the strip on the open
 // window of its board.
 
+#include "app/calendar_views/calendar_routes.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
@@ -98,8 +99,9 @@ TEST(StripWindowRoutes, TheInsertButtonsInsertAfterTheStripOnTheOpenBoardWindow)
     };
 
     // No window of the board: nothing happens.
-    ASSERT_EQ(document->openWindow(stripRoute(strip->stripUUID(), false, {strip->stripUUID()},
-                                              QStringLiteral("Stripboard: Main"), board.key())),
+    ASSERT_EQ(document->openWindow(
+                  boardStripWindowRoute(strip->stripUUID(), false, {strip->stripUUID()},
+                                        QStringLiteral("Stripboard: Main"), board.key())),
               RouteResult::Opened);
     StripWindow* window = stripWindowOf(*document);
     ASSERT_TRUE(window);

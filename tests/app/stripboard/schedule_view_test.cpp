@@ -505,7 +505,7 @@ TEST_F(ScheduleViewTest, AStripStyleWidensTheWindowAndSizesItsRows) {
     EXPECT_EQ(view->model()->index(3).data(ScheduleModel::RowHeightRole).toInt(), 36);
     const test::Screenshot shot =
         test::saveScreenshot(view.get(), QStringLiteral("stripboard/schedule_styled"));
-    EXPECT_GE(shot.size.width(), 1159);
+    EXPECT_EQ(shot.size, view->size());
 }
 
 }  // namespace

@@ -6,22 +6,13 @@
 
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_department_element.h"
+#include "support/files/record_keys.h"
 #include "support/files/strips_fixture.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace tarvo::test {
-
-// The keys of a list's records, in list order.
-template <class R>
-QStringList keysOf(const kestrin::RecordList<R>& records) {
-    QStringList keys;
-    for (const auto& record : records) {
-        keys.append(record->key());
-    }
-    return keys;
-}
 
 class BreakdownFixture : public StripsFixture {
 public:

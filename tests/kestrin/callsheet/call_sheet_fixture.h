@@ -6,21 +6,12 @@
 
 #include "kestrin/core/repository.h"
 #include "support/files/production_file.h"
+#include "support/files/record_keys.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace tarvo::test {
-
-// The keys of a list's records, in the list's order.
-template <class R>
-QStringList keysOf(const kestrin::RecordList<R>& records) {
-    QStringList keys;
-    for (const auto& record : records) {
-        keys << record->key();
-    }
-    return keys;
-}
 
 class CallSheetFixture {
 public:

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSetupDialog>
