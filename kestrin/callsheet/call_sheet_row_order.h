@@ -7,8 +7,8 @@
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/core/unit_of_work.h"
 
 #include <QDateTime>
 #include <QString>
@@ -81,29 +81,6 @@ void sortRowsByKeys(RecordList<R>& rows, KeyOf keyOf, Compare compare) {
     for (size_t i = 0; i < keyed.size(); ++i) {
         rows[i] = std::move(keyed[i].second);
     }
-}
-
-// Gives the records SortOrder 1, 2, 3, ... in list order and saves them in the unit; the list is
-// the order a drop made, of any owner's records. A write that fails dooms the unit, whose
-// rollback gives every record its order from the file back. False when the unit is not whole.
-// `changedNotification`, when given, is posted once after commit.
-template <class R>
-bool renumberSortOrders(const std::vector<std::shared_ptr<R>>& records, UnitOfWork& work,
-                        const QString& changedNotification = QString()) {
-    for (const auto& record : records) {
-        work.touch(record);
-    }
-    qint64 order = 0;
-    for (const auto& record : records) {
-        record->setSortOrder(++order);
-        if (!work.save(record)) {
-            return false;
-        }
-    }
-    if (!changedNotification.isEmpty()) {
-        work.postAfterCommit(changedNotification);
-    }
-    return work.ok();
 }
 
 }  // namespace kestrin

@@ -5,12 +5,17 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 
+#include <QString>
+
 namespace kestrin {
 
 // Gives the records SortOrder 1, 2, 3 ... in list order and saves them in the unit (a record whose
-// order did not change writes nothing). Should the unit roll back, each record is read again.
+// order did not change writes nothing); the list is the order a drop made, of any owner's records.
+// A write that fails dooms the unit, whose rollback reads every record's order back from the file.
+// `changedNotification`, when given, is posted once after commit. False when the unit is not whole.
 template <class R>
-bool renumberSortOrders(const RecordList<R>& list, UnitOfWork& work) {
+bool renumberSortOrders(const RecordList<R>& list, UnitOfWork& work,
+                        const QString& changedNotification = QString()) {
     qint64 order = 0;
     for (const auto& record : list) {
         work.touch(record);
@@ -19,7 +24,10 @@ bool renumberSortOrders(const RecordList<R>& list, UnitOfWork& work) {
             return false;
         }
     }
-    return true;
+    if (!changedNotification.isEmpty()) {
+        work.postAfterCommit(changedNotification);
+    }
+    return work.ok();
 }
 
 }  // namespace kestrin
