@@ -133,7 +133,11 @@ void AlertViewController::alertPanelButtonClicked(qint64 button) {
         }
         return;
     }
-    // The delegate may dismiss the host, which deletes this alert later, never at once.
+    // The answer may dismiss the host, which deletes this alert later, never at once.
+    if (m_answer) {
+        const Answer answer = m_answer;
+        answer(button);
+    }
     if (m_delegate) {
         m_delegate->alertViewControllerDidClickButton(this, button);
     }
@@ -173,6 +177,17 @@ AlertViewController* AlertViewController::showMessageInPopover(
     auto* alert =
         new AlertViewController(name, title, message, tr("OK"), QString(), QString(), 1, 0);
     alert->setDelegate(delegate);
+    alert->showInPopover(control);
+    return alert;
+}
+
+AlertViewController* AlertViewController::showMessageInPopover(const QString& name,
+                                                               const QString& title,
+                                                               const QString& message,
+                                                               Answer answer, QWidget* control) {
+    auto* alert =
+        new AlertViewController(name, title, message, tr("OK"), QString(), QString(), 1, 0);
+    alert->setAnswer(std::move(answer));
     alert->showInPopover(control);
     return alert;
 }

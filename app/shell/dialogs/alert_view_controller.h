@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -37,6 +38,9 @@ class AlertViewController : public QWidget {
     Q_OBJECT
 
 public:
+    // What the owner does with a click, given the clicked button's number (1-3).
+    using Answer = std::function<void(qint64 button)>;
+
     // Alerts that only inform carry this name and one button "OK".
     static inline const QString kMessageOnly = QStringLiteral("messageOnly");
 
@@ -51,8 +55,8 @@ public:
     ~AlertViewController() override;
 
     // The action of all three buttons: resets noButtonClickedAction() to 0, then ends the modal
-    // run with `button` when isModal(), else reports it to the delegate and through
-    // didClickButton(). Numbers outside 1-3 are ignored.
+    // run with `button` when isModal(), else calls the answer, then reports it to the delegate
+    // and through didClickButton(). Numbers outside 1-3 are ignored.
     void alertPanelButtonClicked(qint64 button);
     // Return pressed in the alert: clicks the default button when there is one.
     void alertViewReceivedReturn();
@@ -69,6 +73,11 @@ public:
                                                      const QString& message,
                                                      AlertViewControllerDelegate* delegate,
                                                      QWidget* control);
+    // A new one-button ("OK") alert whose click calls `answer` (may be empty), shown in a popover
+    // beside `control`.
+    static AlertViewController* showMessageInPopover(const QString& name, const QString& title,
+                                                     const QString& message, Answer answer,
+                                                     QWidget* control);
     // Same, beside `rect` given in the coordinates of `ofView`.
     Popover* showInPopoverRelativeToRect(const QRect& rect, QWidget* ofView);
     // Shows the alert as a window-modal sheet of `window`'s top-level window (QDialog::open()).
@@ -83,6 +92,9 @@ public:
     void dismiss();
 
     // --- state ----------------------------------------------------------------------------
+    // Called with the clicked button (popover and sheet forms); it may dismiss the alert, which
+    // deletes it later, never at once.
+    void setAnswer(Answer answer) { m_answer = std::move(answer); }
     // Not owned; the owner outlives the alert or clears it.
     AlertViewControllerDelegate* delegate() const { return m_delegate; }
     void setDelegate(AlertViewControllerDelegate* delegate) { m_delegate = delegate; }
@@ -123,6 +135,7 @@ private:
     QLabel* m_lblMessage = nullptr;
     QFrame* m_bxLine = nullptr;
     std::array<QPushButton*, 3> m_buttons{};
+    Answer m_answer;
     AlertViewControllerDelegate* m_delegate = nullptr;
     QString m_alertName;
     qint64 m_defaultButton = 0;

@@ -21,6 +21,16 @@ AlertViewController* ShownAlert::showMessage(const QString& name, const QString&
     return m_alert;
 }
 
+AlertViewController* ShownAlert::showMessage(const QString& name, const QString& title,
+                                             const QString& message,
+                                             std::function<void(qint64 button)> answer,
+                                             QWidget* control) {
+    dismiss();
+    m_alert =
+        AlertViewController::showMessageInPopover(name, title, message, std::move(answer), control);
+    return m_alert;
+}
+
 void ShownAlert::dismiss() {
     if (m_alert) {
         m_alert->dismiss();

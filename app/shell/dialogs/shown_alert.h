@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -22,6 +23,10 @@ public:
     AlertViewController* showMessage(const QString& name, const QString& title,
                                      const QString& message, AlertViewControllerDelegate* delegate,
                                      QWidget* control);
+    // Same, with the click going to `answer` (may be empty).
+    AlertViewController* showMessage(const QString& name, const QString& title,
+                                     const QString& message,
+                                     std::function<void(qint64 button)> answer, QWidget* control);
     // Closes the shown alert, if any; it stays valid until control returns to the event loop.
     void dismiss();
     AlertViewController* alert() const { return m_alert; }

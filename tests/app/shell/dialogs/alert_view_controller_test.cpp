@@ -23,13 +23,16 @@ struct Click {
     QString alertName;
 };
 
-class RecordingDelegate : public AlertViewControllerDelegate {
+// Records the clicks the answer it gives to an alert is called with.
+class ClickRecorder {
 public:
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override {
-        clicks.push_back({alert, button, alert->alertName()});
-        if (dismissOnClick) {
-            alert->dismiss();
-        }
+    void answer(AlertViewController* alert) {
+        alert->setAnswer([this, alert](qint64 button) {
+            clicks.push_back({alert, button, alert->alertName()});
+            if (dismissOnClick) {
+                alert->dismiss();
+            }
+        });
     }
     std::vector<Click> clicks;
     bool dismissOnClick = false;
@@ -49,8 +52,8 @@ TEST(AlertViewControllerTest, ButtonsAreNumberedByPositionWhateverTheirCaptions)
     AlertViewController alert(QStringLiteral("CloseProject"), QStringLiteral("Close Project"),
                               QStringLiteral("Are you sure you want to close this project?"),
                               QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
-    RecordingDelegate delegate;
-    alert.setDelegate(&delegate);
+    ClickRecorder recorder;
+    recorder.answer(&alert);
 
     EXPECT_EQ(alert.title(), QStringLiteral("Close Project"));
     EXPECT_EQ(alert.message(), QStringLiteral("Are you sure you want to close this project?"));
@@ -60,11 +63,11 @@ TEST(AlertViewControllerTest, ButtonsAreNumberedByPositionWhateverTheirCaptions)
 
     alert.button(2)->click();
     alert.button(1)->click();
-    ASSERT_EQ(delegate.clicks.size(), 2u);
-    EXPECT_EQ(delegate.clicks[0].button, 2);
-    EXPECT_EQ(delegate.clicks[0].alertName, QStringLiteral("CloseProject"));
-    EXPECT_EQ(delegate.clicks[0].alert, &alert);
-    EXPECT_EQ(delegate.clicks[1].button, 1);
+    ASSERT_EQ(recorder.clicks.size(), 2u);
+    EXPECT_EQ(recorder.clicks[0].button, 2);
+    EXPECT_EQ(recorder.clicks[0].alertName, QStringLiteral("CloseProject"));
+    EXPECT_EQ(recorder.clicks[0].alert, &alert);
+    EXPECT_EQ(recorder.clicks[1].button, 1);
 }
 
 TEST(AlertViewControllerTest, AClickResetsTheNoClickAction) {
@@ -88,17 +91,17 @@ TEST(AlertViewControllerTest, OnlyADefaultButtonOfOneToThreeIsHighlightedAndAnsw
                                   QStringLiteral("Message"), QStringLiteral("One"),
                                   QStringLiteral("Two"), QStringLiteral("Three"), c.defaultButton,
                                   0);
-        RecordingDelegate delegate;
-        alert.setDelegate(&delegate);
+        ClickRecorder recorder;
+        recorder.answer(&alert);
         for (qint64 button = 1; button <= 3; ++button) {
             EXPECT_EQ(alert.isButtonHighlighted(button), button == c.defaultButton);
         }
         pressKey(&alert, Qt::Key_Return);
         if (c.expectedClick == 0) {
-            EXPECT_TRUE(delegate.clicks.empty());
+            EXPECT_TRUE(recorder.clicks.empty());
         } else {
-            ASSERT_EQ(delegate.clicks.size(), 1u);
-            EXPECT_EQ(delegate.clicks[0].button, c.expectedClick);
+            ASSERT_EQ(recorder.clicks.size(), 1u);
+            EXPECT_EQ(recorder.clicks[0].button, c.expectedClick);
         }
     }
 }
@@ -107,44 +110,44 @@ TEST(AlertViewControllerTest, KeysOtherThanReturnHaveNoEffect) {
     AlertViewController alert(QStringLiteral("question"), QStringLiteral("Title"),
                               QStringLiteral("Message"), QStringLiteral("OK"), QString(), QString(),
                               1, 0);
-    RecordingDelegate delegate;
-    alert.setDelegate(&delegate);
+    ClickRecorder recorder;
+    recorder.answer(&alert);
     for (int key : {Qt::Key_Escape, Qt::Key_Left, Qt::Key_A, Qt::Key_Space, Qt::Key_Tab}) {
         pressKey(&alert, key);
     }
-    EXPECT_TRUE(delegate.clicks.empty());
+    EXPECT_TRUE(recorder.clicks.empty());
     pressKey(&alert, Qt::Key_Enter);
-    EXPECT_EQ(delegate.clicks.size(), 1u);
+    EXPECT_EQ(recorder.clicks.size(), 1u);
 }
 
 TEST(AlertViewControllerTest, AnAlertWithoutCaptionsShowsNoButtonAndTakesMessageUpdates) {
     AlertViewController alert(QStringLiteral("status"), QStringLiteral("Inviting"),
                               QStringLiteral("Starting"), QString(), QString(), QString(), 0, 0);
-    RecordingDelegate delegate;
-    alert.setDelegate(&delegate);
+    ClickRecorder recorder;
+    recorder.answer(&alert);
     for (qint64 button = 1; button <= 3; ++button) {
         EXPECT_FALSE(alert.isButtonShown(button));
     }
     pressKey(&alert, Qt::Key_Return);
-    EXPECT_TRUE(delegate.clicks.empty());
+    EXPECT_TRUE(recorder.clicks.empty());
 
     alert.updateMessage(QStringLiteral("Inviting participant 2 of 3"));
     EXPECT_EQ(alert.message(), QStringLiteral("Inviting participant 2 of 3"));
 }
 
-TEST(AlertViewControllerTest, TheModalRunAnswersTheClickedNumberAndNeverCallsTheDelegate) {
+TEST(AlertViewControllerTest, TheModalRunAnswersTheClickedNumberAndNeverCallsTheAnswer) {
     AlertViewController alert(QStringLiteral("loginFirst"), QStringLiteral("Open File"),
                               QStringLiteral("Please log in first."), QStringLiteral("Cancel"),
                               QStringLiteral("Log In"), QString(), 2, 0);
-    RecordingDelegate delegate;
-    alert.setDelegate(&delegate);
+    ClickRecorder recorder;
+    recorder.answer(&alert);
     QTimer::singleShot(0, &alert, [&] {
         EXPECT_TRUE(alert.isVisible());
         alert.button(2)->click();
     });
     EXPECT_EQ(alert.runModal(), 2);
     EXPECT_TRUE(alert.isModal());
-    EXPECT_TRUE(delegate.clicks.empty());
+    EXPECT_TRUE(recorder.clicks.empty());
     // The alert is the caller's again, and can run a second time.
     EXPECT_EQ(alert.parentWidget(), nullptr);
     QTimer::singleShot(0, &alert, [&] { pressKey(&alert, Qt::Key_Return); });
@@ -170,9 +173,9 @@ TEST(AlertViewControllerTest, APopoverShowsBesideItsControlAndGoesAwayWithTheAle
                                 QStringLiteral("Please enter the episode number."),
                                 QStringLiteral("OK"), QString(), QString(), 1, 0);
     QPointer<AlertViewController> watched(alert);
-    RecordingDelegate delegate;
-    delegate.dismissOnClick = true;
-    alert->setDelegate(&delegate);
+    ClickRecorder recorder;
+    recorder.dismissOnClick = true;
+    recorder.answer(alert);
     Popover* popover = alert->showInPopover(control);
     QPointer<Popover> watchedPopover(popover);
     bool closed = false;
@@ -185,7 +188,7 @@ TEST(AlertViewControllerTest, APopoverShowsBesideItsControlAndGoesAwayWithTheAle
 
     alert->button(1)->click();
     EXPECT_TRUE(closed);
-    ASSERT_EQ(delegate.clicks.size(), 1u);
+    ASSERT_EQ(recorder.clicks.size(), 1u);
     flushDeletes();
     EXPECT_TRUE(watched.isNull());
     EXPECT_TRUE(watchedPopover.isNull());
@@ -216,9 +219,9 @@ TEST(AlertViewControllerTest, ASheetIsWindowModalAndDismissedByItsOwner) {
                                 QStringLiteral("Are you sure?"), QStringLiteral("No"),
                                 QStringLiteral("Yes"), QString(), 1, 1);
     QPointer<AlertViewController> watched(alert);
-    RecordingDelegate delegate;
-    delegate.dismissOnClick = true;
-    alert->setDelegate(&delegate);
+    ClickRecorder recorder;
+    recorder.dismissOnClick = true;
+    recorder.answer(alert);
     QDialog* sheet = alert->presentAsSheet(&window);
     QPointer<QDialog> watchedSheet(sheet);
     EXPECT_TRUE(sheet->isVisible());
@@ -227,8 +230,8 @@ TEST(AlertViewControllerTest, ASheetIsWindowModalAndDismissedByItsOwner) {
 
     alert->button(2)->click();
     EXPECT_FALSE(sheet->isVisible());
-    ASSERT_EQ(delegate.clicks.size(), 1u);
-    EXPECT_EQ(delegate.clicks[0].button, 2);
+    ASSERT_EQ(recorder.clicks.size(), 1u);
+    EXPECT_EQ(recorder.clicks[0].button, 2);
     flushDeletes();
     EXPECT_TRUE(watchedSheet.isNull());
     EXPECT_TRUE(watched.isNull());
