@@ -7,8 +7,11 @@
 #include "app/breakdown/strip_shots_pane.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
+
+#include <QCoreApplication>
 
 namespace tarvo {
 
@@ -22,6 +25,8 @@ void registerBreakdownViews(ShellRegistrar& shell) {
             return production ? new ElementsWindow(*production, document) : nullptr;
         });
     shell.commands.addWindowCommand(QStringLiteral("elementsMenuClicked"), elementsWindowRoute());
+    shell.menu.declare({MenuGroup::ProductionBreakdown, 10, "menuElements", "elementsMenuClicked",
+                        QCoreApplication::translate("tarvo::BreakdownViews", "Elements")});
     registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
         return new StripBreakdownPaneWidget(host);
     });

@@ -7,12 +7,19 @@
 #include "app/calendar_views/stripboard_calendar_window.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
+
+#include <QCoreApplication>
 
 namespace tarvo {
 
 namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::CalendarViews", text);
+}
 
 void registerCalendarViews(ShellRegistrar& shell) {
     shell.windows.registerFactory(
@@ -35,6 +42,12 @@ void registerCalendarViews(ShellRegistrar& shell) {
             return production ? new StripboardCalendarWindow(*production, document) : nullptr;
         });
     shell.commands.addWindowCommand(QStringLiteral("openMasterCalendar"), masterCalendarRoute());
+    shell.menu.declareAll({
+        {MenuGroup::ProductionSchedule, 30, "menuMasterCalendar", "openMasterCalendar",
+         translate("Stripboard Calendar")},
+        {MenuGroup::ProductionSchedule, 40, "menuCalendars", "calendarsMenuClicked",
+         translate("Calendars")},
+    });
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include "app/callsheet_panels/call_sheet_window_controller.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
+
+#include <QCoreApplication>
 
 namespace tarvo {
 
@@ -29,6 +32,10 @@ void registerCallSheetEditor(ShellRegistrar& shell) {
             }
         },
         true);
+    shell.menu.declare({MenuGroup::ListsPreferences, 40, "mnuPPCallSheetLogo", "callSheetLogo",
+                        QCoreApplication::translate("tarvo::CallSheetEditor", "Call Sheet Logo"),
+                        QKeySequence::UnknownKey, MenuItemKind::Plain,
+                        MenuEnabling::FirstFileOwner});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
 #include "kestrin/cast/character_numbers_lock.h"
@@ -99,6 +100,17 @@ void registerCharacterViews(ShellRegistrar& shell) {
         return document->validateMenuItem(item);
     };
     shell.commands.add(QStringLiteral("lockCharacterNumbersClicked"), std::move(lock));
+    shell.menu.declareAll({
+        {MenuGroup::ProductionBreakdown, 40, "menuCharacters", "charactersMenuClicked",
+         translate("Characters")},
+        {MenuGroup::ProductionBreakdown, 50, "mnuSCLockCharacterNumbers",
+         "lockCharacterNumbersClicked", translate("Lock Character Numbers"),
+         QKeySequence::UnknownKey, MenuItemKind::Plain, MenuEnabling::WritesProduction},
+        {MenuGroup::ProductionBreakdown, 70, "menuExtraTypes", "extraTypesMenuClicked",
+         translate("Extras")},
+        {MenuGroup::ProductionBreakdown, 80, "menuExtrasCasting", "extrasMenuClicked",
+         translate("Extras Casting")},
+    });
 }
 
 }  // namespace

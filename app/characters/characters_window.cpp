@@ -2,6 +2,7 @@
 
 #include "app/characters/characters_window.h"
 
+#include "app/actors/actor_window_route.h"
 #include "app/characters/character_row_delegate.h"
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
@@ -201,14 +202,7 @@ void CharactersWindow::rowButtonClicked(const QModelIndex& index, const QString&
     } else if (button == QLatin1String(CharacterRowDelegate::kOpenActorButton)) {
         const auto character = m_rows.characterAt(index.row());
         if (character && m_document) {
-            WindowRoute route;
-            route.storyboard = QStringLiteral("Actor");
-            route.identifier = QStringLiteral("actorWindowController");
-            route.className = QStringLiteral("ActorWindowController");
-            route.key = character->actorUUID();
-            route.arguments = {{QStringLiteral("actorUUID"), character->actorUUID()},
-                               {QStringLiteral("showMissingEmailMessage"), false}};
-            m_document->openWindow(route);
+            m_document->openWindow(actorWindowRoute(character->actorUUID(), false));
         }
     } else if (button == QLatin1String(CharacterRowDelegate::kAddCharacterButton)) {
         if (const auto type = m_rows.typeAt(index.row())) {

@@ -9,6 +9,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
@@ -77,6 +78,14 @@ void registerCrewViews(ShellRegistrar& shell) {
         return window && window->crewListReportEnabled();
     };
     shell.commands.add(QStringLiteral("crewListReport"), crewList);
+    shell.menu.declareAll({
+        {MenuGroup::ProductionSchedule, 50, "menuUnits", "unitsMenuClicked", translate("Units")},
+        {MenuGroup::ProductionBreakdown, 90, "menuParticipants", "participantsMenuClicked",
+         translate("Production/Crew")},
+        {MenuGroup::ReportsLists, 20, "mnuRCrewList", "crewListReport", translate("Crew List")},
+        {MenuGroup::MasterSaved, 30, "menuMasterParticipants", "menuParticipantsClicked",
+         translate("Saved Participants")},
+    });
     shell.commands.addWindowCommand(
         QStringLiteral("participantsMenuClicked"),
         singleWindowRoute("Participants", "participantsWindowController",

@@ -91,8 +91,12 @@ void registerOnSiteItems(ShellRegistrar& shell) {
             window->refreshView();
             window->runModal();
         });
-    shell.menu.addItem(MainMenu::Menu::Master, QStringLiteral("menuMasterOnSiteItems"),
-                       QStringLiteral("menuOnSiteItemsClicked"), MainMenu::tr("On Site Items"));
+    shell.menu.declareAll({
+        {MenuGroup::ListsProduction, 80, "menuOnSiteItems", "onSiteItemsMenuClicked",
+         OnSiteItemsWindowController::tr("On Site Items")},
+        {MenuGroup::MasterSaved, 40, "menuMasterOnSiteItems", "menuOnSiteItemsClicked",
+         OnSiteItemsWindowController::tr("On Site Items")},
+    });
 }
 
 }  // namespace

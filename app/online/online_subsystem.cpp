@@ -115,15 +115,15 @@ void registerOnlineSubsystem(ShellRegistrar& shell) {
         QString::fromLatin1(kAccountStoryboard), QString::fromLatin1(kAccountWindowIdentifier),
         [&services](Document*) -> QWidget* { return new TarvoSystemUserAccountWindow(services); });
 
-    using Menu = MainMenu::Menu;
-    shell.menu.addItem(Menu::TarvoSystem, QStringLiteral("menuTSLogInLogOut"),
-                       QStringLiteral("menuLoginLogOutClicked"), translate("Log In"));
-    shell.menu.addSeparator(Menu::TarvoSystem);
-    shell.menu.addItem(Menu::TarvoSystem, QStringLiteral("menuTSUpdateAccount"),
-                       QStringLiteral("menuUpdateAccountClicked"), translate("Update Account…"));
-    shell.menu.addItem(Menu::TarvoSystem, QStringLiteral("menuTSProjects"),
-                       QStringLiteral("menuTarvoSystemProjectsClicked"),
-                       translate("My Productions…"));
+    using G = MenuGroup;
+    shell.menu.declareAll({
+        {G::TarvoSystemLogIn, 10, "menuTSLogInLogOut", "menuLoginLogOutClicked",
+         translate("Log In")},
+        {G::TarvoSystemAccount, 10, "menuTSUpdateAccount", "menuUpdateAccountClicked",
+         translate("Update Account…")},
+        {G::TarvoSystemAccount, 20, "menuTSProjects", "menuTarvoSystemProjectsClicked",
+         translate("My Productions…")},
+    });
 
     // Log In / Log Out is always enabled and names the stored user each time the menu opens.
     shell.commands.addApplicationCommand(

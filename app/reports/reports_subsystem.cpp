@@ -4,7 +4,10 @@
 #include "app/reports/report_actions.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
+
+#include <QCoreApplication>
 
 namespace tarvo {
 
@@ -18,6 +21,8 @@ void registerReports(ShellRegistrar& shell) {
                 ReportActions::printCastList(services, *production);
             }
         });
+    shell.menu.declare({MenuGroup::ReportsLists, 10, "menuCastList", "castListReport",
+                        QCoreApplication::translate("tarvo::Reports", "Cast List")});
     shell.commands.addProductionCommand(
         QStringLiteral("printScenesSchedule"), [&services](Document& document) {
             if (kestrin::Production* production = document.currentProduction()) {

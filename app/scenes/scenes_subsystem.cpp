@@ -62,20 +62,23 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
                                       return new ScenesWindow(services, document);
                                   });
 
-    using Menu = MainMenu::Menu;
-    shell.menu.addSeparator(Menu::Production);
-    shell.menu.addItem(Menu::Production, QStringLiteral("menuNewEpisode"),
-                       QStringLiteral("newEpisodeClicked"), translate("New Episode File…"));
-    shell.menu.addItem(Menu::Production, QStringLiteral("mnuEDeleteEpisode"),
-                       QStringLiteral("deleteEpisode"), translate("Delete Episode"));
-    shell.menu.addItem(Menu::Production, QStringLiteral("menuScenesForCommercial"),
-                       QStringLiteral("scenesForCommercialClicked"), translate("Add Scenes…"));
-    shell.menu.addItem(Menu::Production, QStringLiteral("menuModifyScene"),
-                       QStringLiteral("modifyScene"), translate("Edit Scene Script…"));
-    shell.menu.addItem(Menu::Production, QStringLiteral("mnuRecoverDeletedStrips"),
-                       QStringLiteral("recoverDeletedStrip"), translate("Recover Deleted Strips…"));
-    shell.menu.addItem(Menu::Reports, QStringLiteral("menuScenesSchedule"),
-                       QStringLiteral("printScenesSchedule"), translate("Scenes Schedule"));
+    using G = MenuGroup;
+    shell.menu.declareAll({
+        {G::ProductionReports, 10, "menuProductionReports", "productionReportsMenuClicked",
+         translate("Production Reports")},
+        {G::ProductionWindowInFront, 10, "menuNewEpisode", "newEpisodeClicked",
+         translate("New Episode File…")},
+        {G::ProductionWindowInFront, 20, "mnuEDeleteEpisode", "deleteEpisode",
+         translate("Delete Episode")},
+        {G::ProductionWindowInFront, 30, "menuScenesForCommercial", "scenesForCommercialClicked",
+         translate("Add Scenes…")},
+        {G::ProductionWindowInFront, 40, "menuModifyScene", "modifyScene",
+         translate("Edit Scene Script…")},
+        {G::ProductionWindowInFront, 50, "mnuRecoverDeletedStrips", "recoverDeletedStrip",
+         translate("Recover Deleted Strips…")},
+        {G::ReportsSchedule, 30, "menuScenesSchedule", "printScenesSchedule",
+         translate("Scenes Schedule")},
+    });
 
     addWindowItem(shell, QStringLiteral("newEpisodeClicked"), &ScenesWindow::newEpisodeClicked,
                   false);

@@ -165,6 +165,8 @@ Q_SIGNALS:
 private:
     // The shell's own commands and its main window, registered before the window subsystems.
     void registerShellCommands();
+    // The menu items of the shell's own commands.
+    void declareShellItems();
     void showLoginWindow(bool startupLoop);
     void loginWindowFinished(int code, bool startupLoop);
     void startupAccountFinished(bool created);

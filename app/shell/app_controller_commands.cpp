@@ -83,12 +83,40 @@ void AppController::registerShellCommands() {
     });
     m_commands.addProductionCommand(QStringLiteral("showScenesList"), showMainWindow);
     m_commands.addProductionCommand(QStringLiteral("scriptsMenuClicked"), showMainWindow);
+    declareShellItems();
 
     // The production's main window until the scenes subsystem registers its own in its place.
     m_windows.registerFactory(QStringLiteral("Document"), QStringLiteral("scenesWindowController"),
                               [this](Document* document) -> QWidget* {
                                   return new ProductionMainWindow(document, *m_mainMenu);
                               });
+}
+
+void AppController::declareShellItems() {
+    using G = MenuGroup;
+    using K = QKeySequence;
+    m_mainMenu->declareAll({
+        {G::FileOpen, 10, "menuFNew", "newDocument", tr("New Stand-Alone Production"), K::New},
+        {G::FileOpen, 20, "menuFNewSeries", "newSeriesDocument", tr("New Series")},
+        {G::FileOpen, 30, "menuFOpen", "openDocument", tr("Open…"), K::Open},
+        {G::FileOpen, 40, "menuFOpenRecent", "openRecent", tr("Open Recent"), K::UnknownKey,
+         MenuItemKind::RecentFiles},
+        {G::FileClose, 10, "menuFClose", "performClose", tr("Close"), K::Close},
+        {G::FileClose, 20, "menuFSaveAs", "fileSaveAs", tr("Save As…")},
+        {G::FileOptions, 10, "mnuFCheckForUpdatesWhenOpeningFile", "checkForUpdatesWhenOpeningFile",
+         tr("Check for Updates When Opening a File"), K::UnknownKey, MenuItemKind::Check},
+        {G::FilePublishFrequency, 10, "mnuFSPManually", "publishManually", tr("Manually"),
+         K::UnknownKey, MenuItemKind::Radio},
+        {G::FilePublishFrequency, 20, "mnuFSP10Minutes", "publishEvery10Minutes",
+         tr("Every 10 Minutes"), K::UnknownKey, MenuItemKind::Radio},
+        {G::FilePublishFrequency, 30, "mnuFSP30Minutes", "publishEvery30Minutes",
+         tr("Every 30 Minutes"), K::UnknownKey, MenuItemKind::Radio},
+        {G::FileQuit, 10, "menuFQuit", "terminate", tr("Quit Tarvo"), K::Quit},
+        {G::ProductionScript, 10, "menuScenesList", "showScenesList", tr("Scenes")},
+        {G::ProductionScript, 20, "menuScripts", "scriptsMenuClicked", tr("Scripts")},
+        {G::HelpUpdates, 10, "menuHUpdates", "checkForUpdates", tr("Check for Updates…")},
+        {G::HelpAbout, 10, "menuHAbout", "showAbout", tr("About Tarvo")},
+    });
 }
 
 void AppController::dispatchCommand(const QString& name, const QString& argument) {

@@ -1,6 +1,6 @@
 // The routing of a production's windows: the lookup of an open window by class and key, the one
 // way a window opens, the production commands of the registry, and the production's menu
-// validation.
+// validation by the rule each item was declared with.
 
 #include "app/shell/document.h"
 
@@ -9,6 +9,7 @@
 #include "app/shell/command_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/main_menu.h"
 #include "app/shell/routed_window.h"
 #include "app/shell/window_registry.h"
 #include "kestrin/core/production.h"
@@ -19,25 +20,6 @@
 #include <QWidget>
 
 namespace tarvo {
-
-namespace {
-
-// Items that need the file owner's rights.
-bool needsFileOwner(const QString& outlet) {
-    return outlet == QLatin1String("menuDayNight") ||
-           outlet == QLatin1String("menuPreferencesStripColors") ||
-           outlet == QLatin1String("menuPreferencesDefaultSettings") ||
-           outlet == QLatin1String("menuProjectListsDepartments") ||
-           outlet == QLatin1String("menuProjectListsStripTypes");
-}
-
-// Items of the main interface whose commands edit the production.
-bool editsProduction(const QString& outlet) {
-    return needsFileOwner(outlet) || outlet == QLatin1String("mnuPPCallSheetLogo") ||
-           outlet == QLatin1String("mnuSCLockCharacterNumbers");
-}
-
-}  // namespace
 
 QList<QWidget*> Document::windowControllers() const {
     QList<QWidget*> windows;
@@ -189,15 +171,18 @@ bool Document::validateMenuItem(const QAction* item) const {
     if (!item || !m_production) {
         return true;
     }
-    const QString outlet = item->objectName();
-    if (m_readOnly && editsProduction(outlet)) {
+    const MenuEnabling enabling = MainMenu::enablingOf(item);
+    if (enabling == MenuEnabling::Always) {
+        return true;
+    }
+    if (m_readOnly) {
         return false;
     }
     const auto user = m_production->currentUser();
-    if (needsFileOwner(outlet) && (!user || user->fileOwnerFlag() == 0)) {
+    if (enabling == MenuEnabling::FileOwner && (!user || user->fileOwnerFlag() == 0)) {
         return false;
     }
-    if (outlet == QLatin1String("mnuPPCallSheetLogo") && (!user || user->fileOwnerFlag() != 1)) {
+    if (enabling == MenuEnabling::FirstFileOwner && (!user || user->fileOwnerFlag() != 1)) {
         // Schedule owners may set the logo too; their roles come with the crew data.
         return false;
     }

@@ -1,6 +1,6 @@
-// The menus of the application: the items of the main interface (its outlets, whatever subsystem
-// later answers them) and the items subsystems add at registration. Items are created once; every
-// window's menu bar lists the same actions. Items without an outlet are found by their command.
+// The menus of the application and their groups; the items are the ones the folders declare.
+// Items are created once; every window's menu bar lists the same actions. An item is found by its
+// outlet or its command.
 
 #include "app/shell/main_menu.h"
 
@@ -10,16 +10,15 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <tuple>
+#include <algorithm>
+#include <iterator>
 
 namespace tarvo {
 
 namespace {
 
 constexpr char kCommandProperty[] = "tarvoCommand";
-// Layout entries that are not items.
-constexpr char kSeparator[] = "-";
-constexpr char kPublishFrequency[] = "publishFrequency";
+constexpr char kEnablingProperty[] = "tarvoEnabling";
 
 struct MenuTitle {
     MainMenu::Menu menu;
@@ -37,165 +36,101 @@ constexpr MenuTitle kMenus[] = {
     {MainMenu::Menu::Help, QT_TRANSLATE_NOOP("tarvo::MainMenu", "&Help")},
 };
 
+struct GroupPlace {
+    MenuGroup group;
+    MainMenu::Menu menu;
+    const char* submenuTitle;  // null for a group of the menu itself
+    // How the group's radio items exclude each other.
+    QActionGroup::ExclusionPolicy radioPolicy = QActionGroup::ExclusionPolicy::Exclusive;
+};
+
+// The groups in their menus' order. The production's menus act on the production of the active
+// window: Production (its windows, then the items of the window in front), Lists (its lists, then
+// its preferences) and Reports (the lists, then the schedule's options and reports).
+constexpr GroupPlace kGroups[] = {
+    {MenuGroup::FileOpen, MainMenu::Menu::File, nullptr},
+    {MenuGroup::FileClose, MainMenu::Menu::File, nullptr},
+    {MenuGroup::FileOptions, MainMenu::Menu::File, nullptr},
+    {MenuGroup::FilePublishFrequency, MainMenu::Menu::File,
+     QT_TRANSLATE_NOOP("tarvo::MainMenu", "Publish Changes"),
+     QActionGroup::ExclusionPolicy::ExclusiveOptional},
+    {MenuGroup::FileQuit, MainMenu::Menu::File, nullptr},
+    {MenuGroup::ProductionScript, MainMenu::Menu::Production, nullptr},
+    {MenuGroup::ProductionSchedule, MainMenu::Menu::Production, nullptr},
+    {MenuGroup::ProductionBreakdown, MainMenu::Menu::Production, nullptr},
+    {MenuGroup::ProductionReports, MainMenu::Menu::Production, nullptr},
+    {MenuGroup::ProductionWindowInFront, MainMenu::Menu::Production, nullptr},
+    {MenuGroup::ProductionStripboard, MainMenu::Menu::Production, nullptr},
+    {MenuGroup::ListsProduction, MainMenu::Menu::Lists, nullptr},
+    {MenuGroup::ListsPreferences, MainMenu::Menu::Lists, nullptr},
+    {MenuGroup::ReportsLists, MainMenu::Menu::Reports, nullptr},
+    {MenuGroup::ReportsSchedule, MainMenu::Menu::Reports, nullptr},
+    {MenuGroup::MasterSettings, MainMenu::Menu::Master, nullptr},
+    {MenuGroup::MasterLists, MainMenu::Menu::Master, nullptr},
+    {MenuGroup::MasterSaved, MainMenu::Menu::Master, nullptr},
+    {MenuGroup::TarvoSystemLogIn, MainMenu::Menu::TarvoSystem, nullptr},
+    {MenuGroup::TarvoSystemAccount, MainMenu::Menu::TarvoSystem, nullptr},
+    {MenuGroup::HelpUpdates, MainMenu::Menu::Help, nullptr},
+    {MenuGroup::HelpAbout, MainMenu::Menu::Help, nullptr},
+};
+
+constexpr bool groupsInOrder() {
+    for (std::size_t i = 0; i < std::size(kGroups); ++i) {
+        if (static_cast<std::size_t>(kGroups[i].group) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(groupsInOrder(), "the groups are listed in the order of MenuGroup");
+
+const GroupPlace& placeOf(MenuGroup group) {
+    return kGroups[static_cast<std::size_t>(group)];
+}
+
 }  // namespace
 
-MainMenu::MainMenu(QObject* parent) : QObject(parent) {
-    using M = Menu;
-    addItem(M::File, "menuFNew", "newDocument", tr("New Stand-Alone Production"))
-        ->setShortcut(QKeySequence::New);
-    addItem(M::File, "menuFNewSeries", "newSeriesDocument", tr("New Series"));
-    addItem(M::File, "menuFOpen", "openDocument", tr("Open…"))->setShortcut(QKeySequence::Open);
-    addItem(M::File, "menuFOpenRecent", "openRecent", tr("Open Recent"));
-    addSeparator(M::File);
-    addItem(M::File, "menuFClose", "performClose", tr("Close"))->setShortcut(QKeySequence::Close);
-    addItem(M::File, "menuFSaveAs", "fileSaveAs", tr("Save As…"));
-    addSeparator(M::File);
-    addCheckItem(M::File, "mnuFCheckForUpdatesWhenOpeningFile", "checkForUpdatesWhenOpeningFile",
-                 tr("Check for Updates When Opening a File"));
-    // The publish frequency is one submenu of three radio items.
-    m_publishFrequency = new QActionGroup(this);
-    m_publishFrequency->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const auto& [outlet, command, title] :
-         {std::tuple{"mnuFSPManually", "publishManually", tr("Manually")},
-          std::tuple{"mnuFSP10Minutes", "publishEvery10Minutes", tr("Every 10 Minutes")},
-          std::tuple{"mnuFSP30Minutes", "publishEvery30Minutes", tr("Every 30 Minutes")}}) {
-        QAction* action = makeItem(outlet, command, title);
-        action->setCheckable(true);
-        m_menuOfItem.insert(action, M::File);
-        m_publishFrequency->addAction(action);
-    }
-    addEntry(M::File, kPublishFrequency);
-    addSeparator(M::File);
-    addItem(M::File, "menuFQuit", "terminate", tr("Quit Tarvo"))->setShortcut(QKeySequence::Quit);
-
-    // Production (acting on the production of the active window)
-    addItem(M::Production, "menuScenesList", "showScenesList", tr("Scenes"));
-    addItem(M::Production, "menuScripts", "scriptsMenuClicked", tr("Scripts"));
-    addSeparator(M::Production);
-    addItem(M::Production, "menuStripboards", "stripboardsMenuClicked", tr("Stripboards"));
-    addItem(M::Production, "menuActiveStripboards", "openActiveStripboardsClicked",
-            tr("Open Active Stripboards"));
-    addItem(M::Production, "menuMasterCalendar", "openMasterCalendar", tr("Stripboard Calendar"));
-    addItem(M::Production, "menuCalendars", "calendarsMenuClicked", tr("Calendars"));
-    addItem(M::Production, "menuUnits", "unitsMenuClicked", tr("Units"));
-    addSeparator(M::Production);
-    addItem(M::Production, "menuElements", "elementsMenuClicked", tr("Elements"));
-    addItem(M::Production, "menuLocations", "locationsMenuClicked", tr("Locations"));
-    addItem(M::Production, "menuSets", "sceneLocationsMenuClicked", tr("Sets"));
-    addItem(M::Production, "menuCharacters", "charactersMenuClicked", tr("Characters"));
-    addItem(M::Production, "mnuSCLockCharacterNumbers", "lockCharacterNumbersClicked",
-            tr("Lock Character Numbers"));
-    addItem(M::Production, "menuActors", "actorsMenuClicked", tr("Actors"));
-    addItem(M::Production, "menuExtraTypes", "extraTypesMenuClicked", tr("Extras"));
-    addItem(M::Production, "menuExtrasCasting", "extrasMenuClicked", tr("Extras Casting"));
-    addItem(M::Production, "menuParticipants", "participantsMenuClicked", tr("Production/Crew"));
-    addSeparator(M::Production);
-    addItem(M::Production, "menuProductionReports", "productionReportsMenuClicked",
-            tr("Production Reports"));
-
-    // The production's lists and preferences. A list that the Master menu also offers is
-    // written the same way in both.
-    addItem(M::Lists, "menuProjectListsDepartments", "departmentsMenuClicked",
-            tr("Departments/Titles"));
-    addItem(M::Lists, "menuProjectListsStripTypes", "stripTypesMenuClicked", tr("Strip Types"));
-    addItem(M::Lists, "menuDayNight", "dayNightsMenuClicked", tr("DAY/NIGHT"));
-    addItem(M::Lists, "menuIntExt", "intExtsMenuClicked", tr("INT/EXT"));
-    addItem(M::Lists, "menuCharacterTypes", "characterTypesMenuClicked", tr("Character Types"));
-    addItem(M::Lists, "menuShotLooks", "shotLooksMenuClicked", tr("Shot Looks"));
-    addItem(M::Lists, "menuReportPickUp", "reportPickUpTypesMenuClicked",
-            tr("Report/Pickup Types"));
-    addItem(M::Lists, "menuOnSiteItems", "onSiteItemsMenuClicked", tr("On Site Items"));
-    addItem(M::Lists, "menuTransportation", "productionTransportationItemsClicked",
-            tr("Transportation"));
-    addItem(M::Lists, "menuBumps", "bumpsMenuClicked", tr("Bumps"));
-    addItem(M::Lists, "menuCrewColorCodes", "callSheetCrewColorCodesClicked",
-            tr("Call Sheet Crew Color Codes"));
-    addItem(M::Lists, "menuDefaultAttachments", "defaultAttachmentsMenuClicked",
-            tr("Default Attachments"));
-    addItem(M::Lists, "menuDefaultNotes", "defaultFootnotesMenuClicked", tr("Default Notes"));
-    addItem(M::Lists, "menuProjectBanners", "projectBanners", tr("Production Banners"));
-    addSeparator(M::Lists);
-    addItem(M::Lists, "menuPreferencesStripColors", "stripColorsMenuClicked", tr("Strip Colors"));
-    addItem(M::Lists, "menuStripStyles", "stripStylesMenuClicked", tr("Strip Styles"));
-    addItem(M::Lists, "menuPreferencesDefaultSettings", "defaultSettingsMenuClicked",
-            tr("Default Settings"));
-    addItem(M::Lists, "mnuPPCallSheetLogo", "callSheetLogo", tr("Call Sheet Logo"));
-
-    // Reports
-    addItem(M::Reports, "menuCastList", "castListReport", tr("Cast List"));
-    addItem(M::Reports, "mnuRCrewList", "crewListReport", tr("Crew List"));
-    addSeparator(M::Reports);
-    m_reportNames = new QActionGroup(this);
-    m_reportNames->addAction(addCheckItem(M::Reports, "mnuRSDepartmentsOnly",
-                                          "reportDepartmentsOnly", tr("Departments Only")));
-    m_reportNames->addAction(addCheckItem(M::Reports, "mnuRSParticipantName",
-                                          "reportParticipantName", tr("Participant Name")));
-
-    // Master lists (the application's)
-    addItem(M::Master, "menuMasterDefaultSettings", "menuDefaultSettingsClicked",
-            tr("Master Default Settings"));
-    addItem(M::Master, "menuMasterStripColors", "menuStripColorsClicked",
-            tr("Default Strip Colors"));
-    addSeparator(M::Master);
-    addItem(M::Master, "menuMasterIntExt", "menuIntExtClicked", tr("INT/EXT"));
-    addItem(M::Master, "menuMasterDayNight", "menuDayNightClicked", tr("DAY/NIGHT"));
-    addItem(M::Master, "menuMasterCharacterTypes", "menuCharacterTypesClicked",
-            tr("Character Types"));
-    addItem(M::Master, "menuMasterDepartments", "menuDepartmentsClicked", tr("Departments"));
-    addItem(M::Master, "menuMasterStripTypes", "menuStripTypesClicked", tr("Strip Types"));
-    addItem(M::Master, "menuMasterStripStyles", "menuStripStylesClicked", tr("Strip Styles"));
-    addItem(M::Master, "menuMasterBanners", "menuBannersClicked", tr("Banners"));
-    addSeparator(M::Master);
-    addItem(M::Master, "menuMasterLocations", "menuLocationsClicked", tr("Saved Locations"));
-    addItem(M::Master, "menuMasterActors", "menuActorsClicked", tr("Saved Actors"));
-    addItem(M::Master, "menuMasterParticipants", "menuParticipantsClicked",
-            tr("Saved Participants"));
-
-    // Help
-    addItem(M::Help, "menuHUpdates", "checkForUpdates", tr("Check for Updates…"));
-    addSeparator(M::Help);
-    addItem(M::Help, "menuHAbout", "showAbout", tr("About Tarvo"));
-}
+MainMenu::MainMenu(QObject* parent) : QObject(parent) {}
 
 MainMenu::~MainMenu() = default;
 
-QAction* MainMenu::makeItem(const QString& outlet, const QString& command, const QString& title) {
-    auto* action = new QAction(title, this);
-    action->setObjectName(outlet);
-    action->setProperty(kCommandProperty, command);
-    action->setMenuRole(QAction::NoRole);
-    connect(action, &QAction::triggered, this,
-            [this, command] { Q_EMIT commandTriggered(command, QString()); });
-    m_items.insert(outlet, action);
-    m_items.insert(command, action);
-    m_ordered.append(action);
-    return action;
-}
-
-void MainMenu::addEntry(Menu menu, const QString& entry) {
-    m_entries[static_cast<int>(menu)].append(entry);
-}
-
-QAction* MainMenu::addItem(Menu menu, const QString& outlet, const QString& command,
-                           const QString& title) {
-    if (QAction* existing = m_items.value(outlet, nullptr)) {
+QAction* MainMenu::declare(const MenuItemDeclaration& declaration) {
+    if (QAction* existing = m_items.value(declaration.outlet, nullptr)) {
         return existing;
     }
-    QAction* action = makeItem(outlet, command, title);
-    m_menuOfItem.insert(action, menu);
-    addEntry(menu, outlet);
+    auto* action = new QAction(declaration.title, this);
+    action->setObjectName(declaration.outlet);
+    action->setProperty(kCommandProperty, declaration.command);
+    action->setProperty(kEnablingProperty, static_cast<int>(declaration.enabling));
+    action->setMenuRole(QAction::NoRole);
+    if (declaration.shortcut != QKeySequence::UnknownKey) {
+        action->setShortcut(declaration.shortcut);
+    }
+    if (declaration.kind == MenuItemKind::Check || declaration.kind == MenuItemKind::Radio) {
+        action->setCheckable(true);
+    }
+    if (declaration.kind == MenuItemKind::Radio) {
+        QActionGroup*& radios = m_radioGroups[static_cast<int>(declaration.group)];
+        if (!radios) {
+            radios = new QActionGroup(this);
+            radios->setExclusionPolicy(placeOf(declaration.group).radioPolicy);
+        }
+        radios->addAction(action);
+    }
+    const QString command = declaration.command;
+    connect(action, &QAction::triggered, this,
+            [this, command] { Q_EMIT commandTriggered(command, QString()); });
+    m_items.insert(declaration.outlet, action);
+    m_items.insert(command, action);
+    m_ordered.append(action);
+    m_entries.push_back(Entry{declaration.group, declaration.order, declaration.kind, action});
     return action;
 }
 
-QAction* MainMenu::addCheckItem(Menu menu, const QString& outlet, const QString& command,
-                                const QString& title) {
-    QAction* action = addItem(menu, outlet, command, title);
-    action->setCheckable(true);
-    return action;
-}
-
-void MainMenu::addSeparator(Menu menu) {
-    addEntry(menu, QString::fromLatin1(kSeparator));
+void MainMenu::declareAll(std::initializer_list<MenuItemDeclaration> declarations) {
+    for (const MenuItemDeclaration& declaration : declarations) {
+        declare(declaration);
+    }
 }
 
 QAction* MainMenu::item(const QString& name) const {
@@ -210,38 +145,64 @@ QString MainMenu::commandOf(const QAction* action) {
     return action ? action->property(kCommandProperty).toString() : QString();
 }
 
+MenuEnabling MainMenu::enablingOf(const QAction* action) {
+    return action ? static_cast<MenuEnabling>(action->property(kEnablingProperty).toInt())
+                  : MenuEnabling::Always;
+}
+
 bool MainMenu::isProductionItem(const QAction* action) const {
-    const auto found = m_menuOfItem.constFind(action);
-    if (found == m_menuOfItem.constEnd()) {
-        return false;
+    for (const Entry& entry : m_entries) {
+        if (entry.action == action) {
+            const Menu menu = placeOf(entry.group).menu;
+            return menu == Menu::Production || menu == Menu::Lists || menu == Menu::Reports;
+        }
     }
-    return found.value() == Menu::Production || found.value() == Menu::Lists ||
-           found.value() == Menu::Reports;
+    return false;
 }
 
 void MainMenu::buildMenuBar(QMenuBar* bar) {
+    // The items by group, each group in its declared order.
+    std::vector<Entry> sorted = m_entries;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
+        return a.group != b.group ? a.group < b.group : a.order < b.order;
+    });
     for (const MenuTitle& entry : kMenus) {
-        const QStringList& names = m_entries.value(static_cast<int>(entry.menu));
-        if (names.isEmpty()) {
-            continue;
-        }
-        QMenu* menu = bar->addMenu(tr(entry.title));
-        for (const QString& name : names) {
-            if (name == QLatin1String(kSeparator)) {
+        QMenu* menu = nullptr;
+        for (const GroupPlace& place : kGroups) {
+            if (place.menu != entry.menu) {
+                continue;
+            }
+            QList<const Entry*> items;
+            for (const Entry& item : sorted) {
+                if (item.group == place.group) {
+                    items.append(&item);
+                }
+            }
+            if (items.isEmpty()) {
+                continue;
+            }
+            if (!menu) {
+                menu = bar->addMenu(tr(entry.title));
+            } else if (!place.submenuTitle) {
                 menu->addSeparator();
-            } else if (name == QLatin1String("menuFOpenRecent")) {
-                QMenu* recent = menu->addMenu(tr("Open Recent"));
-                recent->setObjectName(QStringLiteral("menuFOpenRecentMenu"));
-                connect(recent, &QMenu::aboutToShow, this,
-                        [this, recent] { fillRecentMenu(recent); });
-            } else if (name == QLatin1String(kPublishFrequency)) {
-                QMenu* frequency = menu->addMenu(tr("Publish Changes"));
-                frequency->addActions(m_publishFrequency->actions());
-            } else if (QAction* action = item(name)) {
-                menu->addAction(action);
+            }
+            QMenu* target = place.submenuTitle ? menu->addMenu(tr(place.submenuTitle)) : menu;
+            for (const Entry* item : items) {
+                if (item->kind == MenuItemKind::RecentFiles) {
+                    QMenu* recent = target->addMenu(item->action->text());
+                    recent->setObjectName(item->action->objectName() + QStringLiteral("Menu"));
+                    connect(
+                        recent, &QMenu::aboutToShow, this,
+                        [this, recent, action = item->action] { fillRecentMenu(recent, action); });
+                } else {
+                    target->addAction(item->action);
+                }
             }
         }
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { Q_EMIT aboutToShowMenu(menu); });
+        if (menu) {
+            connect(menu, &QMenu::aboutToShow, this,
+                    [this, menu] { Q_EMIT aboutToShowMenu(menu); });
+        }
     }
 }
 
@@ -249,16 +210,16 @@ void MainMenu::setRecentDocuments(const QStringList& paths) {
     m_recentDocuments = paths;
 }
 
-void MainMenu::fillRecentMenu(QMenu* menu) {
+void MainMenu::fillRecentMenu(QMenu* menu, const QAction* openRecent) {
     menu->clear();
-    const QAction* openRecent = item(QStringLiteral("menuFOpenRecent"));
-    const bool enabled = openRecent && openRecent->isEnabled();
+    const bool enabled = openRecent->isEnabled();
     for (const QString& path : m_recentDocuments) {
         QAction* entry = menu->addAction(QFileInfo(path).completeBaseName());
         entry->setToolTip(path);
         entry->setEnabled(enabled);
-        connect(entry, &QAction::triggered, this,
-                [this, path] { Q_EMIT commandTriggered(QStringLiteral("openRecent"), path); });
+        connect(entry, &QAction::triggered, this, [this, path, command = commandOf(openRecent)] {
+            Q_EMIT commandTriggered(command, path);
+        });
     }
     if (m_recentDocuments.isEmpty()) {
         menu->addAction(tr("No Recent Productions"))->setEnabled(false);

@@ -1,16 +1,19 @@
 // The application's main menu: one set of actions shared by the menu bar of every window, each
 // item reachable by its outlet name ("menuFNew", "mnuFSPManually", ...) so that the application
-// and the views can enable, tick or retitle it. What an item does is decided by its command name
-// (see CommandRegistry); a window subsystem may add items of its own to a menu.
+// and the views can enable, tick or retitle it. The menus and their groups are the shell's; each
+// folder declares its own items (MenuItemDeclaration) at registration, with the group they sit
+// in, their command (see CommandRegistry) and who may use them.
 
 #pragma once
 
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -19,9 +22,64 @@ class QMenuBar;
 
 namespace tarvo {
 
+// The groups of the menus, each in one menu; a separator stands between two groups of a menu
+// unless the later one is a submenu. The bar lists them in this order.
+enum class MenuGroup {
+    FileOpen,
+    FileClose,
+    FileOptions,
+    FilePublishFrequency,  // the "Publish Changes" submenu
+    FileQuit,
+    ProductionScript,
+    ProductionSchedule,
+    ProductionBreakdown,
+    ProductionReports,
+    ProductionWindowInFront,  // items of the scenes or strip window in front
+    ProductionStripboard,     // items of the stripboard in front
+    ListsProduction,
+    ListsPreferences,
+    ReportsLists,
+    ReportsSchedule,
+    MasterSettings,
+    MasterLists,
+    MasterSaved,
+    TarvoSystemLogIn,
+    TarvoSystemAccount,
+    HelpUpdates,
+    HelpAbout,
+};
+
+enum class MenuItemKind {
+    Plain,
+    Check,
+    Radio,        // checkable, one of the group's radio items
+    RecentFiles,  // the "Open Recent" submenu, filled when it opens
+};
+
+// Who may use an item that acts on the production; the production's document disables it
+// otherwise.
+enum class MenuEnabling {
+    Always,            // only the command's own rules
+    WritesProduction,  // never while the production is open read-only
+    FileOwner,         // writes, and only for a file owner
+    FirstFileOwner,    // writes, and only for the file's first owner
+};
+
+// One item of a menu, declared by the folder that answers its command.
+struct MenuItemDeclaration {
+    MenuGroup group;
+    int order = 0;  // the place in the group, lowest first
+    QString outlet;
+    QString command;
+    QString title;
+    QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
+    MenuItemKind kind = MenuItemKind::Plain;
+    MenuEnabling enabling = MenuEnabling::Always;
+};
+
 // Main thread only; owned by AppController for the whole run. The actions live here; menu bars
 // made by buildMenuBar() only reference them, so an item's state is the same in every window.
-// Items are added before the first menu bar is built (at registration).
+// Items are declared before the first menu bar is built (at registration).
 class MainMenu : public QObject {
     Q_OBJECT
 
@@ -33,20 +91,19 @@ public:
     explicit MainMenu(QObject* parent = nullptr);
     ~MainMenu() override;
 
-    // Appends an item to `menu` (or answers the item the outlet has already). The item triggers
-    // `command`.
-    QAction* addItem(Menu menu, const QString& outlet, const QString& command,
-                     const QString& title);
-    QAction* addCheckItem(Menu menu, const QString& outlet, const QString& command,
-                          const QString& title);
-    void addSeparator(Menu menu);
+    // Adds a declared item (or answers the item the outlet has already). The item triggers its
+    // command.
+    QAction* declare(const MenuItemDeclaration& declaration);
+    void declareAll(std::initializer_list<MenuItemDeclaration> declarations);
 
     // The item of an outlet or command name, or null.
     QAction* item(const QString& name) const;
-    // Every item with a command, for validation.
+    // Every item with a command, in the order declared, for validation.
     QList<QAction*> items() const;
     // The command name of an item ("newDocument", "stripboardsMenuClicked", ...).
     static QString commandOf(const QAction* action);
+    // Who may use an item; Always for an action that is no item.
+    static MenuEnabling enablingOf(const QAction* action);
     // Whether the item sits in a menu of the production (Production, Lists, Reports).
     bool isProductionItem(const QAction* action) const;
 
@@ -64,16 +121,19 @@ Q_SIGNALS:
     void aboutToShowMenu(QMenu* menu);
 
 private:
-    QAction* makeItem(const QString& outlet, const QString& command, const QString& title);
-    void addEntry(Menu menu, const QString& entry);
-    void fillRecentMenu(QMenu* menu);
+    struct Entry {
+        MenuGroup group;
+        int order;
+        MenuItemKind kind;
+        QAction* action;
+    };
+
+    void fillRecentMenu(QMenu* menu, const QAction* openRecent);
 
     QHash<QString, QAction*> m_items;  // by outlet name, and by command name for the others
     QList<QAction*> m_ordered;
-    QHash<const QAction*, Menu> m_menuOfItem;
-    QHash<int, QStringList> m_entries;  // by Menu: outlet names and separators, in order
-    QActionGroup* m_publishFrequency = nullptr;
-    QActionGroup* m_reportNames = nullptr;
+    std::vector<Entry> m_entries;             // in the order declared
+    QHash<int, QActionGroup*> m_radioGroups;  // by MenuGroup
     QStringList m_recentDocuments;
 };
 

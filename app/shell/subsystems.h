@@ -22,8 +22,9 @@ class WindowRegistry;
 //     each such window implements RoutedWindow;
 //   - registers the commands of the menu items it answers: commands.addWindowCommand(
 //     "stripboardsMenuClicked", route), or addProductionCommand / addApplicationCommand;
-//   - adds menu items the main menu does not have yet: menu.addItem(MainMenu::Menu::Production,
-//     ...).
+//   - declares the menu items of its commands, each with its group, place, title and who may use
+//     it: menu.declare({MenuGroup::ProductionSchedule, 10, "menuStripboards",
+//     "stripboardsMenuClicked", title}).
 struct ShellRegistrar {
     ApplicationServices& services;
     WindowRegistry& windows;

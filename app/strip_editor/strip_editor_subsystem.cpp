@@ -28,7 +28,7 @@ StripWindow* stripWindowInFront() {
 }
 
 // An item of the Production menu run on the strip window in front and enabled as it says.
-void addStripWindowItem(ShellRegistrar& shell, const char* outlet, const char* title,
+void addStripWindowItem(ShellRegistrar& shell, int order, const char* outlet, const char* title,
                         std::function<void(StripWindow&)> action,
                         std::function<void(StripWindow&, QAction*)> retitle = {}) {
     const QString name = QString::fromLatin1(outlet);
@@ -47,7 +47,7 @@ void addStripWindowItem(ShellRegistrar& shell, const char* outlet, const char* t
         return window && window->validateMenuItem(name);
     };
     shell.commands.add(name, std::move(command));
-    shell.menu.addItem(MainMenu::Menu::Production, name, name, translate(title));
+    shell.menu.declare({MenuGroup::ProductionWindowInFront, order, name, name, translate(title)});
 }
 
 void registerStripEditor(ShellRegistrar& shell) {
@@ -60,12 +60,12 @@ void registerStripEditor(ShellRegistrar& shell) {
     shell.windows.registerFactory(QStringLiteral("Strip"), QStringLiteral("stripWindowController"),
                                   factory);
 
-    addStripWindowItem(shell, "mnuPPreviousStrip", "Previous Strip",
+    addStripWindowItem(shell, 60, "mnuPPreviousStrip", "Previous Strip",
                        [](StripWindow& window) { window.previousStrip(); });
-    addStripWindowItem(shell, "mnuPNextStrip", "Next Strip",
+    addStripWindowItem(shell, 70, "mnuPNextStrip", "Next Strip",
                        [](StripWindow& window) { window.nextStrip(); });
     addStripWindowItem(
-        shell, "mnuVShowHideScriptSection", "Hide Strip Script Section",
+        shell, 80, "mnuVShowHideScriptSection", "Hide Strip Script Section",
         [](StripWindow& window) { window.showHideStripScriptSection(); },
         [](StripWindow& window, QAction* item) {
             item->setText(window.scriptSectionShown() ? translate("Hide Strip Script Section")

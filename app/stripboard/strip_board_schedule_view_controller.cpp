@@ -23,6 +23,7 @@
 #include "app/stripboard/scheduling_conflicts_alert.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
+#include "app/stripboards/boneyard/boneyard_route.h"
 #include "app/stripboards/drop_button.h"
 #include "app/stripboards/strip_sort_view_controller.h"
 #include "kestrin/stripboards/schedule_notifications.h"
@@ -654,20 +655,8 @@ void StripBoardScheduleViewController::removeToBoneyard() {
 }
 
 WindowRoute StripBoardScheduleViewController::boneyardRoute() const {
-    WindowRoute route;
     const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
-    if (!board) {
-        return route;
-    }
-    route.storyboard = QStringLiteral("Unscheduled");
-    route.identifier = QStringLiteral("unscheduledWindowController");
-    route.className = QStringLiteral("UnscheduledWindowController");
-    route.key = board->stripBoardUUID();
-    // "%1" is the file's name, filled in by the document.
-    route.title =
-        tr("%1 - Boneyard for %2 Stripboard").replace(QLatin1String("%2"), board->title());
-    route.arguments.insert(QStringLiteral("stripBoardUUID"), board->stripBoardUUID());
-    return route;
+    return board ? boneyardWindowRoute(board->stripBoardUUID(), board->title()) : WindowRoute();
 }
 
 void StripBoardScheduleViewController::addStrips() {

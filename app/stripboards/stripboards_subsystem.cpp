@@ -65,7 +65,7 @@ StripBoardScheduleViewController* scheduleInFront() {
 }
 
 // An item run on the stripboard window in front and enabled while there is one.
-void addWindowItem(ShellRegistrar& shell, MainMenu::Menu menu, const char* outlet,
+void addWindowItem(ShellRegistrar& shell, MenuGroup group, int order, const char* outlet,
                    const char* title, std::function<void(StripBoardViewController&)> action) {
     const QString name = QString::fromLatin1(outlet);
     Command command;
@@ -77,11 +77,12 @@ void addWindowItem(ShellRegistrar& shell, MainMenu::Menu menu, const char* outle
     };
     command.validate = [](QAction*) { return windowInFront() != nullptr; };
     shell.commands.add(name, std::move(command));
-    shell.menu.addItem(menu, name, name, translate(title));
+    shell.menu.declare({group, order, name, name, translate(title)});
 }
 
 // The schedule report's choice between the departments and the crew's names.
-void addScheduleReportOption(ShellRegistrar& shell, const char* command, const QString& value) {
+void addScheduleReportOption(ShellRegistrar& shell, int order, const char* outlet,
+                             const char* command, const char* title, const QString& value) {
     Command option;
     option.scope = Command::Scope::Production;
     option.writesProduction = true;
@@ -92,10 +93,12 @@ void addScheduleReportOption(ShellRegistrar& shell, const char* command, const Q
         }
     };
     shell.commands.add(QString::fromLatin1(command), std::move(option));
+    shell.menu.declare({MenuGroup::ReportsSchedule, order, outlet, command, translate(title),
+                        QKeySequence::UnknownKey, MenuItemKind::Radio});
 }
 
 // A schedule item of the Production menu: enabled by the schedule in front, run on it.
-void addScheduleItem(ShellRegistrar& shell, const char* outlet, const char* title,
+void addScheduleItem(ShellRegistrar& shell, int order, const char* outlet, const char* title,
                      std::function<void(StripBoardScheduleViewController&, Document&)> action,
                      bool writesProduction = true) {
     const QString name = QString::fromLatin1(outlet);
@@ -112,7 +115,7 @@ void addScheduleItem(ShellRegistrar& shell, const char* outlet, const char* titl
         return schedule && schedule->validateMenuItem(name);
     };
     shell.commands.add(name, std::move(command));
-    shell.menu.addItem(MainMenu::Menu::Production, name, name, translate(title));
+    shell.menu.declare({MenuGroup::ProductionStripboard, order, name, name, translate(title)});
 }
 
 // The log-in window in verify-only mode; whether the user logged in again.
@@ -171,53 +174,58 @@ void registerStripboardViews(ShellRegistrar& shell) {
     stripBoards.identifier = QStringLiteral("stripBoardsWindowController");
     stripBoards.className = QStringLiteral("StripBoardsWindowController");
     shell.commands.addWindowCommand(QStringLiteral("stripboardsMenuClicked"), stripBoards);
+    shell.menu.declareAll({
+        {MenuGroup::ProductionSchedule, 10, "menuStripboards", "stripboardsMenuClicked",
+         translate("Stripboards")},
+        {MenuGroup::ProductionSchedule, 20, "menuActiveStripboards", "openActiveStripboardsClicked",
+         translate("Open Active Stripboards")},
+    });
     using Schedule = StripBoardScheduleViewController;
-    shell.menu.addSeparator(MainMenu::Menu::Production);
-    addScheduleItem(shell, "mnuSSInsertDayBreak", "Insert Day Break",
+    addScheduleItem(shell, 10, "mnuSSInsertDayBreak", "Insert Day Break",
                     [](Schedule& schedule, Document&) { schedule.insertDayBreak(); });
-    addScheduleItem(shell, "mnuSSInsertBlankBanner", "Insert Blank Banner",
+    addScheduleItem(shell, 20, "mnuSSInsertBlankBanner", "Insert Blank Banner",
                     [](Schedule& schedule, Document&) { schedule.insertBlankBanner(); });
-    addScheduleItem(shell, "mnuSSInsertSceneStrip", "Insert Scene Strip",
+    addScheduleItem(shell, 30, "mnuSSInsertSceneStrip", "Insert Scene Strip",
                     [](Schedule& schedule, Document&) { schedule.insertStrip(1); });
-    addScheduleItem(shell, "mnuSSInsertToDo", "Insert To Do",
+    addScheduleItem(shell, 40, "mnuSSInsertToDo", "Insert To Do",
                     [](Schedule& schedule, Document&) { schedule.insertStrip(3); });
-    addScheduleItem(shell, "mnuSSDuplicateStrip", "Duplicate Strip",
+    addScheduleItem(shell, 50, "mnuSSDuplicateStrip", "Duplicate Strip",
                     [](Schedule& schedule, Document&) { schedule.duplicateStrip(); });
-    addScheduleItem(shell, "mnuSSRemoveToBoneyard", "Remove to Boneyard",
+    addScheduleItem(shell, 60, "mnuSSRemoveToBoneyard", "Remove to Boneyard",
                     [](Schedule& schedule, Document&) { schedule.removeToBoneyard(); });
-    addScheduleItem(shell, "mnuSSRelocateSelecteditems", "Relocate Selected Items",
+    addScheduleItem(shell, 70, "mnuSSRelocateSelecteditems", "Relocate Selected Items",
                     [](Schedule& schedule, Document&) { schedule.relocateSelectedItems(); });
-    addScheduleItem(shell, "mnuSSCancelRelocation", "Cancel Relocation",
+    addScheduleItem(shell, 80, "mnuSSCancelRelocation", "Cancel Relocation",
                     [](Schedule& schedule, Document&) { schedule.cancelRelocation(); });
-    addScheduleItem(shell, "mnuSSInsertSelectedItems", "Insert Selected Items",
+    addScheduleItem(shell, 90, "mnuSSInsertSelectedItems", "Insert Selected Items",
                     [](Schedule& schedule, Document&) { schedule.insertSelectedItems(); });
-    addWindowItem(shell, MainMenu::Menu::Production, "mnuSSExportStripboard",
+    addWindowItem(shell, MenuGroup::ProductionStripboard, 100, "mnuSSExportStripboard",
                   "Export Stripboard as Text...",
                   [](StripBoardViewController& window) { window.exportStripBoardToTextFile(); });
     using Reports = StripBoardReportsMenu;
     addWindowItem(
-        shell, MainMenu::Menu::Reports, "mnuRShootingSchedule", "Shooting Schedule",
+        shell, MenuGroup::ReportsSchedule, 40, "mnuRShootingSchedule", "Shooting Schedule",
         [](StripBoardViewController& window) { window.startReport(Reports::kShootingSchedule); });
     addWindowItem(
-        shell, MainMenu::Menu::Reports, "mnuRDOOD", "Day Out of Days",
+        shell, MenuGroup::ReportsSchedule, 50, "mnuRDOOD", "Day Out of Days",
         [](StripBoardViewController& window) { window.startReport(Reports::kCastDayOutOfDays); });
-    addWindowItem(shell, MainMenu::Menu::Reports, "mnuRDOODSelectedCharacters",
+    addWindowItem(shell, MenuGroup::ReportsSchedule, 60, "mnuRDOODSelectedCharacters",
                   "Day Out of Days for Chosen Characters", [](StripBoardViewController& window) {
                       window.startReport(Reports::kCharactersDayOutOfDays);
                   });
-    addWindowItem(shell, MainMenu::Menu::Reports, "mnuRDOODDepartmental",
+    addWindowItem(shell, MenuGroup::ReportsSchedule, 70, "mnuRDOODDepartmental",
                   "Departmental Day Out of Days", [](StripBoardViewController& window) {
                       window.startReport(Reports::kDepartmentDayOutOfDays);
                   });
-    addWindowItem(shell, MainMenu::Menu::Reports, "mnuRDOODSpecialEquipment",
+    addWindowItem(shell, MenuGroup::ReportsSchedule, 80, "mnuRDOODSpecialEquipment",
                   "Special Equipment Day Out of Days", [](StripBoardViewController& window) {
                       window.startReport(Reports::kSpecialEquipmentDayOutOfDays);
                   });
-    addWindowItem(shell, MainMenu::Menu::Reports, "mnuRDOODLocationsSets",
+    addWindowItem(shell, MenuGroup::ReportsSchedule, 90, "mnuRDOODLocationsSets",
                   "Locations and Sets Day Out of Days", [](StripBoardViewController& window) {
                       window.startReport(Reports::kLocationsSetsDayOutOfDays);
                   });
-    addWindowItem(shell, MainMenu::Menu::Reports, "mnuRExtrasBreakdown", "Extras Breakdown",
+    addWindowItem(shell, MenuGroup::ReportsSchedule, 100, "mnuRExtrasBreakdown", "Extras Breakdown",
                   [](StripBoardViewController& window) { window.printExtrasBreakdown(); });
     // The Day-Out-of-Days over the boards selected in the Stripboards window in front.
     Command multiple;
@@ -232,13 +240,15 @@ void registerStripboardViews(ShellRegistrar& shell) {
         return list && list->canReportDOODMultipleStripBoards();
     };
     shell.commands.add(QStringLiteral("mnuRDOODMultipleStripBoards"), std::move(multiple));
-    shell.menu.addItem(MainMenu::Menu::Reports, QStringLiteral("mnuRDOODMultipleStripBoards"),
-                       QStringLiteral("mnuRDOODMultipleStripBoards"),
-                       translate("Day Out of Days for Selected Stripboards"));
-    addScheduleReportOption(shell, "reportDepartmentsOnly", QStringLiteral("Y"));
-    addScheduleReportOption(shell, "reportParticipantName", QStringLiteral("N"));
+    shell.menu.declare({MenuGroup::ReportsSchedule, 110, "mnuRDOODMultipleStripBoards",
+                        "mnuRDOODMultipleStripBoards",
+                        translate("Day Out of Days for Selected Stripboards")});
+    addScheduleReportOption(shell, 10, "mnuRSDepartmentsOnly", "reportDepartmentsOnly",
+                            "Departments Only", QStringLiteral("Y"));
+    addScheduleReportOption(shell, 20, "mnuRSParticipantName", "reportParticipantName",
+                            "Participant Name", QStringLiteral("N"));
     addScheduleItem(
-        shell, "mnuVShowBoneyard", "Show Boneyard",
+        shell, 110, "mnuVShowBoneyard", "Show Boneyard",
         [](Schedule& schedule, Document& document) {
             document.openWindow(schedule.boneyardRoute());
         },

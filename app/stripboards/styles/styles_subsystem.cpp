@@ -5,6 +5,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
@@ -112,6 +113,22 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             window.refreshView();
             runApplicationModal(window, translate("Master Banners"));
         });
+
+    shell.menu.declareAll({
+        {MenuGroup::ListsProduction, 140, "menuProjectBanners", "projectBanners",
+         translate("Production Banners")},
+        {MenuGroup::ListsPreferences, 10, "menuPreferencesStripColors", "stripColorsMenuClicked",
+         translate("Strip Colors"), QKeySequence::UnknownKey, MenuItemKind::Plain,
+         MenuEnabling::FileOwner},
+        {MenuGroup::ListsPreferences, 20, "menuStripStyles", "stripStylesMenuClicked",
+         translate("Strip Styles")},
+        {MenuGroup::MasterSettings, 20, "menuMasterStripColors", "menuStripColorsClicked",
+         translate("Default Strip Colors")},
+        {MenuGroup::MasterLists, 60, "menuMasterStripStyles", "menuStripStylesClicked",
+         translate("Strip Styles")},
+        {MenuGroup::MasterLists, 70, "menuMasterBanners", "menuBannersClicked",
+         translate("Banners")},
+    });
 }
 
 }  // namespace

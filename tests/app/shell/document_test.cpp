@@ -27,7 +27,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 
@@ -327,9 +331,9 @@ TEST_F(DocumentTest, ReadOnlyProductionWithAMissingTableOpensReadOnlyAndSaysSo) 
         bool ran = false;
         m_shell.app().commands().addProductionCommand(
             QStringLiteral("testWriteCommand"), [&](Document&) { ran = true; }, true);
-        QAction* item = m_shell.app().mainMenu().addItem(
-            MainMenu::Menu::Production, QStringLiteral("testWriteItem"),
-            QStringLiteral("testWriteCommand"), QStringLiteral("Write Something"));
+        QAction* item = m_shell.app().mainMenu().declare(
+            {MenuGroup::ProductionReports, 20, QStringLiteral("testWriteItem"),
+             QStringLiteral("testWriteCommand"), QStringLiteral("Write Something")});
         EXPECT_FALSE(m_shell.app().validateMenuItem(item));
         {
             test::ModalAlertDriver driver;
@@ -492,6 +496,152 @@ TEST_F(DocumentTest, OwnerOnlyItemsFollowTheFileOwnerFlag) {
     document->currentProduction()->currentUser()->setFileOwnerFlag(2);
     EXPECT_TRUE(document->validateMenuItem(departments));
     EXPECT_FALSE(document->validateMenuItem(logo));
+}
+
+namespace {
+
+// A menu's entries as shown: the items' titles, "-" for a separator, and a submenu as its title
+// followed by its items' titles after a colon.
+QStringList menuEntries(const QMenu& menu) {
+    QStringList entries;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator()) {
+            entries.append(QStringLiteral("-"));
+        } else if (const QMenu* submenu = action->menu()) {
+            QStringList titles;
+            for (const QAction* item : submenu->actions()) {
+                titles.append(item->text());
+            }
+            entries.append(submenu->title() + QStringLiteral(": ") + titles.join(u", "));
+        } else {
+            entries.append(action->text());
+        }
+    }
+    return entries;
+}
+
+}  // namespace
+
+// The menu bar of a production's window lists every menu and item in its place, the standard
+// shortcuts on their items, and the items only the file owner (or only the first owner) may use.
+TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
+    Document* document =
+        documents().newDocumentAtPath(pathFor(QStringLiteral("Menus.tarvo")), false);
+    ASSERT_NE(document, nullptr);
+    auto* window = qobject_cast<QMainWindow*>(document->mainWindow());
+    ASSERT_NE(window, nullptr);
+    QList<const QMenu*> menus;
+    for (const QAction* action : window->menuBar()->actions()) {
+        if (action->menu()) {
+            menus.append(action->menu());
+        }
+    }
+    const std::vector<std::pair<QString, QStringList>> expected = {
+        {"&File",
+         {"New Stand-Alone Production", "New Series", "Open…", "Open Recent: ", "-", "Close",
+          "Save As…", "-", "Check for Updates When Opening a File",
+          "Publish Changes: Manually, Every 10 Minutes, Every 30 Minutes", "-", "Quit Tarvo"}},
+        {"&Production",
+         {"Scenes",
+          "Scripts",
+          "-",
+          "Stripboards",
+          "Open Active Stripboards",
+          "Stripboard Calendar",
+          "Calendars",
+          "Units",
+          "-",
+          "Elements",
+          "Locations",
+          "Sets",
+          "Characters",
+          "Lock Character Numbers",
+          "Actors",
+          "Extras",
+          "Extras Casting",
+          "Production/Crew",
+          "-",
+          "Production Reports",
+          "-",
+          "New Episode File…",
+          "Delete Episode",
+          "Add Scenes…",
+          "Edit Scene Script…",
+          "Recover Deleted Strips…",
+          "Previous Strip",
+          "Next Strip",
+          "Hide Strip Script Section",
+          "-",
+          "Insert Day Break",
+          "Insert Blank Banner",
+          "Insert Scene Strip",
+          "Insert To Do",
+          "Duplicate Strip",
+          "Remove to Boneyard",
+          "Relocate Selected Items",
+          "Cancel Relocation",
+          "Insert Selected Items",
+          "Export Stripboard as Text...",
+          "Show Boneyard"}},
+        {"&Lists",
+         {"Departments/Titles", "Strip Types", "DAY/NIGHT", "INT/EXT", "Character Types",
+          "Shot Looks", "Report/Pickup Types", "On Site Items", "Transportation", "Bumps",
+          "Call Sheet Crew Color Codes", "Default Attachments", "Default Notes",
+          "Production Banners", "-", "Strip Colors", "Strip Styles", "Default Settings",
+          "Call Sheet Logo"}},
+        {"&Reports",
+         {"Cast List", "Crew List", "-", "Departments Only", "Participant Name", "Scenes Schedule",
+          "Shooting Schedule", "Day Out of Days", "Day Out of Days for Chosen Characters",
+          "Departmental Day Out of Days", "Special Equipment Day Out of Days",
+          "Locations and Sets Day Out of Days", "Extras Breakdown",
+          "Day Out of Days for Selected Stripboards"}},
+        {"&Master",
+         {"Master Default Settings", "Default Strip Colors", "-", "INT/EXT", "DAY/NIGHT",
+          "Character Types", "Departments", "Strip Types", "Strip Styles", "Banners", "-",
+          "Saved Locations", "Saved Actors", "Saved Participants", "On Site Items"}},
+        {"&Tarvo System", {"Log In", "-", "Update Account…", "My Productions…"}},
+        {"&Help", {"Check for Updates…", "-", "About Tarvo"}},
+    };
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].first.toStdString());
+        EXPECT_EQ(menus[static_cast<qsizetype>(i)]->title(), expected[i].first);
+        EXPECT_EQ(menuEntries(*menus[static_cast<qsizetype>(i)]), expected[i].second);
+    }
+
+    MainMenu& menu = m_shell.app().mainMenu();
+    for (const auto& [outlet, key] :
+         {std::pair{"menuFNew", QKeySequence::New}, std::pair{"menuFOpen", QKeySequence::Open},
+          std::pair{"menuFClose", QKeySequence::Close},
+          std::pair{"menuFQuit", QKeySequence::Quit}}) {
+        ASSERT_NE(menu.item(QString::fromLatin1(outlet)), nullptr) << outlet;
+        EXPECT_EQ(menu.item(QString::fromLatin1(outlet))->shortcut(), QKeySequence(key)) << outlet;
+    }
+    // The items the production's rights disable, by the current user's owner flag.
+    const auto disabledItems = [&] {
+        QStringList disabled;
+        for (const QAction* item : menu.items()) {
+            if (!document->validateMenuItem(item)) {
+                disabled.append(item->objectName());
+            }
+        }
+        disabled.sort();
+        return disabled;
+    };
+    const auto user = document->currentProduction()->currentUser();
+    ASSERT_NE(user, nullptr);
+    const std::pair<qint64, QStringList> cases[] = {
+        {1, {}},
+        {2, {"mnuPPCallSheetLogo"}},
+        {0,
+         {"menuDayNight", "menuPreferencesDefaultSettings", "menuPreferencesStripColors",
+          "menuProjectListsDepartments", "menuProjectListsStripTypes", "mnuPPCallSheetLogo"}},
+    };
+    for (const auto& [flag, disabled] : cases) {
+        SCOPED_TRACE(flag);
+        user->setFileOwnerFlag(flag);
+        EXPECT_EQ(disabledItems(), disabled);
+    }
 }
 
 TEST_F(DocumentTest, WithdrawnSharingChangesNothingWithoutConfirmation) {

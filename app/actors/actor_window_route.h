@@ -1,0 +1,17 @@
+// The actor window's route: how any view opens the window of an actor, and the argument keys the
+// window reads back.
+
+#pragma once
+
+#include "app/shell/window_route.h"
+
+namespace tarvo {
+
+inline constexpr char kActorUUIDArgument[] = "actorUUID";
+inline constexpr char kShowMissingEmailMessageArgument[] = "showMissingEmailMessage";
+
+// The actor's window, one per actor; `showMissingEmailMessage` asks it to tell when the actor has
+// no e-mail address.
+WindowRoute actorWindowRoute(const QString& actorUUID, bool showMissingEmailMessage);
+
+}  // namespace tarvo

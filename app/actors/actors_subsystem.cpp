@@ -1,0 +1,30 @@
+// The actors' menu items: the production's actors and the saved actors of the Master menu. Their
+// windows come later; until then the shell answers the items as not part of this version.
+
+#include "app/shell/main_menu.h"
+#include "app/shell/subsystems.h"
+
+#include <QCoreApplication>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::Actors", text);
+}
+
+void registerActors(ShellRegistrar& shell) {
+    shell.menu.declareAll({
+        {MenuGroup::ProductionBreakdown, 60, "menuActors", "actorsMenuClicked",
+         translate("Actors")},
+        {MenuGroup::MasterSaved, 20, "menuMasterActors", "menuActorsClicked",
+         translate("Saved Actors")},
+    });
+}
+
+}  // namespace
+
+}  // namespace tarvo
+
+TARVO_SUBSYSTEM(18, "actors", tarvo::registerActors)

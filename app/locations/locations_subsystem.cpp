@@ -1,0 +1,33 @@
+// The locations' menu items: the production's locations and sets and the saved locations of the
+// Master menu. Their windows come later; until then the shell answers the items as not part of
+// this version.
+
+#include "app/shell/main_menu.h"
+#include "app/shell/subsystems.h"
+
+#include <QCoreApplication>
+
+namespace tarvo {
+
+namespace {
+
+QString translate(const char* text) {
+    return QCoreApplication::translate("tarvo::Locations", text);
+}
+
+void registerLocations(ShellRegistrar& shell) {
+    shell.menu.declareAll({
+        {MenuGroup::ProductionBreakdown, 20, "menuLocations", "locationsMenuClicked",
+         translate("Locations")},
+        {MenuGroup::ProductionBreakdown, 30, "menuSets", "sceneLocationsMenuClicked",
+         translate("Sets")},
+        {MenuGroup::MasterSaved, 10, "menuMasterLocations", "menuLocationsClicked",
+         translate("Saved Locations")},
+    });
+}
+
+}  // namespace
+
+}  // namespace tarvo
+
+TARVO_SUBSYSTEM(21, "locations", tarvo::registerLocations)

@@ -1,0 +1,23 @@
+#include "app/stripboards/boneyard/boneyard_route.h"
+
+#include "app/stripboards/boneyard/unscheduled_view_controller.h"
+
+#include <QCoreApplication>
+
+namespace tarvo {
+
+WindowRoute boneyardWindowRoute(const QString& stripBoardUUID, const QString& stripBoardTitle) {
+    WindowRoute route;
+    route.storyboard = QStringLiteral("Unscheduled");
+    route.identifier = QStringLiteral("unscheduledWindowController");
+    route.className = QStringLiteral("UnscheduledWindowController");
+    route.key = stripBoardUUID;
+    // "%1" is the file's name, filled in by the document.
+    route.title =
+        QCoreApplication::translate("tarvo::BoneyardRoute", "%1 - Boneyard for %2 Stripboard")
+            .replace(QLatin1String("%2"), stripBoardTitle);
+    route.arguments.insert(UnscheduledViewController::kStripBoardUUIDArgument, stripBoardUUID);
+    return route;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,12 @@
+// The boneyard's route: how a board's view opens the window of the board's unscheduled strips.
+
+#pragma once
+
+#include "app/shell/window_route.h"
+
+namespace tarvo {
+
+// The boneyard of a board, one window per board, titled with the file's and the board's names.
+WindowRoute boneyardWindowRoute(const QString& stripBoardUUID, const QString& stripBoardTitle);
+
+}  // namespace tarvo
