@@ -9,8 +9,11 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/current_user.h"
+#include "kestrin/records/actor.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/character_in_scene.h"
+#include "kestrin/records/master_actor.h"
+#include "support/files/master_file.h"
 #include "support/files/production_file.h"
 #include "support/files/script_rows.h"
 #include "support/notification_spy.h"
@@ -205,6 +208,51 @@ TEST(SwapCharacterNumbers, ARefusedWriteOrALockedNumberChangesNothing) {
         EXPECT_EQ(test.column(number, QStringLiteral("k")), QStringLiteral("1")) << locked;
         EXPECT_EQ(edited->characterNumber(), QStringLiteral("2")) << locked;
         EXPECT_EQ(other->characterNumber(), QStringLiteral("1")) << locked;
+    }
+}
+
+// A saved actor with one attachment cast on K, the attachment's insert refused or not: cast and
+// announced once after the commit, or nothing written, cached or announced.
+TEST(CastMasterActorOnCharacter, CastAnnouncedAfterTheCommitOrNothingAtAll) {
+    for (const bool refused : {false, true}) {
+        CharactersFile test;
+        MasterFile master;
+        master.execute(
+            "INSERT INTO tblMasterActor (MasterActorUUID, FirstName, LastName, DeletedFlag) "
+            "VALUES ('ma-1', 'Eeva', 'Saari', 0)");
+        master.execute(
+            "INSERT INTO tblMasterAttachment (MasterAttachmentUUID, EntityUUID, Description, "
+            "FileName, FileObject, Thumbnail, DeletedFlag) VALUES ('mat-1', 'ma-1', 'Head shot', "
+            "'eeva.jpg', X'010203', X'0405', 0)");
+        if (refused) {
+            test.file.execute(
+                "CREATE TRIGGER refuse BEFORE INSERT ON tblAttachment BEGIN SELECT RAISE(ABORT, "
+                "'refused'); END");
+        }
+        const auto saved = kestrin::getRecordForUUID<kestrin::MasterActor>(master.masterData(),
+                                                                           QStringLiteral("ma-1"));
+        const auto kept =
+            kestrin::getRecordForUUID<kestrin::Character>(test.production(), QStringLiteral("k"));
+        NotificationSpy spy(kestrin::TRCharacterChangedNotification);
+        kestrin::UnitOfWork work(test.production());
+        const auto casting = kestrin::castMasterActorOnCharacter(
+            test.production(), master.masterData(), kept, *saved, work);
+        EXPECT_EQ(spy.count(), 0) << refused;
+        EXPECT_EQ(casting.actor != nullptr && work.commit(), !refused);
+        work.rollback();
+        // Look-ups by key find the cast actor; a rolled back one left the cache.
+        EXPECT_EQ(kestrin::recordForUUID<kestrin::Actor>(test.production(),
+                                                         QStringLiteral("ma-1")) != nullptr,
+                  !refused);
+        EXPECT_EQ(spy.count(), refused ? 0 : 1);
+        EXPECT_EQ(test.column("SELECT COUNT(*) FROM tblActor WHERE ActorUUID = ?",
+                              QStringLiteral("ma-1")),
+                  refused ? QStringLiteral("0") : QStringLiteral("1"));
+        EXPECT_EQ(kept->actorUUID(), refused ? QString() : QStringLiteral("ma-1"));
+        if (casting.heldUse && !refused) {
+            kestrin::releaseRecords(test.production(),
+                                    kestrin::RecordList<kestrin::Actor>{casting.actor}, false);
+        }
     }
 }
 
