@@ -5,6 +5,7 @@
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
+#include "kestrin/breakdown/element_additions.h"
 #include "kestrin/breakdown/element_department_repository.h"
 #include "kestrin/breakdown/element_link_repository.h"
 #include "kestrin/breakdown/element_record.h"
@@ -17,7 +18,7 @@
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/department_lookups.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/platform/notification_center.h"
@@ -51,27 +52,7 @@ QString trimmedOfSpacesAndLineBreaks(const QString& text) {
     return text.trimmed();
 }
 
-// Spaces and tabs only; line breaks stay.
-QString trimmedOfSpacesAndTabs(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text[start])) {
-        ++start;
-    }
-    while (end > start && blank(text[end - 1])) {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
-
 }  // namespace
-
-// The owner stamps of everything the save writes.
-struct AddElementsForm::Stamps {
-    QString participantUUID;
-    QString ownerDepartment;  // empty for the file owner: what they add is global
-};
 
 AddElementsForm::AddElementsForm(kestrin::Production& production, Target target)
     : m_production(production), m_target(std::move(target)) {
@@ -350,341 +331,46 @@ std::optional<AddElementsForm::Refusal> AddElementsForm::save(QString& elementFi
         elementField = unmatched.join(QLatin1Char(','));
     }
     const auto user = m_production.currentUser();
-    const Stamps stamps{user ? user->participantUUID() : QString(),
-                        user && user->fileOwnerFlag() == 1 ? QString() : permissionsDepartment()};
-    m_pendingPosts.clear();
-    kestrin::Transaction transaction(m_production.database());
-    bool ok = true;
-    if (anyTicked()) {
-        ok = bookExisting(stamps, notes);
-    }
-    if (ok && !elementField.isEmpty()) {
-        ok = createNew(stamps, elementField.split(QLatin1Char(',')), description, notes);
-    }
-    if (ok) {
-        ok = transaction.commit() || !transaction.isOpen();
-    } else {
-        transaction.rollback();
-    }
-    if (!ok) {
-        // Nothing was kept; the cached records of the file are read again where they are used.
-        m_pendingPosts.clear();
-        return Refusal{translate("The elements could not be saved. Nothing was added."), false};
-    }
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (const auto& [name, key] : m_pendingPosts) {
-        const char* keyName = name == kestrin::TRSceneLocationElementsChangedNotification
-                                  ? kestrin::kSceneLocationUUIDKey
-                                  : kestrin::kCharacterUUIDKey;
-        center.post(QString::fromLatin1(name), nullptr, {{QString::fromLatin1(keyName), key}});
-    }
-    m_pendingPosts.clear();
-    return std::nullopt;
-}
-
-namespace {
-
-// Writes one element row; false when the insert failed.
-bool writeElementRow(kestrin::Production& production, const QString& stripDepartmentUUID,
-                     const QString& elementUUID, const QString& notes, const QString& characterUUID,
-                     const QString& participantUUID, const QString& ownerDepartment) {
-    auto row = kestrin::makeStripDepartmentElement();
-    row->setStripDepartmentUUID(stripDepartmentUUID);
-    row->setElementUUID(elementUUID);
-    row->setNotes(notes);
-    row->setCharacterUUID(characterUUID);
-    row->setStripDepartmentElementOwnerUUID(participantUUID);
-    row->setDepartmentUUID(ownerDepartment);
-    return row->insertIntoDatabase(production, true);
-}
-
-// Whether the section holds the element (for the character when one is given).
-bool sectionHolds(kestrin::Production& production, const QString& section,
-                  const QString& elementUUID, const std::optional<QString>& characterUUID) {
-    return characterUUID
-               ? kestrin::
-                         getStripDepartmentElementForStripDepartmentUUIDForElementUUIDCharacterUUID(
-                             production, section, elementUUID, *characterUUID) != nullptr
-               : kestrin::getStripDepartmentElementForStripDepartmentUUIDForElementUUID(
-                     production, section, elementUUID) != nullptr;
-}
-
-// Writes the script passage for the element unless it is tied to that script part already.
-bool writeScriptPart(kestrin::Production& production, const kestrin::ElementScriptPart& part,
-                     const QString& elementUUID, bool test) {
-    if (test) {
-        kestrin::RetainedRecords<kestrin::ElementScriptPart> present(production);
-        kestrin::retainElementScriptPartsForElementUUID(production, present.list(), elementUUID);
-        for (const auto& other : present.list()) {
-            if (other->scriptPartUUID() == part.scriptPartUUID()) {
-                return true;
-            }
-        }
-    }
-    auto row = std::make_shared<kestrin::ElementScriptPart>();
-    row->setElementUUID(elementUUID);
-    row->setScriptPartUUID(part.scriptPartUUID());
-    row->setRangeLocation(part.rangeLocation());
-    row->setRangeLength(part.rangeLength());
-    row->setSelectedText(part.selectedText());
-    return row->insertIntoDatabase(production, true);
-}
-
-// The strip's section of the department, made with the next sort order when missing.
-kestrin::StripDepartmentPtr sectionOrNew(kestrin::Production& production, const QString& stripUUID,
-                                         const QString& departmentUUID) {
-    if (auto section = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
-            production, stripUUID, departmentUUID)) {
-        return section;
-    }
-    auto section = std::make_shared<kestrin::StripDepartment>();
-    section->setStripUUID(stripUUID);
-    section->setDepartmentUUID(departmentUUID);
-    section->setSortOrder(kestrin::maxStripDepartmentSortOrderForStripUUID(production, stripUUID) +
-                          1);
-    return section->insertIntoDatabase(production, true) ? section : nullptr;
-}
-
-}  // namespace
-
-bool AddElementsForm::bookExisting(const Stamps& stamps, const QString& notes) {
-    std::vector<kestrin::ElementPtr> elements;
-    for (const ElementRow& row : m_elements) {
-        if (!row.isHeading() && row.element.selectedInAddElement) {
-            elements.push_back(row.element.element);
-        }
-    }
-    std::vector<QString> departments;
-    for (const auto& row : m_departments) {
-        if (row.selectedInAddElement) {
-            departments.push_back(row.department->departmentUUID());
-        }
-    }
+    kestrin::ElementsToAdd request;
     if (isStripTarget()) {
-        const QString stripUUID = m_target.strip->stripUUID();
-        std::vector<std::optional<QString>> characters;
+        request.stripUUID = m_target.strip->stripUUID();
+        request.scriptPart = m_target.elementScriptPart.get();
         for (const auto& row : m_characters) {
             if (row.selectedInAddElement) {
-                characters.emplace_back(row.character->characterUUID());
+                request.characterUUIDs.push_back(row.character->characterUUID());
             }
         }
-        if (characters.empty()) {
-            characters.emplace_back(std::nullopt);  // whatever the character
-        }
-        for (const auto& element : elements) {
-            for (const QString& department : departments) {
-                const auto section = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
-                    m_production, stripUUID, department);
-                if (!section) {
-                    continue;
-                }
-                for (const auto& character : characters) {
-                    if (sectionHolds(m_production, section->key(), element->elementUUID(),
-                                     character)) {
-                        continue;
-                    }
-                    if (m_target.elementScriptPart &&
-                        !writeScriptPart(m_production, *m_target.elementScriptPart,
-                                         element->elementUUID(), true)) {
-                        return false;
-                    }
-                    const QString characterUUID = character.value_or(QString());
-                    if (!writeElementRow(m_production, section->key(), element->elementUUID(),
-                                         notes, characterUUID, stamps.participantUUID,
-                                         stamps.ownerDepartment)) {
-                        return false;
-                    }
-                    // Linked elements travel along, under the same test, and only when live.
-                    kestrin::RetainedRecords<kestrin::ElementLink> links(m_production);
-                    kestrin::retainElementLinksForLinkedFromElementUUID(m_production, links.list(),
-                                                                        element->elementUUID());
-                    for (const auto& link : links.list()) {
-                        const auto linked = kestrin::getRecordForUUID<kestrin::Element>(
-                            m_production, link->linkedElementUUID());
-                        if (!linked || linked->deletedFlag() != 0) {
-                            continue;
-                        }
-                        kestrin::RetainedRecords<kestrin::ElementDepartment> defaults(m_production);
-                        kestrin::retainElementDepartmentsForElementUUID(
-                            m_production, defaults.list(), linked->elementUUID());
-                        for (const auto& linkedDepartment : defaults.list()) {
-                            const auto target = sectionOrNew(m_production, stripUUID,
-                                                             linkedDepartment->departmentUUID());
-                            if (!target) {
-                                return false;
-                            }
-                            if (sectionHolds(m_production, target->key(), linked->elementUUID(),
-                                             character)) {
-                                continue;
-                            }
-                            if (!writeElementRow(m_production, target->key(), linked->elementUUID(),
-                                                 QString(), characterUUID, stamps.participantUUID,
-                                                 stamps.ownerDepartment)) {
-                                return false;
-                            }
-                        }
-                    }
-                }
-            }
-        }
-        return true;
-    }
-    const QStringList stripUUIDs = targetStripUUIDs();
-    for (const auto& element : elements) {
-        for (const QString& department : departments) {
-            if (!writeTargetElement(stamps, element->elementUUID(), department, notes, stripUUIDs,
-                                    true)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-QStringList AddElementsForm::targetStripUUIDs() {
-    QStringList stripUUIDs;
-    if (isCharacterTarget()) {
-        kestrin::RetainedRecords<kestrin::StripCharacter> onStrips(m_production);
-        kestrin::retainStripCharactersForCharacterUUID(m_production, onStrips.list(),
-                                                       m_target.character->characterUUID());
-        for (const auto& onStrip : onStrips.list()) {
-            stripUUIDs.append(onStrip->stripUUID());
-        }
+    } else if (isCharacterTarget()) {
+        request.characterUUID = m_target.character->characterUUID();
     } else if (isSetTarget()) {
-        kestrin::RetainedRecords<kestrin::Strip> strips(m_production);
-        kestrin::retainStripsForSceneLocationUUID(m_production, strips.list(),
-                                                  m_target.sceneLocation->sceneLocationUUID());
-        for (const auto& strip : strips.list()) {
-            stripUUIDs.append(strip->stripUUID());
+        request.sceneLocationUUID = m_target.sceneLocation->sceneLocationUUID();
+    }
+    for (const ElementRow& row : m_elements) {
+        if (!row.isHeading() && row.element.selectedInAddElement) {
+            request.elementUUIDs.push_back(row.element.element->elementUUID());
         }
     }
-    return stripUUIDs;
-}
-
-bool AddElementsForm::writeTargetElement(const Stamps& stamps, const QString& elementUUID,
-                                         const QString& department, const QString& notes,
-                                         const QStringList& stripUUIDs, bool existing) {
-    const bool character = isCharacterTarget();
-    const QString characterUUID = character ? m_target.character->characterUUID() : QString();
-    const QString setUUID = character ? QString() : m_target.sceneLocation->sceneLocationUUID();
-    if (character) {
-        if (existing &&
-            kestrin::
-                characterElementDepartmentExistsForCharacterUUIDForElementUUIDForDepartmentUUID(
-                    m_production, characterUUID, elementUUID, department)) {
-            return true;
-        }
-        auto record = std::make_shared<kestrin::CharacterElementDepartment>();
-        record->setCharacterUUID(characterUUID);
-        record->setElementUUID(elementUUID);
-        record->setDepartmentUUID(department);
-        record->setDepartmentOwnerUUID(stamps.ownerDepartment);
-        record->setCharacterElementDepartmentOwnerUUID(stamps.participantUUID);
-        if (!record->insertIntoDatabase(m_production, true)) {
-            return false;
-        }
-    } else {
-        if (existing &&
-            kestrin::
-                sceneLocationElementDepartmentExistsForSceneLocationUUIDForElementUUIDForDepartmentUUID(
-                    m_production, setUUID, elementUUID, department)) {
-            return true;
-        }
-        auto record = std::make_shared<kestrin::SceneLocationElementDepartment>();
-        record->setSceneLocationUUID(setUUID);
-        record->setElementUUID(elementUUID);
-        record->setDepartmentUUID(department);
-        record->setDepartmentOwnerUUID(stamps.ownerDepartment);
-        record->setSceneLocationElementDepartmentOwnerUUID(stamps.participantUUID);
-        if (!record->insertIntoDatabase(m_production, true)) {
-            return false;
-        }
+    if (!elementField.isEmpty()) {
+        request.newTitles = elementField.split(QLatin1Char(','));
     }
-    const std::optional<QString> rowCharacter =
-        character ? std::optional<QString>(characterUUID) : std::nullopt;
-    for (const QString& stripUUID : stripUUIDs) {
-        const auto section = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
-            m_production, stripUUID, department);
-        if (!section ||
-            (existing && sectionHolds(m_production, section->key(), elementUUID, rowCharacter))) {
-            continue;
-        }
-        if (!writeElementRow(m_production, section->key(), elementUUID, notes, characterUUID,
-                             stamps.participantUUID, stamps.ownerDepartment)) {
-            return false;
-        }
-        if (existing) {
-            m_pendingPosts.emplace_back(character
-                                            ? kestrin::TRStripCharacterElementsChangedNotification
-                                            : kestrin::TRSceneLocationElementsChangedNotification,
-                                        character ? characterUUID : setUUID);
-        }
-    }
-    return true;
-}
-
-bool AddElementsForm::createNew(const Stamps& stamps, const QStringList& names,
-                                const QString& description, const QString& notes) {
-    std::vector<QString> departments;
+    request.description = description;
+    request.notes = notes;
     for (const auto& row : m_departments) {
         if (row.selectedInAddElement) {
-            departments.push_back(row.department->departmentUUID());
+            request.departmentUUIDs.push_back(row.department->departmentUUID());
         }
     }
-    std::vector<QString> characters;
-    for (const auto& row : m_characters) {
-        if (row.selectedInAddElement) {
-            characters.push_back(row.character->characterUUID());
-        }
+    // What a user who is not the file owner adds carries their department; the file owner's is
+    // global.
+    request.stamps = {user ? user->participantUUID() : QString(),
+                      user && user->fileOwnerFlag() == 1 ? QString() : permissionsDepartment()};
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::addElementsToBreakdown(m_production, request, work) || !work.commit()) {
+        // Nothing was kept; the cached records of the file are read again where they are used.
+        work.rollback();
+        return Refusal{translate("The elements could not be saved. Nothing was added."), false};
     }
-    const QStringList stripUUIDs = isStripTarget() ? QStringList() : targetStripUUIDs();
-    for (const QString& piece : names) {
-        if (trimmedOfSpacesAndLineBreaks(piece).isEmpty()) {
-            continue;
-        }
-        auto element = std::make_shared<kestrin::Element>();
-        element->setProductionUUID(m_production.productionUUID());
-        element->setElementOwnerUUID(stamps.participantUUID);
-        element->setDepartmentUUID(stamps.ownerDepartment);
-        element->setTitle(trimmedOfSpacesAndTabs(piece));
-        element->setDescription(description);
-        if (!element->insertIntoDatabase(m_production, true)) {
-            return false;
-        }
-        const QString elementUUID = element->elementUUID();
-        if (isStripTarget() && m_target.elementScriptPart &&
-            !writeScriptPart(m_production, *m_target.elementScriptPart, elementUUID, false)) {
-            return false;
-        }
-        for (const QString& department : departments) {
-            auto link = std::make_shared<kestrin::ElementDepartment>();
-            link->setElementUUID(elementUUID);
-            link->setDepartmentUUID(department);
-            if (!link->insertIntoDatabase(m_production, true)) {
-                return false;
-            }
-            if (isStripTarget()) {
-                const auto section = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
-                    m_production, m_target.strip->stripUUID(), department);
-                if (!section) {
-                    continue;
-                }
-                const std::vector<QString> rowCharacters =
-                    characters.empty() ? std::vector<QString>{QString()} : characters;
-                for (const QString& characterUUID : rowCharacters) {
-                    if (!writeElementRow(m_production, section->key(), elementUUID, notes,
-                                         characterUUID, stamps.participantUUID,
-                                         stamps.ownerDepartment)) {
-                        return false;
-                    }
-                }
-            } else if (!writeTargetElement(stamps, elementUUID, department, notes, stripUUIDs,
-                                           false)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace tarvo

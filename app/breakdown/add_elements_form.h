@@ -2,7 +2,7 @@
 // chosen characters and a passage of script text, a character, or a set), the departments the user
 // may add to, the element list with its headings and search, the characters of a strip, the name
 // proposed for selected script text, and the save, which books ticked and typed elements on the
-// target in one transaction.
+// target in one unit of work (kestrin::addElementsToBreakdown).
 
 #pragma once
 
@@ -92,29 +92,17 @@ public:
     static QString proposedNameForSelection(const QString& text);
 
     // Saves: ticks the listed elements the typed names equal exactly, books the ticked elements
-    // and creates the typed ones, all in one transaction. `elementField` is rewritten to the
+    // and creates the typed ones, all in one unit of work. `elementField` is rewritten to the
     // names that matched no row. A failed write keeps nothing and is refused too.
     std::optional<Refusal> save(QString& elementField, const QString& description,
                                 const QString& notes);
 
 private:
-    struct Stamps;
     void buildStripDepartments();
     void buildOtherDepartments();
     void buildCharacters();
     void applyScriptSelection();
-    bool bookExisting(const Stamps& stamps, const QString& notes);
-    bool createNew(const Stamps& stamps, const QStringList& names, const QString& description,
-                   const QString& notes);
     QString permissionsDepartment() const;
-    // The strips of the character or set the sheet adds to.
-    QStringList targetStripUUIDs();
-    // The character's or set's record of the element in the department, then the element's row
-    // in that department's section of each of the strips. An existing element is tested against
-    // what the target and each section hold already, and the rows it gains are announced.
-    bool writeTargetElement(const Stamps& stamps, const QString& elementUUID,
-                            const QString& department, const QString& notes,
-                            const QStringList& stripUUIDs, bool existing);
 
     kestrin::Production& m_production;
     Target m_target;
@@ -128,8 +116,6 @@ private:
     QString m_scriptText;
     QString m_proposedName;
     QString m_proposedDescription;
-    // Notifications that a written save posts (name, the character's or set's key).
-    std::vector<std::pair<const char*, QString>> m_pendingPosts;
 };
 
 }  // namespace tarvo

@@ -3,7 +3,6 @@
 #include "app/breakdown/elements_list.h"
 
 #include "kestrin/breakdown/breakdown_view_notifications.h"
-#include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/element_deletion.h"
 #include "kestrin/breakdown/element_department_repository.h"
@@ -11,12 +10,13 @@
 #include "kestrin/breakdown/element_record.h"
 #include "kestrin/breakdown/element_repository.h"
 #include "kestrin/breakdown/element_strip_departments.h"
+#include "kestrin/breakdown/strip_breakdown_writes.h"
 #include "kestrin/breakdown/strip_department_element_repository.h"
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/breakdown/strip_schedule_keys.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/department_lookups.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
@@ -236,7 +236,10 @@ ElementsList::TitleChange ElementsList::changeTitle(const QString& title) {
         return TitleChange::Unchanged;
     }
     if (title == m_editing->title()) {
-        m_editing->save();
+        // Writes what else the element holds unsaved; on failure it holds the file's values.
+        if (!m_editing->save()) {
+            m_editing->loadFromPrimaryKey(m_editing->elementUUID(), m_production);
+        }
         return TitleChange::Unchanged;
     }
     for (const Row& row : m_rows) {
@@ -247,6 +250,7 @@ ElementsList::TitleChange ElementsList::changeTitle(const QString& title) {
     }
     m_editing->setTitle(title);
     if (!m_editing->save()) {
+        m_editing->loadFromPrimaryKey(m_editing->elementUUID(), m_production);
         return TitleChange::Unchanged;
     }
     kestrin::NotificationCenter::defaultCenter().post(
@@ -259,7 +263,11 @@ bool ElementsList::changeDescription(const QString& description) {
         return false;
     }
     m_editing->setDescription(description);
-    return m_editing->save();
+    if (!m_editing->save()) {
+        m_editing->loadFromPrimaryKey(m_editing->elementUUID(), m_production);
+        return false;
+    }
+    return true;
 }
 
 kestrin::ElementPtr ElementsList::addElement() {
@@ -319,18 +327,11 @@ bool ElementsList::linkElements(const kestrin::RecordList<kestrin::Element>& ele
     if (!m_editing) {
         return false;
     }
-    kestrin::Transaction transaction(m_production.database());
     kestrin::RecordList<kestrin::ElementLink> made;
-    for (const auto& element : elements) {
-        auto link = std::make_shared<kestrin::ElementLink>();
-        link->setLinkedFromElementUUID(m_editing->elementUUID());
-        link->setLinkedElementUUID(element->elementUUID());
-        if (!link->insertIntoDatabase(m_production, true)) {
-            return false;
-        }
-        made.push_back(link);
-    }
-    if (!transaction.commit() && transaction.isOpen()) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::linkElements(m_production, m_editing->elementUUID(), elements, made, work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
     for (const auto& link : made) {
@@ -399,55 +400,20 @@ bool ElementsList::carryDefaultDepartmentChange(const QString& question) {
     }
     const QString elementUUID = m_editing->elementUUID();
     const QString department = m_changingDepartment;
-    if (question == QLatin1String("removeDepartment")) {
-        kestrin::CascadeTransaction cascade(m_production, kestrin::stringWithUUID(),
-                                            "the removal of an element from a department");
-        cascade.deleteRetained<kestrin::StripDepartmentElement>([&](auto& list) {
-            kestrin::retainStripDepartmentElementsForDepartmentUUIDForElementUUID(
-                m_production, list, department, elementUUID);
-        });
-        const bool done = cascade.commit();
-        refreshTabs();
-        return done;
-    }
-    if (question != QLatin1String("addDepartment")) {
+    if (question != QLatin1String("removeDepartment") &&
+        question != QLatin1String("addDepartment")) {
         return false;
     }
-    kestrin::RetainedRecords<kestrin::Strip> strips(m_production);
-    kestrin::retainStripsForElementUUID(m_production, strips.list(), elementUUID);
-    kestrin::Transaction transaction(m_production.database());
-    for (const auto& strip : strips.list()) {
-        kestrin::RetainedRecords<kestrin::StripDepartmentElement> held(m_production);
-        kestrin::retainStripDepartmentElementsForStripUUIDForDepartmentUUIDForElementUUID(
-            m_production, held.list(), strip->stripUUID(), department, elementUUID);
-        if (!held.list().empty()) {
-            continue;
-        }
-        auto section = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
-            m_production, strip->stripUUID(), department);
-        if (!section) {
-            section = std::make_shared<kestrin::StripDepartment>();
-            section->setStripUUID(strip->stripUUID());
-            section->setDepartmentUUID(department);
-            section->setSortOrder(
-                kestrin::maxStripDepartmentSortOrderForStripUUID(m_production, strip->stripUUID()) +
-                1);
-            if (!section->insertIntoDatabase(m_production, true)) {
-                return false;
-            }
-        }
-        auto row = kestrin::makeStripDepartmentElement();
-        row->setStripDepartmentUUID(section->key());
-        row->setElementUUID(elementUUID);
-        row->setStripDepartmentElementOwnerUUID(user->participantUUID());
-        if (user->fileOwnerFlag() == 0) {
-            row->setDepartmentUUID(user->departmentUUID());
-        }
-        if (!row->insertIntoDatabase(m_production, true)) {
-            return false;
-        }
+    kestrin::UnitOfWork work(m_production);
+    const bool written = question == QLatin1String("removeDepartment")
+                             ? kestrin::removeElementFromDepartmentOnStrips(
+                                   m_production, elementUUID, department, work)
+                             : kestrin::addElementToDepartmentOnStrips(m_production, elementUUID,
+                                                                       department, *user, work);
+    const bool done = written && work.commit();
+    if (!done) {
+        work.rollback();
     }
-    const bool done = transaction.commit() || !transaction.isOpen();
     refreshTabs();
     return done;
 }

@@ -5,14 +5,14 @@
 #include "app/scenes/drag_reorder.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
-#include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
+#include "kestrin/breakdown/strip_breakdown_writes.h"
 #include "kestrin/breakdown/strip_department_element_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department.h"
@@ -103,27 +103,6 @@ void StripBreakdown::setStrip(const kestrin::StripPtr& strip) {
     if (m_strip) {
         refreshDepartmentElements();
     }
-}
-
-kestrin::RecordList<kestrin::StripDepartmentElement> StripBreakdown::visibleElementRows(
-    const kestrin::Strip& strip, const QString& stripDepartmentUUID) {
-    kestrin::RecordList<kestrin::StripDepartmentElement> rows;
-    const auto user = m_production.currentUser();
-    if (!strip.departmentUUID().isEmpty()) {
-        // A department's strip shows its rows to its owner only.
-        if (user && strip.stripOwnerUUID() == user->participantUUID()) {
-            kestrin::retainStripDepartmentElementsForStripDepartmentUUID(m_production, rows,
-                                                                         stripDepartmentUUID);
-        }
-        return rows;
-    }
-    kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
-        m_production, rows, stripDepartmentUUID, QString());
-    if (user && !user->permissionsDepartmentUUID().isEmpty()) {
-        kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
-            m_production, rows, stripDepartmentUUID, user->permissionsDepartmentUUID());
-    }
-    return rows;
 }
 
 QHash<QString, kestrin::RecordList<kestrin::StripDepartmentElement>>
@@ -354,22 +333,13 @@ bool StripBreakdown::addDepartments(const QStringList& departmentUUIDs) {
             order = std::max(order, row.stripDepartment->sortOrder());
         }
     }
-    kestrin::Transaction transaction(m_production.database());
-    for (const QString& departmentUUID : departmentUUIDs) {
-        auto stripDepartment = std::make_shared<kestrin::StripDepartment>();
-        stripDepartment->setStripUUID(m_strip->stripUUID());
-        stripDepartment->setDepartmentUUID(departmentUUID);
-        stripDepartment->setSortOrder(++order);
-        if (!stripDepartment->insertIntoDatabase(m_production, true)) {
-            return false;
-        }
-    }
-    if (!transaction.commit() && transaction.isOpen()) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::addStripDepartments(m_production, m_strip, departmentUUIDs, order, work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
     refreshDepartmentElements();
-    post(kestrin::TRStripChangedNotification, m_strip.get());
-    post(kestrin::TRStripDepartmentsChangedNotification, nullptr);
     return true;
 }
 
@@ -380,73 +350,12 @@ bool StripBreakdown::copyFromStrip(const QString& sourceStripUUID) {
         refreshDepartmentElements();
         return false;
     }
-    // What a user who is not the file owner books carries their department.
-    const QString ownerDepartment =
-        isFileOwner(user.get()) ? QString() : user->permissionsDepartmentUUID();
-    kestrin::RetainedRecords<kestrin::StripDepartment> sources(m_production);
-    kestrin::retainStripDepartmentsForStripUUID(m_production, sources.list(), sourceStripUUID);
-    kestrin::RetainedRecords<kestrin::StripDepartment> targets(m_production);
-    kestrin::retainStripDepartmentsForStripUUID(m_production, targets.list(), m_strip->stripUUID());
-    kestrin::RecordList<kestrin::StripDepartment> sections(targets.list().begin(),
-                                                           targets.list().end());
-    bool ok = true;
-    kestrin::Transaction transaction(m_production.database());
-    for (const auto& from : sources.list()) {
-        kestrin::RetainedRecords<kestrin::StripDepartmentElement> rows(
-            m_production, visibleElementRows(*source, from->key()));
-        if (rows.list().empty()) {
-            continue;
-        }
-        kestrin::StripDepartmentPtr target;
-        for (const auto& section : sections) {
-            if (section->departmentUUID() == from->departmentUUID()) {
-                target = section;
-                break;
-            }
-        }
-        kestrin::RetainedRecords<kestrin::StripDepartmentElement> present(m_production);
-        if (target) {
-            kestrin::retainStripDepartmentElementsForStripDepartmentUUID(
-                m_production, present.list(), target->key());
-        } else {
-            target = std::make_shared<kestrin::StripDepartment>();
-            target->setStripUUID(m_strip->stripUUID());
-            target->setDepartmentUUID(from->departmentUUID());
-            target->setSortOrder(from->sortOrder());
-            ok = target->insertIntoDatabase(m_production, true);
-            // A second source of the department adds to this section.
-            sections.push_back(target);
-        }
-        for (const auto& row : rows.list()) {
-            if (!ok) {
-                break;
-            }
-            const bool held = std::any_of(
-                present.list().begin(), present.list().end(),
-                [&row](const auto& other) { return other->elementUUID() == row->elementUUID(); });
-            if (held) {
-                continue;
-            }
-            auto copy = kestrin::makeStripDepartmentElement();
-            copy->setStripDepartmentUUID(target->key());
-            copy->setElementUUID(row->elementUUID());
-            copy->setNotes(row->notes());
-            copy->setCharacterUUID(row->characterUUID());
-            copy->setStripDepartmentElementOwnerUUID(user->participantUUID());
-            copy->setDepartmentUUID(ownerDepartment);
-            ok = copy->insertIntoDatabase(m_production, true);
-        }
-        if (!ok) {
-            break;
-        }
+    kestrin::UnitOfWork work(m_production);
+    const bool ok =
+        kestrin::copyStripBreakdown(m_production, *m_strip, *source, *user, work) && work.commit();
+    if (!ok) {
+        work.rollback();
     }
-    if (ok) {
-        ok = transaction.commit() || !transaction.isOpen();
-    } else {
-        transaction.rollback();
-    }
-    sources.release(false);
-    targets.release(false);
     refreshDepartmentElements();
     return ok;
 }
@@ -527,35 +436,15 @@ bool StripBreakdown::removeCharacter(int row, bool canManageStrip) {
         return false;
     }
     const auto stripCharacter = m_rows[static_cast<size_t>(row)].stripCharacter;
-    const QString characterUUID = stripCharacter->characterUUID();
-    bool done = false;
-    {
-        kestrin::CascadeTransaction cascade(m_production, kestrin::stringWithUUID(),
-                                            "the removal of a character from a strip");
-        cascade.softDelete(*stripCharacter);
-        kestrin::RetainedRecords<kestrin::StripDepartmentElement> tied(m_production);
-        {
-            kestrin::RetainedRecords<kestrin::StripDepartmentElement> all(m_production);
-            kestrin::retainStripDepartmentElementsForStripUUID(m_production, all.list(),
-                                                               m_strip->stripUUID());
-            for (const auto& element : all.list()) {
-                if (element->characterUUID() == characterUUID) {
-                    tied.list().push_back(element);
-                    element->setUserCount(element->userCount() + 1);
-                }
-            }
-        }
-        cascade.deleteAll(tied);
-        done = cascade.commit();
+    kestrin::UnitOfWork work(m_production);
+    const bool done =
+        kestrin::removeCharacterFromStrip(m_production, m_strip, stripCharacter, work) &&
+        work.commit();
+    if (!done) {
+        work.rollback();
     }
     // The element rows of the character go with it, so the rows are built again.
     refreshDepartmentElements();
-    if (done) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(kestrin::TRCharacterStripsChangedNotification), nullptr,
-            {{QString::fromLatin1(kestrin::kCharacterUUIDKey), characterUUID}});
-        post(kestrin::TRStripChangedNotification, m_strip.get());
-    }
     return done;
 }
 
@@ -596,29 +485,23 @@ bool StripBreakdown::saveElementEdit(int row, bool mayEditElement, const QString
         m_rows[static_cast<size_t>(row)].kind != Kind::Element) {
         return false;
     }
-    const auto& stripElement = m_rows[static_cast<size_t>(row)].element;
-    kestrin::Transaction transaction(m_production.database());
-    bool ok = true;
+    kestrin::StripElementEdit edit;
     if (mayEditElement) {
-        if (const auto element = kestrin::retainRecordForUUID<kestrin::Element>(
-                m_production, stripElement->elementUUID())) {
-            kestrin::RetainedRecords<kestrin::Element> held(
-                m_production, kestrin::RecordList<kestrin::Element>{element});
-            element->setTitle(title);
-            element->setDescription(description);
-            ok = element->save();
-        }
+        edit.title = title;
+        edit.description = description;
     }
-    stripElement->setNotes(notes);
+    edit.notes = notes;
     if (characterChosen) {
-        stripElement->setCharacterUUID(characterUUID);
+        edit.characterUUID = characterUUID;
     }
-    ok = ok && stripElement->save();
-    if (!ok) {
-        transaction.rollback();
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::editStripElement(m_production, m_rows[static_cast<size_t>(row)].element, edit,
+                                   work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
-    return transaction.commit() || !transaction.isOpen();
+    return true;
 }
 
 QString StripBreakdown::dragText(int row) const {

@@ -127,9 +127,8 @@ public:
 
 private:
     void post(const char* name, const void* sender) const;
-    kestrin::RecordList<kestrin::StripDepartmentElement> visibleElementRows(
-        const kestrin::Strip& strip, const QString& stripDepartmentUUID);
-    // The rows visibleElementRows gives for each section of the strip, read in one query.
+    // The rows kestrin::retainVisibleStripDepartmentElements gives for each section of the strip,
+    // read in one query.
     QHash<QString, kestrin::RecordList<kestrin::StripDepartmentElement>>
     visibleElementRowsBySection(const kestrin::Strip& strip);
 

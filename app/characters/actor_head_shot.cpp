@@ -23,8 +23,12 @@ QImage ActorHeadShot::imageForActor(kestrin::Production& production, kestrin::Ac
         }
         case kestrin::AttachmentRowState::Missing:
         case kestrin::AttachmentRowState::Deleted:
+            // The actor stops naming the photo; when that cannot be written the record keeps
+            // what the file holds, and the photo is asked for again next time.
             actor.setHeadShotAttachmentUUID(QString());
-            actor.save();
+            if (!actor.save()) {
+                actor.loadFromPrimaryKey(actor.actorUUID(), production);
+            }
             return QImage();
         case kestrin::AttachmentRowState::Unknown:
             break;

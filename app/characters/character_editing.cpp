@@ -2,17 +2,14 @@
 
 #include "app/characters/character_editing.h"
 
-#include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/character_numbering.h"
 #include "kestrin/cast/character_repository.h"
+#include "kestrin/cast/character_writes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/core/transaction.h"
-#include "kestrin/notes/attachment_creation.h"
-#include "kestrin/notes/attachment_record.h"
-#include "kestrin/notes/master_attachment_repository.h"
-#include "kestrin/records/attachment.h"
-#include "kestrin/records/master_attachment.h"
+#include "kestrin/core/unit_of_work.h"
+
+#include <utility>
 
 namespace tarvo {
 
@@ -53,22 +50,14 @@ CharacterEditing::NumberCommit CharacterEditing::commitNumber(const QString& tex
 }
 
 bool CharacterEditing::swapNumbers(const QString& text) {
-    const CharacterPtr other = m_clash;
-    m_clash.reset();
-    if (!other || other->numberLockedFlag() == 1 || m_character->numberLockedFlag() == 1) {
+    const CharacterPtr other = std::exchange(m_clash, nullptr);
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::swapCharacterNumbers(m_production, m_character, other, text, work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
-    const QString stored = m_character->characterNumber();
-    kestrin::Transaction transaction(m_production.database());
-    other->setCharacterNumber(stored);
-    m_character->setCharacterNumber(text);
-    if (other->save() && m_character->save() && transaction.commit()) {
-        return true;
-    }
-    transaction.rollback();
-    other->loadFromPrimaryKey(other->characterUUID(), m_production);
-    m_character->loadFromPrimaryKey(m_character->characterUUID(), m_production);
-    return false;
+    return true;
 }
 
 CharacterEditing::NameCommit CharacterEditing::commitName(const QString& text) {
@@ -92,7 +81,11 @@ bool CharacterEditing::commitAlias(const QString& text) {
 
 qint64 CharacterEditing::commitDropDays(const QString& text) {
     m_character->setDropDays(kestrin::longLongValue(text));
-    save();
+    if (!save()) {
+        // The record holds the stored value again, which the field shows.
+        qWarning("The drop days of character %s were not saved.",
+                 qUtf8Printable(m_character->characterUUID()));
+    }
     return m_character->dropDays();
 }
 
@@ -153,50 +146,19 @@ bool CharacterEditing::castActor(const kestrin::Actor& actor) {
 
 kestrin::ActorPtr CharacterEditing::castMasterActor(kestrin::MasterData& master,
                                                     const kestrin::MasterActor& masterActor) {
-    const QString key = masterActor.masterActorUUID();
-    if (key.isEmpty()) {
+    kestrin::UnitOfWork work(m_production);
+    const auto casting =
+        kestrin::castMasterActorOnCharacter(m_production, master, m_character, masterActor, work);
+    if (!casting.actor || !work.commit()) {
+        work.rollback();
         return nullptr;
     }
-    // An actor cast from this saved actor before keeps its key: it is used (and revived when it
-    // was deleted) rather than inserted twice.
-    if (auto existing = kestrin::getRecordForUUID<kestrin::Actor>(m_production, key)) {
-        return castActor(*existing) ? existing : nullptr;
+    if (casting.heldUse) {
+        // The cache keeps the record while the character names it.
+        kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Actor>{casting.actor},
+                                false);
     }
-    kestrin::Transaction transaction(m_production.database());
-    auto actor = kestrin::loadRecord<kestrin::Actor>(m_production, key);
-    const bool stored = actor->loadFromPrimaryKey(key, m_production);
-    kestrin::copyMasterActor(*actor, masterActor);
-    actor->setActorType(1);
-    actor->setProductionUUID(m_production.productionUUID());
-    bool written = stored ? (actor->setDeletedFlag(0), actor->save())
-                          : actor->insertIntoDatabase(m_production, false);
-    if (written && !stored) {
-        RetainedRecords<kestrin::MasterAttachment> attachments(master);
-        kestrin::retainMasterAttachmentsForEntityUUID(master, attachments.list(), key);
-        for (const auto& source : attachments) {
-            auto copy = std::make_shared<kestrin::Attachment>();
-            kestrin::copyFromMasterAttachment(*copy, *source);
-            copy->setEntityUUID(key);
-            written = copy->insertIntoDatabase(m_production, false) &&
-                      kestrin::saveObjectFromData(*copy, kestrin::getObject(*source)) &&
-                      kestrin::saveThumbnail(*copy, kestrin::getThumbnail(*source));
-            if (!written) {
-                break;
-            }
-        }
-    }
-    m_character->setActorUUID(key);
-    written = written && m_character->save();
-    if (!written || !transaction.commit()) {
-        transaction.rollback();
-        m_character->loadFromPrimaryKey(m_character->characterUUID(), m_production);
-        return nullptr;
-    }
-    kestrin::addInsertedRecord(m_production, actor);
-    // The list's use of the new record is the caller's to give back; the cache keeps the record
-    // while the character names it.
-    kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Actor>{actor}, false);
-    return actor;
+    return casting.actor;
 }
 
 bool CharacterEditing::removeActor() {

@@ -2,7 +2,8 @@
 // swap when another character of the series or the episode has it), the name (refused when
 // another character has it), alias, drop days, type choice with its first number, the lock,
 // gender, stand-in and disable-hold flags for the file owner, casting and removing the actor, and
-// stepping through the list the editor was opened with. Notifications are posted by the caller.
+// stepping through the list the editor was opened with. The swap and the cast of a saved actor are
+// operations of the data layer, which announce them; the other notifications are the caller's.
 
 #pragma once
 

@@ -6,7 +6,7 @@
 #include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 
@@ -132,7 +132,6 @@ ReorderOutcome CharacterReorder::perform(const QStringList& dragTexts, int dropR
                                          const WillMove& willMove, const DidMove& didMove) {
     m_changed.clear();
     m_lockedNumbers.clear();
-    m_writeFailed = false;
     kestrin::Production& production = m_rows.production();
     // A drop may not make two characters of one type and episode share a number they did not
     // share before, also with characters the list does not show (a search hides some). Every
@@ -149,22 +148,21 @@ ReorderOutcome CharacterReorder::perform(const QStringList& dragTexts, int dropR
         }
     }
 
-    kestrin::Transaction transaction(production.database());
+    kestrin::UnitOfWork work(production);
+    m_work = &work;
     bool handled = false;
-    for (int item = 0; item < dragTexts.size() && !m_writeFailed; ++item) {
+    for (int item = 0; item < dragTexts.size() && work.ok(); ++item) {
         handled = handleItem(dragTexts.at(item), dropRow, item, willMove, didMove) || handled;
     }
-    if (!handled && !m_writeFailed) {
+    m_work = nullptr;
+    if (!handled && work.ok()) {
         return ReorderOutcome::Nothing;
     }
     const bool duplicated =
-        !m_writeFailed && !sharedNumbers(everyone.list()).subtract(sharedBefore).isEmpty();
-    if (m_writeFailed || duplicated || !transaction.commit()) {
-        transaction.rollback();
+        work.ok() && !sharedNumbers(everyone.list()).subtract(sharedBefore).isEmpty();
+    if (duplicated || !work.commit()) {
         // The cached records take their stored values again, so every holder sees the file.
-        for (const auto& character : m_changed) {
-            character->loadFromPrimaryKey(character->characterUUID(), production);
-        }
+        work.rollback();
         m_changed.clear();
         return ReorderOutcome::Failed;
     }
@@ -175,15 +173,12 @@ void CharacterReorder::remember(const CharacterPtr& character) {
     if (std::find(m_changed.begin(), m_changed.end(), character) == m_changed.end()) {
         m_changed.push_back(character);
     }
+    m_work->touch(character);
 }
 
 bool CharacterReorder::saveChanged(const CharacterPtr& character) {
     remember(character);
-    if (!character->save()) {
-        m_writeFailed = true;
-        return false;
-    }
-    return true;
+    return m_work->save(character);
 }
 
 bool CharacterReorder::setNumber(const CharacterPtr& character, const QString& number) {

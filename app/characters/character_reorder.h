@@ -9,6 +9,7 @@
 
 #include "app/characters/character_rights.h"
 #include "app/characters/character_rows.h"
+#include "kestrin/core/unit_of_work.h"
 
 #include <QHash>
 #include <QSet>
@@ -85,7 +86,8 @@ private:
     std::vector<kestrin::CharacterPtr> m_changed;
     // The numbers locked characters hold, by type and episode, read once per drop.
     QHash<QString, QSet<QString>> m_lockedNumbers;
-    bool m_writeFailed = false;
+    // The drop's unit of work while perform runs.
+    kestrin::UnitOfWork* m_work = nullptr;
 };
 
 }  // namespace tarvo

@@ -2,7 +2,6 @@
 
 #include "app/characters/character_window.h"
 
-#include "app/characters/character_merge.h"
 #include "app/characters/character_strip_row_text.h"
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
@@ -19,9 +18,11 @@
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_type_repository.h"
+#include "kestrin/cast/character_writes.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachment_creation.h"
 #include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/notes/attachment_record.h"
@@ -783,7 +784,6 @@ void CharacterWindow::castMasterActor(const kestrin::MasterActorPtr& masterActor
     }
     m_actor->setText(kestrin::fullName(*actor));
     m_removeActor->setVisible(true);
-    post(kestrin::TRCharacterChangedNotification);
 }
 
 void CharacterWindow::mergeClicked() {
@@ -799,12 +799,13 @@ void CharacterWindow::mergeInto(const kestrin::CharacterPtr& kept) {
     if (!m_character || !kept) {
         return;
     }
-    if (!CharacterMerge::merge(m_production, m_character, kept)) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::mergeCharacters(m_production, m_character, kept, work) || !work.commit()) {
+        work.rollback();
         showMessage(translate("Merge Character"),
                     translate("The characters could not be merged. Nothing was changed."));
         return;
     }
-    post(kestrin::TRCharactersChangedNotification, false);
     if (m_document) {
         m_document->closeWindow(QStringLiteral("CharacterWindowController"), m_characterUUID);
     } else {
@@ -884,12 +885,7 @@ void CharacterWindow::alertViewControllerDidClickButton(AlertViewController* ale
     if (name == QLatin1String(kSwapAlert)) {
         const auto other = m_editing->clashingCharacter();
         if (button == 2 && other && m_editing->swapNumbers(m_number->text())) {
-            kestrin::NotificationCenter::defaultCenter().post(
-                QString::fromLatin1(kestrin::TRCharacterChangedNotification), nullptr,
-                {{QString::fromLatin1(kestrin::kCharacterUUIDKey), other->characterUUID()}});
-            post(kestrin::TRCharacterChangedNotification);
             setTitle();
-            post(kestrin::TRCharacterNumberChangedNotification, false);
         } else {
             m_number->setText(m_character->characterNumber());
         }

@@ -1,5 +1,7 @@
 #include "kestrin/cast/character_repository.h"
 
+#include "kestrin/core/text_trimming.h"
+
 namespace kestrin {
 
 namespace {
@@ -54,19 +56,6 @@ bool isSeries(const Production& production) {
     return production.productionType() == 2;
 }
 
-QString trimmedOfBlanksAndTabs(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(text.at(start))) {
-        ++start;
-    }
-    while (end > start && blank(text.at(end - 1))) {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
-
 // Adds to the list the first character of `candidates` whose AKA lists the name; gives whether
 // one was found.
 bool addFirstAliasMatch(Production& production, RecordList<Character>& list,
@@ -77,7 +66,7 @@ bool addFirstAliasMatch(Production& production, RecordList<Character>& list,
             continue;
         }
         for (const QString& piece : character->aKA().split(u',')) {
-            if ((trimPieces ? trimmedOfBlanksAndTabs(piece) : piece) == name) {
+            if ((trimPieces ? trimmedOfSpacesAndTabs(piece) : piece) == name) {
                 retainRecords(production, list,
                               queryForKey(Character::tableDef(), character->characterUUID()));
                 return true;

@@ -1,0 +1,252 @@
+// Breakdown writes over several rows, as writes of one unit of work.
+
+#include "kestrin/breakdown/strip_breakdown_writes.h"
+
+#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/breakdown/strip_department_element_repository.h"
+#include "kestrin/breakdown/strip_department_repository.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/strips/strip_editor_notifications.h"
+#include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_repository.h"
+
+#include <algorithm>
+
+namespace kestrin {
+
+namespace {
+
+// Soft-deletes each record under the group and drops it from the cache; the list ends empty.
+template <class R>
+bool deleteAll(RetainedRecords<R>& records, const QString& group, UnitOfWork& work) {
+    for (const auto& record : records) {
+        if (!work.softDelete(record, group)) {
+            return false;
+        }
+    }
+    records.release(true);
+    return true;
+}
+
+}  // namespace
+
+StripDepartmentPtr stripDepartmentOrNew(Production& production, const QString& stripUUID,
+                                        const QString& departmentUUID, UnitOfWork& work) {
+    if (auto section = getStripDepartmentForStripUUIDForDepartmentUUID(production, stripUUID,
+                                                                       departmentUUID)) {
+        return section;
+    }
+    auto section = std::make_shared<StripDepartment>();
+    section->setStripUUID(stripUUID);
+    section->setDepartmentUUID(departmentUUID);
+    section->setSortOrder(maxStripDepartmentSortOrderForStripUUID(production, stripUUID) + 1);
+    return work.insert(section) ? section : nullptr;
+}
+
+bool bookElementOnSection(Production& /*production*/, const QString& stripDepartmentUUID,
+                          const QString& elementUUID, const QString& notes,
+                          const QString& characterUUID, const BookingStamps& stamps,
+                          UnitOfWork& work) {
+    auto row = makeStripDepartmentElement();
+    row->setStripDepartmentUUID(stripDepartmentUUID);
+    row->setElementUUID(elementUUID);
+    row->setNotes(notes);
+    row->setCharacterUUID(characterUUID);
+    row->setStripDepartmentElementOwnerUUID(stamps.participantUUID);
+    row->setDepartmentUUID(stamps.ownerDepartment);
+    return work.insert(row);
+}
+
+void retainVisibleStripDepartmentElements(Production& production,
+                                          RecordList<StripDepartmentElement>& list,
+                                          const Strip& strip, const QString& stripDepartmentUUID,
+                                          const Participant* user) {
+    if (!strip.departmentUUID().isEmpty()) {
+        // A department's strip shows its rows to its owner only.
+        if (user && strip.stripOwnerUUID() == user->participantUUID()) {
+            retainStripDepartmentElementsForStripDepartmentUUID(production, list,
+                                                                stripDepartmentUUID);
+        }
+        return;
+    }
+    retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
+        production, list, stripDepartmentUUID, QString());
+    if (user && !user->permissionsDepartmentUUID().isEmpty()) {
+        retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
+            production, list, stripDepartmentUUID, user->permissionsDepartmentUUID());
+    }
+}
+
+bool addStripDepartments(Production& /*production*/, const StripPtr& strip,
+                         const QStringList& departmentUUIDs, qint64 lastSortOrder,
+                         UnitOfWork& work) {
+    if (!strip || departmentUUIDs.isEmpty()) {
+        return work.check(false);
+    }
+    for (const QString& departmentUUID : departmentUUIDs) {
+        auto section = std::make_shared<StripDepartment>();
+        section->setStripUUID(strip->stripUUID());
+        section->setDepartmentUUID(departmentUUID);
+        section->setSortOrder(++lastSortOrder);
+        if (!work.insert(section)) {
+            return false;
+        }
+    }
+    work.postAfterCommit(QString::fromLatin1(TRStripChangedNotification), strip);
+    work.postAfterCommit(QString::fromLatin1(TRStripDepartmentsChangedNotification));
+    return true;
+}
+
+bool copyStripBreakdown(Production& production, const Strip& target, const Strip& source,
+                        const Participant& user, UnitOfWork& work) {
+    // What a user who is not the file owner books carries their department.
+    const BookingStamps stamps{user.participantUUID(), user.fileOwnerFlag() == 1
+                                                           ? QString()
+                                                           : user.permissionsDepartmentUUID()};
+    RetainedRecords<StripDepartment> sources(production);
+    retainStripDepartmentsForStripUUID(production, sources.list(), source.stripUUID());
+    RetainedRecords<StripDepartment> targets(production);
+    retainStripDepartmentsForStripUUID(production, targets.list(), target.stripUUID());
+    RecordList<StripDepartment> sections(targets.list().begin(), targets.list().end());
+    for (const auto& from : sources.list()) {
+        RetainedRecords<StripDepartmentElement> rows(production);
+        retainVisibleStripDepartmentElements(production, rows.list(), source, from->key(), &user);
+        if (rows.list().empty()) {
+            continue;
+        }
+        const auto found = std::find_if(sections.begin(), sections.end(), [&](const auto& section) {
+            return section->departmentUUID() == from->departmentUUID();
+        });
+        StripDepartmentPtr section = found == sections.end() ? nullptr : *found;
+        RetainedRecords<StripDepartmentElement> present(production);
+        if (section) {
+            retainStripDepartmentElementsForStripDepartmentUUID(production, present.list(),
+                                                                section->key());
+        } else {
+            section = std::make_shared<StripDepartment>();
+            section->setStripUUID(target.stripUUID());
+            section->setDepartmentUUID(from->departmentUUID());
+            section->setSortOrder(from->sortOrder());
+            if (!work.insert(section)) {
+                return false;
+            }
+            // A second source of the department adds to this section.
+            sections.push_back(section);
+        }
+        for (const auto& row : rows.list()) {
+            const bool held = std::any_of(
+                present.list().begin(), present.list().end(),
+                [&](const auto& other) { return other->elementUUID() == row->elementUUID(); });
+            if (!held && !bookElementOnSection(production, section->key(), row->elementUUID(),
+                                               row->notes(), row->characterUUID(), stamps, work)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool removeCharacterFromStrip(Production& production, const StripPtr& strip,
+                              const StripCharacterPtr& stripCharacter, UnitOfWork& work) {
+    if (!strip || !stripCharacter) {
+        return work.check(false);
+    }
+    const QString characterUUID = stripCharacter->characterUUID();
+    const QString group = stringWithUUID();
+    if (!work.softDelete(stripCharacter, group)) {
+        return false;
+    }
+    RetainedRecords<StripDepartmentElement> tied(production);
+    {
+        RetainedRecords<StripDepartmentElement> all(production);
+        retainStripDepartmentElementsForStripUUID(production, all.list(), strip->stripUUID());
+        for (const auto& element : all.list()) {
+            if (element->characterUUID() == characterUUID) {
+                tied.list().push_back(element);
+                element->setUserCount(element->userCount() + 1);
+            }
+        }
+    }
+    if (!deleteAll(tied, group, work)) {
+        return false;
+    }
+    work.postAfterCommit(QString::fromLatin1(TRCharacterStripsChangedNotification), nullptr,
+                         {{QString::fromLatin1(kCharacterUUIDKey), characterUUID}});
+    work.postAfterCommit(QString::fromLatin1(TRStripChangedNotification), strip);
+    return true;
+}
+
+bool editStripElement(Production& production, const StripDepartmentElementPtr& row,
+                      const StripElementEdit& edit, UnitOfWork& work) {
+    if (!row) {
+        return work.check(false);
+    }
+    if (edit.title) {
+        if (const auto element = retainRecordForUUID<Element>(production, row->elementUUID())) {
+            RetainedRecords<Element> held(production, RecordList<Element>{element});
+            work.touch(element);
+            element->setTitle(*edit.title);
+            element->setDescription(edit.description);
+            if (!work.save(element)) {
+                return false;
+            }
+        }
+    }
+    work.touch(row);
+    row->setNotes(edit.notes);
+    if (edit.characterUUID) {
+        row->setCharacterUUID(*edit.characterUUID);
+    }
+    return work.save(row);
+}
+
+bool linkElements(Production& /*production*/, const QString& fromElementUUID,
+                  const RecordList<Element>& elements, RecordList<ElementLink>& made,
+                  UnitOfWork& work) {
+    for (const auto& element : elements) {
+        auto link = std::make_shared<ElementLink>();
+        link->setLinkedFromElementUUID(fromElementUUID);
+        link->setLinkedElementUUID(element->elementUUID());
+        if (!work.insert(link)) {
+            made.clear();
+            return false;
+        }
+        made.push_back(link);
+    }
+    return work.ok();
+}
+
+bool addElementToDepartmentOnStrips(Production& production, const QString& elementUUID,
+                                    const QString& departmentUUID, const Participant& user,
+                                    UnitOfWork& work) {
+    const BookingStamps stamps{user.participantUUID(),
+                               user.fileOwnerFlag() == 0 ? user.departmentUUID() : QString()};
+    RetainedRecords<Strip> strips(production);
+    retainStripsForElementUUID(production, strips.list(), elementUUID);
+    for (const auto& strip : strips.list()) {
+        RetainedRecords<StripDepartmentElement> held(production);
+        retainStripDepartmentElementsForStripUUIDForDepartmentUUIDForElementUUID(
+            production, held.list(), strip->stripUUID(), departmentUUID, elementUUID);
+        if (!held.list().empty()) {
+            continue;
+        }
+        const auto section =
+            stripDepartmentOrNew(production, strip->stripUUID(), departmentUUID, work);
+        if (!section || !bookElementOnSection(production, section->key(), elementUUID, QString(),
+                                              QString(), stamps, work)) {
+            return false;
+        }
+    }
+    return work.ok();
+}
+
+bool removeElementFromDepartmentOnStrips(Production& production, const QString& elementUUID,
+                                         const QString& departmentUUID, UnitOfWork& work) {
+    RetainedRecords<StripDepartmentElement> rows(production);
+    retainStripDepartmentElementsForDepartmentUUIDForElementUUID(production, rows.list(),
+                                                                 departmentUUID, elementUUID);
+    return deleteAll(rows, stringWithUUID(), work);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,183 @@
+// Number swaps, merges and master actors cast, as writes of one unit of work.
+
+#include "kestrin/cast/character_writes.h"
+
+#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/cast/actor_record.h"
+#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/character_deletion.h"
+#include "kestrin/cast/character_in_scene_repository.h"
+#include "kestrin/cast/character_in_scene_versions.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/notes/attachment_creation.h"
+#include "kestrin/notes/attachment_record.h"
+#include "kestrin/notes/master_attachment_repository.h"
+#include "kestrin/records/attachment.h"
+#include "kestrin/records/character_in_scene.h"
+#include "kestrin/records/master_attachment.h"
+#include "kestrin/records/strip_character.h"
+#include "kestrin/stripboards/strip_character_repository.h"
+
+#include <algorithm>
+
+namespace kestrin {
+
+namespace {
+
+void postCharacterChanged(UnitOfWork& work, const QString& characterUUID) {
+    work.postAfterCommit(QString::fromLatin1(TRCharacterChangedNotification), nullptr,
+                         {{QString::fromLatin1(kCharacterUUIDKey), characterUUID}});
+}
+
+// Moves each link of the merged character to the kept one, or deletes it under the group when
+// `keptHasIt` says the kept character has that link already.
+template <typename Link, typename KeptHasIt>
+bool moveLinks(RetainedRecords<Link>& links, const QString& keptUUID, const QString& group,
+               UnitOfWork& work, const KeptHasIt& keptHasIt) {
+    for (const auto& link : links) {
+        if (keptHasIt(*link)) {
+            if (!work.softDelete(link, group)) {
+                return false;
+            }
+            continue;
+        }
+        work.touch(link);
+        link->setCharacterUUID(keptUUID);
+        if (!work.save(link)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool swapCharacterNumbers(Production& /*production*/, const CharacterPtr& character,
+                          const CharacterPtr& other, const QString& number, UnitOfWork& work) {
+    if (!character || !other || other->numberLockedFlag() == 1 ||
+        character->numberLockedFlag() == 1) {
+        return work.check(false);
+    }
+    const QString stored = character->characterNumber();
+    work.touch(other);
+    work.touch(character);
+    other->setCharacterNumber(stored);
+    character->setCharacterNumber(number);
+    if (!work.save(other) || !work.save(character)) {
+        return false;
+    }
+    postCharacterChanged(work, other->characterUUID());
+    postCharacterChanged(work, character->characterUUID());
+    work.postAfterCommit(QString::fromLatin1(TRCharacterNumberChangedNotification));
+    return true;
+}
+
+QString mergedCharacterAlias(const QString& keptAlias, const QString& mergedName) {
+    return keptAlias.isEmpty() ? mergedName : keptAlias + QLatin1Char(',') + mergedName;
+}
+
+bool mergeCharacters(Production& production, const CharacterPtr& merged, const CharacterPtr& kept,
+                     UnitOfWork& work) {
+    if (!merged || !kept || merged->characterUUID() == kept->characterUUID() ||
+        merged->deletedFlag() != 0 || kept->deletedFlag() != 0) {
+        return work.check(false);
+    }
+    const QString keptUUID = kept->characterUUID();
+    const QString group = stringWithUUID();
+    work.touch(kept);
+    kept->setAKA(mergedCharacterAlias(kept->aKA(), merged->characterName()));
+    if (!work.save(kept)) {
+        return false;
+    }
+
+    RetainedRecords<CharacterInScene> sceneLinks(production);
+    retainCharacterInScenesForCharacterUUIDInEveryVersion(production, sceneLinks.list(),
+                                                          merged->characterUUID());
+    if (!moveLinks(sceneLinks, keptUUID, group, work, [&](const CharacterInScene& link) {
+            RetainedRecords<CharacterInScene> inScene(production);
+            retainCharacterInScenesForSceneUUID(production, inScene.list(), link.sceneUUID());
+            return std::any_of(inScene.begin(), inScene.end(), [&](const auto& other) {
+                return other->characterUUID() == keptUUID && other->deletedFlag() == 0 &&
+                       other->characterInSceneType() == link.characterInSceneType();
+            });
+        })) {
+        return false;
+    }
+
+    RetainedRecords<StripCharacter> stripLinks(production);
+    retainStripCharactersForCharacterUUID(production, stripLinks.list(), merged->characterUUID());
+    if (!moveLinks(stripLinks, keptUUID, group, work, [&](const StripCharacter& link) {
+            RetainedRecords<StripCharacter> onStrip(production);
+            retainStripCharactersForStripUUID(production, onStrip.list(), link.stripUUID());
+            return std::any_of(onStrip.begin(), onStrip.end(), [&](const auto& other) {
+                return other->characterUUID() == keptUUID && other->deletedFlag() == 0;
+            });
+        })) {
+        return false;
+    }
+
+    if (!work.check(deleteCharacterUUID(production, merged->characterUUID()), {merged})) {
+        return false;
+    }
+    work.postAfterCommit(QString::fromLatin1(TRCharactersChangedNotification));
+    return true;
+}
+
+MasterActorCasting castMasterActorOnCharacter(Production& production, MasterData& master,
+                                              const CharacterPtr& character,
+                                              const MasterActor& masterActor, UnitOfWork& work) {
+    const QString key = masterActor.masterActorUUID();
+    if (!character || key.isEmpty()) {
+        work.check(false);
+        return {};
+    }
+    MasterActorCasting casting;
+    // An actor cast from this saved actor before keeps its key: it is used (and revived when it
+    // was deleted) rather than inserted twice.
+    casting.actor = getRecordForUUID<Actor>(production, key);
+    if (!casting.actor) {
+        casting.actor = loadRecord<Actor>(production, key);
+        const bool stored = casting.actor->loadFromPrimaryKey(key, production);
+        copyMasterActor(*casting.actor, masterActor);
+        casting.actor->setActorType(1);
+        casting.actor->setProductionUUID(production.productionUUID());
+        if (stored) {
+            work.touch(casting.actor);
+            casting.actor->setDeletedFlag(0);
+        }
+        if (!(stored ? work.save(casting.actor) : work.insert(casting.actor, false))) {
+            return {};
+        }
+        if (!stored) {
+            RetainedRecords<MasterAttachment> attachments(master);
+            retainMasterAttachmentsForEntityUUID(master, attachments.list(), key);
+            for (const auto& source : attachments) {
+                auto copy = std::make_shared<Attachment>();
+                copyFromMasterAttachment(*copy, *source);
+                copy->setEntityUUID(key);
+                if (!work.insert(copy, false) ||
+                    !work.check(saveObjectFromData(*copy, getObject(*source))) ||
+                    !work.check(saveThumbnail(*copy, getThumbnail(*source)))) {
+                    return {};
+                }
+            }
+        }
+        // Look-ups by key find this object from now on, also those of the notification's
+        // observers; a rollback takes it out again.
+        addInsertedRecord(production, casting.actor);
+        casting.heldUse = true;
+        work.onRollback([&production, actor = casting.actor] {
+            releaseRecords(production, RecordList<Actor>{actor}, true);
+        });
+    }
+    work.touch(character);
+    character->setActorUUID(key);
+    if (!work.save(character)) {
+        return {};
+    }
+    postCharacterChanged(work, character->characterUUID());
+    return casting;
+}
+
+}  // namespace kestrin

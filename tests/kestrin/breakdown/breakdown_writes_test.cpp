@@ -1,0 +1,251 @@
+// Breakdown writes over several rows on real files: sections added to a strip, a strip's
+// breakdown copied, a character taken off a strip with its rows, an element row edited with its
+// element, an element's default department carried onto its strips, and elements added to a set.
+// Each is announced once after its commit; a write refused part-way leaves the file and the
+// records in memory as they were and announces nothing.
+
+#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/breakdown/element_additions.h"
+#include "kestrin/breakdown/strip_breakdown_writes.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/strip_character.h"
+#include "kestrin/scenes/scene_notifications.h"
+#include "kestrin/strips/strip_editor_notifications.h"
+#include "kestrin/strips/strip_notifications.h"
+
+#include "breakdown_fixture.h"
+#include "support/notification_spy.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace tarvo::test {
+namespace {
+
+using namespace kestrin;
+
+// Runs the operation in a unit of work as a view does: commit, or roll back on failure.
+bool run(BreakdownFixture& f, const std::function<bool(UnitOfWork&)>& operation) {
+    UnitOfWork work(f.production());
+    if (!operation(work) || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    return true;
+}
+
+qint64 liveRows(BreakdownFixture& f, const char* sql, const QStringList& values = {}) {
+    return f.count(sql, values);
+}
+
+TEST(AddStripDepartmentsTest, SectionsFollowTheLastOrderAndAreAnnouncedOnceAfterTheCommit) {
+    BreakdownFixture f;
+    const auto strip = f.addStrip(QStringLiteral("1"));
+    NotificationSpy spy{TRStripChangedNotification, TRStripDepartmentsChangedNotification};
+    ASSERT_TRUE(run(f, [&](UnitOfWork& work) {
+        const bool added =
+            addStripDepartments(f.production(), strip, {f.props, f.wardrobe}, 3, work);
+        EXPECT_EQ(spy.count(), 0);
+        return added;
+    }));
+    EXPECT_EQ(liveRows(f,
+                       "SELECT COUNT(*) FROM tblStripDepartment WHERE StripUUID = ? AND "
+                       "DeletedFlag = 0 AND ((DepartmentUUID = ? AND SortOrder = 4) OR "
+                       "(DepartmentUUID = ? AND SortOrder = 5))",
+                       {strip->key(), f.props, f.wardrobe}),
+              2);
+    EXPECT_EQ(spy.names(),
+              (QStringList{QString::fromLatin1(TRStripChangedNotification),
+                           QString::fromLatin1(TRStripDepartmentsChangedNotification)}));
+    EXPECT_EQ(spy.posts().front().sender, strip.get());
+}
+
+TEST(RemoveCharacterFromStripTest, TheCharacterLeavesWithItsRowsOnlyThere) {
+    BreakdownFixture f;
+    const auto strip = f.addStrip(QStringLiteral("1"));
+    const auto other = f.addStrip(QStringLiteral("2"));
+    const QString anna = f.addCharacter(QStringLiteral("1"), QStringLiteral("ANNA"));
+    const QString hat = f.addElement(QStringLiteral("Hat"));
+    const QString onStrip = f.standOnStrip(anna, strip->key());
+    const QString annasHat = f.book(strip->key(), f.props, hat, anna);
+    const QString sharedHat = f.book(strip->key(), f.props, hat);
+    const QString elsewhere = f.book(other->key(), f.props, hat, anna);
+    const auto row = getRecordForUUID<StripCharacter>(f.production(), onStrip);
+    NotificationSpy spy{TRCharacterStripsChangedNotification, TRStripChangedNotification};
+    ASSERT_TRUE(run(f, [&](UnitOfWork& work) {
+        return removeCharacterFromStrip(f.production(), strip, row, work);
+    }));
+    EXPECT_EQ(f.deletedFlag("tblStripCharacter", onStrip), 1);
+    EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", annasHat), 1);
+    EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", sharedHat), 0);
+    EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", elsewhere), 0);
+    EXPECT_EQ(spy.count(TRCharacterStripsChangedNotification), 1);
+    EXPECT_EQ(spy.count(TRStripChangedNotification), 1);
+    EXPECT_EQ(spy.values(kCharacterUUIDKey).front(), anna);
+}
+
+TEST(CopyStripBreakdownTest, RowsTheTargetLacksAreCopiedIntoItsSections) {
+    BreakdownFixture f;
+    const auto source = f.addStrip(QStringLiteral("1"));
+    const auto target = f.addStrip(QStringLiteral("2"));
+    const QString hat = f.addElement(QStringLiteral("Hat"));
+    const QString coat = f.addElement(QStringLiteral("Coat"));
+    f.book(source->key(), f.props, hat);
+    f.book(source->key(), f.wardrobe, coat);
+    f.book(target->key(), f.props, hat);
+    ASSERT_TRUE(run(f, [&](UnitOfWork& work) {
+        return copyStripBreakdown(f.production(), *target, *source, *f.production().currentUser(),
+                                  work);
+    }));
+    const char* rows =
+        "SELECT COUNT(*) FROM tblStripDepartmentElement e JOIN tblStripDepartment d ON "
+        "d.StripDepartmentUUID = e.StripDepartmentUUID WHERE d.StripUUID = ? AND "
+        "d.DepartmentUUID = ? AND e.ElementUUID = ? AND e.DeletedFlag = 0 AND d.DeletedFlag = 0";
+    EXPECT_EQ(liveRows(f, rows, {target->key(), f.props, hat}), 1);
+    EXPECT_EQ(liveRows(f, rows, {target->key(), f.wardrobe, coat}), 1);
+}
+
+TEST(ElementDefaultDepartmentTest, AddedOntoEveryStripOfTheElementAndTakenOffAgain) {
+    BreakdownFixture f;
+    const auto first = f.addStrip(QStringLiteral("1"));
+    const auto second = f.addStrip(QStringLiteral("2"));
+    const QString hat = f.addElement(QStringLiteral("Hat"));
+    f.book(first->key(), f.props, hat);
+    f.book(second->key(), f.props, hat);
+    f.book(second->key(), f.wardrobe, hat);  // held already: not booked twice
+    const char* wardrobeRows =
+        "SELECT COUNT(*) FROM tblStripDepartmentElement e JOIN tblStripDepartment d ON "
+        "d.StripDepartmentUUID = e.StripDepartmentUUID WHERE d.DepartmentUUID = ? AND "
+        "e.ElementUUID = ? AND e.DeletedFlag = 0 AND d.DeletedFlag = 0";
+    ASSERT_TRUE(run(f, [&](UnitOfWork& work) {
+        return addElementToDepartmentOnStrips(f.production(), hat, f.wardrobe,
+                                              *f.production().currentUser(), work);
+    }));
+    EXPECT_EQ(liveRows(f, wardrobeRows, {f.wardrobe, hat}), 2);
+    ASSERT_TRUE(run(f, [&](UnitOfWork& work) {
+        return removeElementFromDepartmentOnStrips(f.production(), hat, f.wardrobe, work);
+    }));
+    EXPECT_EQ(liveRows(f, wardrobeRows, {f.wardrobe, hat}), 0);
+    EXPECT_EQ(liveRows(f, wardrobeRows, {f.props, hat}), 2);
+}
+
+TEST(AddElementsToBreakdownTest, AnExistingElementOfASetReachesItsStripsAnnouncedOnce) {
+    BreakdownFixture f;
+    const QString set = f.addSet(QStringLiteral("Kitchen"));
+    const auto strip = f.addStrip(QStringLiteral("1"));
+    f.linkScene(strip->key(), f.addScene(QStringLiteral("1"), 1, set), 1);
+    f.sectionFor(strip->key(), f.props);
+    const QString hat = f.addElement(QStringLiteral("Hat"));
+    ElementsToAdd request;
+    request.sceneLocationUUID = set;
+    request.elementUUIDs = {hat};
+    request.newTitles = {QStringLiteral(" Coat "), QStringLiteral(" ")};
+    request.departmentUUIDs = {f.props};
+    request.notes = QStringLiteral("two");
+    request.stamps = {f.production().currentUser()->participantUUID(), QString()};
+    NotificationSpy spy(TRSceneLocationElementsChangedNotification);
+    ASSERT_TRUE(run(f, [&](UnitOfWork& work) {
+        return addElementsToBreakdown(f.production(), request, work);
+    }));
+    EXPECT_EQ(liveRows(f,
+                       "SELECT COUNT(*) FROM tblSceneLocationElementDepartment WHERE "
+                       "SceneLocationUUID = ? AND DepartmentUUID = ? AND DeletedFlag = 0",
+                       {set, f.props}),
+              2);
+    EXPECT_EQ(
+        liveRows(f, "SELECT COUNT(*) FROM tblElement WHERE Title = 'Coat' AND DeletedFlag = 0"), 1);
+    EXPECT_EQ(liveRows(f,
+                       "SELECT COUNT(*) FROM tblStripDepartmentElement WHERE Notes = 'two' AND "
+                       "DeletedFlag = 0"),
+              2);
+    // Only the existing element's new row is announced.
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.values(kSceneLocationUUIDKey), QStringList{set});
+}
+
+// Creates the trigger, then runs the operation as a view does: it fails, and nothing is announced.
+void expectRefused(BreakdownFixture& f, const char* trigger,
+                   const std::function<bool(UnitOfWork&)>& operation) {
+    f.file().execute(trigger);
+    NotificationSpy spy(QString{});
+    EXPECT_FALSE(run(f, operation));
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST(BreakdownWritesFailureTest, SectionsRefusedAtTheSecondLeaveNone) {
+    BreakdownFixture f;
+    const auto strip = f.addStrip(QStringLiteral("1"));
+    expectRefused(
+        f,
+        "CREATE TRIGGER refuse BEFORE INSERT ON tblStripDepartment WHEN "
+        "(SELECT COUNT(*) FROM tblStripDepartment) > 0 BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END",
+        [&](UnitOfWork& work) {
+            return addStripDepartments(f.production(), strip, {f.props, f.wardrobe}, 0, work);
+        });
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripDepartment"), 0);
+}
+
+TEST(BreakdownWritesFailureTest, ACharacterWhoseRowsAreRefusedStaysOnTheStrip) {
+    BreakdownFixture f;
+    const auto strip = f.addStrip(QStringLiteral("1"));
+    const QString anna = f.addCharacter(QStringLiteral("1"), QStringLiteral("ANNA"));
+    const QString hat = f.book(strip->key(), f.props, f.addElement(QStringLiteral("Hat")), anna);
+    RetainedRecords<StripCharacter> row(f.production());
+    row.list().push_back(
+        retainRecordForUUID<StripCharacter>(f.production(), f.standOnStrip(anna, strip->key())));
+    expectRefused(f,
+                  "CREATE TRIGGER refuse BEFORE UPDATE ON tblStripDepartmentElement BEGIN "
+                  "SELECT RAISE(ABORT, 'refused'); END",
+                  [&](UnitOfWork& work) {
+                      return removeCharacterFromStrip(f.production(), strip, row.front(), work);
+                  });
+    EXPECT_EQ(f.deletedFlag("tblStripCharacter", row.front()->key()), 0);
+    EXPECT_EQ(row.front()->deletedFlag(), 0);
+    EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", hat), 0);
+}
+
+TEST(BreakdownWritesFailureTest, AnEditRefusedAtTheRowLeavesItsElementAsStored) {
+    BreakdownFixture f;
+    const QString hatKey = f.addElement(QStringLiteral("Hat"));
+    RetainedRecords<Element> hat(f.production());
+    hat.list().push_back(retainRecordForUUID<Element>(f.production(), hatKey));
+    const auto row = getRecordForUUID<StripDepartmentElement>(
+        f.production(), f.book(f.addStrip(QStringLiteral("1"))->key(), f.props, hatKey));
+    expectRefused(f,
+                  "CREATE TRIGGER refuse BEFORE UPDATE ON tblStripDepartmentElement BEGIN "
+                  "SELECT RAISE(ABORT, 'refused'); END",
+                  [&](UnitOfWork& work) {
+                      const StripElementEdit edit{QStringLiteral("Cap"), QStringLiteral("red"),
+                                                  QStringLiteral("note"), std::nullopt};
+                      return editStripElement(f.production(), row, edit, work);
+                  });
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElement WHERE Title = 'Hat'"), 1);
+    EXPECT_EQ(hat.front()->title(), QStringLiteral("Hat"));
+    EXPECT_TRUE(row->notes().isEmpty());
+}
+
+TEST(BreakdownWritesFailureTest, ElementsWhoseStripRowIsRefusedLeaveTheSetAsItWas) {
+    BreakdownFixture f;
+    const QString set = f.addSet(QStringLiteral("Kitchen"));
+    const auto strip = f.addStrip(QStringLiteral("1"));
+    f.linkScene(strip->key(), f.addScene(QStringLiteral("1"), 1, set), 1);
+    f.sectionFor(strip->key(), f.props);
+    ElementsToAdd request;
+    request.sceneLocationUUID = set;
+    request.elementUUIDs = {f.addElement(QStringLiteral("Hat"))};
+    request.newTitles = {QStringLiteral("Coat")};
+    request.departmentUUIDs = {f.props};
+    expectRefused(
+        f,
+        "CREATE TRIGGER refuse BEFORE INSERT ON tblStripDepartmentElement BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END",
+        [&](UnitOfWork& work) { return addElementsToBreakdown(f.production(), request, work); });
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblSceneLocationElementDepartment"), 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElement WHERE Title = 'Coat'"), 0);
+}
+
+}  // namespace
+}  // namespace tarvo::test
