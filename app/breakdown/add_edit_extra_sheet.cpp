@@ -188,13 +188,20 @@ void AddEditExtraSheet::extraTypeEditingEnded() {
     m_cmdCancel->setEnabled(true);
 }
 
-void AddEditExtraSheet::showMessage(const QString& name, const QString& message, QWidget* anchor) {
+void AddEditExtraSheet::showMessage(const QString& name, const QString& message, QWidget* anchor,
+                                    QWidget* focusOnAnswer) {
     if (m_alert) {
         m_alert->dismiss();
     }
     auto* alert = new AlertViewController(name, tr("Save Strip Extra"), message,
                                           QStringLiteral("Ok"), QString(), QString(), 1, 0);
-    alert->setDelegate(this);
+    QPointer<QWidget> field = focusOnAnswer;
+    alert->setAnswer([alert, field](qint64) {
+        alert->dismiss();
+        if (field) {
+            field->setFocus();
+        }
+    });
     m_alert = alert;
     alert->showInPopover(anchor);
 }
@@ -214,12 +221,13 @@ void AddEditExtraSheet::save() {
     if (selected < 0 || selected >= static_cast<int>(m_extraTypes.size()) ||
         m_cmbExtraType->currentText() != m_extraTypes[static_cast<size_t>(selected)]->title()) {
         showMessage(QStringLiteral("selectExtraType"), tr("Please select the Extra Type."),
-                    m_cmbExtraType);
+                    m_cmbExtraType, m_cmbExtraType);
         return;
     }
     if (kestrin::longLongValue(m_tfNumberRequired->text()) == 0) {
         showMessage(QStringLiteral("selectNumberRequired"),
-                    tr("The Number Required cannot be zero."), m_tfNumberRequired);
+                    tr("The Number Required cannot be zero."), m_tfNumberRequired,
+                    m_tfNumberRequired);
         return;
     }
     m_stripExtra->setExtraTypeUUID(m_extraTypes[static_cast<size_t>(selected)]->extraTypeUUID());
@@ -239,15 +247,6 @@ void AddEditExtraSheet::save() {
 void AddEditExtraSheet::cancel() {
     if (m_delegate) {
         m_delegate->addEditExtraViewWantsToCancel(this);
-    }
-}
-
-void AddEditExtraSheet::alertViewControllerDidClickButton(AlertViewController* alert, qint64) {
-    alert->dismiss();
-    if (alert->alertName() == QLatin1String("selectExtraType")) {
-        m_cmbExtraType->setFocus();
-    } else if (alert->alertName() == QLatin1String("selectNumberRequired")) {
-        m_tfNumberRequired->setFocus();
     }
 }
 

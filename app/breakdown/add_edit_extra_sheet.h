@@ -35,7 +35,7 @@ public:
 };
 
 // Main thread only; the production outlives the sheet.
-class AddEditExtraSheet : public QWidget, public AlertViewControllerDelegate {
+class AddEditExtraSheet : public QWidget {
     Q_OBJECT
 
 public:
@@ -60,7 +60,6 @@ public:
     // The ends of editing (also driven by tests).
     void extraTypeEditingEnded();
     void prepEditingEnded();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     const kestrin::StripExtraPtr& stripExtra() const { return m_stripExtra; }
     const kestrin::RecordList<kestrin::ExtraType>& extraTypes() const { return m_extraTypes; }
@@ -74,7 +73,9 @@ public:
 private:
     void reloadTypes();
     int indexOfType(const QString& extraTypeUUID) const;
-    void showMessage(const QString& name, const QString& message, QWidget* anchor);
+    // An "Ok" message beside `anchor`; its answer puts the focus in `focusOnAnswer`, if given.
+    void showMessage(const QString& name, const QString& message, QWidget* anchor,
+                     QWidget* focusOnAnswer = nullptr);
 
     kestrin::Production& m_production;
     kestrin::StripExtraPtr m_stripExtra;

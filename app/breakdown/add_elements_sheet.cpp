@@ -265,7 +265,7 @@ void AddElementsSheet::save() {
         auto* alert = new AlertViewController(AlertViewController::kMessageOnly,
                                               tr("Save Strip Element"), refusal->message,
                                               QStringLiteral("Ok"), QString(), QString(), 1, 0);
-        alert->setDelegate(this);
+        alert->setAnswer([alert](qint64) { alert->dismiss(); });
         m_alert = alert;
         alert->showInPopover(refusal->atDepartments ? static_cast<QWidget*>(m_tvDepartments)
                                                     : m_tfElement);
@@ -283,10 +283,6 @@ void AddElementsSheet::cancel() {
         m_delegate->addElementViewDidCancel(this);
     }
     closeWindow();
-}
-
-void AddElementsSheet::alertViewControllerDidClickButton(AlertViewController* alert, qint64) {
-    alert->dismiss();
 }
 
 }  // namespace tarvo

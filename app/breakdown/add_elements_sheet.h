@@ -32,7 +32,7 @@ public:
 };
 
 // Main thread only; the production outlives the sheet.
-class AddElementsSheet : public QWidget, public AlertViewControllerDelegate {
+class AddElementsSheet : public QWidget {
     Q_OBJECT
 
 public:
@@ -51,7 +51,6 @@ public:
     QDialog* presentAsSheet(QWidget* window);
     void save();
     void cancel();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     AddElementsForm& form() { return m_form; }
     QLineEdit* tfElement() const { return m_tfElement; }

@@ -326,7 +326,11 @@ void ElementsWindow::deleteLinkedElement() {
     }
     showAlert(QStringLiteral("deleteLinkedElement"), translate("Delete Linked Element"),
               translate("Are you sure you want to remove this linked element?"),
-              QStringLiteral("No"), QStringLiteral("Yes"), m_tvLinkedElements);
+              QStringLiteral("No"), QStringLiteral("Yes"), m_tvLinkedElements, [this] {
+                  if (m_list.deleteLink(m_tvLinkedElements->currentIndex().row())) {
+                      fillDetails();
+                  }
+              });
 }
 
 void ElementsWindow::linkElementsViewWantsToCancel(LinkElementsSheet* sheet) {
@@ -342,13 +346,20 @@ void ElementsWindow::linkElementsViewWantsToLinkSelectedElements(
 }
 
 void ElementsWindow::showAlert(const QString& name, const QString& title, const QString& message,
-                               const QString& button1, const QString& button2, QWidget* anchor) {
+                               const QString& button1, const QString& button2, QWidget* anchor,
+                               std::function<void()> onYes) {
     if (m_alert) {
         m_alert->dismiss();
     }
     auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
                                           button2.isEmpty() ? 0 : 1);
-    alert->setDelegate(this);
+    alert->setAnswer(
+        [alert, window = QPointer<ElementsWindow>(this), onYes = std::move(onYes)](qint64 button) {
+            alert->dismiss();
+            if (button == 2 && window && onYes) {
+                onYes();
+            }
+        });
     m_alert = alert;
     alert->showInPopover(anchor);
 }
@@ -368,7 +379,13 @@ void ElementsWindow::deleteElement() {
     showAlert(QStringLiteral("deleteElement"), translate("Delete Element"),
               translate("Are you sure you want to delete this element? It will be deleted from "
                         "all applicable strips and characters."),
-              QStringLiteral("No"), QStringLiteral("Yes"), m_tvElements);
+              QStringLiteral("No"), QStringLiteral("Yes"), m_tvElements, [this] {
+                  if (m_list.deleteEditingElement()) {
+                      m_model->reload();
+                      m_bxElement->hide();
+                      configureButtons();
+                  }
+              });
 }
 
 void ElementsWindow::titleEditingEnded() {
@@ -402,39 +419,20 @@ void ElementsWindow::defaultDepartmentToggled(const QString& departmentUUID) {
     if (element) {
         selectElement(element->elementUUID());
     }
+    const auto carry = [this, question] {
+        m_list.carryDefaultDepartmentChange(question);
+        fillDetails();
+    };
     if (question == QLatin1String("removeDepartment")) {
         showAlert(question, translate("Remove Department"),
                   translate("Would you like to remove the element from this department in all "
                             "existing strips?"),
-                  QStringLiteral("No"), QStringLiteral("Yes"), m_tabs);
+                  QStringLiteral("No"), QStringLiteral("Yes"), m_tabs, carry);
     } else if (question == QLatin1String("addDepartment")) {
         showAlert(question, translate("Add Department"),
                   translate("Would you like to add the element for this department in all "
                             "existing strips?"),
-                  QStringLiteral("No"), QStringLiteral("Yes"), m_tabs);
-    }
-}
-
-void ElementsWindow::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
-    alert->dismiss();
-    if (button != 2) {
-        return;
-    }
-    const QString name = alert->alertName();
-    if (name == QLatin1String("deleteElement")) {
-        if (m_list.deleteEditingElement()) {
-            m_model->reload();
-            m_bxElement->hide();
-            configureButtons();
-        }
-    } else if (name == QLatin1String("deleteLinkedElement")) {
-        if (m_list.deleteLink(m_tvLinkedElements->currentIndex().row())) {
-            fillDetails();
-        }
-    } else if (name == QLatin1String("removeDepartment") ||
-               name == QLatin1String("addDepartment")) {
-        m_list.carryDefaultDepartmentChange(name);
-        fillDetails();
+                  QStringLiteral("No"), QStringLiteral("Yes"), m_tabs, carry);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QListView;
@@ -30,10 +31,7 @@ class ElementsListModel;
 WindowRoute elementsWindowRoute(const QString& elementUUID = QString());
 
 // Main thread only; the production outlives the window.
-class ElementsWindow : public QWidget,
-                       public RoutedWindow,
-                       public AlertViewControllerDelegate,
-                       public LinkElementsViewDelegate {
+class ElementsWindow : public QWidget, public RoutedWindow, public LinkElementsViewDelegate {
     Q_OBJECT
 
 public:
@@ -53,7 +51,6 @@ public:
     void titleEditingEnded();
     void descriptionEditingEnded();
     void defaultDepartmentToggled(const QString& departmentUUID);
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     // The link sheet over the selected element; null without one.
     LinkElementsSheet* addLinkedElement();
     // Asks before the selected linked row's link goes.
@@ -76,8 +73,11 @@ private:
     void fillDetails();
     void configureButtons();
     void linkedSelectionChanged();
+    // Shows the alert beside `anchor`; a click dismisses it, and a click of button 2 ("Yes")
+    // then calls `onYes`.
     void showAlert(const QString& name, const QString& title, const QString& message,
-                   const QString& button1, const QString& button2, QWidget* anchor);
+                   const QString& button1, const QString& button2, QWidget* anchor,
+                   std::function<void()> onYes = {});
     // A double click opens the strip among the tab's strips of its type; the row's open button
     // among all the tab's strips.
     void openStripAt(int row, bool departmentsTab, bool sameTypeOnly = true);

@@ -312,8 +312,15 @@ void StripBreakdownPaneWidget::rowButtonClicked(int row, const QString& button) 
     }
     if (button == kCallSheet) {
         if (!m_breakdown.setElementOnCallSheet(row, entry.element->includeOnCallSheetFlag() == 0)) {
-            m_shownAlert.showMessage(AlertViewController::kMessageOnly, tr("Strip Element"),
-                                     tr("The change could not be saved."), this, m_view);
+            m_shownAlert.showMessage(
+                AlertViewController::kMessageOnly, tr("Strip Element"),
+                tr("The change could not be saved."),
+                [pane = QPointer<StripBreakdownPaneWidget>(this)](qint64) {
+                    if (pane) {
+                        pane->m_shownAlert.dismiss();
+                    }
+                },
+                m_view);
         }
         m_model->reloadRow(row);
         return;
@@ -410,26 +417,23 @@ void StripBreakdownPaneWidget::editRow(int row) {
 void StripBreakdownPaneWidget::confirmRemoval(int row, const QString& name, const QString& title,
                                               const QString& message) {
     m_shownAlert.dismiss();
-    m_rowToRemove = m_breakdown.rows()[static_cast<size_t>(row)].key();
+    const StripBreakdownRow& entry = m_breakdown.rows()[static_cast<size_t>(row)];
     auto* alert =
         new AlertViewController(name, title, message, tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setDelegate(this);
-    alert->setObject(static_cast<int>(m_breakdown.rows()[static_cast<size_t>(row)].kind));
+    alert->setAnswer([alert, pane = QPointer<StripBreakdownPaneWidget>(this), kind = entry.kind,
+                      key = entry.key()](qint64 button) {
+        alert->dismiss();
+        if (pane && button == 2 && !key.isEmpty()) {
+            pane->removeRow(kind, key);
+        }
+    });
     m_shownAlert.replace(alert);
     const QRect rect = m_view->visualRect(m_model->index(row));
     alert->showInPopoverRelativeToRect(QRect(rect.left(), rect.center().y(), rect.width(), 1),
                                        m_view->viewport());
 }
 
-void StripBreakdownPaneWidget::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                 qint64 button) {
-    alert->dismiss();
-    const QString key = m_rowToRemove;
-    m_rowToRemove.clear();
-    if (button != 2 || key.isEmpty()) {
-        return;
-    }
-    const auto kind = static_cast<Kind>(alert->object().toInt());
+void StripBreakdownPaneWidget::removeRow(StripBreakdownRow::Kind kind, const QString& key) {
     const int row = m_breakdown.rowOf(kind, key);
     switch (kind) {
         case Kind::Department:

@@ -51,7 +51,6 @@ private:
 // Main thread only; the host outlives the pane.
 class StripBreakdownPaneWidget : public QWidget,
                                  public StripBreakdownPane,
-                                 public AlertViewControllerDelegate,
                                  public EditElementViewDelegate,
                                  public EditStripCharacterViewDelegate {
     Q_OBJECT
@@ -71,7 +70,6 @@ public:
     void departmentsChosen(const QStringList& departmentUUIDs) override;
     void stripToCopyChosen(const QString& stripUUID) override;
 
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     // The edit element sheet's answers: a save writes the element and the row, then the row is
     // drawn and measured again.
     void editElementViewWantsToCancel(EditElementSheet* sheet) override;
@@ -102,7 +100,9 @@ private:
     // Rows of a retitled extra type or department are drawn again.
     void observeTitles();
     void redrawRows(const std::function<bool(const StripBreakdownRow&)>& matches);
+    // Asks before the row goes; a "Yes" removes it by its kind and key.
     void confirmRemoval(int row, const QString& name, const QString& title, const QString& message);
+    void removeRow(StripBreakdownRow::Kind kind, const QString& key);
     void scrollToRow(int row);
 
     StripEditorHost& m_host;
@@ -113,8 +113,6 @@ private:
     QPushButton* m_cmdAddDepartment = nullptr;
     QPushButton* m_cmdCopyFromStrip = nullptr;
     ShownAlert m_shownAlert;
-    // The key of the row whose removal waits for the answer.
-    QString m_rowToRemove;
     QString m_addingElementForStripDepartment;
 };
 

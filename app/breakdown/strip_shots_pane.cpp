@@ -157,19 +157,21 @@ void StripShotsPaneWidget::deleteShot() {
     auto* alert = new AlertViewController(QStringLiteral("deleteShot"), tr("Delete Shot"),
                                           tr("Are you sure you want to delete this shot?"),
                                           tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setDelegate(this);
-    alert->setObject(selected.first().row());
+    alert->setAnswer([alert, pane = QPointer<StripShotsPaneWidget>(this),
+                      row = selected.first().row()](qint64 button) {
+        alert->dismiss();
+        if (pane && button == 2) {
+            pane->deleteShotAt(row);
+        }
+    });
     m_alert = alert;
     const QRect rect = m_view->visualRect(selected.first());
     alert->showInPopoverRelativeToRect(QRect(rect.left(), rect.center().y(), rect.width(), 1),
                                        m_view->viewport());
 }
 
-void StripShotsPaneWidget::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                             qint64 button) {
-    alert->dismiss();
-    if (alert->alertName() == QLatin1String("deleteShot") && button == 2 &&
-        m_shots.deleteShot(alert->object().toInt())) {
+void StripShotsPaneWidget::deleteShotAt(int row) {
+    if (m_shots.deleteShot(row)) {
         m_model->reload();
         configureShotsButtons();
     }

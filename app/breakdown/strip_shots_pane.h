@@ -34,7 +34,6 @@ private:
 // Main thread only; the host outlives the pane.
 class StripShotsPaneWidget : public QWidget,
                              public StripShotsPane,
-                             public AlertViewControllerDelegate,
                              public AddEditSceneShotViewDelegate {
     Q_OBJECT
 
@@ -49,7 +48,6 @@ public:
     void addShot();
     void editShot(int row);
     void deleteShot();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     void addEditSceneShotViewWantsToCancel(AddEditSceneShotSheet* sheet) override;
     void addEditSceneShotViewWantsToSave(AddEditSceneShotSheet* sheet) override;
 
@@ -62,6 +60,8 @@ public:
 private:
     void reload();
     void configureShotsButtons();
+    // The answer "Yes" to the delete question about the shot at `row`.
+    void deleteShotAt(int row);
 
     StripEditorHost& m_host;
     StripShots m_shots;

@@ -46,7 +46,8 @@ void CallSheetActorEditor::watchTimeField(QLineEdit* field) {
             return;
         }
         Popover* shown = nullptr;
-        CallSheetTimeField::endEditing(field, this, &shown);
+        CallSheetTimeField::endEditing(field, CallSheetTimeField::emptySlot(this, m_popover),
+                                       &shown);
         if (shown) {
             m_popover = shown;
         }
@@ -77,11 +78,18 @@ void CallSheetActorEditor::closePopover() {
 }
 
 void CallSheetActorEditor::showSaveAlert(const QString& name, const QString& message,
-                                         QWidget* anchor) {
+                                         QWidget* anchor, QWidget* focusOnAnswer) {
     closePopover();
     auto* alert = new AlertViewController(name, tr("Save Actor Times"), message, tr("Ok"),
                                           QString(), QString(), 1, 1);
-    alert->setDelegate(this);
+    alert->setAnswer([alert, forget = CallSheetTimeField::emptySlot(this, m_popover),
+                      focus = QPointer<QWidget>(focusOnAnswer)](qint64) {
+        alert->dismiss();
+        forget();
+        if (focus) {
+            focus->setFocus();
+        }
+    });
     m_popover = alert->showInPopover(anchor);
 }
 
@@ -90,8 +98,10 @@ void CallSheetActorEditor::showSaveFailed() {
                   tr("The actor's times could not be saved. Nothing was changed."), this);
 }
 
-void CallSheetActorEditor::keepPopover(Popover* popover) {
-    m_popover = popover;
+void CallSheetActorEditor::showInvalidTime(QWidget* field) {
+    closePopover();
+    m_popover = CallSheetTimeField::showInvalidTimeMessage(
+        field, CallSheetTimeField::emptySlot(this, m_popover));
 }
 
 void CallSheetActorEditor::deleteBump() {
@@ -104,20 +114,17 @@ void CallSheetActorEditor::deleteBump() {
     auto* alert = new AlertViewController(QStringLiteral("deleteBump"), tr("Delete Bump"),
                                           tr("Are you sure you want to delete this bump?"),
                                           tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setDelegate(this);
-    alert->setObject(m_times->bumps()[size_t(row)]->entityBumpUUID());
+    alert->setAnswer([alert, editor = QPointer<CallSheetActorEditor>(this),
+                      bumpUUID = m_times->bumps()[size_t(row)]->entityBumpUUID()](qint64 button) {
+        alert->dismiss();
+        if (editor) {
+            editor->m_popover.clear();
+            if (button == 2 && editor->m_times->removeBump(bumpUUID)) {
+                editor->reloadBumps();
+            }
+        }
+    });
     m_popover = alert->showInPopover(m_tvBumps);
-}
-
-void CallSheetActorEditor::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                             qint64 button) {
-    const QString name = alert->alertName();
-    const QString object = alert->object().toString();
-    alert->dismiss();
-    m_popover.clear();
-    if (name == QLatin1String("deleteBump") && button == 2 && m_times->removeBump(object)) {
-        reloadBumps();
-    }
 }
 
 void CallSheetActorEditor::callSheetExtraBumpCellWantsToEditBump(CallSheetExtraBumpCellView* cell) {

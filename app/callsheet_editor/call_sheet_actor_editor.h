@@ -7,13 +7,13 @@
 #include "app/callsheet_editor/call_sheet_actor_times.h"
 #include "app/callsheet_editor/call_sheet_extra_bump_cell_view.h"
 #include "app/callsheet_editor/call_sheet_pane.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
 
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(kestrin::ScheduledActorPtr)
@@ -27,9 +27,7 @@ namespace tarvo {
 class CallSheetActorPickers;
 
 // Main thread only.
-class CallSheetActorEditor : public QWidget,
-                             public AlertViewControllerDelegate,
-                             public CallSheetExtraBumpCellDelegate {
+class CallSheetActorEditor : public QWidget, public CallSheetExtraBumpCellDelegate {
     Q_OBJECT
 
 public:
@@ -44,7 +42,6 @@ public:
 
     // Asks whether to remove the selected bump; the answer acts on that bump.
     void deleteBump();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     void callSheetExtraBumpCellWantsToEditBump(CallSheetExtraBumpCellView* cell) override;
 
 protected:
@@ -59,11 +56,13 @@ protected:
     const QString& contractSignedDate() const { return m_contractSignedDate; }
     void reloadBumps();
     void closePopover();
-    // An alert of Save ("Save Actor Times", one button) beside `anchor`.
-    void showSaveAlert(const QString& name, const QString& message, QWidget* anchor);
+    // An alert of Save ("Save Actor Times", one button) beside `anchor`; its click closes it and
+    // puts the focus in `focusOnAnswer`, if given.
+    void showSaveAlert(const QString& name, const QString& message, QWidget* anchor,
+                       QWidget* focusOnAnswer = nullptr);
     void showSaveFailed();
-    // Shows `popover` (an alert of this editor) in the editor's one slot.
-    void keepPopover(Popover* popover);
+    // The invalid-time alert beside `field`, in the editor's one popover slot.
+    void showInvalidTime(QWidget* field);
 
     std::unique_ptr<CallSheetActorTimes> m_times;
     CallSheetActorPickers* m_pickers = nullptr;

@@ -229,17 +229,17 @@ void CallSheetCastActorViewController::save() {
             QLineEdit* field = result.field == -1   ? m_tfPUTime
                                : result.field == -2 ? m_tfStandInTime
                                                     : m_timeFields[size_t(result.field)];
-            closePopover();
-            keepPopover(CallSheetTimeField::showInvalidTimeMessage(field, this));
+            showInvalidTime(field);
             return;
         }
         case CallSheetActorTimes::Problem::SelectActorPU:
             showSaveAlert(QStringLiteral("selectActorPU"), tr("Please select the RPT/PU Type."),
-                          m_cmbActorPU);
+                          m_cmbActorPU, m_cmbActorPU);
             return;
         case CallSheetActorTimes::Problem::SelectStandInPU:
             showSaveAlert(QStringLiteral("selectStandInPU"),
-                          tr("Please select the Stand Ins RPT/PU Type."), m_cmbStandInPU);
+                          tr("Please select the Stand Ins RPT/PU Type."), m_cmbStandInPU,
+                          m_cmbStandInPU);
             return;
         case CallSheetActorTimes::Problem::WriteFailed:
             showSaveFailed();
@@ -259,17 +259,6 @@ void CallSheetCastActorViewController::selectBumpsWantsToSelectBumps(
     const std::vector<kestrin::BumpPtr>& chosen) {
     m_times->addBumps(chosen);
     reloadBumps();
-}
-
-void CallSheetCastActorViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                         qint64 button) {
-    const QString name = alert->alertName();
-    CallSheetActorEditor::alertViewControllerDidClickButton(alert, button);
-    if (name == QLatin1String("selectActorPU")) {
-        m_cmbActorPU->setFocus();
-    } else if (name == QLatin1String("selectStandInPU")) {
-        m_cmbStandInPU->setFocus();
-    }
 }
 
 void CallSheetCastActorViewController::selectTimeViewWantsToCancel(

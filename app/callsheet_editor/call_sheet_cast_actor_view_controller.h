@@ -49,8 +49,6 @@ public:
     // The bumps chosen in the bump picker: stored at once and listed.
     void selectBumpsWantsToSelectBumps(const std::vector<kestrin::BumpPtr>& chosen);
 
-    // After an RPT/PU alert of Save, the place box it names takes the focus.
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     void selectTimeViewWantsToCancel(SelectTimeViewController* picker) override;
     void selectTimeViewSelectedTimeForTextField(SelectTimeViewController* picker,
                                                 QLineEdit* textField) override;

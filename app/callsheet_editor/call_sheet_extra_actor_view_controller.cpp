@@ -73,9 +73,8 @@ void CallSheetExtraActorViewController::save() {
     const CallSheetActorTimes::SaveResult result =
         m_times->saveExtra(contractSignedDate(), m_tfTimeIn->text(), m_tfTimeOut->text());
     if (result.problem == CallSheetActorTimes::Problem::InvalidTime) {
-        closePopover();
-        keepPopover(CallSheetTimeField::showInvalidTimeMessage(
-            result.field == CallSheetActorTimes::kTimeOutField ? m_tfTimeOut : m_tfTimeIn, this));
+        showInvalidTime(result.field == CallSheetActorTimes::kTimeOutField ? m_tfTimeOut
+                                                                           : m_tfTimeIn);
         return;
     }
     if (result.problem != CallSheetActorTimes::Problem::None) {

@@ -122,22 +122,18 @@ void CallSheetSetCallTimeViewController::setTime() {
     auto* alert = new AlertViewController(
         AlertViewController::kMessageOnly, tr("Save Departmental Call Time"),
         tr("Please select a time."), tr("Ok"), QString(), QString(), 1, 0);
-    alert->setDelegate(this);
+    alert->setAnswer([alert, sheet = QPointer<CallSheetSetCallTimeViewController>(this)](qint64) {
+        alert->dismiss();
+        if (sheet) {
+            sheet->m_popover.clear();
+        }
+    });
     m_popover = alert->showInPopover(m_tfTime);
 }
 
 void CallSheetSetCallTimeViewController::cancel() {
     if (m_delegate) {
         m_delegate->callSheetSetCallTimeViewWantsToCancel(this);
-    }
-}
-
-void CallSheetSetCallTimeViewController::alertViewControllerDidClickButton(
-    AlertViewController* alert, qint64 button) {
-    Q_UNUSED(button);
-    if (alert->alertName() == AlertViewController::kMessageOnly) {
-        alert->dismiss();
-        m_popover.clear();
     }
 }
 

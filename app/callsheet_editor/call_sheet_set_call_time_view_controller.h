@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 
@@ -28,9 +27,7 @@ public:
     virtual void callSheetSetCallTimeViewWantsToSave(CallSheetSetCallTimeViewController* sheet) = 0;
 };
 
-class CallSheetSetCallTimeViewController : public QWidget,
-                                           public SelectTimeViewDelegate,
-                                           public AlertViewControllerDelegate {
+class CallSheetSetCallTimeViewController : public QWidget, public SelectTimeViewDelegate {
     Q_OBJECT
 
 public:
@@ -52,7 +49,6 @@ public:
     void selectTimeViewWantsToCancel(SelectTimeViewController* picker) override;
     void selectTimeViewSelectedTimeForTextField(SelectTimeViewController* picker,
                                                 QLineEdit* textField) override;
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     QCheckBox* chkOwnCall() const { return m_chkOwnCall; }
     QLineEdit* tfTime() const { return m_tfTime; }

@@ -50,14 +50,13 @@ std::optional<QTime> CallSheetTimeField::pickerTime(const QString& fieldText) {
     return SelectTimeViewController::timeFromStoredTime(storedTime(fieldText));
 }
 
-CallSheetTimeReading CallSheetTimeField::endEditing(QLineEdit* field,
-                                                    AlertViewControllerDelegate* alertDelegate,
+CallSheetTimeReading CallSheetTimeField::endEditing(QLineEdit* field, AfterDismiss afterDismiss,
                                                     Popover** popoverSlot) {
     const CallSheetTimeReading reading = read(field ? field->text() : QString());
     if (reading.isTime()) {
         field->setText(reading.shown);
     } else if (reading.isInvalid() && field) {
-        Popover* popover = showInvalidTimeMessage(field, alertDelegate);
+        Popover* popover = showInvalidTimeMessage(field, std::move(afterDismiss));
         if (popoverSlot) {
             *popoverSlot = popover;
         }
@@ -65,19 +64,28 @@ CallSheetTimeReading CallSheetTimeField::endEditing(QLineEdit* field,
     return reading;
 }
 
-Popover* CallSheetTimeField::showInvalidTimeMessage(QWidget* field,
-                                                    AlertViewControllerDelegate* alertDelegate) {
+CallSheetTimeField::AfterDismiss CallSheetTimeField::emptySlot(QObject* owner,
+                                                               QPointer<Popover>& slot) {
+    return [guard = QPointer<QObject>(owner), &slot] {
+        if (guard) {
+            slot.clear();
+        }
+    };
+}
+
+Popover* CallSheetTimeField::showInvalidTimeMessage(QWidget* field, AfterDismiss afterDismiss) {
     auto* alert = new AlertViewController(
         AlertViewController::kMessageOnly,
         QCoreApplication::translate("tarvo::CallSheetTimeField", "Time"),
         QCoreApplication::translate("tarvo::CallSheetTimeField",
                                     "You have entered an invalid time."),
         QCoreApplication::translate("tarvo::CallSheetTimeField", "OK"), QString(), QString(), 1, 1);
-    alert->setDelegate(alertDelegate);
-    if (!alertDelegate) {
-        QObject::connect(alert, &AlertViewController::didClickButton, alert,
-                         [](AlertViewController* shown, qint64) { shown->dismiss(); });
-    }
+    alert->setAnswer([alert, afterDismiss = std::move(afterDismiss)](qint64) {
+        alert->dismiss();
+        if (afterDismiss) {
+            afterDismiss();
+        }
+    });
     return alert->showInPopover(field);
 }
 

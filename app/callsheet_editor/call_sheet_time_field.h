@@ -5,8 +5,10 @@
 
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QTime>
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -14,7 +16,6 @@ class QWidget;
 
 namespace tarvo {
 
-class AlertViewControllerDelegate;
 class Popover;
 class SelectTimeViewDelegate;
 
@@ -42,15 +43,19 @@ public:
     // The time the picker opens at for a field's text; none for an empty field.
     static std::optional<QTime> pickerTime(const QString& fieldText);
 
+    // What the owner does once the "Time" alert was dismissed by its click (may be empty).
+    using AfterDismiss = std::function<void()>;
+    // An AfterDismiss that empties `slot`, a member of `owner`, unless `owner` is gone by then.
+    static AfterDismiss emptySlot(QObject* owner, QPointer<Popover>& slot);
+
     // A field whose editing ended: a time is rewritten in the field in the short time style; an
     // unreadable text stays and the "Time" alert shows beside the field (its popover is put in
-    // `popoverSlot`, its answers go to `alertDelegate`, which closes it). Answers the reading.
-    static CallSheetTimeReading endEditing(QLineEdit* field,
-                                           AlertViewControllerDelegate* alertDelegate,
+    // `popoverSlot`; a click closes it, then calls `afterDismiss`). Answers the reading.
+    static CallSheetTimeReading endEditing(QLineEdit* field, AfterDismiss afterDismiss,
                                            Popover** popoverSlot);
-    // The invalid-time alert ("messageOnly") beside `field`; answers its popover.
-    static Popover* showInvalidTimeMessage(QWidget* field,
-                                           AlertViewControllerDelegate* alertDelegate);
+    // The invalid-time alert ("messageOnly") beside `field`: a click closes it, then calls
+    // `afterDismiss`. Answers its popover.
+    static Popover* showInvalidTimeMessage(QWidget* field, AfterDismiss afterDismiss);
     // The shared time picker beside `field`, at the field's time; the picker writes the field
     // and then tells `delegate`. Answers its popover.
     static Popover* selectTime(QLineEdit* field, SelectTimeViewDelegate* delegate);

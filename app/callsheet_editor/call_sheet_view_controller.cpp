@@ -436,7 +436,8 @@ void CallSheetViewController::timeFieldEditingEnded(QLineEdit* field) {
         CallSheetCallTimes::typed(*day, slotOf(field), field->text());
     if (outcome.invalid) {
         closePopover();
-        m_popover = CallSheetTimeField::showInvalidTimeMessage(field, this);
+        m_popover = CallSheetTimeField::showInvalidTimeMessage(
+            field, CallSheetTimeField::emptySlot(this, m_popover));
         return;
     }
     field->setText(outcome.shown);
@@ -470,7 +471,7 @@ void CallSheetViewController::refreshCallSheet() {
            "posted and downloaded.\n\nBe sure that anyone else who has made changes that could "
            "affect this call sheet have posted their changes and you have downloaded them."),
         tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setDelegate(this);
+    alert->setAnswer(answerOnYes(alert, [this] { refreshConfirmed(); }));
     m_popover = alert->showInPopover(button(QStringLiteral("cmdRefreshCallSheet")));
 }
 
@@ -648,9 +649,10 @@ void CallSheetViewController::deleteVersion() {
         new AlertViewController(QStringLiteral("deleteVersion"), tr("Delete Call Sheet Version"),
                                 tr("Are you sure you want to delete this call sheet version?"),
                                 tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setDelegate(this);
     // The answer acts on the version asked about, whatever is selected by then.
-    alert->setObject(callSheet->callSheetUUID());
+    alert->setAnswer(answerOnYes(alert, [this, callSheetUUID = callSheet->callSheetUUID()] {
+        deleteVersionConfirmed(callSheetUUID);
+    }));
     const QRect cell = m_tvVersions->visualRect(m_versionsModel->index(row));
     m_popover = alert->showInPopoverRelativeToRect(
         QRect(cell.left(), cell.center().y(), cell.width(), 1), m_tvVersions->viewport());
@@ -666,20 +668,19 @@ void CallSheetViewController::deleteVersionConfirmed(const QString& callSheetUUI
     configureCallSheetButtons();
 }
 
-void CallSheetViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                qint64 button) {
-    const QString name = alert->alertName();
-    const QString object = alert->object().toString();
-    alert->dismiss();
-    m_popover.clear();
-    if (button != 2) {
-        return;
-    }
-    if (name == QLatin1String("deleteVersion")) {
-        deleteVersionConfirmed(object);
-    } else if (name == QLatin1String("refreshCallsheet")) {
-        refreshConfirmed();
-    }
+AlertViewController::Answer CallSheetViewController::answerOnYes(AlertViewController* alert,
+                                                                 std::function<void()> onYes) {
+    return [alert, view = QPointer<CallSheetViewController>(this),
+            onYes = std::move(onYes)](qint64 button) {
+        alert->dismiss();
+        if (!view) {
+            return;
+        }
+        view->m_popover.clear();
+        if (button == 2 && onYes) {
+            onYes();
+        }
+    };
 }
 
 bool CallSheetViewController::performSegue(const QString& identifier, CallSheetPane* pane,
@@ -697,7 +698,13 @@ void CallSheetViewController::showMessage(const QString& title, const QString& m
                                           QWidget* anchor) {
     closePopover();
     AlertViewController* alert = AlertViewController::showMessageInPopover(
-        AlertViewController::kMessageOnly, title, message, this, anchor ? anchor : this);
+        AlertViewController::kMessageOnly, title, message,
+        [view = QPointer<CallSheetViewController>(this)](qint64) {
+            if (view) {
+                view->closePopover();
+            }
+        },
+        anchor ? anchor : this);
     m_popover = alert->parentPopover();
 }
 

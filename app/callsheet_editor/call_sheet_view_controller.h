@@ -14,7 +14,7 @@
 #include "app/callsheet_panels/cast_crew_view_controller.h"
 #include "app/callsheet_panels/copy_call_sheet_day_view_controller.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 
@@ -38,7 +38,6 @@ class CallSheetVersionsModel;
 
 class CallSheetViewController : public QWidget,
                                 public CallSheetPaneHost,
-                                public AlertViewControllerDelegate,
                                 public SelectTimeViewDelegate,
                                 public CopyFromCallSheetDayViewDelegate,
                                 public CallSheetVersionCellDelegate {
@@ -103,7 +102,6 @@ public:
     }
     // The open version sheet, or null.
     CallSheetVersionViewController* versionSheet() const { return m_versionSheet; }
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     // --- notifications ----------------------------------------------------------------------
     // Shows the notify button while someone of the day shares data.
@@ -175,6 +173,10 @@ private:
     CallSheetPane* loadPane(const QString& identifier, int usingViewFor, const QString& title);
     CallSheetTimeSlot slotOf(const QLineEdit* field) const;
     void closePopover();
+    // A question's answer: a click closes the alert and empties the slot; "Yes" (button 2) then
+    // calls `onYes`, while the view lives.
+    AlertViewController::Answer answerOnYes(AlertViewController* alert,
+                                            std::function<void()> onYes);
     void refreshConfirmed();
     void deleteVersionConfirmed(const QString& callSheetUUID);
     void showNotAvailable(const QString& identifier);

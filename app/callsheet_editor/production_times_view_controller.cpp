@@ -124,7 +124,8 @@ void ProductionTimesViewController::controlTextDidEndEditing(QLineEdit* field) {
     const CallSheetTimeReading reading = CallSheetTimeField::read(field->text());
     if (reading.isInvalid()) {
         closePopover();
-        m_popover = CallSheetTimeField::showInvalidTimeMessage(field, this);
+        m_popover = CallSheetTimeField::showInvalidTimeMessage(
+            field, CallSheetTimeField::emptySlot(this, m_popover));
         return;
     }
     field->setText(reading.shown);
@@ -160,13 +161,6 @@ void ProductionTimesViewController::selectTimeViewSelectedTimeForTextField(
 void ProductionTimesViewController::selectTimeViewWantsToCancel(SelectTimeViewController* picker) {
     Q_UNUSED(picker);
     closePopover();
-}
-
-void ProductionTimesViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                      qint64 button) {
-    Q_UNUSED(button);
-    alert->dismiss();
-    m_popover.clear();
 }
 
 void ProductionTimesViewController::comboBoxSelectionDidChange(QComboBox* combo) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/callsheet_editor/call_sheet_pane.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 #include "kestrin/callsheet/production_times.h"
@@ -21,9 +20,7 @@ namespace tarvo {
 
 using kestrin::ProductionTimes;
 
-class ProductionTimesViewController : public CallSheetPane,
-                                      public SelectTimeViewDelegate,
-                                      public AlertViewControllerDelegate {
+class ProductionTimesViewController : public CallSheetPane, public SelectTimeViewDelegate {
     Q_OBJECT
 
 public:
@@ -41,7 +38,6 @@ public:
     void selectTimeViewWantsToCancel(SelectTimeViewController* picker) override;
     void selectTimeViewSelectedTimeForTextField(SelectTimeViewController* picker,
                                                 QLineEdit* textField) override;
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     QLineEdit* field(ProductionTimes::Field field) const { return m_fields[size_t(field)]; }
     QPushButton* picker(ProductionTimes::Field field) const { return m_pickers[size_t(field)]; }

@@ -157,13 +157,20 @@ void AddEditAdditionalCrewSheet::reloadTitles() {
 
 void AddEditAdditionalCrewSheet::showAlert(const QString& name, const QString& title,
                                            const QString& message, const QString& button1,
-                                           const QString& button2, QWidget* anchor) {
+                                           const QString& button2, QWidget* anchor,
+                                           void (AddEditAdditionalCrewSheet::*answer)(qint64)) {
     if (m_alert) {
         m_alert->dismiss();
     }
     auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
                                           name == AlertViewController::kMessageOnly ? 0 : 1);
-    alert->setDelegate(this);
+    alert->setAnswer(
+        [alert, sheet = QPointer<AddEditAdditionalCrewSheet>(this), answer](qint64 button) {
+            alert->dismiss();
+            if (sheet && answer) {
+                (sheet->*answer)(button);
+            }
+        });
     m_alert = alert;
     alert->showInPopover(anchor);
 }
@@ -175,7 +182,8 @@ void AddEditAdditionalCrewSheet::neededEditingEnded() {
                      "override the quantity needed and the strips for the day or the extras "
                      "casting numbers are changed, they will not be reflected here. Are you sure "
                      "you still want to override the quantity?"),
-                  QStringLiteral("No"), QStringLiteral("Yes"), m_tfNeeded);
+                  QStringLiteral("No"), QStringLiteral("Yes"), m_tfNeeded,
+                  &AddEditAdditionalCrewSheet::overrideAnswered);
     }
 }
 
@@ -184,7 +192,8 @@ void AddEditAdditionalCrewSheet::firstListEditingEnded() {
     if (m_form->offersNewEquipment(text)) {
         showAlert(kNewSpecialEquipment, tr("Special Equipment"),
                   tr("This equipment is not in the list. Do you want to add it?"),
-                  QStringLiteral("No"), QStringLiteral("Yes"), m_cmbDepartment);
+                  QStringLiteral("No"), QStringLiteral("Yes"), m_cmbDepartment,
+                  &AddEditAdditionalCrewSheet::newEquipmentAnswered);
     } else if (m_form->isEquipment()) {
         m_form->selectEquipment(m_form->indexOfFirstListTitle(text));
     }
@@ -195,36 +204,39 @@ void AddEditAdditionalCrewSheet::titleEditingEnded() {
     if (m_form->offersNewTitle(text)) {
         showAlert(kNewTitle, tr("Title"),
                   tr("This title is not in the department. Do you want to add it?"),
-                  QStringLiteral("No"), QStringLiteral("Yes"), m_cmbTitle);
+                  QStringLiteral("No"), QStringLiteral("Yes"), m_cmbTitle,
+                  &AddEditAdditionalCrewSheet::newTitleAnswered);
     } else if (!text.isEmpty()) {
         m_form->selectTitle(m_form->indexOfTitle(text));
     }
 }
 
-void AddEditAdditionalCrewSheet::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                   qint64 button) {
-    alert->dismiss();
-    const QString name = alert->alertName();
-    if (name == kOverrideQuantity) {
-        if (button == 2) {
-            m_form->acceptOverride();
-        } else {
-            m_tfNeeded->setText(QString::number(m_form->storedQuantity()));
-        }
-    } else if (name == kNewSpecialEquipment) {
-        if (button == 2) {
-            m_form->addSpecialEquipment(m_cmbDepartment->currentText());
-            reloadFirstList();
-        } else {
-            m_cmbDepartment->setEditText(QString());
-        }
-    } else if (name == kNewTitle) {
-        if (button == 2) {
-            m_form->addTitle(m_cmbTitle->currentText());
-            reloadTitles();
-        } else {
-            m_cmbTitle->setEditText(QString());
-        }
+void AddEditAdditionalCrewSheet::overrideAnswered(qint64 button) {
+    if (button == 2) {
+        m_form->acceptOverride();
+    } else {
+        m_tfNeeded->setText(QString::number(m_form->storedQuantity()));
+    }
+}
+
+void AddEditAdditionalCrewSheet::newEquipmentAnswered(qint64 button) {
+    addTypedOnYes(button, m_cmbDepartment, &AdditionalCrewEditorForm::addSpecialEquipment,
+                  &AddEditAdditionalCrewSheet::reloadFirstList);
+}
+
+void AddEditAdditionalCrewSheet::newTitleAnswered(qint64 button) {
+    addTypedOnYes(button, m_cmbTitle, &AdditionalCrewEditorForm::addTitle,
+                  &AddEditAdditionalCrewSheet::reloadTitles);
+}
+
+void AddEditAdditionalCrewSheet::addTypedOnYes(
+    qint64 button, QComboBox* box, bool (AdditionalCrewEditorForm::*add)(const QString& title),
+    void (AddEditAdditionalCrewSheet::*reload)()) {
+    if (button == 2) {
+        ((*m_form).*add)(box->currentText());
+        (this->*reload)();
+    } else {
+        box->setEditText(QString());
     }
 }
 

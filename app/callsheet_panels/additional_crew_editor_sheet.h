@@ -6,7 +6,6 @@
 #pragma once
 
 #include "app/callsheet_panels/additional_crew_editor_form.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,6 +20,7 @@ class QPushButton;
 namespace tarvo {
 
 class AddEditAdditionalCrewSheet;
+class AlertViewController;
 class Popover;
 
 // The opener of the sheet. Each opener answers the save of the kind it opens; `addedNew` tells
@@ -60,7 +60,7 @@ public:
 
 // Main thread only. The production outlives the sheet; the records it lists are given back when
 // it goes away.
-class AddEditAdditionalCrewSheet : public QWidget, public AlertViewControllerDelegate {
+class AddEditAdditionalCrewSheet : public QWidget {
     Q_OBJECT
 
 public:
@@ -81,7 +81,6 @@ public:
 
     void save();
     void cancel();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     AdditionalCrewEditorForm& form() { return *m_form; }
     QLabel* lblHeading() const { return m_lblHeading; }
@@ -99,8 +98,20 @@ public:
 private:
     void reloadFirstList();
     void reloadTitles();
+    // Shows the alert beside `anchor` in place of the last one; a click closes it, then calls
+    // `answer` (if given) with the button.
     void showAlert(const QString& name, const QString& title, const QString& message,
-                   const QString& button1, const QString& button2, QWidget* anchor);
+                   const QString& button1, const QString& button2, QWidget* anchor,
+                   void (AddEditAdditionalCrewSheet::*answer)(qint64 button) = nullptr);
+    // The answers of the questions: "Yes" (button 2) takes the typed value, "No" puts it back.
+    void overrideAnswered(qint64 button);
+    void newEquipmentAnswered(qint64 button);
+    void newTitleAnswered(qint64 button);
+    // "Yes" (button 2) adds the box's typed text through `add` and fills the lists again; any
+    // other answer empties the box.
+    void addTypedOnYes(qint64 button, QComboBox* box,
+                       bool (AdditionalCrewEditorForm::*add)(const QString& title),
+                       void (AddEditAdditionalCrewSheet::*reload)());
 
     kestrin::Production& m_production;
     std::unique_ptr<AdditionalCrewEditorForm> m_form;

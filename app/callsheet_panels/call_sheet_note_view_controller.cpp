@@ -283,20 +283,27 @@ void CallSheetNoteViewController::enableSave() {
 
 void CallSheetNoteViewController::showAlert(const QString& name, const QString& title,
                                             const QString& message, const QString& button1,
-                                            const QString& button2) {
+                                            const QString& button2,
+                                            std::function<void(qint64 button)> answer) {
     if (m_popover) {
         m_popover->close();
     }
     auto* alert =
         new AlertViewController(name, title, message, button1, button2, QString(), 1, 0, this);
-    alert->setDelegate(this);
+    alert->setAnswer([alert, view = QPointer<CallSheetNoteViewController>(this),
+                      answer = std::move(answer)](qint64 button) {
+        alert->dismiss();
+        if (view) {
+            answer(button);
+        }
+    });
     m_popover = alert->showInPopover(m_cmbItem);
 }
 
 void CallSheetNoteViewController::save() {
     if (m_callSheetNoteType == 8 && m_cmbItem->currentIndex() < 0) {
         showAlert(kSelectOnSiteItem, tr("Save On Site Item"), tr("Please select the Item."),
-                  tr("Ok"), QString());
+                  tr("Ok"), QString(), [this](qint64) { m_cmbItem->setFocus(); });
         return;
     }
     if (!m_note) {
@@ -332,23 +339,11 @@ void CallSheetNoteViewController::itemEditingFinished() {
     m_cmbItem->setCurrentIndex(-1);
     m_cmbItem->setEditText(typed);
     showAlert(kAddItem, tr("On-Site Item"),
-              tr("%1 is not in the list. Do you want to add it?").arg(typed), tr("Yes"), tr("No"));
-    if (auto* alert =
-            m_popover ? qobject_cast<AlertViewController*>(m_popover->contentWidget()) : nullptr) {
-        alert->setObject(typed);
-    }
+              tr("%1 is not in the list. Do you want to add it?").arg(typed), tr("Yes"), tr("No"),
+              [this, typed](qint64 button) { addItemAnswered(button, typed); });
 }
 
-void CallSheetNoteViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                    qint64 button) {
-    alert->dismiss();
-    if (alert->alertName() == kSelectOnSiteItem) {
-        m_cmbItem->setFocus();
-        return;
-    }
-    if (alert->alertName() != kAddItem) {
-        return;
-    }
+void CallSheetNoteViewController::addItemAnswered(qint64 button, const QString& typed) {
     if (button != 1) {
         m_cmbItem->setCurrentIndex(-1);
         m_cmbItem->setEditText(QString());
@@ -356,7 +351,7 @@ void CallSheetNoteViewController::alertViewControllerDidClickButton(AlertViewCon
         return;
     }
     auto item = std::make_shared<kestrin::OnSiteItem>();
-    item->setTitle(alert->object().toString());
+    item->setTitle(typed);
     item->setProductionUUID(m_production->productionUUID());
     item->setSortOrder(m_items.empty() ? 1 : m_items.back()->sortOrder() + 1);
     if (!item->insertIntoDatabase(*m_production, true)) {

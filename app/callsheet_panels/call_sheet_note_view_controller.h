@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/call_sheet_note.h"
 #include "kestrin/records/note.h"
@@ -14,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QFrame;
@@ -29,7 +29,7 @@ class Popover;
 // Main thread only. The opener sets the note, the kind and (editing an on-site note) its link
 // before calling load(), and dismisses the sheet from the delegate methods. The on-site items it
 // offers are held until it goes.
-class CallSheetNoteViewController : public QWidget, public AlertViewControllerDelegate {
+class CallSheetNoteViewController : public QWidget {
     Q_OBJECT
 
 public:
@@ -62,8 +62,6 @@ public:
     // The item box ended editing: offers to add a typed title that is not in the list.
     void itemEditingFinished();
 
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
-
     // The controls, for the opener's tests.
     QLabel* lblHeading() const { return m_lblHeading; }
     QPlainTextEdit* txtNote() const { return m_txtNote; }
@@ -81,8 +79,14 @@ private:
     void itemSelectionChanged();
     void enableSave();
     void showWell(int tag);
+    // Shows the alert beside the item box in the one popover slot; a click closes it, then calls
+    // `answer` with the button while the view lives.
     void showAlert(const QString& name, const QString& title, const QString& message,
-                   const QString& button1, const QString& button2);
+                   const QString& button1, const QString& button2,
+                   std::function<void(qint64 button)> answer);
+    // The answer to adding the typed item: "Yes" (button 1) adds and selects it, "No" empties
+    // the box.
+    void addItemAnswered(qint64 button, const QString& typed);
 
     kestrin::Production* m_production;
     kestrin::NotePtr m_note;

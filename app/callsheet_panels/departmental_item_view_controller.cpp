@@ -170,15 +170,22 @@ void DepartmentalItemViewController::enableSave() {
     }
 }
 
-void DepartmentalItemViewController::showAlert(const QString& name, const QString& title,
-                                               const QString& message, const QString& button1,
-                                               const QString& button2, QWidget* anchor) {
+void DepartmentalItemViewController::showAlert(
+    const QString& name, const QString& title, const QString& message, const QString& button1,
+    const QString& button2, QWidget* anchor,
+    void (DepartmentalItemViewController::*answer)(qint64 button)) {
     if (m_popover) {
         m_popover->close();
     }
     auto* alert =
         new AlertViewController(name, title, message, button1, button2, QString(), 1, 0, this);
-    alert->setDelegate(this);
+    alert->setAnswer(
+        [alert, view = QPointer<DepartmentalItemViewController>(this), answer](qint64 button) {
+            alert->dismiss();
+            if (view) {
+                (view->*answer)(button);
+            }
+        });
     m_popover = alert->showInPopover(anchor);
 }
 
@@ -189,12 +196,12 @@ void DepartmentalItemViewController::itemEditingFinished() {
     }
     showAlert(kNewSpecialEquipment, tr("Special Equipment"),
               tr("This equipment is not in the list. Do you want to add it?"), tr("No"), tr("Yes"),
-              m_cmbItem);
+              m_cmbItem, &DepartmentalItemViewController::newEquipmentAnswered);
 }
 
 void DepartmentalItemViewController::timeEditingFinished() {
     Popover* popover = nullptr;
-    CallSheetTimeField::endEditing(m_tfTime, this, &popover);
+    CallSheetTimeField::endEditing(m_tfTime, nullptr, &popover);
     if (popover) {
         m_popover = popover;
     }
@@ -228,7 +235,8 @@ void DepartmentalItemViewController::save() {
     const int equipment = indexOfTitle(m_cmbItem, m_cmbItem->currentText());
     if (m_cmbItem->currentIndex() < 0 && equipment < 0) {
         showAlert(kSelectItem, tr("Save Departmental Item"), tr("Please select the item."),
-                  tr("Ok"), QString(), m_tfItem);
+                  tr("Ok"), QString(), m_tfItem,
+                  &DepartmentalItemViewController::selectItemAnswered);
         return;
     }
     // A time that does not read would be stored as no time: ask instead and keep the item.
@@ -237,7 +245,7 @@ void DepartmentalItemViewController::save() {
         if (m_popover) {
             m_popover->close();
         }
-        m_popover = CallSheetTimeField::showInvalidTimeMessage(m_tfTime, this);
+        m_popover = CallSheetTimeField::showInvalidTimeMessage(m_tfTime, nullptr);
         return;
     }
     const int chosen = m_cmbItem->currentIndex() >= 0 ? m_cmbItem->currentIndex() : equipment;
@@ -262,16 +270,11 @@ void DepartmentalItemViewController::cancel() {
     }
 }
 
-void DepartmentalItemViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                       qint64 button) {
-    alert->dismiss();
-    if (alert->alertName() == kSelectItem) {
-        m_tfItem->setFocus();
-        return;
-    }
-    if (alert->alertName() != kNewSpecialEquipment) {
-        return;
-    }
+void DepartmentalItemViewController::selectItemAnswered(qint64) {
+    m_tfItem->setFocus();
+}
+
+void DepartmentalItemViewController::newEquipmentAnswered(qint64 button) {
     if (button != 2) {
         m_cmbItem->setEditText(QString());
         return;

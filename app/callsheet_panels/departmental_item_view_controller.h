@@ -5,7 +5,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 #include "kestrin/core/production.h"
@@ -27,9 +26,7 @@ namespace tarvo {
 class DepartmentalItemViewDelegate;
 
 // Main thread only. Holds the offered equipment and places until it goes.
-class DepartmentalItemViewController : public QWidget,
-                                       public AlertViewControllerDelegate,
-                                       public SelectTimeViewDelegate {
+class DepartmentalItemViewController : public QWidget, public SelectTimeViewDelegate {
     Q_OBJECT
 
 public:
@@ -52,7 +49,6 @@ public:
     // The time field ended editing: a time is shown in the short style, else the "Time" alert.
     void timeEditingFinished();
 
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     void selectTimeViewWantsToCancel(SelectTimeViewController* picker) override;
     void selectTimeViewSelectedTimeForTextField(SelectTimeViewController* picker,
                                                 QLineEdit* textField) override;
@@ -74,8 +70,14 @@ private:
     void load();
     void reloadEquipment(const QString& selectUUID);
     void enableSave();
+    // Shows the alert beside `anchor` in the one popover slot; a click closes it, then calls
+    // `answer` with the button while the view lives.
     void showAlert(const QString& name, const QString& title, const QString& message,
-                   const QString& button1, const QString& button2, QWidget* anchor);
+                   const QString& button1, const QString& button2, QWidget* anchor,
+                   void (DepartmentalItemViewController::*answer)(qint64 button));
+    void selectItemAnswered(qint64 button);
+    // "Yes" (button 2) adds the typed equipment to the list and selects it; "No" empties the box.
+    void newEquipmentAnswered(qint64 button);
 
     kestrin::Production* m_production;
     kestrin::ScheduledDepartmentItemPtr m_item;

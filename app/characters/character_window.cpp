@@ -539,10 +539,16 @@ void CharacterWindow::post(const char* notification, bool withCharacter) {
 }
 
 void CharacterWindow::openAlert(const QString& name, const QString& title, const QString& message,
-                                const QString& button1, const QString& button2, QWidget* at) {
+                                const QString& button1, const QString& button2, QWidget* at,
+                                void (CharacterWindow::*answer)(qint64 button)) {
     auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
                                           button2.isEmpty() ? 0 : 1, this);
-    alert->setDelegate(this);
+    alert->setAnswer([alert, window = QPointer<CharacterWindow>(this), answer](qint64 button) {
+        alert->dismiss();
+        if (window && window->m_editing) {
+            (window->*answer)(button);
+        }
+    });
     alert->showInPopover(at);
 }
 
@@ -558,13 +564,14 @@ void CharacterWindow::numberEdited() {
         case CharacterEditing::NumberCommit::Swap:
             openAlert(QString::fromLatin1(kSwapAlert), translate("Duplicate Character Number"),
                       translate("Another character has this number."), translate("Cancel"),
-                      translate("Swap Numbers"), m_number);
+                      translate("Swap Numbers"), m_number, &CharacterWindow::swapNumbersAnswered);
             break;
         case CharacterEditing::NumberCommit::LockedClash:
             m_number->setText(m_character->characterNumber());
             openAlert(QString::fromLatin1(kSwapAlert), translate("Duplicate Character Number"),
                       translate("Another character has this number, and its number is locked."),
-                      translate("Cancel"), QString(), m_number);
+                      translate("Cancel"), QString(), m_number,
+                      &CharacterWindow::swapNumbersAnswered);
             break;
         case CharacterEditing::NumberCommit::Failed:
             m_number->setText(m_character->characterNumber());
@@ -590,7 +597,7 @@ void CharacterWindow::nameEdited() {
             m_name->setText(m_character->characterName());
             openAlert(QString::fromLatin1(kNameAlert), translate("Change Character Name"),
                       translate("%1 is already used by another character").arg(typed),
-                      translate("Ok"), QString(), m_name);
+                      translate("Ok"), QString(), m_name, &CharacterWindow::nameClashAnswered);
             post(kestrin::TRCharacterChangedNotification);
             break;
         case CharacterEditing::NameCommit::Failed:
@@ -666,7 +673,8 @@ void CharacterWindow::removeActorClicked() {
     if (m_character && !m_character->actorUUID().isEmpty()) {
         openAlert(QString::fromLatin1(kRemoveActorAlert), translate("Remove Actor"),
                   translate("Are you sure you want to remove the actor from this role?"),
-                  translate("No"), translate("Yes"), m_actor);
+                  translate("No"), translate("Yes"), m_actor,
+                  &CharacterWindow::removeActorAnswered);
     }
 }
 
@@ -792,7 +800,7 @@ void CharacterWindow::mergeClicked() {
                         "character?\n\nThis process will replace this character in all the "
                         "scenes and strips they are currently in with the selected character and "
                         "use this character's name as an alias for the selected character."),
-              translate("No"), translate("Yes"), m_merge);
+              translate("No"), translate("Yes"), m_merge, &CharacterWindow::mergeAnswered);
 }
 
 void CharacterWindow::mergeInto(const kestrin::CharacterPtr& kept) {
@@ -821,7 +829,14 @@ void CharacterWindow::askToDelete(QListWidget* list, const QString& alert, const
     }
     // The answer deletes this row's record, whatever is selected by then.
     m_recordToDelete = items.front()->data(kKeyRole).toString();
-    askAtRow(alert, title, message, this, list, list->indexFromItem(items.front()));
+    askAtRow(
+        alert, title, message,
+        [window = QPointer<CharacterWindow>(this), alert](qint64 button) {
+            if (window && window->m_editing) {
+                window->deleteAnswered(alert, button);
+            }
+        },
+        list, list->indexFromItem(items.front()));
 }
 
 bool CharacterWindow::deleteRecord(const QString& alert, const QString& key) {
@@ -864,44 +879,45 @@ void CharacterWindow::nextCharacter() {
     }
 }
 
-void CharacterWindow::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
-    alert->dismiss();
-    if (!m_editing) {
+void CharacterWindow::deleteAnswered(const QString& alert, qint64 button) {
+    const QString key = std::exchange(m_recordToDelete, QString());
+    if (button == 2 && !key.isEmpty()) {
+        if (!deleteRecord(alert, key)) {
+            showMessage(translate("Delete"), translate("The item could not be deleted."));
+        }
+        refreshLists();
+        configureForCurrentUser();
+    }
+}
+
+void CharacterWindow::swapNumbersAnswered(qint64 button) {
+    const auto other = m_editing->clashingCharacter();
+    if (button == 2 && other && m_editing->swapNumbers(m_number->text())) {
+        setTitle();
+    } else {
+        m_number->setText(m_character->characterNumber());
+    }
+}
+
+void CharacterWindow::nameClashAnswered(qint64) {
+    m_name->setFocus();
+}
+
+void CharacterWindow::removeActorAnswered(qint64 button) {
+    if (button == 2 && m_editing->removeActor()) {
+        m_actor->clear();
+        post(kestrin::TRCharacterChangedNotification);
+    }
+}
+
+void CharacterWindow::mergeAnswered(qint64 button) {
+    if (button != 2) {
         return;
     }
-    const QString name = alert->alertName();
-    if (name == QLatin1String(kDeleteElementAlert) || name == QLatin1String(kDeleteNoteAlert) ||
-        name == QLatin1String(kDeleteAttachmentAlert)) {
-        const QString key = std::exchange(m_recordToDelete, QString());
-        if (button == 2 && !key.isEmpty()) {
-            if (!deleteRecord(name, key)) {
-                showMessage(translate("Delete"), translate("The item could not be deleted."));
-            }
-            refreshLists();
-            configureForCurrentUser();
-        }
-        return;
-    }
-    if (name == QLatin1String(kSwapAlert)) {
-        const auto other = m_editing->clashingCharacter();
-        if (button == 2 && other && m_editing->swapNumbers(m_number->text())) {
-            setTitle();
-        } else {
-            m_number->setText(m_character->characterNumber());
-        }
-    } else if (name == QLatin1String(kNameAlert)) {
-        m_name->setFocus();
-    } else if (name == QLatin1String(kRemoveActorAlert) && button == 2) {
-        if (m_editing->removeActor()) {
-            m_actor->clear();
-            post(kestrin::TRCharacterChangedNotification);
-        }
-    } else if (name == QLatin1String(kMergeAlert) && button == 2) {
-        auto* picker = new SelectMergeCharacterDialog(m_production, m_character, this);
-        connect(picker, &SelectMergeCharacterDialog::characterSelected, this,
-                &CharacterWindow::mergeInto);
-        picker->open();
-    }
+    auto* picker = new SelectMergeCharacterDialog(m_production, m_character, this);
+    connect(picker, &SelectMergeCharacterDialog::characterSelected, this,
+            &CharacterWindow::mergeInto);
+    picker->open();
 }
 
 void CharacterWindow::showMessage(const QString& title, const QString& message) {

@@ -8,7 +8,6 @@
 #include "app/actors/actors_view_controller.h"
 #include "app/characters/character_editing.h"
 #include "app/characters/character_editor_lists.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
@@ -35,10 +34,7 @@ class Document;
 class EntityNotesEditing;
 
 // Main thread only. The production outlives the window.
-class CharacterWindow : public QWidget,
-                        public RoutedWindow,
-                        public AlertViewControllerDelegate,
-                        public ActorsViewSelectDelegate {
+class CharacterWindow : public QWidget, public RoutedWindow, public ActorsViewSelectDelegate {
     Q_OBJECT
 
 public:
@@ -86,7 +82,6 @@ public:
     void mergeInto(const kestrin::CharacterPtr& kept);
     void previousCharacter();
     void nextCharacter();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     QLineEdit* numberField() const { return m_number; }
     QLineEdit* nameField() const { return m_name; }
@@ -117,8 +112,18 @@ private:
     void fill();
     void refreshLists();
     void setTitle();
+    // A question beside `at`; a click dismisses it and, while a character is edited, calls
+    // `answer` with the button.
     void openAlert(const QString& name, const QString& title, const QString& message,
-                   const QString& button1, const QString& button2, QWidget* at);
+                   const QString& button1, const QString& button2, QWidget* at,
+                   void (CharacterWindow::*answer)(qint64 button));
+    // The answers of the questions, each for its own alert.
+    void swapNumbersAnswered(qint64 button);
+    void nameClashAnswered(qint64 button);
+    void removeActorAnswered(qint64 button);
+    void mergeAnswered(qint64 button);
+    // "Yes" (button 2) deletes the record the delete question named `alert` was asked about.
+    void deleteAnswered(const QString& alert, qint64 button);
     void post(const char* notification, bool withCharacter = true);
     void showMessage(const QString& title, const QString& message);
     void askToDelete(QListWidget* list, const QString& alert, const QString& title,

@@ -44,25 +44,28 @@ void showWindowMessage(Document* document, const QString& title, const QString& 
 }
 
 void askAtRow(const QString& name, const QString& title, const QString& message,
-              AlertViewControllerDelegate* delegate, QAbstractItemView* view,
+              std::function<void(qint64 button)> answer, QAbstractItemView* view,
               const QModelIndex& row) {
     auto* alert = new AlertViewController(
         name, title, message, QCoreApplication::translate("tarvo::AlertViewController", "No"),
         QCoreApplication::translate("tarvo::AlertViewController", "Yes"), QString(), 1, 1,
         view->window());
-    alert->setDelegate(delegate);
+    alert->setAnswer([alert, answer = std::move(answer)](qint64 button) {
+        alert->dismiss();
+        if (answer) {
+            answer(button);
+        }
+    });
     const QRect rect = view->visualRect(row);
     alert->showInPopoverRelativeToRect(QRect(rect.left(), rect.center().y(), rect.width(), 1),
                                        view->viewport());
 }
 
-bool deleteOnYes(AlertViewController* alert, qint64 button, const QString& name,
-                 QString& pendingKey, Document* document, const QString& windowClass,
+bool deleteOnYes(qint64 button, QString& pendingKey, Document* document, const QString& windowClass,
                  const std::function<bool(const QString& key)>& remove, const QString& title,
                  const QString& failure) {
-    alert->dismiss();
     const QString key = std::exchange(pendingKey, QString());
-    if (alert->alertName() != name || button != 2 || key.isEmpty()) {
+    if (button != 2 || key.isEmpty()) {
         return false;
     }
     if (document) {

@@ -14,8 +14,6 @@ class QWidget;
 
 namespace tarvo {
 
-class AlertViewController;
-class AlertViewControllerDelegate;
 class Document;
 
 void makeWindowWhite(QWidget* window);
@@ -25,15 +23,15 @@ void layOutSearchedList(QWidget* window, QWidget* search, QWidget* list, QPushBu
                         QPushButton* remove);
 // The application's message when the window has a document; logged otherwise.
 void showWindowMessage(Document* document, const QString& title, const QString& message);
-// A "No"/"Yes" question named `name` beside the middle of the row, answered to the delegate.
+// A "No"/"Yes" question named `name` beside the middle of the row; a click dismisses it, then
+// calls `answer` with the button.
 void askAtRow(const QString& name, const QString& title, const QString& message,
-              AlertViewControllerDelegate* delegate, QAbstractItemView* view,
+              std::function<void(qint64 button)> answer, QAbstractItemView* view,
               const QModelIndex& row);
-// The answer to a delete question named `name` about `pendingKey` (emptied here, whatever the
-// answer): on "Yes" (button 2) closes the record's own window (of class `windowClass`) and runs
-// `remove`; a failed delete shows `title` with `failure`. Whether the record was deleted.
-bool deleteOnYes(AlertViewController* alert, qint64 button, const QString& name,
-                 QString& pendingKey, Document* document, const QString& windowClass,
+// The answer to a delete question about `pendingKey` (emptied here, whatever the answer): on
+// "Yes" (button 2) closes the record's own window (of class `windowClass`) and runs `remove`; a
+// failed delete shows `title` with `failure`. Whether the record was deleted.
+bool deleteOnYes(qint64 button, QString& pendingKey, Document* document, const QString& windowClass,
                  const std::function<bool(const QString& key)>& remove, const QString& title,
                  const QString& failure);
 

@@ -151,17 +151,21 @@ void CharactersWindow::deleteCharacter() {
     }
     // The question is about this character, whatever is selected when it is answered.
     m_characterToDelete = character->characterUUID();
-    askAtRow(QString::fromLatin1(kDeleteAlert), translate("Delete Character"),
-             translate("Are you sure you want to delete this character?"), this, m_list,
-             m_list->currentIndex());
+    askAtRow(
+        QString::fromLatin1(kDeleteAlert), translate("Delete Character"),
+        translate("Are you sure you want to delete this character?"),
+        [window = QPointer<CharactersWindow>(this)](qint64 button) {
+            if (window) {
+                window->deleteCharacterAnswered(button);
+            }
+        },
+        m_list, m_list->currentIndex());
 }
 
-void CharactersWindow::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                         qint64 button) {
+void CharactersWindow::deleteCharacterAnswered(qint64 button) {
     const QString key = m_characterToDelete;
     if (deleteOnYes(
-            alert, button, QString::fromLatin1(kDeleteAlert), m_characterToDelete, m_document,
-            QStringLiteral("CharacterWindowController"),
+            button, m_characterToDelete, m_document, QStringLiteral("CharacterWindowController"),
             [this](const QString& uuid) {
                 return kestrin::deleteCharacterUUID(m_production, uuid);
             },

@@ -8,7 +8,6 @@
 #include "app/characters/character_rows.h"
 #include "app/characters/characters_model.h"
 #include "app/scenes/add_character_sheet.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/platform/notification_center.h"
 
@@ -26,10 +25,7 @@ class CharactersListView;
 class Document;
 
 // Main thread only. The production outlives the window.
-class CharactersWindow : public QWidget,
-                         public RoutedWindow,
-                         public AlertViewControllerDelegate,
-                         public AddCharacterViewDelegate {
+class CharactersWindow : public QWidget, public RoutedWindow, public AddCharacterViewDelegate {
     Q_OBJECT
 
 public:
@@ -51,7 +47,6 @@ public:
     // A new character without type, opened in the editor.
     void addCharacter();
     void openCharacter(const QModelIndex& index);
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     // A click on a button drawn in a row (by its name in CharacterRowDelegate).
     void rowButtonClicked(const QModelIndex& index, const QString& button);
     // Opens the add-character sheet for the type (and, in a series, the section's episode); a
@@ -76,6 +71,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The answer to the delete question: "Yes" (button 2) deletes the record asked about.
+    void deleteCharacterAnswered(qint64 button);
     void searchEnded();
     void openCharacterUUID(const QString& characterUUID, const QStringList& list);
     void showMessage(const QString& title, const QString& message);

@@ -140,18 +140,22 @@ void ExtraTypesWindow::deleteExtraType() {
         return;
     }
     m_extraTypeToDelete = type->extraTypeUUID();
-    askAtRow(QString::fromLatin1(kDeleteAlert), translate("Delete Extra Type"),
-             translate("Are you sure you want to delete this extra type?\n\nThe extra will be "
-                       "removed from all strips as well."),
-             this, m_list, current);
+    askAtRow(
+        QString::fromLatin1(kDeleteAlert), translate("Delete Extra Type"),
+        translate("Are you sure you want to delete this extra type?\n\nThe extra will be "
+                  "removed from all strips as well."),
+        [window = QPointer<ExtraTypesWindow>(this)](qint64 button) {
+            if (window) {
+                window->deleteExtraTypeAnswered(button);
+            }
+        },
+        m_list, current);
 }
 
-void ExtraTypesWindow::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                         qint64 button) {
+void ExtraTypesWindow::deleteExtraTypeAnswered(qint64 button) {
     const QString key = m_extraTypeToDelete;
     if (deleteOnYes(
-            alert, button, QString::fromLatin1(kDeleteAlert), m_extraTypeToDelete, m_document,
-            QStringLiteral("ExtraTypeWindowController"),
+            button, m_extraTypeToDelete, m_document, QStringLiteral("ExtraTypeWindowController"),
             [this](const QString& uuid) {
                 return kestrin::deleteExtraTypeUUID(m_production, uuid);
             },

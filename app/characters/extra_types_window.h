@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/characters/extra_types_model.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/platform/notification_center.h"
 
@@ -22,7 +21,7 @@ namespace tarvo {
 class Document;
 
 // Main thread only. The production outlives the window.
-class ExtraTypesWindow : public QWidget, public RoutedWindow, public AlertViewControllerDelegate {
+class ExtraTypesWindow : public QWidget, public RoutedWindow {
     Q_OBJECT
 
 public:
@@ -36,7 +35,6 @@ public:
     void addExtraType();
     // Opens the delete question for the selected type; the answer deletes that type.
     void deleteExtraType();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     ExtraTypesModel& model() { return *m_model; }
     QListView* listView() const { return m_list; }
@@ -49,6 +47,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The answer to the delete question: "Yes" (button 2) deletes the record asked about.
+    void deleteExtraTypeAnswered(qint64 button);
     void openExtraType(const QString& extraTypeUUID);
     void showMessage(const QString& title, const QString& message);
 

@@ -52,13 +52,16 @@ void SelectMergeCharacterDialog::choose(int row) {
                                 translate("Are you sure you want to merge %1 with %2?")
                                     .arg(m_except->characterName(), m_chosen->characterName()),
                                 translate("No"), translate("Yes"), QString(), 1, 1, this);
-    alert->setDelegate(this);
+    alert->setAnswer([alert, dialog = QPointer<SelectMergeCharacterDialog>(this)](qint64 button) {
+        alert->dismiss();
+        if (dialog) {
+            dialog->mergeAnswered(button);
+        }
+    });
     alert->showInPopoverRelativeToRect(m_list->visualRect(m_model->index(row)), m_list->viewport());
 }
 
-void SelectMergeCharacterDialog::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                   qint64 button) {
-    alert->dismiss();
+void SelectMergeCharacterDialog::mergeAnswered(qint64 button) {
     const kestrin::CharacterPtr chosen = std::exchange(m_chosen, nullptr);
     if (button != 2 || !chosen) {
         return;

@@ -6,7 +6,6 @@
 
 #include "app/characters/character_rows.h"
 #include "app/characters/characters_model.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 
 #include <QDialog>
 #include <memory>
@@ -16,7 +15,7 @@ class QListView;
 namespace tarvo {
 
 // Main thread only. Deletes itself when closed.
-class SelectMergeCharacterDialog : public QDialog, public AlertViewControllerDelegate {
+class SelectMergeCharacterDialog : public QDialog {
     Q_OBJECT
 
 public:
@@ -26,12 +25,14 @@ public:
     CharacterRows& rows() { return m_rows; }
     // The user chose the row: the question opens for a character row.
     void choose(int row);
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
 Q_SIGNALS:
     void characterSelected(const kestrin::CharacterPtr& kept);
 
 private:
+    // The answer to the merge question: "Yes" (button 2) hands the chosen character over.
+    void mergeAnswered(qint64 button);
+
     kestrin::CharacterPtr m_except;
     CharacterRows m_rows;
     std::unique_ptr<CharactersModel> m_model;

@@ -148,7 +148,14 @@ void AddEditDepartmentTitleViewController::save() {
         }
         auto* alert = new AlertViewController(QStringLiteral("selectTitle"), result.title,
                                               result.message, tr("Ok"), QString(), QString(), 1, 0);
-        alert->setDelegate(this);
+        alert->setAnswer(
+            [alert, view = QPointer<AddEditDepartmentTitleViewController>(this)](qint64) {
+                alert->dismiss();
+                if (view) {
+                    view->m_popover = nullptr;
+                    view->m_tfTitle->setFocus(Qt::OtherFocusReason);
+                }
+            });
         if (m_popover) {
             m_popover->close();
         }
@@ -164,13 +171,6 @@ void AddEditDepartmentTitleViewController::cancel() {
     if (m_delegate) {
         m_delegate->addEditDepartmentTitleViewWantsToCancel(this);
     }
-}
-
-void AddEditDepartmentTitleViewController::alertViewControllerDidClickButton(
-    AlertViewController* alert, qint64) {
-    alert->dismiss();
-    m_popover = nullptr;
-    m_tfTitle->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace tarvo

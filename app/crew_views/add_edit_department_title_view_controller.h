@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/crew_views/department_title_editor_form.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QPointer>
@@ -23,7 +22,7 @@ namespace tarvo {
 class AddEditDepartmentTitleViewDelegate;
 
 // Main thread only; the production or master data outlive the sheet.
-class AddEditDepartmentTitleViewController : public QWidget, public AlertViewControllerDelegate {
+class AddEditDepartmentTitleViewController : public QWidget {
     Q_OBJECT
 
 public:
@@ -37,7 +36,6 @@ public:
     DepartmentTitleSheetValues values() const;
     void save();
     void cancel();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     QLabel* lblHeading() const { return m_lblHeading; }
     QLineEdit* tfTitle() const { return m_tfTitle; }

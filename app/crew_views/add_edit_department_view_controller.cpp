@@ -149,12 +149,21 @@ void AddEditDepartmentViewController::save() {
         }
         auto* alert = new AlertViewController(result.alertName, tr("Save Department"),
                                               result.message, tr("Ok"), QString(), QString(), 1, 0);
-        alert->setDelegate(this);
+        // The message sits beside the field it is about, which takes the focus after the click.
+        QLineEdit* field =
+            result.alertName == QStringLiteral("enterPhrase") ? m_tfPhrase : m_tfTitle;
+        alert->setAnswer(
+            [alert, view = QPointer<AddEditDepartmentViewController>(this), field](qint64) {
+                alert->dismiss();
+                if (view) {
+                    view->m_popover = nullptr;
+                    field->setFocus(Qt::OtherFocusReason);
+                }
+            });
         if (m_popover) {
             m_popover->close();
         }
-        m_popover = alert->showInPopover(
-            result.alertName == QStringLiteral("enterPhrase") ? m_tfPhrase : m_tfTitle);
+        m_popover = alert->showInPopover(field);
         return;
     }
     if (m_delegate) {
@@ -167,14 +176,6 @@ void AddEditDepartmentViewController::cancel() {
     if (m_delegate) {
         m_delegate->addEditDepartmentViewWantsToCancel(this);
     }
-}
-
-void AddEditDepartmentViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                        qint64) {
-    const bool phrase = alert->alertName() == QStringLiteral("enterPhrase");
-    alert->dismiss();
-    m_popover = nullptr;
-    (phrase ? m_tfPhrase : m_tfTitle)->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace tarvo

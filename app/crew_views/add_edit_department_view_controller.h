@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/crew_views/department_editor_form.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QPointer>
@@ -23,7 +22,7 @@ namespace tarvo {
 class AddEditDepartmentViewDelegate;
 
 // Main thread only; the production or master data outlive the sheet.
-class AddEditDepartmentViewController : public QWidget, public AlertViewControllerDelegate {
+class AddEditDepartmentViewController : public QWidget {
     Q_OBJECT
 
 public:
@@ -38,7 +37,6 @@ public:
     DepartmentSheetValues values() const;
     void save();
     void cancel();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     QLabel* lblHeading() const { return m_lblHeading; }
     QLineEdit* tfTitle() const { return m_tfTitle; }

@@ -88,25 +88,23 @@ void OwnerDepartmentSheet::done() {
         auto* alert =
             new AlertViewController(problem->alertName, tr("Save Department and Title"),
                                     problem->message, tr("Ok"), QString(), QString(), 1, 0, this);
-        alert->setDelegate(this);
+        // A missing name sends the focus to its field after the click.
+        QPointer<QLineEdit> field =
+            problem->alertName == QLatin1String("selectFirstName")  ? m_tfFirstName
+            : problem->alertName == QLatin1String("selectLastName") ? m_tfLastName
+                                                                    : nullptr;
+        alert->setAnswer([alert, field](qint64) {
+            alert->dismiss();
+            if (field) {
+                field->setFocus();
+            }
+        });
         alert->showInPopover(problem->atTitle ? m_cmbTitle : m_cmbDepartment);
         return;
     }
     m_lastMessage.clear();
     if (m_delegate) {
         m_delegate->updateUserDepartmentAndTitle(this);
-    }
-}
-
-void OwnerDepartmentSheet::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                             qint64 button) {
-    Q_UNUSED(button);
-    const QString name = alert->alertName();
-    alert->dismiss();
-    if (name == QLatin1String("selectFirstName")) {
-        m_tfFirstName->setFocus();
-    } else if (name == QLatin1String("selectLastName")) {
-        m_tfLastName->setFocus();
     }
 }
 

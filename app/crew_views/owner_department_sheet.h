@@ -6,7 +6,6 @@
 #pragma once
 
 #include "app/crew_views/owner_department_form.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 
 #include <QWidget>
 
@@ -27,7 +26,7 @@ public:
 };
 
 // Main thread only. The production outlives the sheet.
-class OwnerDepartmentSheet : public QWidget, public AlertViewControllerDelegate {
+class OwnerDepartmentSheet : public QWidget {
     Q_OBJECT
 
 public:
@@ -49,8 +48,6 @@ public:
     QComboBox* cmbTitle() const { return m_cmbTitle; }
     // The name of the message shown last, "" for none (tests).
     const QString& lastMessage() const { return m_lastMessage; }
-
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
 private:
     void fillTitles();

@@ -168,7 +168,7 @@ void ParticipantsWindow::askUpdateContactInfo(const QString& title, const QStrin
     }
     auto* alert = new AlertViewController(QStringLiteral("updateContactInfo"), title, message,
                                           tr("Yes"), tr("No"), QString(), 1, 0, this);
-    alert->setDelegate(this);
+    alert->setAnswer(answerTo(alert, &ParticipantsWindow::updateContactInfoAnswered));
     m_popover = alert->showInPopover(m_cmdCheckAccepted);
 }
 
@@ -322,26 +322,32 @@ void ParticipantsWindow::deleteParticipant() {
         saved ? tr("Are you sure you want to delete this saved participant?")
               : tr("Are you sure you want to delete this participant?"),
         tr("No"), tr("Yes"), QString(), 1, 0, this);
-    alert->setDelegate(this);
+    alert->setAnswer(answerTo(alert, &ParticipantsWindow::deleteAnswered));
     if (m_popover) {
         m_popover->close();
     }
     m_popover = alert->showInPopover(m_cmdDelete);
 }
 
-void ParticipantsWindow::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                           qint64 button) {
-    const QString name = alert->alertName();
-    alert->dismiss();
-    m_popover = nullptr;
-    if (name == QStringLiteral("updateContactInfo")) {
-        if (button == 1 && m_flows) {
-            m_flows->updateParticipantContactInfo();
+AlertViewController::Answer ParticipantsWindow::answerTo(
+    AlertViewController* alert, void (ParticipantsWindow::*answer)(qint64 button)) {
+    return [alert, window = QPointer<ParticipantsWindow>(this), answer](qint64 button) {
+        alert->dismiss();
+        if (window) {
+            window->m_popover = nullptr;
+            (window->*answer)(button);
         }
-        return;
+    };
+}
+
+void ParticipantsWindow::updateContactInfoAnswered(qint64 button) {
+    if (button == 1 && m_flows) {
+        m_flows->updateParticipantContactInfo();
     }
-    if (button != 2 || (name != QStringLiteral("deleteParticipant") &&
-                        name != QStringLiteral("deleteMasterParticipant"))) {
+}
+
+void ParticipantsWindow::deleteAnswered(qint64 button) {
+    if (button != 2) {
         return;
     }
     const QString deleted = m_list.deleteRow(selectedRow());

@@ -9,7 +9,7 @@
 #include "app/crew_views/participant_sharing_flows.h"
 #include "app/crew_views/participants_list.h"
 #include "app/crew_views/select_master_participant_view_delegate.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/routed_window.h"
 
@@ -34,7 +34,6 @@ class ParticipantsListModel;
 class ParticipantsWindow : public QWidget,
                            public RoutedWindow,
                            public ParticipantSharingUi,
-                           public AlertViewControllerDelegate,
                            public SelectMasterParticipantViewDelegate {
     Q_OBJECT
 
@@ -78,7 +77,6 @@ public:
     // Delete asks first; "Yes" (button 2) deletes the selected row and, in the production list,
     // withdraws the person from data sharing.
     void deleteParticipant();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     Popover* popover() const { return m_popover; }
 
     // Add: in the production list the saved participant picker (with a master list), else the
@@ -113,6 +111,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // An alert's answer: a click closes it and empties the popover slot, then calls `answer`
+    // with the button while the window lives.
+    AlertViewController::Answer answerTo(AlertViewController* alert,
+                                         void (ParticipantsWindow::*answer)(qint64 button));
+    // "Yes" (button 1) updates the participants' contact information.
+    void updateContactInfoAnswered(qint64 button);
+    // "Yes" (button 2) deletes the selected participant.
+    void deleteAnswered(qint64 button);
     void updateButtons();
     QPushButton* buttonAt(Anchor anchor) const;
 

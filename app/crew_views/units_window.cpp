@@ -347,13 +347,13 @@ int UnitsWindow::currentCrewRow() const {
 }
 
 void UnitsWindow::askQuestion(const QString& name, const QString& title, const QString& message,
-                              QWidget* anchor) {
+                              QWidget* anchor, void (UnitsWindow::*onYes)()) {
     if (m_popover) {
         m_popover->close();
     }
     auto* alert =
         new AlertViewController(name, title, message, tr("No"), tr("Yes"), QString(), 1, 0, this);
-    alert->setDelegate(this);
+    alert->setAnswer(answerTo(alert, onYes));
     m_popover = alert->showInPopover(anchor);
 }
 
@@ -364,7 +364,7 @@ void UnitsWindow::deleteUnit() {
     askQuestion(QStringLiteral("deleteUnit"), tr("Delete Unit"),
                 tr("Are you sure you want to delete this unit?\n\nAll participants, stripboards, "
                    "and unit calenders will be deleted as well."),
-                m_cmdDeleteUnit);
+                m_cmdDeleteUnit, &UnitsWindow::deleteUnitConfirmed);
 }
 
 void UnitsWindow::removeCrew() {
@@ -372,34 +372,43 @@ void UnitsWindow::removeCrew() {
         return;
     }
     askQuestion(QStringLiteral("deleteParticipants"), tr("Delete Participant(s)"),
-                tr("Are you sure you want to remove the selected participants?"), m_cmdRemoveCrew);
+                tr("Are you sure you want to remove the selected participants?"), m_cmdRemoveCrew,
+                &UnitsWindow::removeCrewConfirmed);
 }
 
-void UnitsWindow::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
-    const QString name = alert->alertName();
-    alert->dismiss();
-    m_popover = nullptr;
-    if (button != 2) {
-        return;
-    }
-    if (name == QStringLiteral("deleteUnit")) {
-        if (m_editor.deleteSelectedUnit()) {
-            // Nothing is selected afterwards; the crew area empties.
-            m_unitsModel->reset();
-            m_crewModel->reset();
-            m_title->clear();
-            m_crewBox->hide();
-            updateButtons();
-            updateNotifyAllButton();
+AlertViewController::Answer UnitsWindow::answerTo(AlertViewController* alert,
+                                                  void (UnitsWindow::*onYes)()) {
+    return [alert, window = QPointer<UnitsWindow>(this), onYes](qint64 button) {
+        alert->dismiss();
+        if (!window) {
+            return;
         }
-    } else if (name == QStringLiteral("deleteParticipants")) {
-        const QList<int> rows = selectedCrewRows();
-        m_crewView->clearSelection();
-        m_editor.removeMembersOfRows(rows);
+        window->m_popover = nullptr;
+        if (button == 2 && onYes) {
+            (window->*onYes)();
+        }
+    };
+}
+
+void UnitsWindow::deleteUnitConfirmed() {
+    if (m_editor.deleteSelectedUnit()) {
+        // Nothing is selected afterwards; the crew area empties.
+        m_unitsModel->reset();
         m_crewModel->reset();
+        m_title->clear();
+        m_crewBox->hide();
         updateButtons();
         updateNotifyAllButton();
     }
+}
+
+void UnitsWindow::removeCrewConfirmed() {
+    const QList<int> rows = selectedCrewRows();
+    m_crewView->clearSelection();
+    m_editor.removeMembersOfRows(rows);
+    m_crewModel->reset();
+    updateButtons();
+    updateNotifyAllButton();
 }
 
 void UnitsWindow::showMessage(const QString& title, const QString& message, QWidget* anchor) {
@@ -408,7 +417,7 @@ void UnitsWindow::showMessage(const QString& title, const QString& message, QWid
     }
     auto* alert = new AlertViewController(AlertViewController::kMessageOnly, title, message,
                                           tr("Ok"), QString(), QString(), 1, 0, this);
-    alert->setDelegate(this);
+    alert->setAnswer(answerTo(alert, nullptr));
     m_popover = alert->showInPopover(anchor);
 }
 

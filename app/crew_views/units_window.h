@@ -8,7 +8,7 @@
 #include "app/crew_views/notification_requests.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
 #include "app/crew_views/units_editor.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/routed_window.h"
 
@@ -33,7 +33,6 @@ class UnitCrewModel;
 // Main thread only; the production outlives the window.
 class UnitsWindow : public QWidget,
                     public RoutedWindow,
-                    public AlertViewControllerDelegate,
                     public UnitAddEditParticipantViewControllerDelegate {
     Q_OBJECT
 
@@ -85,7 +84,6 @@ public:
     // selected crew rows from the unit.
     void deleteUnit();
     void removeCrew();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     Popover* popover() const { return m_popover; }
 
     // --- notify -------------------------------------------------------------------------------
@@ -114,8 +112,14 @@ private:
     // Takes out of the crew selection the rows the user may not act on.
     void limitCrewSelection();
     void updateNotifyAllButton();
+    // A "No"/"Yes" question beside `anchor`; "Yes" (button 2) calls `onYes`.
     void askQuestion(const QString& name, const QString& title, const QString& message,
-                     QWidget* anchor);
+                     QWidget* anchor, void (UnitsWindow::*onYes)());
+    // An alert's answer: a click closes it and empties the popover slot; button 2 then calls
+    // `onYes` (if given) while the window lives.
+    AlertViewController::Answer answerTo(AlertViewController* alert, void (UnitsWindow::*onYes)());
+    void deleteUnitConfirmed();
+    void removeCrewConfirmed();
     // A one-button message beside `anchor`.
     void showMessage(const QString& title, const QString& message, QWidget* anchor);
     void openSendNotification(const NotificationRequest& request);

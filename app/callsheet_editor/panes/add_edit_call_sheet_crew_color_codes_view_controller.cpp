@@ -128,13 +128,19 @@ void AddEditCallSheetCrewColorCodesViewController::changeColor(Well well, const 
 }
 
 void AddEditCallSheetCrewColorCodesViewController::showAlert(const QString& name,
-                                                             const QString& message) {
+                                                             const QString& message,
+                                                             QWidget* focusOnAnswer) {
     if (m_popover) {
         m_popover->close();
     }
     auto* alert = new AlertViewController(name, tr("Save Crew Color Code"), message, tr("Ok"),
                                           QString(), QString(), 1, 0, this);
-    alert->setDelegate(this);
+    alert->setAnswer([alert, focus = QPointer<QWidget>(focusOnAnswer)](qint64) {
+        alert->dismiss();
+        if (focus) {
+            focus->setFocus();
+        }
+    });
     m_popover = alert->showInPopover(m_tfTitle);
 }
 
@@ -208,7 +214,7 @@ void AddEditCallSheetCrewColorCodesViewController::save() {
                       kestrin::masterCallSheetCrewColorCodeTitleInUse(*m_masterData, title)
                 : m_production && kestrin::callSheetCrewColorCodeTitleInUse(*m_production, title);
         if (inUse) {
-            showAlert(kTitleInUse, tr("The title has already been used."));
+            showAlert(kTitleInUse, tr("The title has already been used."), m_tfTitle);
             return;
         }
     }
@@ -225,15 +231,6 @@ void AddEditCallSheetCrewColorCodesViewController::save() {
 void AddEditCallSheetCrewColorCodesViewController::cancel() {
     if (m_delegate) {
         m_delegate->addEditCallSheetCrewColorCodesWantsToCancel(this);
-    }
-}
-
-void AddEditCallSheetCrewColorCodesViewController::alertViewControllerDidClickButton(
-    AlertViewController* alert, qint64 button) {
-    Q_UNUSED(button);
-    alert->dismiss();
-    if (alert->alertName() == kTitleInUse) {
-        m_tfTitle->setFocus();
     }
 }
 

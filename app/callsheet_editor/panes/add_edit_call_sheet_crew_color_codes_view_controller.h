@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
@@ -24,8 +23,7 @@ namespace tarvo {
 class AddEditCallSheetCrewColorCodesViewDelegate;
 
 // Main thread only. Works on the master code when one is set, else on the production code.
-class AddEditCallSheetCrewColorCodesViewController : public QWidget,
-                                                     public AlertViewControllerDelegate {
+class AddEditCallSheetCrewColorCodesViewController : public QWidget {
     Q_OBJECT
 
 public:
@@ -63,8 +61,6 @@ public:
     void save();
     void cancel();
 
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
-
     QLabel* lblTitle() const { return m_lblTitle; }
     QLineEdit* tfTitle() const { return m_tfTitle; }
     QPushButton* cmdSave() const { return m_cmdSave; }
@@ -73,7 +69,9 @@ public:
 
 private:
     void showWell(Well well);
-    void showAlert(const QString& name, const QString& message);
+    // A one-button alert of Save beside the title; its click closes it and puts the focus in
+    // `focusOnAnswer`, if given.
+    void showAlert(const QString& name, const QString& message, QWidget* focusOnAnswer = nullptr);
     bool store(const QString& title);
 
     AddEditCallSheetCrewColorCodesViewDelegate* m_delegate = nullptr;

@@ -163,22 +163,22 @@ void CallSheetDepartmentalItemsPane::deleteSelected() {
         new AlertViewController(kDeleteAlert, tr("Delete Departmental Item"),
                                 tr("Are you sure you want to delete this departmental item?"),
                                 tr("No"), tr("Yes"), QString(), 1, 1, this);
-    alert->setDelegate(this);
     // The answer acts on this item, whatever is selected by then.
-    alert->setObject(item->scheduledDepartmentItemUUID());
+    alert->setAnswer([alert, pane = QPointer<CallSheetDepartmentalItemsPane>(this),
+                      itemUUID = item->scheduledDepartmentItemUUID()](qint64 button) {
+        alert->dismiss();
+        if (pane) {
+            pane->deleteAnswered(button, itemUUID);
+        }
+    });
     const QRect cell = m_table->visualRect(m_model->index(row));
     m_popover = alert->showInPopoverRelativeToRect(
         QRect(cell.x(), cell.y() + cell.height() / 2, cell.width(), 1), m_table->viewport());
 }
 
-void CallSheetDepartmentalItemsPane::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                       qint64 button) {
-    alert->dismiss();
-    if (alert->alertName() != kDeleteAlert) {
-        return;
-    }
+void CallSheetDepartmentalItemsPane::deleteAnswered(qint64 button, const QString& itemUUID) {
     if (button == 2 && m_rows) {
-        const int row = m_rows->deleteItem(alert->object().toString());
+        const int row = m_rows->deleteItem(itemUUID);
         if (row >= 0) {
             m_model->itemRemoved(row);
         }

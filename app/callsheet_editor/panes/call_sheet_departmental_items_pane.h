@@ -9,7 +9,6 @@
 #include "app/callsheet_editor/panes/departmental_items_model.h"
 #include "app/callsheet_panels/departmental_item_view_controller.h"
 #include "app/callsheet_panels/departmental_item_view_delegate.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QPointer>
@@ -21,9 +20,7 @@ class QPushButton;
 namespace tarvo {
 
 // Main thread only.
-class CallSheetDepartmentalItemsPane : public CallSheetPane,
-                                       public AlertViewControllerDelegate,
-                                       public DepartmentalItemViewDelegate {
+class CallSheetDepartmentalItemsPane : public CallSheetPane, public DepartmentalItemViewDelegate {
     Q_OBJECT
 
 public:
@@ -41,7 +38,6 @@ public:
     void deleteSelected();
     void configureButtons();
 
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     void departmentalItemViewWantsToSave(DepartmentalItemViewController* editor) override;
     void departmentalItemViewWantsToCancel(DepartmentalItemViewController* editor) override;
     void departmentalItemViewWillShow(DepartmentalItemViewController* editor) override;
@@ -54,6 +50,8 @@ public:
     Popover* popover() const { return m_popover; }
 
 private:
+    // The answer to the delete question about the item: "Yes" (button 2) deletes it.
+    void deleteAnswered(qint64 button, const QString& itemUUID);
     int selectedRow() const;
 
     std::unique_ptr<DepartmentalItemRows> m_rows;

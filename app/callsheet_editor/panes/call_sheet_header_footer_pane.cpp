@@ -169,7 +169,8 @@ void CallSheetHeaderFooterPane::fieldEditingFinished(QLineEdit* field) {
         }
     } else if (field == m_tfSunrise || field == m_tfSunset) {
         Popover* popover = nullptr;
-        const CallSheetTimeReading reading = CallSheetTimeField::endEditing(field, this, &popover);
+        const CallSheetTimeReading reading =
+            CallSheetTimeField::endEditing(field, nullptr, &popover);
         if (popover) {
             m_popover = popover;
         }
@@ -200,12 +201,6 @@ void CallSheetHeaderFooterPane::selectTime(QLineEdit* field) {
         m_popover->close();
     }
     m_popover = CallSheetTimeField::selectTime(field, this);
-}
-
-void CallSheetHeaderFooterPane::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                  qint64 button) {
-    Q_UNUSED(button);
-    alert->dismiss();
 }
 
 void CallSheetHeaderFooterPane::selectTimeViewWantsToCancel(SelectTimeViewController* picker) {

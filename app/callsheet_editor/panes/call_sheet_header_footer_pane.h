@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/callsheet_editor/call_sheet_pane.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 
@@ -21,9 +20,7 @@ class CallSheetNoteListView;
 
 // Main thread only. Every change is written at once; only a user who may manage the call sheet
 // changes anything.
-class CallSheetHeaderFooterPane : public CallSheetPane,
-                                  public AlertViewControllerDelegate,
-                                  public SelectTimeViewDelegate {
+class CallSheetHeaderFooterPane : public CallSheetPane, public SelectTimeViewDelegate {
     Q_OBJECT
 
 public:
@@ -41,7 +38,6 @@ public:
     // Opens the time picker for tfSunrise or tfSunset.
     void selectTime(QLineEdit* field);
 
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     void selectTimeViewWantsToCancel(SelectTimeViewController* picker) override;
     void selectTimeViewSelectedTimeForTextField(SelectTimeViewController* picker,
                                                 QLineEdit* textField) override;

@@ -161,22 +161,22 @@ void CallSheetNoteListView::deleteSelected() {
     auto* alert =
         new AlertViewController(m_kind.deleteAlertName, m_kind.deleteTitle, m_kind.deleteMessage,
                                 tr("No"), tr("Yes"), QString(), 1, 1, this);
-    alert->setDelegate(this);
     // The answer acts on this note, whatever is selected by then.
-    alert->setObject(note->callSheetNoteUUID());
+    alert->setAnswer([alert, view = QPointer<CallSheetNoteListView>(this),
+                      noteUUID = note->callSheetNoteUUID()](qint64 button) {
+        alert->dismiss();
+        if (view) {
+            view->deleteAnswered(button, noteUUID);
+        }
+    });
     const QRect row = m_table->visualRect(m_model.index(selectedRow()));
     m_popover = alert->showInPopoverRelativeToRect(
         QRect(row.x(), row.y() + row.height() / 2, row.width(), 1), m_table->viewport());
 }
 
-void CallSheetNoteListView::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                              qint64 button) {
-    alert->dismiss();
-    if (alert->alertName() != m_kind.deleteAlertName) {
-        return;
-    }
+void CallSheetNoteListView::deleteAnswered(qint64 button, const QString& noteUUID) {
     if (button == 2) {
-        const int row = m_list.deleteNote(alert->object().toString());
+        const int row = m_list.deleteNote(noteUUID);
         if (row >= 0) {
             m_model.noteRemoved(row);
         }

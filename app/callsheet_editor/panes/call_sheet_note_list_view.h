@@ -9,7 +9,6 @@
 #include "app/callsheet_editor/panes/call_sheet_note_list_model.h"
 #include "app/callsheet_panels/call_sheet_note_view_controller.h"
 #include "app/callsheet_panels/call_sheet_note_view_delegate.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QPointer>
@@ -38,9 +37,7 @@ struct CallSheetNoteListKind {
 };
 
 // Main thread only. Holds the list's notes until cleanHouse() or its end.
-class CallSheetNoteListView : public QWidget,
-                              public AlertViewControllerDelegate,
-                              public CallSheetNoteViewDelegate {
+class CallSheetNoteListView : public QWidget, public CallSheetNoteViewDelegate {
     Q_OBJECT
 
 public:
@@ -69,7 +66,6 @@ public:
     CallSheetNoteViewController* editor() const { return m_editor; }
     Popover* popover() const { return m_popover; }
 
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     void callSheetNoteViewWantsToSave(CallSheetNoteViewController* editor) override;
     void callSheetNoteViewWantsToCancel(CallSheetNoteViewController* editor) override;
 
@@ -79,6 +75,8 @@ public:
     QLabel* lblHeading() const { return m_lblHeading; }
 
 private:
+    // The answer to the delete question about the note: "Yes" (button 2) deletes it.
+    void deleteAnswered(qint64 button, const QString& noteUUID);
     int selectedRow() const;
     void openEditor(const kestrin::NotePtr& note);
     void rowButtonClicked(const QModelIndex& index, const QString& button);

@@ -79,7 +79,7 @@ void CallSheetScheduledTransportationPane::setStripBoardDay(
             if (m_popover) {
                 m_popover->close();
             }
-            m_popover = CallSheetTimeField::showInvalidTimeMessage(m_table, this);
+            m_popover = CallSheetTimeField::showInvalidTimeMessage(m_table, nullptr);
             Q_UNUSED(row);
         });
         connect(m_model.get(), &ScheduledTransportationModel::typeNotListed, this,
@@ -89,9 +89,9 @@ void CallSheetScheduledTransportationPane::setStripBoardDay(
                         tr("The transportation type you entered is not in the list.\n\nDo you "
                            "want to add it?"),
                         tr("Yes"), tr("No"), QString(), 1, 0, this);
-                    alert->setObject(
-                        QStringList{m_model->lineAt(row)->scheduledTransportationUUID(), title});
-                    showAlert(alert, row, TransportationRowDelegate::TypeColumn);
+                    showAlert(alert, row, TransportationRowDelegate::TypeColumn,
+                              [this, lineUUID = m_model->lineAt(row)->scheduledTransportationUUID(),
+                               title] { addTypeAnswered(lineUUID, title); });
                 });
     }
     // Adding is the call-sheet managers' alone.
@@ -117,11 +117,17 @@ void CallSheetScheduledTransportationPane::add(const QTime& now) {
 }
 
 void CallSheetScheduledTransportationPane::showAlert(AlertViewController* alert, int row,
-                                                     int column) {
+                                                     int column, std::function<void()> onYes) {
     if (m_popover) {
         m_popover->close();
     }
-    alert->setDelegate(this);
+    alert->setAnswer([alert, pane = QPointer<CallSheetScheduledTransportationPane>(this),
+                      onYes = std::move(onYes)](qint64 button) {
+        alert->dismiss();
+        if (pane && pane->m_model && button == 1) {
+            onYes();
+        }
+    });
     const QRect cell = m_table->visualRect(m_model->index(row, column));
     m_popover = alert->showInPopoverRelativeToRect(
         QRect(cell.x(), cell.y() + cell.height(), cell.width(), 1), m_table->viewport());
@@ -136,28 +142,20 @@ void CallSheetScheduledTransportationPane::askToDelete(int row) {
         new AlertViewController(kDeleteAlert, tr("Delete Transportation"),
                                 tr("Are you sure you want to delete this transportation?"),
                                 tr("Yes"), tr("No"), QString(), 1, 0, this);
-    alert->setObject(line->scheduledTransportationUUID());
-    showAlert(alert, row, 0);
+    showAlert(alert, row, 0, [this, lineUUID = line->scheduledTransportationUUID()] {
+        const int deleted = m_model->deleteLine(lineUUID);
+        if (deleted > 0) {
+            m_table->update(m_model->index(deleted - 1, 0));
+        }
+    });
 }
 
-void CallSheetScheduledTransportationPane::alertViewControllerDidClickButton(
-    AlertViewController* alert, qint64 button) {
-    alert->dismiss();
-    if (!m_model || button != 1) {
-        return;
-    }
-    if (alert->alertName() == kDeleteAlert) {
-        const int row = m_model->deleteLine(alert->object().toString());
-        if (row > 0) {
-            m_table->update(m_model->index(row - 1, 0));
-        }
-    } else if (alert->alertName() == kNewTypeAlert) {
-        const QStringList asked = alert->object().toStringList();
-        const int row = m_model->rowOf(asked.value(0));
-        if (const auto line = m_model->lineAt(row)) {
-            m_model->edits().addType(*line, asked.value(1));
-            Q_EMIT m_model->dataChanged(m_model->index(row, 0), m_model->index(row, 0));
-        }
+void CallSheetScheduledTransportationPane::addTypeAnswered(const QString& lineUUID,
+                                                           const QString& title) {
+    const int row = m_model->rowOf(lineUUID);
+    if (const auto line = m_model->lineAt(row)) {
+        m_model->edits().addType(*line, title);
+        Q_EMIT m_model->dataChanged(m_model->index(row, 0), m_model->index(row, 0));
     }
 }
 

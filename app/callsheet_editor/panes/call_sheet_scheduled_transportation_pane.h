@@ -6,11 +6,11 @@
 
 #include "app/callsheet_editor/call_sheet_pane.h"
 #include "app/callsheet_editor/panes/scheduled_transportation_model.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QPointer>
 #include <QTime>
+#include <functional>
 #include <memory>
 
 class QPushButton;
@@ -18,9 +18,10 @@ class QTableView;
 
 namespace tarvo {
 
+class AlertViewController;
+
 // Main thread only.
-class CallSheetScheduledTransportationPane : public CallSheetPane,
-                                             public AlertViewControllerDelegate {
+class CallSheetScheduledTransportationPane : public CallSheetPane {
     Q_OBJECT
 
 public:
@@ -35,15 +36,17 @@ public:
     // Asks before deleting the line of the row; the answer acts on that line.
     void askToDelete(int row);
 
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
-
     ScheduledTransportationModel* model() const { return m_model.get(); }
     QTableView* table() const { return m_table; }
     QPushButton* cmdAdd() const { return m_cmdAdd; }
     Popover* popover() const { return m_popover; }
 
 private:
-    void showAlert(AlertViewController* alert, int row, int column);
+    // Shows the alert below the cell; a click closes it, and button 1 ("Yes") then calls `onYes`
+    // while the pane and its model live.
+    void showAlert(AlertViewController* alert, int row, int column, std::function<void()> onYes);
+    // The answer "Yes" to adding the typed transportation type to the list.
+    void addTypeAnswered(const QString& lineUUID, const QString& title);
 
     std::unique_ptr<ScheduledTransportationModel> m_model;
     QTableView* m_table = nullptr;

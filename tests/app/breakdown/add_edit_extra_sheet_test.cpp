@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace tarvo {
@@ -60,7 +61,7 @@ TEST(AddEditExtraSheetTest, OffersOtherTypesAndChecksBeforeSaving) {
     sheet.save();
     ASSERT_TRUE(sheet.currentAlert());
     EXPECT_EQ(sheet.currentAlert()->message(), "Please select the Extra Type.");
-    sheet.alertViewControllerDidClickButton(sheet.currentAlert(), 1);
+    sheet.currentAlert()->button(1)->click();
 
     sheet.cmbExtraType()->setEditText(QStringLiteral("MOB"));
     sheet.setNewTypeQuestion([](AddEditExtraSheet*) { return true; });
@@ -72,7 +73,7 @@ TEST(AddEditExtraSheetTest, OffersOtherTypesAndChecksBeforeSaving) {
     sheet.save();
     ASSERT_TRUE(sheet.currentAlert());
     EXPECT_EQ(sheet.currentAlert()->message(), "The Number Required cannot be zero.");
-    sheet.alertViewControllerDidClickButton(sheet.currentAlert(), 1);
+    sheet.currentAlert()->button(1)->click();
 
     // Each field counts by its leading integer.
     sheet.tfPrepHours()->setText(QStringLiteral("1h"));

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QStandardItemModel>
 
 namespace tarvo {
@@ -76,7 +77,7 @@ TEST(AddElementsSheetTest, ARefusedSaveKeepsTheSheetOpenAndFollowingTitles) {
     EXPECT_EQ(opener.saved, 0);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblElement"), 1);
-    sheet->alertViewControllerDidClickButton(sheet->currentAlert(), 1);
+    sheet->currentAlert()->button(1)->click();
 
     // A title changed in the elements window still shows here.
     const int row = sheet->form().rowOfElement(lamp);

@@ -53,14 +53,14 @@ TEST(ElementsWindowTest, ADuplicateTitleIsRefusedAndAnUncheckedDepartmentAsksAbo
     ASSERT_TRUE(window.currentAlert());
     EXPECT_EQ(window.currentAlert()->message(), "You already have an element with that title.");
     EXPECT_EQ(window.tfTitle()->text(), "Lamp");
-    window.alertViewControllerDidClickButton(window.currentAlert(), 1);
+    window.currentAlert()->button(1)->click();
 
     window.selectElement(sword);
     window.defaultDepartmentToggled(props);
     ASSERT_TRUE(window.currentAlert());
     EXPECT_EQ(window.currentAlert()->alertName(), "removeDepartment");
     EXPECT_EQ(window.tvElements()->model()->index(0, 0).data().toString(), "Not In Any Department");
-    window.alertViewControllerDidClickButton(window.currentAlert(), 1);
+    window.currentAlert()->button(1)->click();
 }
 
 // A strip row shows the strip in its colours with its title, notes and date: by department, the
@@ -164,7 +164,7 @@ TEST(ElementsWindowTest, TheLinkSheetOffersUnlinkedGlobalElementsAndLinksTheChos
     window.deleteLinkedElement();
     ASSERT_TRUE(window.currentAlert());
     EXPECT_EQ(window.currentAlert()->alertName(), "deleteLinkedElement");
-    window.alertViewControllerDidClickButton(window.currentAlert(), 2);
+    window.currentAlert()->button(2)->click();
     ASSERT_EQ(linked->rowCount(), 1);
     EXPECT_EQ(linked->index(0, 0).data().toString(), "axe");
     EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblElementLink WHERE DeletedFlag = 1"), 1);

@@ -352,10 +352,10 @@ TEST_F(StripPanesTest, ARemovalWaitsForYes) {
     ASSERT_TRUE(pane.currentAlert());
     EXPECT_EQ(pane.currentAlert()->message(),
               "Are you sure you want to delete this additional crew?");
-    pane.alertViewControllerDidClickButton(pane.currentAlert(), 1);
+    pane.currentAlert()->button(1)->click();
     EXPECT_EQ(pane.breakdown().rows().size(), 10u);
     pane.rowButtonClicked(crewRow, QStringLiteral("Delete"));
-    pane.alertViewControllerDidClickButton(pane.currentAlert(), 2);
+    pane.currentAlert()->button(2)->click();
     EXPECT_EQ(pane.breakdown().rows().size(), 8u);  // the crew and its label
     EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblStripDepartmentAdditionalCrew WHERE "
                          "DeletedFlag = 1"),
@@ -399,7 +399,7 @@ TEST_F(StripPanesTest, TheShotsPaneListsShotsAndDeletesAfterYes) {
     pane.deleteShot();
     ASSERT_TRUE(pane.currentAlert());
     EXPECT_EQ(pane.currentAlert()->message(), "Are you sure you want to delete this shot?");
-    pane.alertViewControllerDidClickButton(pane.currentAlert(), 2);
+    pane.currentAlert()->button(2)->click();
     EXPECT_EQ(pane.tvShots()->model()->rowCount(), 1);
     EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblStripShot WHERE DeletedFlag = 1"), 1);
 }

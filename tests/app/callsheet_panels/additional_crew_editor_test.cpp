@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace tarvo {
 namespace {
@@ -198,13 +199,13 @@ TEST_F(AdditionalCrewEditorTest, TheSheetHandsASavedEquipmentLineToItsOpener) {
     sheet->save();
     ASSERT_TRUE(sheet->currentAlert());
     EXPECT_EQ(sheet->currentAlert()->message(), "Please select the Special Equipment.");
-    sheet->alertViewControllerDidClickButton(sheet->currentAlert(), 1);
+    sheet->currentAlert()->button(1)->click();
 
     sheet->cmbDepartment()->setEditText(QStringLiteral("Steadicam"));
     sheet->firstListEditingEnded();
     ASSERT_TRUE(sheet->currentAlert());
     EXPECT_EQ(sheet->currentAlert()->alertName(), "newSpecialEquipment");
-    sheet->alertViewControllerDidClickButton(sheet->currentAlert(), 2);
+    sheet->currentAlert()->button(2)->click();
     EXPECT_EQ(sheet->cmbDepartment()->currentText(), "Steadicam");
     sheet->tfNeeded()->setText(QStringLiteral("2"));
     const test::Screenshot shot = test::saveScreenshot(

@@ -91,7 +91,7 @@ TEST_F(CrewWindowsTest, ParticipantsWindowsOffscreen) {
     ASSERT_TRUE(window.popover());
     auto* question = qobject_cast<AlertViewController*>(window.popover()->contentWidget());
     ASSERT_TRUE(question);
-    window.alertViewControllerDidClickButton(question, 2);
+    question->button(2)->click();
     EXPECT_EQ(
         crew.count("SELECT DeletedFlag FROM tblParticipant WHERE ParticipantUUID = ?", {loner}), 1);
     EXPECT_EQ(window.list().rowOfParticipantUUID(loner), -1);

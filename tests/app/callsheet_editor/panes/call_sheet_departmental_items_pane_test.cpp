@@ -235,7 +235,7 @@ TEST(DepartmentalItemViewController, NewEquipmentIsAddedOnYesAndStaysAfterCancel
     ASSERT_TRUE(editor.popover());
     auto* alert = qobject_cast<AlertViewController*>(editor.popover()->contentWidget());
     ASSERT_EQ(alert->alertName(), QStringLiteral("newSpecialEquipment"));
-    editor.alertViewControllerDidClickButton(alert, 2);
+    alert->button(2)->click();
     EXPECT_EQ(editor.cmbItem()->currentText(), QStringLiteral("Jib"));
     editor.cancel();
     EXPECT_EQ(f.file.queryInteger("SELECT COUNT(*) FROM tblSpecialEquipment WHERE Title = "
@@ -254,12 +254,12 @@ TEST(CallSheetDepartmentalItemsPane, TheDeleteAnswerActsOnTheItemItAskedAbout) {
     auto* alert = qobject_cast<AlertViewController*>(f.pane.popover()->contentWidget());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), QStringLiteral("Delete Departmental Item"));
-    f.pane.alertViewControllerDidClickButton(alert, 1);
+    alert->button(1)->click();
     EXPECT_EQ(f.rowKeys().size(), 7);
     f.pane.deleteSelected();
     alert = qobject_cast<AlertViewController*>(f.pane.popover()->contentWidget());
     f.pane.table()->setCurrentIndex(model->index(5));
-    f.pane.alertViewControllerDidClickButton(alert, 2);
+    alert->button(2)->click();
     EXPECT_EQ(f.rowKeys(), QStringList({"A", "a1", "a2", "B", "b1", "b2"}));
     EXPECT_EQ(f.file.queryInteger("SELECT DeletedFlag FROM tblScheduledDepartmentItem WHERE "
                                   "ScheduledDepartmentItemUUID = 'a3'"),

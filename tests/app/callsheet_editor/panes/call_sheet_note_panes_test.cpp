@@ -149,14 +149,14 @@ TEST(CallSheetNoteListView, TheDeleteAnswerActsOnTheNoteItWasAskedFor) {
     EXPECT_EQ(alert->alertName(), QStringLiteral("deleteFootnote"));
     EXPECT_EQ(alert->title(), QStringLiteral("Delete Footnote"));
     // "No" deletes nothing and keeps the delete button for the selected row.
-    view->alertViewControllerDidClickButton(alert, 1);
+    alert->button(1)->click();
     EXPECT_EQ(view->list().count(), 2);
     EXPECT_TRUE(view->cmdDelete()->isVisibleTo(&pane));
     view->deleteSelected();
     alert = qobject_cast<AlertViewController*>(view->popover()->contentWidget());
     // The selection moves on before "Yes".
     view->table()->setCurrentIndex(view->model().index(1));
-    view->alertViewControllerDidClickButton(alert, 2);
+    alert->button(2)->click();
     EXPECT_EQ(file.queryInteger("SELECT DeletedFlag FROM tblCallSheetNote WHERE "
                                 "CallSheetNoteUUID = 'a'"),
               1);

@@ -127,7 +127,7 @@ TEST(CallSheetScheduledTransportationPane, ATypeIsFoundIgnoringCaseOrAddedWhenTh
     auto* alert = qobject_cast<AlertViewController*>(pane.popover()->contentWidget());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->alertName(), QStringLiteral("newType"));
-    pane.alertViewControllerDidClickButton(alert, 1);
+    alert->button(1)->click();
     EXPECT_EQ(f.file.queryInteger("SELECT SortOrder FROM tblTransportationType WHERE Title = "
                                   "'Bus'"),
               1);
@@ -153,13 +153,13 @@ TEST(CallSheetScheduledTransportationPane, TheDeleteAnswerActsOnTheLineItAskedAb
     auto* alert = qobject_cast<AlertViewController*>(pane.popover()->contentWidget());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->buttonCaption(1), QStringLiteral("Yes"));
-    pane.alertViewControllerDidClickButton(alert, 2);
+    alert->button(2)->click();
     EXPECT_EQ(model->rowCount(), 3);
     pane.askToDelete(1);
     alert = qobject_cast<AlertViewController*>(pane.popover()->contentWidget());
     // A line added before the answer shifts the rows; "eight" still goes.
     pane.add(QTime(6, 0));
-    pane.alertViewControllerDidClickButton(alert, 1);
+    alert->button(1)->click();
     EXPECT_EQ(keysOf(*model).size(), 3);
     EXPECT_FALSE(keysOf(*model).contains(QStringLiteral("eight")));
     EXPECT_EQ(f.file.queryInteger("SELECT DeletedFlag FROM tblScheduledTransportation WHERE "
