@@ -5,9 +5,9 @@
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/stripboards/schedule_notifications.h"
-#include "kestrin/stripboards/strip_board_day_numbering.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/stripboards/strip_board_visibility.h"
+#include "kestrin/stripboards/strip_board_writes.h"
 
 namespace tarvo {
 
@@ -93,22 +93,11 @@ bool StripBoardHeader::setActive(const StripBoardPtr& board, bool active) {
 
 bool StripBoardHeader::changeCalendar(Production& production, const StripBoardPtr& board,
                                       const QString& calendarUUID) {
-    if (!board) {
+    kestrin::UnitOfWork work(production);
+    if (!changeStripBoardCalendar(production, board, calendarUUID, work) || !work.commit()) {
+        work.rollback();
         return false;
     }
-    const bool hadCalendar = !board->calendarUUID().isEmpty();
-    kestrin::UnitOfWork write(production);
-    write.touch(board);
-    board->setCalendarUUID(calendarUUID);
-    static_cast<void>(write.save(board));
-    if (write.ok()) {
-        write.check(
-            resetStripBoardUUIDForNewCalendar(production, board->stripBoardUUID(), hadCalendar));
-    }
-    if (!write.commit()) {
-        return false;
-    }
-    NotificationCenter::defaultCenter().post(latin(TRStripBoardsChangedNotification), board.get());
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_writes.h"
 #include "kestrin/strips/strip_board_approval_repository.h"
 
 #include <QDateTime>
@@ -78,19 +79,13 @@ bool StripBoardNotesApprovals::addApprovers(const QStringList& participantUUIDs)
     if (!m_board || participantUUIDs.isEmpty()) {
         return false;
     }
-    kestrin::UnitOfWork write(m_production);
-    for (const QString& participantUUID : participantUUIDs) {
-        auto approval = std::make_shared<StripBoardApproval>();
-        approval->setStripBoardUUID(m_board->stripBoardUUID());
-        approval->setParticipantUUID(participantUUID);
-        approval->setApprovalMethod(0);
-        static_cast<void>(write.insert(approval));
-    }
-    if (!write.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    if (!addStripBoardApprovers(m_production, m_board->stripBoardUUID(), participantUUIDs, work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
     refreshApprovals();
-    postApprovalsChanged();
     return true;
 }
 
