@@ -4,7 +4,6 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/note_repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_writes.h"
@@ -94,31 +93,29 @@ bool StripBoardNotesApprovals::approve(const StripBoardApprovalPtr& approval, qi
     if (!approval || !user) {
         return false;
     }
-    approval->setApprovedByUUID(user->participantUUID());
-    approval->setApprovalMethod(method);
-    // The file keeps the day of an approval (the column holds a date).
-    approval->setApprovedDateTime(dateStringForTransportingFromDate(QDateTime::currentDateTime()));
-    if (!approval->save()) {
-        approval->loadFromPrimaryKey(approval->stripBoardApprovalUUID(), m_production);
+    kestrin::UnitOfWork work(m_production);
+    if (!approveStripBoard(m_production, approval->stripBoardApprovalUUID(),
+                           user->participantUUID(), method, QDateTime::currentDateTime(), work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
-    postApprovalsChanged();
     return true;
 }
 
 bool StripBoardNotesApprovals::deleteApproval(const StripBoardApprovalPtr& approval) {
-    if (!approval || !approval->deleteFromDatabaseWithGroupUUID(QString())) {
+    if (!approval) {
+        return false;
+    }
+    kestrin::UnitOfWork work(m_production);
+    if (!deleteStripBoardApproval(m_production, approval->stripBoardApprovalUUID(), work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
     std::erase(m_approvals, approval);
     releaseRecords(m_production, RecordList<StripBoardApproval>{approval}, true);
-    postApprovalsChanged();
     return true;
-}
-
-void StripBoardNotesApprovals::postApprovalsChanged() {
-    NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(TRStripBoardActiveChangedNotification));
 }
 
 }  // namespace tarvo

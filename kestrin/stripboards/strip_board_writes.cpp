@@ -6,6 +6,7 @@
 #include "kestrin/calendar/unit_participant_role_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/department_group_repository.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/crew/unit_role_queries.h"
@@ -226,6 +227,34 @@ StripBoardPtr copyStripBoardWithTitle(Production& production, const QString& sou
     return unitOfWork.save(copy) ? copy : nullptr;
 }
 
+bool setStripBoardTitle(Production& /*production*/, const StripBoardPtr& board,
+                        const QString& title, UnitOfWork& unitOfWork) {
+    if (!board) {
+        return false;
+    }
+    unitOfWork.touch(board);
+    board->setTitle(title);
+    if (!unitOfWork.save(board)) {
+        return false;
+    }
+    unitOfWork.postAfterCommit(latin(TRStripBoardsChangedNotification), board);
+    return true;
+}
+
+bool setStripBoardActive(Production& /*production*/, const StripBoardPtr& board, bool active,
+                         UnitOfWork& unitOfWork) {
+    if (!board) {
+        return false;
+    }
+    unitOfWork.touch(board);
+    board->setActiveFlag(active ? 1 : 0);
+    if (!unitOfWork.save(board)) {
+        return false;
+    }
+    unitOfWork.postAfterCommit(latin(TRStripBoardActiveChangedNotification), board);
+    return true;
+}
+
 bool changeStripBoardCalendar(Production& production, const StripBoardPtr& board,
                               const QString& calendarUUID, UnitOfWork& unitOfWork) {
     if (!board) {
@@ -252,6 +281,35 @@ bool addStripBoardApprovers(Production& /*production*/, const QString& stripBoar
         if (!unitOfWork.insert(approval)) {
             return false;
         }
+    }
+    unitOfWork.postAfterCommit(latin(TRStripBoardActiveChangedNotification));
+    return true;
+}
+
+bool approveStripBoard(Production& production, const QString& stripBoardApprovalUUID,
+                       const QString& approverUUID, qint64 method, const QDateTime& when,
+                       UnitOfWork& unitOfWork) {
+    const auto approval = getRecordForUUID<StripBoardApproval>(production, stripBoardApprovalUUID);
+    if (!approval) {
+        return false;
+    }
+    unitOfWork.touch(approval);
+    approval->setApprovedByUUID(approverUUID);
+    approval->setApprovalMethod(method);
+    // The file keeps the day of an approval (the column holds a date).
+    approval->setApprovedDateTime(dateStringForTransportingFromDate(when));
+    if (!unitOfWork.save(approval)) {
+        return false;
+    }
+    unitOfWork.postAfterCommit(latin(TRStripBoardActiveChangedNotification));
+    return true;
+}
+
+bool deleteStripBoardApproval(Production& production, const QString& stripBoardApprovalUUID,
+                              UnitOfWork& unitOfWork) {
+    const auto approval = getRecordForUUID<StripBoardApproval>(production, stripBoardApprovalUUID);
+    if (!approval || !unitOfWork.softDelete(approval)) {
+        return false;
     }
     unitOfWork.postAfterCommit(latin(TRStripBoardActiveChangedNotification));
     return true;

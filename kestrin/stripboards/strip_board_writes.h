@@ -1,9 +1,9 @@
 // The writes of the stripboards list and of a board's header in data terms: a new board with its
 // first shoot day, the leading days off its calendar asks for, the production's scene strips in
 // script order and the crew the unit adds to every strip; the boards' order and active flags after
-// a drop in the list; a copy of a board under a new title; a board put on another calendar; new
-// approvers of a board. Each writes through the caller's unit of work, stops at the first write
-// that fails, and announces itself once the unit commits.
+// a drop in the list; a copy of a board under a new title; a board's title, active flag and
+// calendar; the approvers of a board and their approvals. Each writes through the caller's unit of
+// work, stops at the first write that fails, and announces itself once the unit commits.
 
 #pragma once
 
@@ -11,6 +11,7 @@
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip_board.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,13 @@ bool orderStripBoards(Production& production, const QList<StripBoardPlace>& orde
 StripBoardPtr copyStripBoardWithTitle(Production& production, const QString& sourceUUID,
                                       const QString& title, UnitOfWork& unitOfWork);
 
+// The board's title and active flag; announced with TRStripBoardsChangedNotification and
+// TRStripBoardActiveChangedNotification, the board as sender.
+bool setStripBoardTitle(Production& production, const StripBoardPtr& board, const QString& title,
+                        UnitOfWork& unitOfWork);
+bool setStripBoardActive(Production& production, const StripBoardPtr& board, bool active,
+                         UnitOfWork& unitOfWork);
+
 // Puts the board on the calendar (empty: none) and lays its shoot days out again; announced with
 // TRStripBoardsChangedNotification, the board as sender.
 bool changeStripBoardCalendar(Production& production, const StripBoardPtr& board,
@@ -62,5 +70,12 @@ bool changeStripBoardCalendar(Production& production, const StripBoardPtr& board
 // TRStripBoardActiveChangedNotification.
 bool addStripBoardApprovers(Production& production, const QString& stripBoardUUID,
                             const QStringList& participantUUIDs, UnitOfWork& unitOfWork);
+// The approval given by the approver in the way of `method`, on the day of `when`; the approval
+// deleted. Each announced with TRStripBoardActiveChangedNotification.
+bool approveStripBoard(Production& production, const QString& stripBoardApprovalUUID,
+                       const QString& approverUUID, qint64 method, const QDateTime& when,
+                       UnitOfWork& unitOfWork);
+bool deleteStripBoardApproval(Production& production, const QString& stripBoardApprovalUUID,
+                              UnitOfWork& unitOfWork);
 
 }  // namespace kestrin

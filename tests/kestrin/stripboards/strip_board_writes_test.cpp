@@ -223,5 +223,62 @@ TEST_F(StripBoardWritesTest, ANewCalendarIsAnnouncedWithTheBoardAsSender) {
     EXPECT_EQ(spy.count(), 1);
 }
 
+TEST_F(StripBoardWritesTest, ATitleAndActiveFlagAreAnnouncedWithTheBoardOrRefusedWithoutTrace) {
+    f.board("A");
+    RetainedRecords<StripBoard> held(f.production());
+    held.list().push_back(retainRecordForUUID<StripBoard>(f.production(), "A"));
+    const StripBoardPtr board = held.list().front();
+    NotificationSpy renamed(TRStripBoardsChangedNotification, board.get());
+    NotificationSpy activated(TRStripBoardActiveChangedNotification, board.get());
+    refused("PRAGMA query_only = ON", [&] {
+        UnitOfWork work(f.production());
+        EXPECT_FALSE(setStripBoardTitle(f.production(), board, "Lost", work) &&
+                     setStripBoardActive(f.production(), board, false, work) && work.commit());
+        work.rollback();
+    });
+    EXPECT_EQ(board->title(), "A");
+    EXPECT_EQ(board->activeFlag(), 1);
+    EXPECT_EQ(renamed.count() + activated.count(), 0);
+
+    UnitOfWork work(f.production());
+    ASSERT_TRUE(setStripBoardTitle(f.production(), board, "Main", work));
+    ASSERT_TRUE(setStripBoardActive(f.production(), board, false, work));
+    ASSERT_TRUE(work.commit());
+    EXPECT_EQ(f.file.queryText("SELECT Title || ':' || ActiveFlag FROM tblStripBoard WHERE "
+                               "StripBoardUUID = 'A'"),
+              "Main:0");
+    EXPECT_EQ(renamed.count(), 1);
+    EXPECT_EQ(activated.count(), 1);
+}
+
+TEST_F(StripBoardWritesTest, AnApprovalIsGivenAndDeletedAndEachIsAnnouncedOnce) {
+    f.board("A");
+    f.participant("ann", "Ann", "Aho");
+    {
+        UnitOfWork work(f.production());
+        ASSERT_TRUE(addStripBoardApprovers(f.production(), "A", {"ann"}, work));
+        ASSERT_TRUE(work.commit());
+    }
+    const QString approval = f.file.queryText(
+        "SELECT StripBoardApprovalUUID FROM "
+        "tblStripBoardApproval WHERE ParticipantUUID = 'ann'");
+    NotificationSpy posted(TRStripBoardActiveChangedNotification);
+    {
+        UnitOfWork work(f.production());
+        ASSERT_TRUE(approveStripBoard(f.production(), approval, "ann", 2,
+                                      QDateTime(QDate(2026, 3, 2), QTime(15, 30)), work));
+        ASSERT_TRUE(work.commit());
+    }
+    EXPECT_EQ(f.count("SELECT ApprovalMethod FROM tblStripBoardApproval WHERE ApprovedByUUID = "
+                      "'ann'"),
+              2);
+    EXPECT_EQ(posted.count(), 1);
+    UnitOfWork work(f.production());
+    ASSERT_TRUE(deleteStripBoardApproval(f.production(), approval, work));
+    ASSERT_TRUE(work.commit());
+    EXPECT_EQ(f.deletedFlag("tblStripBoardApproval", "StripBoardApprovalUUID", approval), 1);
+    EXPECT_EQ(posted.count(), 2);
+}
+
 }  // namespace
 }  // namespace kestrin
