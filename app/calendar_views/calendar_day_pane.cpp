@@ -502,25 +502,24 @@ bool CalendarDayPane::acceptDrop(const QString& text, bool fromThisPane, int row
     return fromThisPane ? performDragReorder(items, row) : performInsert(items, row);
 }
 
-void CalendarDayPane::renumberPlacementsOfDay(kestrin::UnitOfWork& write,
-                                              const QString& stripBoardDayUUID) {
-    qint64 order = 1;
+QStringList CalendarDayPane::placementsOfDay(const QString& stripBoardDayUUID,
+                                             const StripBoardDayStripPtr& joining) const {
+    QStringList keys;
     for (const CalendarDayPaneRow& row : m_items) {
         if (row.kind == CalendarDayPaneRow::Kind::Placement &&
-            row.placement->stripBoardDayUUID() == stripBoardDayUUID) {
-            write.touch(row.placement);
-            row.placement->setSortOrder(order++);
-            static_cast<void>(write.save(row.placement));
+            (row.placement == joining || row.placement->stripBoardDayUUID() == stripBoardDayUUID)) {
+            keys.append(row.placement->stripBoardDayStripUUID());
         }
     }
+    return keys;
 }
 
 bool CalendarDayPane::performInsert(const QList<CalendarDragItem>& items, int row) {
     QList<qint64> dayMoves;
     bool changed = false;
     int position = row;
-    kestrin::UnitOfWork write(m_production);
-    for (int k = 0; k < items.size() && write.ok(); ++k) {
+    kestrin::UnitOfWork work(m_production);
+    for (int k = 0; k < items.size(); ++k) {
         const CalendarDragItem& item = items.at(k);
         if (item.kind() == CalendarDragItem::Kind::Day) {
             if (item.cellIndex() != m_cellIndex) {
@@ -558,8 +557,6 @@ bool CalendarDayPane::performInsert(const QList<CalendarDragItem>& items, int ro
             }
         }
         position = std::clamp(position, 0, rowCount());
-        write.touch(placement);
-        placement->setStripBoardDayUUID(target->stripBoardDayUUID());
         CalendarDayPaneRow inserted;
         inserted.kind = CalendarDayPaneRow::Kind::Placement;
         inserted.placement = placement;
@@ -570,14 +567,15 @@ bool CalendarDayPane::performInsert(const QList<CalendarDragItem>& items, int ro
         inserted.stripOwnerUUID = strip->stripOwnerUUID();
         fillLook(inserted);
         m_items.insert(m_items.begin() + position, inserted);
-        renumberPlacementsOfDay(write, target->stripBoardDayUUID());
-        write.postAfterCommit(latin(TRCalendarDayReceivedItemNotification), nullptr,
-                              {{latin(kCalendarDateKey), item.paneDateText()}});
-        write.postAfterCommit(latin(TRStripboardChangedInCalendarNotification), nullptr,
-                              {{latin(kStripBoardUUIDKey), target->stripBoardUUID()}});
+        if (!placeOnDay(m_production, target->stripBoardDayUUID(),
+                        placementsOfDay(target->stripBoardDayUUID(), placement),
+                        calendarDayFromString(item.paneDateText()), work)) {
+            break;
+        }
         changed = true;
     }
-    if (!write.commit()) {
+    if (!work.ok() || !work.commit()) {
+        work.rollback();
         refreshView();
         if (writeFailed) {
             writeFailed();
@@ -625,9 +623,11 @@ bool CalendarDayPane::performDragReorder(const QList<CalendarDragItem>& items, i
     }
     if (const StripBoardDayPtr day =
             getStripBoardDayForStripBoardUUIDWithDate(m_production, boardUUID, m_date)) {
-        kestrin::UnitOfWork write(m_production);
-        renumberPlacementsOfDay(write, day->stripBoardDayUUID());
-        if (!write.commit()) {
+        kestrin::UnitOfWork work(m_production);
+        if (!placeOnDay(m_production, day->stripBoardDayUUID(),
+                        placementsOfDay(day->stripBoardDayUUID()), QDate(), work) ||
+            !work.commit()) {
+            work.rollback();
             refreshView();
             if (writeFailed) {
                 writeFailed();

@@ -141,8 +141,9 @@ private:
     kestrin::StripBoardDayPtr targetDayForPlacementItem(const CalendarDragItem& item) const;
     bool performInsert(const QList<CalendarDragItem>& items, int row);
     bool performDragReorder(const QList<CalendarDragItem>& items, int row);
-    // Numbers the placement rows of the day 1, 2, 3 ... in row order, as part of `write`.
-    void renumberPlacementsOfDay(kestrin::UnitOfWork& write, const QString& stripBoardDayUUID);
+    // The keys of the pane's placements on the shoot day (and of `joining`), in the pane's order.
+    QStringList placementsOfDay(const QString& stripBoardDayUUID,
+                                const kestrin::StripBoardDayStripPtr& joining = nullptr) const;
     int rowOfPlacementUUID(const QString& stripBoardDayStripUUID) const;
 
     kestrin::Production& m_production;

@@ -2,12 +2,11 @@
 
 #include "app/calendar_views/calendar_phase_choices.h"
 #include "kestrin/calendar/calendar_date_blocked_repository.h"
-#include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/calendar_writes.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/calendar/unit_repository.h"
-#include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
@@ -29,10 +28,6 @@ namespace {
 
 QString latin(const char* text) {
     return QString::fromLatin1(text);
-}
-
-QDate dayOf(const QString& text) {
-    return calendarDayFromString(text);
 }
 
 template <class R>
@@ -64,56 +59,6 @@ void removeFromList(RecordList<R>& list, const std::shared_ptr<R>& record) {
             list.erase(it);
             return;
         }
-    }
-}
-
-// Weekday flags of a period by index, 0 Sunday to 6 Saturday.
-qint64 weekdayFlag(const UnitCalendar& period, int weekday) {
-    switch (weekday) {
-        case 0:
-            return period.sundayFlag();
-        case 1:
-            return period.mondayFlag();
-        case 2:
-            return period.tuesdayFlag();
-        case 3:
-            return period.wednesdayFlag();
-        case 4:
-            return period.thursdayFlag();
-        case 5:
-            return period.fridayFlag();
-        case 6:
-            return period.saturdayFlag();
-        default:
-            return 0;
-    }
-}
-
-void setWeekdayFlag(UnitCalendar& period, int weekday, qint64 value) {
-    switch (weekday) {
-        case 0:
-            period.setSundayFlag(value);
-            break;
-        case 1:
-            period.setMondayFlag(value);
-            break;
-        case 2:
-            period.setTuesdayFlag(value);
-            break;
-        case 3:
-            period.setWednesdayFlag(value);
-            break;
-        case 4:
-            period.setThursdayFlag(value);
-            break;
-        case 5:
-            period.setFridayFlag(value);
-            break;
-        case 6:
-            period.setSaturdayFlag(value);
-            break;
-        default:
-            break;
     }
 }
 
@@ -292,13 +237,12 @@ bool CalendarEditor::titleEditingEnded(const QString& title) {
     if (!m_calendar || !m_rights.calendarFieldsEditable) {
         return false;
     }
-    m_calendar->setTitle(title);
-    kestrin::UnitOfWork write(m_production);
-    static_cast<void>(write.save(m_calendar));
-    if (!write.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    if (!setCalendarTitle(m_production, m_calendar->calendarUUID(), title, work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
-    postCalendarChanged();
     return true;
 }
 
@@ -306,10 +250,13 @@ bool CalendarEditor::descriptionEditingEnded(const QString& description) {
     if (!m_calendar || !m_rights.calendarFieldsEditable) {
         return false;
     }
-    m_calendar->setDescription(description);
-    kestrin::UnitOfWork write(m_production);
-    static_cast<void>(write.save(m_calendar));
-    return write.commit();
+    kestrin::UnitOfWork work(m_production);
+    if (!setCalendarDescription(m_production, m_calendar->calendarUUID(), description, work) ||
+        !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    return true;
 }
 
 bool CalendarEditor::activeChanged(bool on) {
@@ -319,11 +266,12 @@ bool CalendarEditor::activeChanged(bool on) {
     if (!m_rights.fileOwner && !isScheduleOwnerOfSelectedUnit()) {
         return !on;
     }
-    m_calendar->setActiveFlag(on ? 1 : 0);
-    kestrin::UnitOfWork write(m_production);
-    static_cast<void>(write.save(m_calendar));
-    write.postAfterCommit(latin(TRCalendarActiveChangedNotification));
-    return write.commit() ? on : m_calendar->activeFlag() == 1;
+    kestrin::UnitOfWork work(m_production);
+    if (!setCalendarActive(m_production, m_calendar->calendarUUID(), on, work) || !work.commit()) {
+        work.rollback();
+        return m_calendar->activeFlag() == 1;
+    }
+    return on;
 }
 
 bool CalendarEditor::deletePhase() {
@@ -360,14 +308,10 @@ bool CalendarEditor::deleteUnitCalendar() {
     if (period->mainUnitCalendarFlag() != 0) {
         return false;
     }
-    kestrin::UnitOfWork write(m_production);
-    if (row > 0) {
-        const UnitCalendarPtr before = m_unitCalendars[static_cast<size_t>(row - 1)];
-        before->setToDate(period->toDate());
-        static_cast<void>(write.save(before));
-    }
-    static_cast<void>(write.softDelete(period));
-    if (!write.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    if (!deleteWorkingDaysPeriod(m_production, period->unitCalendarUUID(), work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
     m_unitCalendars.erase(m_unitCalendars.begin() + row);
@@ -386,9 +330,10 @@ bool CalendarEditor::deleteBlockedDate() {
         return false;
     }
     const CalendarDateBlockedPtr blocked = m_blockedDates[static_cast<size_t>(row)];
-    kestrin::UnitOfWork write(m_production);
-    static_cast<void>(write.softDelete(blocked));
-    if (!write.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::deleteBlockedDate(m_production, blocked->calendarDateBlockedUUID(), work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
     m_blockedDates.erase(m_blockedDates.begin() + row);
@@ -448,17 +393,15 @@ bool CalendarEditor::saveBlockedDates(const RecordList<CalendarDateBlocked>& dat
         return false;
     }
     RecordList<CalendarDateBlocked> added;
-    kestrin::UnitOfWork write(m_production);
     for (const auto& date : dates) {
         if (date->calendarDateBlockedUUID().isEmpty()) {
-            date->setUnitCalendarUUID(m_unitCalendar->unitCalendarUUID());
-            static_cast<void>(write.insert(date));
             added.push_back(date);
-        } else {
-            static_cast<void>(write.save(date));
         }
     }
-    if (!write.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::saveBlockedDates(m_production, m_unitCalendar->unitCalendarUUID(), dates, work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
     for (const auto& date : added) {
@@ -478,15 +421,10 @@ bool CalendarEditor::savePeriod(const UnitCalendarPtr& period) {
         return false;
     }
     const bool isNew = period->unitCalendarUUID().isEmpty();
-    kestrin::UnitOfWork write(m_production);
-    if (isNew) {
-        period->setCalendarPhaseUUID(m_unitCalendar->calendarPhaseUUID());
-        period->setUnitUUID(m_unitCalendar->unitUUID());
-        static_cast<void>(write.insert(period));
-    } else {
-        static_cast<void>(write.save(period));
-    }
-    if (!write.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    if (!saveWorkingDaysPeriod(m_production, m_unitCalendar->unitCalendarUUID(), period, work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
     if (isNew) {
@@ -504,28 +442,12 @@ bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalend
     if (!m_calendar || !phase) {
         return false;
     }
-    const qint64 total = std::max<qint64>(totalCalendarDays, 1);
-    const QDate start = dayOf(phase->startDate());
-    const QString lastDay =
-        start.isValid() ? stringFromCalendarDay(start.addDays(total - 1)) : phase->startDate();
-
     if (phase->calendarPhaseUUID().isEmpty()) {
-        phase->setCalendarUUID(m_calendar->calendarUUID());
-        kestrin::UnitOfWork write(m_production);
-        static_cast<void>(write.insert(phase));
-        RetainedRecords<Unit> units(m_production);
-        units.retainAll();
-        for (const auto& unit : units) {
-            auto period = newUnitCalendar();
-            period->setUnitUUID(unit->unitUUID());
-            period->setCalendarPhaseUUID(phase->calendarPhaseUUID());
-            period->setMainUnitCalendarFlag(1);
-            period->setFromDate(phase->startDate());
-            period->setToDate(lastDay);
-            static_cast<void>(write.insert(period));
-        }
-        units.release();
-        if (!write.commit()) {
+        kestrin::UnitOfWork work(m_production);
+        if (!addCalendarPhase(m_production, m_calendar->calendarUUID(), phase, totalCalendarDays,
+                              work) ||
+            !work.commit()) {
+            work.rollback();
             return false;
         }
         const CalendarPhasePtr selected = selectedCalendarPhase();
@@ -542,64 +464,20 @@ bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalend
         return true;
     }
 
-    kestrin::UnitOfWork write(m_production);
-    static_cast<void>(write.save(phase));
     RecordList<UnitCalendar> merged;
-    const QString shownUnit = shownUnitUUID();
-    RetainedRecords<UnitCalendar> periods(m_production);
-    if (!shownUnit.isEmpty()) {
-        retainUnitCalendarsForCalendarPhaseUUIDForUnitUUID(m_production, periods.list(),
-                                                           phase->calendarPhaseUUID(), shownUnit);
-        sortUnitCalendarListByFromDate(periods.list());
-    }
-    RecordList<UnitCalendar> laid = periods.list();
-    if (!laid.empty() && start.isValid()) {
-        const QDate firstFrom = dayOf(laid.front()->fromDate());
-        const qint64 shift = firstFrom.isValid() ? firstFrom.daysTo(start) : 0;
-        for (const auto& period : laid) {
-            const QDate from = dayOf(period->fromDate());
-            const QDate to = dayOf(period->toDate());
-            write.touch(period);
-            if (from.isValid()) {
-                period->setFromDate(stringFromCalendarDay(from.addDays(shift)));
-            }
-            if (to.isValid()) {
-                period->setToDate(stringFromCalendarDay(to.addDays(shift)));
-            }
-        }
-        laid.back()->setToDate(lastDay);
-        // Periods that would start after the phase's last day go; the one before ends there.
-        bool mergedOne = true;
-        while (mergedOne) {
-            mergedOne = false;
-            for (size_t index = laid.size() - 1; index >= 1; --index) {
-                const QDate from = dayOf(laid[index]->fromDate());
-                const QDate to = dayOf(laid[index]->toDate());
-                if (from.isValid() && to.isValid() && to < from) {
-                    laid[index - 1]->setToDate(laid[index]->toDate());
-                    static_cast<void>(write.softDelete(laid[index]));
-                    merged.push_back(laid[index]);
-                    laid.erase(laid.begin() + static_cast<std::ptrdiff_t>(index));
-                    mergedOne = true;
-                    break;
-                }
-            }
-        }
-        for (const auto& period : laid) {
-            static_cast<void>(write.save(period));
-        }
-    }
-    if (!write.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    if (!changeCalendarPhase(m_production, phase, totalCalendarDays, shownUnitUUID(), work,
+                             merged) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
-    periods.release();
     if (m_unitCalendar) {
         const UnitCalendarPtr main = m_unitCalendar;
         setUnitCalendar(main);
     }
     releaseRecords(m_production, merged, true);
     stripboardFollowUp(phase->phaseUUID());
-    postCalendarChanged();
     return true;
 }
 
@@ -607,30 +485,15 @@ bool CalendarEditor::copyUnitSettings(const UnitPtr& unit) {
     if (!m_unitCalendar || !unit) {
         return false;
     }
-    RetainedRecords<UnitCalendar> source(m_production);
-    retainMainUnitCalendarForCalendarPhaseUUIDForUnitUUID(
-        m_production, source.list(), m_unitCalendar->calendarPhaseUUID(), unit->unitUUID());
-    if (source.empty()) {
-        return true;  // the unit has no settings in the phase: nothing changes
-    }
-    const QString shownUnit = m_unitCalendar->unitUUID();
-    kestrin::UnitOfWork write(m_production);
-    RetainedRecords<CalendarDateBlocked> former(m_production);
-    retainCalendarDateBlockedsForUnitCalendarUUID(m_production, former.list(),
-                                                  m_unitCalendar->unitCalendarUUID());
-    for (const auto& blocked : former) {
-        static_cast<void>(write.softDelete(blocked));
-    }
-    if (write.ok()) {
-        write.check(copyUnitCalendar(m_production, *m_unitCalendar, *source.front()),
-                    {m_unitCalendar});
-    }
-    m_unitCalendar->setUnitUUID(shownUnit);
-    static_cast<void>(write.save(m_unitCalendar));
-    if (!write.commit()) {
+    RecordList<CalendarDateBlocked> former;
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::copyUnitSettings(m_production, m_unitCalendar->unitCalendarUUID(),
+                                   unit->unitUUID(), work, former) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
-    former.release(true);
+    releaseRecords(m_production, former, true);
     const UnitCalendarPtr main = m_unitCalendar;
     setUnitCalendar(main);
     return true;
@@ -644,19 +507,15 @@ WeekdayChange CalendarEditor::changeWeekday(int periodRow, int weekday, bool on)
         return change;
     }
     const UnitCalendarPtr period = m_unitCalendars[static_cast<size_t>(periodRow)];
-    setWeekdayFlag(*period, weekday, on ? 1 : 0);
-    bool anyWorked = false;
-    for (int day = 0; day < 7; ++day) {
-        anyWorked = anyWorked || weekdayFlag(*period, day) != 0;
+    kestrin::UnitOfWork work(m_production);
+    change.saved = setWorkingWeekday(m_production, period->unitCalendarUUID(), weekday, on, work,
+                                     &change.mondayTurnedOn) &&
+                   work.commit();
+    if (!change.saved) {
+        work.rollback();
     }
-    if (!anyWorked) {
-        period->setMondayFlag(1);
-        change.mondayTurnedOn = true;
-    }
-    kestrin::UnitOfWork write(m_production);
-    static_cast<void>(write.save(period));
-    change.saved = write.commit();
     change.refused = !change.saved;
+    change.failed = !change.saved;
     return change;
 }
 

@@ -4,8 +4,9 @@
 // renumbering of the stripboards that use the calendar after a change of working days.
 //
 // Every listed record holds one counted use in the production's cache until the editor lets it
-// go. Every action that writes runs as one unit of work and answers whether it was kept; a failed
-// action leaves the file and the lists as they were.
+// go. Every action that writes runs one operation of kestrin/calendar/calendar_writes.h in one unit
+// of work and answers whether it was kept; a failed action is rolled back and leaves the file and
+// the lists as they were.
 
 #pragma once
 
@@ -55,6 +56,8 @@ struct WeekdayChange {
     bool mondayTurnedOn = false;
     // The period was saved.
     bool saved = false;
+    // The write failed: nothing changed, and the user is told.
+    bool failed = false;
 };
 
 // Main thread only. The production outlives the editor.

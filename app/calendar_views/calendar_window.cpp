@@ -430,6 +430,8 @@ void CalendarWindow::weekdayClicked(int row, int weekday, bool on) {
     }
     if (change.saved) {
         m_editor.weekdaysSaved();
+    } else if (change.failed) {
+        showFailure();
     }
     // The boxes show what the period holds now (a refused or failed change goes back).
     showSettings();

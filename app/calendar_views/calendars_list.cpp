@@ -2,14 +2,10 @@
 
 #include "app/calendar_views/calendar_phase_choices.h"
 #include "kestrin/calendar/calendar_repository.h"
-#include "kestrin/calendar/unit_calendar_repository.h"
-#include "kestrin/calendar/working_day_calendar.h"
+#include "kestrin/calendar/calendar_writes.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/records/unit.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 
 #include <QCoreApplication>
 
@@ -21,10 +17,6 @@ namespace {
 
 QString translate(const char* text) {
     return QCoreApplication::translate("tarvo::CalendarsList", text);
-}
-
-QString latin(const char* text) {
-    return QString::fromLatin1(text);
 }
 
 }  // namespace
@@ -98,43 +90,15 @@ int CalendarsList::rowOfCalendarUUID(const QString& calendarUUID) const {
 
 CalendarPtr CalendarsList::saveCalendar(const QString& title, const QString& description,
                                         bool active, const QDate& today) {
-    auto calendar = std::make_shared<Calendar>();
-    calendar->setProductionUUID(m_production.productionUUID());
-    calendar->setTitle(title);
-    calendar->setDescription(description);
-    calendar->setActiveFlag(active ? 1 : 0);
-
-    kestrin::UnitOfWork write(m_production);
-    static_cast<void>(write.insert(calendar));
-    RetainedRecords<Unit> units(m_production);
-    units.retainAll();
-    QDate running = today;
+    QStringList phaseUUIDs;
     for (const PhasePtr& phase : productionPhasesInOrder(m_production)) {
-        if (!write.ok()) {
-            break;
-        }
-        auto calendarPhase = std::make_shared<CalendarPhase>();
-        calendarPhase->setCalendarUUID(calendar->calendarUUID());
-        calendarPhase->setPhaseUUID(phase->phaseUUID());
-        calendarPhase->setDurationDays(1);
-        calendarPhase->setStartDate(stringFromCalendarDay(running));
-        calendarPhase->setBudget(0);
-        static_cast<void>(write.insert(calendarPhase));
-        for (const auto& unit : units) {
-            auto unitCalendar = newUnitCalendar();
-            unitCalendar->setUnitUUID(unit->unitUUID());
-            unitCalendar->setCalendarPhaseUUID(calendarPhase->calendarPhaseUUID());
-            unitCalendar->setMainUnitCalendarFlag(1);
-            unitCalendar->setFromDate(calendarPhase->startDate());
-            unitCalendar->setToDate(calendarPhase->startDate());
-            static_cast<void>(write.insert(unitCalendar));
-        }
-        running = running.addDays(1);
+        phaseUUIDs.append(phase->phaseUUID());
     }
-    units.release();
-    write.postAfterCommit(latin(TRCalendarAddedNotification), nullptr,
-                          {{latin(kCalendarUUIDKey), calendar->calendarUUID()}});
-    if (!write.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    const CalendarPtr calendar = addCalendar(
+        m_production, CalendarValues{title, description, active}, phaseUUIDs, today, work);
+    if (!calendar || !work.commit()) {
+        work.rollback();
         return nullptr;
     }
     refreshView();
@@ -147,15 +111,11 @@ CalendarPtr CalendarsList::copyCalendar(int row) {
     if (!source) {
         return nullptr;
     }
-    auto copy = std::make_shared<Calendar>();
-    kestrin::UnitOfWork write(m_production);
-    static_cast<void>(write.insert(copy));
-    if (write.ok()) {
-        write.check(kestrin::copyCalendar(m_production, *copy, *source));
-    }
-    copy->setTitle(translate("%1 Copy").arg(source->title()));
-    static_cast<void>(write.save(copy));
-    if (!write.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    const CalendarPtr copy = copyCalendarWithTitle(m_production, source->calendarUUID(),
+                                                   translate("%1 Copy").arg(source->title()), work);
+    if (!copy || !work.commit()) {
+        work.rollback();
         return nullptr;
     }
     refreshView();

@@ -1,28 +1,19 @@
 // A new stripboard as the add-stripboard sheet asks for it, apart from the sheet: which entry is
-// missing, and the one write that makes the board, its first shoot day, the leading days off its
-// calendar asks for, the production's scene strips placed in script order and the crew of their
-// departments that the unit adds to every strip.
+// missing, and the one action that makes the board with createStripBoard
+// (kestrin/stripboards/strip_board_writes.h).
 
 #pragma once
 
 #include "kestrin/core/production.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/stripboards/strip_board_writes.h"
 
 #include <QString>
 #include <functional>
 
 namespace tarvo {
 
-struct NewStripBoardEntries {
-    QString title;
-    bool active = false;
-    QString unitUUID;
-    QString phaseUUID;
-    QString calendarUUID;  // empty: no calendar
-    QString notes;
-    bool addStrips = false;
-    QString episodeUUID;  // the episode strips are pulled from in a series; empty otherwise
-};
+using NewStripBoardEntries = kestrin::NewStripBoardValues;
 
 // The first missing entry of the sheet, in the order it checks them.
 enum class NewStripBoardProblem { None, Title, Unit, Phase, Episode };

@@ -2,24 +2,14 @@
 
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/unit_role_queries.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/stripboards/schedule_notifications.h"
-#include "kestrin/stripboards/strip_board_day_numbering.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/stripboards/strip_board_visibility.h"
+#include "kestrin/stripboards/strip_board_writes.h"
 
 namespace tarvo {
 
 using namespace kestrin;
-
-namespace {
-
-QString latin(const char* text) {
-    return QString::fromLatin1(text);
-}
-
-}  // namespace
 
 bool StripBoardHeader::mayManage(Production& production, const StripBoard& board) {
     const auto user = production.currentUser();
@@ -62,53 +52,35 @@ RecordList<StripBoard> StripBoardHeader::selectorBoards(Production& production,
     return offered;
 }
 
-bool StripBoardHeader::rename(const StripBoardPtr& board, const QString& title) {
+bool StripBoardHeader::rename(Production& production, const StripBoardPtr& board,
+                              const QString& title) {
     if (!board || board->title().toUpper() == title.toUpper()) {
         return false;
     }
-    const QString before = board->title();
-    board->setTitle(title);
-    if (!board->save()) {
-        board->setTitle(before);
+    kestrin::UnitOfWork work(production);
+    if (!setStripBoardTitle(production, board, title, work) || !work.commit()) {
+        work.rollback();
         return false;
     }
-    NotificationCenter::defaultCenter().post(latin(TRStripBoardsChangedNotification), board.get());
     return true;
 }
 
-bool StripBoardHeader::setActive(const StripBoardPtr& board, bool active) {
-    if (!board) {
+bool StripBoardHeader::setActive(Production& production, const StripBoardPtr& board, bool active) {
+    kestrin::UnitOfWork work(production);
+    if (!setStripBoardActive(production, board, active, work) || !work.commit()) {
+        work.rollback();
         return false;
     }
-    const qint64 before = board->activeFlag();
-    board->setActiveFlag(active ? 1 : 0);
-    if (!board->save()) {
-        board->setActiveFlag(before);
-        return false;
-    }
-    NotificationCenter::defaultCenter().post(latin(TRStripBoardActiveChangedNotification),
-                                             board.get());
     return true;
 }
 
 bool StripBoardHeader::changeCalendar(Production& production, const StripBoardPtr& board,
                                       const QString& calendarUUID) {
-    if (!board) {
+    kestrin::UnitOfWork work(production);
+    if (!changeStripBoardCalendar(production, board, calendarUUID, work) || !work.commit()) {
+        work.rollback();
         return false;
     }
-    const bool hadCalendar = !board->calendarUUID().isEmpty();
-    kestrin::UnitOfWork write(production);
-    write.touch(board);
-    board->setCalendarUUID(calendarUUID);
-    static_cast<void>(write.save(board));
-    if (write.ok()) {
-        write.check(
-            resetStripBoardUUIDForNewCalendar(production, board->stripBoardUUID(), hadCalendar));
-    }
-    if (!write.commit()) {
-        return false;
-    }
-    NotificationCenter::defaultCenter().post(latin(TRStripBoardsChangedNotification), board.get());
     return true;
 }
 

@@ -38,9 +38,11 @@ public:
 
     // Saves a title that differs from the board's other than in letter case and posts
     // TRStripBoardsChangedNotification with the board; false when nothing was saved.
-    static bool rename(const kestrin::StripBoardPtr& board, const QString& title);
+    static bool rename(kestrin::Production& production, const kestrin::StripBoardPtr& board,
+                       const QString& title);
     // Saves the flag and posts TRStripBoardActiveChangedNotification with the board.
-    static bool setActive(const kestrin::StripBoardPtr& board, bool active);
+    static bool setActive(kestrin::Production& production, const kestrin::StripBoardPtr& board,
+                          bool active);
     // Stores the calendar ("" for none) and lays the board's days out on it, as one write; posts
     // TRStripBoardsChangedNotification with the board. False, with the board as before, when a
     // write failed.

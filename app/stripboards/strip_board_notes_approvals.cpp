@@ -4,9 +4,9 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/note_repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_writes.h"
 #include "kestrin/strips/strip_board_approval_repository.h"
 
 #include <QDateTime>
@@ -78,19 +78,13 @@ bool StripBoardNotesApprovals::addApprovers(const QStringList& participantUUIDs)
     if (!m_board || participantUUIDs.isEmpty()) {
         return false;
     }
-    kestrin::UnitOfWork write(m_production);
-    for (const QString& participantUUID : participantUUIDs) {
-        auto approval = std::make_shared<StripBoardApproval>();
-        approval->setStripBoardUUID(m_board->stripBoardUUID());
-        approval->setParticipantUUID(participantUUID);
-        approval->setApprovalMethod(0);
-        static_cast<void>(write.insert(approval));
-    }
-    if (!write.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    if (!addStripBoardApprovers(m_production, m_board->stripBoardUUID(), participantUUIDs, work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
     refreshApprovals();
-    postApprovalsChanged();
     return true;
 }
 
@@ -99,31 +93,29 @@ bool StripBoardNotesApprovals::approve(const StripBoardApprovalPtr& approval, qi
     if (!approval || !user) {
         return false;
     }
-    approval->setApprovedByUUID(user->participantUUID());
-    approval->setApprovalMethod(method);
-    // The file keeps the day of an approval (the column holds a date).
-    approval->setApprovedDateTime(dateStringForTransportingFromDate(QDateTime::currentDateTime()));
-    if (!approval->save()) {
-        approval->loadFromPrimaryKey(approval->stripBoardApprovalUUID(), m_production);
+    kestrin::UnitOfWork work(m_production);
+    if (!approveStripBoard(m_production, approval->stripBoardApprovalUUID(),
+                           user->participantUUID(), method, QDateTime::currentDateTime(), work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
-    postApprovalsChanged();
     return true;
 }
 
 bool StripBoardNotesApprovals::deleteApproval(const StripBoardApprovalPtr& approval) {
-    if (!approval || !approval->deleteFromDatabaseWithGroupUUID(QString())) {
+    if (!approval) {
+        return false;
+    }
+    kestrin::UnitOfWork work(m_production);
+    if (!deleteStripBoardApproval(m_production, approval->stripBoardApprovalUUID(), work) ||
+        !work.commit()) {
+        work.rollback();
         return false;
     }
     std::erase(m_approvals, approval);
     releaseRecords(m_production, RecordList<StripBoardApproval>{approval}, true);
-    postApprovalsChanged();
     return true;
-}
-
-void StripBoardNotesApprovals::postApprovalsChanged() {
-    NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(TRStripBoardActiveChangedNotification));
 }
 
 }  // namespace tarvo

@@ -50,8 +50,6 @@ public:
     bool deleteApproval(const kestrin::StripBoardApprovalPtr& approval);
 
 private:
-    void postApprovalsChanged();
-
     kestrin::Production& m_production;
     kestrin::StripBoardPtr m_board;
     kestrin::RecordList<kestrin::Note> m_notes;

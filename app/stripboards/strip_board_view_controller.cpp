@@ -394,7 +394,7 @@ void StripBoardViewController::titleEditingEnded() {
     if (!m_board || !StripBoardHeader::mayManage(m_production, *m_board)) {
         return;
     }
-    if (StripBoardHeader::rename(m_board, m_tfTitle->text())) {
+    if (StripBoardHeader::rename(m_production, m_board, m_tfTitle->text())) {
         m_lblHeading->setText(tr("%1 Stripboard").arg(m_board->title()));
         setWindowTitle(windowTitleForBoard());
         m_skipIt = true;
@@ -407,7 +407,7 @@ void StripBoardViewController::titleEditingEnded() {
 }
 
 void StripBoardViewController::activeChanged(bool active) {
-    if (m_board && !StripBoardHeader::setActive(m_board, active)) {
+    if (m_board && !StripBoardHeader::setActive(m_production, m_board, active)) {
         m_chkActive->setChecked(m_board->activeFlag() == 1);
     }
 }

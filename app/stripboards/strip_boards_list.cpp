@@ -4,11 +4,13 @@
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/stripboards/strip_board_copy.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/stripboards/strip_board_visibility.h"
+#include "kestrin/stripboards/strip_board_writes.h"
 
 #include <QCoreApplication>
+#include <map>
+#include <optional>
 
 namespace tarvo {
 
@@ -174,7 +176,8 @@ bool StripBoardsList::validateDrop(int row, bool dropBetweenRows, bool fromThisL
 
 bool StripBoardsList::performDrop(const QStringList& dragStrings, int row,
                                   std::vector<std::pair<int, int>>* moves) {
-    kestrin::UnitOfWork write(m_production);
+    // The rows move in the list; the boards whose section changed take its active flag.
+    std::map<QString, qint64> activeFlags;
     int item = 0;
     for (const QString& text : dragStrings) {
         const QStringList fields = text.split(QLatin1Char(':'));
@@ -189,13 +192,11 @@ bool StripBoardsList::performDrop(const QStringList& dragStrings, int row,
         const int section = nearestSectionAbove(moved - 1);
         if (section >= 0) {
             const qint64 status = m_entities[static_cast<size_t>(section)].sectionStatus;
-            write.touch(board);
             if (status == kStripBoardActiveApproved) {
-                board->setActiveFlag(1);
+                activeFlags[board->stripBoardUUID()] = 1;
             } else if (status == kStripBoardInactive) {
-                board->setActiveFlag(0);
+                activeFlags[board->stripBoardUUID()] = 0;
             }
-            static_cast<void>(write.save(board));
         }
         const StripBoardsListEntity entity = m_entities[static_cast<size_t>(source)];
         m_entities.erase(m_entities.begin() + source);
@@ -204,15 +205,18 @@ bool StripBoardsList::performDrop(const QStringList& dragStrings, int row,
             moves->emplace_back(source, moved);
         }
     }
-    qint64 count = 0;
+    QList<StripBoardPlace> order;
     for (const auto& entity : m_entities) {
         if (entity.isBoard()) {
-            write.touch(entity.board);
-            entity.board->setSortOrder(++count);
-            static_cast<void>(write.save(entity.board));
+            const auto flag = activeFlags.find(entity.board->stripBoardUUID());
+            order.append(StripBoardPlace{
+                entity.board->stripBoardUUID(),
+                flag == activeFlags.end() ? std::nullopt : std::optional<qint64>(flag->second)});
         }
     }
-    if (!write.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    if (!orderStripBoards(m_production, order, work) || !work.commit()) {
+        work.rollback();
         refreshView();
         return false;
     }
@@ -224,15 +228,11 @@ StripBoardPtr StripBoardsList::copyStripBoard(int row) {
     if (!source) {
         return nullptr;
     }
-    auto copy = std::make_shared<StripBoard>();
-    kestrin::UnitOfWork write(m_production);
-    static_cast<void>(write.insert(copy));
-    if (write.ok()) {
-        write.check(kestrin::copyStripBoard(*copy, *source));
-    }
-    copy->setTitle(translate("%1 Copy").arg(source->title()));
-    static_cast<void>(write.save(copy));
-    if (!write.commit()) {
+    kestrin::UnitOfWork work(m_production);
+    const StripBoardPtr copy = copyStripBoardWithTitle(
+        m_production, source->stripBoardUUID(), translate("%1 Copy").arg(source->title()), work);
+    if (!copy || !work.commit()) {
+        work.rollback();
         return nullptr;
     }
     addInsertedRecord(m_production, copy);

@@ -1,8 +1,8 @@
 // The rows of a production's Stripboards window, apart from the table: three status sections, each
 // broken into unit rows and boards, which buttons the current user gets, the drag strings of the
-// reorder, which drops are accepted and what an accepted drop writes, and the list's own copy of
-// a board. Every listed board holds one counted use in the production's cache until the list is
-// emptied.
+// reorder, which drops are accepted and the boards' order an accepted drop hands to
+// orderStripBoards, and the list's own copy of a board. Every listed board holds one counted use in
+// the production's cache until the list is emptied.
 
 #pragma once
 

@@ -210,7 +210,6 @@ StripBoardPtr StripBoardsViewController::saveStripBoard(AddStripBoardViewControl
     if (listed && m_document) {
         m_document->openWindow(stripBoardRoute(listed->stripBoardUUID()));
     }
-    NotificationCenter::defaultCenter().post(latin(TRStripBoardsChangedNotification));
     return board;
 }
 

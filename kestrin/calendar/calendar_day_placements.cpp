@@ -1,7 +1,13 @@
 #include "kestrin/calendar/calendar_day_placements.h"
 
+#include "kestrin/calendar/calendar_notifications.h"
+#include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/stripboards/schedule_notifications.h"
 
 namespace kestrin {
 
@@ -43,6 +49,43 @@ std::optional<std::vector<CalendarDayPlacement>> placementsOnCalendarDate(
                                                   row.value(6)});
     }
     return placements;
+}
+
+bool placeOnDay(Production& production, const QString& stripBoardDayUUID,
+                const QStringList& stripBoardDayStripUUIDs, const QDate& fromDate,
+                UnitOfWork& unitOfWork) {
+    const auto day = getRecordForUUID<StripBoardDay>(production, stripBoardDayUUID);
+    if (!day) {
+        return false;
+    }
+    bool received = false;
+    qint64 order = 1;
+    for (const QString& key : stripBoardDayStripUUIDs) {
+        const auto placement = getRecordForUUID<StripBoardDayStrip>(production, key);
+        if (!placement) {
+            continue;
+        }
+        unitOfWork.touch(placement);
+        if (placement->stripBoardDayUUID() != stripBoardDayUUID) {
+            placement->setStripBoardDayUUID(stripBoardDayUUID);
+            received = true;
+        }
+        placement->setSortOrder(order++);
+        if (!unitOfWork.save(placement)) {
+            return false;
+        }
+    }
+    if (received) {
+        if (fromDate.isValid()) {
+            unitOfWork.postAfterCommit(
+                QString::fromLatin1(TRCalendarDayReceivedItemNotification), nullptr,
+                {{QString::fromLatin1(kCalendarDateKey), stringFromCalendarDay(fromDate)}});
+        }
+        unitOfWork.postAfterCommit(
+            QString::fromLatin1(TRStripboardChangedInCalendarNotification), nullptr,
+            {{QString::fromLatin1(kStripBoardUUIDKey), day->stripBoardUUID()}});
+    }
+    return true;
 }
 
 }  // namespace kestrin

@@ -1,13 +1,15 @@
 // The strips placed on one calendar date: the placements of the shoot days that fall on the date,
 // of the active stripboards or of one board, with the keys the master calendar's day pane groups
-// and checks them by.
+// and checks them by; and the placing of strips on a shoot day in the order the pane shows them.
 
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/unit_of_work.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -30,5 +32,12 @@ struct CalendarDayPlacement {
 // sort order. None when the query can't be run.
 std::optional<std::vector<CalendarDayPlacement>> placementsOnCalendarDate(
     Production& production, const QDate& date, const QString& stripBoardUUID = QString());
+
+// Puts the placements on the shoot day and numbers them 1, 2, 3 ... in the order given. When one
+// came from another day, announced with TRStripboardChangedInCalendarNotification (the day's board)
+// and, for a valid `fromDate`, TRCalendarDayReceivedItemNotification (that date), after commit.
+bool placeOnDay(Production& production, const QString& stripBoardDayUUID,
+                const QStringList& stripBoardDayStripUUIDs, const QDate& fromDate,
+                UnitOfWork& unitOfWork);
 
 }  // namespace kestrin
