@@ -199,17 +199,30 @@ CalendarWindow::CalendarWindow(Production& production, Document* document, QWidg
     connect(m_cmdDeletePhase, &QPushButton::clicked, this, [this] {
         askToDelete(kDeletePhaseAlert, tr("Delete Calendar Phase"),
                     tr("Are you sure you want to delete this calendar phase?"), m_tvPhases,
-                    m_editor.selectedPhaseRow());
+                    m_editor.selectedPhaseRow(), [this] {
+                        const bool deleted = m_editor.deletePhase();
+                        selectPhaseRow(-1);
+                        showPhases();
+                        return deleted;
+                    });
     });
     connect(m_cmdDeleteUnitCalendar, &QPushButton::clicked, this, [this] {
         askToDelete(kDeleteUnitCalendarAlert, tr("Delete Working Days"),
                     tr("Are you sure you want to delete this range of working days?"),
-                    m_tvWorkingDays, m_editor.selectedPeriodRow());
+                    m_tvWorkingDays, m_editor.selectedPeriodRow(), [this] {
+                        const bool deleted = m_editor.deleteUnitCalendar();
+                        showSettings();
+                        return deleted;
+                    });
     });
     connect(m_cmdDeleteBlockedDay, &QPushButton::clicked, this, [this] {
         askToDelete(kDeleteBlockedDateAlert, tr("Delete Blocked Date"),
                     tr("Are you sure you want to delete this blocked date?"), m_tvBlockedDays,
-                    m_editor.selectedBlockedDateRow());
+                    m_editor.selectedBlockedDateRow(), [this] {
+                        const bool deleted = m_editor.deleteBlockedDate();
+                        showSettings();
+                        return deleted;
+                    });
     });
     connect(m_cmdCopyUnit, &QPushButton::clicked, this, [this] { copyUnitClicked(); });
     connect(m_cmdAddPhase, &QPushButton::clicked, this, [this] { openPhaseSheet(nullptr); });
@@ -502,37 +515,23 @@ QWidget* CalendarWindow::openBlockedDateSheet(const CalendarDateBlockedPtr& edit
 }
 
 void CalendarWindow::askToDelete(const QString& name, const QString& title, const QString& message,
-                                 QTableView* table, int row) {
+                                 QTableView* table, int row, std::function<bool()> remove) {
     if (row < 0) {
         return;
     }
     auto* alert =
         new AlertViewController(name, title, message, tr("No"), tr("Yes"), QString(), 1, 0);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(
+        this, [this, remove = std::move(remove)](qint64 button) { answerDelete(button, remove); }));
     m_popover = alert->showInPopoverRelativeToRect(table->visualRect(table->model()->index(row, 0)),
                                                    table->viewport());
 }
 
-void CalendarWindow::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
+void CalendarWindow::answerDelete(qint64 button, const std::function<bool()>& remove) {
     if (m_popover) {
         m_popover->close();
     }
-    if (button != 2) {
-        return;
-    }
-    bool deleted = true;
-    if (alert->alertName() == kDeletePhaseAlert) {
-        deleted = m_editor.deletePhase();
-        selectPhaseRow(-1);
-        showPhases();
-    } else if (alert->alertName() == kDeleteUnitCalendarAlert) {
-        deleted = m_editor.deleteUnitCalendar();
-        showSettings();
-    } else if (alert->alertName() == kDeleteBlockedDateAlert) {
-        deleted = m_editor.deleteBlockedDate();
-        showSettings();
-    }
-    if (!deleted) {
+    if (button == 2 && !remove()) {
         showFailure();
     }
 }

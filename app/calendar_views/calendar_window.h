@@ -6,12 +6,12 @@
 #pragma once
 
 #include "app/calendar_views/calendar_editor.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/platform/notification_center.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -29,7 +29,7 @@ class Document;
 class Popover;
 
 // Main thread only. The production outlives the window.
-class CalendarWindow : public QWidget, public RoutedWindow, public AlertViewControllerDelegate {
+class CalendarWindow : public QWidget, public RoutedWindow {
     Q_OBJECT
 
 public:
@@ -69,8 +69,6 @@ public:
     QWidget* openPeriodSheet(const kestrin::UnitCalendarPtr& edited);
     QWidget* openBlockedDateSheet(const kestrin::CalendarDateBlockedPtr& edited);
 
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -80,8 +78,10 @@ private:
     void showPhases();
     void showSettings();
     void reloadUnits();
+    // Asks beside the row; "Yes" runs `remove`, which answers whether the record went.
     void askToDelete(const QString& name, const QString& title, const QString& message,
-                     QTableView* table, int row);
+                     QTableView* table, int row, std::function<bool()> remove);
+    void answerDelete(qint64 button, const std::function<bool()>& remove);
     void weekdayClicked(int row, int weekday, bool on);
     void copyUnitClicked();
     void showFailure();

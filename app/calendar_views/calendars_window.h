@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/calendar_views/calendars_list.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/platform/notification_center.h"
 
@@ -26,7 +25,7 @@ class ListWindowChrome;
 class Popover;
 
 // Main thread only. The production outlives the window.
-class CalendarsWindow : public QWidget, public RoutedWindow, public AlertViewControllerDelegate {
+class CalendarsWindow : public QWidget, public RoutedWindow {
     Q_OBJECT
 
 public:
@@ -55,14 +54,13 @@ public:
     void deleteCalendar();
     bool confirmDelete();
 
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void openAddSheet();
     void showFailure();
+    void answerDelete(qint64 button);
 
     kestrin::Production& m_production;
     QPointer<Document> m_document;

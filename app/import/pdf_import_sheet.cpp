@@ -74,12 +74,8 @@ void PDFImportSheet::proceed() {
     auto* alert = new AlertViewController(AlertViewController::kMessageOnly, tr("PDF Page"),
                                           tr("The starting page number must be greater than 0."),
                                           tr("OK"), QString(), QString(), 1, 0);
-    alert->setDelegate(this);
+    alert->setAnswer([alert](qint64) { alert->dismiss(); });
     alert->showInPopover(m_tfPage);
-}
-
-void PDFImportSheet::alertViewControllerDidClickButton(AlertViewController* alert, qint64) {
-    alert->dismiss();
 }
 
 }  // namespace tarvo

@@ -4,8 +4,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
-
 #include <QDialog>
 #include <QString>
 #include <optional>
@@ -23,7 +21,7 @@ struct PDFStartingPage {
 };
 
 // Main thread only; a window-modal sheet of the revisions window, deleting itself once closed.
-class PDFImportSheet : public QDialog, public AlertViewControllerDelegate {
+class PDFImportSheet : public QDialog {
     Q_OBJECT
 
 public:
@@ -35,7 +33,6 @@ public:
 
     // The Proceed button: ends the sheet with the page, or shows why it can't.
     void proceed();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
 Q_SIGNALS:
     // The sheet ended with a starting page (Proceed), never on Cancel.

@@ -10,7 +10,6 @@
 #include "app/import/script_import_host.h"
 #include "app/import/script_revisions_model.h"
 #include "app/import/script_revisions_rules.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/routed_window.h"
 
@@ -27,16 +26,14 @@ class QTableView;
 
 namespace tarvo {
 
+class AlertViewController;
 class ApplicationServices;
 class Document;
 class ScriptRevisionsPresenter;
 
 // Main thread only; owned by its Document (registered as "Document"/"scripts"). Closing it
 // cancels a running import, which then leaves the production as it was.
-class ScriptRevisionsWindow : public QWidget,
-                              public RoutedWindow,
-                              public ScriptImportHost,
-                              public AlertViewControllerDelegate {
+class ScriptRevisionsWindow : public QWidget, public RoutedWindow, public ScriptImportHost {
     Q_OBJECT
 
 public:
@@ -67,8 +64,6 @@ public:
     void deleteRevision();
     void importRevision();
     void done();
-
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     // --- the import driver's host ----------------------------------------------------------
     void showImportAlert(const QString& title, const QString& message, const QString& button,
@@ -101,6 +96,8 @@ private:
     void showMessage(const QString& title, const QString& message, const QString& button,
                      QWidget* view, const QRect& rect);
     void showHelp(const QString& title, const QString& message, QWidget* anchor);
+    // The delete question's answer; a close without a click answers its no-click action.
+    void answerDeleteRevision(AlertViewController* alert, qint64 button);
     void deleteConfirmed();
     // The scenes window's refresh after a change of the script, on the next turn of events.
     void refreshPresenterLater();

@@ -139,19 +139,21 @@ void OnSiteItemsViewController::deleteSelected() {
         new AlertViewController(kDeleteAlert, tr("Delete On Site Item"),
                                 tr("Are you sure you want to delete this On Site Item type?"),
                                 tr("No"), tr("Yes"), QString(), 1, 1, this);
-    alert->setDelegate(this);
     // The answer acts on this item, whatever is selected by then.
-    alert->setObject(m_list.keyAt(row));
+    const QString key = m_list.keyAt(row);
+    alert->setObject(key);
+    alert->setAnswer(answerWhileAlive(this, [this, alert, key](qint64 button) {
+        alert->dismiss();
+        answerDelete(key, button);
+    }));
     const QRect cell = m_table->visualRect(m_model.index(row));
     m_popover = alert->showInPopoverRelativeToRect(
         QRect(cell.x(), cell.y() + cell.height() / 2, cell.width(), 1), m_table->viewport());
 }
 
-void OnSiteItemsViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                  qint64 button) {
-    alert->dismiss();
-    if (alert->alertName() == kDeleteAlert && button == 2) {
-        if (m_list.remove(alert->object().toString()) >= 0) {
+void OnSiteItemsViewController::answerDelete(const QString& key, qint64 button) {
+    if (button == 2) {
+        if (m_list.remove(key) >= 0) {
             m_model.reload();
         }
         configureButtons();
@@ -194,7 +196,7 @@ void OnSiteItemsViewController::addEditOnSiteItemViewWantsToSave(
     }
     auto* alert = new AlertViewController(kTitleAlert, tr("Save On Site Item"), message, tr("Ok"),
                                           QString(), QString(), 1, 0, this);
-    alert->setDelegate(this);
+    alert->setAnswer([alert](qint64) { alert->dismiss(); });
     m_popover = alert->showInPopover(sheet->tfTitle());
 }
 

@@ -7,7 +7,6 @@
 #include "app/list_editors/add_edit_on_site_item_view_controller.h"
 #include "app/list_editors/on_site_items_list.h"
 #include "app/list_editors/on_site_items_model.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QPointer>
@@ -22,9 +21,7 @@ class QPushButton;
 namespace tarvo {
 
 // Main thread only.
-class OnSiteItemsViewController : public QWidget,
-                                  public AlertViewControllerDelegate,
-                                  public AddEditOnSiteItemViewDelegate {
+class OnSiteItemsViewController : public QWidget, public AddEditOnSiteItemViewDelegate {
     Q_OBJECT
 
 public:
@@ -46,7 +43,6 @@ public:
     // The Delete button: asks about the selected item; the answer acts on that item.
     void deleteSelected();
 
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     void addEditOnSiteItemViewWantsToCancel(AddEditOnSiteItemViewController* sheet) override;
     void addEditOnSiteItemViewWantsToSave(AddEditOnSiteItemViewController* sheet) override;
 
@@ -63,6 +59,7 @@ public:
 private:
     int selectedRow() const;
     void openSheet(bool adding, int row);
+    void answerDelete(const QString& key, qint64 button);
 
     OnSiteItemsList m_list;
     OnSiteItemsModel m_model;

@@ -119,7 +119,12 @@ void AddAttachmentSheet::showMessage(const QString& name, const QString& title,
     m_lastMessage = name;
     auto* alert =
         new AlertViewController(name, title, message, tr("Ok"), QString(), QString(), 1, 0, this);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(this, [this, alert, name](qint64) {
+        alert->dismiss();
+        if (name == kSelectDescription) {
+            m_tfDescription->setFocus();
+        }
+    }));
     alert->showInPopover(at);
 }
 
@@ -128,16 +133,6 @@ void AddAttachmentSheet::displayEditingContentAlert() {
                 tr("If you make changes to the file, return here to Save the changes.") +
                     QStringLiteral("\n\n") + tr("If you make no changes, click Cancel."),
                 m_cmdSave);
-}
-
-void AddAttachmentSheet::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                           qint64 button) {
-    Q_UNUSED(button);
-    const QString name = alert->alertName();
-    alert->dismiss();
-    if (name == kSelectDescription) {
-        m_tfDescription->setFocus();
-    }
 }
 
 }  // namespace tarvo

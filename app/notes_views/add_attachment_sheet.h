@@ -5,7 +5,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "kestrin/records/attachment.h"
 
 #include <QWidget>
@@ -29,7 +28,7 @@ public:
 };
 
 // Main thread only.
-class AddAttachmentSheet : public QWidget, public AlertViewControllerDelegate {
+class AddAttachmentSheet : public QWidget {
     Q_OBJECT
 
 public:
@@ -63,8 +62,6 @@ public:
     QPushButton* cmdSave() const { return m_cmdSave; }
     // The name of the message shown last, "" for none (tests).
     const QString& lastMessage() const { return m_lastMessage; }
-
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
 private:
     void showMessage(const QString& name, const QString& title, const QString& message,

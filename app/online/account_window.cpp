@@ -455,9 +455,9 @@ void TarvoSystemUserAccountWindow::save() {
     }
     if (const auto failure = validate(m_mode, form())) {
         QWidget* anchor = field(failure->field);
-        showAlert(failure->name, failure->title, failure->message, anchor ? anchor : m_cmdSave);
         // The alert's button puts the keyboard focus back into the field it is about.
-        m_shownAlert.alert()->setObject(failure->field);
+        showAlert(failure->name, failure->title, failure->message, anchor ? anchor : m_cmdSave,
+                  failure->field);
         return;
     }
     if (m_mode == kModeCreate) {
@@ -611,21 +611,21 @@ void TarvoSystemUserAccountWindow::updateSignaturePreview() {
 }
 
 void TarvoSystemUserAccountWindow::showAlert(const QString& name, const QString& title,
-                                             const QString& message, QWidget* anchor) {
-    m_shownAlert.showMessage(name, title, message, this, anchor);
+                                             const QString& message, QWidget* anchor,
+                                             const QString& fieldName) {
+    m_shownAlert.showMessage(
+        name, title, message,
+        answerWhileAlive(this, [this, name, fieldName](qint64) { alertAnswered(name, fieldName); }),
+        anchor);
 }
 
-void TarvoSystemUserAccountWindow::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                     qint64 button) {
-    Q_UNUSED(button);
+void TarvoSystemUserAccountWindow::alertAnswered(const QString& name, const QString& fieldName) {
     m_shownAlert.dismiss();
-    const QString name = alert->alertName();
     if (name == QLatin1String("accountCreated") || name == QLatin1String("successfulUpdate")) {
         done(1);
         return;
     }
     // A refused form names the field it is about.
-    const QString fieldName = alert->object().toString();
     if (QLineEdit* target = fieldName.isEmpty() ? nullptr : field(fieldName)) {
         target->setFocus();
     }

@@ -9,7 +9,6 @@
 #include "app/online/account_client.h"
 #include "app/shell/account_window_interface.h"
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/shown_alert.h"
 
@@ -31,9 +30,7 @@ class ApplicationServices;
 
 // Main thread only; made for each use by its opener (through the window registry), deleted when
 // it has ended.
-class TarvoSystemUserAccountWindow : public QDialog,
-                                     public AccountWindowInterface,
-                                     public AlertViewControllerDelegate {
+class TarvoSystemUserAccountWindow : public QDialog, public AccountWindowInterface {
     Q_OBJECT
 
 public:
@@ -79,15 +76,16 @@ public:
     QPushButton* cmdSave() const { return m_cmdSave; }
     QComboBox* cmbFont() const { return m_cmbFont; }
     AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QLineEdit* addField(const QString& objectName, bool secure = false);
+    // Its button puts the keyboard focus into the field named `fieldName`, if any.
     void showAlert(const QString& name, const QString& title, const QString& message,
-                   QWidget* anchor);
+                   QWidget* anchor, const QString& fieldName = QString());
+    void alertAnswered(const QString& name, const QString& fieldName);
     void create();
     void logInToUpdate();
     void sendUpdate();

@@ -211,18 +211,18 @@ void TarvoSystemLoginWindow::forgotPassword() {
 
 void TarvoSystemLoginWindow::showAlert(const QString& name, const QString& title,
                                        const QString& message, QWidget* anchor) {
-    m_shownAlert.showMessage(name, title, message, this, anchor);
+    m_shownAlert.showMessage(name, title, message,
+                             answerWhileAlive(this, [this, name](qint64) { alertAnswered(name); }),
+                             anchor);
 }
 
 AlertViewController* TarvoSystemLoginWindow::currentAlert() const {
     return m_shownAlert.alert();
 }
 
-void TarvoSystemLoginWindow::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                               qint64 button) {
-    Q_UNUSED(button);
+void TarvoSystemLoginWindow::alertAnswered(const QString& name) {
     m_shownAlert.dismiss();
-    if (alert->alertName() == QLatin1String("successfulLogin") && isVisible()) {
+    if (name == QLatin1String("successfulLogin") && isVisible()) {
         done(kResultLoggedIn);
     }
 }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/shown_alert.h"
 #include "app/shell/login_window_interface.h"
@@ -24,9 +23,7 @@ class ApplicationServices;
 
 // Main thread only; made for each use by its opener (through the window registry), which reads
 // the entered login and password after code 1 and then deletes the window.
-class TarvoSystemLoginWindow : public QDialog,
-                               public LoginWindowInterface,
-                               public AlertViewControllerDelegate {
+class TarvoSystemLoginWindow : public QDialog, public LoginWindowInterface {
     Q_OBJECT
 
 public:
@@ -52,7 +49,6 @@ public:
 
     // The alert currently shown beside the Log In button, or null.
     AlertViewController* currentAlert() const;
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -61,6 +57,7 @@ private:
     void controlTextDidChange();
     void showAlert(const QString& name, const QString& title, const QString& message,
                    QWidget* anchor);
+    void alertAnswered(const QString& name);
 
     ApplicationServices& m_services;
     bool m_verifyOnly = false;

@@ -103,7 +103,14 @@ void AddCharacterSheet::save() {
         }
         auto* alert = new AlertViewController(alertName, tr("Save Character"), message, button,
                                               QString(), QString(), 1, 0, this);
-        alert->setDelegate(this);
+        alert->setAnswer(answerWhileAlive(this, [this, alert, alertName](qint64) {
+            alert->dismiss();
+            if (alertName == QLatin1String("selectNumber")) {
+                m_tfNumber->setFocus();
+            } else if (alertName == QLatin1String("selectName")) {
+                m_tfName->setFocus();
+            }
+        }));
         m_popover = alert->showInPopover(anchor);
         return;
     }
@@ -116,17 +123,6 @@ void AddCharacterSheet::save() {
 void AddCharacterSheet::cancel() {
     if (m_delegate) {
         m_delegate->addCharacterViewWantsToCancel(this);
-    }
-}
-
-void AddCharacterSheet::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                          qint64 button) {
-    Q_UNUSED(button);
-    alert->dismiss();
-    if (alert->alertName() == QLatin1String("selectNumber")) {
-        m_tfNumber->setFocus();
-    } else if (alert->alertName() == QLatin1String("selectName")) {
-        m_tfName->setFocus();
     }
 }
 

@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/character.h"
@@ -32,7 +31,7 @@ public:
 };
 
 // Main thread only. The production outlives the sheet.
-class AddCharacterSheet : public QWidget, public AlertViewControllerDelegate {
+class AddCharacterSheet : public QWidget {
     Q_OBJECT
 
 public:
@@ -45,7 +44,6 @@ public:
     void dismiss();
     void save();
     void cancel();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     QLabel* lblTitle() const { return m_lblTitle; }
     QLineEdit* tfNumber() const { return m_tfNumber; }

@@ -58,23 +58,16 @@ void AddScenesSheet::proceed() {
         count ? tr("Please enter the number of scenes to add.")
               : tr("Please enter the starting scene number, which includes only numbers."),
         tr("Ok"), QString(), QString(), 1, 0, this);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(this, [this, alert, count](qint64) {
+        alert->dismiss();
+        (count ? m_tfNumberOfScenes : m_tfStartingSceneNumber)->setFocus();
+    }));
     m_popover = alert->showInPopover(count ? m_tfNumberOfScenes : m_tfStartingSceneNumber);
 }
 
 void AddScenesSheet::cancel() {
     if (m_delegate) {
         m_delegate->addScenesViewWantsToCancel(this);
-    }
-}
-
-void AddScenesSheet::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
-    Q_UNUSED(button);
-    alert->dismiss();
-    if (alert->alertName() == QLatin1String("selectNumberOfScenes")) {
-        m_tfNumberOfScenes->setFocus();
-    } else if (alert->alertName() == QLatin1String("selectStartingSceneNumber")) {
-        m_tfStartingSceneNumber->setFocus();
     }
 }
 

@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QPointer>
@@ -27,7 +26,7 @@ public:
 };
 
 // Main thread only.
-class AddScenesSheet : public QWidget, public AlertViewControllerDelegate {
+class AddScenesSheet : public QWidget {
     Q_OBJECT
 
 public:
@@ -38,7 +37,6 @@ public:
     void dismiss();
     void proceed();
     void cancel();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     QLineEdit* tfNumberOfScenes() const { return m_tfNumberOfScenes; }
     QLineEdit* tfStartingSceneNumber() const { return m_tfStartingSceneNumber; }

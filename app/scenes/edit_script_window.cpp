@@ -347,10 +347,17 @@ void EditScriptWindow::paragraphTypeSelected(int segment) {
 
 void EditScriptWindow::showMessage(const QString& name, const QString& title,
                                    const QString& message, const QString& button1,
-                                   const QString& button2, QWidget* anchor) {
+                                   const QString& button2, QWidget* anchor,
+                                   std::function<void(qint64 button)> act) {
     auto* alert =
         new AlertViewController(name, title, message, button1, button2, QString(), 1, 0, this);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(this, [this, alert, act = std::move(act)](qint64 button) {
+        alert->dismiss();
+        m_popover.clear();
+        if (act) {
+            act(button);
+        }
+    }));
     m_popover = alert->showInPopover(anchor);
 }
 
@@ -395,7 +402,7 @@ void EditScriptWindow::addScriptPart() {
 void EditScriptWindow::deleteScriptPart() {
     showMessage(QStringLiteral("deleteScriptPart"), tr("Delete Paragraph"),
                 tr("Are you sure you want to delete this script paragraph?"), tr("Yes"), tr("No"),
-                m_vParagraph);
+                m_vParagraph, [this](qint64 button) { answerDeleteScriptPart(button); });
 }
 
 void EditScriptWindow::moveUp() {
@@ -465,47 +472,42 @@ void EditScriptWindow::headingEditingFinished(HeadingEntry entry) {
         case HeadingEntry::IntExt:
             showMessage(QStringLiteral("addIntExt"), tr("INT/EXT"),
                         tr("The INT/EXT you entered is not in the list. Do you want to add it?"),
-                        tr("Yes"), tr("No"), headingBox(entry));
+                        tr("Yes"), tr("No"), headingBox(entry), [this](qint64 button) {
+                            answerAddHeadingEntry(HeadingEntry::IntExt, button);
+                        });
             break;
         case HeadingEntry::Set:
             showMessage(QStringLiteral("addSet"), tr("Set"),
                         tr("The Set you entered is not in the list. Do you want to add it?"),
-                        tr("Yes"), tr("No"), headingBox(entry));
+                        tr("Yes"), tr("No"), headingBox(entry), [this](qint64 button) {
+                            answerAddHeadingEntry(HeadingEntry::Set, button);
+                        });
             break;
         case HeadingEntry::DayNight:
             showMessage(QStringLiteral("addDayNight"), tr("Day/Night"),
                         tr("The Day/Night you entered is not in the list. Do you want to add it?"),
-                        tr("Yes"), tr("No"), headingBox(entry));
+                        tr("Yes"), tr("No"), headingBox(entry), [this](qint64 button) {
+                            answerAddHeadingEntry(HeadingEntry::DayNight, button);
+                        });
             break;
     }
 }
 
-void EditScriptWindow::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                         qint64 button) {
-    alert->dismiss();
-    m_popover.clear();
-    const QString& name = alert->alertName();
-    const auto answerAdd = [&](HeadingEntry entry) {
-        if (button == 1) {
-            m_session.addHeadingEntry(entry, headingBox(entry)->currentText());
-        }
-        // Whatever the answer, the box shows the scene's entry again.
-        m_skipIt = true;
-        showHeadingEntries();
-        m_skipIt = false;
-    };
-    if (name == QLatin1String("addIntExt")) {
-        answerAdd(HeadingEntry::IntExt);
-    } else if (name == QLatin1String("addSet")) {
-        answerAdd(HeadingEntry::Set);
-    } else if (name == QLatin1String("addDayNight")) {
-        answerAdd(HeadingEntry::DayNight);
-    } else if (name == QLatin1String("deleteScriptPart") && button == 1 && m_editingScriptPart) {
-        if (m_session.deleteParagraph(m_editingScriptPart)) {
-            closePanel();
-            m_cmdDeleteParagraph->hide();
-            rebuildScriptView();
-        }
+void EditScriptWindow::answerAddHeadingEntry(HeadingEntry entry, qint64 button) {
+    if (button == 1) {
+        m_session.addHeadingEntry(entry, headingBox(entry)->currentText());
+    }
+    // Whatever the answer, the box shows the scene's entry again.
+    m_skipIt = true;
+    showHeadingEntries();
+    m_skipIt = false;
+}
+
+void EditScriptWindow::answerDeleteScriptPart(qint64 button) {
+    if (button == 1 && m_editingScriptPart && m_session.deleteParagraph(m_editingScriptPart)) {
+        closePanel();
+        m_cmdDeleteParagraph->hide();
+        rebuildScriptView();
     }
 }
 

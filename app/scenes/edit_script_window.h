@@ -6,7 +6,6 @@
 #pragma once
 
 #include "app/scenes/script_editing.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -15,6 +14,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QComboBox;
@@ -42,7 +42,7 @@ public:
 
 // Main thread only. The production outlives the editor; the scene's paragraphs and the
 // production's characters stay held while it lives.
-class EditScriptWindow : public QWidget, public AlertViewControllerDelegate {
+class EditScriptWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -70,7 +70,6 @@ public:
     // The user chose an entry of a heading box / left a heading box.
     void headingEntryChosen(HeadingEntry entry, int index);
     void headingEditingFinished(HeadingEntry entry);
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     ScriptEditingSession& session() { return m_session; }
     const kestrin::ScriptPartPtr& editingScriptPart() const { return m_editingScriptPart; }
@@ -98,8 +97,12 @@ private:
     void closePanel();
     void setTypeEnabled(bool enabled);
     void setSpeechFieldsEnabled(bool enabled);
+    // Any click dismisses the alert, then `act` (if set) acts on the clicked button.
     void showMessage(const QString& name, const QString& title, const QString& message,
-                     const QString& button1, const QString& button2, QWidget* anchor);
+                     const QString& button1, const QString& button2, QWidget* anchor,
+                     std::function<void(qint64 button)> act = {});
+    void answerAddHeadingEntry(HeadingEntry entry, qint64 button);
+    void answerDeleteScriptPart(qint64 button);
 
     kestrin::Production& m_production;
     ScriptEditingSession m_session;

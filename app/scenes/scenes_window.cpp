@@ -471,25 +471,34 @@ void ScenesWindow::segTab(int segment) {
 AlertViewController* ScenesWindow::showAlert(const QString& name, const QString& title,
                                              const QString& message, const QString& button1,
                                              const QString& button2, QWidget* anchor,
-                                             const QString& button3) {
+                                             const QString& button3, Answer act) {
     auto* alert =
         new AlertViewController(name, title, message, button1, button2, button3, 1, 0, this);
-    alert->setDelegate(this);
+    alert->setAnswer(dismissThen(alert, std::move(act)));
     m_popover = alert->showInPopover(anchor);
     return alert;
 }
 
 AlertViewController* ScenesWindow::showAlertAtRow(const QString& name, const QString& title,
                                                   const QString& message, const QString& button1,
-                                                  const QString& button2, QListView* view,
-                                                  int row) {
+                                                  const QString& button2, QListView* view, int row,
+                                                  Answer act) {
     auto* alert =
         new AlertViewController(name, title, message, button1, button2, QString(), 1, 0, this);
-    alert->setDelegate(this);
+    alert->setAnswer(dismissThen(alert, std::move(act)));
     const QRect cell = view->visualRect(view->model()->index(row, 0));
     m_popover = alert->showInPopoverRelativeToRect(
         QRect(cell.left(), cell.top() + cell.height() / 2, cell.width(), 1), view->viewport());
     return alert;
+}
+
+AlertViewController::Answer ScenesWindow::dismissThen(AlertViewController* alert, Answer act) {
+    return answerWhileAlive(this, [alert, act = std::move(act)](qint64 button) {
+        alert->dismiss();
+        if (act) {
+            act(button);
+        }
+    });
 }
 
 AlertViewController* ScenesWindow::popoverAlert() const {
@@ -508,35 +517,12 @@ void ScenesWindow::dismissSheet(QWidget* sheet) {
     }
 }
 
-void ScenesWindow::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
-    alert->dismiss();
-    const QString& name = alert->alertName();
-    const auto is = [&name](const char* candidate) { return name == QLatin1String(candidate); };
-    if (is("removeProductionCompany")) {
-        if (button == 2 && m_production) {
-            m_production->setProductionCompanyLocationUUID(QString());
-            m_production->save();
-            showProductionCompany();
-        }
-    } else if (is("changeSceneNumber") || is("sceneNumberInUse") || is("addNewDayNight") ||
-               is("omitScene") || is("includeScene")) {
-        sceneDetailAlertAnswered(name, button);
-    } else if (is("deleteCharacterInScene") || is("addNewCharacter")) {
-        charactersAlertAnswered(name, button);
-    } else if (is("deleteStrip")) {
-        stripsAlertAnswered(name, button);
-    } else if (is("deleteNote") || is("deleteSceneShot")) {
-        notesAlertAnswered(name, button);
-    } else if (is("changeEpisodeNumber") || is("deleteEpisode") || is("registerNewProject")) {
-        episodesAlertAnswered(name, button);
-    } else if (is(kCloseProductionAlert)) {
-        closeProductionWindowAnswered(*this, button, m_document, m_windowShouldClose);
-    }
-}
-
 void ScenesWindow::closeEvent(QCloseEvent* event) {
     closeProductionWindow(*this, event, m_document, m_production != nullptr, m_windowShouldClose,
-                          this);
+                          answerWhileAlive(this, [this](qint64 button) {
+                              closeProductionWindowAnswered(*this, button, m_document,
+                                                            m_windowShouldClose);
+                          }));
 }
 
 }  // namespace tarvo

@@ -26,7 +26,7 @@
 #include "app/scenes/scenes_list_model.h"
 #include "app/scenes/select_scenes_sheet.h"
 #include "app/shell/dialogs/add_episode_view_delegate.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sort_scenes_view_delegate.h"
 #include "app/shell/production_window.h"
@@ -75,7 +75,6 @@ class SceneScriptView;
 class ScenesWindow : public QMainWindow,
                      public ProductionWindow,
                      public RoutedWindow,
-                     public AlertViewControllerDelegate,
                      public SortScenesViewDelegate,
                      public AddEpisodeViewDelegate,
                      public AddScenesViewDelegate,
@@ -115,7 +114,6 @@ public:
     // Whether the window enables the item; none when the window does not decide it.
     std::optional<bool> validateMenuItem(const QAction* item) const;
     void segTab(int segment);
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     // --- scenes list (scenes_window_list.cpp) ------------------------------------------------
     void refreshCurrentScenes();
@@ -319,14 +317,18 @@ private:
     void episodesAlertAnswered(const QString& name, qint64 button);
     void observeNotifications();
     void showReadyToImportHint();
-    // Shows an alert in a popover beside the control (or a row rectangle of a view).
+    using Answer = AlertViewController::Answer;
+    // Shows an alert in a popover beside the control (or a row rectangle of a view). A click
+    // dismisses it, then `act` (if set) acts on the clicked button.
     AlertViewController* showAlert(const QString& name, const QString& title,
                                    const QString& message, const QString& button1,
                                    const QString& button2, QWidget* anchor,
-                                   const QString& button3 = QString());
+                                   const QString& button3 = QString(), Answer act = {});
     AlertViewController* showAlertAtRow(const QString& name, const QString& title,
                                         const QString& message, const QString& button1,
-                                        const QString& button2, QListView* view, int row);
+                                        const QString& button2, QListView* view, int row,
+                                        Answer act = {});
+    Answer dismissThen(AlertViewController* alert, Answer act);
     void presentSheet(QWidget* sheet);
     void dismissSheet(QWidget* sheet);
     const kestrin::Participant* user() const;

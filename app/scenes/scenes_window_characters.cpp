@@ -73,7 +73,9 @@ void ScenesWindow::addCharacter() {
                   tr("%1 is not a character in the list. Would you like to add it?").arg(name),
                   series ? tr("Series Character") : tr("Yes"),
                   series ? tr("This Episode Only") : tr("No"), m_cmdAddCharacter,
-                  series ? tr("Cancel") : QString());
+                  series ? tr("Cancel") : QString(), [this](qint64 button) {
+                      charactersAlertAnswered(QStringLiteral("addNewCharacter"), button);
+                  });
         return;
     }
     const bool listed =
@@ -142,7 +144,9 @@ void ScenesWindow::deleteCharacter() {
                    tr("Are you sure you want to remove the character from this scene? If this "
                       "character is linked to any of this scene's strips, the link will be "
                       "removed as well."),
-                   tr("No"), tr("Yes"), m_tvCharacters, rows.front().row());
+                   tr("No"), tr("Yes"), m_tvCharacters, rows.front().row(), [this](qint64 button) {
+                       charactersAlertAnswered(QStringLiteral("deleteCharacterInScene"), button);
+                   });
 }
 
 void ScenesWindow::openCharacterOfRow(int row) {

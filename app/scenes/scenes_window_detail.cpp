@@ -187,7 +187,9 @@ void ScenesWindow::detailFieldEditingFinished(QWidget* field) {
         }
         showAlert(QStringLiteral("changeSceneNumber"), tr("Change Scene Number"),
                   tr("Are you sure you want to change the scene number?"), tr("No"), tr("Yes"),
-                  m_tfSceneNumber);
+                  m_tfSceneNumber, QString(), [this](qint64 button) {
+                      sceneDetailAlertAnswered(QStringLiteral("changeSceneNumber"), button);
+                  });
     } else if (field == m_tfScriptDay) {
         if (m_tfScriptDay->isReadOnly()) {
             return;
@@ -223,7 +225,10 @@ void ScenesWindow::detailFieldEditingFinished(QWidget* field) {
             m_scenesModel.refreshRows();
         } else if (!m_popover) {
             showAlert(QStringLiteral("addNewDayNight"), tr("Day/Night Not Found"),
-                      tr("Do you want to add this day/night?"), tr("No"), tr("Yes"), m_cmbDayNight);
+                      tr("Do you want to add this day/night?"), tr("No"), tr("Yes"), m_cmbDayNight,
+                      QString(), [this](qint64 button) {
+                          sceneDetailAlertAnswered(QStringLiteral("addNewDayNight"), button);
+                      });
         }
     } else if (field == m_cmbAct) {
         if (!m_cmbAct->isEnabled()) {
@@ -275,11 +280,12 @@ void ScenesWindow::omitIncludeScene() {
         return;
     }
     const bool included = m_scene->includedFlag() == 1;
-    showAlert(included ? QStringLiteral("omitScene") : QStringLiteral("includeScene"),
-              included ? tr("Omit Scene") : tr("Include Scene"),
+    const QString name = included ? QStringLiteral("omitScene") : QStringLiteral("includeScene");
+    showAlert(name, included ? tr("Omit Scene") : tr("Include Scene"),
               included ? tr("Are you sure you want to omit this scene?")
                        : tr("Are you sure you want to un-omit this omitted scene?"),
-              tr("No"), tr("Yes"), m_cmdOmitInclude);
+              tr("No"), tr("Yes"), m_cmdOmitInclude, QString(),
+              [this, name](qint64 button) { sceneDetailAlertAnswered(name, button); });
 }
 
 void ScenesWindow::sceneDetailAlertAnswered(const QString& name, qint64 button) {

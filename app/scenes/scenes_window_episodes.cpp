@@ -113,7 +113,9 @@ void ScenesWindow::episodeEditingFinished() {
     }
     showAlert(QStringLiteral("changeEpisodeNumber"), tr("Episode Number"),
               tr("Are you sure you want to change the episode number?"), tr("Yes"), tr("No"),
-              m_cmbEpisode);
+              m_cmbEpisode, QString(), [this](qint64 button) {
+                  episodesAlertAnswered(QStringLiteral("changeEpisodeNumber"), button);
+              });
 }
 
 void ScenesWindow::episodesAlertAnswered(const QString& name, qint64 button) {
@@ -190,7 +192,9 @@ void ScenesWindow::deleteEpisode() {
     }
     showAlert(QStringLiteral("deleteEpisode"), tr("Delete Episode"),
               tr("Are you sure you want to delete this episode?"), tr("No"), tr("Yes"),
-              m_cmbEpisode);
+              m_cmbEpisode, QString(), [this](qint64 button) {
+                  episodesAlertAnswered(QStringLiteral("deleteEpisode"), button);
+              });
 }
 
 void ScenesWindow::newEpisodeClicked() {
@@ -253,7 +257,10 @@ bool ScenesWindow::setupNewEpisodeWithFileName(const QString& path) {
         tr("The new episode file %1 was made. It opens now.").arg(QFileInfo(absolute).fileName()),
         tr("Ok"), QString(),
         m_cmbEpisode->isVisible() ? static_cast<QWidget*>(m_cmbEpisode)
-                                  : static_cast<QWidget*>(m_tfTitle));
+                                  : static_cast<QWidget*>(m_tfTitle),
+        QString(), [this](qint64 button) {
+            episodesAlertAnswered(QStringLiteral("registerNewProject"), button);
+        });
     return true;
 }
 
@@ -352,7 +359,13 @@ void ScenesWindow::locationsViewDidSelectMasterLocation(
 void ScenesWindow::removeProductionCompany() {
     showAlert(QStringLiteral("removeProductionCompany"), tr("Remove Production Company"),
               tr("Are you sure you want to remove the Production Company?"), tr("No"), tr("Yes"),
-              m_tfProductionCompany);
+              m_tfProductionCompany, QString(), [this](qint64 button) {
+                  if (button == 2 && m_production) {
+                      m_production->setProductionCompanyLocationUUID(QString());
+                      m_production->save();
+                      showProductionCompany();
+                  }
+              });
 }
 
 void ScenesWindow::openProductionCompany() {

@@ -97,7 +97,9 @@ void ScenesWindow::deleteNote() {
     }
     showAlertAtRow(QStringLiteral("deleteNote"), tr("Delete Note"),
                    tr("Are you sure you want to delete this note?"), tr("No"), tr("Yes"), m_tvNotes,
-                   rows.front().row());
+                   rows.front().row(), [this](qint64 button) {
+                       notesAlertAnswered(QStringLiteral("deleteNote"), button);
+                   });
 }
 
 void ScenesWindow::refreshShotList() {
@@ -180,7 +182,9 @@ void ScenesWindow::deleteShot() {
     }
     showAlertAtRow(QStringLiteral("deleteSceneShot"), tr("Delete Shot"),
                    tr("Are you sure you want to delete this shot?"), tr("No"), tr("Yes"),
-                   m_tvShotList, rows.front().row());
+                   m_tvShotList, rows.front().row(), [this](qint64 button) {
+                       notesAlertAnswered(QStringLiteral("deleteSceneShot"), button);
+                   });
 }
 
 void ScenesWindow::notesAlertAnswered(const QString& name, qint64 button) {

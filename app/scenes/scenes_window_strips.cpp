@@ -144,7 +144,9 @@ void ScenesWindow::deleteStrip() {
     }
     showAlertAtRow(QStringLiteral("deleteStrip"), tr("Delete Strip"),
                    tr("Are you sure you want to delete the strip titled:\n%1").arg(strip->title()),
-                   tr("No"), tr("Yes"), m_tvStrips, rows.front().row());
+                   tr("No"), tr("Yes"), m_tvStrips, rows.front().row(), [this](qint64 button) {
+                       stripsAlertAnswered(QStringLiteral("deleteStrip"), button);
+                   });
 }
 
 void ScenesWindow::stripsAlertAnswered(const QString& name, qint64 button) {

@@ -8,7 +8,6 @@
 
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/progress_view_controller.h"  // before the window: its header needs it
 #include "app/shell/dialogs/progress_window_controller.h"
 #include "app/shell/start_window.h"
@@ -52,9 +51,7 @@ class StartWindow;
 //              -> ConfiguringMaster (first run: progress window, 0.1 s later the set-up)
 //              -> Ready (file items enabled, menus set, update check started, start window shown)
 //   LoggingIn  -> Terminated (log-in cancelled: "tempUUID" alert, then the run ends)
-class AppController : public QObject,
-                      public ApplicationServices,
-                      public AlertViewControllerDelegate {
+class AppController : public QObject, public ApplicationServices {
     Q_OBJECT
 
 public:
@@ -144,7 +141,6 @@ public:
     void addTarvoSystemUserAccount(std::function<void(bool)> done);
     // A hook for the master-list editors; does nothing.
     void postMasterDataChanges() {}
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     // How the run ends (QCoreApplication::quit by default); tests replace it.
     void setTerminateHandler(std::function<void()> handler);

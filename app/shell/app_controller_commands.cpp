@@ -245,9 +245,4 @@ void AppController::addTarvoSystemUserAccount(std::function<void(bool)> done) {
     window->open();
 }
 
-void AppController::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
-    Q_UNUSED(alert);
-    Q_UNUSED(button);
-}
-
 }  // namespace tarvo

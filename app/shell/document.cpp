@@ -99,7 +99,6 @@ qint64 Document::showDocumentAlert(const QString& name, const QString& title,
                                    const QString& message, const QString& button1,
                                    const QString& button2, qint64 defaultButton) {
     AlertViewController alert(name, title, message, button1, button2, QString(), defaultButton, 1);
-    alert.setDelegate(this);
     return alert.runModal(mainWindow());
 }
 
@@ -640,11 +639,6 @@ QString Document::sharingWithdrawn(const QString& status) {
         window->clearDataSharingIndicators();
     }
     return backup;
-}
-
-void Document::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
-    Q_UNUSED(alert);
-    Q_UNUSED(button);
 }
 
 }  // namespace tarvo

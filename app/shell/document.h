@@ -6,7 +6,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/window_route.h"
 
 #include <QList>
@@ -29,7 +28,7 @@ class ApplicationServices;
 // Main thread only; owned by the DocumentController. Owns the Production and the windows added to
 // it (the main window first); every window of the production goes through openWindow(), and every
 // window it opens implements RoutedWindow.
-class Document : public QObject, public AlertViewControllerDelegate {
+class Document : public QObject {
     Q_OBJECT
 
 public:
@@ -118,7 +117,6 @@ public:
 
     // The enabling rule of the items the production decides.
     bool validateMenuItem(const QAction* item) const;
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
 Q_SIGNALS:
     // The document closed; the controller forgets it.

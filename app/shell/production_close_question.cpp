@@ -12,7 +12,7 @@ namespace tarvo {
 
 void closeProductionWindow(QWidget& window, QCloseEvent* event, Document* document,
                            bool hasProduction, bool& windowShouldClose,
-                           AlertViewControllerDelegate* delegate) {
+                           std::function<void(qint64 button)> answer) {
     if (windowShouldClose || !hasProduction) {
         event->accept();
         if (document && !document->isClosed()) {
@@ -29,7 +29,12 @@ void closeProductionWindow(QWidget& window, QCloseEvent* event, Document* docume
         new AlertViewController(QString::fromLatin1(kCloseProductionAlert), tr("Close Production"),
                                 tr("Are you sure you want to close this production?"), tr("No"),
                                 tr("Yes"), QString(), 1, 1);
-    alert->setDelegate(delegate);
+    alert->setAnswer([alert, answer = std::move(answer)](qint64 button) {
+        alert->dismiss();
+        if (answer) {
+            answer(button);
+        }
+    });
     alert->presentAsSheet(&window);
 }
 

@@ -6,25 +6,25 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class QCloseEvent;
 class QWidget;
 
 namespace tarvo {
 
-class AlertViewControllerDelegate;
 class Document;
 
-// The alert's name, for the delegate's answer.
+// The alert's name.
 inline constexpr char kCloseProductionAlert[] = "CloseProject";
 
 // From the window's closeEvent: lets the close through (closing the document) when the window may
 // close or shows no production; otherwise ignores it and asks the question as a sheet of the
-// window, answered to the delegate.
+// window; a click dismisses the sheet, then calls `answer` with the clicked button.
 void closeProductionWindow(QWidget& window, QCloseEvent* event, Document* document,
                            bool hasProduction, bool& windowShouldClose,
-                           AlertViewControllerDelegate* delegate);
-// The delegate's answer to the question: Yes (button 2) closes every window of the document and
+                           std::function<void(qint64 button)> answer);
+// The window's answer to the question: Yes (button 2) closes every window of the document and
 // then the window itself.
 void closeProductionWindowAnswered(QWidget& window, qint64 button, Document* document,
                                    bool& windowShouldClose);

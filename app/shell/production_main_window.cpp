@@ -206,15 +206,10 @@ void ProductionMainWindow::clearDataSharingIndicators() {
 
 void ProductionMainWindow::closeEvent(QCloseEvent* event) {
     closeProductionWindow(*this, event, m_document, m_production != nullptr, m_windowShouldClose,
-                          this);
-}
-
-void ProductionMainWindow::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                             qint64 button) {
-    alert->dismiss();
-    if (alert->alertName() == QLatin1String(kCloseProductionAlert)) {
-        closeProductionWindowAnswered(*this, button, m_document, m_windowShouldClose);
-    }
+                          answerWhileAlive(this, [this](qint64 button) {
+                              closeProductionWindowAnswered(*this, button, m_document,
+                                                            m_windowShouldClose);
+                          }));
 }
 
 }  // namespace tarvo

@@ -5,7 +5,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/production_window.h"
 
 #include <QMainWindow>
@@ -29,9 +28,7 @@ struct ProductionCounts {
 };
 
 // Main thread only; owned by its Document (registered as "Document"/"scenesWindowController").
-class ProductionMainWindow : public QMainWindow,
-                             public ProductionWindow,
-                             public AlertViewControllerDelegate {
+class ProductionMainWindow : public QMainWindow, public ProductionWindow {
     Q_OBJECT
 
 public:
@@ -41,7 +38,6 @@ public:
     void setProduction(kestrin::Production* production) override;
     void clearDataSharingIndicators() override;
     void setWindowShouldClose(bool value) override { m_windowShouldClose = value; }
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     // The window's title for a base file name: "<name> - Script", with a read-only mark.
     static QString titleForBaseFileName(const QString& baseFileName, bool readOnly = false);

@@ -240,10 +240,17 @@ void AddStripSheet::normalizeTimes(QLineEdit* hours, QLineEdit* minutes) {
 }
 
 void AddStripSheet::showAlert(const QString& name, const QString& title, const QString& message,
-                              const QString& button1, const QString& button2, QWidget* anchor) {
+                              const QString& button1, const QString& button2, QWidget* anchor,
+                              void (AddStripSheet::*act)(qint64 button)) {
     auto* alert =
         new AlertViewController(name, title, message, button1, button2, QString(), 1, 0, this);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(this, [this, alert, act](qint64 button) {
+        alert->dismiss();
+        m_popover.clear();
+        if (act) {
+            (this->*act)(button);
+        }
+    }));
     m_popover = alert->showInPopover(anchor);
 }
 
@@ -264,7 +271,7 @@ void AddStripSheet::fieldEditingFinished(QWidget* field) {
             !kestrin::intExtExistsForTitle(m_production, text)) {
             showAlert(QStringLiteral("addIntExt"), tr("INT/EXT"),
                       tr("The INT/EXT you entered is not in the list. Do you want to add it?"),
-                      tr("Yes"), tr("No"), m_cmbIntExt);
+                      tr("Yes"), tr("No"), m_cmbIntExt, &AddStripSheet::answerAddIntExt);
         }
     } else if (field == m_cmbDayNight) {
         const QString text = m_cmbDayNight->currentText();
@@ -272,7 +279,7 @@ void AddStripSheet::fieldEditingFinished(QWidget* field) {
             !kestrin::dayNightExistsForTitle(m_production, text)) {
             showAlert(QStringLiteral("addDayNight"), tr("Day/Night"),
                       tr("The Day/Night you entered is not in the list. Do you want to add it?"),
-                      tr("Yes"), tr("No"), m_cmbDayNight);
+                      tr("Yes"), tr("No"), m_cmbDayNight, &AddStripSheet::answerAddDayNight);
         }
     } else if (field == m_cmbSet) {
         const QString text = m_cmbSet->currentText();
@@ -283,52 +290,48 @@ void AddStripSheet::fieldEditingFinished(QWidget* field) {
                    !kestrin::sceneLocationExistsForTitle(m_production, text)) {
             showAlert(QStringLiteral("addSet"), tr("Set"),
                       tr("The Set you entered is not in the list. Do you want to add it?"),
-                      tr("Yes"), tr("No"), m_cmbSet);
+                      tr("Yes"), tr("No"), m_cmbSet, &AddStripSheet::answerAddSet);
         }
     }
 }
 
-void AddStripSheet::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
-    alert->dismiss();
-    m_popover.clear();
-    const QString& name = alert->alertName();
-    const auto selectKey = [](QComboBox* combo, int index) {
-        const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(index);
-        if (index < 0) {
-            combo->setEditText(combo->currentText());
+void AddStripSheet::answerAddIntExt(qint64 button) {
+    const auto added = button == 1
+                           ? kestrin::addIntExt(m_production, m_cmbIntExt->currentText().toUpper())
+                           : nullptr;
+    const QString typed = m_cmbIntExt->currentText();
+    fillCombo(m_cmbIntExt, keptList<kestrin::IntExt>(m_production),
+              added ? added->key() : QString());
+    if (!added) {
+        {
+            const QSignalBlocker blocker(m_cmbIntExt);
+            m_cmbIntExt->setCurrentIndex(-1);
+            m_cmbIntExt->setEditText(m_cmbIntExt->currentText());
         }
-    };
-    if (name == QLatin1String("addIntExt")) {
-        const auto added =
-            button == 1 ? kestrin::addIntExt(m_production, m_cmbIntExt->currentText().toUpper())
-                        : nullptr;
-        const QString typed = m_cmbIntExt->currentText();
-        fillCombo(m_cmbIntExt, keptList<kestrin::IntExt>(m_production),
-                  added ? added->key() : QString());
-        if (!added) {
-            selectKey(m_cmbIntExt, -1);
-            m_cmbIntExt->setEditText(typed);
-        }
-    } else if (name == QLatin1String("addDayNight")) {
-        const auto added =
-            button == 1 ? kestrin::addDayNight(m_production, m_cmbDayNight->currentText().toUpper())
-                        : nullptr;
-        const QString typed = m_cmbDayNight->currentText();
-        fillCombo(m_cmbDayNight, keptList<kestrin::DayNight>(m_production),
-                  added ? added->key() : QString());
-        if (!added) {
-            m_cmbDayNight->setEditText(typed);
-        }
-    } else if (name == QLatin1String("addSet")) {
-        const QString key =
-            button == 1 ? kestrin::addSceneLocation(m_production, m_cmbSet->currentText().toUpper())
-                        : QString();
-        const QString typed = m_cmbSet->currentText();
-        fillCombo(m_cmbSet, keptList<kestrin::SceneLocation>(m_production), key);
-        if (key.isEmpty()) {
-            m_cmbSet->setEditText(typed);
-        }
+        m_cmbIntExt->setEditText(typed);
+    }
+}
+
+void AddStripSheet::answerAddDayNight(qint64 button) {
+    const auto added =
+        button == 1 ? kestrin::addDayNight(m_production, m_cmbDayNight->currentText().toUpper())
+                    : nullptr;
+    const QString typed = m_cmbDayNight->currentText();
+    fillCombo(m_cmbDayNight, keptList<kestrin::DayNight>(m_production),
+              added ? added->key() : QString());
+    if (!added) {
+        m_cmbDayNight->setEditText(typed);
+    }
+}
+
+void AddStripSheet::answerAddSet(qint64 button) {
+    const QString key =
+        button == 1 ? kestrin::addSceneLocation(m_production, m_cmbSet->currentText().toUpper())
+                    : QString();
+    const QString typed = m_cmbSet->currentText();
+    fillCombo(m_cmbSet, keptList<kestrin::SceneLocation>(m_production), key);
+    if (key.isEmpty()) {
+        m_cmbSet->setEditText(typed);
     }
 }
 

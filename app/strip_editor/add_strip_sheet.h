@@ -7,7 +7,6 @@
 #pragma once
 
 #include "app/scenes/scene_strips.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -37,7 +36,7 @@ public:
 };
 
 // Main thread only. The production and the scene outlive the sheet.
-class AddStripSheet : public QWidget, public AlertViewControllerDelegate {
+class AddStripSheet : public QWidget {
     Q_OBJECT
 
 public:
@@ -58,7 +57,6 @@ public:
 
     // What leaving a field does (the time pairs, eighths and the heading entries).
     void fieldEditingFinished(QWidget* field);
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     QLineEdit* tfTitle() const { return m_tfTitle; }
     QComboBox* cmbDepartmentGroup() const { return m_cmbDepartmentGroup; }
@@ -81,8 +79,14 @@ private:
     void reloadKeptLists();
     void updateShootCaption();
     void normalizeTimes(QLineEdit* hours, QLineEdit* minutes);
+    // A click dismisses the alert, then `act` (if given) answers the clicked button.
     void showAlert(const QString& name, const QString& title, const QString& message,
-                   const QString& button1, const QString& button2, QWidget* anchor);
+                   const QString& button1, const QString& button2, QWidget* anchor,
+                   void (AddStripSheet::*act)(qint64 button) = nullptr);
+    // "Yes" (1) adds the typed heading entry to its list; either answer refills the box.
+    void answerAddIntExt(qint64 button);
+    void answerAddDayNight(qint64 button);
+    void answerAddSet(qint64 button);
     QLineEdit* addTimePair(const QString& caption, QLineEdit** minutes, QGridLayout* grid, int row);
 
     kestrin::Production& m_production;

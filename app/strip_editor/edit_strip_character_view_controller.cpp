@@ -94,7 +94,9 @@ void EditStripCharacterViewController::save() {
     controlTextDidEndEditing();
     if (!m_form.save(m_tfPrepHours->text(), m_tfPrepMinutes->text(), m_tfNotes->text())) {
         m_shownAlert.showMessage(AlertViewController::kMessageOnly, tr("Edit Strip Character"),
-                                 tr("The strip character could not be saved."), this, m_cmdSave);
+                                 tr("The strip character could not be saved."),
+                                 answerWhileAlive(this, [this](qint64) { m_shownAlert.dismiss(); }),
+                                 m_cmdSave);
         return;
     }
     if (auto* opener = delegate()) {
@@ -110,12 +112,6 @@ void EditStripCharacterViewController::cancel() {
     } else {
         dismiss();
     }
-}
-
-void EditStripCharacterViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                         qint64 button) {
-    Q_UNUSED(button);
-    alert->dismiss();
 }
 
 }  // namespace tarvo

@@ -31,7 +31,7 @@ public:
 };
 
 // Main thread only; the production outlives the editor.
-class EditStripCharacterViewController : public QWidget, public AlertViewControllerDelegate {
+class EditStripCharacterViewController : public QWidget {
     Q_OBJECT
 
 public:
@@ -51,7 +51,6 @@ public:
     void cancel();
     // Editing of a field ended: the time fields show the total split again.
     void controlTextDidEndEditing();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     QLabel* lblHeading() const { return m_lblHeading; }
     QLineEdit* tfPrepHours() const { return m_tfPrepHours; }

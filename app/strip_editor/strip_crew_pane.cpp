@@ -237,7 +237,7 @@ void StripCrewPane::writeFailed() {
         AlertViewController::kMessageOnly, tr("Strip"),
         tr("The change could not be saved. The strip shows what is stored."), tr("Ok"), QString(),
         QString(), 1, 0, this);
-    m_question->setDelegate(this);
+    m_question->setAnswer([alert = m_question.data()](qint64) { alert->dismiss(); });
     m_question->showInPopover(m_tvParticipants);
 }
 
@@ -251,17 +251,13 @@ void StripCrewPane::deleteParticipants() {
         new AlertViewController(QStringLiteral("deleteParticipant"), tr("Delete Participant(s)"),
                                 tr("Are you sure you want to delete the selected participant(s)?"),
                                 tr("No"), tr("Yes"), QString(), 1, 0, this);
-    m_question->setDelegate(this);
+    m_question->setAnswer(answerWhileAlive(this, [this, alert = m_question.data()](qint64 button) {
+        alert->dismiss();
+        answerQuestion(button);
+    }));
     const QRect row = m_tvParticipants->visualRect(m_model->index(rows.front()));
     m_question->showInPopoverRelativeToRect(QRect(row.left(), row.center().y(), row.width(), 1),
                                             m_tvParticipants->viewport());
-}
-
-void StripCrewPane::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
-    alert->dismiss();
-    if (alert->alertName() == QLatin1String("deleteParticipant")) {
-        answerQuestion(button);
-    }
 }
 
 void StripCrewPane::answerQuestion(qint64 button) {

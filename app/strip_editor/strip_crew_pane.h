@@ -6,7 +6,6 @@
 #pragma once
 
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/strip_editor/strip_crew_rows.h"
 #include "app/strip_editor/strip_pick_list_sheet.h"
 #include "kestrin/platform/notification_center.h"
@@ -46,9 +45,7 @@ public:
 };
 
 // Main thread only.
-class StripCrewPane : public QWidget,
-                      public StripPickListDelegate,
-                      public AlertViewControllerDelegate {
+class StripCrewPane : public QWidget, public StripPickListDelegate {
     Q_OBJECT
 
 public:
@@ -70,7 +67,6 @@ public:
     void stripPickListWantsToCancel(StripPickListSheet* sheet) override;
     void stripPickListWantsToSave(StripPickListSheet* sheet,
                                   const kestrin::RecordList<kestrin::Record>& chosen) override;
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     QListView* tvParticipants() const { return m_tvParticipants; }
     QPushButton* cmdDeleteParticipant() const { return m_cmdDeleteParticipant; }

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/strip_editor/strip_pick_list.h"
 #include "kestrin/platform/notification_center.h"
 
@@ -36,7 +35,7 @@ public:
 };
 
 // Main thread only. Holds one use of each listed record until it goes.
-class StripPickListSheet : public QWidget, public AlertViewControllerDelegate {
+class StripPickListSheet : public QWidget {
     Q_OBJECT
 
 public:
@@ -59,7 +58,6 @@ public:
     std::vector<int> chosenRows() const;
     void save();
     void cancel();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     QLabel* lblHeading() const { return m_lblHeading; }
     QListView* tvParticipants() const { return m_tvParticipants; }

@@ -13,7 +13,6 @@
 #include "app/callsheet_panels/additional_crew_editor_sheet.h"
 #include "app/locations/locations_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 #include "app/shell/routed_window.h"
 #include "app/strip_editor/select_strip_sheet.h"
@@ -52,7 +51,6 @@ class SceneScriptView;
 // Main thread only. Holds one use of the shown strip until another is shown or the window closes.
 class StripWindow : public QWidget,
                     public RoutedWindow,
-                    public AlertViewControllerDelegate,
                     public StripEditorHost,
                     public LocationsViewSelectDelegate,
                     public StripPickListDelegate,
@@ -125,7 +123,6 @@ public:
     void selectLocation();
     // Carries out the answer to a question of the window.
     void answerQuestion(const QString& name, qint64 button);
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     // The last question asked (null once answered).
     AlertViewController* openQuestion() const { return m_question; }
 

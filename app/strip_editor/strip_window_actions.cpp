@@ -66,7 +66,14 @@ void StripWindow::showQuestion(const QString& name, const QString& title, const 
         m_question->dismiss();
     }
     m_question = new AlertViewController(name, title, message, button1, button2, QString(), 1, 0);
-    m_question->setDelegate(this);
+    m_question->setAnswer(
+        answerWhileAlive(this, [this, alert = m_question.data(), name](qint64 button) {
+            alert->dismiss();
+            if (alert == m_question) {
+                m_question = nullptr;
+            }
+            answerQuestion(name, button);
+        }));
     m_question->showInPopover(control ? control : this);
 }
 
@@ -83,15 +90,6 @@ void StripWindow::writeFailed(QWidget* control) {
     setStripUUID(shown);
     showMessage(tr("Strip"), tr("The change could not be saved. The strip shows what is stored."),
                 control);
-}
-
-void StripWindow::alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) {
-    const QString name = alert->alertName();
-    alert->dismiss();
-    if (alert == m_question) {
-        m_question = nullptr;
-    }
-    answerQuestion(name, button);
 }
 
 void StripWindow::copyStrip() {

@@ -183,7 +183,8 @@ NewStripBoardProblem AddStripBoardViewController::save() {
     if (!m_popover) {
         AlertViewController* alert = AlertViewController::showMessageInPopover(
             AlertViewController::kMessageOnly, tr("Save Stripboard"),
-            NewStripBoard::messageForProblem(problem), this, control);
+            NewStripBoard::messageForProblem(problem),
+            answerWhileAlive(this, [this](qint64) { closeMessage(); }), control);
         m_popover = alert ? alert->parentPopover() : nullptr;
     }
     control->setFocus();
@@ -195,7 +196,7 @@ void AddStripBoardViewController::setStatus(const QString& text) {
     m_lblStatus->repaint();
 }
 
-void AddStripBoardViewController::alertViewControllerDidClickButton(AlertViewController*, qint64) {
+void AddStripBoardViewController::closeMessage() {
     if (m_popover) {
         m_popover->close();
     }

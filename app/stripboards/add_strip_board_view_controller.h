@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/stripboards/new_strip_board.h"
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/episode.h"
@@ -26,7 +25,7 @@ namespace tarvo {
 class Popover;
 
 // Main thread only. The production outlives the sheet.
-class AddStripBoardViewController : public QDialog, public AlertViewControllerDelegate {
+class AddStripBoardViewController : public QDialog {
     Q_OBJECT
 
 public:
@@ -55,9 +54,8 @@ public:
     QLineEdit* tfNotes() const { return m_tfNotes; }
     Popover* popover() const { return m_popover; }
 
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
-
 private:
+    void closeMessage();
     void fillLists();
     QWidget* controlForProblem(NewStripBoardProblem problem) const;
 

@@ -154,12 +154,18 @@ void StripBoardNotesApprovalsView::configureForCurrentUser() {
 
 void StripBoardNotesApprovalsView::ask(const QString& name, const QString& title,
                                        const QString& text, const QString& button1,
-                                       const QString& button2, QListView* list, int row) {
+                                       const QString& button2, QListView* list, int row,
+                                       std::function<void(qint64 button)> act) {
     if (m_popover) {
         m_popover->close();
     }
     auto* alert = new AlertViewController(name, title, text, button1, button2, QString(), 1, 0);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(this, [this, act = std::move(act)](qint64 button) {
+        if (m_popover) {
+            m_popover->close();
+        }
+        act(button);
+    }));
     m_popover = alert->showInPopoverRelativeToRect(list->visualRect(list->model()->index(row, 0)),
                                                    list->viewport());
 }
@@ -179,9 +185,13 @@ void StripBoardNotesApprovalsView::deleteNote() {
     if (row < 0 || row >= static_cast<int>(m_lists.notes().size())) {
         return;
     }
-    m_askedNote = m_lists.notes()[static_cast<size_t>(row)];
+    const NotePtr note = m_lists.notes()[static_cast<size_t>(row)];
     ask(kDeleteNoteAlert, tr("Delete Note"), tr("Are you sure you want to delete this note?"),
-        tr("No"), tr("Yes"), m_tvNotes, row);
+        tr("No"), tr("Yes"), m_tvNotes, row, [this, note](qint64 button) {
+            writeOnYes(
+                button == 2, [&] { return m_lists.deleteNote(note); }, tr("Delete Note"),
+                tr("The note could not be deleted."), &StripBoardNotesApprovalsView::reloadNotes);
+        });
 }
 
 void StripBoardNotesApprovalsView::deleteApproval() {
@@ -189,10 +199,15 @@ void StripBoardNotesApprovalsView::deleteApproval() {
     if (row < 0 || row >= static_cast<int>(m_lists.approvals().size())) {
         return;
     }
-    m_askedApproval = m_lists.approvals()[static_cast<size_t>(row)];
+    const StripBoardApprovalPtr approval = m_lists.approvals()[static_cast<size_t>(row)];
     ask(kDeleteApprovalAlert, tr("Delete Approval"),
         tr("Are you sure you want to delete the selected Approval?"), tr("No"), tr("Yes"),
-        m_tvApprovals, row);
+        m_tvApprovals, row, [this, approval](qint64 button) {
+            writeOnYes(
+                button == 2, [&] { return m_lists.deleteApproval(approval); },
+                tr("Delete Approval"), tr("The approval could not be deleted."),
+                &StripBoardNotesApprovalsView::reloadApprovals);
+        });
 }
 
 void StripBoardNotesApprovalsView::stripBoardApprovalCellWantsToApproveStripBoard(
@@ -221,11 +236,19 @@ void StripBoardNotesApprovalsView::stripBoardApprovalCellWantsToApproveStripBoar
         reloadApprovals();
         return;
     }
-    m_askedApproval = approval;
     ask(kApproveAlert, tr("Approve Stripboard"),
         tr("Are you sure you want to mark this stripboard as approved for this stripboard "
            "approver?"),
-        tr("Yes"), tr("No"), m_tvApprovals, static_cast<int>(found - approvals.begin()));
+        tr("Yes"), tr("No"), m_tvApprovals, static_cast<int>(found - approvals.begin()),
+        [this, approval](qint64 button) {
+            writeOnYes(
+                button == 1,
+                [&] {
+                    return m_lists.approve(approval, StripBoardNotesApprovals::kManualApproval);
+                },
+                tr("Approve Stripboard"), tr("The approval could not be saved."),
+                &StripBoardNotesApprovalsView::reloadApprovals);
+        });
 }
 
 void StripBoardNotesApprovalsView::selectApprovers() {
@@ -260,29 +283,20 @@ void StripBoardNotesApprovalsView::stripPickListWantsToSave(StripPickListSheet* 
     reloadApprovals();
 }
 
-void StripBoardNotesApprovalsView::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                     qint64 button) {
-    if (m_popover) {
-        m_popover->close();
+void StripBoardNotesApprovalsView::writeOnYes(bool yes, const std::function<bool()>& write,
+                                              const QString& title, const QString& failure,
+                                              void (StripBoardNotesApprovalsView::*reload)()) {
+    if (!yes) {
+        return;
     }
-    const NotePtr note = std::exchange(m_askedNote, nullptr);
-    const StripBoardApprovalPtr approval = std::exchange(m_askedApproval, nullptr);
-    if (alert->alertName() == kDeleteNoteAlert && button == 2 && note) {
-        if (!m_lists.deleteNote(note)) {
-            message(tr("Delete Note"), tr("The note could not be deleted."));
-        }
-        reloadNotes();
-    } else if (alert->alertName() == kDeleteApprovalAlert && button == 2 && approval) {
-        if (!m_lists.deleteApproval(approval)) {
-            message(tr("Delete Approval"), tr("The approval could not be deleted."));
-        }
-        reloadApprovals();
-    } else if (alert->alertName() == kApproveAlert && button == 1 && approval) {
-        if (!m_lists.approve(approval, StripBoardNotesApprovals::kManualApproval)) {
-            message(tr("Approve Stripboard"), tr("The approval could not be saved."));
-        }
-        reloadApprovals();
+    if (!write()) {
+        message(title, failure);
     }
+    (this->*reload)();
+}
+
+AlertViewController* StripBoardNotesApprovalsView::popoverAlert() const {
+    return m_popover ? qobject_cast<AlertViewController*>(m_popover->contentWidget()) : nullptr;
 }
 
 void StripBoardNotesApprovalsView::message(const QString& title, const QString& text) {

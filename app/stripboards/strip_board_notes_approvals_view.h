@@ -6,7 +6,6 @@
 #pragma once
 
 #include "app/scenes/scene_notes_model.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/strip_editor/strip_pick_list_sheet.h"
 #include "app/stripboards/strip_board_notes_approvals.h"
 
@@ -20,15 +19,14 @@ class QPushButton;
 
 namespace tarvo {
 
+class AlertViewController;
 class EntityNotesEditing;
 class Popover;
 class RowButtonClicks;
 class StripBoardApprovalsModel;
 
 // Main thread only. The production outlives the view.
-class StripBoardNotesApprovalsView : public QObject,
-                                     public AlertViewControllerDelegate,
-                                     public StripPickListDelegate {
+class StripBoardNotesApprovalsView : public QObject, public StripPickListDelegate {
     Q_OBJECT
 
 public:
@@ -79,13 +77,17 @@ public:
     void stripPickListWantsToCancel(StripPickListSheet* sheet) override;
     void stripPickListWantsToSave(StripPickListSheet* sheet,
                                   const kestrin::RecordList<kestrin::Record>& chosen) override;
-
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
+    // The question shown in a popover, or null.
+    AlertViewController* popoverAlert() const;
 
 private:
-    // The question in a popover beside the row.
+    // The question in a popover beside the row; a click closes it, then `act` answers.
     void ask(const QString& name, const QString& title, const QString& message,
-             const QString& button1, const QString& button2, QListView* list, int row);
+             const QString& button1, const QString& button2, QListView* list, int row,
+             std::function<void(qint64 button)> act);
+    // The answer to a question: after a "Yes", runs `write` (telling a failure) and `reload`.
+    void writeOnYes(bool yes, const std::function<bool()>& write, const QString& title,
+                    const QString& failure, void (StripBoardNotesApprovalsView::*reload)());
     int currentRow(const QListView* list) const;
     void message(const QString& title, const QString& text);
 
@@ -113,9 +115,6 @@ private:
     RowButtonClicks* m_approvalClicks = nullptr;
     QPointer<Popover> m_popover;
     QPointer<StripPickListSheet> m_approverPicker;
-    // What the open question is about.
-    kestrin::NotePtr m_askedNote;
-    kestrin::StripBoardApprovalPtr m_askedApproval;
     std::function<bool()> m_verifyAccount;
 };
 

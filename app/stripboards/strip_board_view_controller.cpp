@@ -425,7 +425,10 @@ void StripBoardViewController::calendarChosen(int row) {
                  "pre-production days, those strips will be moved to the boneyard.");
     auto* alert = new AlertViewController(kChangeCalendarAlert, tr("Select Calendar"), message,
                                           tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(this, [this](qint64 button) {
+        closePopover();
+        answerCalendar(button);
+    }));
     m_popover = alert->showInPopover(m_cmbCalendar);
 }
 
@@ -474,20 +477,25 @@ void StripBoardViewController::copyStripBoard() {
     auto* alert = new AlertViewController(kCopyStripboardAlert, tr("Copy Stripboard"),
                                           tr("Are you sure you want to copy this stripboard?"),
                                           tr("Yes"), tr("No"), QString(), 1, 2);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(this, [this](qint64 button) {
+        closePopover();
+        answerCopy(button);
+    }));
     m_popover = alert->showInPopover(m_cmdCopyStripboard);
 }
 
-void StripBoardViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                 qint64 button) {
+void StripBoardViewController::closePopover() {
     if (m_popover) {
         m_popover->close();
     }
-    if (alert->alertName() == kChangeCalendarAlert) {
-        answerCalendar(button);
-        return;
-    }
-    if (alert->alertName() != kCopyStripboardAlert || button != 1 || !m_board ||
+}
+
+AlertViewController* StripBoardViewController::popoverAlert() const {
+    return m_popover ? qobject_cast<AlertViewController*>(m_popover->contentWidget()) : nullptr;
+}
+
+void StripBoardViewController::answerCopy(qint64 button) {
+    if (button != 1 || !m_board ||
         m_pendingOperations.isInProgress(latin(CopyStripBoard::kOperationName))) {
         return;
     }

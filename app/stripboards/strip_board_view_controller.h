@@ -8,7 +8,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/routed_window.h"
 #include "app/shell/window_route.h"
 #include "app/strip_editor/strip_pick_list_sheet.h"
@@ -39,6 +38,7 @@ namespace tarvo {
 
 class ApplicationServices;
 class EditDayViewController;
+class AlertViewController;
 class Popover;
 class ProgressViewController;
 class ReceivedStripObserver;
@@ -48,7 +48,6 @@ class StripBoardScheduleViewController;
 
 class StripBoardViewController : public QWidget,
                                  public RoutedWindow,
-                                 public AlertViewControllerDelegate,
                                  public StripPickListDelegate,
                                  public kestrin::CopyStripBoardDelegate {
     Q_OBJECT
@@ -145,8 +144,9 @@ public:
     QPushButton* cmdViewCalendar() const { return m_cmdViewCalendar; }
     QPushButton* cmdCopyStripboard() const { return m_cmdCopyStripboard; }
     QTabWidget* tabs() const { return m_tabs; }
+    // The question shown in a popover, or null.
+    AlertViewController* popoverAlert() const;
 
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     // On the operation's thread.
     void copyStripBoardSendsStatusMessage(kestrin::CopyStripBoard& operation,
                                           const QString& text) override;
@@ -162,7 +162,9 @@ private:
     void fillHeader();
     // "<file> - Stripboard - <board title>".
     QString windowTitleForBoard() const;
+    void closePopover();
     void answerCalendar(qint64 button);
+    void answerCopy(qint64 button);
     void putCalendarBack();
     void showMessage(const QString& title, const QString& message, QWidget* control);
     void dismissProgress();

@@ -228,34 +228,34 @@ void StripBoardsViewController::copyStripBoard() {
 
 void StripBoardsViewController::deleteStripBoard() {
     const int row = selectedRow();
-    m_deleteCandidate = m_list.boardAtRow(row);
-    if (!m_deleteCandidate) {
+    // The answer acts on this board, whatever is selected by then.
+    const StripBoardPtr board = m_list.boardAtRow(row);
+    if (!board) {
         return;
     }
     auto* alert =
         new AlertViewController(kDeleteStripBoardAlert, tr("Delete Stripboard"),
                                 tr("Are you sure you want to delete the selected Stripboard?"),
                                 tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(this, [this, board](qint64 button) {
+        if (m_popover) {
+            m_popover->close();
+        }
+        answerDelete(button, board);
+    }));
     const QRect cell = m_tvStripBoards->visualRect(m_model->index(row, 0));
     m_popover = alert->showInPopoverRelativeToRect(
         QRect(cell.left(), cell.center().y(), cell.width(), 1), m_tvStripBoards->viewport());
 }
 
-void StripBoardsViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                  qint64 button) {
-    if (m_popover) {
-        m_popover->close();
-    }
-    if (alert->alertName() != kDeleteStripBoardAlert) {
-        return;
-    }
-    // The board the question named, whatever is selected now.
-    const StripBoardPtr board = std::move(m_deleteCandidate);
-    m_deleteCandidate = nullptr;
-    if (button == 2 && board && m_list.rowOfStripBoardUUID(board->stripBoardUUID()) >= 0) {
+void StripBoardsViewController::answerDelete(qint64 button, const StripBoardPtr& board) {
+    if (button == 2 && m_list.rowOfStripBoardUUID(board->stripBoardUUID()) >= 0) {
         startDelete(board);
     }
+}
+
+AlertViewController* StripBoardsViewController::popoverAlert() const {
+    return m_popover ? qobject_cast<AlertViewController*>(m_popover->contentWidget()) : nullptr;
 }
 
 void StripBoardsViewController::startDelete(const StripBoardPtr& board) {

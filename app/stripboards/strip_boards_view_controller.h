@@ -5,7 +5,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/routed_window.h"
 #include "app/stripboards/strip_boards_list.h"
 #include "brannock/operations/pending_operations.h"
@@ -23,6 +22,7 @@ class QPushButton;
 namespace tarvo {
 
 class AddStripBoardViewController;
+class AlertViewController;
 class ApplicationServices;
 class Document;
 class ListWindowChrome;
@@ -33,7 +33,6 @@ class StripBoardsListModel;
 // Main thread only, except the delete's progress texts. The production outlives the window.
 class StripBoardsViewController : public QWidget,
                                   public RoutedWindow,
-                                  public AlertViewControllerDelegate,
                                   public kestrin::DeleteStripBoardDelegate {
     Q_OBJECT
 
@@ -67,6 +66,8 @@ public:
     void copyStripBoard();
     // Asks about the selected board; "Yes" deletes that board in the background.
     void deleteStripBoard();
+    // The question shown in a popover, or null.
+    AlertViewController* popoverAlert() const;
     brannock::PendingOperations& pendingOperations() { return m_pendingOperations; }
 
     // The services the multi-board Day-Out-of-Days prints through.
@@ -79,7 +80,6 @@ public:
     // refused with a message. The PDF's path, empty when nothing was printed.
     QString reportDOODMultipleStripBoards();
 
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     // On the operation's thread.
     void deleteStripBoardSendsStatusMessage(kestrin::DeleteStripBoard& operation,
                                             const QString& text) override;
@@ -94,6 +94,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void answerDelete(qint64 button, const kestrin::StripBoardPtr& board);
     void startDelete(const kestrin::StripBoardPtr& board);
     void finishDelete(const std::shared_ptr<kestrin::DeleteStripBoard>& operation);
     void showMessage(const QString& title, const QString& message);
@@ -110,8 +111,6 @@ private:
     QPushButton* m_cmdDelete = nullptr;
     QPointer<Popover> m_popover;
     ApplicationServices* m_services = nullptr;
-    // The board the delete question named.
-    kestrin::StripBoardPtr m_deleteCandidate;
     std::unique_ptr<ProgressViewController> m_progress;
     // Declared after the progress sheet so its worker has stopped before the sheet goes.
     brannock::PendingOperations m_pendingOperations;

@@ -137,7 +137,10 @@ void AddEpisodeViewController::showRefusal(const QString& title, const QString& 
                                            QWidget* anchor) {
     auto* alert = new AlertViewController(AlertViewController::kMessageOnly, title, message,
                                           tr("OK"), QString(), QString(), 1, 0);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(this, [this, alert](qint64) {
+        alert->dismiss();
+        m_popover = nullptr;
+    }));
     if (m_popover) {
         m_popover->close();
     }
@@ -148,12 +151,6 @@ void AddEpisodeViewController::cancel() {
     if (m_delegate) {
         m_delegate->addEpisodeViewWantsToCancel(this);
     }
-}
-
-void AddEpisodeViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                 qint64) {
-    alert->dismiss();
-    m_popover = nullptr;
 }
 
 }  // namespace tarvo

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/shell/dialogs/add_episode_form.h"
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QPointer>
@@ -21,7 +20,7 @@ class AddEpisodeViewDelegate;
 
 // Main thread only. Holds one use of each unit it lists until it goes away. The production must
 // outlive the sheet.
-class AddEpisodeViewController : public QWidget, public AlertViewControllerDelegate {
+class AddEpisodeViewController : public QWidget {
     Q_OBJECT
 
 public:
@@ -35,7 +34,6 @@ public:
     // episode and calls the delegate.
     void save();
     void cancel();
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     AddEpisodeViewDelegate* delegate() const { return m_delegate; }
     void setDelegate(AddEpisodeViewDelegate* delegate) { m_delegate = delegate; }

@@ -147,4 +147,14 @@ private:
     QVariant m_object;
 };
 
+// An answer that runs `act(button)` only while `owner` lives, for alerts that may outlast it.
+template <typename Act>
+AlertViewController::Answer answerWhileAlive(const QObject* owner, Act act) {
+    return [guard = QPointer<const QObject>(owner), act = std::move(act)](qint64 button) {
+        if (guard) {
+            act(button);
+        }
+    };
+}
+
 }  // namespace tarvo

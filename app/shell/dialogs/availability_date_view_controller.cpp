@@ -363,7 +363,10 @@ void AvailabilityDateViewController::showRefusal(const QString& message, QWidget
     auto* alert =
         new AlertViewController(AlertViewController::kMessageOnly, tr("Save Availability Date"),
                                 message, tr("OK"), QString(), QString(), 1, 0);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(this, [this, alert](qint64) {
+        alert->dismiss();
+        m_popover = nullptr;
+    }));
     replacePopover(alert->showInPopover(anchor));
 }
 
@@ -380,12 +383,6 @@ void AvailabilityDateViewController::selectTimeViewWantsToCancel(SelectTimeViewC
 void AvailabilityDateViewController::selectTimeViewSelectedTimeForTextField(
     SelectTimeViewController*, QLineEdit*) {
     replacePopover(nullptr);
-}
-
-void AvailabilityDateViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                       qint64) {
-    alert->dismiss();
-    m_popover = nullptr;
 }
 
 }  // namespace tarvo

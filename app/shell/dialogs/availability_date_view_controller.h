@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/availability_date_form.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
@@ -27,9 +26,7 @@ namespace tarvo {
 class AvailabilityDateViewDelegate;
 
 // Main thread only. Shown as a sheet of its opener (presentAsSheet); the sheet owns it.
-class AvailabilityDateViewController : public QWidget,
-                                       public AlertViewControllerDelegate,
-                                       public SelectTimeViewDelegate {
+class AvailabilityDateViewController : public QWidget, public SelectTimeViewDelegate {
     Q_OBJECT
 
 public:
@@ -69,7 +66,6 @@ public:
     void selectTimeViewWantsToCancel(SelectTimeViewController* picker) override;
     void selectTimeViewSelectedTimeForTextField(SelectTimeViewController* picker,
                                                 QLineEdit* textField) override;
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     // The sheet's inputs as they stand.
     AvailabilityDateInput input() const;

@@ -118,7 +118,10 @@ void SelectTimeViewController::save() {
         auto* alert = new AlertViewController(AlertViewController::kMessageOnly, tr("Time"),
                                               tr("You have entered an invalid time."), tr("OK"),
                                               QString(), QString(), 1, 1);
-        alert->setDelegate(this);
+        alert->setAnswer(answerWhileAlive(this, [this, alert](qint64) {
+            alert->dismiss();
+            m_popover = nullptr;
+        }));
         if (m_popover) {
             m_popover->close();
         }
@@ -139,12 +142,6 @@ void SelectTimeViewController::cancel() {
     if (m_delegate) {
         m_delegate->selectTimeViewWantsToCancel(this);
     }
-}
-
-void SelectTimeViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                 qint64) {
-    alert->dismiss();
-    m_popover = nullptr;
 }
 
 QString SelectTimeViewController::shortTimeString(const QTime& time) {

@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QLineEdit>
@@ -21,7 +20,7 @@ namespace tarvo {
 class SelectTimeViewDelegate;
 
 // Main thread only. The opener owns the picker (usually through the popover that shows it).
-class SelectTimeViewController : public QWidget, public AlertViewControllerDelegate {
+class SelectTimeViewController : public QWidget {
     Q_OBJECT
 
 public:
@@ -41,8 +40,6 @@ public:
     void cancel();
     // Whether the picker's text reads as a time; when it does the clock is set to it.
     bool validateTime();
-
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
 
     SelectTimeViewDelegate* delegate() const { return m_delegate; }
     void setDelegate(SelectTimeViewDelegate* delegate) { m_delegate = delegate; }

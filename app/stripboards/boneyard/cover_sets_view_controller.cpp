@@ -191,17 +191,18 @@ void CoverSetsViewController::deleteCoverSetStrips() {
         kDeleteCoverSetStrips, translate("Remove Strips"),
         translate("Do you want to remove the selected strips from the Cover Sets?"),
         QStringLiteral("Yes"), QStringLiteral("No"), QString(), 1, 2);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(this, [this, alert](qint64 button) {
+        alert->dismiss();
+        answerRemoveStrips(button);
+    }));
     m_alert = alert;
     alert->showInPopover(m_delete);
 }
 
-void CoverSetsViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                qint64 button) {
-    alert->dismiss();
+void CoverSetsViewController::answerRemoveStrips(qint64 button) {
     const auto records = std::move(m_toRemove);
     m_toRemove.clear();
-    if (alert->alertName() != kDeleteCoverSetStrips || button != 1) {
+    if (button != 1) {
         return;
     }
     if (m_list.remove(records)) {

@@ -41,7 +41,7 @@ private:
     CoverSetList& m_list;
 };
 
-class CoverSetsViewController : public QDialog, public AlertViewControllerDelegate {
+class CoverSetsViewController : public QDialog {
     Q_OBJECT
 
 public:
@@ -64,10 +64,9 @@ public:
     void deleteCoverSetStrips();
     void editStrip(int row);
 
-    // AlertViewControllerDelegate
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
-
 private:
+    // "Yes" (1) removes the rows the question named.
+    void answerRemoveStrips(qint64 button);
     void selectionChanged();
 
     CoverSetList m_list;

@@ -406,7 +406,10 @@ void UnscheduledViewController::askToDelete(Table table) {
         strips ? translate("Are you sure you want to delete the selected strips?")
                : translate("Are you sure you want to delete the selected banners?"),
         QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(this, [this, alert, table](qint64 button) {
+        alert->dismiss();
+        answerDelete(table, button);
+    }));
     m_alert = alert;
     alert->showInPopover(strips ? m_deleteStrips : m_deleteBanners);
 }
@@ -419,19 +422,15 @@ void UnscheduledViewController::deleteBanners() {
     askToDelete(Table::Banners);
 }
 
-void UnscheduledViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                  qint64 button) {
-    alert->dismiss();
-    const QString name = alert->alertName();
-    if (button != 2 ||
-        (name != QLatin1String("deleteStrips") && name != QLatin1String("deleteBanners"))) {
+void UnscheduledViewController::answerDelete(Table table, qint64 button) {
+    if (button != 2) {
         m_toDelete.clear();
         return;
     }
     const kestrin::RecordList<kestrin::Strip> strips = std::move(m_toDelete);
     m_toDelete.clear();
     if (m_lists.deleteStrips(strips)) {
-        model(name == QLatin1String("deleteStrips") ? Table::Strips : Table::Banners)->reload();
+        model(table)->reload();
         configureButtons();
     }
 }

@@ -26,9 +26,7 @@ namespace tarvo {
 class BoneyardModel;
 class StripSortViewController;
 
-class UnscheduledViewController : public QWidget,
-                                  public RoutedWindow,
-                                  public AlertViewControllerDelegate {
+class UnscheduledViewController : public QWidget, public RoutedWindow {
     Q_OBJECT
 
 public:
@@ -71,8 +69,6 @@ public:
     // Takes dropped scheduled items off the board and scrolls to the last one.
     void itemsDropped(const QStringList& items);
 
-    // AlertViewControllerDelegate
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     // RoutedWindow
     void setRouteArguments(const QVariantMap& arguments) override;
     void refreshView() override;
@@ -89,6 +85,8 @@ private:
     void stripChanged(const kestrin::Notification& notification);
     void refreshLater(BoneyardLists::Change change);
     void askToDelete(BoneyardLists::Table table);
+    // "Yes" (2) deletes the records the question named.
+    void answerDelete(BoneyardLists::Table table, qint64 button);
 
     kestrin::Production& m_production;
     BoneyardLists m_lists;

@@ -159,25 +159,24 @@ void BannersViewController::deleteBanner() {
     }
     const auto index = static_cast<size_t>(selected.front().row());
     // The question names this banner; "Yes" deletes exactly it.
-    m_bannerToDelete = managingMasterBanners() ? m_list.masterBanners()[index]->key()
-                                               : m_list.banners()[index]->key();
+    const QString bannerUUID = managingMasterBanners() ? m_list.masterBanners()[index]->key()
+                                                       : m_list.banners()[index]->key();
     auto* alert =
         new AlertViewController(kDeleteBanner, translate("Delete Banner"),
                                 translate("Are you sure you want to delete this banner?"),
                                 QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(this, [this, alert, bannerUUID](qint64 button) {
+        alert->dismiss();
+        answerDelete(button, bannerUUID);
+    }));
     m_alert = alert;
     const QRect rowRect = m_table->visualRect(selected.front());
     alert->showInPopoverRelativeToRect(
         QRect(rowRect.left(), rowRect.center().y(), rowRect.width(), 1), m_table->viewport());
 }
 
-void BannersViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                              qint64 button) {
-    alert->dismiss();
-    const QString bannerUUID = m_bannerToDelete;
-    m_bannerToDelete.clear();
-    if (alert->alertName() != kDeleteBanner || button != 2 || bannerUUID.isEmpty()) {
+void BannersViewController::answerDelete(qint64 button, const QString& bannerUUID) {
+    if (button != 2 || bannerUUID.isEmpty()) {
         return;
     }
     if (m_list.deleteBanner(bannerUUID)) {

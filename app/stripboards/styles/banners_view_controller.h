@@ -20,9 +20,7 @@ namespace tarvo {
 
 class BannerListModel;
 
-class BannersViewController : public QWidget,
-                              public RoutedWindow,
-                              public AlertViewControllerDelegate {
+class BannersViewController : public QWidget, public RoutedWindow {
     Q_OBJECT
 
 public:
@@ -46,8 +44,6 @@ public:
     void deleteBanner();
     void saveToMasterChanged(bool checked);
 
-    // AlertViewControllerDelegate
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     // RoutedWindow
     void setRouteArguments(const QVariantMap& arguments) override;
     void refreshView() override;
@@ -58,6 +54,8 @@ protected:
 private:
     EditBannerViewController* openEditor(int row);
     void configureDelete();
+    // "Yes" (2) deletes the banner the question named.
+    void answerDelete(qint64 button, const QString& bannerUUID);
 
     BannerList m_list;
     QString m_userUUID;
@@ -69,7 +67,6 @@ private:
     QCheckBox* m_saveToMaster = nullptr;
     QPointer<AlertViewController> m_alert;
     QPointer<EditBannerViewController> m_editor;
-    QString m_bannerToDelete;
 };
 
 }  // namespace tarvo

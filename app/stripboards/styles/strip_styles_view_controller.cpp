@@ -713,7 +713,8 @@ void StripStylesViewController::deleteStyle() {
     if (managingMasterStripStyles()) {
         showAlert(kDeleteStyle, translate("Delete Master Style"),
                   translate("Are you sure you want to delete this master strip style?"),
-                  QStringLiteral("No"), QStringLiteral("Yes"), 1, m_delete);
+                  QStringLiteral("No"), QStringLiteral("Yes"), 1, m_delete,
+                  &StripStylesViewController::answerDeleteStyle);
         return;
     }
     if (!m_selected->stripStyleUUID().isEmpty() &&
@@ -726,24 +727,28 @@ void StripStylesViewController::deleteStyle() {
     }
     showAlert(kDeleteStyle, translate("Delete Style"),
               translate("Are you sure you want to delete this strip style?"), QStringLiteral("No"),
-              QStringLiteral("Yes"), 1, m_delete);
+              QStringLiteral("Yes"), 1, m_delete, &StripStylesViewController::answerDeleteStyle);
 }
 
 void StripStylesViewController::showAlert(const QString& name, const QString& title,
                                           const QString& message, const QString& button1,
                                           const QString& button2, qint64 noClickAnswer,
-                                          QWidget* anchor) {
+                                          QWidget* anchor,
+                                          void (StripStylesViewController::*act)(qint64 button)) {
     auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
                                           noClickAnswer);
-    alert->setDelegate(this);
+    alert->setAnswer(answerWhileAlive(this, [this, alert, act](qint64 button) {
+        alert->dismiss();
+        if (act) {
+            (this->*act)(button);
+        }
+    }));
     m_alert = alert;
     alert->showInPopover(anchor);
 }
 
-void StripStylesViewController::alertViewControllerDidClickButton(AlertViewController* alert,
-                                                                  qint64 button) {
-    alert->dismiss();
-    if (alert->alertName() != kDeleteStyle || button != 2 || !m_styleOpen) {
+void StripStylesViewController::answerDeleteStyle(qint64 button) {
+    if (button != 2 || !m_styleOpen) {
         return;
     }
     bool removed = false;

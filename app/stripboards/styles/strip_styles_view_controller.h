@@ -27,9 +27,7 @@ namespace tarvo {
 class StripField;
 class StripLayoutViewResponder;
 
-class StripStylesViewController : public QWidget,
-                                  public RoutedWindow,
-                                  public AlertViewControllerDelegate {
+class StripStylesViewController : public QWidget, public RoutedWindow {
     Q_OBJECT
 
 public:
@@ -72,8 +70,6 @@ public:
     // A template field let go: its top snaps to the row grid.
     void fieldReleased(StripField* field);
 
-    // AlertViewControllerDelegate
-    void alertViewControllerDidClickButton(AlertViewController* alert, qint64 button) override;
     // RoutedWindow
     void setRouteArguments(const QVariantMap& arguments) override;
     void refreshView() override;
@@ -94,9 +90,13 @@ private:
     void layOutPalette(bool resetWindow);
     void placeUsedFields();
     void setChanged(bool changed);
+    // A click dismisses the alert, then `act` (if given) answers the clicked button.
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, qint64 noClickAnswer,
-                   QWidget* anchor);
+                   QWidget* anchor,
+                   void (StripStylesViewController::*act)(qint64 button) = nullptr);
+    // "Yes" (2) removes the open style.
+    void answerDeleteStyle(qint64 button);
     void fieldDraggedOut();
     void fieldLetGoOutside(qint64 type);
     void selectListed(const QString& key);

@@ -93,7 +93,7 @@ TEST_F(CalendarWindowTest, ASelectedPhaseShowsTheFirstUnitsSettings) {
         }
     }
     ASSERT_TRUE(alert);
-    window->alertViewControllerDidClickButton(alert, 2);
+    alert->button(2)->click();
     EXPECT_EQ(window->tvWorkingDays()->model()->rowCount(), 1);
     // The boards of the calendar are renumbered after the delete, which may stretch the last
     // period further; never shorter than the deleted period's end.

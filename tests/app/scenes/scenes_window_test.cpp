@@ -143,7 +143,7 @@ TEST_F(ScenesWindowTest, AScenesSearchListsBothEpisodesAndSaysWhereASceneMatched
         test::saveScreenshot(window.get(), QStringLiteral("scenes/scenes_search_in_a_series"));
     EXPECT_TRUE(shot.shows(window->scenesModel().index(0).data().toString()));
     if (AlertViewController* alert = window->popoverAlert()) {
-        window->alertViewControllerDidClickButton(alert, 1);
+        alert->button(1)->click();
     }
 
     // Emptying the field lists the episode again, draggable.
@@ -160,7 +160,7 @@ TEST_F(ScenesWindowTest, AScriptSearchCountsScenesAndMarksThePlaces) {
     settle();
     ASSERT_NE(window->popoverAlert(), nullptr);
     EXPECT_EQ(window->popoverAlert()->message(), QStringLiteral("1 scenes contained a match."));
-    window->alertViewControllerDidClickButton(window->popoverAlert(), 1);
+    window->popoverAlert()->button(1)->click();
     ASSERT_EQ(window->scenesModel().rowCount(), 1);
     window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(0),
                                                           QItemSelectionModel::ClearAndSelect);

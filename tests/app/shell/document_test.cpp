@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -117,20 +118,18 @@ TEST_F(DocumentTest, ClosingTheMainWindowAsksFirstAndOnlyYesClosesTheProduction)
         });
         return alert;
     };
-    auto* delegate = dynamic_cast<AlertViewControllerDelegate*>(main.data());
-    ASSERT_NE(delegate, nullptr);
 
     EXPECT_FALSE(main->close());
     AlertViewController* question = askedAlert();
     ASSERT_NE(question, nullptr);
-    delegate->alertViewControllerDidClickButton(question, 1);
+    question->button(1)->click();
     EXPECT_TRUE(documents().documents().contains(document));
     EXPECT_TRUE(test::waitFor([&] { return main->findChild<AlertViewController*>() == nullptr; }));
 
     EXPECT_FALSE(main->close());
     question = askedAlert();
     ASSERT_NE(question, nullptr);
-    delegate->alertViewControllerDidClickButton(question, 2);
+    question->button(2)->click();
     EXPECT_TRUE(test::waitFor([&] { return !documents().documents().contains(document); }));
 }
 

@@ -139,7 +139,7 @@ TEST_F(EditStripCharacterViewControllerTest, ARefusedSaveKeepsTheSheetOpenAndSay
     EXPECT_EQ(editor->tfPrepMinutes()->text(), "45");
 
     f.file().execute("DROP TRIGGER refuseStripCharacter");
-    editor->alertViewControllerDidClickButton(editor->currentAlert(), 1);
+    editor->currentAlert()->button(1)->click();
     editor->save();
     EXPECT_EQ(storedMinutes(), 45);
     EXPECT_FALSE(sheetShows(editor));

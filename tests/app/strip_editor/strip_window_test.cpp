@@ -244,7 +244,7 @@ TEST_F(StripWindowTest, WhatTheWindowSelectsItselfSavesNothing) {
     window->comboSelectionChanged(window->cmbDepartmentGroup());
     ASSERT_NE(window->openQuestion(), nullptr);
     EXPECT_EQ(window->openQuestion()->alertName(), QStringLiteral("changeType"));
-    window->alertViewControllerDidClickButton(window->openQuestion(), 1);
+    window->openQuestion()->button(1)->click();
     EXPECT_EQ(posts.count(), 0);
 }
 
@@ -431,9 +431,9 @@ TEST_F(StripWindowTest, CharactersMissingFromTheScenesAreAddedOnlyWhenAnswered) 
     window->addCharacters({anna});
     ASSERT_NE(window->openQuestion(), nullptr);
     EXPECT_EQ(window->openQuestion()->alertName(), QStringLiteral("addCharactersToScene"));
-    window->alertViewControllerDidClickButton(window->openQuestion(), 1);  // No
+    window->openQuestion()->button(1)->click();  // No
     window->addCharacters({bert});
-    window->alertViewControllerDidClickButton(window->openQuestion(), 2);  // Yes
+    window->openQuestion()->button(2)->click();  // Yes
     EXPECT_EQ(
         f.count("SELECT COUNT(*) FROM tblStripCharacter WHERE StripUUID = ?", {first->stripUUID()}),
         2);
@@ -544,7 +544,7 @@ TEST_F(StripWindowTest, TypedListValuesAreFoundInAnyCaseOrAddedWhenAnswered) {
     window->listValueEdited(intExt);
     ASSERT_NE(window->openQuestion(), nullptr);
     EXPECT_EQ(window->openQuestion()->alertName(), QStringLiteral("addIntExt"));
-    window->alertViewControllerDidClickButton(window->openQuestion(), 1);
+    window->openQuestion()->button(1)->click();
     EXPECT_EQ(f.file().queryText("SELECT Title FROM tblIntExt WHERE IntExtUUID = ?",
                                  {stored("IntExtUUID", first->stripUUID())}),
               QStringLiteral("I/E-X"));

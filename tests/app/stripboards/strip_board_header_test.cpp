@@ -178,9 +178,10 @@ TEST_F(StripBoardHeaderTest, TheCopyOfAnInactiveBoardIsActiveTitledCopyAndHasThe
     EXPECT_TRUE(shot.shows(QStringLiteral("A Stripboard")));
     EXPECT_FALSE(window.cmbSelectedStripboard()->isEnabled());
     EXPECT_TRUE(window.cmdCopyStripboard()->isVisible());
-    AlertViewController yes(QStringLiteral("copyStripboard"), QString(), QString(), "Yes", "No",
-                            QString(), 1, 0);
-    window.alertViewControllerDidClickButton(&yes, 1);
+    window.copyStripBoard();
+    ASSERT_NE(window.popoverAlert(), nullptr);
+    EXPECT_EQ(window.popoverAlert()->alertName(), QStringLiteral("copyStripboard"));
+    window.popoverAlert()->button(1)->click();
     ASSERT_TRUE(test::waitFor([&] {
         return f.count(
                    "SELECT COUNT(*) FROM tblStripBoard WHERE Title = 'A Copy' AND "
@@ -294,9 +295,10 @@ TEST_F(StripBoardHeaderTest, AFailedCopyTakesAwayTheBoardMadeForIt) {
     window.setStripBoard(board(f.boardA));
     window.show();
     f.file().execute("BEGIN EXCLUSIVE");
-    AlertViewController yes(QStringLiteral("copyStripboard"), QString(), QString(), "Yes", "No",
-                            QString(), 1, 0);
-    window.alertViewControllerDidClickButton(&yes, 1);
+    window.copyStripBoard();
+    ASSERT_NE(window.popoverAlert(), nullptr);
+    EXPECT_EQ(window.popoverAlert()->alertName(), QStringLiteral("copyStripboard"));
+    window.popoverAlert()->button(1)->click();
     ASSERT_TRUE(test::waitFor(
         [&] { return window.pendingOperations().operationsInProgress().isEmpty(); }, 15000));
     f.file().execute("COMMIT");
@@ -318,15 +320,16 @@ TEST_F(StripBoardHeaderTest, TheCalendarQuestionAnsweredNoPutsTheSelectorBackAnd
     window.show();
     const int shown = window.cmbCalendar()->currentIndex();
     ASSERT_GT(shown, 0);
-    AlertViewController question(QStringLiteral("changeCalendar"), QString(), QString(), "No",
-                                 "Yes", QString(), 1, 0);
     window.cmbCalendar()->setCurrentIndex(0);
-    window.alertViewControllerDidClickButton(&question, 1);
+    ASSERT_NE(window.popoverAlert(), nullptr);
+    EXPECT_EQ(window.popoverAlert()->alertName(), QStringLiteral("changeCalendar"));
+    window.popoverAlert()->button(1)->click();
     EXPECT_EQ(window.cmbCalendar()->currentIndex(), shown);
     EXPECT_EQ(board(f.boardA)->calendarUUID(), f.calendarUUID);
 
     window.cmbCalendar()->setCurrentIndex(0);
-    window.alertViewControllerDidClickButton(&question, 2);
+    ASSERT_NE(window.popoverAlert(), nullptr);
+    window.popoverAlert()->button(2)->click();
     EXPECT_EQ(f.file().queryText("SELECT CalendarUUID FROM tblStripBoard WHERE StripBoardUUID = ?",
                                  {f.boardA}),
               QString());

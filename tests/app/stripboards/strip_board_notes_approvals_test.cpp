@@ -145,9 +145,10 @@ TEST_F(StripBoardNotesApprovalsTest, ApproversAreAddedTogetherAndAManualApproval
     show(owner, view);
     for (int row = 0; row < 2; ++row) {
         ASSERT_TRUE(clickApprove(view, row));
-        AlertViewController yes(QStringLiteral("approveStripboard"), QString(), QString(), "Yes",
-                                "No", QString(), 1, 0);
-        view.alertViewControllerDidClickButton(&yes, 1);
+        AlertViewController* question = view.popoverAlert();
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->alertName(), QStringLiteral("approveStripboard"));
+        question->button(1)->click();
     }
     EXPECT_EQ(posted.count(), 3);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardApproval WHERE ApprovalMethod = 2 AND "
@@ -199,9 +200,10 @@ TEST_F(StripBoardNotesApprovalsTest, ADeleteTakesTheApprovalTheQuestionNamed) {
     const QString asked = view.lists().approvals().front()->participantUUID();
     view.deleteApproval();
     list->setCurrentIndex(list->model()->index(1, 0));
-    AlertViewController yes(QStringLiteral("deleteApproval"), QString(), QString(), "No", "Yes",
-                            QString(), 1, 0);
-    view.alertViewControllerDidClickButton(&yes, 2);
+    AlertViewController* question = view.popoverAlert();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->alertName(), QStringLiteral("deleteApproval"));
+    question->button(2)->click();
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardApproval WHERE DeletedFlag = 1 AND "
                       "ParticipantUUID = ?",
                       {asked}),

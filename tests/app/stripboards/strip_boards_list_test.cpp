@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QPushButton>
 #include <memory>
 
 namespace tarvo {
@@ -257,9 +258,9 @@ TEST_F(StripBoardsListTest, DeleteRemovesTheBoardTheQuestionNamedInTheBackground
     window.deleteStripBoard();
     // The user picks another board before answering.
     window.selectRow(window.list().rowOfStripBoardUUID(f.boardB));
-    AlertViewController alert(QStringLiteral("DeleteStripBoard"), QString(), QString(), "No", "Yes",
-                              QString(), 1, 0);
-    window.alertViewControllerDidClickButton(&alert, 2);
+    ASSERT_NE(window.popoverAlert(), nullptr);
+    EXPECT_EQ(window.popoverAlert()->alertName(), QStringLiteral("DeleteStripBoard"));
+    window.popoverAlert()->button(2)->click();
     ASSERT_TRUE(test::waitFor([&] { return window.list().rowOfStripBoardUUID(f.boardA) < 0; }));
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoard WHERE StripBoardUUID = ? AND "
                       "DeletedFlag = 1",
@@ -284,9 +285,9 @@ TEST_F(StripBoardsListTest, AFailedDeleteKeepsTheRowAndSaysSo) {
     window.selectRow(window.list().rowOfStripBoardUUID(f.boardA));
     window.deleteStripBoard();
     f.file().execute("BEGIN EXCLUSIVE");
-    AlertViewController alert(QStringLiteral("DeleteStripBoard"), QString(), QString(), "No", "Yes",
-                              QString(), 1, 0);
-    window.alertViewControllerDidClickButton(&alert, 2);
+    ASSERT_NE(window.popoverAlert(), nullptr);
+    EXPECT_EQ(window.popoverAlert()->alertName(), QStringLiteral("DeleteStripBoard"));
+    window.popoverAlert()->button(2)->click();
     ASSERT_TRUE(test::waitFor(
         [&] { return window.pendingOperations().operationsInProgress().isEmpty(); }, 15000));
     f.file().execute("ROLLBACK");
