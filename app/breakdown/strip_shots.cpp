@@ -3,6 +3,9 @@
 #include "app/breakdown/strip_shots.h"
 
 #include "app/scenes/drag_reorder.h"
+#include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/sort_orders.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/stripboards/strip_shot_repository.h"
 
@@ -57,7 +60,13 @@ bool StripShots::dropShots(const QStringList& texts, int row) {
     if (moveDraggedRecords(m_shots, shotTexts, row).empty()) {
         return false;
     }
-    return renumberSortOrders(m_production, m_shots);
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::renumberSortOrders(m_shots, work) || !work.commit()) {
+        work.rollback();
+        kestrin::sortRowsBySortOrder(m_shots);
+        return false;
+    }
+    return true;
 }
 
 kestrin::StripShotPtr StripShots::newShot() const {

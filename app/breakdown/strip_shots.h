@@ -41,7 +41,8 @@ public:
     // A drop between rows of this very table.
     static bool acceptsDrop(bool fromThisTable, bool ontoRow) { return fromThisTable && !ontoRow; }
     // Moves the shots the texts name (others are passed over) for a drop at `row` and renumbers
-    // them 1 to n in one transaction. False when nothing moved or the renumbering failed.
+    // them 1 to n in one unit of work. False when nothing moved or the renumbering failed (the
+    // unit rolled back and the shots in their stored order again).
     bool dropShots(const QStringList& texts, int row);
     // A new shot of the strip, not stored.
     kestrin::StripShotPtr newShot() const;
