@@ -9,7 +9,7 @@
 #include "import_test_file.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/records/scene.h"
-#include "support/log_capture.h"
+#include "support/files/refused_writes.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
@@ -86,38 +86,26 @@ TEST_F(ScriptRevisionDeletionTest, TheEarlierVersionsComeBackAndTheCharactersAre
 }
 
 TEST_F(ScriptRevisionDeletionTest, AWriteRefusedPartWayLeavesFileAndMemoryAsTheyWere) {
-    const struct {
-        const char* name;
-        const char* sql;
-    } failures[] = {
-        // After scene 2's earlier version was made current: its strip's move.
-        {"trigger",
-         "CREATE TRIGGER refuse BEFORE UPDATE OF SceneUUID ON tblStripScene BEGIN SELECT "
-         "RAISE(ABORT, 'refused'); END"},
-        {"read-only", "PRAGMA query_only = ON"},
-    };
-    for (const auto& failure : failures) {
-        SCOPED_TRACE(failure.name);
+    // After scene 2's earlier version was made current: its strip's move.
+    const char* trigger =
+        "CREATE TRIGGER refuse BEFORE UPDATE OF SceneUUID ON tblStripScene BEGIN SELECT "
+        "RAISE(ABORT, 'refused'); END";
+    forEachRefusedWrite(file.file, trigger, [&] {
         // What a window holds: the earlier version of scene 2.
         kestrin::RetainedRecords<kestrin::Scene> held(file.production());
         held.list().push_back(
             kestrin::retainRecordForUUID<kestrin::Scene>(file.production(), earlier));
         ASSERT_TRUE(held.list().front());
         const QString before = file.snapshot();
-        file.file.execute(failure.sql);
-        LogCapture log;
         NotificationSpy spy(kestrin::TRCharactersChangedNotification);
-
         EXPECT_FALSE(deleteLast());
-        file.file.execute("PRAGMA query_only = OFF");
-        file.file.execute("DROP TRIGGER IF EXISTS refuse");
         EXPECT_EQ(file.snapshot(), before);
         EXPECT_EQ(spy.count(), 0);
         EXPECT_EQ(held.list().front()->currentVersionFlag(), 0);
         const auto shown = kestrin::getRecordForUUID<kestrin::Scene>(file.production(), earlier);
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->currentVersionFlag(), 0);
-    }
+    });
 }
 
 }  // namespace

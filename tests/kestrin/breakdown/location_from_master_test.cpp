@@ -10,8 +10,8 @@
 #include "kestrin/records/participant.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
+#include "support/files/refused_writes.h"
 #include "support/files/saved_location.h"
-#include "support/log_capture.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,6 @@
 namespace kestrin {
 namespace {
 
-using tarvo::test::LogCapture;
 using tarvo::test::NotificationSpy;
 
 class LocationFromMasterTest : public ::testing::Test {
@@ -90,29 +89,18 @@ TEST_F(LocationFromMasterTest, TheHeldCopyIsUsedAsItIsAndAnnouncesNothing) {
 }
 
 TEST_F(LocationFromMasterTest, AWriteRefusedPartWayLeavesNoCopy) {
-    const struct {
-        const char* name;
-        const char* sql;
-    } failures[] = {
-        // The last insert: the location's file.
-        {"trigger",
-         "CREATE TRIGGER refuse BEFORE INSERT ON tblAttachment BEGIN SELECT RAISE(ABORT, "
-         "'refused'); END"},
-        {"read-only", "PRAGMA query_only = ON"},
-    };
-    for (const auto& failure : failures) {
-        SCOPED_TRACE(failure.name);
+    // The last insert: the location's file.
+    const char* trigger =
+        "CREATE TRIGGER refuse BEFORE INSERT ON tblAttachment BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END";
+    tarvo::test::forEachRefusedWrite(file, trigger, [&] {
         const QString before = stored();
-        file.execute(failure.sql);
-        LogCapture log;
         NotificationSpy spy(TRLocationChangedNotification);
         EXPECT_FALSE(copy());
-        file.execute("PRAGMA query_only = OFF");
-        file.execute("DROP TRIGGER IF EXISTS refuse");
         EXPECT_EQ(stored(), before);
         EXPECT_EQ(spy.count(), 0);
         EXPECT_FALSE(recordForUUID<Location>(file.production(), QStringLiteral("m1")));
-    }
+    });
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "kestrin/scenes/scene_header_edits.h"
 
 #include "kestrin/strips/strip_notifications.h"
+#include "support/files/refused_writes.h"
 #include "support/files/strips_fixture.h"
-#include "support/log_capture.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 namespace kestrin {
 namespace {
 
-using tarvo::test::LogCapture;
 using tarvo::test::NotificationSpy;
 using tarvo::test::StripsFixture;
 
@@ -74,29 +73,18 @@ TEST_F(SceneHeaderEditsTest, TheScriptDayReachesEveryStripAnnouncedOnceEachAfter
 }
 
 TEST_F(SceneHeaderEditsTest, AWriteRefusedPartWayLeavesFileAndMemoryAsTheyWere) {
-    const struct {
-        const char* name;
-        const char* sql;
-    } failures[] = {
-        // The last write: strip b.
-        {"trigger",
-         "CREATE TRIGGER refuse BEFORE UPDATE OF ContinuityDay ON tblStrip WHEN NEW.Title = 'b' "
-         "BEGIN SELECT RAISE(ABORT, 'refused'); END"},
-        {"read-only", "PRAGMA query_only = ON"},
-    };
-    for (const auto& failure : failures) {
-        SCOPED_TRACE(failure.name);
+    // The last write: strip b.
+    const char* trigger =
+        "CREATE TRIGGER refuse BEFORE UPDATE OF ContinuityDay ON tblStrip WHEN NEW.Title = 'b' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    tarvo::test::forEachRefusedWrite(f.file(), trigger, [&] {
         const QString before = stored();
-        f.file().execute(failure.sql);
-        LogCapture log;
         NotificationSpy spy(TRStripContinuityDayChangedNotification);
         EXPECT_FALSE(scriptDay(QStringLiteral("D9")));
-        f.file().execute("PRAGMA query_only = OFF");
-        f.file().execute("DROP TRIGGER IF EXISTS refuse");
         EXPECT_EQ(stored(), before);
         EXPECT_EQ(held(), before);
         EXPECT_EQ(spy.count(), 0);
-    }
+    });
 }
 
 TEST_F(SceneHeaderEditsTest, TheLengthReachesOnlyTheSceneOfSeveralStrips) {

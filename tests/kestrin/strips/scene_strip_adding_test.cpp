@@ -11,9 +11,9 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "support/files/refused_writes.h"
 #include "support/files/script_rows.h"
 #include "support/files/strips_fixture.h"
-#include "support/log_capture.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,6 @@
 namespace kestrin {
 namespace {
 
-using tarvo::test::LogCapture;
 using tarvo::test::NotificationSpy;
 using tarvo::test::StripsFixture;
 
@@ -112,18 +111,11 @@ TEST_F(SceneStripAddingTest, ASecondMainStripMakesTheFirstPartOneAndIsAnnouncedO
 }
 
 TEST_F(SceneStripAddingTest, AWriteRefusedPartWayChangesNothingInFileOrMemory) {
-    const struct {
-        const char* name;
-        const char* sql;
-    } failures[] = {
-        // The last write: the strip type's department.
-        {"trigger",
-         "CREATE TRIGGER refuse BEFORE INSERT ON tblStripDepartment BEGIN SELECT RAISE(ABORT, "
-         "'refused'); END"},
-        {"read-only", "PRAGMA query_only = ON"},
-    };
-    for (const auto& failure : failures) {
-        SCOPED_TRACE(failure.name);
+    // The last write: the strip type's department.
+    const char* trigger =
+        "CREATE TRIGGER refuse BEFORE INSERT ON tblStripDepartment BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END";
+    tarvo::test::forEachRefusedWrite(f.file(), trigger, [&] {
         const QString before = strips();
         // A partial strip of one picked range.
         auto part = std::make_shared<StripScriptPart>();
@@ -132,19 +124,14 @@ TEST_F(SceneStripAddingTest, AWriteRefusedPartWayChangesNothingInFileOrMemory) {
         range->setRangeLength(3);
         part->scriptPartSelections().push_back(range);
         values.isPartial = true;
-        f.file().execute(failure.sql);
-        LogCapture log;
         NotificationSpy spy({TRStripAddedForSceneNotification, TRStripChangedNotification});
-
         EXPECT_FALSE(add({part}));
-        f.file().execute("PRAGMA query_only = OFF");
-        f.file().execute("DROP TRIGGER IF EXISTS refuse");
         EXPECT_EQ(strips(), before);
         EXPECT_EQ(spy.count(), 0);
         EXPECT_EQ(first->title(), QStringLiteral("12"));
         EXPECT_TRUE(part->stripUUID().isEmpty());
         EXPECT_TRUE(part->stripScriptPartUUID().isEmpty());
-    }
+    });
 }
 
 }  // namespace
