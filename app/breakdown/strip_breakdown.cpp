@@ -678,6 +678,8 @@ int StripBreakdown::dropDepartments(const QStringList& texts, int row) {
     if (!kestrin::renumberSortOrders(order, work) || !work.commit()) {
         // The departments read their orders back from the file.
         work.rollback();
+        refreshDepartmentElements();
+        return kDropFailed;
     }
     refreshDepartmentElements();
     return rowOf(Kind::Department, lastKey);

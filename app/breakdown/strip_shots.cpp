@@ -50,7 +50,7 @@ bool StripShots::userMayDrag() const {
     return user && user->fileOwnerFlag() == 1;
 }
 
-bool StripShots::dropShots(const QStringList& texts, int row) {
+StripShots::Drop StripShots::dropShots(const QStringList& texts, int row) {
     QStringList shotTexts;
     for (const QString& text : texts) {
         if (text.startsWith(QString::fromLatin1(kDragKind) + QLatin1Char(':'))) {
@@ -58,15 +58,15 @@ bool StripShots::dropShots(const QStringList& texts, int row) {
         }
     }
     if (moveDraggedRecords(m_shots, shotTexts, row).empty()) {
-        return false;
+        return Drop::Unmoved;
     }
     kestrin::UnitOfWork work(m_production);
     if (!kestrin::renumberSortOrders(m_shots, work) || !work.commit()) {
         work.rollback();
         kestrin::sortRowsBySortOrder(m_shots);
-        return false;
+        return Drop::Failed;
     }
-    return true;
+    return Drop::Moved;
 }
 
 kestrin::StripShotPtr StripShots::newShot() const {
