@@ -11,6 +11,7 @@
 #include "kestrin/breakdown/strip_department_finders.h"
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/unit_role_queries.h"
@@ -555,7 +556,13 @@ int StripBreakdown::dropDepartments(const QStringList& texts, int row) {
             order.push_back(entry.stripDepartment);
         }
     }
-    renumberSortOrders(m_production, order);
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::renumberSortOrders(order, work) || !work.commit()) {
+        // The departments read their orders back from the file.
+        work.rollback();
+        refreshDepartmentElements();
+        return kDropFailed;
+    }
     refreshDepartmentElements();
     return rowOf(Kind::Department, lastKey);
 }

@@ -121,8 +121,10 @@ public:
     // department row or at the end.
     bool acceptsDrop(int row, bool fromThisTable, bool ontoRow) const;
     // Moves the departments the texts name (others are passed over) and renumbers every
-    // department 1 to n in one transaction; the rows are rebuilt. Answers the moved department's
-    // new row (-1 when nothing moved).
+    // department 1 to n in one unit of work; the rows are rebuilt. Answers the moved department's
+    // new row, -1 when nothing moved, or kDropFailed when the file refused the new order (the
+    // departments keep their stored order).
+    static constexpr int kDropFailed = -2;
     int dropDepartments(const QStringList& texts, int row);
 
 private:

@@ -147,6 +147,11 @@ StripBreakdownPaneWidget::StripBreakdownPaneWidget(StripEditorHost& host, QWidge
             [this](const QStringList& texts, int row) {
                 const int moved = m_breakdown.dropDepartments(texts, row);
                 reload();
+                if (moved == StripBreakdown::kDropFailed) {
+                    m_shownAlert.showMessage(AlertViewController::kMessageOnly, tr("Strip Element"),
+                                             tr("The change could not be saved."), this, m_view);
+                    return;
+                }
                 scrollToRow(moved);
             });
     connect(m_cmdAddDepartment, &QPushButton::clicked, this,

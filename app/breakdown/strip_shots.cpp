@@ -3,6 +3,9 @@
 #include "app/breakdown/strip_shots.h"
 
 #include "app/scenes/drag_reorder.h"
+#include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/sort_orders.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/stripboards/strip_shot_repository.h"
 
@@ -47,7 +50,7 @@ bool StripShots::userMayDrag() const {
     return user && user->fileOwnerFlag() == 1;
 }
 
-bool StripShots::dropShots(const QStringList& texts, int row) {
+StripShots::Drop StripShots::dropShots(const QStringList& texts, int row) {
     QStringList shotTexts;
     for (const QString& text : texts) {
         if (text.startsWith(QString::fromLatin1(kDragKind) + QLatin1Char(':'))) {
@@ -55,9 +58,15 @@ bool StripShots::dropShots(const QStringList& texts, int row) {
         }
     }
     if (moveDraggedRecords(m_shots, shotTexts, row).empty()) {
-        return false;
+        return Drop::Unmoved;
     }
-    return renumberSortOrders(m_production, m_shots);
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::renumberSortOrders(m_shots, work) || !work.commit()) {
+        work.rollback();
+        kestrin::sortRowsBySortOrder(m_shots);
+        return Drop::Failed;
+    }
+    return Drop::Moved;
 }
 
 kestrin::StripShotPtr StripShots::newShot() const {

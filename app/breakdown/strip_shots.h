@@ -41,8 +41,10 @@ public:
     // A drop between rows of this very table.
     static bool acceptsDrop(bool fromThisTable, bool ontoRow) { return fromThisTable && !ontoRow; }
     // Moves the shots the texts name (others are passed over) for a drop at `row` and renumbers
-    // them 1 to n in one transaction. False when nothing moved or the renumbering failed.
-    bool dropShots(const QStringList& texts, int row);
+    // them 1 to n in one unit of work. Failed when the file refused the new order: the unit
+    // rolled back and the shots stand in their stored order again.
+    enum class Drop { Unmoved, Moved, Failed };
+    Drop dropShots(const QStringList& texts, int row);
     // A new shot of the strip, not stored.
     kestrin::StripShotPtr newShot() const;
     // Stores the shot the sheet filled: saved when it has a key, else numbered after every shot

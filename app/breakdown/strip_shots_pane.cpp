@@ -69,7 +69,8 @@ StripShotsPaneWidget::StripShotsPaneWidget(StripEditorHost& host, QWidget* paren
     connect(m_view, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { editShot(index.row()); });
     connect(m_view, &ReorderListView::rowsDropped, this, [this](const QStringList& texts, int row) {
-        if (m_shots.dropShots(texts, row)) {
+        // A refused order leaves the shots as stored, which the rows show again too.
+        if (m_shots.dropShots(texts, row) != StripShots::Drop::Unmoved) {
             m_model->reload();
         }
     });

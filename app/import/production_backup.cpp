@@ -1,10 +1,8 @@
-// The pre-import backup copy, written by the data layer's careful copy: a failed copy leaves no
-// partial file and an earlier copy of the same name in place.
+// The name of the pre-import backup copy; the copy itself is the data layer's
+// (kestrin::writeDatabaseCopy).
 
 #include "app/import/production_backup.h"
 
-#include "kestrin/core/connection.h"
-#include "kestrin/core/database_copy.h"
 #include "kestrin/core/string_utilities.h"
 
 #include <QFileInfo>
@@ -32,14 +30,6 @@ QString ProductionBackup::backupPathFor(const QString& productionPath,
     return QStringLiteral("%1/%2 BEFORE %3.%4")
         .arg(file.absolutePath(), file.completeBaseName(), safeFileNamePart(revisionTitle),
              file.suffix());
-}
-
-QString ProductionBackup::databasePath(sqlite3* database) {
-    return kestrin::databaseFilePath(database);
-}
-
-bool ProductionBackup::writeBackup(sqlite3* source, const QString& target, QString* error) {
-    return kestrin::writeDatabaseCopy(source, target, error);
 }
 
 }  // namespace tarvo

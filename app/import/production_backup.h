@@ -5,12 +5,11 @@
 
 #pragma once
 
-#include <sqlite3.h>
 #include <QString>
 
 namespace tarvo {
 
-// Stateless; the thread of the source connection.
+// Stateless.
 class ProductionBackup {
 public:
     // The revision title as a part of a file name: no path separators or characters file systems
@@ -18,12 +17,6 @@ public:
     static QString safeFileNamePart(const QString& title);
     // The backup's path for the production file and the revision's title.
     static QString backupPathFor(const QString& productionPath, const QString& revisionTitle);
-    // The path of the connection's main database file; "" for a database in memory.
-    static QString databasePath(sqlite3* database);
-
-    // Copies the database of the connection to `target`, replacing a file there only once the
-    // copy is complete. False with SQLite's (or the file system's) message in `error`.
-    static bool writeBackup(sqlite3* source, const QString& target, QString* error = nullptr);
 };
 
 }  // namespace tarvo

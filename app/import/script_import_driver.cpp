@@ -14,6 +14,8 @@
 #include "brannock/parsers/script_file.h"
 #include "brannock/parsers/xml_parsed_script.h"
 #include "brannock/toolkit/toolkit.h"
+#include "kestrin/core/connection.h"
+#include "kestrin/core/database_copy.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
 
@@ -161,11 +163,11 @@ bool ScriptImportDriver::importRevision() {
     if (m_scriptRevisions.empty()) {
         return false;
     }
-    const QString productionPath = ProductionBackup::databasePath(m_production.database());
+    const QString productionPath = kestrin::databaseFilePath(m_production.database());
     const QString backupPath =
         ProductionBackup::backupPathFor(productionPath, m_scriptRevisions.back()->title());
     QString error;
-    if (!ProductionBackup::writeBackup(m_production.database(), backupPath, &error)) {
+    if (!kestrin::writeDatabaseCopy(m_production.database(), backupPath, &error)) {
         qCWarning(lcTarvo).noquote() << QStringLiteral("Error: %1").arg(error);
         m_host.showImportAlert(
             text("Import Script"),
@@ -452,7 +454,7 @@ void ScriptImportDriver::finishImportFromPDFParsedScript(
 
 brannock::ScriptImportRequest ScriptImportDriver::importRequest() const {
     brannock::ScriptImportRequest request;
-    request.productionFilePath = ProductionBackup::databasePath(m_production.database());
+    request.productionFilePath = kestrin::databaseFilePath(m_production.database());
     request.episodeUUID = m_episodeUUID;
     for (const auto& revision : m_scriptRevisions) {
         request.scriptRevisionUUIDs.append(revision->scriptRevisionUUID());

@@ -1,26 +1,21 @@
-// The revisions window's rules. The revision delete is one transaction: a half-restored scene
-// (an earlier version made current but its strips still on the deleted one) can't be left behind.
+// The revisions window's rules; the revision delete is the import library's, in one unit of work.
 
 #include "app/import/script_revisions_rules.h"
 
 #include "app/shell/application_defaults.h"
-#include "brannock/import/production_reload.h"
+#include "brannock/import/script_revision_deletion.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/date_formatter.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/records/strip_scene.h"
-#include "kestrin/scenes/scene_deletion.h"
-#include "kestrin/scenes/scene_repository.h"
 #include "kestrin/scenes/script_revision_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/strips/strip_scene_repository.h"
 
 namespace tarvo {
 
@@ -164,67 +159,16 @@ bool ScriptRevisionsRules::deleteLastRevision() {
         return false;
     }
     const kestrin::ScriptRevisionPtr revision = m_scriptRevisions.back();
-    const QString group = kestrin::stringWithUUID();
-    kestrin::Transaction transaction(m_production.database());
-    const bool deleted =
-        transaction.isOpen() &&
-        (revision->importDate().isEmpty() || restoreEarlierVersions(*revision, group)) &&
-        revision->deleteFromDatabaseWithGroupUUID(group) && transaction.commit();
-    if (!deleted) {
-        transaction.rollback();
-        // Records changed in memory before the failure no longer match their rows.
-        brannock::reloadProductionFromFile(m_production);
+    kestrin::UnitOfWork work(m_production);
+    if (!brannock::deleteLastScriptRevision(m_production, m_episodeUUID, work) || !work.commit()) {
+        // The rollback read the production again from the file; the list follows it.
+        work.rollback();
         reload();
         return false;
     }
     kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::ScriptRevision>{revision},
                             true);
     m_scriptRevisions.pop_back();
-    return true;
-}
-
-bool ScriptRevisionsRules::restoreEarlierVersions(const kestrin::ScriptRevision& revision,
-                                                  const QString& deleteGroupUUID) {
-    kestrin::RetainedRecords<kestrin::Scene> current(m_production);
-    kestrin::retainScenesCurrent(m_production, current.list());
-    kestrin::RetainedRecords<kestrin::Scene> previous(m_production);
-    kestrin::retainScenesPrevious(m_production, previous.list());
-    const auto revisionIndex = static_cast<qsizetype>(m_scriptRevisions.size()) - 1;
-    for (const auto& scene : current) {
-        if (scene->scriptRevisionUUID() != revision.scriptRevisionUUID()) {
-            continue;
-        }
-        kestrin::ScenePtr earlier;
-        for (qsizetype index = revisionIndex - 1; index >= 0 && !earlier; --index) {
-            const QString earlierRevision =
-                m_scriptRevisions.at(static_cast<std::size_t>(index))->scriptRevisionUUID();
-            for (const auto& candidate : previous) {
-                if (candidate->sceneNumber() == scene->sceneNumber() &&
-                    candidate->scriptRevisionUUID() == earlierRevision) {
-                    earlier = candidate;
-                    break;
-                }
-            }
-        }
-        if (earlier) {
-            earlier->setCurrentVersionFlag(1);
-            if (!earlier->save()) {
-                return false;
-            }
-            kestrin::RetainedRecords<kestrin::StripScene> links(m_production);
-            kestrin::retainStripScenesForSceneUUID(m_production, links.list(), scene->sceneUUID());
-            for (const auto& link : links) {
-                link->setSceneUUID(earlier->sceneUUID());
-                if (!link->save()) {
-                    return false;
-                }
-            }
-        }
-        if (!kestrin::deleteSceneUUIDInDeleteGroupUUIDDeleteStripBoardIfEmpty(
-                m_production, scene->sceneUUID(), deleteGroupUUID, false)) {
-            return false;
-        }
-    }
     return true;
 }
 

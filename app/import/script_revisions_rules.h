@@ -67,10 +67,9 @@ public:
     bool selectAndImportHelpDue() const;
     static void markHelpShown(const char* key);
 
-    // Deletes the last revision under one delete group, in one transaction: for an imported one,
-    // each of its scene versions gives way to the version of the nearest earlier revision with
-    // that number (strips moved to it), or goes with its strips. False when a write failed: nothing
-    // changed, and the production's caches and the list were read again.
+    // Deletes the last revision with its scene versions (brannock::deleteLastScriptRevision) in one
+    // unit of work. False when a write failed: nothing changed, and the production's caches and
+    // the list were read again.
     bool deleteLastRevision();
 
     QString paperSize() const;
@@ -82,8 +81,6 @@ public:
 
 private:
     void releaseRevisions();
-    bool restoreEarlierVersions(const kestrin::ScriptRevision& revision,
-                                const QString& deleteGroupUUID);
 
     kestrin::Production& m_production;
     QString m_episodeUUID;

@@ -12,10 +12,8 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/document.h"
-#include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/character.h"
 
 #include <QComboBox>
@@ -345,11 +343,7 @@ void ScriptRevisionsWindow::deleteConfirmed() {
 }
 
 void ScriptRevisionsWindow::refreshPresenterLater() {
-    QTimer::singleShot(0, this, [this] {
-        refreshScenesWindow();
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(kestrin::TRCharactersChangedNotification));
-    });
+    QTimer::singleShot(0, this, [this] { refreshScenesWindow(); });
 }
 
 void ScriptRevisionsWindow::refreshScenesWindow() {

@@ -1,12 +1,12 @@
 // Moving rows of a list by dragging them within the same list: the texts that name a dragged row
-// ("Scene:<key>", "Note:<key>", "SceneShot:<key>") and the payload that carries them, where each
-// dragged row lands, and the renumbering of the list's stored order once it has moved. Shared by
-// the scenes, notes and shots lists of the scenes window, the breakdown and the characters list.
+// ("Scene:<key>", "Note:<key>", "SceneShot:<key>") and the payload that carries them, and where
+// each dragged row lands (the stored order is the data layer's: kestrin::renumberSortOrders).
+// Shared by the scenes, notes and shots lists of the scenes window, the breakdown and the
+// characters list.
 
 #pragma once
 
 #include "kestrin/core/repository.h"
-#include "kestrin/core/sort_orders.h"
 
 #include <QModelIndexList>
 #include <QString>
@@ -84,14 +84,6 @@ std::vector<RowMove> moveDraggedRecords(kestrin::RecordList<R>& list, const QStr
         moves.push_back({from, to});
     }
     return moves;
-}
-
-// Renumbers the list's stored order in one unit of work of its own (kestrin::renumberSortOrders).
-// Gives whether it was kept.
-template <class R>
-bool renumberSortOrders(kestrin::DatabaseObject& owner, kestrin::RecordList<R>& list) {
-    kestrin::UnitOfWork work(owner);
-    return kestrin::renumberSortOrders(list, work) && work.commit();
 }
 
 }  // namespace tarvo

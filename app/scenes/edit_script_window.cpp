@@ -372,7 +372,7 @@ void EditScriptWindow::saveParagraph() {
     input.characterName =
         m_cmbCharacter->currentIndex() >= 0 ? m_cmbCharacter->currentText() : QString();
     input.modifier = m_tfModifier->text();
-    switch (m_session.saveParagraph(*m_editingScriptPart, input)) {
+    switch (m_session.saveParagraph(m_editingScriptPart, input)) {
         case ParagraphRefusal::PageNumber:
             showMessage(AlertViewController::kMessageOnly, tr("Page Number"),
                         tr("Please enter the page number."), tr("Ok"), QString(), m_tfPageNumber);
@@ -384,6 +384,9 @@ void EditScriptWindow::saveParagraph() {
         case ParagraphRefusal::Text:
             showMessage(AlertViewController::kMessageOnly, tr("Script Text"),
                         tr("Please enter the script text."), tr("Ok"), QString(), m_tfText);
+            return;
+        case ParagraphRefusal::WriteFailed:
+            writeFailed(m_tfText);
             return;
         case ParagraphRefusal::None:
             break;
@@ -406,17 +409,27 @@ void EditScriptWindow::deleteScriptPart() {
 }
 
 void EditScriptWindow::moveUp() {
-    if (m_session.moveParagraph(m_editingScriptPart, true) >= 0) {
+    moveParagraph(true);
+}
+
+void EditScriptWindow::moveDown() {
+    moveParagraph(false);
+}
+
+void EditScriptWindow::moveParagraph(bool up) {
+    const int moved = m_session.moveParagraph(m_editingScriptPart, up);
+    if (moved == ScriptEditingSession::kMoveFailed) {
+        writeFailed(up ? m_cmdUp : m_cmdDown);
+    } else if (moved >= 0) {
         configureMoveButtons();
         rebuildScriptView();
     }
 }
 
-void EditScriptWindow::moveDown() {
-    if (m_session.moveParagraph(m_editingScriptPart, false) >= 0) {
-        configureMoveButtons();
-        rebuildScriptView();
-    }
+void EditScriptWindow::writeFailed(QWidget* control) {
+    showMessage(AlertViewController::kMessageOnly, tr("Edit Script"),
+                tr("The change could not be saved. Nothing was changed."), tr("Ok"), QString(),
+                control);
 }
 
 void EditScriptWindow::cancelParagraph() {
@@ -447,7 +460,12 @@ void EditScriptWindow::headingEntryChosen(HeadingEntry entry, int index) {
     if (m_skipIt || index < 0) {
         return;
     }
-    m_session.chooseHeadingEntry(entry, index);
+    if (!m_session.chooseHeadingEntry(entry, index)) {
+        m_skipIt = true;
+        showHeadingEntries();
+        m_skipIt = false;
+        writeFailed(headingBox(entry));
+    }
     rebuildScriptView();
 }
 
@@ -461,7 +479,12 @@ void EditScriptWindow::headingEditingFinished(HeadingEntry entry) {
             showMessage(AlertViewController::kMessageOnly, tr("Set"),
                         tr("The Set cannot be blank."), tr("Ok"), QString(), headingBox(entry));
         } else {
-            m_session.clearHeadingEntry(entry);
+            if (!m_session.clearHeadingEntry(entry)) {
+                m_skipIt = true;
+                showHeadingEntries();
+                m_skipIt = false;
+                writeFailed(headingBox(entry));
+            }
         }
         return;
     }

@@ -65,6 +65,10 @@ public:
     void deleteScriptPart();
     void moveUp();
     void moveDown();
+    // Moves the edited paragraph up or down; a refused write is told.
+    void moveParagraph(bool up);
+    // Tells the user a change could not be saved, beside `control`.
+    void writeFailed(QWidget* control);
     void cancelParagraph();
     void done();
     // The user chose an entry of a heading box / left a heading box.

@@ -5,8 +5,8 @@
 #include "kestrin/core/connection.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/core/transaction.h"
-#include "kestrin/schema/scheduling_database_tables.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/schema/new_production_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,27 +42,11 @@ NewEpisodeFileResult buildNewEpisodeFile(kestrin::Production& series, const QStr
     auto episode = kestrin::Production::placeholderWithDatabase(connection.release());
     bool ok = false;
     {
-        kestrin::Transaction transaction(episode->database());
-        ok = transaction.isOpen();
-        if (ok) {
-            kestrin::SchedulingDatabaseTables::verifyTablesInDatabase(episode->database());
-            const auto schema = kestrin::SchedulingDatabaseTables::updateDatabaseForCurrentVersion(
-                episode->database());
-            ok = schema == kestrin::SchemaUpdateResult::Updated ||
-                 schema == kestrin::SchemaUpdateResult::Current;
-        }
-        if (ok) {
-            episode->setTitle(kestrin::stringByStrippingIllegalFileNameCharacters(title));
-            episode->setProductionType(series.productionType());
-            episode->setProductionCompanyLocationUUID(series.productionCompanyLocationUUID());
-            ok = episode->insertIntoDatabase(episode->database(), true);
-        }
-        if (ok) {
-            kestrin::SchedulingDatabaseTables::setupNewEpisode(*episode, series);
-            ok = transaction.commit();
-        }
+        kestrin::UnitOfWork work(*episode);
+        ok = kestrin::seedNewEpisodeFile(*episode, series, title, work) && work.commit();
         if (!ok) {
             result.error = kestrin::sqliteMessage(episode->database());
+            work.rollback();
         }
     }
     result.productionUUID = episode->productionUUID();

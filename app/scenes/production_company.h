@@ -17,17 +17,16 @@ namespace tarvo {
 
 // The name the window shows for the company; "" without a company or for a location that is gone.
 QString productionCompanyName(kestrin::Production& production);
-// Makes the location the company and saves the production.
+// Makes the location the company and saves the production; when the row could not be written the
+// company stays as it was.
 bool setProductionCompany(kestrin::Production& production, const kestrin::Location& location);
-// The production's location for a saved location: the one already copied under its key (used as
-// it is, a deleted one brought back), or a new copy with the user as its owner (in the user's
-// permissions department when not the file owner) and the saved location's files, in one
-// transaction. None when a write failed.
+// The production's location for a saved location (kestrin::locationForMasterLocation) in one unit
+// of work. None when a write failed (nothing written, the unit rolled back).
 kestrin::LocationPtr locationForMasterLocation(kestrin::Production& production,
                                                kestrin::MasterData& masterData,
                                                const kestrin::MasterLocation& masterLocation,
                                                const kestrin::Participant& user);
-// No company any more; the production is saved.
+// No company any more; the production is saved (the company stays when it could not be).
 bool removeProductionCompany(kestrin::Production& production);
 
 }  // namespace tarvo

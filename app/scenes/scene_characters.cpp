@@ -86,21 +86,6 @@ QString episodeUUIDOfScene(Production& production, const kestrin::Scene& scene) 
     return revision ? revision->episodeUUID() : QString();
 }
 
-kestrin::CharacterPtr characterForName(Production& production, const kestrin::Scene& scene,
-                                       const QString& name) {
-    kestrin::RetainedRecords<Character> found(production);
-    if (production.productionType() == kSeries) {
-        kestrin::retainCharacterForNameForEpisodeUUID(production, found.list(), name, QString());
-        if (found.empty()) {
-            kestrin::retainCharacterForNameForEpisodeUUID(production, found.list(), name,
-                                                          episodeUUIDOfScene(production, scene));
-        }
-    } else {
-        kestrin::retainCharacterForName(production, found.list(), name);
-    }
-    return found.empty() ? nullptr : found.front();
-}
-
 kestrin::CharacterPtr createCharacterForScene(Production& production, const kestrin::Scene& scene,
                                               const QString& name, NewCharacterKind kind) {
     const kestrin::CharacterTypePtr type = firstCharacterType(production);
@@ -184,8 +169,7 @@ RecordList<CharacterInScene> candidateCharactersForScene(Production& production,
 }
 
 RecordList<Character> newCharactersOfImport(const RecordList<Character>& all,
-                                            const RecordList<Character>& before,
-                                            const QString& episodeUUID) {
+                                            const RecordList<Character>& before) {
     RecordList<Character> added;
     for (const auto& character : all) {
         const bool known = std::any_of(before.begin(), before.end(), [&](const auto& old) {
@@ -193,12 +177,6 @@ RecordList<Character> newCharactersOfImport(const RecordList<Character>& all,
         });
         if (!known) {
             added.push_back(character);
-        }
-    }
-    if (!before.empty()) {
-        for (const auto& character : added) {
-            character->setEpisodeUUID(episodeUUID);
-            character->save();
         }
     }
     return added;

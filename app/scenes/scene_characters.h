@@ -36,11 +36,6 @@ QString numberForNewCharacter(NewCharacterKind kind, qint64 highest, bool typed,
 
 // The episode of a scene in a series: the episode of its script revision; "" otherwise.
 QString episodeUUIDOfScene(kestrin::Production& production, const kestrin::Scene& scene);
-// The character a name selected in the scene's script names: in a single production any
-// character of the name (upper-cased), in a series a series-wide one first, then one of the
-// scene's episode. None when the production has none.
-kestrin::CharacterPtr characterForName(kestrin::Production& production, const kestrin::Scene& scene,
-                                       const QString& name);
 // A new character of the name (upper-cased), of the first character type (none in a production
 // without types), numbered as numberForNewCharacter says; none when the insert failed.
 kestrin::CharacterPtr createCharacterForScene(kestrin::Production& production,
@@ -57,9 +52,8 @@ kestrin::CharacterInScenePtr linkCharacterToScene(kestrin::Production& productio
 // scene's episode's), by type order and number.
 kestrin::RecordList<kestrin::CharacterInScene> candidateCharactersForScene(
     kestrin::Production& production, const kestrin::Scene& scene);
-// The characters of `all` that `before` lacks (an import's new characters); when the production
-// had characters before, each becomes a character of the episode (saved).
+// The characters of `all` that `before` lacks (an import's new characters).
 kestrin::RecordList<kestrin::Character> newCharactersOfImport(
     const kestrin::RecordList<kestrin::Character>& all,
-    const kestrin::RecordList<kestrin::Character>& before, const QString& episodeUUID);
+    const kestrin::RecordList<kestrin::Character>& before);
 }  // namespace tarvo

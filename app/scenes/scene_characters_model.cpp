@@ -2,6 +2,8 @@
 
 #include "app/scenes/scene_characters_model.h"
 
+#include "kestrin/core/single_save.h"
+
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/character.h"
@@ -81,9 +83,10 @@ bool SceneCharactersModel::setData(const QModelIndex& index, const QVariant& val
         return false;
     }
     link->setCharacterInSceneType(value.toLongLong());
-    link->save();
+    // A refused write reads the link back, so the row shows the stored type again.
+    const bool saved = kestrin::saveAlone(*m_production, link);
     Q_EMIT dataChanged(index, index);
-    return true;
+    return saved;
 }
 
 Qt::ItemFlags SceneCharactersModel::flags(const QModelIndex& index) const {

@@ -2,18 +2,11 @@
 
 #include "app/scenes/scene_detail_rules.h"
 
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/platform/notification_center.h"
-#include "kestrin/records/strip_scene.h"
-#include "kestrin/scenes/scene_record.h"
-#include "kestrin/scenes/scene_repository.h"
-#include "kestrin/strips/strip_notifications.h"
-#include "kestrin/strips/strip_scene_repository.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/scenes/scene_header_edits.h"
 #include "kestrin/type_lists/pick_list_repository.h"
-
-#include <utility>
-#include <vector>
 
 namespace tarvo {
 
@@ -36,78 +29,81 @@ std::optional<qint64> eighthsFromPagesText(const QString& text) {
     return integerBeforeSlash(pieces[0]);
 }
 
-void changeScriptDay(kestrin::Production& production, kestrin::Scene& scene,
+bool changeScriptDay(kestrin::Production& production, const kestrin::ScenePtr& scene,
                      const QString& scriptDay, const kestrin::RecordList<kestrin::Strip>& strips) {
-    Q_UNUSED(production);
-    scene.setScriptDay(scriptDay);
-    scene.save();
-    for (const auto& strip : strips) {
-        strip->setContinuityDay(scriptDay);
-        strip->save();
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(kestrin::TRStripContinuityDayChangedNotification), strip.get(),
-            {{QString::fromLatin1(kestrin::kStripUUIDKey), strip->stripUUID()}});
-    }
-}
-
-bool changeScriptedEighths(kestrin::Production& production, kestrin::Scene& scene, qint64 eighths,
-                           bool onlyWhenChanged) {
-    if (onlyWhenChanged && scene.scriptedEighths() == eighths) {
+    kestrin::UnitOfWork work(production);
+    if (!kestrin::changeScriptDay(scene, scriptDay, strips, work) || !work.commit()) {
+        work.rollback();
         return false;
-    }
-    scene.setScriptedEighths(eighths);
-    scene.save();
-    kestrin::RetainedRecords<kestrin::StripScene> links(production);
-    kestrin::retainStripScenesForSceneUUID(production, links.list(), scene.sceneUUID());
-    if (links.size() == 1) {
-        // A scene split over several strips keeps each strip's own length.
-        if (const auto strip =
-                kestrin::getRecordForUUID<kestrin::Strip>(production, links[0]->stripUUID())) {
-            strip->setStripEighths(eighths);
-            strip->save();
-        }
     }
     return true;
 }
 
-bool changeAct(kestrin::Scene& scene, QStringList& acts, const QString& text) {
-    bool grew = false;
-    QString act = text;
-    if (!text.isEmpty() && !acts.contains(text)) {
-        act = text.toUpper();
-        acts.append(act);
-        grew = true;
+SceneWrite changeScriptedEighths(kestrin::Production& production, const kestrin::ScenePtr& scene,
+                                 qint64 eighths, bool onlyWhenChanged) {
+    if (onlyWhenChanged && scene->scriptedEighths() == eighths) {
+        return SceneWrite::Unchanged;
     }
-    scene.setAct(act);
-    scene.save();
-    return grew;
+    kestrin::UnitOfWork work(production);
+    if (!kestrin::changeScriptedEighths(production, scene, eighths, work) || !work.commit()) {
+        work.rollback();
+        return SceneWrite::Failed;
+    }
+    return SceneWrite::Saved;
 }
 
-kestrin::DayNightPtr changeDayNightForTitle(kestrin::Production& production, kestrin::Scene& scene,
-                                            const QString& title) {
+SceneWrite changeAct(kestrin::Production& production, const kestrin::ScenePtr& scene,
+                     QStringList& acts, const QString& text) {
+    const bool grows = !text.isEmpty() && !acts.contains(text);
+    const QString act = grows ? text.toUpper() : text;
+    scene->setAct(act);
+    if (!kestrin::saveAlone(production, scene)) {
+        return SceneWrite::Failed;
+    }
+    if (!grows) {
+        return SceneWrite::Unchanged;
+    }
+    acts.append(act);
+    return SceneWrite::Saved;
+}
+
+DayNightChange changeDayNightForTitle(kestrin::Production& production,
+                                      const kestrin::ScenePtr& scene, const QString& title) {
     const QString key = kestrin::dayNightUUIDForTitle(production, title);
     if (key.isEmpty()) {
-        return nullptr;
+        return {};
     }
     const auto dayNight = kestrin::getRecordForUUID<kestrin::DayNight>(production, key);
-    scene.setDayNightUUID(key);
-    scene.save();
-    return dayNight;
+    scene->setDayNightUUID(key);
+    if (!kestrin::saveAlone(production, scene)) {
+        return {nullptr, true};
+    }
+    return {dayNight, false};
 }
 
 kestrin::DayNightPtr addDayNightToScene(kestrin::Production& production, kestrin::Scene& scene,
                                         const QString& title) {
     const kestrin::DayNightPtr dayNight = kestrin::addDayNight(production, title);
-    if (dayNight) {
-        scene.setDayNightUUID(dayNight->dayNightUUID());
-        scene.save();
+    if (!dayNight) {
+        return nullptr;
+    }
+    const QString before = scene.dayNightUUID();
+    scene.setDayNightUUID(dayNight->dayNightUUID());
+    if (!scene.save()) {
+        scene.setDayNightUUID(before);
+        return nullptr;
     }
     return dayNight;
 }
 
 bool setSceneIncluded(kestrin::Scene& scene, bool included) {
+    const qint64 before = scene.includedFlag();
     scene.setIncludedFlag(included ? 1 : 0);
-    return scene.save();
+    if (!scene.save()) {
+        scene.setIncludedFlag(before);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tarvo

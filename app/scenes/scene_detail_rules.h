@@ -2,7 +2,7 @@
 // kestrin::changeSceneNumber's): the script
 // day (passed to every strip of the scene), the length in eighths or as page text (passed to the
 // scene's only strip), the act, the DAY/NIGHT chosen or typed, and omitting or including a scene.
-// Every change is written at once through the records.
+// Every change is written at once, each as a unit of work of its own.
 
 #pragma once
 
@@ -22,27 +22,39 @@ namespace tarvo {
 // The eighths a page text gives: "1 4/8" 12, "3/8" 3, "2" 2, "" 0; none for three or more pieces
 // split at single spaces (the text is then ignored). Each piece counts its leading integer.
 std::optional<qint64> eighthsFromPagesText(const QString& text);
-// Stores the script day in the scene and in each of the strips, and posts
-// TRStripContinuityDayChangedNotification for each strip; written even when unchanged.
-void changeScriptDay(kestrin::Production& production, kestrin::Scene& scene,
+// What a header edit did: nothing to write (or, for the act, the list of acts stayed), written,
+// or refused by the file (the unit rolled back: the records hold what the file holds).
+enum class SceneWrite { Unchanged, Saved, Failed };
+
+// The script day in the scene and each of the strips (kestrin::changeScriptDay), in one unit of
+// work; false when a write failed.
+bool changeScriptDay(kestrin::Production& production, const kestrin::ScenePtr& scene,
                      const QString& scriptDay, const kestrin::RecordList<kestrin::Strip>& strips);
-// Sets the scene's length and passes it on to the scene's strip when exactly one strip (any
-// department) carries the scene. With `onlyWhenChanged`, an equal length writes nothing; answers
-// whether the scene was written.
-bool changeScriptedEighths(kestrin::Production& production, kestrin::Scene& scene, qint64 eighths,
-                           bool onlyWhenChanged);
+// The scene's length, passed to the scene's only strip (kestrin::changeScriptedEighths), in one
+// unit of work. With `onlyWhenChanged`, an equal length writes nothing.
+SceneWrite changeScriptedEighths(kestrin::Production& production, const kestrin::ScenePtr& scene,
+                                 qint64 eighths, bool onlyWhenChanged);
 
 // The act typed or chosen: a listed act is stored as it stands, an empty text stores an empty act,
-// any other text joins the acts upper-cased and is stored. Answers whether the acts list grew.
-bool changeAct(kestrin::Scene& scene, QStringList& acts, const QString& text);
+// any other text is stored upper-cased and joins the acts (Saved; Unchanged when the list stayed).
+SceneWrite changeAct(kestrin::Production& production, const kestrin::ScenePtr& scene,
+                     QStringList& acts, const QString& text);
+
+// A DAY/NIGHT stored in the scene: the entry, or none; `failed` when a write was refused.
+struct DayNightChange {
+    kestrin::DayNightPtr dayNight;
+    bool failed = false;
+};
 // The DAY/NIGHT of a typed title: the listed entry whose title equals it ignoring case, stored in
-// the scene; none (nothing written) when the production has no such entry.
-kestrin::DayNightPtr changeDayNightForTitle(kestrin::Production& production, kestrin::Scene& scene,
-                                            const QString& title);
-// Adds the typed title as a new DAY/NIGHT entry (the next sort order) and stores it in the scene.
+// the scene; no entry (nothing written) when the production has no such entry.
+DayNightChange changeDayNightForTitle(kestrin::Production& production,
+                                      const kestrin::ScenePtr& scene, const QString& title);
+// Adds the typed title as a new DAY/NIGHT entry (the next sort order) and stores it in the scene;
+// none when a write failed (the scene keeps its DAY/NIGHT; an entry written stays listed).
 kestrin::DayNightPtr addDayNightToScene(kestrin::Production& production, kestrin::Scene& scene,
                                         const QString& title);
-// Omits (included false) or includes the scene; touches no other record.
+// Omits (included false) or includes the scene; touches no other record. False when the file
+// refused (the scene keeps its flag).
 bool setSceneIncluded(kestrin::Scene& scene, bool included);
 
 }  // namespace tarvo

@@ -13,6 +13,7 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_scene.h"
+#include "kestrin/strips/strip_edits.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,33 +32,12 @@ bool userMayDeleteStrip(const kestrin::Strip& strip, const kestrin::Participant&
 bool isPartialSceneStrip(kestrin::Production& production, const kestrin::Scene& scene,
                          const ScriptSelection& selection);
 
-// What the new-strip sheet hands over.
-struct NewStripValues {
-    QString title;
-    QString phaseUUID;  // "" when no phase is chosen
-    QString departmentGroupUUID;
-    QString intExtUUID;
-    QString dayNightUUID;
-    QString sceneLocationUUID;
-    bool isPartial = false;
-    QString description;
-    QString notes;
-    qint64 estimatedSetupMinutes = 0;
-    qint64 durationMinutes = 0;
-    qint64 estimatedBreakdownMinutes = 0;
-    qint64 stripEighths = 0;
-    QString continuityDay;
-};
-
-// The new strip of the scene, in one transaction: a main strip unless the user is neither the
-// file owner nor a schedule owner (then of the user's permissions department), the scene's only
-// main strip renamed as part 1 first; its link to the scene (cached with one use, returned); the
-// scene's characters as its cast (a full strip), or the selection's ranges with each speaking
-// character once (a partial strip); the departments of its strip type. The selection is emptied.
-// None when a write failed (nothing written).
+// The new strip of the scene (kestrin::addSceneStrip) from the selection's parts, in one unit of
+// work: the link is cached with one use and returned, and the selection emptied. None when a
+// write failed (nothing written, the unit rolled back).
 kestrin::StripScenePtr saveSceneStrip(kestrin::Production& production, const kestrin::Scene& scene,
-                                      const NewStripValues& values, ScriptSelection& selection,
-                                      const kestrin::Participant& user);
+                                      const kestrin::NewStripValues& values,
+                                      ScriptSelection& selection, const kestrin::Participant& user);
 // The scenes the picker offers for a strip: the included current scenes of every episode by set
 // title, except the shown one and those the strip carries already; one use each.
 kestrin::RecordList<kestrin::Scene> scenesToLinkToStrip(kestrin::Production& production,

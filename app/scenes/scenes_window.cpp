@@ -81,14 +81,14 @@ ScenesWindow::ScenesWindow(ApplicationServices& services, Document* document, QW
     }
     connect(m_tfTitle, &QLineEdit::editingFinished, this, [this] {
         if (m_production && !m_tfTitle->isReadOnly()) {
-            m_production->setTitle(m_tfTitle->text());
-            m_production->save();
+            saveProductionText(m_tfTitle, &kestrin::Production::title,
+                               &kestrin::Production::setTitle);
         }
     });
     connect(m_tfSubtitle, &QLineEdit::editingFinished, this, [this] {
         if (m_production && !m_tfSubtitle->isReadOnly()) {
-            m_production->setSubtitle(m_tfSubtitle->text());
-            m_production->save();
+            saveProductionText(m_tfSubtitle, &kestrin::Production::subtitle,
+                               &kestrin::Production::setSubtitle);
         }
     });
     connect(m_cmdImportScript, &QPushButton::clicked, this, [this] {
@@ -514,6 +514,19 @@ void ScenesWindow::dismissSheet(QWidget* sheet) {
     SheetHost::dismissSheet(sheet);
     if (m_presentedSheet == sheet) {
         m_presentedSheet.clear();
+    }
+}
+
+void ScenesWindow::saveProductionText(QLineEdit* field,
+                                      const QString& (kestrin::Production::*get)() const,
+                                      void (kestrin::Production::*set)(const QString&)) {
+    const QString before = (m_production->*get)();
+    (m_production->*set)(field->text());
+    if (!m_production->save()) {
+        (m_production->*set)(before);
+        field->setText(before);
+        m_services.showMessage(tr("Production"),
+                               tr("The change could not be saved. Nothing was changed."));
     }
 }
 

@@ -35,6 +35,7 @@
 #include "app/strip_editor/add_strip_sheet.h"
 #include "app/strip_editor/select_strip_sheet.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/character_in_scene.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/note.h"
@@ -47,6 +48,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -197,6 +199,11 @@ public:
     void deleteShot();
     void notesDropped(const QStringList& texts, int dropRow);
     void shotsDropped(const QStringList& texts, int dropRow);
+    // Keeps the order a drop left in one unit of work (`renumber`, e.g. kestrin::renumberSortOrders
+    // over the list); when it could not be written the unit is rolled back, `reread` shows the list
+    // from the file again and the user is told.
+    void keepDroppedOrder(const std::function<bool(kestrin::UnitOfWork&)>& renumber,
+                          const std::function<void()>& reread);
     void addEditNoteViewWantsToCancel(AddEditNoteSheet* sheet) override;
     void addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) override;
     void addEditSceneShotViewWantsToCancel(AddEditSceneShotSheet* sheet) override;
@@ -223,6 +230,8 @@ public:
     void removeProductionCompany();
     void openProductionCompany();
     void showProductionCompany();
+    // Tells the user the company could not be saved.
+    void tellProductionCompanyNotSaved();
     void locationsViewDidCancelSelection(LocationsView* view) override;
     void locationsViewDidSelectProjectLocation(LocationsView* view,
                                                const kestrin::LocationPtr& location) override;
@@ -335,6 +344,12 @@ private:
     void placeScenesSelection(const ScenesListRebuild& rebuild, bool current);
     void cleanHouseDetail();
     void showSceneHeaderFields();
+    // Shows the scene's header as stored and tells the user a change could not be saved.
+    void sceneNotSaved();
+    // Stores the field's text through `set` and saves the production; when the row could not be
+    // written the production and the field show what was stored and the user is told.
+    void saveProductionText(QLineEdit* field, const QString& (kestrin::Production::*get)() const,
+                            void (kestrin::Production::*set)(const QString&));
     void reloadDetailCombos();
     void deselectOtherDetailTables(QListView* keep);
     QString firstVisibleSceneUUID() const;

@@ -8,9 +8,11 @@
 #include "app/characters/character_view_routes.h"
 #include "app/scenes/scene_characters.h"
 #include "app/scenes/scene_script_view.h"
+#include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "kestrin/cast/character_in_scene_repository.h"
+#include "kestrin/cast/character_repository.h"
 #include "kestrin/cast/scene_cast_writes.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/participant.h"
@@ -65,7 +67,7 @@ void ScenesWindow::addCharacter() {
         return;
     }
     const QString name = m_sceneScriptView->selection().firstSelectedText();
-    const auto character = characterForName(*m_production, *m_scene, name);
+    const auto character = kestrin::characterForNameInScene(*m_production, *m_scene, name);
     if (!character) {
         m_addingCharacterName = name.toUpper();
         const bool series = m_production->productionType() == kSeries;
@@ -205,8 +207,19 @@ void ScenesWindow::letUserPickEpisodicForCharacters(
     if (!episode) {
         return;
     }
-    auto* sheet =
-        new NewCharactersSheet(episode, newCharactersOfImport(all, before, episode->episodeUUID()));
+    const auto added = newCharactersOfImport(all, before);
+    if (!before.empty() && m_production) {
+        // With characters before the import, the new ones start as the episode's.
+        kestrin::UnitOfWork work(*m_production);
+        if (!kestrin::assignCharactersToEpisode(added, episode->episodeUUID(), work) ||
+            !work.commit()) {
+            work.rollback();
+            m_services.showMessage(tr("New Characters"),
+                                   tr("The new characters could not be saved. Nothing was "
+                                      "changed."));
+        }
+    }
+    auto* sheet = new NewCharactersSheet(episode, added);
     sheet->setDelegate(this);
     presentSheet(sheet);
 }

@@ -4,6 +4,7 @@
 
 #include "app/scenes/reorder_list_view.h"
 #include "app/scenes/scenes_window.h"
+#include "app/shell/application_services.h"
 #include "app/shell/document.h"
 
 #include "app/scenes/production_lists.h"
@@ -12,6 +13,7 @@
 #include "app/scenes/script_comparison.h"
 #include "app/scenes/script_comparison_window.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/platform/notification_center.h"
@@ -200,27 +202,42 @@ void ScenesWindow::detailFieldEditingFinished(QWidget* field) {
                 strips.push_back(strip);
             }
         }
-        changeScriptDay(*m_production, scene, m_tfScriptDay->text(), strips);
+        if (!changeScriptDay(*m_production, m_scene, m_tfScriptDay->text(), strips)) {
+            sceneNotSaved();
+        }
     } else if (field == m_tfEighths) {
         if (m_tfEighths->isReadOnly()) {
             return;
         }
         const qint64 eighths = kestrin::longLongValue(m_tfEighths->text());
         m_tfEighths->setText(QString::number(eighths));
-        if (changeScriptedEighths(*m_production, scene, eighths, true)) {
-            m_tfPages->setText(kestrin::stringWithPages(eighths));
+        switch (changeScriptedEighths(*m_production, m_scene, eighths, true)) {
+            case SceneWrite::Saved:
+                m_tfPages->setText(kestrin::stringWithPages(eighths));
+                break;
+            case SceneWrite::Failed:
+                sceneNotSaved();
+                break;
+            case SceneWrite::Unchanged:
+                break;
         }
     } else if (field == m_tfPages) {
         if (const std::optional<qint64> eighths = eighthsFromPagesText(m_tfPages->text())) {
             m_tfEighths->setText(QString::number(*eighths));
-            changeScriptedEighths(*m_production, scene, *eighths, false);
+            if (changeScriptedEighths(*m_production, m_scene, *eighths, false) ==
+                SceneWrite::Failed) {
+                sceneNotSaved();
+            }
         }
     } else if (field == m_cmbDayNight) {
         const QString title = m_cmbDayNight->currentText();
         if (title.isEmpty() || !m_cmbDayNight->isEnabled()) {
             return;
         }
-        if (changeDayNightForTitle(*m_production, scene, title)) {
+        const DayNightChange change = changeDayNightForTitle(*m_production, m_scene, title);
+        if (change.failed) {
+            sceneNotSaved();
+        } else if (change.dayNight) {
             m_lblSceneHeading->setText(kestrin::sceneHeading(scene));
             m_scenesModel.refreshRows();
         } else if (!m_popover) {
@@ -234,7 +251,10 @@ void ScenesWindow::detailFieldEditingFinished(QWidget* field) {
         if (!m_cmbAct->isEnabled()) {
             return;
         }
-        if (changeAct(scene, m_acts, m_cmbAct->currentText())) {
+        const SceneWrite act = changeAct(*m_production, m_scene, m_acts, m_cmbAct->currentText());
+        if (act == SceneWrite::Failed) {
+            sceneNotSaved();
+        } else if (act == SceneWrite::Saved) {
             const QSignalBlocker blocker(m_cmbAct);
             m_cmbAct->clear();
             m_cmbAct->addItems(m_acts);
@@ -256,7 +276,9 @@ void ScenesWindow::dayNightChosen(int index) {
     const auto list = keptList<kestrin::DayNight>(*m_production);
     if (index < static_cast<int>(list.size())) {
         m_scene->setDayNightUUID(list[static_cast<size_t>(index)]->key());
-        m_scene->save();
+        if (!kestrin::saveAlone(*m_production, m_scene)) {
+            sceneNotSaved();
+        }
         m_lblSceneHeading->setText(kestrin::sceneHeading(*m_scene));
         m_scenesModel.refreshRows();
     }
@@ -272,7 +294,14 @@ void ScenesWindow::actChosen(int index) {
         return;
     }
     m_scene->setAct(m_acts[index]);
-    m_scene->save();
+    if (!kestrin::saveAlone(*m_production, m_scene)) {
+        sceneNotSaved();
+    }
+}
+
+void ScenesWindow::sceneNotSaved() {
+    showSceneHeaderFields();
+    m_services.showMessage(tr("Scene"), tr("The change could not be saved. Nothing was changed."));
 }
 
 void ScenesWindow::omitIncludeScene() {

@@ -19,6 +19,7 @@
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/scenes/episode_repository.h"
 #include "kestrin/scenes/scene_deletion.h"
@@ -97,7 +98,11 @@ void ScenesWindow::scriptManagerChosen(int index) {
     const auto& episode = m_episodes[static_cast<size_t>(episodeIndex)];
     episode->setScriptManagerParticipantUUID(
         m_scriptManagers[static_cast<size_t>(index)]->participantUUID());
-    episode->save();
+    if (!kestrin::saveAlone(*m_production, episode)) {
+        m_services.showMessage(tr("Script Manager"),
+                               tr("The script manager could not be saved. Nothing was changed."));
+        episodeChosen(episodeIndex);
+    }
 }
 
 void ScenesWindow::episodeEditingFinished() {
@@ -133,7 +138,11 @@ void ScenesWindow::episodesAlertAnswered(const QString& name, qint64 button) {
         if (button == 1) {
             episode->setProductionUUID(m_production->productionUUID());
             episode->setEpisodeNumber(m_cmbEpisode->currentText());
-            episode->save();
+            if (!kestrin::saveAlone(*m_production, episode)) {
+                m_services.showMessage(
+                    tr("Episode Number"),
+                    tr("The episode number could not be saved. Nothing was changed."));
+            }
             const QSignalBlocker blocker(m_cmbEpisode);
             m_cmbEpisode->setItemText(index, episode->episodeNumber());
         } else {
@@ -336,7 +345,9 @@ void ScenesWindow::locationsViewDidCancelSelection(LocationsView* view) {
 void ScenesWindow::locationsViewDidSelectProjectLocation(LocationsView* view,
                                                          const kestrin::LocationPtr& location) {
     if (m_production && location) {
-        setProductionCompany(*m_production, *location);
+        if (!setProductionCompany(*m_production, *location)) {
+            tellProductionCompanyNotSaved();
+        }
         showProductionCompany();
     }
     dismissSheet(view);
@@ -347,13 +358,18 @@ void ScenesWindow::locationsViewDidSelectMasterLocation(
     const auto* current = user();
     kestrin::MasterData* master = m_services.masterData();
     if (m_production && location && current && master) {
-        if (const auto copy =
-                locationForMasterLocation(*m_production, *master, *location, *current)) {
-            setProductionCompany(*m_production, *copy);
-            showProductionCompany();
+        const auto copy = locationForMasterLocation(*m_production, *master, *location, *current);
+        if (!copy || !setProductionCompany(*m_production, *copy)) {
+            tellProductionCompanyNotSaved();
         }
+        showProductionCompany();
     }
     dismissSheet(view);
+}
+
+void ScenesWindow::tellProductionCompanyNotSaved() {
+    m_services.showMessage(tr("Production Company"),
+                           tr("The production company could not be saved."));
 }
 
 void ScenesWindow::removeProductionCompany() {
@@ -361,8 +377,9 @@ void ScenesWindow::removeProductionCompany() {
               tr("Are you sure you want to remove the Production Company?"), tr("No"), tr("Yes"),
               m_tfProductionCompany, QString(), [this](qint64 button) {
                   if (button == 2 && m_production) {
-                      m_production->setProductionCompanyLocationUUID(QString());
-                      m_production->save();
+                      if (!tarvo::removeProductionCompany(*m_production)) {
+                          tellProductionCompanyNotSaved();
+                      }
                       showProductionCompany();
                   }
               });

@@ -9,6 +9,7 @@
 #include "app/scenes/scene_script_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sort_scenes_view_controller.h"
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/records/participant.h"
 
 #include <QLineEdit>
@@ -196,7 +197,11 @@ void ScenesWindow::scenesDropped(const QStringList& texts, int dropRow) {
         return;
     }
     if (m_scenesModel.moveDraggedRows(texts, dropRow)) {
-        renumberSortOrders(*m_production, m_list->current());
+        keepDroppedOrder(
+            [this](kestrin::UnitOfWork& work) {
+                return kestrin::renumberSortOrders(m_list->current(), work);
+            },
+            [this] { refreshCurrentScenes(); });
     }
 }
 

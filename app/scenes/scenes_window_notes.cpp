@@ -7,8 +7,10 @@
 #include "app/scenes/production_lists.h"
 #include "app/scenes/reorder_list_view.h"
 #include "app/scenes/scene_notes_and_shots.h"
+#include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/records/participant.h"
 
 #include <QPushButton>
@@ -215,7 +217,11 @@ void ScenesWindow::notesDropped(const QStringList& texts, int dropRow) {
         return;
     }
     if (m_notesModel.moveDraggedRows(texts, dropRow)) {
-        renumberSortOrders(*m_production, m_notes);
+        keepDroppedOrder(
+            [this](kestrin::UnitOfWork& work) {
+                return kestrin::renumberSortOrders(m_notes, work);
+            },
+            [this] { refreshNotes(); });
     }
 }
 
@@ -224,7 +230,22 @@ void ScenesWindow::shotsDropped(const QStringList& texts, int dropRow) {
         return;
     }
     if (m_shotsModel.moveDraggedRows(texts, dropRow)) {
-        renumberSortOrders(*m_production, m_sceneShots);
+        keepDroppedOrder(
+            [this](kestrin::UnitOfWork& work) {
+                return kestrin::renumberSortOrders(m_sceneShots, work);
+            },
+            [this] { refreshShotList(); });
+    }
+}
+
+void ScenesWindow::keepDroppedOrder(const std::function<bool(kestrin::UnitOfWork&)>& renumber,
+                                    const std::function<void()>& reread) {
+    kestrin::UnitOfWork work(*m_production);
+    if (!renumber(work) || !work.commit()) {
+        work.rollback();
+        reread();
+        m_services.showMessage(tr("Order"),
+                               tr("The new order could not be saved. Nothing was changed."));
     }
 }
 

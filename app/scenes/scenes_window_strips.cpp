@@ -6,6 +6,7 @@
 
 #include "app/scenes/scene_script_view.h"
 #include "app/scenes/scene_strips.h"
+#include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/strip_window_route.h"
@@ -109,7 +110,7 @@ void ScenesWindow::saveStrip(AddStripSheet* sheet) {
         dismissSheet(sheet);
         return;
     }
-    NewStripValues values = sheet->newStripValues();
+    kestrin::NewStripValues values = sheet->newStripValues();
     values.isPartial = sheet->isPartial();
     ScriptSelection empty;
     ScriptSelection& selection = m_sceneScriptView ? m_sceneScriptView->selection() : empty;
@@ -122,6 +123,10 @@ void ScenesWindow::saveStrip(AddStripSheet* sheet) {
                                 false);
     }
     dismissSheet(sheet);
+    if (!link) {
+        m_services.showMessage(tr("New Strip"),
+                               tr("The strip could not be saved. Nothing was changed."));
+    }
     if (scene != m_scene) {
         return;
     }

@@ -6,6 +6,8 @@
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/single_save.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/scene_location.h"
@@ -102,8 +104,9 @@ int ScriptEditingSession::characterIndexForPart(const ScriptPart& part) const {
     return -1;
 }
 
-ParagraphRefusal ScriptEditingSession::saveParagraph(ScriptPart& part,
+ParagraphRefusal ScriptEditingSession::saveParagraph(const kestrin::ScriptPartPtr& record,
                                                      const ParagraphInput& input) {
+    ScriptPart& part = *record;
     const bool speech = input.segment == 1 || input.segment == 2;
     if (input.pageNumber.isEmpty()) {
         return ParagraphRefusal::PageNumber;
@@ -124,7 +127,9 @@ ParagraphRefusal ScriptEditingSession::saveParagraph(ScriptPart& part,
     if (input.segment >= 0 && input.segment < 4) {
         part.setPartType(partTypeForSegment(input.segment));
     }
-    part.save();
+    if (!kestrin::saveAlone(m_production, record)) {
+        return ParagraphRefusal::WriteFailed;
+    }
     m_changesToScript = true;
     return ParagraphRefusal::None;
 }
@@ -177,22 +182,27 @@ int ScriptEditingSession::moveParagraph(const kestrin::ScriptPartPtr& part, bool
     // paragraph left a gap; equal orders are set one apart.
     const qint64 own = part->pageOrder();
     const qint64 theirs = neighbour->pageOrder();
+    kestrin::UnitOfWork work(m_production);
+    work.touch(neighbour);
+    work.touch(part);
     if (own != theirs) {
         neighbour->setPageOrder(own);
         part->setPageOrder(theirs);
     } else {
         neighbour->setPageOrder(up ? own + 1 : own - 1);
     }
-    neighbour->save();
-    part->save();
+    if (!work.save(neighbour) || !work.save(part) || !work.commit()) {
+        work.rollback();
+        return kMoveFailed;
+    }
     std::swap(m_parts[static_cast<size_t>(index)], m_parts[static_cast<size_t>(other)]);
     m_changesToScript = true;
     return other;
 }
 
-void ScriptEditingSession::chooseHeadingEntry(HeadingEntry entry, int index) {
+bool ScriptEditingSession::chooseHeadingEntry(HeadingEntry entry, int index) {
     if (!m_scene) {
-        return;
+        return true;
     }
     switch (entry) {
         case HeadingEntry::IntExt:
@@ -211,24 +221,29 @@ void ScriptEditingSession::chooseHeadingEntry(HeadingEntry entry, int index) {
             }
             break;
     }
-    if (m_scene->isDirty()) {
-        m_scene->save();
-        resetSceneHeadingScriptPart();
+    if (!m_scene->isDirty()) {
+        return true;
     }
+    kestrin::UnitOfWork work(m_production);
+    if (!work.save(m_scene) || !resetSceneHeadingScriptPart(work) || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    return true;
 }
 
-void ScriptEditingSession::clearHeadingEntry(HeadingEntry entry) {
+bool ScriptEditingSession::clearHeadingEntry(HeadingEntry entry) {
     if (!m_scene) {
-        return;
+        return true;
     }
     if (entry == HeadingEntry::IntExt) {
         m_scene->setIntExtUUID(QString());
     } else if (entry == HeadingEntry::DayNight) {
         m_scene->setDayNightUUID(QString());
     } else {
-        return;  // a scene's set is never emptied
+        return true;  // a scene's set is never emptied
     }
-    m_scene->save();
+    return kestrin::saveAlone(m_production, m_scene);
 }
 
 bool ScriptEditingSession::headingEntryExists(HeadingEntry entry, const QString& title) {
@@ -277,17 +292,15 @@ bool ScriptEditingSession::addHeadingEntry(HeadingEntry entry, const QString& ti
     return m_scene->save();
 }
 
-void ScriptEditingSession::resetSceneHeadingScriptPart() {
-    if (!m_scene) {
-        return;
-    }
+bool ScriptEditingSession::resetSceneHeadingScriptPart(kestrin::UnitOfWork& work) {
     for (const auto& part : m_parts) {
         if (part->partType() == kestrin::kPartSceneHeading) {
+            work.touch(part);
             part->setScriptText(kestrin::sceneHeading(*m_scene));
-            part->save();
-            return;
+            return work.save(part);
         }
     }
+    return true;
 }
 
 }  // namespace tarvo

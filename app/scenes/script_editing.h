@@ -7,6 +7,7 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_part.h"
@@ -24,7 +25,9 @@ struct ParagraphInput {
     QString modifier;       // the cue's extension, such as "(V.O.)"
 };
 
-enum class ParagraphRefusal { None, PageNumber, Character, Text };
+// Why a paragraph was not stored: a field the user must fill, or the file refused the write (the
+// paragraph then holds what the file holds).
+enum class ParagraphRefusal { None, PageNumber, Character, Text, WriteFailed };
 
 enum class HeadingEntry { IntExt, Set, DayNight };
 
@@ -54,30 +57,35 @@ public:
 
     // Checks the panel (page number, then a character for a speech, then the text) and writes the
     // paragraph. A segment of -1 keeps the paragraph's type; Action and Transition keep its cue.
-    ParagraphRefusal saveParagraph(kestrin::ScriptPart& part, const ParagraphInput& input);
+    ParagraphRefusal saveParagraph(const kestrin::ScriptPartPtr& part, const ParagraphInput& input);
     // A new Action paragraph after the last one (its page number, an empty text), inserted and
     // held; none when the insert failed.
     kestrin::ScriptPartPtr addParagraph();
     // Deletes the paragraph with what points at it (strip and element selections).
     bool deleteParagraph(const kestrin::ScriptPartPtr& part);
     // Exchanges the paragraph with its neighbour above or below, in the list and in their stored
-    // page orders; answers its new position, or -1 when it has no such neighbour.
+    // page orders, in one unit of work; answers its new position, -1 when it has no such
+    // neighbour, or kMoveFailed when a write failed (both keep their stored orders).
+    static constexpr int kMoveFailed = -2;
     int moveParagraph(const kestrin::ScriptPartPtr& part, bool up);
 
     // The heading entry at the position in the production's kept list goes into the scene, and
-    // the heading paragraph follows.
-    void chooseHeadingEntry(HeadingEntry entry, int index);
-    // An emptied INT/EXT or DAY/NIGHT box clears the scene's entry (the heading paragraph stays).
-    void clearHeadingEntry(HeadingEntry entry);
+    // the heading paragraph follows, in one unit of work; false when a write failed (the scene
+    // and the paragraph hold what the file holds).
+    bool chooseHeadingEntry(HeadingEntry entry, int index);
+    // An emptied INT/EXT or DAY/NIGHT box clears the scene's entry (the heading paragraph stays);
+    // false when the write failed (the scene holds what the file holds).
+    bool clearHeadingEntry(HeadingEntry entry);
     // Whether a typed title names an entry already (ignoring case).
     bool headingEntryExists(HeadingEntry entry, const QString& title);
     // Adds the typed title upper-cased as a new entry and puts it into the scene; false when the
     // insert failed.
     bool addHeadingEntry(HeadingEntry entry, const QString& title);
-    // The first Scene Heading paragraph takes the scene's heading; nothing without one.
-    void resetSceneHeadingScriptPart();
 
 private:
+    // The first Scene Heading paragraph takes the scene's heading, in the unit; nothing without
+    // one.
+    bool resetSceneHeadingScriptPart(kestrin::UnitOfWork& work);
     void releaseParts();
 
     kestrin::Production& m_production;

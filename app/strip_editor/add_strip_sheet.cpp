@@ -373,8 +373,8 @@ void AddStripSheet::cancel() {
     }
 }
 
-NewStripValues AddStripSheet::newStripValues() const {
-    NewStripValues values;
+kestrin::NewStripValues AddStripSheet::newStripValues() const {
+    kestrin::NewStripValues values;
     values.title = m_tfTitle->text();
     values.phaseUUID =
         keyAtIndex(keptList<kestrin::Phase>(m_production), m_cmbPhase->currentIndex());

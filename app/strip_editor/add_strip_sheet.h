@@ -51,7 +51,7 @@ public:
     void save();
     void cancel();
     // The values of the strip to make, read from the sheet's fields.
-    NewStripValues newStripValues() const;
+    kestrin::NewStripValues newStripValues() const;
     const kestrin::ScenePtr& scene() const { return m_scene; }
     bool isPartial() const { return m_isPartial; }
 

@@ -1,6 +1,7 @@
 #include "kestrin/cast/character_repository.h"
 
 #include "kestrin/core/text_trimming.h"
+#include "kestrin/records/script_revision.h"
 
 namespace kestrin {
 
@@ -195,6 +196,24 @@ void retainCharactersWithNoActorForStripBoardDayUUID(Production& production,
                                                      RecordList<Character>& list,
                                                      const QString& stripBoardDayUUID) {
     retainRecords(production, list, Query(kWithoutActorOnDay, {stripBoardDayUUID}));
+}
+
+CharacterPtr characterForNameInScene(Production& production, const Scene& scene,
+                                     const QString& name) {
+    constexpr qint64 kSeries = 2;
+    RetainedRecords<Character> found(production);
+    if (production.productionType() == kSeries) {
+        retainCharacterForNameForEpisodeUUID(production, found.list(), name, QString());
+        if (found.empty()) {
+            const auto revision =
+                getRecordForUUID<ScriptRevision>(production, scene.scriptRevisionUUID());
+            retainCharacterForNameForEpisodeUUID(production, found.list(), name,
+                                                 revision ? revision->episodeUUID() : QString());
+        }
+    } else {
+        retainCharacterForName(production, found.list(), name);
+    }
+    return found.empty() ? nullptr : found.front();
 }
 
 }  // namespace kestrin

@@ -10,6 +10,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character.h"
+#include "kestrin/records/scene.h"
 
 #include <QString>
 
@@ -21,6 +22,11 @@ void retainCharacterForName(Production& production, RecordList<Character>& list,
 // The same within one EpisodeUUID ("" the series-wide characters, or all of a single production).
 void retainCharacterForNameForEpisodeUUID(Production& production, RecordList<Character>& list,
                                           const QString& name, const QString& episodeUUID);
+// The character a name selected in the scene's script names: in a single production any character
+// of the name (upper-cased), in a series a series-wide one first, then one of the episode of the
+// scene's script revision. None when the production has none.
+CharacterPtr characterForNameInScene(Production& production, const Scene& scene,
+                                     const QString& name);
 // What the script import maps a cue onto: every character of the upper-cased name among the
 // series-wide ones, else (in a series) among the episode's; failing both, the first character
 // whose AKA lists the name as it stands: among the episode's characters (pieces trimmed of blanks

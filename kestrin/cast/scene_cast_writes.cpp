@@ -131,6 +131,18 @@ bool removeCharacterFromScene(Production& production, const CharacterInScenePtr&
     return true;
 }
 
+bool assignCharactersToEpisode(const RecordList<Character>& characters, const QString& episodeUUID,
+                               UnitOfWork& work) {
+    for (const auto& character : characters) {
+        work.touch(character);
+        character->setEpisodeUUID(episodeUUID);
+        if (!work.save(character)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool numberNewCharacters(Production& production, const QString& episodeUUID,
                          const RecordList<Character>& characters, UnitOfWork& work) {
     qint64 series = maxCharacterNumberForEpisodeUUID(production, QString());

@@ -29,6 +29,10 @@ bool addChosenCharactersToScene(Production& production, const Scene& scene,
 // the scene holds it; the link is deleted and leaves the cache.
 bool removeCharacterFromScene(Production& production, const CharacterInScenePtr& link,
                               UnitOfWork& work);
+// An import's new characters become characters of the episode, each saved, before the user
+// chooses series-wide or episode for each.
+bool assignCharactersToEpisode(const RecordList<Character>& characters, const QString& episodeUUID,
+                               UnitOfWork& work);
 // Numbers an import's new characters after the user chose series-wide or episode for each:
 // series-wide ones after the highest series-wide number, then the episode's after the highest
 // number of the episode (or the starting number), each saved.

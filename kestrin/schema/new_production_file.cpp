@@ -5,6 +5,7 @@
 #include "kestrin/core/connection.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/string_utilities.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/schema/production_setup.h"
@@ -90,6 +91,28 @@ std::unique_ptr<Production> createNewProductionFile(const QString& path,
         return nullptr;
     }
     return production;
+}
+
+bool seedNewEpisodeFile(Production& episode, Production& series, const QString& title,
+                        UnitOfWork& work) {
+    if (!work.ok()) {
+        return false;
+    }
+    SchedulingDatabaseTables::verifyTablesInDatabase(episode.database());
+    const SchemaUpdateResult schema =
+        SchedulingDatabaseTables::updateDatabaseForCurrentVersion(episode.database());
+    if (!work.check(schema == SchemaUpdateResult::Updated ||
+                    schema == SchemaUpdateResult::Current)) {
+        return false;
+    }
+    episode.setTitle(stringByStrippingIllegalFileNameCharacters(title));
+    episode.setProductionType(series.productionType());
+    episode.setProductionCompanyLocationUUID(series.productionCompanyLocationUUID());
+    if (!work.check(episode.insertIntoDatabase(episode.database(), true))) {
+        return false;
+    }
+    SchedulingDatabaseTables::setupNewEpisode(episode, series);
+    return work.ok();
 }
 
 std::unique_ptr<Production> openProductionFile(const QString& path, bool justLooking,

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 
 #include <QString>
@@ -30,6 +31,13 @@ struct NewProductionOptions {
 std::unique_ptr<Production> createNewProductionFile(const QString& path,
                                                     const NewProductionOptions& options,
                                                     QString* error = nullptr);
+
+// Fills a new episode's file: `episode` is a placeholder production over a new, empty file. The
+// schema, a production row titled `title` (made safe as a file name) with the series' type and
+// production company, then the series' recurring records (setupNewEpisode), all in the unit, which
+// is the episode's. False when a step failed.
+bool seedNewEpisodeFile(Production& episode, Production& series, const QString& title,
+                        UnitOfWork& work);
 
 // Opens an existing file: verification (which only adds what is missing), the version ladder,
 // then the production row and, unless justLooking, the set-up for use. Null with a message in

@@ -9,6 +9,7 @@
 #include "kestrin/calendar/unit_participant_role_repository.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_in_scene_repository.h"
+#include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/department_group_repository.h"
 #include "kestrin/crew/unit_participant_repository.h"
@@ -17,6 +18,7 @@
 #include "kestrin/records/character_in_scene.h"
 #include "kestrin/records/department_group_department.h"
 #include "kestrin/records/department_group_role.h"
+#include "kestrin/records/script_part.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_character.h"
@@ -26,6 +28,8 @@
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/records/unit_participant_role.h"
+#include "kestrin/scenes/script_element_repository.h"
+#include "kestrin/scenes/script_part_repository.h"
 #include "kestrin/stripboards/strip_board_day_strip_deletion.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
@@ -33,9 +37,11 @@
 #include "kestrin/strips/strip_duplication.h"
 #include "kestrin/strips/strip_editor_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_script_part_repository.h"
 
+#include <QSet>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -71,6 +77,61 @@ StripPtr onlyOtherMainStrip(Production& production, const QString& sceneUUID,
         found = getRecordForUUID<Strip>(production, link->stripUUID());
     }
     return count == 1 ? found : nullptr;
+}
+
+// Puts the character on the strip unless it is there already.
+bool addStripCharacter(const QString& stripUUID, const QString& characterUUID,
+                       QSet<QString>& onStrip, UnitOfWork& work) {
+    if (characterUUID.isEmpty() || onStrip.contains(characterUUID)) {
+        return true;
+    }
+    auto row = std::make_shared<StripCharacter>();
+    row->setStripUUID(stripUUID);
+    row->setCharacterUUID(characterUUID);
+    onStrip.insert(characterUUID);
+    return work.insert(row);
+}
+
+// The cast of a new scene strip: the scene's characters, or the picked parts with their ranges and
+// the characters speaking in them.
+bool storeSceneStripCast(Production& production, const Scene& scene, const Strip& strip,
+                         const RecordList<StripScriptPart>& pickedParts, bool partial,
+                         UnitOfWork& work) {
+    QSet<QString> onStrip;
+    if (!partial) {
+        RetainedRecords<CharacterInScene> links(production);
+        retainCharacterInScenesForSceneUUID(production, links.list(), scene.sceneUUID());
+        for (const auto& link : links) {
+            if (!addStripCharacter(strip.stripUUID(), link->characterUUID(), onStrip, work)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    for (const auto& part : pickedParts) {
+        part->setStripUUID(strip.stripUUID());
+        if (!work.insert(part)) {
+            return false;
+        }
+        for (const auto& range : part->scriptPartSelections()) {
+            range->setStripScriptPartUUID(part->stripScriptPartUUID());
+            if (!work.insert(range)) {
+                return false;
+            }
+        }
+        const auto paragraph = getRecordForUUID<ScriptPart>(production, part->scriptPartUUID());
+        if (!paragraph || !isDialoguePartType(paragraph->partType())) {
+            continue;
+        }
+        // The cue's extension ("(V.O.)", "(CONT'D)") is not part of the character's name.
+        const auto character =
+            characterForNameInScene(production, scene, characterOnly(*paragraph));
+        if (character &&
+            !addStripCharacter(strip.stripUUID(), character->characterUUID(), onStrip, work)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Whether one of the scene's links is the character's.
@@ -482,6 +543,69 @@ bool moveStripToBoneyard(Production& production, const StripPtr& strip,
     work.postAfterCommit(latin(TRStripAddedForSceneNotification));
     work.postAfterCommit(latin(TRStripChangedNotification), strip);
     return true;
+}
+
+StripScenePtr addSceneStrip(Production& production, const Scene& scene,
+                            const NewStripValues& values,
+                            const RecordList<StripScriptPart>& pickedParts, const Participant& user,
+                            UnitOfWork& work) {
+    constexpr qint64 kFullScene = 1;
+    constexpr qint64 kPartialScene = 2;
+    const QString sceneUUID = scene.sceneUUID();
+    auto strip = std::make_shared<Strip>();
+    strip->setProductionUUID(production.productionUUID());
+    strip->setStripOwnerUUID(user.participantUUID());
+    if (user.fileOwnerFlag() == 0 &&
+        !participantUUIDIsScheduleOwnerForUnitUUID(production, user.participantUUID(), QString())) {
+        strip->setDepartmentUUID(user.permissionsDepartmentUUID());
+    }
+    strip->setTitle(values.title);
+    strip->setPhaseUUID(values.phaseUUID);
+    strip->setDepartmentGroupUUID(values.departmentGroupUUID);
+    strip->setStripType(kSceneStrip);
+    strip->setIntExtUUID(values.intExtUUID);
+    strip->setDayNightUUID(values.dayNightUUID);
+    strip->setSceneLocationUUID(values.sceneLocationUUID);
+    strip->setFullPartialType(values.isPartial ? kPartialScene : kFullScene);
+    if (strip->departmentUUID().isEmpty()) {
+        const auto first = onlyOtherMainStrip(production, sceneUUID, QString());
+        if (first && first->title() == scene.sceneNumber()) {
+            work.touch(first);
+            first->setTitle(QStringLiteral("%1 pt1").arg(scene.sceneNumber()));
+            if (!work.save(first)) {
+                return nullptr;
+            }
+        }
+        if (first) {
+            work.postAfterCommit(latin(TRStripChangedNotification), first);
+        }
+    }
+    strip->setDescription(values.description);
+    strip->setNotes(values.notes);
+    strip->setEstimatedSetupMinutes(values.estimatedSetupMinutes);
+    strip->setDurationMinutes(values.durationMinutes);
+    strip->setEstimatedBreakdownMinutes(values.estimatedBreakdownMinutes);
+    strip->setStripEighths(values.stripEighths);
+    strip->setContinuityDay(values.continuityDay);
+    if (!work.insert(strip)) {
+        return nullptr;
+    }
+    auto link = std::make_shared<StripScene>();
+    link->setStripUUID(strip->stripUUID());
+    link->setSceneUUID(sceneUUID);
+    link->setSceneSortOrder(maxStripSortOrderForSceneUUID(production, sceneUUID) + 1);
+    work.onRollback([pickedParts] {
+        for (const auto& part : pickedParts) {
+            part->setStripUUID(QString());
+        }
+    });
+    if (!work.insert(link) ||
+        !storeSceneStripCast(production, scene, *strip, pickedParts, values.isPartial, work) ||
+        !work.check(addStripDepartmentsForStrip(production, *strip))) {
+        return nullptr;
+    }
+    postForScene(work, TRStripAddedForSceneNotification, sceneUUID);
+    return link;
 }
 
 }  // namespace kestrin

@@ -16,12 +16,43 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_extra.h"
+#include "kestrin/records/strip_scene.h"
 #include "kestrin/records/strip_script_part.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace kestrin {
+
+// What a new strip of a scene is made with.
+struct NewStripValues {
+    QString title;
+    QString phaseUUID;  // "" when no phase is chosen
+    QString departmentGroupUUID;
+    QString intExtUUID;
+    QString dayNightUUID;
+    QString sceneLocationUUID;
+    bool isPartial = false;
+    QString description;
+    QString notes;
+    qint64 estimatedSetupMinutes = 0;
+    qint64 durationMinutes = 0;
+    qint64 estimatedBreakdownMinutes = 0;
+    qint64 stripEighths = 0;
+    QString continuityDay;
+};
+
+// The new strip of the scene: a main strip unless the user is neither the file owner nor a
+// schedule owner (then of the user's permissions department), the scene's only main strip renamed
+// "<number> pt1" first when titled with the bare number; its link to the scene (returned, joining
+// no cache); the scene's characters as its cast (a full strip), or the picked parts with their
+// ranges, each speaking character once (a partial strip); the departments of its strip type. The
+// parts take the strip's key, given back on rollback. TRStripAddedForSceneNotification follows the
+// commit. None when a write failed.
+StripScenePtr addSceneStrip(Production& production, const Scene& scene,
+                            const NewStripValues& values,
+                            const RecordList<StripScriptPart>& pickedParts, const Participant& user,
+                            UnitOfWork& work);
 
 // Adds the scenes in order: each gets the next part number of its scene; the title grows by
 // ", <number>" or ", <number> pt<n+1>" when the scene has n main strips, and a scene's one other

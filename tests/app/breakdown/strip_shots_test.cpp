@@ -35,15 +35,16 @@ protected:
 };
 
 TEST_F(StripShotsTest, DroppedShotsLandInPlaceAndAreNumberedOneToN) {
-    ASSERT_TRUE(shots.dropShots({"StripShot:" + keys[0]}, 3));
+    ASSERT_EQ(shots.dropShots({"StripShot:" + keys[0]}, 3), StripShots::Drop::Moved);
     EXPECT_EQ(order(), QStringList({"Shot 1=1", "Shot 2=2", "Shot 0=3", "Shot 3=4"}));
-    ASSERT_TRUE(shots.dropShots({"StripShot:" + keys[3]}, 0));
+    ASSERT_EQ(shots.dropShots({"StripShot:" + keys[3]}, 0), StripShots::Drop::Moved);
     EXPECT_EQ(order(), QStringList({"Shot 3=1", "Shot 1=2", "Shot 2=3", "Shot 0=4"}));
     EXPECT_EQ(file.count("SELECT SortOrder FROM tblStripShot WHERE StripShotUUID = ?", {keys[3]}),
               1);
     // Texts naming no shot of the list, or another kind, move nothing.
-    EXPECT_FALSE(shots.dropShots({QStringLiteral("StripShot:unknown"), QStringLiteral("none")}, 1));
-    EXPECT_FALSE(shots.dropShots({"StripDepartment:" + keys[1]}, 0));
+    EXPECT_EQ(shots.dropShots({QStringLiteral("StripShot:unknown"), QStringLiteral("none")}, 1),
+              StripShots::Drop::Unmoved);
+    EXPECT_EQ(shots.dropShots({"StripDepartment:" + keys[1]}, 0), StripShots::Drop::Unmoved);
     EXPECT_FALSE(StripShots::acceptsDrop(false, false));
     EXPECT_FALSE(StripShots::acceptsDrop(true, true));
     EXPECT_TRUE(StripShots::acceptsDrop(true, false));

@@ -2,6 +2,7 @@
 // that name nothing, and the stored order written afterwards, on a real file.
 
 #include "app/scenes/drag_reorder.h"
+#include "kestrin/core/sort_orders.h"
 
 #include "kestrin/records/scene.h"
 #include "kestrin/scenes/scene_repository.h"
@@ -56,7 +57,10 @@ TEST(DragReorder, FirstOfFiveBeforeTheFourthStoresOneToFive) {
         scenes.list(), {QStringLiteral("Scene:s1"), QStringLiteral("Scene:unknown"), "junk"}, 3);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves.front(), (RowMove{0, 2}));
-    ASSERT_TRUE(renumberSortOrders(data.production(), scenes.list()));
+    {
+        kestrin::UnitOfWork work(data.production());
+        ASSERT_TRUE(kestrin::renumberSortOrders(scenes.list(), work) && work.commit());
+    }
     for (const auto& [key, order] : {std::pair{"s2", 1}, std::pair{"s3", 2}, std::pair{"s1", 3},
                                      std::pair{"s4", 4}, std::pair{"s5", 5}}) {
         EXPECT_EQ(data.integer("SELECT SortOrder FROM tblScene WHERE SceneUUID = ?",

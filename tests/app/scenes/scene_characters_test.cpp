@@ -6,6 +6,7 @@
 
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_in_scene_repository.h"
+#include "kestrin/cast/character_repository.h"
 #include "kestrin/cast/scene_cast_writes.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/scene.h"
@@ -79,10 +80,12 @@ TEST_F(SceneCharactersTest, ASelectedNameFindsTheCharacterOrMakesTheNextOfItsTyp
     test::insertCharacter(data.file, QStringLiteral("john"), QStringLiteral("7"),
                           QStringLiteral("JOHN"));
     data.file.execute("UPDATE tblCharacter SET CharacterTypeUUID = ?", {type});
-    const auto john = characterForName(data.production(), *scene, QStringLiteral("john"));
+    const auto john =
+        kestrin::characterForNameInScene(data.production(), *scene, QStringLiteral("john"));
     ASSERT_TRUE(john);
     EXPECT_EQ(john->characterUUID(), QStringLiteral("john"));
-    EXPECT_FALSE(characterForName(data.production(), *scene, QStringLiteral("MARY")));
+    EXPECT_FALSE(
+        kestrin::characterForNameInScene(data.production(), *scene, QStringLiteral("MARY")));
 
     const auto mary = createCharacterForScene(data.production(), *scene, QStringLiteral("Mary"),
                                               NewCharacterKind::SingleProduction);
@@ -228,13 +231,18 @@ TEST_F(SceneCharactersTest, ImportedCharactersAreNumberedSeriesWideThenForTheEpi
         }
         RecordList<kestrin::Character> all;
         kestrin::retainRecordsAll(data.production(), all);
-        RecordList<kestrin::Character> added = newCharactersOfImport(all, before, episode);
+        RecordList<kestrin::Character> added = newCharactersOfImport(all, before);
         ASSERT_EQ(added.size(), 3u);
+        {
+            kestrin::UnitOfWork work(data.production());
+            ASSERT_TRUE(kestrin::assignCharactersToEpisode(added, episode, work));
+            ASSERT_TRUE(work.commit());
+        }
         // The user keeps "wide" for the whole series.
         for (const auto& character : added) {
             if (character->key() == QLatin1String("wide")) {
                 character->setEpisodeUUID(QString());
-                character->save();
+                ASSERT_TRUE(character->save());
             }
         }
         {

@@ -88,13 +88,13 @@ TEST_F(SceneDetailRulesTest, PagesPassToTheOnlyStripButNotToParts) {
     test::insertStripWithScenes(data.file, QStringLiteral("only"), {QStringLiteral("s12")});
     const std::optional<qint64> eighths = eighthsFromPagesText(QStringLiteral("1 4/8"));
     ASSERT_EQ(eighths, 12);
-    EXPECT_TRUE(changeScriptedEighths(data.production(), *scene, *eighths, false));
+    EXPECT_EQ(changeScriptedEighths(data.production(), scene, *eighths, false), SceneWrite::Saved);
     EXPECT_EQ(data.integer("SELECT ScriptedEighths FROM tblScene WHERE SceneUUID = 's12'"), 12);
     EXPECT_EQ(data.integer("SELECT StripEighths FROM tblStrip WHERE StripUUID = 'only'"), 12);
-    EXPECT_FALSE(changeScriptedEighths(data.production(), *scene, 12, true));
+    EXPECT_EQ(changeScriptedEighths(data.production(), scene, 12, true), SceneWrite::Unchanged);
 
     test::insertStripWithScenes(data.file, QStringLiteral("second"), {QStringLiteral("s12")});
-    EXPECT_TRUE(changeScriptedEighths(data.production(), *scene, 5, true));
+    EXPECT_EQ(changeScriptedEighths(data.production(), scene, 5, true), SceneWrite::Saved);
     EXPECT_EQ(data.integer("SELECT StripEighths FROM tblStrip WHERE StripUUID = 'only'"), 12);
 }
 
@@ -105,8 +105,8 @@ TEST_F(SceneDetailRulesTest, ScriptDayGoesToEveryStripWithANotificationEach) {
         kestrin::getRecordForUUID<kestrin::Strip>(data.production(), "a"),
         kestrin::getRecordForUUID<kestrin::Strip>(data.production(), "b")};
     test::NotificationSpy posted(kestrin::TRStripContinuityDayChangedNotification);
-    changeScriptDay(data.production(), *scene, QStringLiteral("D2"), strips);
-    changeScriptDay(data.production(), *scene, QStringLiteral("D2"), strips);
+    EXPECT_TRUE(changeScriptDay(data.production(), scene, QStringLiteral("D2"), strips));
+    EXPECT_TRUE(changeScriptDay(data.production(), scene, QStringLiteral("D2"), strips));
     posted.stop();
     EXPECT_EQ(posted.count(), 4);
     EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblStrip WHERE ContinuityDay = 'D2'"), 2);
@@ -114,17 +114,20 @@ TEST_F(SceneDetailRulesTest, ScriptDayGoesToEveryStripWithANotificationEach) {
 
 TEST_F(SceneDetailRulesTest, ActsAndDayNights) {
     QStringList acts{QStringLiteral("ACT ONE")};
-    EXPECT_FALSE(changeAct(*scene, acts, QStringLiteral("ACT ONE")));
-    EXPECT_TRUE(changeAct(*scene, acts, QStringLiteral("Act two")));
+    EXPECT_EQ(changeAct(data.production(), scene, acts, QStringLiteral("ACT ONE")),
+              SceneWrite::Unchanged);
+    EXPECT_EQ(changeAct(data.production(), scene, acts, QStringLiteral("Act two")),
+              SceneWrite::Saved);
     EXPECT_EQ(acts, (QStringList{QStringLiteral("ACT ONE"), QStringLiteral("ACT TWO")}));
     EXPECT_EQ(scene->act(), QStringLiteral("ACT TWO"));
-    EXPECT_FALSE(changeAct(*scene, acts, QString()));
+    EXPECT_EQ(changeAct(data.production(), scene, acts, QString()), SceneWrite::Unchanged);
     EXPECT_EQ(data.text("SELECT Act FROM tblScene WHERE SceneUUID = 's12'"), QString());
 
-    const auto night = changeDayNightForTitle(data.production(), *scene, QStringLiteral("night"));
-    ASSERT_TRUE(night);
+    const auto night = changeDayNightForTitle(data.production(), scene, QStringLiteral("night"));
+    ASSERT_TRUE(night.dayNight);
+    EXPECT_FALSE(night.failed);
     EXPECT_EQ(scene->dayNightUUID(), data.dayNight(QStringLiteral("NIGHT")));
-    EXPECT_FALSE(changeDayNightForTitle(data.production(), *scene, QStringLiteral("DUSK")));
+    EXPECT_FALSE(changeDayNightForTitle(data.production(), scene, QStringLiteral("DUSK")).dayNight);
     const auto dusk = addDayNightToScene(data.production(), *scene, QStringLiteral("DUSK"));
     ASSERT_TRUE(dusk);
     EXPECT_EQ(data.text("SELECT DayNightUUID FROM tblScene WHERE SceneUUID = 's12'"), dusk->key());

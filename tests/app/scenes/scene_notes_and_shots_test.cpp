@@ -5,6 +5,7 @@
 #include "app/scenes/scene_notes_and_shots.h"
 
 #include "app/scenes/drag_reorder.h"
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/records/scene.h"
 #include "scenes_test_file.h"
 
@@ -43,7 +44,10 @@ TEST(SceneNotesAndShots, NotesOfAParticipantAndTheirNumbering) {
     notes.push_back(added);
     // The new note dropped before the first row: renumbered 1, 2, 3.
     moveDraggedRecords(notes, {QStringLiteral("Note:%1").arg(added->key())}, 0);
-    ASSERT_TRUE(renumberSortOrders(data.production(), notes));
+    {
+        kestrin::UnitOfWork work(data.production());
+        ASSERT_TRUE(kestrin::renumberSortOrders(notes, work) && work.commit());
+    }
     EXPECT_EQ(data.integer("SELECT SortOrder FROM tblNote WHERE NoteUUID = ?", {added->key()}), 1);
     EXPECT_EQ(data.integer("SELECT SortOrder FROM tblNote WHERE NoteUUID = 'public'"), 3);
     ASSERT_TRUE(deleteNote(data.production(), added));

@@ -67,7 +67,7 @@ protected:
     QString episode;
     kestrin::ScenePtr scene;
     kestrin::ParticipantPtr user;
-    NewStripValues values;
+    kestrin::NewStripValues values;
 };
 
 TEST_F(SceneStripsTest, APartialStripStoresItsRangesAndEachSpeakerOnce) {

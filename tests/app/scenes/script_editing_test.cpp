@@ -10,6 +10,8 @@
 #include "kestrin/scenes/script_element_repository.h"
 #include "scenes_test_file.h"
 
+#include "support/log_capture.h"
+
 #include <gtest/gtest.h>
 
 namespace tarvo {
@@ -60,20 +62,20 @@ TEST_F(ScriptEditingTest, SavedParagraphsAreCheckedInOrderAndKeepTheCueExtension
 
     ParagraphInput input;
     input.segment = 1;
-    EXPECT_EQ(session.saveParagraph(*speech, input), ParagraphRefusal::PageNumber);
+    EXPECT_EQ(session.saveParagraph(speech, input), ParagraphRefusal::PageNumber);
     input.pageNumber = QStringLiteral("3");
-    EXPECT_EQ(session.saveParagraph(*speech, input), ParagraphRefusal::Character);
+    EXPECT_EQ(session.saveParagraph(speech, input), ParagraphRefusal::Character);
     input.characterName = QStringLiteral("ANNA");
-    EXPECT_EQ(session.saveParagraph(*speech, input), ParagraphRefusal::Text);
+    EXPECT_EQ(session.saveParagraph(speech, input), ParagraphRefusal::Text);
     EXPECT_FALSE(session.changesToScript());
 
     input.text = QStringLiteral("Hello.");
     input.modifier = QStringLiteral("(V.O.)");
-    EXPECT_EQ(session.saveParagraph(*speech, input), ParagraphRefusal::None);
+    EXPECT_EQ(session.saveParagraph(speech, input), ParagraphRefusal::None);
     EXPECT_EQ(data.text("SELECT Character FROM tblScriptPart WHERE ScriptPartUUID = 'speech'"),
               QStringLiteral("ANNA (V.O.)"));
     input.modifier.clear();
-    session.saveParagraph(*speech, input);
+    EXPECT_EQ(session.saveParagraph(speech, input), ParagraphRefusal::None);
     EXPECT_EQ(data.text("SELECT Character FROM tblScriptPart WHERE ScriptPartUUID = 'speech'"),
               QStringLiteral("ANNA"));
     EXPECT_TRUE(session.changesToScript());
@@ -106,6 +108,19 @@ TEST_F(ScriptEditingTest, NewParagraphsFollowTheLastAndMovesExchangeStoredOrders
     EXPECT_EQ(session.moveParagraph(session.parts()[1], true), 0);
     EXPECT_EQ(pageOrder("action"), 1);
     EXPECT_EQ(pageOrder("heading"), 4);
+
+    // A move the file refuses half-way keeps both orders, in the file and in memory, and the list.
+    data.file.execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE OF PageOrder ON tblScriptPart WHEN "
+        "NEW.ScriptPartUUID = 'heading' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    test::LogCapture log;
+    const auto heading = session.partForUUID(QStringLiteral("heading"));
+    EXPECT_EQ(session.moveParagraph(heading, false), ScriptEditingSession::kMoveFailed);
+    EXPECT_EQ(pageOrder("heading"), 4);
+    EXPECT_EQ(pageOrder("speech"), 7);
+    EXPECT_EQ(heading->pageOrder(), 4);
+    EXPECT_EQ(speech->pageOrder(), 7);
+    EXPECT_EQ(session.parts()[1], heading);
 }
 
 TEST_F(ScriptEditingTest, DeletingAParagraphTakesTheStripRangesAlong) {
@@ -141,10 +156,10 @@ TEST_F(ScriptEditingTest, HeadingEntriesRewriteTheHeadingParagraph) {
     ASSERT_TRUE(session.addHeadingEntry(HeadingEntry::IntExt, QStringLiteral("ext./int.")));
     const qint64 highest = data.integer("SELECT MAX(SortOrder) FROM tblIntExt");
     EXPECT_EQ(data.integer("SELECT SortOrder FROM tblIntExt WHERE Title = 'EXT./INT.'"), highest);
-    session.chooseHeadingEntry(HeadingEntry::DayNight, 1);
+    EXPECT_TRUE(session.chooseHeadingEntry(HeadingEntry::DayNight, 1));
     EXPECT_TRUE(data.text("SELECT ScriptText FROM tblScriptPart WHERE ScriptPartUUID = 'heading'")
                     .startsWith(QStringLiteral("EXT./INT. KITCHEN - ")));
-    session.clearHeadingEntry(HeadingEntry::DayNight);
+    EXPECT_TRUE(session.clearHeadingEntry(HeadingEntry::DayNight));
     EXPECT_EQ(data.text("SELECT DayNightUUID FROM tblScene WHERE SceneUUID = 's'"), QString());
     EXPECT_FALSE(session.changesToScript());
 }

@@ -1,0 +1,68 @@
+// The production's copy of a saved location, in the caller's unit of work.
+
+#include "kestrin/breakdown/location_from_master.h"
+
+#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/location_record.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/notes/attachment_record.h"
+#include "kestrin/notes/master_attachment_repository.h"
+#include "kestrin/records/attachment.h"
+#include "kestrin/records/master_attachment.h"
+
+namespace kestrin {
+
+namespace {
+
+void postLocationChanged(const LocationPtr& location, UnitOfWork& work) {
+    work.postAfterCommit(QString::fromLatin1(TRLocationChangedNotification), location,
+                         {{QString::fromLatin1(kLocationUUIDKey), location->locationUUID()}});
+}
+
+}  // namespace
+
+LocationPtr locationForMasterLocation(Production& production, MasterData& masterData,
+                                      const MasterLocation& masterLocation, const Participant& user,
+                                      UnitOfWork& work) {
+    const QString key = masterLocation.masterLocationUUID();
+    if (auto held = getRecordForUUID<Location>(production, key)) {
+        return held;
+    }
+    auto earlier = loadRecord<Location>(production, key);
+    if (earlier->deletedFlag() == 1) {
+        work.touch(earlier);
+        earlier->setDeletedFlag(0);
+        if (!work.save(earlier)) {
+            return nullptr;
+        }
+        postLocationChanged(earlier, work);
+        return earlier;
+    }
+    auto location = newLocation();
+    copyMasterLocation(*location, masterLocation);
+    location->setProductionUUID(production.productionUUID());
+    location->setLocationOwnerUUID(user.participantUUID());
+    if (user.fileOwnerFlag() == 0) {
+        location->setDepartmentUUID(user.permissionsDepartmentUUID());
+    }
+    if (!work.insert(location, false)) {
+        return nullptr;
+    }
+    RetainedRecords<MasterAttachment> files(masterData);
+    retainMasterAttachmentsForEntityUUID(masterData, files.list(), key);
+    for (const auto& file : files) {
+        auto attachment = std::make_shared<Attachment>();
+        attachment->setAttachmentUUID(file->masterAttachmentUUID());
+        attachment->setEntityUUID(location->locationUUID());
+        attachment->setDescription(file->description());
+        attachment->setFileName(file->fileName());
+        if (!work.insert(attachment, false) ||
+            !work.check(saveObjectFromData(*attachment, getObject(*file)))) {
+            return nullptr;
+        }
+    }
+    postLocationChanged(location, work);
+    return location;
+}
+
+}  // namespace kestrin
