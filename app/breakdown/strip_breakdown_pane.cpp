@@ -148,8 +148,7 @@ StripBreakdownPaneWidget::StripBreakdownPaneWidget(StripEditorHost& host, QWidge
                 const int moved = m_breakdown.dropDepartments(texts, row);
                 reload();
                 if (moved == StripBreakdown::kDropFailed) {
-                    m_shownAlert.showMessage(AlertViewController::kMessageOnly, tr("Strip Element"),
-                                             tr("The change could not be saved."), this, m_view);
+                    tellChangeNotSaved();
                     return;
                 }
                 scrollToRow(moved);
@@ -317,15 +316,7 @@ void StripBreakdownPaneWidget::rowButtonClicked(int row, const QString& button) 
     }
     if (button == kCallSheet) {
         if (!m_breakdown.setElementOnCallSheet(row, entry.element->includeOnCallSheetFlag() == 0)) {
-            m_shownAlert.showMessage(
-                AlertViewController::kMessageOnly, tr("Strip Element"),
-                tr("The change could not be saved."),
-                [pane = QPointer<StripBreakdownPaneWidget>(this)](qint64) {
-                    if (pane) {
-                        pane->m_shownAlert.dismiss();
-                    }
-                },
-                m_view);
+            tellChangeNotSaved();
         }
         m_model->reloadRow(row);
         return;
@@ -507,6 +498,17 @@ void StripBreakdownPaneWidget::stripCharactersExtrasDividerWantsToAddExtra() {
     kestrin::retainStripExtrasForStripUUID(m_host.production(), current.list(),
                                            m_breakdown.strip()->stripUUID());
     m_host.addExtra(current.list());
+}
+
+void StripBreakdownPaneWidget::tellChangeNotSaved() {
+    m_shownAlert.showMessage(AlertViewController::kMessageOnly, tr("Strip Element"),
+                             tr("The change could not be saved."),
+                             [pane = QPointer<StripBreakdownPaneWidget>(this)](qint64) {
+                                 if (pane) {
+                                     pane->m_shownAlert.dismiss();
+                                 }
+                             },
+                             m_view);
 }
 
 }  // namespace tarvo

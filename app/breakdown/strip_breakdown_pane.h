@@ -97,6 +97,8 @@ public:
 
 private:
     void reload();
+    // Tells that a change to the strip's breakdown could not be saved.
+    void tellChangeNotSaved();
     // Rows of a retitled extra type or department are drawn again.
     void observeTitles();
     void redrawRows(const std::function<bool(const StripBreakdownRow&)>& matches);
