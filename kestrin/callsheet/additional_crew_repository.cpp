@@ -1,20 +1,12 @@
 #include "kestrin/callsheet/additional_crew_repository.h"
 
 #include "kestrin/callsheet/call_sheet_row_order.h"
-#include "kestrin/core/finder_text.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 
 namespace kestrin {
 
 namespace {
-
-const FinderText kRequestsOfDay(
-    "SELECT AdditionalCrewUUID FROM tblAdditionalCrew WHERE StripBoardDayUUID = ? AND "
-    "DeletedFlag = 0");
-const FinderText kRequestsOfBoard(
-    "SELECT a.AdditionalCrewUUID FROM tblAdditionalCrew a JOIN tblStripBoardDay d ON "
-    "d.StripBoardDayUUID = a.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND a.DeletedFlag = 0");
 
 struct RequestPlace {
     bool titleFound = false;
@@ -56,23 +48,6 @@ int compareRequestPlaces(const RequestPlace& receiver, const RequestPlace& other
 }
 
 }  // namespace
-
-void retainAdditionalCrewForStripBoardDayUUID(Production& production,
-                                              RecordList<AdditionalCrew>& list,
-                                              const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kRequestsOfDay, {stripBoardDayUUID}));
-}
-
-void retainAdditionalCrewForStripBoardUUID(Production& production, RecordList<AdditionalCrew>& list,
-                                           const QString& stripBoardUUID) {
-    retainRecords(production, list, Query(kRequestsOfBoard, {stripBoardUUID}));
-}
-
-void copyAdditionalCrew(AdditionalCrew& target, const AdditionalCrew& source) {
-    target.setStripBoardDayUUID(source.stripBoardDayUUID());
-    target.setDepartmentParticipantTitleUUID(source.departmentParticipantTitleUUID());
-    target.setQuantity(source.quantity());
-}
 
 int sortByDepartmentTitleSortOrder(const AdditionalCrew& receiver, const AdditionalCrew& other) {
     return compareRequestPlaces(requestPlace(receiver), requestPlace(other));

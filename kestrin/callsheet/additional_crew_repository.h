@@ -1,28 +1,13 @@
-// Requests for additional crew on a shoot day (tblAdditionalCrew): so many people of one
-// participant title on one day. The finders by day and by board, the copy that the stripboard
-// copy uses, and the order of a day's requests by department and title.
+// The order of a day's requests for additional crew (tblAdditionalCrew) by department and title.
+// Their finders by day and by board and their copy are the calendar's (additional_crew_days.h).
 
 #pragma once
 
-#include "kestrin/core/production.h"
+#include "kestrin/calendar/additional_crew_days.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/additional_crew.h"
 
-#include <QString>
-
 namespace kestrin {
-
-// The day's live requests, one use each, in no order.
-void retainAdditionalCrewForStripBoardDayUUID(Production& production,
-                                              RecordList<AdditionalCrew>& list,
-                                              const QString& stripBoardDayUUID);
-// The live requests of every day of the board, the days' own DeletedFlag untested (the board
-// delete removes the days first).
-void retainAdditionalCrewForStripBoardUUID(Production& production, RecordList<AdditionalCrew>& list,
-                                           const QString& stripBoardUUID);
-
-// Takes the other request's day, title and quantity (marked dirty where they differ).
-void copyAdditionalCrew(AdditionalCrew& target, const AdditionalCrew& source);
 
 // By the SortOrder of the titles' departments, then of the titles (-1, 0, 1), looked up in the
 // receiver's production. A title or department that is not found counts SortOrder 0, and a

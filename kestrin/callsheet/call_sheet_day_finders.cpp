@@ -7,8 +7,6 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kCallSheetsOfDay(
-    "SELECT CallSheetUUID FROM tblCallSheet WHERE StripBoardDayUUID = ? AND DeletedFlag = 0");
 const FinderText kApprovalsOfCallSheet(
     "SELECT CallSheetApprovalUUID FROM tblCallSheetApproval WHERE CallSheetUUID = ? AND "
     "DeletedFlag = 0");
@@ -20,11 +18,6 @@ const FinderText kCallSheetNotesOfDay(
     "AND DeletedFlag = 0");
 
 }  // namespace
-
-void retainCallSheetsForStripBoardDayUUID(Production& production, RecordList<CallSheet>& list,
-                                          const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kCallSheetsOfDay, {stripBoardDayUUID}));
-}
 
 void retainCallSheetApprovalsForCallSheetUUID(Production& production,
                                               RecordList<CallSheetApproval>& list,

@@ -1,12 +1,12 @@
-// The call-sheet rows of a shoot day: its call-sheet versions, the approvals of a version, the
-// call-sheet attachments everyone or the current user's department sees, and its call-sheet note
-// links.
+// The call-sheet rows of a shoot day: the approvals of a version, the call-sheet attachments
+// everyone or the current user's department sees, and its call-sheet note links. The day's
+// call-sheet versions are the calendar's (day_call_sheets.h), which asks whether a day has any.
 
 #pragma once
 
+#include "kestrin/calendar/day_call_sheets.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/records/call_sheet.h"
 #include "kestrin/records/call_sheet_approval.h"
 #include "kestrin/records/call_sheet_attachment.h"
 #include "kestrin/records/call_sheet_note.h"
@@ -17,9 +17,6 @@ namespace kestrin {
 
 // Each finder hands out live rows only, one use each, in table order (callers sort).
 
-// Every live call-sheet version of the day.
-void retainCallSheetsForStripBoardDayUUID(Production& production, RecordList<CallSheet>& list,
-                                          const QString& stripBoardDayUUID);
 // The version's live approvals, pending ones included.
 void retainCallSheetApprovalsForCallSheetUUID(Production& production,
                                               RecordList<CallSheetApproval>& list,

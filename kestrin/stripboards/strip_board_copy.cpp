@@ -1,10 +1,10 @@
 #include "kestrin/stripboards/strip_board_copy.h"
 
+#include "kestrin/calendar/additional_crew_days.h"
 #include "kestrin/calendar/strip_board_day_deletion.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_shared_extra_type_repository.h"
-#include "kestrin/callsheet/additional_crew_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"

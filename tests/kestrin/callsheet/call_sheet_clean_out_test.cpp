@@ -1,8 +1,8 @@
 // The clean-out of a shoot day's call-sheet data on a real production file.
 
-#include "calendar_fixture.h"
+#include "../calendar/calendar_fixture.h"
 
-#include "kestrin/calendar/call_sheet_clean_out.h"
+#include "kestrin/callsheet/call_sheet_clean_out.h"
 #include "kestrin/records/participant.h"
 
 #include <gtest/gtest.h>

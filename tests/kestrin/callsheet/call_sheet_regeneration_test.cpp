@@ -3,7 +3,7 @@
 // day writes nothing; and that a day it can't read or a write that fails leaves everything as it
 // was.
 
-#include "kestrin/calendar/call_sheet_regeneration.h"
+#include "kestrin/callsheet/call_sheet_regeneration.h"
 #include "kestrin/records/scheduled_department.h"
 #include "kestrin/records/scheduled_department_additional_crew.h"
 #include "kestrin/strips/strip_extra_repository.h"

@@ -1,4 +1,4 @@
-#include "kestrin/calendar/call_sheet_clean_out.h"
+#include "kestrin/callsheet/call_sheet_clean_out.h"
 
 #include "kestrin/callsheet/call_sheet_day_finders.h"
 #include "kestrin/callsheet/call_sheet_repository.h"

@@ -1,4 +1,4 @@
-#include "kestrin/calendar/call_sheet_regeneration.h"
+#include "kestrin/callsheet/call_sheet_regeneration.h"
 
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/calendar/strip_board_day_repository.h"

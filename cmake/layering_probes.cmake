@@ -1,0 +1,32 @@
+# Builds each layering probe of the build folder BUILD_DIR and checks the outcome. PROBES is a list
+# of triples: the probe's name, the header it includes, and "builds" or "fails"; one that fails must
+# fail for want of that header, not for another error.
+set(failed "")
+list(LENGTH PROBES count)
+math(EXPR last "${count} - 1")
+foreach(index RANGE 0 ${last} 3)
+    math(EXPR header_index "${index} + 1")
+    math(EXPR expected_index "${index} + 2")
+    list(GET PROBES ${index} name)
+    list(GET PROBES ${header_index} header)
+    list(GET PROBES ${expected_index} expected)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target layering_probe_${name}
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    string(FIND "${output}" "${header}" header_named)
+    if(expected STREQUAL "builds" AND NOT result EQUAL 0)
+        message("${name}: ${header} should build and did not:\n${output}")
+        list(APPEND failed ${name})
+    elseif(expected STREQUAL "fails" AND result EQUAL 0)
+        message("${name}: ${header} is visible where it should not be")
+        list(APPEND failed ${name})
+    elseif(expected STREQUAL "fails" AND (header_named EQUAL -1 OR NOT output MATCHES
+                                                                   "No such file|not found"))
+        message("${name}: failed for another reason than a missing ${header}:\n${output}")
+        list(APPEND failed ${name})
+    else()
+        message("${name}: ${header} ${expected} as declared")
+    endif()
+endforeach()
+if(failed)
+    message(FATAL_ERROR "Layering probes that did not hold: ${failed}")
+endif()
