@@ -126,7 +126,9 @@ bool DayBreakEstimate::calculateDayBreaks() {
                     links.find(sourceDayUUID, following->stripUUID())) {
                 link->setStripBoardDayUUID(day->stripBoardDayUUID());
                 link->setSortOrder(++sortOrder);
-                static_cast<void>(write.save(link));
+                if (!write.save(link)) {
+                    break;
+                }
                 links.refile(link, sourceDayUUID);
             }
         }
@@ -180,7 +182,9 @@ bool DayBreakEstimate::insertDayBreaksWithDays(qint64 count) {
             const bool off = kestrin::isBlockedOrNonWorkingStripBoardDayUUID(
                 m_schedule.production(), day->stripBoardDayUUID());
             day->setAccountingDayNumber(off ? 0 : ++working);
-            static_cast<void>(write.save(day));
+            if (!write.save(day)) {
+                break;
+            }
             last = day;
             // Without a working weekday ahead, the target could never be reached.
             if (off && !insertion.aWorkingDayCanCome(kestrin::dateForStripBoardDayUUID(
@@ -195,7 +199,9 @@ bool DayBreakEstimate::insertDayBreaksWithDays(qint64 count) {
                 break;
             }
             day->setAccountingDayNumber(number);
-            static_cast<void>(write.save(day));
+            if (!write.save(day)) {
+                break;
+            }
             last = day;
         }
     }
@@ -208,7 +214,9 @@ bool DayBreakEstimate::insertDayBreaksWithDays(qint64 count) {
             if (const StripBoardDayStripPtr link =
                     links.find(firstDay->stripBoardDayUUID(), strip->stripUUID())) {
                 link->setStripBoardDayUUID(last->stripBoardDayUUID());
-                static_cast<void>(write.save(link));
+                if (!write.save(link)) {
+                    break;
+                }
                 links.refile(link, firstDay->stripBoardDayUUID());
             }
         }

@@ -63,7 +63,9 @@ bool DayBreakInsertion::insertAheadOfFirstDay(const StripBoardDayPtr& day, int r
          above = rows.nearestDayRowAbove(above)) {
         const StripBoardDayPtr earlier = rows.dayAt(above);
         earlier->setPhaseDayNumber(earlier->phaseDayNumber() - 1);
-        static_cast<void>(write.save(earlier));
+        if (!write.save(earlier)) {
+            return true;
+        }
         rows.rowChanged(above);
     }
     day->setPhaseDayNumber(rows.dayAt(firstDay)->phaseDayNumber() - 1);
@@ -166,7 +168,9 @@ bool DayBreakInsertion::insertNewDayBreak(const StripBoardDayPtr& day, int row,
         if (rows.isDay(i)) {
             current = rows.dayAt(i);
             current->setPhaseDayNumber(current->phaseDayNumber() + 1);
-            static_cast<void>(write.save(current));
+            if (!write.save(current)) {
+                return true;
+            }
             addAffectedDay(affected, current);
             rows.rowChanged(i);
             passedDay = true;
@@ -180,7 +184,9 @@ bool DayBreakInsertion::insertNewDayBreak(const StripBoardDayPtr& day, int row,
             }
             link->setStripBoardDayUUID(day->stripBoardDayUUID());
             link->setSortOrder(++sortOrder);
-            static_cast<void>(write.save(link));
+            if (!write.save(link)) {
+                return true;
+            }
             links.refile(link, sourceDayUUID);
         }
     }
@@ -243,7 +249,9 @@ void DayBreakInsertion::keepDates(int stopRow, const std::vector<Strip*>& onDays
         const QString dayUUID = rows.dayAt(dayRow)->stripBoardDayUUID();
         if (const StripBoardDayStripPtr link = links.find(dayUUID, (*strip)->stripUUID())) {
             link->setStripBoardDayUUID(rows.dayAt(earlierRow)->stripBoardDayUUID());
-            static_cast<void>(write.save(link));
+            if (!write.save(link)) {
+                return;
+            }
             links.refile(link, dayUUID);
         }
         rows.move(row, earlierRow + 1);
@@ -260,7 +268,9 @@ void DayBreakInsertion::keepDates(int stopRow, const std::vector<Strip*>& onDays
         const QString dayUUID = rows.dayAt(dayRow)->stripBoardDayUUID();
         if (const StripBoardDayStripPtr link = links.find(dayUUID, strip->stripUUID())) {
             link->setStripBoardDayUUID(rows.dayAt(earlierRow)->stripBoardDayUUID());
-            static_cast<void>(write.save(link));
+            if (!write.save(link)) {
+                return;
+            }
             links.refile(link, dayUUID);
         }
         rows.move(row, dayRow);
@@ -296,7 +306,9 @@ void DayBreakInsertion::pushGroup(int closingDayRow, std::vector<int> groupRows,
         if (const StripBoardDayStripPtr link =
                 links.find(closing->stripBoardDayUUID(), strips[k]->stripUUID())) {
             link->setStripBoardDayUUID(target->stripBoardDayUUID());
-            static_cast<void>(write.save(link));
+            if (!write.save(link)) {
+                return;
+            }
             links.refile(link, closing->stripBoardDayUUID());
         }
         const int dayRow = rows.rowOfIdentity(target.get());

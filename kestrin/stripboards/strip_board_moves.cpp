@@ -106,13 +106,14 @@ RetainedRecords<StripBoardDay> daysInOrder(Production& production, const QString
     return days;
 }
 
-void announce(Production& production, const QString& stripBoardUUID, UnitOfWork& unitOfWork) {
+}  // namespace
+
+void announceScheduleChange(Production& production, const QString& stripBoardUUID,
+                            UnitOfWork& unitOfWork) {
     unitOfWork.postAfterCommit(QString::fromLatin1(TRStripBoardScheduleChangedNotification),
                                getRecordForUUID<StripBoard>(production, stripBoardUUID),
                                {{QString::fromLatin1(kStripBoardUUIDKey), stripBoardUUID}});
 }
-
-}  // namespace
 
 bool endOfDayRowsOn(Production& production) {
     return settingValueForKey(production, QString::fromLatin1(TRIncludeEndOfDayBanner)) ==
@@ -164,7 +165,7 @@ bool moveStrips(Production& production, const QString& stripBoardUUID,
             return false;
         }
     }
-    announce(production, stripBoardUUID, unitOfWork);
+    announceScheduleChange(production, stripBoardUUID, unitOfWork);
     return unitOfWork.ok();
 }
 
@@ -279,7 +280,7 @@ bool moveDay(Production& production, const QString& stripBoardUUID, const QStrin
         !recountAccountingDays(production, stripBoardUUID, unitOfWork)) {
         return false;
     }
-    announce(production, stripBoardUUID, unitOfWork);
+    announceScheduleChange(production, stripBoardUUID, unitOfWork);
     return unitOfWork.ok();
 }
 
@@ -320,7 +321,7 @@ bool removeUnusedDaysAtEndOfStripBoard(Production& production, const QString& st
         removed = true;
     }
     if (removed) {
-        announce(production, stripBoardUUID, unitOfWork);
+        announceScheduleChange(production, stripBoardUUID, unitOfWork);
     }
     return unitOfWork.ok();
 }
@@ -344,7 +345,7 @@ bool deleteOrphanPlacements(Production& production, const QString& stripBoardUUI
         }
     }
     if (deleted) {
-        announce(production, stripBoardUUID, unitOfWork);
+        announceScheduleChange(production, stripBoardUUID, unitOfWork);
     }
     return unitOfWork.ok();
 }
