@@ -118,7 +118,7 @@ bool removeDay(Production& production, const QString& stripBoardUUID, const QStr
         !recountAccountingDays(production, stripBoardUUID, unitOfWork)) {
         return false;
     }
-    announceScheduleChange(production, stripBoardUUID, unitOfWork);
+    announceScheduleChange(stripBoardUUID, unitOfWork);
     return unitOfWork.ok();
 }
 
@@ -163,7 +163,7 @@ bool mergeDays(Production& production, const QString& stripBoardUUID, const QStr
     if (!resetSortOrders(production, stripBoardUUID, unitOfWork)) {
         return false;
     }
-    announceScheduleChange(production, stripBoardUUID, unitOfWork);
+    announceScheduleChange(stripBoardUUID, unitOfWork);
     return unitOfWork.ok();
 }
 
@@ -187,7 +187,7 @@ bool takeBannersOffDays(Production& production, const QString& stripBoardUUID,
         }
     }
     if (taken) {
-        announceScheduleChange(production, stripBoardUUID, unitOfWork);
+        announceScheduleChange(stripBoardUUID, unitOfWork);
     }
     return unitOfWork.ok();
 }

@@ -108,10 +108,10 @@ RetainedRecords<StripBoardDay> daysInOrder(Production& production, const QString
 
 }  // namespace
 
-void announceScheduleChange(Production& production, const QString& stripBoardUUID,
-                            UnitOfWork& unitOfWork) {
+void announceScheduleChange(const QString& stripBoardUUID, UnitOfWork& unitOfWork) {
+    // Named by its key alone, so that several operations of one unit announce the board once.
     unitOfWork.postAfterCommit(QString::fromLatin1(TRStripBoardScheduleChangedNotification),
-                               getRecordForUUID<StripBoard>(production, stripBoardUUID),
+                               nullptr,
                                {{QString::fromLatin1(kStripBoardUUIDKey), stripBoardUUID}});
 }
 
@@ -165,7 +165,7 @@ bool moveStrips(Production& production, const QString& stripBoardUUID,
             return false;
         }
     }
-    announceScheduleChange(production, stripBoardUUID, unitOfWork);
+    announceScheduleChange(stripBoardUUID, unitOfWork);
     return unitOfWork.ok();
 }
 
@@ -280,7 +280,7 @@ bool moveDay(Production& production, const QString& stripBoardUUID, const QStrin
         !recountAccountingDays(production, stripBoardUUID, unitOfWork)) {
         return false;
     }
-    announceScheduleChange(production, stripBoardUUID, unitOfWork);
+    announceScheduleChange(stripBoardUUID, unitOfWork);
     return unitOfWork.ok();
 }
 
@@ -321,7 +321,7 @@ bool removeUnusedDaysAtEndOfStripBoard(Production& production, const QString& st
         removed = true;
     }
     if (removed) {
-        announceScheduleChange(production, stripBoardUUID, unitOfWork);
+        announceScheduleChange(stripBoardUUID, unitOfWork);
     }
     return unitOfWork.ok();
 }
@@ -345,7 +345,7 @@ bool deleteOrphanPlacements(Production& production, const QString& stripBoardUUI
         }
     }
     if (deleted) {
-        announceScheduleChange(production, stripBoardUUID, unitOfWork);
+        announceScheduleChange(stripBoardUUID, unitOfWork);
     }
     return unitOfWork.ok();
 }

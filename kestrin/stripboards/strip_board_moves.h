@@ -31,8 +31,7 @@ struct DayPosition {
 using ListedDay = std::function<bool(const StripBoardDay&)>;
 
 // Posts TRStripBoardScheduleChangedNotification for the board once the unit commits.
-void announceScheduleChange(Production& production, const QString& stripBoardUUID,
-                            UnitOfWork& unitOfWork);
+void announceScheduleChange(const QString& stripBoardUUID, UnitOfWork& unitOfWork);
 
 // Whether the production shows an end-of-day row after each day (its setting is "Y").
 bool endOfDayRowsOn(Production& production);

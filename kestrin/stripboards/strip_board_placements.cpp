@@ -48,7 +48,7 @@ bool unplaceStrip(Production& production, const QString& stripBoardUUID, const Q
         !resetSortOrders(production, stripBoardUUID, unitOfWork)) {
         return false;
     }
-    announceScheduleChange(production, stripBoardUUID, unitOfWork);
+    announceScheduleChange(stripBoardUUID, unitOfWork);
     return unitOfWork.ok();
 }
 

@@ -147,5 +147,24 @@ TEST_F(StripBoardDayRemovalTest, ADayOfAnotherBoardOrIntoItselfIsRefused) {
     EXPECT_EQ(days(), "d1#1,d2#2,d3#3");
 }
 
+TEST_F(StripBoardDayRemovalTest, DaysMergeIntoTheFirstClosedByTheLastDaysEndOfDayRow) {
+    // b2 is a banner: before a sort it leaves the days, then the days merge, in one unit.
+    f().file.execute("UPDATE tblStrip SET StripType = 2 WHERE StripUUID = 'b2'");
+    NotificationSpy spy(TRStripBoardScheduleChangedNotification);
+    {
+        UnitOfWork work(f().production());
+        ASSERT_TRUE(takeBannersOffDays(f().production(), "A", {"d1", "d2", "d3"}, work));
+        ASSERT_TRUE(mergeDays(f().production(), "A", "d1", {"d2", "d3"}, "d3", work));
+        EXPECT_EQ(spy.count(), 0);
+        ASSERT_TRUE(work.commit());
+    }
+    // e1 stood after day 1's row, which is gone: only day 3's strips after its row stay there.
+    EXPECT_EQ(onDay("d1"), (QStringList{"a1:1", "e1:2", "b1:3", "c1:4", "e3:5e"}));
+    EXPECT_EQ(f().deletedFlag("tblStripBoardDayStrip", "StripBoardDayStripUUID", "pb2"), 1);
+    EXPECT_EQ(days(), "d1#1");
+    EXPECT_EQ(onDay("A"), QStringList{"h1:7"});
+    EXPECT_EQ(spy.count(), 1);
+}
+
 }  // namespace
 }  // namespace kestrin
