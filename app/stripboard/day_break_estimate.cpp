@@ -14,6 +14,7 @@
 #include "kestrin/records/unit_calendar.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_day_estimate.h"
 #include "kestrin/strips/strip_repository.h"
 
 namespace tarvo {
@@ -79,8 +80,7 @@ float DayBreakEstimate::dayLimitMinutes() const {
 }
 
 bool DayBreakEstimate::calculateDayBreaks() {
-    ScheduledEntities& rows = m_schedule.entities();
-    ScheduleLinks& links = m_schedule.links();
+    const ScheduledEntities& rows = m_schedule.entities();
     int first = 0;
     while (first < rows.size() && !rows.isDay(first)) {
         ++first;  // strips at the head of the board stay where they are
@@ -88,58 +88,16 @@ bool DayBreakEstimate::calculateDayBreaks() {
     if (first >= rows.size()) {
         return true;
     }
-    const float limit = dayLimitMinutes();
-    kestrin::UnitOfWork write(m_schedule.production());
-    m_schedule.restoreOnRollback(write);
-    QString sourceDayUUID = rows.dayAt(first)->stripBoardDayUUID();
-    qint64 highest = rows.dayAt(first)->phaseDayNumber();
-    float used = 0.0f;
-    bool firstOfDay = true;
-    for (int i = first + 1; i < rows.size() && write.ok(); ++i) {
-        const kestrin::StripPtr strip = rows.stripAt(i);
-        if (!strip) {
-            continue;
-        }
-        // Only the first strip of a day counts its set-up, and it never opens a day itself.
-        if (firstOfDay) {
-            used = static_cast<float>(strip->estimatedSetupMinutes() + strip->durationMinutes());
-            firstOfDay = false;
-            continue;
-        }
-        if (static_cast<float>(strip->durationMinutes()) + used <= limit) {
-            used += static_cast<float>(strip->durationMinutes());
-            continue;
-        }
-        auto day = std::make_shared<StripBoardDay>();
-        day->setStripBoardUUID(m_schedule.stripBoardUUID());
-        day->setPhaseDayNumber(++highest);
-        if (!write.insert(day)) {
-            break;
-        }
-        qint64 sortOrder = 0;
-        for (int moved = i; moved < rows.size(); ++moved) {
-            const kestrin::StripPtr following = rows.stripAt(moved);
-            if (!following) {
-                continue;
-            }
-            if (const StripBoardDayStripPtr link =
-                    links.find(sourceDayUUID, following->stripUUID())) {
-                link->setStripBoardDayUUID(day->stripBoardDayUUID());
-                link->setSortOrder(++sortOrder);
-                if (!write.save(link)) {
-                    break;
-                }
-                links.refile(link, sourceDayUUID);
-            }
-        }
-        sourceDayUUID = day->stripBoardDayUUID();
-        used = static_cast<float>(strip->estimatedSetupMinutes() + strip->durationMinutes());
+    kestrin::UnitOfWork work(m_schedule.production());
+    m_schedule.restoreOnRollback(work);
+    if (!kestrin::cutDayByDuration(m_schedule.production(), m_schedule.stripBoardUUID(),
+                                   rows.dayAt(first)->stripBoardDayUUID(), dayLimitMinutes(),
+                                   work) ||
+        !work.commit()) {
+        work.rollback();
+        return false;
     }
-    const bool kept = write.commit();
-    if (kept) {
-        m_schedule.refreshScheduledItems();
-    }
-    return kept;
+    return true;
 }
 
 bool DayBreakEstimate::insertDayBreaksWithDays(qint64 count) {

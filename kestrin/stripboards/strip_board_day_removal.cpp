@@ -16,21 +16,6 @@ namespace kestrin {
 
 namespace {
 
-// The day's live placements as it shows them: before its end-of-day row by sort order, then
-// after it (one side with the rows off).
-RecordList<StripBoardDayStrip> shownOrder(const RecordList<StripBoardDayStrip>& links,
-                                          bool endOfDay) {
-    RecordList<StripBoardDayStrip> before;
-    RecordList<StripBoardDayStrip> after;
-    for (const StripBoardDayStripPtr& link : links) {
-        (endOfDay && link->afterEndOfDayBannerFlag() == 1 ? after : before).push_back(link);
-    }
-    sortStripBoardDayStripListBySortOrder(before);
-    sortStripBoardDayStripListBySortOrder(after);
-    before.insert(before.end(), after.begin(), after.end());
-    return before;
-}
-
 // Numbers the placements 1, 2, 3 ... in their order, before-side ones first when `endOfDay`.
 bool numberInOrder(RecordList<StripBoardDayStrip> order, bool endOfDay, UnitOfWork& unitOfWork) {
     if (endOfDay) {
@@ -80,13 +65,13 @@ bool removeDay(Production& production, const QString& stripBoardUUID, const QStr
     retainStripBoardDayStripsForStripBoardDayUUID(production, moved.list(), dayUUID);
     RetainedRecords<StripBoardDayStrip> kept(production);
     retainStripBoardDayStripsForStripBoardDayUUID(production, kept.list(), intoDayUUID);
-    const RecordList<StripBoardDayStrip> keptOrder = shownOrder(kept.list(), endOfDay);
+    const RecordList<StripBoardDayStrip> keptOrder = inShownOrder(kept.list(), endOfDay);
     const bool allAfter = endOfDay && std::any_of(keptOrder.begin(), keptOrder.end(),
                                                   [](const StripBoardDayStripPtr& link) {
                                                       return link->afterEndOfDayBannerFlag() == 1;
                                                   });
     RecordList<StripBoardDayStrip> order = keptOrder;
-    for (const StripBoardDayStripPtr& link : shownOrder(moved.list(), endOfDay)) {
+    for (const StripBoardDayStripPtr& link : inShownOrder(moved.list(), endOfDay)) {
         link->setStripBoardDayUUID(intoDayUUID);
         if (head) {
             link->setAfterEndOfDayBannerFlag(0);
@@ -137,7 +122,7 @@ bool mergeDays(Production& production, const QString& stripBoardUUID, const QStr
     for (const QString& dayUUID : QStringList{intoDayUUID} + dayUUIDs) {
         held.emplace_back(production);
         retainStripBoardDayStripsForStripBoardDayUUID(production, held.back().list(), dayUUID);
-        for (const StripBoardDayStripPtr& link : shownOrder(held.back().list(), endOfDay)) {
+        for (const StripBoardDayStripPtr& link : inShownOrder(held.back().list(), endOfDay)) {
             order.push_back(link);
             const bool after =
                 endOfDay && dayUUID == closingDayUUID && link->afterEndOfDayBannerFlag() == 1;

@@ -37,17 +37,7 @@ public:
             m_byDay[day].push_back(link);
         }
         for (const QString& day : std::as_const(m_days)) {
-            RecordList<StripBoardDayStrip>& links = m_byDay[day];
-            RecordList<StripBoardDayStrip> before;
-            RecordList<StripBoardDayStrip> after;
-            for (const StripBoardDayStripPtr& link : links) {
-                (m_endOfDay && link->afterEndOfDayBannerFlag() == 1 ? after : before)
-                    .push_back(link);
-            }
-            sortStripBoardDayStripListBySortOrder(before);
-            sortStripBoardDayStripListBySortOrder(after);
-            links = std::move(before);
-            links.insert(links.end(), after.begin(), after.end());
+            m_byDay[day] = inShownOrder(m_byDay[day], m_endOfDay);
         }
     }
 
@@ -107,6 +97,19 @@ RetainedRecords<StripBoardDay> daysInOrder(Production& production, const QString
 }
 
 }  // namespace
+
+RecordList<StripBoardDayStrip> inShownOrder(const RecordList<StripBoardDayStrip>& placements,
+                                            bool endOfDay) {
+    RecordList<StripBoardDayStrip> before;
+    RecordList<StripBoardDayStrip> after;
+    for (const StripBoardDayStripPtr& link : placements) {
+        (endOfDay && link->afterEndOfDayBannerFlag() == 1 ? after : before).push_back(link);
+    }
+    sortStripBoardDayStripListBySortOrder(before);
+    sortStripBoardDayStripListBySortOrder(after);
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
 
 void announceScheduleChange(const QString& stripBoardUUID, UnitOfWork& unitOfWork) {
     // Named by its key alone, so that several operations of one unit announce the board once.
