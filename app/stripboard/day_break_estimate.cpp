@@ -1,11 +1,9 @@
 #include "app/stripboard/day_break_estimate.h"
 
-#include "app/stripboard/day_break_insertion.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/phase_repository.h"
-#include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
@@ -15,13 +13,13 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_board_day_estimate.h"
+#include "kestrin/stripboards/strip_board_day_run.h"
 #include "kestrin/strips/strip_repository.h"
 
 namespace tarvo {
 
 using kestrin::StripBoardDay;
 using kestrin::StripBoardDayPtr;
-using kestrin::StripBoardDayStripPtr;
 
 InsertDayBreaksDecision DayBreakEstimate::decide() const {
     const ScheduledEntities& rows = m_schedule.entities();
@@ -101,8 +99,7 @@ bool DayBreakEstimate::calculateDayBreaks() {
 }
 
 bool DayBreakEstimate::insertDayBreaksWithDays(qint64 count) {
-    ScheduledEntities& rows = m_schedule.entities();
-    ScheduleLinks& links = m_schedule.links();
+    const ScheduledEntities& rows = m_schedule.entities();
     int first = 0;
     while (first < rows.size() && !rows.isDay(first)) {
         ++first;
@@ -110,80 +107,15 @@ bool DayBreakEstimate::insertDayBreaksWithDays(qint64 count) {
     if (first >= rows.size()) {
         return true;  // an empty board has no day to run from
     }
-    const StripBoardDayPtr firstDay = rows.dayAt(first);
-    kestrin::UnitOfWork write(m_schedule.production());
-    m_schedule.restoreOnRollback(write);
-    DayBreakInsertion insertion(m_schedule);
-    StripBoardDayPtr last;
-    int made = 0;
-    const auto makeDay = [&](qint64 phaseDayNumber) -> StripBoardDayPtr {
-        auto day = std::make_shared<StripBoardDay>();
-        day->setPhaseDayNumber(phaseDayNumber);
-        if (!DayBreakInsertion::storeNewDay(m_schedule, day, write)) {
-            return nullptr;
-        }
-        rows.insert(first + 1 + made, ScheduledEntity::forDay(day), ScheduledEntities::Use::Adopt);
-        ++made;
-        return day;
-    };
-    if (count == 0) {
-        const kestrin::CalendarPhasePtr phase = m_schedule.calendarPhase();
-        const qint64 target = phase ? phase->durationDays() : 0;
-        qint64 working = 1;
-        for (qint64 number = 2; target >= 2 && working < target && write.ok() &&
-                                made < DayBreakInsertion::kMostAppendedDays;
-             ++number) {
-            const StripBoardDayPtr day = makeDay(number);
-            if (!day) {
-                break;
-            }
-            const bool off = kestrin::isBlockedOrNonWorkingStripBoardDayUUID(
-                m_schedule.production(), day->stripBoardDayUUID());
-            day->setAccountingDayNumber(off ? 0 : ++working);
-            if (!write.save(day)) {
-                break;
-            }
-            last = day;
-            // Without a working weekday ahead, the target could never be reached.
-            if (off && !insertion.aWorkingDayCanCome(kestrin::dateForStripBoardDayUUID(
-                           m_schedule.production(), day->stripBoardDayUUID()))) {
-                break;
-            }
-        }
-    } else if (count > 1) {
-        for (qint64 number = 2; number <= count && write.ok(); ++number) {
-            const StripBoardDayPtr day = makeDay(number);
-            if (!day) {
-                break;
-            }
-            day->setAccountingDayNumber(number);
-            if (!write.save(day)) {
-                break;
-            }
-            last = day;
-        }
+    kestrin::UnitOfWork work(m_schedule.production());
+    m_schedule.restoreOnRollback(work);
+    if (!kestrin::insertDayRun(m_schedule.production(), m_schedule.stripBoardUUID(),
+                               rows.dayAt(first)->stripBoardDayUUID(), count, work) ||
+        !work.commit()) {
+        work.rollback();
+        return false;
     }
-    if (last) {
-        for (int i = first + 1; i < rows.size(); ++i) {
-            const kestrin::StripPtr strip = rows.stripAt(i);
-            if (!strip) {
-                continue;
-            }
-            if (const StripBoardDayStripPtr link =
-                    links.find(firstDay->stripBoardDayUUID(), strip->stripUUID())) {
-                link->setStripBoardDayUUID(last->stripBoardDayUUID());
-                if (!write.save(link)) {
-                    break;
-                }
-                links.refile(link, firstDay->stripBoardDayUUID());
-            }
-        }
-    }
-    const bool kept = write.commit();
-    if (kept) {
-        m_schedule.refreshScheduledItems();
-    }
-    return kept;
+    return true;
 }
 
 bool DayBreakEstimate::hasStripsForStripBoardDayUUID(const QString& stripBoardDayUUID) const {

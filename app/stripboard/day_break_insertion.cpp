@@ -4,12 +4,10 @@
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/strip_board_day_deletion.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
-#include "kestrin/calendar/unit_calendar_repository.h"
-#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/records/unit_calendar.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_day_run.h"
 #include "kestrin/stripboards/strip_board_moves.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 
@@ -318,50 +316,11 @@ void DayBreakInsertion::pushGroup(int closingDayRow, std::vector<int> groupRows,
     addAffectedDay(affected, target);
 }
 
-bool DayBreakInsertion::aWorkingDayCanCome(const QDate& date) const {
-    const kestrin::CalendarPhasePtr phase = m_schedule.calendarPhase();
-    if (!phase || !date.isValid()) {
-        return false;
-    }
-    kestrin::RetainedRecords<kestrin::UnitCalendar> calendars(m_schedule.production());
-    kestrin::retainUnitCalendarsForCalendarPhaseUUIDForUnitUUID(
-        m_schedule.production(), calendars.list(), phase->calendarPhaseUUID(),
-        m_schedule.stripBoard()->unitUUID());
-    kestrin::sortUnitCalendarListByFromDate(calendars.list());
-    const auto dateOf = [](const QString& text) {
-        const auto read = kestrin::dateFromString(text);
-        return read ? read->date() : QDate();
-    };
-    const kestrin::UnitCalendar* covering = nullptr;
-    bool pastEvery = !calendars.empty();
-    for (const auto& calendar : calendars) {
-        const QDate from = dateOf(calendar->fromDate());
-        const QDate to = dateOf(calendar->toDate());
-        if (from.isValid() && to.isValid() && from <= date && date <= to) {
-            covering = calendar.get();
-            break;
-        }
-        if (!to.isValid() || to >= date) {
-            pastEvery = false;
-        }
-    }
-    // A day past every period falls to the last one, which the numbering stretches to it.
-    if (!covering && pastEvery) {
-        covering = calendars.list().back().get();
-    }
-    if (!covering) {
-        return false;
-    }
-    return covering->sundayFlag() || covering->mondayFlag() || covering->tuesdayFlag() ||
-           covering->wednesdayFlag() || covering->thursdayFlag() || covering->fridayFlag() ||
-           covering->saturdayFlag();
-}
-
 int DayBreakInsertion::appendDaysUntilWorked(RecordList<StripBoardDay>& affected,
                                              kestrin::UnitOfWork& write) {
     ScheduledEntities& rows = m_schedule.entities();
     int lastRow = -1;
-    for (int appended = 0; appended < kMostAppendedDays; ++appended) {
+    for (int appended = 0; appended < kestrin::kMostAppendedDays; ++appended) {
         // One past every day of the board, listed or not, so no two days share a place.
         kestrin::RetainedRecords<StripBoardDay> board(m_schedule.production());
         kestrin::retainStripBoardDaysForStripBoardUUID(m_schedule.production(), board.list(),
@@ -384,8 +343,9 @@ int DayBreakInsertion::appendDaysUntilWorked(RecordList<StripBoardDay>& affected
         addAffectedDay(affected, day);
         m_schedule.recountAccountingDays(write);
         if (day->accountingDayNumber() >= 1 ||
-            !aWorkingDayCanCome(kestrin::dateForStripBoardDayUUID(m_schedule.production(),
-                                                                  day->stripBoardDayUUID()))) {
+            !kestrin::aWorkingDayCanCome(m_schedule.production(), m_schedule.stripBoardUUID(),
+                                         kestrin::dateForStripBoardDayUUID(
+                                             m_schedule.production(), day->stripBoardDayUUID()))) {
             break;
         }
     }
