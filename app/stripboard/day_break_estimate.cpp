@@ -1,11 +1,9 @@
 #include "app/stripboard/day_break_estimate.h"
 
-#include "app/stripboard/day_break_insertion.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/phase_repository.h"
-#include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
@@ -14,13 +12,14 @@
 #include "kestrin/records/unit_calendar.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_day_estimate.h"
+#include "kestrin/stripboards/strip_board_day_run.h"
 #include "kestrin/strips/strip_repository.h"
 
 namespace tarvo {
 
 using kestrin::StripBoardDay;
 using kestrin::StripBoardDayPtr;
-using kestrin::StripBoardDayStripPtr;
 
 InsertDayBreaksDecision DayBreakEstimate::decide() const {
     const ScheduledEntities& rows = m_schedule.entities();
@@ -79,8 +78,7 @@ float DayBreakEstimate::dayLimitMinutes() const {
 }
 
 bool DayBreakEstimate::calculateDayBreaks() {
-    ScheduledEntities& rows = m_schedule.entities();
-    ScheduleLinks& links = m_schedule.links();
+    const ScheduledEntities& rows = m_schedule.entities();
     int first = 0;
     while (first < rows.size() && !rows.isDay(first)) {
         ++first;  // strips at the head of the board stay where they are
@@ -88,61 +86,20 @@ bool DayBreakEstimate::calculateDayBreaks() {
     if (first >= rows.size()) {
         return true;
     }
-    const float limit = dayLimitMinutes();
-    kestrin::UnitOfWork write(m_schedule.production());
-    m_schedule.restoreOnRollback(write);
-    QString sourceDayUUID = rows.dayAt(first)->stripBoardDayUUID();
-    qint64 highest = rows.dayAt(first)->phaseDayNumber();
-    float used = 0.0f;
-    bool firstOfDay = true;
-    for (int i = first + 1; i < rows.size() && write.ok(); ++i) {
-        const kestrin::StripPtr strip = rows.stripAt(i);
-        if (!strip) {
-            continue;
-        }
-        // Only the first strip of a day counts its set-up, and it never opens a day itself.
-        if (firstOfDay) {
-            used = static_cast<float>(strip->estimatedSetupMinutes() + strip->durationMinutes());
-            firstOfDay = false;
-            continue;
-        }
-        if (static_cast<float>(strip->durationMinutes()) + used <= limit) {
-            used += static_cast<float>(strip->durationMinutes());
-            continue;
-        }
-        auto day = std::make_shared<StripBoardDay>();
-        day->setStripBoardUUID(m_schedule.stripBoardUUID());
-        day->setPhaseDayNumber(++highest);
-        if (!write.insert(day)) {
-            break;
-        }
-        qint64 sortOrder = 0;
-        for (int moved = i; moved < rows.size(); ++moved) {
-            const kestrin::StripPtr following = rows.stripAt(moved);
-            if (!following) {
-                continue;
-            }
-            if (const StripBoardDayStripPtr link =
-                    links.find(sourceDayUUID, following->stripUUID())) {
-                link->setStripBoardDayUUID(day->stripBoardDayUUID());
-                link->setSortOrder(++sortOrder);
-                static_cast<void>(write.save(link));
-                links.refile(link, sourceDayUUID);
-            }
-        }
-        sourceDayUUID = day->stripBoardDayUUID();
-        used = static_cast<float>(strip->estimatedSetupMinutes() + strip->durationMinutes());
+    kestrin::UnitOfWork work(m_schedule.production());
+    m_schedule.restoreOnRollback(work);
+    if (!kestrin::cutDayByDuration(m_schedule.production(), m_schedule.stripBoardUUID(),
+                                   rows.dayAt(first)->stripBoardDayUUID(), dayLimitMinutes(),
+                                   work) ||
+        !work.commit()) {
+        work.rollback();
+        return false;
     }
-    const bool kept = write.commit();
-    if (kept) {
-        m_schedule.refreshScheduledItems();
-    }
-    return kept;
+    return true;
 }
 
 bool DayBreakEstimate::insertDayBreaksWithDays(qint64 count) {
-    ScheduledEntities& rows = m_schedule.entities();
-    ScheduleLinks& links = m_schedule.links();
+    const ScheduledEntities& rows = m_schedule.entities();
     int first = 0;
     while (first < rows.size() && !rows.isDay(first)) {
         ++first;
@@ -150,74 +107,15 @@ bool DayBreakEstimate::insertDayBreaksWithDays(qint64 count) {
     if (first >= rows.size()) {
         return true;  // an empty board has no day to run from
     }
-    const StripBoardDayPtr firstDay = rows.dayAt(first);
-    kestrin::UnitOfWork write(m_schedule.production());
-    m_schedule.restoreOnRollback(write);
-    DayBreakInsertion insertion(m_schedule);
-    StripBoardDayPtr last;
-    int made = 0;
-    const auto makeDay = [&](qint64 phaseDayNumber) -> StripBoardDayPtr {
-        auto day = std::make_shared<StripBoardDay>();
-        day->setPhaseDayNumber(phaseDayNumber);
-        if (!DayBreakInsertion::storeNewDay(m_schedule, day, write)) {
-            return nullptr;
-        }
-        rows.insert(first + 1 + made, ScheduledEntity::forDay(day), ScheduledEntities::Use::Adopt);
-        ++made;
-        return day;
-    };
-    if (count == 0) {
-        const kestrin::CalendarPhasePtr phase = m_schedule.calendarPhase();
-        const qint64 target = phase ? phase->durationDays() : 0;
-        qint64 working = 1;
-        for (qint64 number = 2; target >= 2 && working < target && write.ok() &&
-                                made < DayBreakInsertion::kMostAppendedDays;
-             ++number) {
-            const StripBoardDayPtr day = makeDay(number);
-            if (!day) {
-                break;
-            }
-            const bool off = kestrin::isBlockedOrNonWorkingStripBoardDayUUID(
-                m_schedule.production(), day->stripBoardDayUUID());
-            day->setAccountingDayNumber(off ? 0 : ++working);
-            static_cast<void>(write.save(day));
-            last = day;
-            // Without a working weekday ahead, the target could never be reached.
-            if (off && !insertion.aWorkingDayCanCome(kestrin::dateForStripBoardDayUUID(
-                           m_schedule.production(), day->stripBoardDayUUID()))) {
-                break;
-            }
-        }
-    } else if (count > 1) {
-        for (qint64 number = 2; number <= count && write.ok(); ++number) {
-            const StripBoardDayPtr day = makeDay(number);
-            if (!day) {
-                break;
-            }
-            day->setAccountingDayNumber(number);
-            static_cast<void>(write.save(day));
-            last = day;
-        }
+    kestrin::UnitOfWork work(m_schedule.production());
+    m_schedule.restoreOnRollback(work);
+    if (!kestrin::insertDayRun(m_schedule.production(), m_schedule.stripBoardUUID(),
+                               rows.dayAt(first)->stripBoardDayUUID(), count, work) ||
+        !work.commit()) {
+        work.rollback();
+        return false;
     }
-    if (last) {
-        for (int i = first + 1; i < rows.size(); ++i) {
-            const kestrin::StripPtr strip = rows.stripAt(i);
-            if (!strip) {
-                continue;
-            }
-            if (const StripBoardDayStripPtr link =
-                    links.find(firstDay->stripBoardDayUUID(), strip->stripUUID())) {
-                link->setStripBoardDayUUID(last->stripBoardDayUUID());
-                static_cast<void>(write.save(link));
-                links.refile(link, firstDay->stripBoardDayUUID());
-            }
-        }
-    }
-    const bool kept = write.commit();
-    if (kept) {
-        m_schedule.refreshScheduledItems();
-    }
-    return kept;
+    return true;
 }
 
 bool DayBreakEstimate::hasStripsForStripBoardDayUUID(const QString& stripBoardDayUUID) const {

@@ -4,12 +4,10 @@
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/strip_board_day_deletion.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
-#include "kestrin/calendar/unit_calendar_repository.h"
-#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/records/unit_calendar.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_day_run.h"
 #include "kestrin/stripboards/strip_board_moves.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 
@@ -63,7 +61,9 @@ bool DayBreakInsertion::insertAheadOfFirstDay(const StripBoardDayPtr& day, int r
          above = rows.nearestDayRowAbove(above)) {
         const StripBoardDayPtr earlier = rows.dayAt(above);
         earlier->setPhaseDayNumber(earlier->phaseDayNumber() - 1);
-        static_cast<void>(write.save(earlier));
+        if (!write.save(earlier)) {
+            return true;
+        }
         rows.rowChanged(above);
     }
     day->setPhaseDayNumber(rows.dayAt(firstDay)->phaseDayNumber() - 1);
@@ -166,7 +166,9 @@ bool DayBreakInsertion::insertNewDayBreak(const StripBoardDayPtr& day, int row,
         if (rows.isDay(i)) {
             current = rows.dayAt(i);
             current->setPhaseDayNumber(current->phaseDayNumber() + 1);
-            static_cast<void>(write.save(current));
+            if (!write.save(current)) {
+                return true;
+            }
             addAffectedDay(affected, current);
             rows.rowChanged(i);
             passedDay = true;
@@ -180,7 +182,9 @@ bool DayBreakInsertion::insertNewDayBreak(const StripBoardDayPtr& day, int row,
             }
             link->setStripBoardDayUUID(day->stripBoardDayUUID());
             link->setSortOrder(++sortOrder);
-            static_cast<void>(write.save(link));
+            if (!write.save(link)) {
+                return true;
+            }
             links.refile(link, sourceDayUUID);
         }
     }
@@ -243,7 +247,9 @@ void DayBreakInsertion::keepDates(int stopRow, const std::vector<Strip*>& onDays
         const QString dayUUID = rows.dayAt(dayRow)->stripBoardDayUUID();
         if (const StripBoardDayStripPtr link = links.find(dayUUID, (*strip)->stripUUID())) {
             link->setStripBoardDayUUID(rows.dayAt(earlierRow)->stripBoardDayUUID());
-            static_cast<void>(write.save(link));
+            if (!write.save(link)) {
+                return;
+            }
             links.refile(link, dayUUID);
         }
         rows.move(row, earlierRow + 1);
@@ -260,7 +266,9 @@ void DayBreakInsertion::keepDates(int stopRow, const std::vector<Strip*>& onDays
         const QString dayUUID = rows.dayAt(dayRow)->stripBoardDayUUID();
         if (const StripBoardDayStripPtr link = links.find(dayUUID, strip->stripUUID())) {
             link->setStripBoardDayUUID(rows.dayAt(earlierRow)->stripBoardDayUUID());
-            static_cast<void>(write.save(link));
+            if (!write.save(link)) {
+                return;
+            }
             links.refile(link, dayUUID);
         }
         rows.move(row, dayRow);
@@ -296,7 +304,9 @@ void DayBreakInsertion::pushGroup(int closingDayRow, std::vector<int> groupRows,
         if (const StripBoardDayStripPtr link =
                 links.find(closing->stripBoardDayUUID(), strips[k]->stripUUID())) {
             link->setStripBoardDayUUID(target->stripBoardDayUUID());
-            static_cast<void>(write.save(link));
+            if (!write.save(link)) {
+                return;
+            }
             links.refile(link, closing->stripBoardDayUUID());
         }
         const int dayRow = rows.rowOfIdentity(target.get());
@@ -306,50 +316,11 @@ void DayBreakInsertion::pushGroup(int closingDayRow, std::vector<int> groupRows,
     addAffectedDay(affected, target);
 }
 
-bool DayBreakInsertion::aWorkingDayCanCome(const QDate& date) const {
-    const kestrin::CalendarPhasePtr phase = m_schedule.calendarPhase();
-    if (!phase || !date.isValid()) {
-        return false;
-    }
-    kestrin::RetainedRecords<kestrin::UnitCalendar> calendars(m_schedule.production());
-    kestrin::retainUnitCalendarsForCalendarPhaseUUIDForUnitUUID(
-        m_schedule.production(), calendars.list(), phase->calendarPhaseUUID(),
-        m_schedule.stripBoard()->unitUUID());
-    kestrin::sortUnitCalendarListByFromDate(calendars.list());
-    const auto dateOf = [](const QString& text) {
-        const auto read = kestrin::dateFromString(text);
-        return read ? read->date() : QDate();
-    };
-    const kestrin::UnitCalendar* covering = nullptr;
-    bool pastEvery = !calendars.empty();
-    for (const auto& calendar : calendars) {
-        const QDate from = dateOf(calendar->fromDate());
-        const QDate to = dateOf(calendar->toDate());
-        if (from.isValid() && to.isValid() && from <= date && date <= to) {
-            covering = calendar.get();
-            break;
-        }
-        if (!to.isValid() || to >= date) {
-            pastEvery = false;
-        }
-    }
-    // A day past every period falls to the last one, which the numbering stretches to it.
-    if (!covering && pastEvery) {
-        covering = calendars.list().back().get();
-    }
-    if (!covering) {
-        return false;
-    }
-    return covering->sundayFlag() || covering->mondayFlag() || covering->tuesdayFlag() ||
-           covering->wednesdayFlag() || covering->thursdayFlag() || covering->fridayFlag() ||
-           covering->saturdayFlag();
-}
-
 int DayBreakInsertion::appendDaysUntilWorked(RecordList<StripBoardDay>& affected,
                                              kestrin::UnitOfWork& write) {
     ScheduledEntities& rows = m_schedule.entities();
     int lastRow = -1;
-    for (int appended = 0; appended < kMostAppendedDays; ++appended) {
+    for (int appended = 0; appended < kestrin::kMostAppendedDays; ++appended) {
         // One past every day of the board, listed or not, so no two days share a place.
         kestrin::RetainedRecords<StripBoardDay> board(m_schedule.production());
         kestrin::retainStripBoardDaysForStripBoardUUID(m_schedule.production(), board.list(),
@@ -372,8 +343,9 @@ int DayBreakInsertion::appendDaysUntilWorked(RecordList<StripBoardDay>& affected
         addAffectedDay(affected, day);
         m_schedule.recountAccountingDays(write);
         if (day->accountingDayNumber() >= 1 ||
-            !aWorkingDayCanCome(kestrin::dateForStripBoardDayUUID(m_schedule.production(),
-                                                                  day->stripBoardDayUUID()))) {
+            !kestrin::aWorkingDayCanCome(m_schedule.production(), m_schedule.stripBoardUUID(),
+                                         kestrin::dateForStripBoardDayUUID(
+                                             m_schedule.production(), day->stripBoardDayUUID()))) {
             break;
         }
     }

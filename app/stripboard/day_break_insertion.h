@@ -11,7 +11,6 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 
-#include <QDate>
 #include <vector>
 
 namespace tarvo {
@@ -21,9 +20,6 @@ class StripBoardSchedule;
 // Main thread only; works on the schedule's rows in place, row by row.
 class DayBreakInsertion {
 public:
-    // Appended days stop after this many, whatever the calendars say.
-    static constexpr int kMostAppendedDays = 400;
-
     explicit DayBreakInsertion(StripBoardSchedule& schedule) : m_schedule(schedule) {}
 
     // Inserts `day` (new, unstored, with the board's key) at `row` (0 to the number of rows);
@@ -36,11 +32,6 @@ public:
     // or past the phase's length that hold no strip, until a day that holds strips or a working
     // day within the length.
     void removeUnusedDaysAtEndOfStripBoard(kestrin::UnitOfWork& write);
-
-    // Whether a worked day can still come on or after the date: the unit calendar covering it (or,
-    // past every one, the last, which the numbering stretches) works some weekday. A unit
-    // calendar that works no weekday, or a date no calendar covers, ends every appending of days.
-    bool aWorkingDayCanCome(const QDate& date) const;
 
     // Stores a new day of the board and caches it with one use, which the caller's list adopts.
     static bool storeNewDay(StripBoardSchedule& schedule, const kestrin::StripBoardDayPtr& day,

@@ -10,6 +10,7 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_placements.h"
 #include "kestrin/strips/strip_duplication.h"
 #include "kestrin/strips/strip_repository.h"
 
@@ -36,19 +37,15 @@ kestrin::StripPtr RowInsertion::newStoredStrip(qint64 stripType, kestrin::UnitOf
     return strip;
 }
 
-StripBoardDayStripPtr RowInsertion::insertLink(const QString& stripBoardDayUUID,
-                                               const QString& stripUUID, qint64 afterEndOfDay,
-                                               kestrin::UnitOfWork& write) {
-    auto link = std::make_shared<StripBoardDayStrip>();
-    link->setStripBoardDayUUID(stripBoardDayUUID);
-    link->setStripUUID(stripUUID);
-    link->setAfterEndOfDayBannerFlag(afterEndOfDay);
-    if (!write.insert(link)) {
-        return nullptr;
+bool RowInsertion::place(const QString& stripUUID, const kestrin::DayPosition& to,
+                         kestrin::UnitOfWork& write) {
+    const StripBoardDayStripPtr link = kestrin::placeStrip(
+        m_schedule.production(), m_schedule.stripBoardUUID(), stripUUID, to, write);
+    if (!link) {
+        return false;
     }
-    kestrin::addInsertedRecord(m_schedule.production(), link);
     m_schedule.links().adopt(link);
-    return link;
+    return true;
 }
 
 StripPtr RowInsertion::insertNewBannerAtRow(int row, kestrin::UnitOfWork& write) {
@@ -63,24 +60,15 @@ StripPtr RowInsertion::insertNewBannerAtRow(int row, kestrin::UnitOfWork& write)
         banner->setDepartmentUUID(user->permissionsDepartmentUUID());
     }
     ScheduleColors::copyDefaults(m_schedule.production(), *banner, ScheduleColors::Set::Banner);
-    static_cast<void>(write.save(banner));
-
-    bool afterEndOfDay = false;
-    const StripBoardDayPtr day = m_schedule.daySidedAbove(row, &afterEndOfDay);
-    insertLink(day ? day->stripBoardDayUUID() : m_schedule.stripBoardUUID(), banner->stripUUID(),
-               afterEndOfDay ? 1 : 0, write);
-    rows.insert(row, ScheduledEntity::forStrip(banner), ScheduledEntities::Use::Adopt);
-    if (day) {
-        m_schedule.renumberStripsBelowDay(rows.rowOfIdentity(day.get()), write);
-        // After the end-of-day row a banner left at 0 would be read back above the strips it
-        // follows: the day's strips are numbered in row order, that side included.
-        if (afterEndOfDay) {
-            m_schedule.resetSortOrders(write);
-        }
-    } else if (row > 0) {
-        // Likewise below the first strip of the head.
-        m_schedule.renumberHead(write);
+    if (!write.save(banner)) {
+        return nullptr;
     }
+
+    // On the side of the day (or the head) the row stands in, where the row stands.
+    if (!place(banner->stripUUID(), m_schedule.positionAbove(row, {}), write)) {
+        return nullptr;
+    }
+    rows.insert(row, ScheduledEntity::forStrip(banner), ScheduledEntities::Use::Adopt);
     write.postAfterCommit(QString::fromLatin1(kestrin::TRBannerAddedNotification));
     return banner;
 }
@@ -116,14 +104,17 @@ StripPtr RowInsertion::insertNewStripAtRow(int row, qint64 stripType,
             strip->setDepartmentUUID(user->permissionsDepartmentUUID());
         }
     }
-    static_cast<void>(write.save(strip));
-    write.check(kestrin::addStripDepartmentsForStrip(production, *strip));
+    if (!write.save(strip) ||
+        !write.check(kestrin::addStripDepartmentsForStrip(production, *strip))) {
+        return nullptr;
+    }
     StripCrewAssignment::assignCrew(write, production, *strip, *m_schedule.stripBoard());
 
-    insertLink(day->stripBoardDayUUID(), strip->stripUUID(), 0, write);
+    if (!place(strip->stripUUID(), m_schedule.placeOnDayAbove(row), write)) {
+        return nullptr;
+    }
     addAffectedDay(affected, day);
     rows.insert(row, ScheduledEntity::forStrip(strip), ScheduledEntities::Use::Adopt);
-    m_schedule.renumberStripsBelowDay(rows.rowOfIdentity(day.get()), write);
     return strip;
 }
 
@@ -133,12 +124,10 @@ StripBoardDayPtr RowInsertion::linkStripAtRow(const StripPtr& strip, int row,
     ScheduledEntities& rows = m_schedule.entities();
     row = std::clamp(row, 0, rows.size());
     const StripBoardDayPtr day = rows.dayAt(rows.nearestDayRowAbove(row));
-    insertLink(day ? day->stripBoardDayUUID() : m_schedule.stripBoardUUID(), strip->stripUUID(), 0,
-               write);
-    rows.insert(row, ScheduledEntity::forStrip(strip), use);
-    if (day) {
-        m_schedule.renumberStripsBelowDay(rows.rowOfIdentity(day.get()), write);
+    if (!place(strip->stripUUID(), m_schedule.placeOnDayAbove(row), write)) {
+        return nullptr;
     }
+    rows.insert(row, ScheduledEntity::forStrip(strip), use);
     return day;
 }
 

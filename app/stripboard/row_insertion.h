@@ -12,6 +12,7 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/stripboards/strip_board_moves.h"
 
 #include <QString>
 
@@ -33,7 +34,8 @@ public:
                                           kestrin::RecordList<kestrin::StripBoardDay>& affected,
                                           kestrin::UnitOfWork& write);
     // Links an existing strip at `row` on the day above (or the head), puts it into the list at
-    // the row (counting the list's use) and numbers the day's strips; answers that day.
+    // the row (counting the list's use) and numbers the day's strips; answers that day (null at
+    // the head, and when the write failed).
     kestrin::StripBoardDayPtr linkStripAtRow(
         const kestrin::StripPtr& strip, int row, kestrin::UnitOfWork& write,
         ScheduledEntities::Use use = ScheduledEntities::Use::Count);
@@ -47,10 +49,9 @@ public:
     kestrin::StripPtr newStoredStrip(qint64 stripType, kestrin::UnitOfWork& write);
 
 private:
-    // Inserts a link of the strip on the day (or the head for an empty day) and files it.
-    kestrin::StripBoardDayStripPtr insertLink(const QString& stripBoardDayUUID,
-                                              const QString& stripUUID, qint64 afterEndOfDay,
-                                              kestrin::UnitOfWork& write);
+    // Places the strip on the board and files its placement.
+    bool place(const QString& stripUUID, const kestrin::DayPosition& to,
+               kestrin::UnitOfWork& write);
     int scheduledDayRow(const QString& stripUUID) const;
 
     StripBoardSchedule& m_schedule;

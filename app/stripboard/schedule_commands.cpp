@@ -1,12 +1,13 @@
 #include "app/stripboard/schedule_commands.h"
 
 #include "app/stripboard/strip_board_schedule.h"
-#include "kestrin/calendar/strip_board_day_deletion.h"
+#include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_copy.h"
+#include "kestrin/stripboards/strip_board_day_removal.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/strips/strip_deletion.h"
 #include "kestrin/strips/strip_duplication.h"
@@ -31,26 +32,6 @@ QString name(const char* notification) {
     return QString::fromLatin1(notification);
 }
 
-// Moves every live link of a day (shown or not) onto another day or the head.
-void moveLinksOfDay(StripBoardSchedule& schedule, const QString& fromDayUUID,
-                    const QString& toDayUUID, kestrin::UnitOfWork& write) {
-    for (const StripBoardDayStripPtr& link : schedule.links().linksOnDay(fromDayUUID)) {
-        link->setStripBoardDayUUID(toDayUUID);
-        if (toDayUUID == schedule.stripBoardUUID()) {
-            link->setAfterEndOfDayBannerFlag(0);
-        }
-        static_cast<void>(write.save(link));
-        schedule.links().refile(link, fromDayUUID);
-    }
-}
-
-// A day leaves with what hangs on it (cover sets, crew calls, attachments); its strips were moved
-// off it first.
-void deleteDay(StripBoardSchedule& schedule, const StripBoardDay& day, kestrin::UnitOfWork& write) {
-    write.check(kestrin::deleteStripBoardDayWithStripBoardDayUUID(
-        day.stripBoardDayUUID(), QString(), schedule.production()));
-}
-
 }  // namespace
 
 int ScheduleCommands::firstDayRow() const {
@@ -64,47 +45,19 @@ int ScheduleCommands::firstDayRow() const {
 }
 
 bool ScheduleCommands::removeDayBreak(const QString& stripBoardDayUUID) {
-    ScheduledEntities& rows = m_schedule.entities();
-    int row = rows.firstDayRow(stripBoardDayUUID);
+    const ScheduledEntities& rows = m_schedule.entities();
+    const int row = rows.firstDayRow(stripBoardDayUUID);
     if (row < 0) {
         return false;
     }
-    const StripBoardDayPtr removed = rows.dayAt(row);
-    const int receivingRow = rows.nearestDayRowAbove(row);
-    const StripBoardDayPtr receiving = rows.dayAt(receivingRow);
-    kestrin::UnitOfWork write(m_schedule.production());
-    m_schedule.restoreOnRollback(write);
-    moveLinksOfDay(m_schedule, stripBoardDayUUID,
-                   receiving ? receiving->stripBoardDayUUID() : m_schedule.stripBoardUUID(), write);
-    deleteDay(m_schedule, *removed, write);
-    rows.remove(row, true);
-    if (m_schedule.endOfDayRowsOn()) {
-        if (rows.isEndOfDay(row - 1)) {
-            rows.remove(row - 1);
-            --row;
-        }
-        for (int below = row; below < rows.size() && !rows.isDay(below); ++below) {
-            if (rows.isEndOfDay(below)) {
-                // The head of the board has no end-of-day row.
-                if (receiving) {
-                    rows.setEndOfDayDay(below, receiving);
-                } else {
-                    rows.remove(below);
-                }
-                break;
-            }
-        }
-        m_schedule.alignEndOfDaySides(rows.rowOfIdentity(receiving.get()), write);
-    }
-    m_schedule.renumberPhaseDays(write);
-    m_schedule.resetSortOrders(write);
-    m_schedule.recountAccountingDays(write);
-    if (!write.commit()) {
-        return false;
-    }
-    // The day's end-of-day row and the sides of the strips it closed are the file's now.
-    m_schedule.refreshScheduledItems();
-    return true;
+    // The strips go to the nearest listed day above, or to the head of the board.
+    const StripBoardDayPtr receiving = rows.dayAt(rows.nearestDayRowAbove(row));
+    kestrin::UnitOfWork work(m_schedule.production());
+    m_schedule.restoreOnRollback(work);
+    return finish(
+        work, kestrin::removeDay(
+                  m_schedule.production(), m_schedule.stripBoardUUID(), stripBoardDayUUID,
+                  receiving ? receiving->stripBoardDayUUID() : m_schedule.stripBoardUUID(), work));
 }
 
 bool ScheduleCommands::deleteStrips(const QList<int>& selectedRows) {
@@ -168,7 +121,9 @@ bool ScheduleCommands::moveStripsToBoneyard(const QList<int>& selectedRows) {
         // A strip at the head of the board is placed on the board itself.
         if (const StripBoardDayStripPtr head =
                 m_schedule.links().find(m_schedule.stripBoardUUID(), stripUUID)) {
-            static_cast<void>(write.softDelete(head));
+            if (!write.softDelete(head)) {
+                break;
+            }
         }
         m_schedule.links().forgetStrip(stripUUID, true);
     }
@@ -182,57 +137,47 @@ bool ScheduleCommands::moveStripsToBoneyard(const QList<int>& selectedRows) {
     return write.commit();
 }
 
-void ScheduleCommands::mergeDaysIntoFirst(int firstRow, kestrin::UnitOfWork& write) {
-    ScheduledEntities& rows = m_schedule.entities();
-    const StripBoardDayPtr first = rows.dayAt(firstRow);
-    // The lowest end-of-day row stays and closes the merged day; the others go.
-    bool keptEndOfDay = false;
-    for (int row = rows.size() - 1; row > firstRow; --row) {
+QStringList ScheduleCommands::listedDaysBelowFirst() const {
+    const ScheduledEntities& rows = m_schedule.entities();
+    QStringList days;
+    for (int row = firstDayRow() + 1; row > 0 && row < rows.size(); ++row) {
         if (rows.isDay(row)) {
-            const StripBoardDayPtr day = rows.dayAt(row);
-            moveLinksOfDay(m_schedule, day->stripBoardDayUUID(), first->stripBoardDayUUID(), write);
-            deleteDay(m_schedule, *day, write);
-            rows.remove(row, true);
-        } else if (rows.isEndOfDay(row)) {
-            if (!keptEndOfDay) {
-                rows.setEndOfDayDay(row, first);
-                keptEndOfDay = true;
-            } else {
-                rows.remove(row);
-            }
+            days.append(rows.dayAt(row)->stripBoardDayUUID());
         }
     }
-    m_schedule.alignEndOfDaySides(firstRow, write);
-    m_schedule.resetSortOrders(write);
-    rows.rowChanged(firstRow);
+    return days;
+}
+
+bool ScheduleCommands::finish(kestrin::UnitOfWork& work, bool written) {
+    if (!written || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    return true;
 }
 
 bool ScheduleCommands::prepareSort() {
-    ScheduledEntities& rows = m_schedule.entities();
-    kestrin::UnitOfWork write(m_schedule.production());
-    m_schedule.restoreOnRollback(write);
-    for (int row = rows.size() - 1; row >= 1; --row) {
-        const StripPtr strip = rows.stripAt(row);
-        if (!strip || strip->stripType() != kestrin::kBannerStrip) {
-            continue;
-        }
-        for (int above = rows.nearestDayRowAbove(row); above >= 0;
-             above = rows.nearestDayRowAbove(above)) {
-            const QString dayUUID = rows.dayAt(above)->stripBoardDayUUID();
-            if (const StripBoardDayStripPtr link =
-                    m_schedule.links().find(dayUUID, strip->stripUUID())) {
-                static_cast<void>(write.softDelete(link));
-                m_schedule.links().forget(link, true);
-                break;
-            }
-        }
-        rows.remove(row);
-    }
+    const ScheduledEntities& rows = m_schedule.entities();
+    kestrin::Production& production = m_schedule.production();
+    const QString board = m_schedule.stripBoardUUID();
     const int firstRow = firstDayRow();
-    if (firstRow >= 0) {
-        mergeDaysIntoFirst(firstRow, write);
+    kestrin::UnitOfWork work(production);
+    m_schedule.restoreOnRollback(work);
+    if (firstRow < 0) {
+        return finish(work, true);
     }
-    return write.commit();
+    const QString first = rows.dayAt(firstRow)->stripBoardDayUUID();
+    const QStringList below = listedDaysBelowFirst();
+    return finish(
+        work, kestrin::takeBannersOffDays(production, board, QStringList{first} + below, work) &&
+                  mergeIntoFirst(first, below, QStringList(), work));
+}
+
+bool ScheduleCommands::mergeIntoFirst(const QString& first, const QStringList& listed,
+                                      const QStringList& hidden, kestrin::UnitOfWork& work) {
+    // The end-of-day row of the lowest listed day closes the merged day.
+    return kestrin::mergeDays(m_schedule.production(), m_schedule.stripBoardUUID(), first,
+                              listed + hidden, listed.isEmpty() ? first : listed.back(), work);
 }
 
 bool ScheduleCommands::clearDayBreaks() {
@@ -240,26 +185,27 @@ bool ScheduleCommands::clearDayBreaks() {
     if (firstRow < 0) {
         return true;
     }
-    kestrin::UnitOfWork write(m_schedule.production());
-    m_schedule.restoreOnRollback(write);
-    mergeDaysIntoFirst(firstRow, write);
+    kestrin::Production& production = m_schedule.production();
+    const QString first = m_schedule.entities().dayAt(firstRow)->stripBoardDayUUID();
+    const QStringList listed = listedDaysBelowFirst();
     // The board's other days off (those the filters hid) go as well, their strips joining the
-    // first day, which stays whatever its number.
-    const StripBoardDayPtr first = m_schedule.entities().dayAt(firstRow);
-    kestrin::RetainedRecords<StripBoardDay> days(m_schedule.production());
-    kestrin::retainStripBoardDaysForStripBoardUUID(m_schedule.production(), days.list(),
-                                                   m_schedule.stripBoardUUID());
-    for (const StripBoardDayPtr& day : days) {
-        if (day == first || day->accountingDayNumber() != 0) {
-            continue;
+    // first day after the listed ones; the first day stays whatever its number.
+    QStringList hidden;
+    {
+        kestrin::RetainedRecords<StripBoardDay> days(production);
+        kestrin::retainStripBoardDaysForStripBoardUUID(production, days.list(),
+                                                       m_schedule.stripBoardUUID());
+        kestrin::sortStripBoardDaysByPhaseDayNumber(days.list());
+        for (const StripBoardDayPtr& day : days) {
+            const QString key = day->stripBoardDayUUID();
+            if (key != first && !listed.contains(key) && day->accountingDayNumber() == 0) {
+                hidden.append(key);
+            }
         }
-        moveLinksOfDay(m_schedule, day->stripBoardDayUUID(), first->stripBoardDayUUID(), write);
-        deleteDay(m_schedule, *day, write);
     }
-    days.release(true);
-    m_schedule.resetSortOrders(write);
-    m_schedule.entities().rowChanged(firstRow);
-    return write.commit();
+    kestrin::UnitOfWork work(production);
+    m_schedule.restoreOnRollback(work);
+    return finish(work, mergeIntoFirst(first, listed, hidden, work));
 }
 
 QString ScheduleCommands::keepCopyOfBoard(const QString& originalTitleFormat) {

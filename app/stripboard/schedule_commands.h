@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kestrin {
 class UnitOfWork;
@@ -46,9 +47,13 @@ public:
 
 private:
     int firstDayRow() const;
-    // Removes the days below the first day row (and every end-of-day row but the last), moving
-    // all their links onto the first day.
-    void mergeDaysIntoFirst(int firstRow, kestrin::UnitOfWork& write);
+    // The listed days below the first day row, in row order.
+    QStringList listedDaysBelowFirst() const;
+    // Merges the days into the first one, the listed then the hidden ones.
+    bool mergeIntoFirst(const QString& first, const QStringList& listed, const QStringList& hidden,
+                        kestrin::UnitOfWork& work);
+    // Commits what was written; a failure rolls back. Answers whether it was kept.
+    static bool finish(kestrin::UnitOfWork& work, bool written);
 
     StripBoardSchedule& m_schedule;
 };

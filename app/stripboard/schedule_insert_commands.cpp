@@ -11,6 +11,7 @@
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_placements.h"
 #include "kestrin/strips/strip_duplication.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
@@ -185,28 +186,21 @@ bool ScheduleInsertCommands::copyStripAtIndex(int row) {
     const StripPtr copy = kestrin::newStripFromStripUUIDInStripBoardUUID(
         production, original->stripUUID(), m_schedule.stripBoardUUID());
     if (!write.check(copy != nullptr)) {
-        write.commit();
+        write.rollback();
         return false;
     }
     kestrin::addInsertedRecord(production, copy);
-    // The copy stands where the original stands: on its day or at the head, on its side of the
+    // The copy stands just after its original: on its day or at the head, on its side of the
     // end-of-day row.
     if (originalLink) {
-        auto link = std::make_shared<kestrin::StripBoardDayStrip>();
-        link->setStripBoardDayUUID(originalLink->stripBoardDayUUID());
-        link->setStripUUID(copy->stripUUID());
-        link->setAfterEndOfDayBannerFlag(originalLink->afterEndOfDayBannerFlag());
-        if (write.insert(link)) {
-            kestrin::addInsertedRecord(production, link);
+        const StripBoardDayStripPtr link =
+            kestrin::placeStrip(production, m_schedule.stripBoardUUID(), copy->stripUUID(),
+                                m_schedule.positionAbove(row + 1, {}), write);
+        if (link) {
             m_schedule.links().adopt(link);
         }
     }
     rows.insert(row + 1, ScheduledEntity::forStrip(copy), ScheduledEntities::Use::Adopt);
-    m_schedule.resetSortOrders(write);
-    if (originalLink && originalLink->stripBoardDayUUID() == m_schedule.stripBoardUUID()) {
-        // At the head the copy follows its original: the head's strips are numbered in row order.
-        m_schedule.renumberHead(write);
-    }
     if (copy->stripType() == kestrin::kSceneStrip) {
         kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
         kestrin::retainStripScenesForStripUUID(production, scenes.list(), copy->stripUUID());

@@ -9,6 +9,7 @@
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/banner.h"
 #include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_placements.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
@@ -22,7 +23,6 @@ using kestrin::RecordList;
 using kestrin::Strip;
 using kestrin::StripBoardDay;
 using kestrin::StripBoardDayPtr;
-using kestrin::StripBoardDayStripPtr;
 using kestrin::StripPtr;
 
 namespace {
@@ -57,8 +57,7 @@ StripPtr bannerFromTemplate(StripBoardSchedule& schedule, const kestrin::Banner&
     if (user && !schedule.permissions().isPrivileged()) {
         strip->setDepartmentUUID(user->permissionsDepartmentUUID());
     }
-    static_cast<void>(write.save(strip));
-    return strip;
+    return write.save(strip) ? strip : nullptr;
 }
 
 }  // namespace
@@ -201,43 +200,23 @@ bool ScheduleReceiving::unscheduledViewFinishedReceivingStripUUID(const QString&
     if (!m_schedule.stripBoard()) {
         return false;
     }
-    ScheduledEntities& rows = m_schedule.entities();
-    ScheduleLinks& links = m_schedule.links();
-    kestrin::UnitOfWork write(m_schedule.production());
-    m_schedule.restoreOnRollback(write);
-    const int row = rows.firstStripRow(stripUUID);
-    StripBoardDayStripPtr link;
-    int dayRow = -1;
-    if (row >= 0) {
-        dayRow = rows.nearestDayRowAbove(row);
-        link = dayRow >= 0 ? links.find(rows.dayAt(dayRow)->stripBoardDayUUID(), stripUUID)
-                           : links.find(m_schedule.stripBoardUUID(), stripUUID);
-    } else {
-        // Not shown (a hidden day): the strip still leaves this board.
-        for (const StripBoardDayStripPtr& held : links.all()) {
-            if (held->stripUUID() == stripUUID && held->deletedFlag() == 0) {
-                link = held;
-                break;
-            }
-        }
+    kestrin::Production& production = m_schedule.production();
+    kestrin::UnitOfWork work(production);
+    m_schedule.restoreOnRollback(work);
+    // Shown or not (a hidden day), the strip leaves this board.
+    if (!kestrin::unplaceStrip(production, m_schedule.stripBoardUUID(), stripUUID, work)) {
+        work.rollback();
+        return false;
     }
-    if (link && write.softDelete(link)) {
-        links.forget(link, true);
+    if (const auto strip = kestrin::getRecordForUUID<Strip>(production, stripUUID)) {
+        work.postAfterCommit(name(kestrin::TRStripChangedNotification), strip,
+                             {{name(kestrin::kStripUUIDKey), strip->stripUUID()}});
     }
-    if (row >= 0) {
-        const kestrin::StripPtr strip = rows.stripAt(row);
-        rows.remove(row);
-        if (dayRow >= 0) {
-            m_schedule.renumberStripsBelowDay(dayRow, write);
-        }
-        write.postAfterCommit(name(kestrin::TRStripChangedNotification), strip,
-                              {{name(kestrin::kStripUUIDKey), strip->stripUUID()}});
-    } else if (const auto strip =
-                   kestrin::getRecordForUUID<Strip>(m_schedule.production(), stripUUID)) {
-        write.postAfterCommit(name(kestrin::TRStripChangedNotification), strip,
-                              {{name(kestrin::kStripUUIDKey), strip->stripUUID()}});
+    if (!work.commit()) {
+        work.rollback();
+        return false;
     }
-    return write.commit();
+    return true;
 }
 
 }  // namespace tarvo

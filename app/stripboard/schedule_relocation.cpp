@@ -4,6 +4,7 @@
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/stripboards/strip_board_moves.h"
 
 #include <algorithm>
 
@@ -12,7 +13,6 @@ namespace tarvo {
 using kestrin::RecordList;
 using kestrin::StripBoardDay;
 using kestrin::StripBoardDayPtr;
-using kestrin::StripBoardDayStripPtr;
 
 QStringList ScheduleRelocation::relocationList(QList<int> selectedRows) const {
     const ScheduledEntities& rows = m_schedule.entities();
@@ -65,91 +65,86 @@ bool ScheduleRelocation::insertSelectedItems(const QStringList& entries, int sel
     if (!m_schedule.stripBoard()) {
         return false;
     }
-    ScheduledEntities& rows = m_schedule.entities();
-    ScheduleLinks& links = m_schedule.links();
-    kestrin::UnitOfWork write(m_schedule.production());
-    m_schedule.restoreOnRollback(write);
-    RecordList<StripBoardDay> changedDays;
-    for (int k = 0; k < entries.size(); ++k) {
-        if (!StripboardItem::isItem(entries[k])) {
+    const ScheduledEntities& rows = m_schedule.entities();
+    kestrin::Production& production = m_schedule.production();
+    const QString board = m_schedule.stripBoardUUID();
+    // A day comes with the strips under it: they ride with it and are not moved one by one.
+    QString dayUUID;
+    QStringList strips;
+    for (const QString& entry : entries) {
+        if (!StripboardItem::isItem(entry)) {
             continue;
         }
-        const StripboardItem item = StripboardItem::parse(entries[k]);
+        const StripboardItem item = StripboardItem::parse(entry);
         if (!item.isComplete()) {
             continue;
         }
-        if (item.kind() == StripboardItem::kScheduledStrip ||
-            item.kind() == StripboardItem::kScheduledBanner) {
-            const int n = rows.firstStripRow(item.recordUUID());
-            if (n >= 0) {
-                const StripBoardDayPtr sourceDay = rows.dayAt(rows.nearestDayRowAbove(n));
-                // A strip at the head of the board is placed on the board itself.
-                const StripBoardDayStripPtr link = links.find(
-                    sourceDay ? sourceDay->stripBoardDayUUID() : m_schedule.stripBoardUUID(),
-                    item.recordUUID());
-                int target = selected + 1 + k;
-                if (n < target) {
-                    target = selected;
-                }
-                target = std::clamp(target, 0, rows.size() - 1);
-                StripBoardDayPtr landing;
-                bool passedEndOfDay = false;
-                for (int i = n < target ? target : target - 1; i >= 0; --i) {
-                    if (rows.isEndOfDay(i)) {
-                        passedEndOfDay = true;
-                    } else if (rows.isDay(i)) {
-                        landing = rows.dayAt(i);
-                        break;
-                    }
-                }
-                if (link) {
-                    const QString former = link->stripBoardDayUUID();
-                    link->setStripBoardDayUUID(landing ? landing->stripBoardDayUUID()
-                                                       : m_schedule.stripBoardUUID());
-                    link->setAfterEndOfDayBannerFlag(landing && passedEndOfDay ? 1 : 0);
-                    static_cast<void>(write.save(link));
-                    links.refile(link, former);
-                }
-                if (sourceDay && sourceDay != landing) {
-                    addAffectedDay(changedDays, sourceDay);
-                    addAffectedDay(changedDays, landing);
-                }
-                rows.move(n, target);
+        if (item.kind() == StripboardItem::kStripboardDay) {
+            if (dayUUID.isEmpty()) {
+                dayUUID = item.recordUUID();
             }
-            m_schedule.resetSortOrders(write);
-        } else if (item.kind() == StripboardItem::kStripboardDay) {
-            const int first = rows.firstDayRow(item.recordUUID());
-            if (first < 0 || selected < 0) {
-                continue;
-            }
-            int size = 1;
-            while (first + size < rows.size() && !rows.isDay(first + size)) {
-                ++size;
-            }
-            // Blocks change places whole: above a strip the day lands at the next day below (or
-            // at the end), so no strip shows under a day that does not hold it.
-            int landing = selected;
-            while (landing < rows.size() && !rows.isDay(landing)) {
-                ++landing;
-            }
-            if (landing >= first && landing <= first + size) {
-                continue;  // at or inside its own block: the day stays where it is
-            }
-            rows.moveRows(first, size, landing < first ? landing : landing - size);
-            m_schedule.renumberPhaseDays(write);
-            m_schedule.recountAccountingDays(write);
-            for (int i = 0; i < rows.size(); ++i) {
-                if (!rows.isStrip(i)) {
-                    rows.rowChanged(i);
-                }
-            }
+        } else if ((item.kind() == StripboardItem::kScheduledStrip ||
+                    item.kind() == StripboardItem::kScheduledBanner) &&
+                   rows.firstStripRow(item.recordUUID()) >= 0) {
+            strips.append(item.recordUUID());
         }
     }
-    const bool kept = write.commit();
-    if (kept && !changedDays.empty() && m_schedule.host()) {
+    kestrin::UnitOfWork work(production);
+    m_schedule.restoreOnRollback(work);
+    RecordList<StripBoardDay> changedDays;
+    bool moved = true;
+    if (!dayUUID.isEmpty()) {
+        moved = moveDayBlock(dayUUID, selected, work);
+    } else if (!strips.isEmpty()) {
+        // Below the selected row, in the order cut.
+        const kestrin::DayPosition to = m_schedule.positionAbove(selected + 1, strips);
+        const StripBoardDayPtr landing =
+            kestrin::getRecordForUUID<StripBoardDay>(production, to.dayUUID);
+        for (const QString& strip : std::as_const(strips)) {
+            const StripBoardDayPtr source =
+                rows.dayAt(rows.nearestDayRowAbove(rows.firstStripRow(strip)));
+            if (source && source != landing) {
+                addAffectedDay(changedDays, source);
+                addAffectedDay(changedDays, landing);
+            }
+        }
+        moved = kestrin::moveStrips(production, board, strips, to, work);
+    }
+    if (!moved || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    if (!changedDays.empty() && m_schedule.host()) {
         m_schedule.host()->refreshDayBreaksLater(changedDays, 500);
     }
-    return kept;
+    return true;
+}
+
+bool ScheduleRelocation::moveDayBlock(const QString& dayUUID, int selected,
+                                      kestrin::UnitOfWork& work) {
+    const ScheduledEntities& rows = m_schedule.entities();
+    const int first = rows.firstDayRow(dayUUID);
+    if (first < 0 || selected < 0) {
+        return work.ok();
+    }
+    int size = 1;
+    while (first + size < rows.size() && !rows.isDay(first + size)) {
+        ++size;
+    }
+    // Blocks change places whole: above a strip the day lands at the next day below (or at the
+    // end), so no strip shows under a day that does not hold it.
+    int landing = selected;
+    while (landing < rows.size() && !rows.isDay(landing)) {
+        ++landing;
+    }
+    if (landing >= first && landing <= first + size) {
+        return work.ok();  // at or inside its own block: the day stays where it is
+    }
+    const StripBoardDayPtr before = rows.dayAt(landing);
+    return kestrin::moveDay(
+        m_schedule.production(), m_schedule.stripBoardUUID(), dayUUID,
+        before ? before->stripBoardDayUUID() : QString(),
+        [this](const StripBoardDay& day) { return m_schedule.dayIsShown(day); }, work);
 }
 
 }  // namespace tarvo

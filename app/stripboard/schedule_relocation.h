@@ -8,6 +8,10 @@
 #include <QList>
 #include <QStringList>
 
+namespace kestrin {
+class UnitOfWork;
+}
+
 namespace tarvo {
 
 class StripBoardSchedule;
@@ -24,12 +28,15 @@ public:
     // would land outside a day: with end-of-day rows on, an end-of-day row (or nothing) is met
     // walking up before a day.
     bool refusesStrips(const QStringList& entries, int selectedRow) const;
-    // Moves the entries to the selected row, one unit of work. A day entry whose block would not
-    // move (no row selected, or the row inside the day's own block) is passed over. Answers
-    // whether the writes were kept.
+    // Moves the entries to the selected row, one unit of work: a day (its strips riding with it)
+    // above the next day at or below the row, else the strips below the row in the order cut. A
+    // day whose block would not move (no row selected, or the row inside the day's own block)
+    // stays. A failed write is rolled back and the rows read again; answers whether it was kept.
     bool insertSelectedItems(const QStringList& entries, int selectedRow);
 
 private:
+    bool moveDayBlock(const QString& dayUUID, int selected, kestrin::UnitOfWork& work);
+
     StripBoardSchedule& m_schedule;
 };
 

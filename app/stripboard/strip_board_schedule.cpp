@@ -274,6 +274,26 @@ kestrin::DayPosition StripBoardSchedule::positionAbove(int row, const QStringLis
     return position;
 }
 
+kestrin::DayPosition StripBoardSchedule::placeOnDayAbove(int row) const {
+    kestrin::DayPosition position{stripBoardUUID(), 0, false};
+    bool pastEndOfDay = false;
+    for (int i = std::min(row, m_entities.size()) - 1; i >= 0; --i) {
+        if (m_entities.isStrip(i)) {
+            ++position.index;
+        } else if (m_entities.isEndOfDay(i)) {
+            pastEndOfDay = true;
+        } else if (m_entities.isDay(i)) {
+            position.dayUUID = m_entities.dayAt(i)->stripBoardDayUUID();
+            if (pastEndOfDay) {
+                position.index = 0;
+            }
+            return position;
+        }
+    }
+    position.index = 0;
+    return position;
+}
+
 void StripBoardSchedule::restoreOnRollback(kestrin::UnitOfWork& unitOfWork) {
     unitOfWork.onRollback([this] { restoreAfterFailedWrite(); });
 }
@@ -297,40 +317,11 @@ bool StripBoardSchedule::resetSortOrders(kestrin::UnitOfWork& write) {
 bool StripBoardSchedule::storeShownOrder() {
     kestrin::UnitOfWork work(m_production);
     restoreOnRollback(work);
-    static_cast<void>(resetSortOrders(work));
-    return work.commit();
-}
-
-bool StripBoardSchedule::renumberHead(kestrin::UnitOfWork& write) {
-    qint64 sortOrder = 0;
-    for (int row = 0; m_entities.isStrip(row); ++row) {
-        if (const StripBoardDayStripPtr link =
-                m_links.find(stripBoardUUID(), m_entities.stripAt(row)->stripUUID())) {
-            link->setSortOrder(++sortOrder);
-            if (!write.save(link)) {
-                return false;
-            }
-        }
+    if (!resetSortOrders(work) || !work.commit()) {
+        work.rollback();
+        return false;
     }
-    return write.ok();
-}
-
-bool StripBoardSchedule::renumberStripsBelowDay(int dayRow, kestrin::UnitOfWork& write) {
-    const StripBoardDayPtr day = m_entities.dayAt(dayRow);
-    if (!day) {
-        return write.ok();
-    }
-    qint64 sortOrder = 0;
-    for (int row = dayRow + 1; m_entities.isStrip(row); ++row) {
-        if (const StripBoardDayStripPtr link =
-                m_links.find(day->stripBoardDayUUID(), m_entities.stripAt(row)->stripUUID())) {
-            link->setSortOrder(++sortOrder);
-            if (!write.save(link)) {
-                return false;
-            }
-        }
-    }
-    return write.ok();
+    return true;
 }
 
 bool StripBoardSchedule::recountAccountingDays(kestrin::UnitOfWork& write) {
@@ -384,26 +375,6 @@ bool StripBoardSchedule::renumberPhaseDays(kestrin::UnitOfWork& write) {
     for (int row = 0; row < m_entities.size(); ++row) {
         if (m_entities.isDay(row)) {
             m_entities.rowChanged(row);
-        }
-    }
-    return write.ok();
-}
-
-bool StripBoardSchedule::alignEndOfDaySides(int dayRow, kestrin::UnitOfWork& write) {
-    const StripBoardDayPtr day = m_entities.dayAt(dayRow);
-    if (!day || !endOfDayRowsOn()) {
-        return write.ok();
-    }
-    bool after = false;
-    for (int row = dayRow + 1; row < m_entities.size() && !m_entities.isDay(row); ++row) {
-        if (m_entities.isEndOfDay(row)) {
-            after = true;
-        } else if (const StripBoardDayStripPtr link = m_links.find(
-                       day->stripBoardDayUUID(), m_entities.stripAt(row)->stripUUID())) {
-            link->setAfterEndOfDayBannerFlag(after ? 1 : 0);
-            if (!write.save(link)) {
-                return false;
-            }
         }
     }
     return write.ok();

@@ -90,6 +90,11 @@ public:
     // shown on that side, the `moving` strips not counted.
     kestrin::DayPosition positionAbove(int row, const QStringList& moving) const;
 
+    // The place of a strip put at `row` on the nearest day row above, end-of-day rows passed
+    // over: before the day's end-of-day row, where the row stands, or first on the day when the
+    // row is past it; first at the head of the board when no day stands above.
+    kestrin::DayPosition placeOnDayAbove(int row) const;
+
     // Makes a failed command's rollback read the held records again and rebuild the rows.
     void restoreOnRollback(kestrin::UnitOfWork& unitOfWork);
 
@@ -100,16 +105,9 @@ public:
     bool resetSortOrders(kestrin::UnitOfWork& write);
     // The strips of each listed day part in row order, in data terms.
     QList<kestrin::DayStrips> shownStripOrder() const;
-    // The strips at the head of the board get 1, 2, 3 ... in row order.
-    bool renumberHead(kestrin::UnitOfWork& write);
-    // The strip rows directly below the day row, up to the first row that is not a strip.
-    bool renumberStripsBelowDay(int dayRow, kestrin::UnitOfWork& write);
     // Every day of the board gets its place from 1, shown or not: hidden days keep their place
     // among the listed ones (days with a number below 1 keep it and are not counted).
     bool renumberPhaseDays(kestrin::UnitOfWork& write);
-    // Gives the links of the day in `dayRow` the end-of-day side their rows now show (after the
-    // day's end-of-day row or before it), so that a rebuild lists them where they stand.
-    bool alignEndOfDaySides(int dayRow, kestrin::UnitOfWork& write);
     // Counts the working days of the board again. The count may append days to give the phase its
     // planned length; the shown ones join the end of the rows (with their end-of-day rows).
     bool recountAccountingDays(kestrin::UnitOfWork& write);

@@ -731,14 +731,20 @@ void StripBoardScheduleViewController::deleteDayBreakForStripBoardDayUUID(
                                       QStringLiteral("Remove Day Break"),
                                       tr("Are you sure you want to remove the selected day break?"),
                                       tr("No"), tr("Yes"), QString(), 1, 1);
-    connect(m_alert, &AlertViewController::didClickButton, this,
-            [this](AlertViewController* shown, qint64 button) {
-                shown->dismiss();
-                if (button == 2) {
-                    m_looks->forgetAll();
-                    ScheduleCommands(*m_schedule).removeDayBreak(m_stripBoardDayUUIDToDelete);
+    connect(
+        m_alert, &AlertViewController::didClickButton, this,
+        [this](AlertViewController* shown, qint64 button) {
+            shown->dismiss();
+            if (button == 2) {
+                m_looks->forgetAll();
+                const int row = m_schedule->entities().firstDayRow(m_stripBoardDayUUIDToDelete);
+                if (!ScheduleCommands(*m_schedule).removeDayBreak(m_stripBoardDayUUIDToDelete) &&
+                    row >= 0) {
+                    showMessageAtRow(tr("Remove Day Break"),
+                                     tr("The day break could not be removed."), row);
                 }
-            });
+            }
+        });
     const int row = m_schedule->entities().firstDayRow(stripBoardDayUUID);
     if (row >= 0) {
         const QRect cell = m_table->visualRect(m_model->index(row));
@@ -762,6 +768,9 @@ bool StripBoardScheduleViewController::insertSelectedItems() {
     }
     const bool kept = relocation.insertSelectedItems(m_cutAndPasteItems, row);
     m_cutAndPasteItems.clear();
+    if (!kept) {
+        showMessageAtRow(tr("Paste Strip(s)"), tr("The items could not be moved."), row);
+    }
     return kept;
 }
 

@@ -34,8 +34,9 @@ inline constexpr char TRStripBoardActiveChangedNotification[] =
 // A strip was chosen elsewhere; userInfo[kStripBoardStripKey] holds "<board>|<strip>".
 inline constexpr char TRStripSelectedNotification[] = "tarvoStripSelectedNotification";
 inline constexpr char kStripBoardStripKey[] = "stripBoardStrip";
-// Strips or days of a board moved (kestrin/stripboards/strip_board_moves.h); the sender is the
-// StripBoard and userInfo[kStripBoardUUIDKey] holds its key. Schedules of the board read it again.
+// Strips or days of a board moved, were placed or taken off (kestrin/stripboards/); there is no
+// sender and userInfo[kStripBoardUUIDKey] holds the board's key. Schedules of the board read it
+// again.
 inline constexpr char TRStripBoardScheduleChangedNotification[] =
     "tarvoStripBoardScheduleChangedNotification";
 // The calendar day pane moved a strip of a board; userInfo[kStripBoardUUIDKey] holds the board.

@@ -37,17 +37,7 @@ public:
             m_byDay[day].push_back(link);
         }
         for (const QString& day : std::as_const(m_days)) {
-            RecordList<StripBoardDayStrip>& links = m_byDay[day];
-            RecordList<StripBoardDayStrip> before;
-            RecordList<StripBoardDayStrip> after;
-            for (const StripBoardDayStripPtr& link : links) {
-                (m_endOfDay && link->afterEndOfDayBannerFlag() == 1 ? after : before)
-                    .push_back(link);
-            }
-            sortStripBoardDayStripListBySortOrder(before);
-            sortStripBoardDayStripListBySortOrder(after);
-            links = std::move(before);
-            links.insert(links.end(), after.begin(), after.end());
+            m_byDay[day] = inShownOrder(m_byDay[day], m_endOfDay);
         }
     }
 
@@ -106,13 +96,27 @@ RetainedRecords<StripBoardDay> daysInOrder(Production& production, const QString
     return days;
 }
 
-void announce(Production& production, const QString& stripBoardUUID, UnitOfWork& unitOfWork) {
-    unitOfWork.postAfterCommit(QString::fromLatin1(TRStripBoardScheduleChangedNotification),
-                               getRecordForUUID<StripBoard>(production, stripBoardUUID),
-                               {{QString::fromLatin1(kStripBoardUUIDKey), stripBoardUUID}});
+}  // namespace
+
+RecordList<StripBoardDayStrip> inShownOrder(const RecordList<StripBoardDayStrip>& placements,
+                                            bool endOfDay) {
+    RecordList<StripBoardDayStrip> before;
+    RecordList<StripBoardDayStrip> after;
+    for (const StripBoardDayStripPtr& link : placements) {
+        (endOfDay && link->afterEndOfDayBannerFlag() == 1 ? after : before).push_back(link);
+    }
+    sortStripBoardDayStripListBySortOrder(before);
+    sortStripBoardDayStripListBySortOrder(after);
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
 }
 
-}  // namespace
+void announceScheduleChange(const QString& stripBoardUUID, UnitOfWork& unitOfWork) {
+    // Named by its key alone, so that several operations of one unit announce the board once.
+    unitOfWork.postAfterCommit(QString::fromLatin1(TRStripBoardScheduleChangedNotification),
+                               nullptr,
+                               {{QString::fromLatin1(kStripBoardUUIDKey), stripBoardUUID}});
+}
 
 bool endOfDayRowsOn(Production& production) {
     return settingValueForKey(production, QString::fromLatin1(TRIncludeEndOfDayBanner)) ==
@@ -164,7 +168,7 @@ bool moveStrips(Production& production, const QString& stripBoardUUID,
             return false;
         }
     }
-    announce(production, stripBoardUUID, unitOfWork);
+    announceScheduleChange(stripBoardUUID, unitOfWork);
     return unitOfWork.ok();
 }
 
@@ -279,7 +283,7 @@ bool moveDay(Production& production, const QString& stripBoardUUID, const QStrin
         !recountAccountingDays(production, stripBoardUUID, unitOfWork)) {
         return false;
     }
-    announce(production, stripBoardUUID, unitOfWork);
+    announceScheduleChange(stripBoardUUID, unitOfWork);
     return unitOfWork.ok();
 }
 
@@ -320,7 +324,7 @@ bool removeUnusedDaysAtEndOfStripBoard(Production& production, const QString& st
         removed = true;
     }
     if (removed) {
-        announce(production, stripBoardUUID, unitOfWork);
+        announceScheduleChange(stripBoardUUID, unitOfWork);
     }
     return unitOfWork.ok();
 }
@@ -344,7 +348,7 @@ bool deleteOrphanPlacements(Production& production, const QString& stripBoardUUI
         }
     }
     if (deleted) {
-        announce(production, stripBoardUUID, unitOfWork);
+        announceScheduleChange(stripBoardUUID, unitOfWork);
     }
     return unitOfWork.ok();
 }

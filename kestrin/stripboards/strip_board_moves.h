@@ -9,6 +9,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/strip_board_day_strip.h"
 
 #include <QList>
 #include <QString>
@@ -29,6 +30,14 @@ struct DayPosition {
 // Whether a view lists the day: a day it does not list keeps its place when days move, and is
 // left alone by the trim.
 using ListedDay = std::function<bool(const StripBoardDay&)>;
+
+// Posts TRStripBoardScheduleChangedNotification for the board once the unit commits.
+void announceScheduleChange(const QString& stripBoardUUID, UnitOfWork& unitOfWork);
+
+// A day's placements in the order the schedule shows them: before the end-of-day row by sort
+// order, then after it (one side when `endOfDay` is off).
+RecordList<StripBoardDayStrip> inShownOrder(const RecordList<StripBoardDayStrip>& placements,
+                                            bool endOfDay);
 
 // Whether the production shows an end-of-day row after each day (its setting is "Y").
 bool endOfDayRowsOn(Production& production);

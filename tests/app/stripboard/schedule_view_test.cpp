@@ -218,6 +218,19 @@ TEST_F(ScheduleViewTest, CutAndPasteRelocateRowsAndAStripOutsideADayIsRefused) {
               (QStringList{"Titles", "day 1", "12", "end 1", "14", "day 2", "Rig lights", "15",
                            "end 2"}));
     EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
+
+    // A paste the file refuses changes nothing and is told.
+    const QStringList before = ScheduleFixture::listing(view->schedule());
+    select(2);
+    interceptor.cut();
+    select(6);
+    f.file().execute("PRAGMA query_only = ON");
+    interceptor.paste();
+    f.file().execute("PRAGMA query_only = OFF");
+    ASSERT_TRUE(view->alert());
+    EXPECT_EQ(view->alert()->message(), "The items could not be moved.");
+    EXPECT_EQ(ScheduleFixture::listing(view->schedule()), before);
+    EXPECT_EQ(f.fileListing(boardKey), before);
 }
 
 TEST_F(ScheduleViewTest, TheBinOfADayRowRemovesItsDayBreakOnceConfirmed) {

@@ -58,6 +58,16 @@ StripBoardDayStripPtr BoardFixture::placement(const QString& key, const QString&
     });
 }
 
+QStringList BoardFixture::placedOnDay(const QString& dayUUID) {
+    const QString placed = file.queryText(
+        "SELECT GROUP_CONCAT(placed, ',') FROM (SELECT StripUUID || ':' || SortOrder || "
+        "CASE WHEN AfterEndOfDayBannerFlag = 1 THEN 'e' ELSE '' END AS placed FROM "
+        "tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND DeletedFlag = 0 ORDER BY "
+        "AfterEndOfDayBannerFlag, SortOrder)",
+        {dayUUID});
+    return placed.isEmpty() ? QStringList{} : placed.split(QLatin1Char(','));
+}
+
 void BoardFixture::participant(const QString& key, const QString& firstName,
                                const QString& lastName, qint64 fileOwnerFlag) {
     add<Participant>(key, [&](Participant& participant) {

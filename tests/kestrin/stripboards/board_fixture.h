@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace tarvo::test {
@@ -52,6 +53,10 @@ public:
                          const QString& departmentUUID = "department-1");
     void crewRow(const QString& key, const QString& stripBoardUUID,
                  const QString& stripDepartmentUUID, const QString& participantUUID);
+
+    // The live placements of the day (the board's key for its head) as "strip:order", with "e"
+    // after the end-of-day row, before-side ones first, each side by order; read by plain SQL.
+    QStringList placedOnDay(const QString& dayUUID);
 
     // Counts by plain SQL, for checks that must not go through the code under test.
     qint64 count(const char* sql, const QStringList& values = {}) {

@@ -69,16 +69,7 @@ protected:
         f.placement("p7", "A", "s7", 1);
     }
 
-    // The live placements of the day as "strip:order" ("e" after the end-of-day row), in order.
-    QStringList onDay(const QString& day) {
-        const QString placed = f.file.queryText(
-            "SELECT GROUP_CONCAT(placed, ',') FROM (SELECT StripUUID || ':' || SortOrder || "
-            "CASE WHEN AfterEndOfDayBannerFlag = 1 THEN 'e' ELSE '' END AS placed FROM "
-            "tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND DeletedFlag = 0 ORDER BY "
-            "AfterEndOfDayBannerFlag, SortOrder)",
-            {day});
-        return placed.isEmpty() ? QStringList{} : placed.split(QLatin1Char(','));
-    }
+    QStringList onDay(const QString& day) { return f.placedOnDay(day); }
     // Every placement and day of the board as the file holds them.
     QStringList board() {
         QStringList all;
@@ -120,6 +111,21 @@ TEST_F(StripBoardMovesTest, StripMovedToTheTopOfDayTwoIsFirstThereAndEveryDayNum
     EXPECT_EQ(spy.count, 1);
     EXPECT_TRUE(spy.afterCommit);
     EXPECT_EQ(spy.board, "A");
+}
+
+TEST_F(StripBoardMovesTest, TwoStripsPastedAtPositionOneOfDayTwoLandThereInTheOrderCut) {
+    MoveSpy spy(f, [&] { return onDay("d2").value(1) == "s3:2"; });
+    {
+        UnitOfWork work(f.production());
+        ASSERT_TRUE(moveStrips(f.production(), "A", {"s3", "s1"}, DayPosition{"d2", 1}, work));
+        EXPECT_EQ(spy.count, 0);
+        ASSERT_TRUE(work.commit());
+    }
+    EXPECT_EQ(onDay("d1"), QStringList{"s2:1"});
+    EXPECT_EQ(onDay("d2"), (QStringList{"s4:1", "s3:2", "s1:3", "s5:4"}));
+    EXPECT_EQ(onDay("d3"), QStringList{"s6:1"});
+    EXPECT_EQ(spy.count, 1);
+    EXPECT_TRUE(spy.afterCommit);
 }
 
 TEST_F(StripBoardMovesTest, AWriteRefusedPartWayLeavesTheFileAndTheRecordsAsTheyWere) {
