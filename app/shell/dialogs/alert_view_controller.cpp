@@ -138,9 +138,6 @@ void AlertViewController::alertPanelButtonClicked(qint64 button) {
         const Answer answer = m_answer;
         answer(button);
     }
-    if (m_delegate) {
-        m_delegate->alertViewControllerDidClickButton(this, button);
-    }
     Q_EMIT didClickButton(this, button);
 }
 
@@ -169,16 +166,6 @@ Popover* AlertViewController::showInPopover(QWidget* control) {
     popover->showRelativeToWidget(control, Popover::Edge::MaxX);
     setFocus(Qt::PopupFocusReason);
     return popover;
-}
-
-AlertViewController* AlertViewController::showMessageInPopover(
-    const QString& name, const QString& title, const QString& message,
-    AlertViewControllerDelegate* delegate, QWidget* control) {
-    auto* alert =
-        new AlertViewController(name, title, message, tr("OK"), QString(), QString(), 1, 0);
-    alert->setDelegate(delegate);
-    alert->showInPopover(control);
-    return alert;
 }
 
 AlertViewController* AlertViewController::showMessageInPopover(const QString& name,

@@ -1,10 +1,10 @@
 // The one message and question dialog of the application: a title, a message and up to three
 // buttons numbered 1 to 3 by position. The alert gives its buttons no meaning; it reports the
-// clicked number to its delegate (popover and sheet forms) or as the result of a modal run.
+// clicked number to the answer its owner gave (popover and sheet forms) or as the result of a
+// modal run.
 
 #pragma once
 
-#include "app/shell/dialogs/alert_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QDialog>
@@ -24,16 +24,16 @@ namespace tarvo {
 // The alert's view and its controller in one widget. Main thread only. It never closes itself:
 // the host (popover, sheet, modal window) is closed by the owner, or by the modal run on a click.
 // Ownership: a popover or sheet takes the alert over and deletes it (later, so the owner's
-// delegate method and closed() handlers may still read it) once closed; runModal leaves it with
+// answer and closed() handlers may still read it) once closed; runModal leaves it with
 // the caller.
 //
 // Forms:
 //   popover   showInPopover(control): the usual form, anchored at the control's right-hand edge;
-//             the delegate closes parentPopover() (or calls dismiss()) and then acts.
-//   sheet     presentAsSheet(window): a window-modal dialog (QDialog::open()); the delegate
+//             the answer closes parentPopover() (or calls dismiss()) and then acts.
+//   sheet     presentAsSheet(window): a window-modal dialog (QDialog::open()); the answer
 //             calls dismiss().
 //   modal     runModal(parent): application-modal (QDialog::exec()); answers the clicked number
-//             and never calls the delegate.
+//             and never calls the answer.
 class AlertViewController : public QWidget {
     Q_OBJECT
 
@@ -55,8 +55,8 @@ public:
     ~AlertViewController() override;
 
     // The action of all three buttons: resets noButtonClickedAction() to 0, then ends the modal
-    // run with `button` when isModal(), else calls the answer, then reports it to the delegate
-    // and through didClickButton(). Numbers outside 1-3 are ignored.
+    // run with `button` when isModal(), else calls the answer, then reports it through
+    // didClickButton(). Numbers outside 1-3 are ignored.
     void alertPanelButtonClicked(qint64 button);
     // Return pressed in the alert: clicks the default button when there is one.
     void alertViewReceivedReturn();
@@ -68,11 +68,6 @@ public:
     // Shows the alert in a new popover beside `control` (MaxX edge), keeps it in
     // parentPopover() and gives the alert keyboard focus. Answers the popover.
     Popover* showInPopover(QWidget* control);
-    // A new one-button ("OK") alert for `delegate`, shown in a popover beside `control`.
-    static AlertViewController* showMessageInPopover(const QString& name, const QString& title,
-                                                     const QString& message,
-                                                     AlertViewControllerDelegate* delegate,
-                                                     QWidget* control);
     // A new one-button ("OK") alert whose click calls `answer` (may be empty), shown in a popover
     // beside `control`.
     static AlertViewController* showMessageInPopover(const QString& name, const QString& title,
@@ -87,7 +82,7 @@ public:
     // button's number, or 0 when the window was closed without a click. The alert stays owned by
     // the caller.
     qint64 runModal(QWidget* parent = nullptr);
-    // Closes whatever hosts the alert (popover or sheet); the owner calls this from its delegate
+    // Closes whatever hosts the alert (popover or sheet); the owner calls this from its answer
     // method. No effect when the alert is not shown.
     void dismiss();
 
@@ -95,9 +90,6 @@ public:
     // Called with the clicked button (popover and sheet forms); it may dismiss the alert, which
     // deletes it later, never at once.
     void setAnswer(Answer answer) { m_answer = std::move(answer); }
-    // Not owned; the owner outlives the alert or clears it.
-    AlertViewControllerDelegate* delegate() const { return m_delegate; }
-    void setDelegate(AlertViewControllerDelegate* delegate) { m_delegate = delegate; }
     const QString& alertName() const { return m_alertName; }
     void setAlertName(const QString& name) { m_alertName = name; }
     bool isModal() const { return m_isModal; }
@@ -123,7 +115,7 @@ public:
     QPushButton* button(qint64 button) const;
 
 Q_SIGNALS:
-    // Emitted after the delegate was told of a click (popover and sheet forms only).
+    // Emitted after the answer was called with a click (popover and sheet forms only).
     void didClickButton(tarvo::AlertViewController* alert, qint64 button);
 
 protected:
@@ -136,7 +128,6 @@ private:
     QFrame* m_bxLine = nullptr;
     std::array<QPushButton*, 3> m_buttons{};
     Answer m_answer;
-    AlertViewControllerDelegate* m_delegate = nullptr;
     QString m_alertName;
     qint64 m_defaultButton = 0;
     qint64 m_noButtonClickedAction = 0;

@@ -14,15 +14,6 @@ AlertViewController* ShownAlert::replace(AlertViewController* alert) {
 
 AlertViewController* ShownAlert::showMessage(const QString& name, const QString& title,
                                              const QString& message,
-                                             AlertViewControllerDelegate* delegate,
-                                             QWidget* control) {
-    dismiss();
-    m_alert = AlertViewController::showMessageInPopover(name, title, message, delegate, control);
-    return m_alert;
-}
-
-AlertViewController* ShownAlert::showMessage(const QString& name, const QString& title,
-                                             const QString& message,
                                              std::function<void(qint64 button)> answer,
                                              QWidget* control) {
     dismiss();

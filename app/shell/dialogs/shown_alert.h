@@ -12,18 +12,13 @@ class QWidget;
 namespace tarvo {
 
 class AlertViewController;
-class AlertViewControllerDelegate;
 
 class ShownAlert {
 public:
     // Takes the shown alert away and keeps `alert`, already shown by its caller.
     AlertViewController* replace(AlertViewController* alert);
-    // A one-button ("OK") alert for `delegate` in a popover beside `control`, in place of the
-    // shown one.
-    AlertViewController* showMessage(const QString& name, const QString& title,
-                                     const QString& message, AlertViewControllerDelegate* delegate,
-                                     QWidget* control);
-    // Same, with the click going to `answer` (may be empty).
+    // A one-button ("OK") alert in a popover beside `control`, in place of the shown one; its
+    // click goes to `answer` (may be empty).
     AlertViewController* showMessage(const QString& name, const QString& title,
                                      const QString& message,
                                      std::function<void(qint64 button)> answer, QWidget* control);
