@@ -48,12 +48,17 @@ TEST(ImportRollback, ClosingTheWindowMidRunUndoesTheImport) {
         "n) < 0 BEGIN SELECT RAISE(ABORT, 'never'); END");
     const QString before = file.snapshot();
     bool closed = false;
-    session.host.afterPreview = [&] {
-        QTimer::singleShot(100, [&] {
+    // The window closes as soon as the import shows it is under way, however busy the machine.
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!session.host.statuses.filter(QStringLiteral("Importing Scene")).isEmpty()) {
+            closer.stop();
             session.driver.reset();  // as the window does when it closes
             closed = true;
-        });
-    };
+        }
+    });
+    session.host.afterPreview = [&] { closer.start(); };
     session.host.fileToChoose = scriptFixturePath(QString::fromLatin1(kFeature));
     ASSERT_TRUE(session.driver->importRevision());
     ASSERT_TRUE(waitFor([&] { return closed; }, 60000));
