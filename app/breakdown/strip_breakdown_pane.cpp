@@ -501,14 +501,15 @@ void StripBreakdownPaneWidget::stripCharactersExtrasDividerWantsToAddExtra() {
 }
 
 void StripBreakdownPaneWidget::tellChangeNotSaved() {
-    m_shownAlert.showMessage(AlertViewController::kMessageOnly, tr("Strip Element"),
-                             tr("The change could not be saved."),
-                             [pane = QPointer<StripBreakdownPaneWidget>(this)](qint64) {
-                                 if (pane) {
-                                     pane->m_shownAlert.dismiss();
-                                 }
-                             },
-                             m_view);
+    m_shownAlert.showMessage(
+        AlertViewController::kMessageOnly, tr("Strip Element"),
+        tr("The change could not be saved."),
+        [pane = QPointer<StripBreakdownPaneWidget>(this)](qint64) {
+            if (pane) {
+                pane->m_shownAlert.dismiss();
+            }
+        },
+        m_view);
 }
 
 }  // namespace tarvo
