@@ -5,9 +5,9 @@
 #include "app/callsheet_output/call_sheet_sorts.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/daily_schedule/scheduled_additional_crew_repository.h"
-#include "kestrin/daily_schedule/scheduled_department_item_repository.h"
-#include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
+#include "kestrin/crew/scheduled_additional_crew_repository.h"
+#include "kestrin/crew/scheduled_department_item_repository.h"
+#include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "kestrin/notes/note_repository.h"
 
 namespace tarvo {

@@ -2,8 +2,8 @@
 
 #include "app/callsheet_output/call_sheet_sorts.h"
 
+#include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "kestrin/crew/unit_participant_repository.h"
-#include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
 #include "kestrin/daily_schedule/scheduled_extra_repository.h"
 #include "kestrin/records/scheduled_department.h"
 #include "kestrin/records/scheduled_participant.h"

@@ -4,8 +4,8 @@
 
 #include "app/callsheet_output/compressed_time.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/crew/scheduled_participant_repository.h"
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
-#include "kestrin/daily_schedule/scheduled_participant_repository.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/participant.h"

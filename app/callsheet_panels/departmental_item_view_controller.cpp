@@ -12,8 +12,8 @@
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/crew/scheduled_department_item_repository.h"
 #include "kestrin/crew/unit_role_queries.h"
-#include "kestrin/daily_schedule/scheduled_department_item_repository.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_department.h"
 

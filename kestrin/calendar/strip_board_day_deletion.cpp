@@ -3,7 +3,7 @@
 #include "kestrin/core/record_text.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
-#include "kestrin/daily_schedule/scheduled_crew_deletion.h"
+#include "kestrin/crew/scheduled_crew_deletion.h"
 #include "kestrin/notes/attachment_deletion.h"
 #include "kestrin/notes/production_report_day_repository.h"
 #include "kestrin/records/production_report.h"

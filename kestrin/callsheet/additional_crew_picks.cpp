@@ -6,8 +6,8 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/saved_participant_copy.h"
-#include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
-#include "kestrin/daily_schedule/scheduled_participant_repository.h"
+#include "kestrin/crew/scheduled_department_participant_repository.h"
+#include "kestrin/crew/scheduled_participant_repository.h"
 #include "kestrin/records/scheduled_participant.h"
 #include "kestrin/records/strip_board_day.h"
 

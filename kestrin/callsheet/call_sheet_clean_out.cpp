@@ -5,9 +5,9 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
-#include "kestrin/daily_schedule/scheduled_crew_deletion.h"
+#include "kestrin/crew/scheduled_crew_deletion.h"
+#include "kestrin/crew/scheduled_department_repository.h"
 #include "kestrin/daily_schedule/scheduled_day_finders.h"
-#include "kestrin/daily_schedule/scheduled_department_repository.h"
 #include "kestrin/notes/note_repository.h"
 
 namespace kestrin {

@@ -5,8 +5,8 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
-#include "kestrin/daily_schedule/scheduled_department_repository.h"
+#include "kestrin/crew/scheduled_department_participant_repository.h"
+#include "kestrin/crew/scheduled_department_repository.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/scheduled_participant.h"

@@ -1,7 +1,7 @@
 #include "kestrin/daily_schedule/bump_repository.h"
 
 #include "kestrin/core/value_queries.h"
-#include "kestrin/daily_schedule/live_records.h"
+#include "kestrin/crew/live_records.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/number_formatter.h"
 

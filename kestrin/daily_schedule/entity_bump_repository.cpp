@@ -1,8 +1,8 @@
 #include "kestrin/daily_schedule/entity_bump_repository.h"
 
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/crew/live_records.h"
 #include "kestrin/daily_schedule/bump_repository.h"
-#include "kestrin/daily_schedule/live_records.h"
 #include "kestrin/platform/localized_strings.h"
 
 #include <QHash>

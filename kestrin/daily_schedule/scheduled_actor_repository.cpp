@@ -6,7 +6,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/daily_schedule/live_records.h"
+#include "kestrin/crew/live_records.h"
 #include "kestrin/platform/logging.h"
 
 #include <QHash>

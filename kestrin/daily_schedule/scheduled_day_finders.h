@@ -5,9 +5,9 @@
 
 #pragma once
 
+#include "kestrin/crew/scheduled_additional_crew_repository.h"
+#include "kestrin/crew/scheduled_department_item_repository.h"
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
-#include "kestrin/daily_schedule/scheduled_additional_crew_repository.h"
-#include "kestrin/daily_schedule/scheduled_department_item_repository.h"
 #include "kestrin/daily_schedule/scheduled_extra_actor_repository.h"
 #include "kestrin/daily_schedule/scheduled_extra_repository.h"
 #include "kestrin/daily_schedule/scheduled_extra_time_repository.h"

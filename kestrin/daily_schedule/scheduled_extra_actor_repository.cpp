@@ -4,7 +4,7 @@
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/daily_schedule/live_records.h"
+#include "kestrin/crew/live_records.h"
 #include "kestrin/records/scheduled_actor.h"
 
 #include <QHash>

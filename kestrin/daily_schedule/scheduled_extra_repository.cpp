@@ -2,8 +2,8 @@
 
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/crew/live_records.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/daily_schedule/live_records.h"
 
 #include <QHash>
 

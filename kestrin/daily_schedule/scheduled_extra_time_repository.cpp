@@ -2,7 +2,7 @@
 
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/daily_schedule/live_records.h"
+#include "kestrin/crew/live_records.h"
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
 #include "kestrin/records/scheduled_actor.h"

@@ -2,7 +2,7 @@
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/daily_schedule/live_records.h"
+#include "kestrin/crew/live_records.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
 #include "kestrin/records/strip_board_day.h"
 

@@ -3,8 +3,8 @@
 #include "app/callsheet_editor/panes/departmental_item_rows.h"
 
 #include "kestrin/callsheet/call_sheet_row_order.h"
-#include "kestrin/daily_schedule/scheduled_department_item_repository.h"
-#include "kestrin/daily_schedule/scheduled_department_repository.h"
+#include "kestrin/crew/scheduled_department_item_repository.h"
+#include "kestrin/crew/scheduled_department_repository.h"
 
 #include <QHash>
 #include <QSet>

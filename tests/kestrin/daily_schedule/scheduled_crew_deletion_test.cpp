@@ -1,7 +1,7 @@
 // The cascading deletes of a shoot day's crew rows on real files: a crew call stays while any live
 // assignment names it, a department while it holds anything, and every cascade is one delete group.
 
-#include "kestrin/daily_schedule/scheduled_crew_deletion.h"
+#include "kestrin/crew/scheduled_crew_deletion.h"
 #include "support/files/production_file.h"
 
 #include <gtest/gtest.h>

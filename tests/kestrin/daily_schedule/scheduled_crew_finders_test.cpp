@@ -1,8 +1,8 @@
 // The finders of a shoot day's scheduled crew: live rows only, matched on every key they take.
 
-#include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
-#include "kestrin/daily_schedule/scheduled_department_repository.h"
-#include "kestrin/daily_schedule/scheduled_participant_repository.h"
+#include "kestrin/crew/scheduled_department_participant_repository.h"
+#include "kestrin/crew/scheduled_department_repository.h"
+#include "kestrin/crew/scheduled_participant_repository.h"
 
 #include "support/files/production_file.h"
 

@@ -2,9 +2,9 @@
 // assignments by department, title and the crew member's place, rows whose department or title
 // is gone last.
 
-#include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
-#include "kestrin/daily_schedule/scheduled_department_repository.h"
-#include "kestrin/daily_schedule/scheduled_participant_repository.h"
+#include "kestrin/crew/scheduled_department_participant_repository.h"
+#include "kestrin/crew/scheduled_department_repository.h"
+#include "kestrin/crew/scheduled_participant_repository.h"
 #include "support/files/production_file.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 // order.
 
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/daily_schedule/scheduled_additional_crew_repository.h"
-#include "kestrin/daily_schedule/scheduled_department_item_repository.h"
-#include "kestrin/daily_schedule/scheduled_department_repository.h"
+#include "kestrin/crew/scheduled_additional_crew_repository.h"
+#include "kestrin/crew/scheduled_department_item_repository.h"
+#include "kestrin/crew/scheduled_department_repository.h"
+#include "kestrin/crew/scheduled_participant_repository.h"
 #include "kestrin/daily_schedule/scheduled_extra_repository.h"
-#include "kestrin/daily_schedule/scheduled_participant_repository.h"
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "kestrin/core/production.h"
-#include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
-#include "kestrin/daily_schedule/scheduled_participant_repository.h"
+#include "kestrin/crew/scheduled_department_participant_repository.h"
+#include "kestrin/crew/scheduled_participant_repository.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "kestrin/daily_schedule/scheduled_participant_repository.h"
+#include "kestrin/crew/scheduled_participant_repository.h"
 
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/crew/live_records.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/daily_schedule/live_records.h"
 #include "kestrin/platform/logging.h"
 
 namespace kestrin {

@@ -1,8 +1,8 @@
-#include "kestrin/daily_schedule/scheduled_additional_crew_repository.h"
+#include "kestrin/crew/scheduled_additional_crew_repository.h"
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/department_participant_title_record.h"
-#include "kestrin/daily_schedule/live_records.h"
+#include "kestrin/crew/live_records.h"
 
 #include <QHash>
 

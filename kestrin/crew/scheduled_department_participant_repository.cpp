@@ -1,10 +1,10 @@
-#include "kestrin/daily_schedule/scheduled_department_participant_repository.h"
+#include "kestrin/crew/scheduled_department_participant_repository.h"
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/crew/live_records.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/daily_schedule/live_records.h"
-#include "kestrin/daily_schedule/scheduled_participant_repository.h"
+#include "kestrin/crew/scheduled_participant_repository.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/participant.h"

@@ -1,10 +1,10 @@
-#include "kestrin/daily_schedule/scheduled_department_repository.h"
+#include "kestrin/crew/scheduled_department_repository.h"
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/department_repository.h"
-#include "kestrin/daily_schedule/live_records.h"
+#include "kestrin/crew/live_records.h"
 #include "kestrin/platform/logging.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "kestrin/daily_schedule/scheduled_department_item_repository.h"
+#include "kestrin/crew/scheduled_department_item_repository.h"
 
 #include "kestrin/core/value_queries.h"
 
