@@ -6,9 +6,9 @@
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/stripboards/schedule_notifications.h"
-#include "kestrin/stripboards/strip_board_copy.h"
 #include "kestrin/stripboards/strip_board_day_removal.h"
 #include "kestrin/stripboards/strip_board_repository.h"
+#include "kestrin/stripboards/strip_board_writes.h"
 #include "kestrin/strips/strip_deletion.h"
 #include "kestrin/strips/strip_duplication.h"
 #include "kestrin/strips/strip_notifications.h"
@@ -213,15 +213,12 @@ QString ScheduleCommands::keepCopyOfBoard(const QString& originalTitleFormat) {
     if (!source) {
         return QString();
     }
-    const auto copy = std::make_shared<kestrin::StripBoard>();
     kestrin::UnitOfWork write(m_schedule.production());
     m_schedule.restoreOnRollback(write);
-    if (!write.insert(copy) || !write.check(kestrin::copyStripBoard(*copy, *source))) {
-        write.rollback();
-        return QString();
-    }
-    copy->setTitle(originalTitleFormat.arg(source->title()));
-    if (!write.save(copy)) {
+    const kestrin::StripBoardPtr copy =
+        kestrin::copyStripBoardWithTitle(m_schedule.production(), source->stripBoardUUID(),
+                                         originalTitleFormat.arg(source->title()), write);
+    if (!copy) {
         write.rollback();
         return QString();
     }

@@ -38,18 +38,12 @@ bool ScheduleInsertCommands::insertDayBreak(int selectedRow) {
     if (!m_schedule.stripBoard()) {
         return false;
     }
-    auto day = std::make_shared<StripBoardDay>();
-    day->setStripBoardUUID(m_schedule.stripBoardUUID());
-    day->setPhaseDayNumber(1);
-    RecordList<StripBoardDay> affected;
-    kestrin::UnitOfWork write(m_schedule.production());
-    m_schedule.restoreOnRollback(write);
-    DayBreakInsertion(m_schedule).insertNewDayBreak(day, selectedRow + 1, affected, true, write);
-    if (!write.commit()) {
+    kestrin::UnitOfWork work(m_schedule.production());
+    m_schedule.restoreOnRollback(work);
+    if (!m_schedule.insertDayBreakAtRow(selectedRow + 1, work) || !work.commit()) {
+        work.rollback();
         return false;
     }
-    // Split amid the strips after an end-of-day row, the rows are unlike the file until they are
-    // read again.
     m_schedule.refreshScheduledItems();
     return true;
 }

@@ -90,11 +90,19 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
         const QString kind = item.kind();
         if (kind == StripboardItem::kNewStripBoardDay) {
             if (item.recordUUID() == StripboardItem::kNewDayWord) {
-                auto day = std::make_shared<StripBoardDay>();
-                day->setStripBoardUUID(board->stripBoardUUID());
-                day->setPhaseDayNumber(1);
-                receivedItems = DayBreakInsertion(m_schedule)
-                                    .insertNewDayBreak(day, dropRow, changedDays, true, write);
+                const StripBoardDayPtr day = m_schedule.insertDayBreakAtRow(dropRow, write);
+                if (!day) {
+                    write.rollback();
+                    return false;
+                }
+                // The rows follow the file, so the items after the break land where they show;
+                // every day may have moved or changed its strips.
+                m_schedule.refreshScheduledItems();
+                const ScheduledEntities& rows = m_schedule.entities();
+                for (int shown = 0; shown < rows.size(); ++shown) {
+                    addAffectedDay(changedDays, rows.dayAt(shown));
+                }
+                receivedItems = true;
                 dayInserted = true;
             }
             ++dropRow;

@@ -11,6 +11,7 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_day_break.h"
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/strips/strip_board_strips.h"
 
@@ -292,6 +293,13 @@ kestrin::DayPosition StripBoardSchedule::placeOnDayAbove(int row) const {
     }
     position.index = 0;
     return position;
+}
+
+kestrin::StripBoardDayPtr StripBoardSchedule::insertDayBreakAtRow(int row,
+                                                                  kestrin::UnitOfWork& unitOfWork) {
+    return kestrin::insertDayBreak(
+        m_production, stripBoardUUID(), positionAbove(row, {}),
+        [this](const StripBoardDay& day) { return dayIsShown(day); }, unitOfWork);
 }
 
 void StripBoardSchedule::restoreOnRollback(kestrin::UnitOfWork& unitOfWork) {

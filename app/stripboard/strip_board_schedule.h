@@ -94,6 +94,9 @@ public:
     // over: before the day's end-of-day row, where the row stands, or first on the day when the
     // row is past it; first at the head of the board when no day stands above.
     kestrin::DayPosition placeOnDayAbove(int row) const;
+    // Puts a new day break at `row` among the days shown (kestrin::insertDayBreak); null when a
+    // write failed.
+    kestrin::StripBoardDayPtr insertDayBreakAtRow(int row, kestrin::UnitOfWork& unitOfWork);
 
     // Makes a failed command's rollback read the held records again and rebuild the rows.
     void restoreOnRollback(kestrin::UnitOfWork& unitOfWork);

@@ -617,7 +617,10 @@ bool StripBoardScheduleViewController::validateMenuItem(const QString& outlet) {
 
 void StripBoardScheduleViewController::insertDayBreak() {
     const int row = selectedRow();
-    ScheduleInsertCommands(*m_schedule).insertDayBreak(row);
+    if (m_schedule->stripBoard() && !ScheduleInsertCommands(*m_schedule).insertDayBreak(row)) {
+        showMessageAtRow(tr("Insert Day Break"), tr("The day break could not be inserted."), row);
+        return;
+    }
     // The selection comes back once the rows have settled.
     const QPointer<StripBoardScheduleViewController> self(this);
     QTimer::singleShot(100, this, [self, row] {
