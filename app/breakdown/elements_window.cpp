@@ -419,17 +419,25 @@ void ElementsWindow::defaultDepartmentToggled(const QString& departmentUUID) {
     if (element) {
         selectElement(element->elementUUID());
     }
-    const auto carry = [this, question] {
-        m_list.carryDefaultDepartmentChange(question);
+    const QString title = question == QLatin1String("removeDepartment")
+                              ? translate("Remove Department")
+                              : translate("Add Department");
+    const auto carry = [this, question, title] {
+        const bool carried = m_list.carryDefaultDepartmentChange(question);
         fillDetails();
+        if (!carried) {
+            showAlert(AlertViewController::kMessageOnly, title,
+                      translate("The change could not be saved."), QStringLiteral("Ok"), QString(),
+                      m_tabs);
+        }
     };
     if (question == QLatin1String("removeDepartment")) {
-        showAlert(question, translate("Remove Department"),
+        showAlert(question, title,
                   translate("Would you like to remove the element from this department in all "
                             "existing strips?"),
                   QStringLiteral("No"), QStringLiteral("Yes"), m_tabs, carry);
     } else if (question == QLatin1String("addDepartment")) {
-        showAlert(question, translate("Add Department"),
+        showAlert(question, title,
                   translate("Would you like to add the element for this department in all "
                             "existing strips?"),
                   QStringLiteral("No"), QStringLiteral("Yes"), m_tabs, carry);

@@ -21,6 +21,7 @@
 #include "brannock/toolkit/toolkit.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/crew/participant_lookups.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/master_participant.h"
@@ -408,7 +409,9 @@ void AppController::getUserContactInfoFromServer() {
     participant->setPostalCode(details.postalCode);
     participant->setMasterCountryUUID(details.masterCountryUUID);
     participant->setDataMethod(details.dataMethod.toLongLong());
-    participant->save();
+    if (!kestrin::saveAlone(*master, participant)) {
+        qCWarning(lcTarvo).noquote() << "The account details could not be saved.";
+    }
 }
 
 void AppController::setMenusFromMasterSettings() {

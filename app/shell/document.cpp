@@ -20,6 +20,7 @@
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/crew/participant_lookups.h"
@@ -281,28 +282,32 @@ void Document::ensureDefaultEpisode() {
         }
     }
     const QString mainUnitUUID = kestrin::mainUnitUUID(production);
-    kestrin::Episode episode;
-    episode.setProductionUUID(production.productionUUID());
-    episode.setEpisodeNumber(QStringLiteral("1"));
-    episode.setUnitUUID(mainUnitUUID);
-    episode.setSortOrder(1);
-    if (!episode.insertIntoDatabase(production, true)) {
-        return;  // logged; nothing may move into an episode that was not written
-    }
+    auto episode = std::make_shared<kestrin::Episode>();
+    episode->setProductionUUID(production.productionUUID());
+    episode->setEpisodeNumber(QStringLiteral("1"));
+    episode->setUnitUUID(mainUnitUUID);
+    episode->setSortOrder(1);
 
-    // The script revisions and characters move into the new episode through their records, so
-    // each move is logged like any other change.
+    // The episode and the script revisions and characters moving into it are one action: the
+    // moves go through their records, so each is logged like any other change, and nothing moves
+    // into an episode that was not written.
+    kestrin::UnitOfWork work(production);
+    bool written = work.insert(episode);
     kestrin::RetainedRecords<kestrin::ScriptRevision> revisions(production);
     revisions.retainAll();
     for (const auto& revision : revisions) {
-        revision->setEpisodeUUID(episode.episodeUUID());
-        revision->save();
+        revision->setEpisodeUUID(episode->episodeUUID());
+        written = work.save(revision) && written;
     }
     kestrin::RetainedRecords<kestrin::Character> characters(production);
     characters.retainAll();
     for (const auto& character : characters) {
-        character->setEpisodeUUID(episode.episodeUUID());
-        character->save();
+        character->setEpisodeUUID(episode->episodeUUID());
+        written = work.save(character) && written;
+    }
+    if (!written || !work.commit()) {
+        work.rollback();
+        qCWarning(lcTarvo).noquote() << "The default episode could not be written.";
     }
 }
 
@@ -329,7 +334,9 @@ void Document::rebindTemporaryUser() {
             }
         }
         participant->setParticipantUUID(participantUUID);
-        participant->save();
+        if (!kestrin::saveAlone(production, participant)) {
+            qCWarning(lcTarvo).noquote() << "The participant could not be bound to the user.";
+        }
     }
 }
 

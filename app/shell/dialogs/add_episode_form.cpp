@@ -122,9 +122,9 @@ kestrin::EpisodePtr AddEpisodeForm::insertEpisode(kestrin::Production& productio
     episode->setScriptManagerParticipantUUID(user ? user->participantUUID() : QString());
     episode->setSortOrder(nextSortOrder(production));
     episode->setShowUnscheduledStripsFlag(1);
-    episode->insertIntoDatabase(production, true);
-    // A failed insert is only logged by the record; the sheet must not report it as saved.
-    if (!kestrin::episodeRowExistsForUUID(production, episode->episodeUUID())) {
+    // A failed insert is logged by the record; the sheet must not report it as saved.
+    if (!episode->insertIntoDatabase(production, true) ||
+        !kestrin::episodeRowExistsForUUID(production, episode->episodeUUID())) {
         return nullptr;
     }
     kestrin::addInsertedRecord(production, episode);

@@ -3,8 +3,10 @@
 
 #include "app/shell/dialogs/report_page_settings.h"
 
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/print_settings_archive.h"
 #include "brannock/views/page_margins_view_controller.h"
+#include "kestrin/core/single_save.h"
 
 #include <QBoxLayout>
 #include <QPageLayout>
@@ -94,7 +96,13 @@ kestrin::MasterReportSettingPtr ReportPageSettings::masterReportSettingForReport
     setting->setBottomMargin(static_cast<float>(margins.bottomMargin()));
     setting->setLeftMargin(static_cast<float>(margins.leftMargin()));
     setting->setRightMargin(static_cast<float>(margins.rightMargin()));
-    setting->save();
+    // A refused write leaves the setting as the file holds it; the report runs with it.
+    if (!kestrin::saveAlone(masterData, setting)) {
+        AlertViewController alert(AlertViewController::kMessageOnly, QObject::tr("Page Setup"),
+                                  QObject::tr("The page settings could not be saved."),
+                                  QObject::tr("OK"), QString(), QString(), 1, 0);
+        alert.runModal(parent);
+    }
     return setting;
 }
 
