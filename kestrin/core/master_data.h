@@ -42,7 +42,7 @@ public:
     void loadMasterDataRow();
     // Writes publishedDate and lastDataSharingBatchIDDownloaded into tblMasterData; gives whether
     // the row holds them now.
-    bool save();
+    [[nodiscard]] bool save();
     // Opens the file at path() again after closeDatabase.
     void reopenDatabase();
     void finalizeAllClasses() { finalizeAllStatements(); }

@@ -72,10 +72,10 @@ public:
     // holds the change; one that did not happen keeps the change in memory, dirty.
     // Writes every column of the row; logs "U" for the columns that differ from their loaded
     // values when the production is published and the write was done.
-    bool save();
+    [[nodiscard]] bool save();
     // A failed insert takes a generated key back.
-    bool insertIntoDatabase(sqlite3* database, bool generateID);
-    bool deleteFromDatabase();
+    [[nodiscard]] bool insertIntoDatabase(sqlite3* database, bool generateID);
+    [[nodiscard]] bool deleteFromDatabase();
 
     bool isPublished() const override { return !m_publishedDate.isEmpty(); }
     // The change-log writer of the production file, with its merge rules.

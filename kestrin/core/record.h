@@ -68,13 +68,13 @@ public:
     // The three writes give whether the row now holds the record's change. A write that does not
     // happen (failed: logged; read-only file: not logged) leaves the change in memory, dirty.
     // Writes the dirty columns; a record with nothing to write is saved already.
-    bool save();
+    [[nodiscard]] bool save();
     // Inserts the whole record, with a new key when generateID. A failed insert takes the new key
     // back, so nothing can link children to a row that does not exist.
-    bool insertIntoDatabase(DatabaseObject& owner, bool generateID);
+    [[nodiscard]] bool insertIntoDatabase(DatabaseObject& owner, bool generateID);
     // Soft delete (DeletedFlag 1); once written, the object reads as deleted too, so a finder
     // that does not filter the flag never hands it out again.
-    bool deleteFromDatabaseWithGroupUUID(const QString& deleteGroupUUID);
+    [[nodiscard]] bool deleteFromDatabaseWithGroupUUID(const QString& deleteGroupUUID);
     // Copies from a twin record (a master record into its production counterpart), taking its
     // key. Each column is read from the twin's column of the same name, or else of the name with
     // "Master" in front (DepartmentUUID from MasterDepartmentUUID). Without a column list every

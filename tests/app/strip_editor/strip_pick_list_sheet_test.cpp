@@ -203,7 +203,7 @@ TEST_F(StripPickListSheetTest, OpeningASheetClosesTheOneStillOpen) {
     EXPECT_TRUE(!firstSheet || !firstSheet->isVisible());
     ASSERT_TRUE(SheetHost::sheetOf(second));
     second->chooseRows({0});
-    second->save();
+    EXPECT_TRUE(second->save());
     EXPECT_EQ(opener.saves, 1);
     SheetHost::dismissSheet(second);
 }
