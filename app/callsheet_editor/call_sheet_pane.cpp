@@ -4,6 +4,7 @@
 #include "app/callsheet_editor/call_sheet_pane.h"
 
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/core/production.h"
 #include "kestrin/core/single_save.h"
 
 namespace tarvo {
@@ -39,9 +40,13 @@ bool CallSheetPane::saveEdit(const kestrin::RecordPtr& record) {
     }
     const kestrin::StripBoardDayPtr day = stripBoardDay();
     setStripBoardDay(day);
+    tellEditRefused();
+    return false;
+}
+
+void CallSheetPane::tellEditRefused() {
     AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly, tr("Call Sheet"),
                                               tr("The change could not be saved."), nullptr, this);
-    return false;
 }
 
 }  // namespace tarvo

@@ -79,6 +79,8 @@ protected:
     // record is read back from the file, the pane shows the day again and the user is told; gives
     // whether the change was kept.
     bool saveEdit(const kestrin::RecordPtr& record);
+    // Tells the user an edit of the pane was refused by the file.
+    void tellEditRefused();
 
 private:
     CallSheetPaneHost* m_host = nullptr;

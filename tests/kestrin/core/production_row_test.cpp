@@ -80,7 +80,7 @@ TEST_F(ProductionRowTest, FailedWriteLogsNoChange) {
         "CREATE TRIGGER refuse BEFORE UPDATE ON tblProduction BEGIN SELECT RAISE(ABORT, 'no'); "
         "END");
     m_production->setTitle(QStringLiteral("Changed"));
-    EXPECT_TRUE(m_production->save());
+    EXPECT_FALSE(m_production->save());
     EXPECT_TRUE(loggedColumns().isEmpty());
     EXPECT_TRUE(m_production->titleIsDirty());
 }
