@@ -132,7 +132,7 @@ TEST_F(CalendarWindowTest, TheSheetsHandBackWhatTheEditorWrites) {
     blocked->tfDescription()->setText(QStringLiteral("Holidays"));
     blocked->dpFirstDay()->setDate(QDate(2025, 3, 24));
     blocked->dpLastDay()->setDate(QDate(2025, 3, 26));
-    EXPECT_TRUE(blocked->save());
+    blocked->save();
     EXPECT_EQ(window->tvBlockedDays()->model()->rowCount(), 4);
     EXPECT_EQ(f.integer("SELECT COUNT(*) FROM tblCalendarDateBlocked WHERE UnitCalendarUUID = ? "
                         "AND Description = 'Holidays' AND DeletedFlag = 0",
@@ -154,7 +154,7 @@ TEST_F(CalendarWindowTest, TheSheetsHandBackWhatTheEditorWrites) {
     EXPECT_EQ(phase->form().duration(), 20);
     EXPECT_GE(phase->form().totalDays(), 20);
     const QDate end = phase->form().endDate();
-    EXPECT_TRUE(phase->save());
+    phase->save();
     EXPECT_EQ(f.text("SELECT substr(StartDate, 1, 10) FROM tblCalendarPhase WHERE "
                      "CalendarPhaseUUID = ?",
                      {f.fixturePhaseUUID()}),

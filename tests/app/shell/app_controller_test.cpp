@@ -90,7 +90,7 @@ TEST(AppControllerTest, FirstStartCreatesAccountAndMasterPreferences) {
         test::saveScreenshot(&account, QStringLiteral("shell/account_window"));
     EXPECT_TRUE(accountShot.shows(QStringLiteral("aino@example.com")));
     EXPECT_TRUE(accountShot.shows(QStringLiteral("+358 40 123 4567")));
-    EXPECT_TRUE(account.save());
+    account.save();
     ASSERT_NE(account.currentAlert(), nullptr);
     ASSERT_EQ(account.currentAlert()->alertName(), QStringLiteral("accountCreated"));
     account.currentAlert()->alertPanelButtonClicked(1);

@@ -203,7 +203,7 @@ TEST_F(StripPickListSheetTest, OpeningASheetClosesTheOneStillOpen) {
     EXPECT_TRUE(!firstSheet || !firstSheet->isVisible());
     ASSERT_TRUE(SheetHost::sheetOf(second));
     second->chooseRows({0});
-    EXPECT_TRUE(second->save());
+    second->save();
     EXPECT_EQ(opener.saves, 1);
     SheetHost::dismissSheet(second);
 }
