@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "bench_production.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/calendar/unit_repository.h"
@@ -27,7 +28,7 @@ namespace tarvo::bench {
 // Writes a new record and gives its key.
 template <class R>
 QString insertRecord(kestrin::Production& production, R& record) {
-    record.insertIntoDatabase(production, true);
+    requireWritten(record.insertIntoDatabase(production, true));
     return record.key();
 }
 
@@ -84,7 +85,7 @@ inline kestrin::UnitCalendarPtr insertMainUnitCalendar(kestrin::Production& prod
         period->setToDate(toDate);
     }
     period->setMainUnitCalendarFlag(1);
-    period->insertIntoDatabase(production, true);
+    requireWritten(period->insertIntoDatabase(production, true));
     return period;
 }
 
@@ -95,7 +96,7 @@ inline void insertBlockedDates(kestrin::Production& production, const QString& u
         kestrin::CalendarDateBlocked blocked;
         blocked.setUnitCalendarUUID(unitCalendarUUID);
         blocked.setBlockedDate(first.addDays(qint64(index) * everyDays).toString(u"MM/dd/yyyy"));
-        blocked.insertIntoDatabase(production, true);
+        requireWritten(blocked.insertIntoDatabase(production, true));
     }
 }
 
@@ -117,7 +118,7 @@ inline kestrin::StripBoardPtr insertStripBoard(kestrin::Production& production,
     if (active) {
         board->setActiveFlag(1);
     }
-    board->insertIntoDatabase(production, true);
+    requireWritten(board->insertIntoDatabase(production, true));
     return board;
 }
 
@@ -154,7 +155,7 @@ inline QList<kestrin::StripBoardDayPtr> insertShootDays(kestrin::Production& pro
         if (accountingNumbers) {
             day->setAccountingDayNumber(number);
         }
-        day->insertIntoDatabase(production, true);
+        requireWritten(day->insertIntoDatabase(production, true));
         days << day;
     }
     return days;

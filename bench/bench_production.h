@@ -9,6 +9,8 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/new_production_file.h"
 
+#include <QtGlobal>
+
 #include <memory>
 
 inline std::unique_ptr<kestrin::Production> newBenchProductionFile(const QString& path) {
@@ -31,4 +33,11 @@ inline std::unique_ptr<kestrin::Production> newBenchProduction(const QString& pa
         }
     }
     return production;
+}
+
+// A write a benchmark needs: going on without it would measure something else, so it stops there.
+inline void requireWritten(bool written) {
+    if (!written) {
+        qFatal("a benchmark write failed");
+    }
 }

@@ -122,7 +122,7 @@ void buildProduction(const QString& path) {
             insert(production, version);
             version.setAttachmentUUID(
                 addAttachment(production, version.key(), QStringLiteral("Call Sheet")));
-            version.save();
+            requireWritten(version.save());
             for (const QString& approver : approvers) {
                 CallSheetApproval approval;
                 approval.setCallSheetUUID(version.key());

@@ -64,7 +64,7 @@ void buildBoard(Board& board, const QString& path) {
         Character character;
         character.setCharacterNumber(QString::number(index + 1));
         character.setDropDays(index % 4 == 0 ? 3 : 0);
-        character.insertIntoDatabase(production, true);
+        requireWritten(character.insertIntoDatabase(production, true));
         characters << character.key();
     }
     // Leading characters work often; the rest in short stretches of the schedule.
@@ -73,18 +73,18 @@ void buildBoard(Board& board, const QString& path) {
         const bool travel = index % 20 == 19;
         strip.setStripType(travel ? 3 : 1);
         strip.setDepartmentGroupUUID(travel ? board.travelType : QString());
-        strip.insertIntoDatabase(production, true);
+        requireWritten(strip.insertIntoDatabase(production, true));
         StripBoardDayStrip placement;
         placement.setStripBoardDayUUID(days[index * 7 % kDays]);
         placement.setStripUUID(strip.key());
         placement.setSortOrder(index / kDays + 1);
-        placement.insertIntoDatabase(production, true);
+        requireWritten(placement.insertIntoDatabase(production, true));
         for (int member = 0; member < kCharactersPerStrip; ++member) {
             StripCharacter row;
             row.setStripUUID(strip.key());
             row.setCharacterUUID(
                 characters[member == 0 ? index % 10 : (index / 3 + member * 61) % kCharacters]);
-            row.insertIntoDatabase(production, true);
+            requireWritten(row.insertIntoDatabase(production, true));
         }
     }
     transaction.commit();

@@ -5,6 +5,7 @@
 // bare SQL (the grouped count and the characters) with plain sorts, in the same run. Prints the
 // ratio (goal: at most 2x).
 
+#include "bench_production.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_scene_order.h"
@@ -60,13 +61,13 @@ void buildProduction(const QString& path) {
         scene.setSceneNumber(QString::number(index + 1));
         scene.setSortOrder(index + 1);
         scene.setCurrentVersionFlag(1);
-        scene.insertIntoDatabase(production, true);
+        requireWritten(scene.insertIntoDatabase(production, true));
         scenes << scene.key();
         if (index < kOldVersions) {
             Scene old;
             old.setSceneNumber(QString::number(index + 1));
             old.setSortOrder(index + 1);
-            old.insertIntoDatabase(production, true);
+            requireWritten(old.insertIntoDatabase(production, true));
             oldScenes << old.key();
         }
     }
@@ -78,7 +79,7 @@ void buildProduction(const QString& path) {
         character.setCharacterNumber(QString::number(index * 7 % 300 + 1) +
                                      (index % 5 == 0 ? QStringLiteral("A") : QString()));
         character.setCharacterName(QStringLiteral("CHARACTER %1").arg(index));
-        character.insertIntoDatabase(production, true);
+        requireWritten(character.insertIntoDatabase(production, true));
         characters << character.key();
     }
     // Leading characters play in many scenes; every tenth link goes to an old version.
@@ -89,7 +90,7 @@ void buildProduction(const QString& path) {
         link.setSceneUUID(index % 10 == 0 ? oldScenes[index % kOldVersions]
                                           : scenes[(index * 37 + character) % kScenes]);
         link.setCharacterInSceneType(1 + index % 3);
-        link.insertIntoDatabase(production, true);
+        requireWritten(link.insertIntoDatabase(production, true));
     }
     transaction.commit();
     production.removeAllObjects();

@@ -69,7 +69,7 @@ void buildCrew(Crew& crew, const QString& path) {
         Unit unit;
         unit.setTitle(QStringLiteral("Unit %1").arg(i + 2));
         unit.setSortOrder(i + 2);
-        unit.insertIntoDatabase(production, true);
+        requireWritten(unit.insertIntoDatabase(production, true));
         units << unit.key();
     }
     QStringList departments;
@@ -78,7 +78,7 @@ void buildCrew(Crew& crew, const QString& path) {
         Department department;
         department.setTitle(QStringLiteral("Department %1").arg(i));
         department.setSortOrder(100 + (i * 7) % kDepartments);
-        department.insertIntoDatabase(production, true);
+        requireWritten(department.insertIntoDatabase(production, true));
         departments << department.key();
         QStringList titles;
         for (int j = 0; j < 3; ++j) {
@@ -86,7 +86,7 @@ void buildCrew(Crew& crew, const QString& path) {
             title.setDepartmentUUID(department.key());
             title.setTitle(QStringLiteral("Title %1.%2").arg(i).arg(j));
             title.setSortOrder(j + 1);
-            title.insertIntoDatabase(production, true);
+            requireWritten(title.insertIntoDatabase(production, true));
             titles << title.key();
         }
         titlesOfDepartment << titles;
@@ -103,7 +103,7 @@ void buildCrew(Crew& crew, const QString& path) {
             participant->setDepartmentUUID(departments[department]);
             participant->setDepartmentParticipantTitleUUID(pick(titlesOfDepartment[department]));
         }
-        participant->insertIntoDatabase(production, true);
+        requireWritten(participant->insertIntoDatabase(production, true));
         participants << participant->key();
     }
     QStringList memberships;
@@ -114,14 +114,14 @@ void buildCrew(Crew& crew, const QString& path) {
         membership->setUnitUUID(pick(units));
         membership->setDepartmentUUID(departments[department]);
         membership->setDepartmentParticipantTitleUUID(pick(titlesOfDepartment[department]));
-        membership->insertIntoDatabase(production, true);
+        requireWritten(membership->insertIntoDatabase(production, true));
         memberships << membership->key();
     }
     for (int i = 0; i < kRoles; ++i) {
         UnitParticipantRole role;
         role.setUnitParticipantUUID(pick(memberships));
         role.setUnitRoleType(1 + static_cast<qint64>(random() % 6));
-        role.insertIntoDatabase(production, true);
+        requireWritten(role.insertIntoDatabase(production, true));
     }
     transaction.commit();
 

@@ -10,6 +10,7 @@
 // Prints both ratios (goals: at most 2x and 3x) and whether the daily-schedule caches are empty
 // after the call-sheet reads.
 
+#include "bench_production.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
@@ -104,7 +105,7 @@ void buildSchedule(Schedule& schedule, const QString& path) {
 
     StripBoard board;
     board.setTitle(QStringLiteral("Board"));
-    board.insertIntoDatabase(production, true);
+    requireWritten(board.insertIntoDatabase(production, true));
     Rows departments(
         database, "INSERT INTO tblDepartment (DepartmentUUID, Title, SortOrder) VALUES (?, ?, ?)");
     Rows titles(database,

@@ -2,6 +2,7 @@
 // inserting, loading and saving 100,000 settings, and retaining 10,000 cached settings by key.
 // Prints the two ratios at the end (goals: at most 1.3x and 2x).
 
+#include "bench_production.h"
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -58,13 +59,13 @@ void EngineInsertLoadSave(benchmark::State& state) {
             setting.setProductionUUID(QStringLiteral("production"));
             setting.setSettingKey(QStringLiteral("tarvoSetting"));
             setting.setSettingValue(QStringLiteral("value"));
-            setting.insertIntoDatabase(*production, false);
+            requireWritten(setting.insertIntoDatabase(*production, false));
         }
         for (const QString& key : keys) {
             Setting setting;
             setting.loadFromPrimaryKey(key, *production);
             setting.setSettingValue(QStringLiteral("changed"));
-            setting.save();
+            requireWritten(setting.save());
             benchmark::DoNotOptimize(setting.settingKey());
         }
         executeStatement(file.database, "COMMIT");
@@ -131,7 +132,7 @@ struct RetainFixture {
         for (int i = 0; i < kRetainCount; ++i) {
             Setting setting;
             setting.setSettingKey(QStringLiteral("key %1").arg(i));
-            setting.insertIntoDatabase(*production, true);
+            requireWritten(setting.insertIntoDatabase(*production, true));
         }
         executeStatement(file.database, "COMMIT");
         retainRecordsAll(*production, holder);  // every record cached

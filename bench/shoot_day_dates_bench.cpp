@@ -56,7 +56,7 @@ void buildBoard(Board& board, const QString& path) {
     second->setCalendarPhaseUUID(board.calendarPhaseUUID);
     second->setFromDate(QStringLiteral("06/01/2024"));
     second->setSaturdayFlag(1);
-    second->insertIntoDatabase(production, true);
+    requireWritten(second->insertIntoDatabase(production, true));
     tarvo::bench::insertBlockedDates(production, working.period->key(), QDate(2024, 3, 6), 10, 7);
     board.days = tarvo::bench::keysOfDays(
         tarvo::bench::insertShootDays(production, board.stripBoardUUID, kDays));
@@ -65,12 +65,12 @@ void buildBoard(Board& board, const QString& path) {
         strip.setStripType(1);
         strip.setStripEighths(3 + index % 9);
         strip.setDurationMinutes(20 + index % 40);
-        strip.insertIntoDatabase(production, true);
+        requireWritten(strip.insertIntoDatabase(production, true));
         StripBoardDayStrip placement;
         placement.setStripBoardDayUUID(board.days[index % kDays]);
         placement.setStripUUID(strip.key());
         placement.setSortOrder(index / kDays + 1);
-        placement.insertIntoDatabase(production, true);
+        requireWritten(placement.insertIntoDatabase(production, true));
     }
     transaction.commit();
     production.removeAllObjects();

@@ -5,6 +5,7 @@
 // same run. Prints the ratio (goal: at most 3x) and how many of the document's statements failed
 // meanwhile ("database is locked" reaching the user; goal: none).
 
+#include "bench_production.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
@@ -51,7 +52,7 @@ template <class R, class Setup>
 void insert(Production& production, Setup setup) {
     R record;
     setup(record);
-    record.insertIntoDatabase(production, true);
+    requireWritten(record.insertIntoDatabase(production, true));
 }
 
 void buildBoard(File& file) {
@@ -66,12 +67,12 @@ void buildBoard(File& file) {
     board.setKey(QString::fromLatin1(kSourceBoard));
     board.setTitle(QStringLiteral("Main unit"));
     board.setActiveFlag(1);
-    board.insertIntoDatabase(production, false);
+    requireWritten(board.insertIntoDatabase(production, false));
     QStringList strips;
     for (int i = 0; i < kDays * kPlacementsPerDay; ++i) {
         Strip strip;
         strip.setTitle(QString::number(i));
-        strip.insertIntoDatabase(production, true);
+        requireWritten(strip.insertIntoDatabase(production, true));
         strips.append(strip.key());
     }
     for (int day = 0; day < kDays; ++day) {
@@ -79,7 +80,7 @@ void buildBoard(File& file) {
         record.setStripBoardUUID(board.key());
         record.setPhaseDayNumber(day + 1);
         record.setAccountingDayNumber(day + 1);
-        record.insertIntoDatabase(production, true);
+        requireWritten(record.insertIntoDatabase(production, true));
         const QString dayUUID = record.key();
         for (int i = 0; i < kPlacementsPerDay; ++i) {
             insert<StripBoardDayStrip>(production, [&](StripBoardDayStrip& placement) {
@@ -161,7 +162,7 @@ void BackgroundStripBoardCopy(benchmark::State& state) {
     qint64 documentStatements = 0;
     for (auto _ : state) {
         auto target = std::make_shared<StripBoard>();
-        target->insertIntoDatabase(document, true);
+        requireWritten(target->insertIntoDatabase(document, true));
         FinishFlag finish;
         auto operation = std::make_shared<CopyStripBoard>(*source, target, g_file->path);
         operation->setDelegate(&finish);

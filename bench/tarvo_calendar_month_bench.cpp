@@ -59,13 +59,13 @@ void buildProduction(const QString& path) {
     Calendar calendar;
     calendar.setTitle(QStringLiteral("Main"));
     calendar.setActiveFlag(1);
-    calendar.insertIntoDatabase(production, true);
+    requireWritten(calendar.insertIntoDatabase(production, true));
     CalendarPhase calendarPhase;
     calendarPhase.setCalendarUUID(calendar.key());
     calendarPhase.setPhaseUUID(phase);
     calendarPhase.setStartDate(kStart.toString(QStringLiteral("MM/dd/yyyy")));
     calendarPhase.setDurationDays(kDays);
-    calendarPhase.insertIntoDatabase(production, true);
+    requireWritten(calendarPhase.insertIntoDatabase(production, true));
     for (int b = 0; b < kBoards; ++b) {
         StripBoard board;
         board.setTitle(QStringLiteral("Board %1").arg(b + 1));
@@ -74,14 +74,14 @@ void buildProduction(const QString& path) {
         board.setCalendarUUID(calendar.key());
         board.setActiveFlag(1);
         board.setSortOrder(b + 1);
-        board.insertIntoDatabase(production, true);
+        requireWritten(board.insertIntoDatabase(production, true));
         QStringList days;
         for (int d = 1; d <= kDays; ++d) {
             StripBoardDay day;
             day.setStripBoardUUID(board.key());
             day.setPhaseDayNumber(d);
             day.setAccountingDayNumber(d);
-            day.insertIntoDatabase(production, true);
+            requireWritten(day.insertIntoDatabase(production, true));
             days << day.key();
         }
         for (int p = 0; p < kPlacements; ++p) {
@@ -89,12 +89,12 @@ void buildProduction(const QString& path) {
             strip.setTitle(QStringLiteral("Strip %1-%2").arg(b + 1).arg(p + 1));
             strip.setStripType(p % 10 == 9 ? 2 : 1);
             strip.setPhaseUUID(phase);
-            strip.insertIntoDatabase(production, true);
+            requireWritten(strip.insertIntoDatabase(production, true));
             StripBoardDayStrip placement;
             placement.setStripUUID(strip.key());
             placement.setStripBoardDayUUID(days.at(p % kDays));
             placement.setSortOrder(p / kDays + 1);
-            placement.insertIntoDatabase(production, true);
+            requireWritten(placement.insertIntoDatabase(production, true));
         }
     }
     transaction.commit();

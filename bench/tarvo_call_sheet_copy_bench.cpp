@@ -144,7 +144,7 @@ void buildProduction(const QString& path) {
     for (const QString& key : people) {
         if (const auto person = getRecordForUUID<ScheduledParticipant>(production, key)) {
             person->setCallTime(QStringLiteral("07:00:00"));
-            person->save();
+            requireWritten(person->save());
         }
     }
 }

@@ -94,12 +94,12 @@ void buildProduction(const QString& path) {
     board.setTitle(QStringLiteral("Main Unit"));
     board.setUnitUUID(mainUnitUUID(production));
     board.setActiveFlag(1);
-    board.insertIntoDatabase(production, true);
+    requireWritten(board.insertIntoDatabase(production, true));
     StripBoardDay day;
     day.setStripBoardUUID(board.key());
     day.setPhaseDayNumber(4);
     day.setAccountingDayNumber(4);
-    day.insertIntoDatabase(production, true);
+    requireWritten(day.insertIntoDatabase(production, true));
     g_dayUUID = day.key();
     exec(QStringLiteral("BEGIN"));
     buildDay();

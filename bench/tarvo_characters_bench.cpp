@@ -51,7 +51,7 @@ void buildProduction(const QString& path) {
         type.setTitle(QStringLiteral("Type %1").arg(i + 1));
         type.setFirstNumber(1 + i * 1000);
         type.setSortOrder(i + 1);
-        type.insertIntoDatabase(production, true);
+        requireWritten(type.insertIntoDatabase(production, true));
         types << type.characterTypeUUID();
     }
     QStringList episodes;
@@ -59,7 +59,7 @@ void buildProduction(const QString& path) {
         Episode episode;
         episode.setEpisodeNumber(QString::number(101 + i));
         episode.setSortOrder(i + 1);
-        episode.insertIntoDatabase(production, true);
+        requireWritten(episode.insertIntoDatabase(production, true));
         episodes << episode.episodeUUID();
     }
     // The first type's series-wide group holds 100 characters; the other 100 spread over the
@@ -72,7 +72,7 @@ void buildProduction(const QString& path) {
         character.setEpisodeUUID(group || i % 2 == 0 ? QString() : episodes.at(i % kEpisodes));
         character.setCharacterNumber(QString::number(1 + type * 1000 + i));
         character.setCharacterName(QStringLiteral("CHARACTER %1").arg(i));
-        character.insertIntoDatabase(production, true);
+        requireWritten(character.insertIntoDatabase(production, true));
     }
     transaction.commit();
 }

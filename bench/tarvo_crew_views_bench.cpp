@@ -81,12 +81,12 @@ void buildBoards(Crew& crew) {
         board.setPhaseUUID(phaseUUID);
         board.setActiveFlag(1);
         board.setProductionUUID(production.productionUUID());
-        board.insertIntoDatabase(production, true);
+        requireWritten(board.insertIntoDatabase(production, true));
         for (int d = 0; d < kDays; ++d) {
             StripBoardDay day;
             day.setStripBoardUUID(board.key());
             day.setPhaseDayNumber(d + 1);
-            day.insertIntoDatabase(production, true);
+            requireWritten(day.insertIntoDatabase(production, true));
             const int perDay =
                 (kPlacements / kBoards) / kDays + (d < (kPlacements / kBoards) % kDays ? 1 : 0);
             for (int p = 0; p < perDay; ++p, ++placed) {
@@ -95,16 +95,16 @@ void buildBoards(Crew& crew) {
                 strip.setStripType(1);
                 strip.setPhaseUUID(phaseUUID);
                 strip.setProductionUUID(production.productionUUID());
-                strip.insertIntoDatabase(production, true);
+                requireWritten(strip.insertIntoDatabase(production, true));
                 StripDepartment section;
                 section.setStripUUID(strip.key());
                 section.setDepartmentUUID(crew.pickedDepartment);
-                section.insertIntoDatabase(production, true);
+                requireWritten(section.insertIntoDatabase(production, true));
                 StripBoardDayStrip placement;
                 placement.setStripUUID(strip.key());
                 placement.setStripBoardDayUUID(day.key());
                 placement.setSortOrder(p + 1);
-                placement.insertIntoDatabase(production, true);
+                requireWritten(placement.insertIntoDatabase(production, true));
             }
         }
     }
@@ -112,7 +112,7 @@ void buildBoards(Crew& crew) {
         auto person = newParticipant();
         person->setFirstName(QStringLiteral("Pick%1").arg(i));
         person->setLastName(QStringLiteral("Picked"));
-        person->insertIntoDatabase(production, true);
+        requireWritten(person->insertIntoDatabase(production, true));
         crew.pickedPeople << person->key();
     }
     transaction.commit();
@@ -132,14 +132,14 @@ void buildCrew(Crew& crew, const QString& path) {
         Department department;
         department.setTitle(QStringLiteral("Bench Department %1").arg(i));
         department.setSortOrder(100 + i);
-        department.insertIntoDatabase(production, true);
+        requireWritten(department.insertIntoDatabase(production, true));
         departments << department.key();
         for (int t = 0; t < 2; ++t) {
             DepartmentParticipantTitle title;
             title.setDepartmentUUID(department.key());
             title.setTitle(QStringLiteral("Title %1").arg(t));
             title.setSortOrder(t + 1);
-            title.insertIntoDatabase(production, true);
+            requireWritten(title.insertIntoDatabase(production, true));
             titles << title.key();
         }
     }
@@ -151,7 +151,7 @@ void buildCrew(Crew& crew, const QString& path) {
         auto person = newParticipant();
         person->setFirstName(QStringLiteral("Crew%1").arg(i));
         person->setLastName(lastNames[i % lastNames.size()]);
-        person->insertIntoDatabase(production, true);
+        requireWritten(person->insertIntoDatabase(production, true));
         auto member = newUnitParticipant();
         const int department = i % kDepartments;
         member->setUnitUUID(crew.unitUUID);
@@ -159,14 +159,14 @@ void buildCrew(Crew& crew, const QString& path) {
         member->setDepartmentUUID(departments[department]);
         member->setDepartmentParticipantTitleUUID(titles[department * 2 + (i / kDepartments) % 2]);
         member->setCallSheetSortOrder(i / kDepartments);
-        member->insertIntoDatabase(production, true);
+        requireWritten(member->insertIntoDatabase(production, true));
         memberships << member->key();
     }
     for (int i = 0; i < kRoles; ++i) {
         UnitParticipantRole role;
         role.setUnitParticipantUUID(memberships[static_cast<int>(random() % kCrew)]);
         role.setUnitRoleType(1 + static_cast<qint64>(random() % 6));
-        role.insertIntoDatabase(production, true);
+        requireWritten(role.insertIntoDatabase(production, true));
     }
     transaction.commit();
 }

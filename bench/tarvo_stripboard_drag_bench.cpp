@@ -44,7 +44,7 @@ std::unique_ptr<tarvo::StripBoardScheduleViewController> g_view;
 
 template <class R>
 QString insert(R& record) {
-    record.insertIntoDatabase(*g_production, true);
+    requireWritten(record.insertIntoDatabase(*g_production, true));
     return record.key();
 }
 

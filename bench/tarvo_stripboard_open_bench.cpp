@@ -7,6 +7,7 @@
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
+#include "bench_production.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/repository.h"
@@ -74,7 +75,7 @@ QString createStyledBoard(const QString& path) {
     StripStyle style;
     style.setTitle(QStringLiteral("Two rows"));
     style.setStripStyleType(1);
-    style.insertIntoDatabase(production, true);
+    requireWritten(style.insertIntoDatabase(production, true));
     for (const FieldPlace& place : kStyleFields) {
         StripStyleField field;
         field.setStripStyleUUID(style.key());
@@ -82,7 +83,7 @@ QString createStyledBoard(const QString& path) {
         field.setPositionLeft(place.left);
         field.setPositionTop(place.top);
         field.setWidth(place.width);
-        field.insertIntoDatabase(production, true);
+        requireWritten(field.insertIntoDatabase(production, true));
     }
     StripBoard board;
     board.setTitle(QStringLiteral("Shooting"));
@@ -90,7 +91,7 @@ QString createStyledBoard(const QString& path) {
     board.setPhaseUUID(phaseUUIDForProductionPhase(production));
     board.setActiveFlag(1);
     board.setSceneBasedStripStyleUUID(style.key());
-    board.insertIntoDatabase(production, true);
+    requireWritten(board.insertIntoDatabase(production, true));
     std::vector<QString> dayKeys;
     dayKeys.reserve(kShootDays);
     for (int number = 1; number <= kShootDays; ++number) {
@@ -98,7 +99,7 @@ QString createStyledBoard(const QString& path) {
         day.setStripBoardUUID(board.key());
         day.setPhaseDayNumber(number);
         day.setAccountingDayNumber(number);
-        day.insertIntoDatabase(production, true);
+        requireWritten(day.insertIntoDatabase(production, true));
         dayKeys.push_back(day.key());
     }
     // Strips spread over the days in turn, four or five a day.
@@ -108,12 +109,12 @@ QString createStyledBoard(const QString& path) {
         strip.setTitle(QStringLiteral("%1A").arg(n + 1));
         strip.setDescription(QStringLiteral("The ferry crossing, part %1").arg(n + 1));
         strip.setDurationMinutes(45);
-        strip.insertIntoDatabase(production, true);
+        requireWritten(strip.insertIntoDatabase(production, true));
         StripBoardDayStrip placement;
         placement.setStripBoardDayUUID(dayKeys[static_cast<size_t>(n % kShootDays)]);
         placement.setStripUUID(strip.key());
         placement.setSortOrder(1 + n / kShootDays);
-        placement.insertIntoDatabase(production, true);
+        requireWritten(placement.insertIntoDatabase(production, true));
     }
     transaction.commit();
     return board.key();

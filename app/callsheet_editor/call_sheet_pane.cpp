@@ -3,6 +3,10 @@
 
 #include "app/callsheet_editor/call_sheet_pane.h"
 
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/single_save.h"
+
 namespace tarvo {
 
 CallSheetPane::CallSheetPane(QWidget* parent) : QWidget(parent) {}
@@ -27,6 +31,22 @@ kestrin::Production* CallSheetPane::currentProduction() const {
 
 bool CallSheetPane::canManageCallSheet() const {
     return m_host && m_host->canManageCallSheet();
+}
+
+bool CallSheetPane::saveEdit(const kestrin::RecordPtr& record) {
+    kestrin::Production* production = currentProduction();
+    if (production && kestrin::saveAlone(*production, record)) {
+        return true;
+    }
+    const kestrin::StripBoardDayPtr day = stripBoardDay();
+    setStripBoardDay(day);
+    tellEditRefused();
+    return false;
+}
+
+void CallSheetPane::tellEditRefused() {
+    AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly, tr("Call Sheet"),
+                                              tr("The change could not be saved."), nullptr, this);
 }
 
 }  // namespace tarvo

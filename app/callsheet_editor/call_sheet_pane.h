@@ -75,6 +75,12 @@ protected:
     // The production through the window, or null.
     kestrin::Production* currentProduction() const;
     bool canManageCallSheet() const;
+    // Saves a record the pane edits in place (the day, a note, a row). When the write fails the
+    // record is read back from the file, the pane shows the day again and the user is told; gives
+    // whether the change was kept.
+    bool saveEdit(const kestrin::RecordPtr& record);
+    // Tells the user an edit of the pane was refused by the file.
+    void tellEditRefused();
 
 private:
     CallSheetPaneHost* m_host = nullptr;

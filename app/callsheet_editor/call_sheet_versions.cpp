@@ -56,10 +56,9 @@ int CallSheetVersions::cancelNewVersion(kestrin::Production& production,
                                         kestrin::RecordList<kestrin::CallSheet>& list,
                                         const kestrin::CallSheetPtr& callSheet) {
     const int row = callSheet ? rowOf(list, callSheet->callSheetUUID()) : -1;
-    if (row < 0) {
+    if (row < 0 || !callSheet->deleteFromDatabaseWithGroupUUID(QString())) {
         return -1;
     }
-    callSheet->deleteFromDatabaseWithGroupUUID(QString());
     list.erase(list.begin() + row);
     kestrin::releaseRecords(production, kestrin::RecordList<kestrin::CallSheet>{callSheet}, true);
     return row;

@@ -32,7 +32,7 @@ public:
                                             kestrin::RecordList<kestrin::CallSheet>& list,
                                             const QString& stripBoardDayUUID);
     // Takes back a new version whose editor was cancelled: deleted, given back and removed from
-    // `list`. Answers its former row, or -1 when it was not in the list.
+    // `list`. Answers its former row, or -1 when it was not in the list or was not deleted.
     static int cancelNewVersion(kestrin::Production& production,
                                 kestrin::RecordList<kestrin::CallSheet>& list,
                                 const kestrin::CallSheetPtr& callSheet);

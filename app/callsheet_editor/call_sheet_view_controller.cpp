@@ -591,6 +591,8 @@ void CallSheetViewController::versionEditorCancelledAdding(const kestrin::CallSh
     if (row >= 0) {
         m_versionsModel->rowRemoved(row);
         refreshVersionRows();
+    } else if (callSheet) {
+        showMessage(tr("Call Sheet Version"), tr("The version could not be deleted."), nullptr);
     }
     configureCallSheetButtons();
 }

@@ -236,14 +236,14 @@ void ProductionScriptViewController::controlTextDidEndEditing(QLineEdit* edited)
     } else if (name == QLatin1String("tfAdditionalSetupsList")) {
         day->setAdditionalSetupsList(edited->text());
     }
-    day->save();
+    saveEdit(day);
 }
 
 void ProductionScriptViewController::onScheduleSliderChanged(int value) {
     showSchedule(value);
     if (const kestrin::StripBoardDayPtr day = stripBoardDay(); day && canManageCallSheet()) {
         day->setOnScheduleDays(value);
-        day->save();
+        saveEdit(day);
     }
 }
 
@@ -275,7 +275,7 @@ void ProductionScriptViewController::selectDateViewWantsToSelectDate(
     if (const kestrin::StripBoardDayPtr day = stripBoardDay()) {
         day->setProjectedFinishDate(date ? kestrin::dateStringForTransportingFromDate(*date)
                                          : QString());
-        day->save();
+        saveEdit(day);
         showProjectedFinish();
     }
 }

@@ -4,10 +4,12 @@
 #include "app/callsheet_editor/side_cell_view.h"
 
 #include "app/callsheet_editor/call_sheet_permission.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/records/actor.h"
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace tarvo {
 
@@ -108,7 +111,13 @@ void SideCellView::returnedChanged() {
         return;
     }
     m_sidesLog->setReturnedFlag(m_chkReturned->isChecked() ? 1 : 0);
-    m_sidesLog->save();
+    if (!kestrin::saveAlone(m_production, m_sidesLog)) {
+        const QSignalBlocker blocker(m_chkReturned);
+        m_chkReturned->setChecked(m_sidesLog->returnedFlag() != 0);
+        AlertViewController::showMessageInPopover(
+            AlertViewController::kMessageOnly, tr("Call Sheet"),
+            tr("The change could not be saved."), nullptr, m_chkReturned);
+    }
 }
 
 }  // namespace tarvo

@@ -14,6 +14,7 @@
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/image_utilities.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/notes/attachment_record.h"
@@ -251,7 +252,13 @@ bool CallSheetVersionViewController::eventFilter(QObject* watched, QEvent* event
 void CallSheetVersionViewController::setVersionColor(const QColor& color) {
     const QString text = kestrin::stringFromColor(color);
     m_callSheet->setVersionColor(text);
-    m_callSheet->save();
+    if (!kestrin::saveAlone(m_production, m_callSheet)) {
+        if (m_hooks.tell) {
+            m_hooks.tell(localized("Call Sheet Version"),
+                         localized("The color could not be saved."));
+        }
+        return;
+    }
     kestrin::UserDefaults::standard().setString(
         CallSheetVersionRules::colorDefaultsKey(false, m_numberInList), text);
     m_color->setStyleSheet(QStringLiteral("background-color: %1").arg(color.name()));

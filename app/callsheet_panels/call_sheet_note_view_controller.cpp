@@ -7,6 +7,7 @@
 #include "brannock/views/color_text.h"
 #include "kestrin/breakdown/on_site_item_repository.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 
 #include <QColorDialog>
@@ -27,6 +28,7 @@ namespace {
 
 const QString kSelectOnSiteItem = QStringLiteral("selectOnSiteItem");
 const QString kAddItem = QStringLiteral("addItem");
+const QString kWriteFailed = QStringLiteral("writeFailed");
 constexpr int kPreviewSize = 12;
 const int kSizes[] = {8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 28, 36, 48};
 
@@ -315,10 +317,13 @@ void CallSheetNoteViewController::save() {
     m_note->setBorderColor(kestrin::stringFromColor(m_colors[BorderWell]));
     m_note->setBackgroundColor(kestrin::stringFromColor(m_colors[BackgroundWell]));
     m_note->setTextColor(kestrin::stringFromColor(m_colors[TextWell]));
-    if (m_note->noteUUID().isEmpty()) {
-        m_note->insertIntoDatabase(*m_production, true);
-    } else {
-        m_note->save();
+    const bool written = m_note->noteUUID().isEmpty()
+                             ? m_note->insertIntoDatabase(*m_production, true)
+                             : kestrin::saveAlone(*m_production, m_note);
+    if (!written) {
+        showAlert(kWriteFailed, tr("Save Note"), tr("The note could not be saved."), tr("Ok"),
+                  QString(), nullptr);
+        return;
     }
     if (m_delegate) {
         m_delegate->callSheetNoteViewWantsToSave(this);

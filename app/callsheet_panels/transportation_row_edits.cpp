@@ -46,7 +46,6 @@ void TransportationRowEdits::pickType(kestrin::ScheduledTransportation& row, int
     }
     row.setTransportationTypeUUID(
         m_types[static_cast<size_t>(typeIndex)]->transportationTypeUUID());
-    row.save();
 }
 
 bool TransportationRowEdits::pickTypeTitled(kestrin::ScheduledTransportation& row,
@@ -85,19 +84,16 @@ TransportationRowEdits::TimeEdit TransportationRowEdits::setTime(
     if (reading.stored != row.time()) {
         row.setTime(reading.stored);
     }
-    row.save();
     return row.entityUUID().isEmpty() ? TimeEdit::Moved : TimeEdit::Saved;
 }
 
 void TransportationRowEdits::setDescription(kestrin::ScheduledTransportation& row,
                                             const QString& text) {
     row.setDescription(text);
-    row.save();
 }
 
 void TransportationRowEdits::setNotes(kestrin::ScheduledTransportation& row, const QString& text) {
     row.setNotes(text);
-    row.save();
 }
 
 }  // namespace tarvo

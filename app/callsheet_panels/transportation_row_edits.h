@@ -1,6 +1,7 @@
 // What a transportation row of a shoot day (a ScheduledTransportation) does with the user's edits:
 // the type picked or typed from the production's transportation types, a new type added on
-// request, the time read and stored, the description and notes, and who sees the delete button.
+// request, the time read, the description and notes (the caller saves the row), and who sees
+// the delete button.
 // The rows of the cast, crew and transportation tables go through here; the tables only paint.
 
 #pragma once
@@ -30,7 +31,8 @@ public:
     // The delete button: the file owner or a schedule owner of any unit.
     static bool mayDelete(kestrin::Production& production);
 
-    // A type picked from the list: the row takes it and is saved.
+    // A type picked from the list: the row takes it. The edits here change the row in memory; the
+    // caller saves it.
     void pickType(kestrin::ScheduledTransportation& row, int typeIndex);
     // A typed title: the listed type of that title ignoring case is picked; false when there is
     // none (the caller offers to add it) and nothing changes.
@@ -42,8 +44,8 @@ public:
     // What a typed time did.
     enum class TimeEdit {
         Invalid,  // empty or unreadable: nothing is stored, the field shows the stored time
-        Saved,    // stored; a person's line
-        Moved,    // stored; a general line of the day, which its table places again by time
+        Saved,    // taken; a person's line
+        Moved,    // taken; a general line of the day, which its table places again by time
     };
     static TimeEdit setTime(kestrin::ScheduledTransportation& row, const QString& text);
     static void setDescription(kestrin::ScheduledTransportation& row, const QString& text);

@@ -2,6 +2,7 @@
 
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/crew/department_lookups.h"
 #include "kestrin/crew/master_department_repository.h"
@@ -85,6 +86,16 @@ DepartmentSheetValues DepartmentEditorForm::openingValues() const {
     return m_masterDepartment ? valuesOf(*m_masterDepartment) : DepartmentSheetValues{};
 }
 
+// A refused write: the record is as the file holds it, and the title field shows its title.
+DepartmentEditorForm::SaveResult DepartmentEditorForm::writeFailed(
+    const QString& storedTitle) const {
+    SaveResult result;
+    result.message = translate("The department could not be saved.");
+    result.alertName = QStringLiteral("selectTitle");
+    result.restoredTitle = storedTitle;
+    return result;
+}
+
 DepartmentEditorForm::SaveResult DepartmentEditorForm::save(const DepartmentSheetValues& values) {
     SaveResult result;
     if (values.title.isEmpty()) {
@@ -114,13 +125,13 @@ DepartmentEditorForm::SaveResult DepartmentEditorForm::save(const DepartmentShee
         result.titleChanged = m_department->title() != values.title;
         result.markerChanged = m_department->flag() != values.marker;
         applyValues(*m_department, values);
-        if (!isNew()) {
-            m_department->save();
+        if (!isNew() && (!m_production || !kestrin::saveAlone(*m_production, m_department))) {
+            return writeFailed(m_department->title());
         }
     } else if (m_masterDepartment) {
         applyValues(*m_masterDepartment, values);
-        if (!isNew()) {
-            m_masterDepartment->save();
+        if (!isNew() && (!m_masterData || !kestrin::saveAlone(*m_masterData, m_masterDepartment))) {
+            return writeFailed(m_masterDepartment->title());
         }
     }
     result.saved = true;

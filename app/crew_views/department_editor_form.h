@@ -72,6 +72,7 @@ public:
     SaveResult save(const DepartmentSheetValues& values);
 
 private:
+    SaveResult writeFailed(const QString& storedTitle) const;
     kestrin::Production* m_production;
     kestrin::DepartmentPtr m_department;
     kestrin::MasterData* m_masterData;

@@ -3,6 +3,7 @@
 #include "app/crew_views/department_editor_form.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/crew/department_participant_title_repository.h"
 
 #include <QCoreApplication>
@@ -94,6 +95,17 @@ DepartmentTitleSheetValues DepartmentTitleEditorForm::openingValues() const {
     return m_masterTitle ? valuesOf(*m_masterTitle) : DepartmentTitleSheetValues{};
 }
 
+// A refused write: the record is as the file holds it, and the title field shows its title.
+DepartmentTitleEditorForm::SaveResult DepartmentTitleEditorForm::writeFailed(
+    const QString& storedTitle) const {
+    SaveResult result;
+    result.title = editsMaster() ? translate("Save Master Department Title")
+                                 : translate("Save Department Title");
+    result.message = translate("The title could not be saved.");
+    result.restoredTitle = storedTitle;
+    return result;
+}
+
 DepartmentTitleEditorForm::SaveResult DepartmentTitleEditorForm::save(
     const DepartmentTitleSheetValues& values) {
     SaveResult result;
@@ -127,13 +139,13 @@ DepartmentTitleEditorForm::SaveResult DepartmentTitleEditorForm::save(
     }
     if (m_title) {
         applyValues(*m_title, values);
-        if (!isNew()) {
-            m_title->save();
+        if (!isNew() && (!m_production || !kestrin::saveAlone(*m_production, m_title))) {
+            return writeFailed(m_title->title());
         }
     } else if (m_masterTitle) {
         applyValues(*m_masterTitle, values);
-        if (!isNew()) {
-            m_masterTitle->save();
+        if (!isNew() && (!m_masterData || !kestrin::saveAlone(*m_masterData, m_masterTitle))) {
+            return writeFailed(m_masterTitle->title());
         }
     }
     result.saved = true;

@@ -52,6 +52,7 @@ public:
     SaveResult save(const DepartmentTitleSheetValues& values);
 
 private:
+    SaveResult writeFailed(const QString& storedTitle) const;
     kestrin::Production* m_production;
     kestrin::DepartmentParticipantTitlePtr m_title;
     kestrin::MasterData* m_masterData;

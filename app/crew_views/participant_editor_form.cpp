@@ -9,6 +9,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/crew/department_lookups.h"
@@ -123,10 +124,11 @@ void ParticipantEditorForm::saveIfStored() {
     if (!isStored()) {
         return;
     }
-    if (m_participant) {
-        m_participant->save();
-    } else if (m_master) {
-        m_master->save();
+    const bool written = m_participant
+                             ? m_production && kestrin::saveAlone(*m_production, m_participant)
+                             : m_masterData && kestrin::saveAlone(*m_masterData, m_master);
+    if (!written && m_writeRefused) {
+        m_writeRefused();
     }
 }
 
@@ -422,7 +424,7 @@ std::optional<QString> ParticipantEditorForm::answerShareQuestion(qint64 button)
 void ParticipantEditorForm::removalConfirmed() {
     if (m_participant) {
         m_participant->setDataSharingStatus(kestrin::kDataSharingNone);
-        m_participant->save();
+        saveIfStored();
     }
 }
 
@@ -482,7 +484,9 @@ bool ParticipantEditorForm::dropPhoto(const QByteArray& imageData) {
             return false;
         }
         attachment->setDescription(QStringLiteral("Participant Photo"));
-        attachment->save();
+        if (!kestrin::saveAlone(*m_production, attachment)) {
+            return false;
+        }
         kestrin::addInsertedRecord(*m_production, attachment);
         m_droppedAttachment = isStored() ? nullptr : attachment;
         attachmentUUID = attachment->attachmentUUID();
@@ -494,7 +498,9 @@ bool ParticipantEditorForm::dropPhoto(const QByteArray& imageData) {
             return false;
         }
         attachment->setDescription(QStringLiteral("Participant Photo"));
-        attachment->save();
+        if (!kestrin::saveAlone(*m_masterData, attachment)) {
+            return false;
+        }
         m_droppedMasterAttachment = isStored() ? nullptr : attachment;
         m_master->setHeadShotAttachmentUUID(attachment->masterAttachmentUUID());
     } else {
@@ -522,18 +528,29 @@ ParticipantEditorForm::SaveResult ParticipantEditorForm::save(bool addToMaster,
             return SaveResult::TitleMissing;
         }
         if (!isStored() && m_production) {
-            if (m_participant->insertIntoDatabase(*m_production, true)) {
-                if (m_droppedAttachment) {
-                    m_droppedAttachment->setEntityUUID(m_participant->participantUUID());
-                    m_droppedAttachment->save();
-                    m_droppedAttachment.reset();
+            if (!m_participant->insertIntoDatabase(*m_production, true)) {
+                return SaveResult::WriteFailed;
+            }
+            // The photo and the saved copy follow the participant; the participant stands
+            // without them when they fail, and the user is told.
+            bool followersWritten = true;
+            if (m_droppedAttachment) {
+                m_droppedAttachment->setEntityUUID(m_participant->participantUUID());
+                followersWritten = kestrin::saveAlone(*m_production, m_droppedAttachment);
+                m_droppedAttachment.reset();
+            }
+            if (addToMaster && m_masterData &&
+                !kestrin::masterParticipantExistsWithEmailAddress(*m_masterData, typedEmail)) {
+                auto master = kestrin::newMasterParticipant();
+                kestrin::copyFromParticipant(*master, *m_participant);
+                followersWritten =
+                    master->insertIntoDatabase(*m_masterData, false) && followersWritten;
+            }
+            if (!followersWritten) {
+                if (m_nameChanged) {
+                    postNameChanged();
                 }
-                if (addToMaster && m_masterData &&
-                    !kestrin::masterParticipantExistsWithEmailAddress(*m_masterData, typedEmail)) {
-                    auto master = kestrin::newMasterParticipant();
-                    kestrin::copyFromParticipant(*master, *m_participant);
-                    master->insertIntoDatabase(*m_masterData, false);
-                }
+                return SaveResult::WriteFailed;
             }
         }
         if (m_nameChanged) {
@@ -542,10 +559,16 @@ ParticipantEditorForm::SaveResult ParticipantEditorForm::save(bool addToMaster,
         return SaveResult::Saved;
     }
     if (m_master && !isStored() && m_masterData) {
-        if (m_master->insertIntoDatabase(*m_masterData, true) && m_droppedMasterAttachment) {
+        if (!m_master->insertIntoDatabase(*m_masterData, true)) {
+            return SaveResult::WriteFailed;
+        }
+        if (m_droppedMasterAttachment) {
             m_droppedMasterAttachment->setEntityUUID(m_master->masterParticipantUUID());
-            m_droppedMasterAttachment->save();
+            const bool attached = kestrin::saveAlone(*m_masterData, m_droppedMasterAttachment);
             m_droppedMasterAttachment.reset();
+            if (!attached) {
+                return SaveResult::WriteFailed;
+            }
         }
     }
     return SaveResult::Saved;

@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -152,7 +153,7 @@ public:
     void clearPhoto();
 
     // --- save ---------------------------------------------------------------------------------
-    enum class SaveResult { Saved, TitleMissing };
+    enum class SaveResult { Saved, TitleMissing, WriteFailed };
     // Inserts a new record (with a master copy when asked and no saved participant has the typed
     // e-mail address), and tells whether the online service must hear of the new name.
     SaveResult save(bool addToMaster, const QString& typedEmail);
@@ -160,6 +161,8 @@ public:
     // Whether the service must be told of a changed name (a name, e-mail or phone changed and the
     // participant shares data).
     bool needsNameUpdate() const;
+    // Runs when the file refuses an edit of a stored record; the record is read back first.
+    void setWriteRefused(std::function<void()> refused) { m_writeRefused = std::move(refused); }
 
 private:
     bool managesContacts() const;
@@ -179,6 +182,7 @@ private:
     int m_departmentIndex = -1;
     int m_titleIndex = -1;
     bool m_nameChanged = false;
+    std::function<void()> m_writeRefused;
     EditorQuestion m_question = EditorQuestion::None;
     // The photo dropped on a record that is not stored yet: linked to it once it is inserted.
     kestrin::AttachmentPtr m_droppedAttachment;

@@ -84,14 +84,22 @@ void postContactDataChanged(const QString& uuid) {
         {{key(kestrin::kParticipantUUIDKey), uuid}});
 }
 
-// Applies a fitting reply to the record, saves it and tells who changed.
+// The failure of a run whose reply could not be kept in the file.
+QString notSavedFailure() {
+    return translate("The participant could not be saved.");
+}
+
+// Applies a fitting reply to the record, saves it and tells who changed; false when the reply does
+// not fit or the record was not saved.
 template <class R>
 bool applyAccountReply(R& record, const QString& key, const CrewServiceReply& reply) {
     if (!accountReplyFits(reply, record.tarvoSystemUserUUID())) {
         return false;
     }
     applyContactFields(record, reply.fields);
-    record.save();
+    if (!record.save()) {
+        return false;
+    }
     postContactDataChanged(key);
     return true;
 }
@@ -283,7 +291,10 @@ void ParticipantSharingFlows::inviteParticipants() {
                       if (reply.isFailure()) {
                           if (reply.fields.value(1).toLongLong() == kAlreadySharingCode) {
                               candidate->setDataSharingStatus(kestrin::kDataSharingSharing);
-                              candidate->save();
+                              if (!candidate->save()) {
+                                  run.failures.append(notSavedFailure());
+                                  return;
+                              }
                               m_ui.participantChanged(candidate->participantUUID());
                           } else {
                               run.failures.append(reply.fields.value(1));
@@ -292,7 +303,10 @@ void ParticipantSharingFlows::inviteParticipants() {
                       }
                       candidate->setDataSharingStatus(kestrin::kDataSharingInvited);
                       candidate->setInvitationSentDate(sentDate);
-                      candidate->save();
+                      if (!candidate->save()) {
+                          run.failures.append(notSavedFailure());
+                          return;
+                      }
                       ++run.counted;
                       m_ui.participantChanged(candidate->participantUUID());
                   });
@@ -392,7 +406,10 @@ void ParticipantSharingFlows::checkForAcceptedInvitations(bool fromButton) {
                       participant->setDataSharingStatus(kestrin::kDataSharingAccepted);
                       participant->setInvitationAcceptedDate(today);
                       participant->setTarvoSystemUserUUID(reply.fields.at(i + 1).toLower());
-                      participant->save();
+                      if (!participant->save()) {
+                          run.failures.append(notSavedFailure());
+                          continue;
+                      }
                       m_ui.participantChanged(participant->participantUUID());
                       ++run.counted;
                   }

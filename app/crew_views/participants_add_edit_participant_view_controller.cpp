@@ -50,6 +50,14 @@ ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantView
     buttonRow.cancel->setVisible(m_form.cancelShown());
     buttonRow.layout->insertWidget(0, m_chkAddToMaster);
     m_cmdSave = buttonRow.save;
+    // A refused edit: the fields show the record as the file holds it again.
+    m_form.setWriteRefused([this] {
+        m_contact->setFields(m_form.contactFields());
+        showBoxes();
+        showPhoto();
+        m_questions.showMessage(tr("Save Participant"), tr("The participant could not be saved."),
+                                m_cmdSave);
+    });
 
     auto* side = new QVBoxLayout;
     side->addWidget(m_photo);
@@ -139,9 +147,15 @@ void ParticipantsAddEditParticipantViewController::showMissingEmailMessage() {
 
 void ParticipantsAddEditParticipantViewController::save() {
     m_form.commitFields(m_contact->fields(), m_contact->countryIndex());
-    if (m_form.save(m_chkAddToMaster->isChecked(), m_contact->fields().email) ==
-        ParticipantEditorForm::SaveResult::TitleMissing) {
+    const ParticipantEditorForm::SaveResult result =
+        m_form.save(m_chkAddToMaster->isChecked(), m_contact->fields().email);
+    if (result == ParticipantEditorForm::SaveResult::TitleMissing) {
         m_questions.showMessage(tr("Save Participant"), tr("Please select a title."), m_cmbTitle);
+        return;
+    }
+    if (result == ParticipantEditorForm::SaveResult::WriteFailed) {
+        m_questions.showMessage(tr("Save Participant"), tr("The participant could not be saved."),
+                                m_cmdSave);
         return;
     }
     if (m_finished) {

@@ -209,33 +209,41 @@ std::vector<TitledRowMove> ParticipantsList::drop(const QStringList& texts, int 
 
 void ParticipantsList::resetParticipantSortOrdersForDepartmentParticipantTitle(
     const QString& titleUUID) {
-    renumberTitledRows(m_rows, titleUUID,
-                       [](const ParticipantRow& row) -> const kestrin::ParticipantPtr& {
-                           return row.participant;
-                       });
+    if (m_production) {
+        renumberTitledRows(*m_production, m_rows, titleUUID,
+                           [](const ParticipantRow& row) -> const kestrin::ParticipantPtr& {
+                               return row.participant;
+                           });
+    }
 }
 
-QString ParticipantsList::deleteRow(int row) {
+std::optional<QString> ParticipantsList::deleteRow(int row) {
     if (row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].isHeading()) {
         return QString();
     }
     const ParticipantRow entry = m_rows[static_cast<size_t>(row)];
-    m_rows.erase(m_rows.begin() + row);
     if (entry.participant && m_production) {
-        entry.participant->deleteFromDatabaseWithGroupUUID(QString());
+        if (!entry.participant->deleteFromDatabaseWithGroupUUID(QString())) {
+            return std::nullopt;
+        }
+        m_rows.erase(m_rows.begin() + row);
         std::erase(m_heldParticipants, entry.participant);
         kestrin::releaseRecords(
             *m_production, kestrin::RecordList<kestrin::Participant>{entry.participant}, false);
         return entry.participant->participantUUID();
     }
     if (entry.masterParticipant && m_masterData) {
-        entry.masterParticipant->deleteFromDatabaseWithGroupUUID(QString());
+        if (!entry.masterParticipant->deleteFromDatabaseWithGroupUUID(QString())) {
+            return std::nullopt;
+        }
+        m_rows.erase(m_rows.begin() + row);
         std::erase(m_heldMasters, entry.masterParticipant);
         kestrin::releaseRecords(
             *m_masterData, kestrin::RecordList<kestrin::MasterParticipant>{entry.masterParticipant},
             true);
         return entry.masterParticipant->masterParticipantUUID();
     }
+    m_rows.erase(m_rows.begin() + row);
     return QString();
 }
 

@@ -11,6 +11,7 @@
 #include "kestrin/records/participant.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace kestrin {
@@ -88,8 +89,8 @@ public:
     // --- delete -----------------------------------------------------------------------------
     // Soft-deletes the row's record with the empty delete group, removes the row and gives the
     // record back (a saved participant also leaves the cache). Answers the deleted participant's
-    // key ("" when the row holds no record).
-    QString deleteRow(int row);
+    // key ("" when the row holds no record); nothing, with the row kept, when the delete failed.
+    std::optional<QString> deleteRow(int row);
 
     // Adds a saved participant to the production under its own key: a soft-deleted participant of
     // that key is restored and refreshed from it (flags, status and script manager cleared), else

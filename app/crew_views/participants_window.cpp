@@ -350,9 +350,12 @@ void ParticipantsWindow::deleteAnswered(qint64 button) {
     if (button != 2) {
         return;
     }
-    const QString deleted = m_list.deleteRow(selectedRow());
-    if (!deleted.isEmpty() && !m_list.managingMasterParticipants() && m_flows) {
-        m_flows->removeDeletedParticipantFromDataSharing(deleted);
+    const std::optional<QString> deleted = m_list.deleteRow(selectedRow());
+    if (!deleted) {
+        showSharingMessage(Anchor::Delete, tr("Delete"),
+                           tr("The crew member could not be deleted."));
+    } else if (!deleted->isEmpty() && !m_list.managingMasterParticipants() && m_flows) {
+        m_flows->removeDeletedParticipantFromDataSharing(*deleted);
     }
     refresh();
 }

@@ -5,6 +5,9 @@
 
 #pragma once
 
+#include "app/shell/application_defaults.h"
+#include "kestrin/core/unit_of_work.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -77,17 +80,26 @@ std::vector<TitledRowMove> dropTitledRows(std::vector<TitledRow> titled, std::ve
     return moves;
 }
 
-// Gives the records of the title, in row order, CallSheetSortOrder 1, 2, 3 ..., each saved at
-// once; `recordOf` gives a row's record (null for a group row).
+// Gives the records of the title, in row order, CallSheetSortOrder 1, 2, 3 ..., saved in one unit
+// of work on `owner`; `recordOf` gives a row's record (null for a group row). When a write fails
+// none is kept, the records are read back and the failure is logged.
 template <class Row, class RecordOf>
-void renumberTitledRows(const std::vector<Row>& rows, const QString& titleUUID, RecordOf recordOf) {
+void renumberTitledRows(kestrin::DatabaseObject& owner, const std::vector<Row>& rows,
+                        const QString& titleUUID, RecordOf recordOf) {
+    kestrin::UnitOfWork work(owner);
     qint64 order = 0;
     for (const Row& row : rows) {
         const auto& record = recordOf(row);
         if (record && record->departmentParticipantTitleUUID() == titleUUID) {
             record->setCallSheetSortOrder(++order);
-            record->save();
+            if (!work.save(record)) {
+                break;
+            }
         }
+    }
+    if (!work.commit()) {
+        qCWarning(lcTarvo).noquote()
+            << QStringLiteral("Error: the crew order of a title was not saved");
     }
 }
 

@@ -66,6 +66,13 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
     buttonRow.cancel->setVisible(m_form.cancelShown());
     buttonRow.layout->insertWidget(0, m_chkAddToMaster);
     m_cmdSave = buttonRow.save;
+    // A refused edit: the fields show the record as the file holds it again.
+    m_form.setWriteRefused([this] {
+        m_contact->setFields(m_form.contactFields());
+        showRoles();
+        showShareBox();
+        m_questions.showMessage(tr("Save"), tr("The crew member could not be saved."), m_cmdSave);
+    });
 
     auto* membership = new QFormLayout;
     membership->addRow(tr("Department:"), m_cmbDepartment);

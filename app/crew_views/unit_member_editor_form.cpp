@@ -2,6 +2,7 @@
 
 #include "app/crew_views/crew_rights.h"
 #include "app/crew_views/sharing_box.h"
+#include "app/shell/application_defaults.h"
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
@@ -9,6 +10,7 @@
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/crew_notifications.h"
@@ -259,11 +261,18 @@ void UnitMemberEditorForm::loadTitles(bool belowTheLineOnly) {
 }
 
 void UnitMemberEditorForm::saveStored() {
-    if (isMemberStored()) {
-        m_member->save();
+    if (isMemberStored() && !kestrin::saveAlone(m_production, m_member)) {
+        if (m_writeRefused) {
+            m_writeRefused();
+        }
+        return;
     }
-    if (isPersonStored()) {
-        m_participant->save();
+    saveParticipantIfStored();
+}
+
+void UnitMemberEditorForm::saveParticipantIfStored() {
+    if (isPersonStored() && !kestrin::saveAlone(m_production, m_participant) && m_writeRefused) {
+        m_writeRefused();
     }
 }
 
@@ -297,9 +306,7 @@ void UnitMemberEditorForm::commitFields(const ParticipantContactFields& fields, 
     p.setMasterCountryUUID(countryIndex >= 0 && countryIndex < static_cast<int>(m_countries.size())
                                ? m_countries[static_cast<size_t>(countryIndex)].masterCountryUUID
                                : QString());
-    if (isPersonStored()) {
-        p.save();
-    }
+    saveParticipantIfStored();
     postChanged(nameChanged);
 }
 
@@ -349,16 +356,12 @@ void UnitMemberEditorForm::selectTitle(int index) {
 
 void UnitMemberEditorForm::setHireDate(const std::optional<QDate>& date) {
     m_participant->setHireDate(storedDate(date));
-    if (isPersonStored()) {
-        m_participant->save();
-    }
+    saveParticipantIfStored();
 }
 
 void UnitMemberEditorForm::setTerminationDate(const std::optional<QDate>& date) {
     m_participant->setTerminationDate(storedDate(date));
-    if (isPersonStored()) {
-        m_participant->save();
-    }
+    saveParticipantIfStored();
 }
 
 EditorClick UnitMemberEditorForm::methodClicked(qint64 method) {
@@ -366,18 +369,14 @@ EditorClick UnitMemberEditorForm::methodClicked(qint64 method) {
         return EditorClick::Revert;
     }
     m_participant->setDataMethod(method);
-    if (isPersonStored()) {
-        m_participant->save();
-    }
+    saveParticipantIfStored();
     postChanged(true);
     return EditorClick::Applied;
 }
 
 void UnitMemberEditorForm::setEligibleForLeave(bool eligible) {
     m_participant->setEligibleForLeaveFlag(eligible ? 1 : 0);
-    if (isPersonStored()) {
-        m_participant->save();
-    }
+    saveParticipantIfStored();
 }
 
 EditorClick UnitMemberEditorForm::roleClicked(RoleBox box, bool checked) {
@@ -401,8 +400,8 @@ EditorClick UnitMemberEditorForm::shareProjectDataClicked() {
     }
     // An accepted person (99) is left as they are here.
     const EditorClick click = sharingBoxClicked(*m_participant, false, m_question);
-    if (click == EditorClick::Applied && isPersonStored()) {
-        m_participant->save();
+    if (click == EditorClick::Applied) {
+        saveParticipantIfStored();
     }
     return click;
 }
@@ -412,15 +411,15 @@ std::optional<QString> UnitMemberEditorForm::answerShareQuestion(qint64 button) 
     m_question = EditorQuestion::None;
     const qint64 before = m_participant->dataSharingStatus();
     const std::optional<QString> option = sharingQuestionAnswered(question, button, *m_participant);
-    if (m_participant->dataSharingStatus() != before && isPersonStored()) {
-        m_participant->save();
+    if (m_participant->dataSharingStatus() != before) {
+        saveParticipantIfStored();
     }
     return option;
 }
 
 void UnitMemberEditorForm::removalConfirmed() {
     m_participant->setDataSharingStatus(kestrin::kDataSharingNone);
-    m_participant->save();
+    saveParticipantIfStored();
 }
 
 bool UnitMemberEditorForm::save(bool addToMaster) {
@@ -440,7 +439,10 @@ bool UnitMemberEditorForm::save(bool addToMaster) {
             if (addToMaster && m_masterData) {
                 auto master = kestrin::newMasterParticipant();
                 kestrin::copyFromParticipant(*master, *m_participant);
-                master->insertIntoDatabase(*m_masterData, false);
+                if (!master->insertIntoDatabase(*m_masterData, false)) {
+                    qCWarning(lcTarvo).noquote() << QStringLiteral(
+                        "Error: the saved copy of the crew member was not written");
+                }
             }
             post(kestrin::TRParticipantAddedNotification);
         }
@@ -472,9 +474,9 @@ bool UnitMemberEditorForm::saveWrites(bool) {
             if (!m_participant->save()) {
                 return false;
             }
-            if (memberStored) {
-                kestrin::deleteAllUnitParticipantRolesForUnitParticipantUUID(
-                    m_production, m_member->unitParticipantUUID());
+            if (memberStored && !kestrin::deleteAllUnitParticipantRolesForUnitParticipantUUID(
+                                    m_production, m_member->unitParticipantUUID())) {
+                return false;
             }
             changed = true;
         } else if (m_participant->fileOwnerFlag() == 1 && !m_roles.isChecked(RoleBox::FileOwner) &&
@@ -491,8 +493,10 @@ bool UnitMemberEditorForm::saveWrites(bool) {
         for (const auto& role : m_heldRoles) {
             changed = changed || role->deletedFlag() == 0;
         }
-        kestrin::deleteAllUnitParticipantRolesForUnitParticipantUUID(
-            m_production, m_member->unitParticipantUUID());
+        if (!kestrin::deleteAllUnitParticipantRolesForUnitParticipantUUID(
+                m_production, m_member->unitParticipantUUID())) {
+            return false;
+        }
     }
     for (const auto& [box, type] : kRoleOrder) {
         kestrin::UnitParticipantRolePtr row;

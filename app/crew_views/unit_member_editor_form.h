@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -115,11 +116,14 @@ public:
     }
     // Crew rows the last save inserted or deleted on the strips.
     int stripRowsChanged() const { return m_stripRowsChanged; }
+    // Runs when the file refuses an edit of a stored record; the record is read back first.
+    void setWriteRefused(std::function<void()> refused) { m_writeRefused = std::move(refused); }
 
 private:
     bool saveWrites(bool addToMaster);
     void loadTitles(bool belowTheLineOnly);
     void saveStored();
+    void saveParticipantIfStored();
     void release();
     void postChanged(bool nameChanged) const;
 
@@ -130,6 +134,7 @@ private:
     kestrin::RecordList<kestrin::UnitParticipantRole> m_heldRoles;
     bool m_held = true;
     bool m_editable = false;
+    std::function<void()> m_writeRefused;
     RoleSelection m_roles;
     RoleSelection m_saved;
     std::vector<kestrin::MasterCountry> m_countries;

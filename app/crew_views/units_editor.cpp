@@ -421,7 +421,7 @@ std::vector<TitledRowMove> UnitsEditor::drop(const QStringList& texts, int dropR
 void UnitsEditor::resetParticipantSortOrdersForDepartmentParticipantTitle(
     const QString& titleUUID) {
     renumberTitledRows(
-        m_rows, titleUUID,
+        m_production, m_rows, titleUUID,
         [](const UnitCrewRow& row) -> const kestrin::UnitParticipantPtr& { return row.member; });
 }
 

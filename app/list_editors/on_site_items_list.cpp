@@ -2,6 +2,8 @@
 
 #include "app/list_editors/on_site_items_list.h"
 
+#include "app/shell/application_defaults.h"
+
 #include "kestrin/breakdown/on_site_item_repository.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/platform/notification_center.h"
@@ -12,6 +14,16 @@
 namespace tarvo {
 
 namespace {
+
+// The master twin lives in another file and cannot share the item's unit of work: a twin write
+// that fails is logged, and the item's own change stands.
+void logTwinWrite(bool written, const QString& title) {
+    if (!written) {
+        qCWarning(lcTarvo).noquote()
+            << QStringLiteral("Error: the master twin of the On Site Item \"%1\" was not written")
+                   .arg(title);
+    }
+}
 
 const QString kDragKind = QStringLiteral("OnSiteItem");
 
@@ -171,7 +183,7 @@ OnSiteItemsList::SaveResult OnSiteItemsList::add(const QString& title, int* row)
                 twin->setTarvoSystemUserUUID(m_tarvoSystemUserUUID);
                 twin->setTitle(title);
                 twin->setSortOrder(kestrin::maxMasterOnSiteItemSortOrder(*m_masterData) + 1);
-                twin->insertIntoDatabase(*m_masterData, false);
+                logTwinWrite(twin->insertIntoDatabase(*m_masterData, false), title);
             }
         }
         postChanged();
@@ -203,7 +215,7 @@ OnSiteItemsList::SaveResult OnSiteItemsList::rename(const QString& key, const QS
         if (const auto twin =
                 kestrin::getRecordForUUID<kestrin::MasterOnSiteItem>(*m_masterData, key)) {
             twin->setTitle(title);
-            twin->save();
+            logTwinWrite(twin->save(), title);
         }
     }
     item->setTitle(title);
@@ -237,7 +249,7 @@ int OnSiteItemsList::remove(const QString& key) {
         kestrin::RecordList<kestrin::MasterOnSiteItem> twins;
         kestrin::retainMasterOnSiteItemsForTitle(*m_masterData, twins, item->title());
         if (!twins.empty()) {
-            twins.front()->deleteFromDatabaseWithGroupUUID(QString());
+            logTwinWrite(twins.front()->deleteFromDatabaseWithGroupUUID(QString()), item->title());
         }
         kestrin::releaseRecords(*m_masterData, twins, true);
     }

@@ -34,14 +34,16 @@ void retainCalendarDateBlockedsForUnitCalendarUUID(Production& production,
     retainRecords(production, list, Query(kBlockedForUnitCalendar, {unitCalendarUUID}));
 }
 
-void deleteAllCalendarDateBlockedsForUnitCalendarUUID(Production& production,
+bool deleteAllCalendarDateBlockedsForUnitCalendarUUID(Production& production,
                                                       const QString& unitCalendarUUID) {
     RetainedRecords<CalendarDateBlocked> blocked(production);
     retainCalendarDateBlockedsForUnitCalendarUUID(production, blocked.list(), unitCalendarUUID);
+    bool deleted = true;
     for (const auto& date : blocked) {
-        date->deleteFromDatabaseWithGroupUUID(QString());
+        deleted = date->deleteFromDatabaseWithGroupUUID(QString()) && deleted;
     }
     blocked.release(true);
+    return deleted;
 }
 
 bool dateIsBlockedForUnitCalenderUUID(Production& production, const QString& date,

@@ -18,9 +18,10 @@ namespace kestrin {
 void retainCalendarDateBlockedsForUnitCalendarUUID(Production& production,
                                                    RecordList<CalendarDateBlocked>& list,
                                                    const QString& unitCalendarUUID);
-// Soft-deletes every live blocked date of the unit calendar with the empty delete group.
-void deleteAllCalendarDateBlockedsForUnitCalendarUUID(Production& production,
-                                                      const QString& unitCalendarUUID);
+// Soft-deletes every live blocked date of the unit calendar with the empty delete group; gives
+// whether every row was written.
+[[nodiscard]] bool deleteAllCalendarDateBlockedsForUnitCalendarUUID(
+    Production& production, const QString& unitCalendarUUID);
 // Whether the unit calendar has a live blocked date on the day ("MM/dd/yyyy"); blocked dates of
 // other unit calendars don't count. No when the day doesn't read or the count fails.
 bool dateIsBlockedForUnitCalenderUUID(Production& production, const QString& date,

@@ -109,8 +109,7 @@ StripBoardDayPtr ensureDay(Production& production, UnitOfWork& write, const QStr
     target->setStripBoardUUID(stripBoardUUID);
     target->setPhaseDayNumber(phaseDayNumber);
     target->setAccountingDayNumber(accounting);
-    static_cast<void>(write.insert(target));
-    return write.ok() ? target : nullptr;
+    return write.insert(target) ? target : nullptr;
 }
 
 void movePlacements(UnitOfWork& write, const RecordList<StripBoardDayStrip>& placements,
@@ -118,7 +117,9 @@ void movePlacements(UnitOfWork& write, const RecordList<StripBoardDayStrip>& pla
     for (const auto& placement : placements) {
         write.touch(placement);
         placement->setStripBoardDayUUID(to.stripBoardDayUUID());
-        static_cast<void>(write.save(placement));
+        if (!write.save(placement)) {
+            return;
+        }
     }
 }
 
@@ -137,7 +138,9 @@ void shiftDay(Production& production, UnitOfWork& write, RecordList<StripBoardDa
     qint64 number = lo == 0 ? 1 : days[lo - 1]->phaseDayNumber() + 1;
     for (size_t index = lo; index <= hi; ++index) {
         days[index]->setPhaseDayNumber(number++);
-        static_cast<void>(write.save(days[index]));
+        if (!write.save(days[index])) {
+            break;
+        }
     }
 
     // Accounting numbers from the stretch to the end; a day off or marked non-shooting gets 0.
@@ -155,7 +158,9 @@ void shiftDay(Production& production, UnitOfWork& write, RecordList<StripBoardDa
             day->nonShootingDayFlag() == 1 ||
             isBlockedOrNonWorkingStripBoardDayUUID(production, day->stripBoardDayUUID());
         day->setAccountingDayNumber(off ? 0 : ++count);
-        static_cast<void>(write.save(day));
+        if (!write.save(day)) {
+            break;
+        }
     }
 
     // Strips are carried from what each day held before any carrying, so strips that arrive on
@@ -308,7 +313,10 @@ ShootDayMoveResult moveStripBoardDayStripUUID(Production& production,
         write.touch(placement);
         placement->setStripBoardDayUUID(day->stripBoardDayUUID());
         placement->setSortOrder(1);
-        static_cast<void>(write.save(placement));
+        if (!write.save(placement)) {
+            result.written = false;
+            return result;
+        }
     }
     result.written = write.ok();
     result.plainMove = result.written;

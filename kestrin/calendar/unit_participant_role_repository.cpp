@@ -28,14 +28,16 @@ bool anyUnitParticipantRolesForUnitUUIDForUnitRoleType(Production& production,
     return integerForQuery(production, kCountRolesOfUnit, {unitUUID, unitRoleType}).value_or(0) > 0;
 }
 
-void deleteAllUnitParticipantRolesForUnitParticipantUUID(Production& production,
+bool deleteAllUnitParticipantRolesForUnitParticipantUUID(Production& production,
                                                          const QString& unitParticipantUUID) {
     RetainedRecords<UnitParticipantRole> roles(production);
     retainUnitParticipantRolesForUnitParticipantUUID(production, roles.list(), unitParticipantUUID);
+    bool deleted = true;
     for (const auto& role : roles) {
-        role->deleteFromDatabaseWithGroupUUID(QString());
+        deleted = role->deleteFromDatabaseWithGroupUUID(QString()) && deleted;
     }
     roles.release(true);
+    return deleted;
 }
 
 }  // namespace kestrin

@@ -19,8 +19,9 @@ void retainUnitParticipantRolesForUnitParticipantUUID(Production& production,
 bool anyUnitParticipantRolesForUnitUUIDForUnitRoleType(Production& production,
                                                        const QString& unitUUID,
                                                        qint64 unitRoleType);
-// Soft-deletes every live role of the membership with the empty delete group.
-void deleteAllUnitParticipantRolesForUnitParticipantUUID(Production& production,
-                                                         const QString& unitParticipantUUID);
+// Soft-deletes every live role of the membership with the empty delete group; gives whether every
+// row was written.
+[[nodiscard]] bool deleteAllUnitParticipantRolesForUnitParticipantUUID(
+    Production& production, const QString& unitParticipantUUID);
 
 }  // namespace kestrin

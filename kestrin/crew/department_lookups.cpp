@@ -149,15 +149,17 @@ void retainDepartmentsWithElementsInStripBoardUUID(Production& production,
     retainRecords(production, list, Query(kWithElementsOnBoard, {stripBoardUUID}));
 }
 
-void clearDepartmentsWithCallSheetBackColumnExceptForDepartmentUUID(Production& production,
+bool clearDepartmentsWithCallSheetBackColumnExceptForDepartmentUUID(Production& production,
                                                                     qint64 column,
                                                                     const QString& departmentUUID) {
     RetainedRecords<Department> departments(production,
                                             Query(kInBackColumn, {column, departmentUUID}));
+    bool saved = true;
     for (const auto& department : departments) {
         department->setBackOfCallSheetColumn(0);
-        department->save();
+        saved = department->save() && saved;
     }
+    return saved;
 }
 
 }  // namespace kestrin

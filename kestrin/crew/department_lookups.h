@@ -53,9 +53,9 @@ void retainDepartmentsWithElementsInStripBoardUUID(Production& production,
                                                    RecordList<Department>& list,
                                                    const QString& stripBoardUUID);
 // Sets BackOfCallSheetColumn to 0 on every other live department that holds the column, so at
-// most one department begins each column of the printed crew listing.
-void clearDepartmentsWithCallSheetBackColumnExceptForDepartmentUUID(Production& production,
-                                                                    qint64 column,
-                                                                    const QString& departmentUUID);
+// most one department begins each column of the printed crew listing. Gives whether every row was
+// written.
+[[nodiscard]] bool clearDepartmentsWithCallSheetBackColumnExceptForDepartmentUUID(
+    Production& production, qint64 column, const QString& departmentUUID);
 
 }  // namespace kestrin

@@ -75,14 +75,16 @@ QString masterDepartmentUUIDForTitle(MasterData& masterData, const QString& titl
     return keys.isEmpty() ? QStringLiteral("") : keys.last();
 }
 
-void clearMasterDepartmentsWithCallSheetBackColumnExceptForMasterDepartmentUUID(
+bool clearMasterDepartmentsWithCallSheetBackColumnExceptForMasterDepartmentUUID(
     MasterData& masterData, qint64 column, const QString& masterDepartmentUUID) {
     RetainedRecords<MasterDepartment> departments(
         masterData, Query(kMasterDepartmentsInColumn, {column, masterDepartmentUUID}));
+    bool saved = true;
     for (const auto& department : departments) {
         department->setBackOfCallSheetColumn(0);
-        department->save();
+        saved = department->save() && saved;
     }
+    return saved;
 }
 
 }  // namespace kestrin

@@ -29,8 +29,9 @@ qint64 maxMasterDepartmentSortOrder(MasterData& masterData);
 // The key of the last master department (soft-deleted ones too) of that title, compared
 // upper-cased; empty when none.
 QString masterDepartmentUUIDForTitle(MasterData& masterData, const QString& title);
-// Sets BackOfCallSheetColumn to 0 on every other live master department that holds the column.
-void clearMasterDepartmentsWithCallSheetBackColumnExceptForMasterDepartmentUUID(
+// Sets BackOfCallSheetColumn to 0 on every other live master department that holds the column;
+// gives whether every row was written.
+[[nodiscard]] bool clearMasterDepartmentsWithCallSheetBackColumnExceptForMasterDepartmentUUID(
     MasterData& masterData, qint64 column, const QString& masterDepartmentUUID);
 
 }  // namespace kestrin

@@ -1,6 +1,6 @@
 #include "kestrin/scenes/dialogue_numbering.h"
 
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/scenes/script_part_repository.h"
@@ -46,8 +46,8 @@ QString wordAt(const QString& text, qsizetype location) {
 
 }  // namespace
 
-void numberAllDialogue(Production& production) {
-    Transaction transaction(production.database());
+bool numberAllDialogue(Production& production) {
+    UnitOfWork work(production);
     RetainedRecords<Scene> scenes(production);
     retainScenesCurrent(production, scenes.list());
     for (const auto& scene : scenes) {
@@ -61,21 +61,27 @@ void numberAllDialogue(Production& production) {
             }
             ++counter;
             part->setDialogueNumber(QString::number(counter));
-            part->save();
+            if (!work.save(part)) {
+                work.rollback();
+                return false;
+            }
         }
     }
-    transaction.commit();
+    return work.commit();
 }
 
-void eraseAllNumberedDialogue(Production& production) {
-    Transaction transaction(production.database());
+bool eraseAllNumberedDialogue(Production& production) {
+    UnitOfWork work(production);
     RetainedRecords<ScriptPart> parts(production);
     parts.retainAll();
     for (const auto& part : parts) {
         part->setDialogueNumber(QString());
-        part->save();
+        if (!work.save(part)) {
+            work.rollback();
+            return false;
+        }
     }
-    transaction.commit();
+    return work.commit();
 }
 
 ScriptLinkWord parseScriptPartType(qint64 partType, const QString& fullScriptPartText,

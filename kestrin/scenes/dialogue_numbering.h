@@ -11,10 +11,12 @@
 namespace kestrin {
 
 // Numbers the dialogue paragraphs (types 3 and 5) of every current scene in page order, one count
-// per scene; other paragraphs and older scene versions are left alone. One transaction.
-void numberAllDialogue(Production& production);
-// Clears the dialogue number of every live paragraph of every scene version. One transaction.
-void eraseAllNumberedDialogue(Production& production);
+// per scene; other paragraphs and older scene versions are left alone. One unit of work: gives
+// whether it was kept (a failed write changes nothing).
+[[nodiscard]] bool numberAllDialogue(Production& production);
+// Clears the dialogue number of every live paragraph of every scene version. One unit of work, as
+// above.
+[[nodiscard]] bool eraseAllNumberedDialogue(Production& production);
 
 // Where a link word stands relative to the user's selection.
 enum class LinkPosition : int {

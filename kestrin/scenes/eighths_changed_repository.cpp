@@ -3,6 +3,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/scenes/scene_repository.h"
@@ -94,19 +95,22 @@ void retainEighthsChangedsForStripBoardDayUUID(Production& production,
     retainRecords(production, list, Query(kChangesForStripBoardDay, {stripBoardDayUUID}));
 }
 
-void updateEighthsChangesForSceneNumberNewSceneNumberInEpisodeUUID(Production& production,
+bool updateEighthsChangesForSceneNumberNewSceneNumberInEpisodeUUID(Production& production,
                                                                    const QString& sceneNumber,
                                                                    const QString& newSceneNumber,
                                                                    const QString& episodeUUID) {
-    Transaction transaction(production.database());
+    UnitOfWork work(production);
     RetainedRecords<EighthsChanged> changes(production);
     retainEighthsChangedsForSceneNumberInEpisodeUUID(production, changes.list(), sceneNumber,
                                                      episodeUUID);
     for (const auto& change : changes) {
         change->setSceneNumber(newSceneNumber);
-        change->save();
+        if (!work.save(change)) {
+            work.rollback();
+            return false;
+        }
     }
-    transaction.commit();
+    return work.commit();
 }
 
 bool deleteEighthsChangedForScriptRevisionUUIDWithDeletedGroupUUID(

@@ -39,11 +39,10 @@ void retainEighthsChangedsForStripBoardDayUUID(Production& production,
                                                RecordList<EighthsChanged>& list,
                                                const QString& stripBoardDayUUID);
 
-// Renames the scene number in the episode's changes (one transaction).
-void updateEighthsChangesForSceneNumberNewSceneNumberInEpisodeUUID(Production& production,
-                                                                   const QString& sceneNumber,
-                                                                   const QString& newSceneNumber,
-                                                                   const QString& episodeUUID);
+// Renames the scene number in the episode's changes in one unit of work; gives whether it was kept.
+[[nodiscard]] bool updateEighthsChangesForSceneNumberNewSceneNumberInEpisodeUUID(
+    Production& production, const QString& sceneNumber, const QString& newSceneNumber,
+    const QString& episodeUUID);
 // Soft-deletes the revision's changes under the caller's delete group; false when a write failed
 // (nothing deleted then).
 bool deleteEighthsChangedForScriptRevisionUUIDWithDeletedGroupUUID(

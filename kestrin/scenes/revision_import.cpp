@@ -3,6 +3,8 @@
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/records/strip.h"
@@ -215,16 +217,25 @@ bool sceneShouldBeAdded(Production& production, Scene& parsedScene,
     if (!current) {
         return true;
     }
-    Transaction transaction(production.database());
+    // The page numbers carried over are written all or none; the answer does not depend on them.
+    UnitOfWork work(production);
+    const auto keepPageNumbers = [&work] {
+        if (!work.commit()) {
+            qCWarning(lcKestrinDatabase).noquote()
+                << QStringLiteral("Error sceneShouldBeAdded: page numbers not saved");
+        }
+    };
     RetainedRecords<ScriptPart> currentParts(production);
     retainScriptPartsForSceneUUID(production, currentParts.list(), current->sceneUUID());
     sortScriptPartsByPageOrder(currentParts.list());
     if (current->includedFlag() == 0 && parsedScene.includedFlag() == 0) {
         for (const auto& part : currentParts) {
             part->setPageNumber(parsedScene.scriptPageNumber());
-            part->save();
+            if (!work.save(part)) {
+                break;
+            }
         }
-        transaction.commit();
+        keepPageNumbers();
         return false;
     }
     bool unchanged = currentParts.size() == newScriptParts.size();
@@ -238,12 +249,14 @@ bool sceneShouldBeAdded(Production& production, Scene& parsedScene,
             }
             if (trimBlanksAndTabs(old.scriptText()) == trimBlanksAndTabs(fresh.scriptText())) {
                 old.setPageNumber(fresh.pageNumber());
-                old.save();
+                if (!work.save(currentParts[index])) {
+                    continue;  // the unit fails as a whole when it commits
+                }
             }
         }
     }
     currentParts.release();
-    transaction.commit();
+    keepPageNumbers();
     if (unchanged && current->includedFlag() == 1 && parsedScene.includedFlag() == 1) {
         return false;
     }

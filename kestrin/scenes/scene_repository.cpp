@@ -270,8 +270,7 @@ bool retireSceneNumberInEpisodeUUID(Production& production, const QString& scene
         return false;
     }
     scene->setCurrentVersionFlag(0);
-    scene->save();
-    return true;
+    return scene->save();
 }
 
 void retainScenesForSceneLocationUUID(Production& production, RecordList<Scene>& list,

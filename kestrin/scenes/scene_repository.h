@@ -68,7 +68,8 @@ ScenePtr previousVersionOfSceneThisScriptRevisionUUID(Production& production,
 bool sceneNumberInUseInEpisodeUUID(Production& production, const QString& sceneNumber,
                                    const QString& episodeUUID);
 // Makes the first current scene of the episode in SortOrder whose number equals the one given
-// (ignoring case) an older version, and saves it. Scenes of other episodes are never touched.
+// (ignoring case) an older version, and saves it; false when there is none or the save failed.
+// Scenes of other episodes are never touched.
 bool retireSceneNumberInEpisodeUUID(Production& production, const QString& sceneNumber,
                                     const QString& episodeUUID);
 

@@ -51,8 +51,8 @@ QString text(const char* value) {
 enum class TitleForm { AsWritten, Localized };
 
 // Inserts the rows of a list table with their fixed keys, the owner, title, sort order and, where
-// the table has them, the colour components.
-void insertListRows(MasterData& masterData, const TableDef& table,
+// the table has them, the colour components. Gives whether every row was written.
+bool insertListRows(MasterData& masterData, const TableDef& table,
                     std::span<const BuiltInListRow> rows, TitleForm form) {
     const auto column = [&table](const char* name) {
         return static_cast<int>(table.columnNumberForColumnName(std::string_view(name)));
@@ -61,6 +61,7 @@ void insertListRows(MasterData& masterData, const TableDef& table,
     const int sortOrder = column("SortOrder");
     const bool hasColor =
         table.columnNumberForColumnName(std::string_view("Red")) != kColumnNotFound;
+    bool written = true;
     for (const BuiltInListRow& row : rows) {
         RecordPtr record = table.create();
         record->setKey(text(row.uuid));
@@ -76,8 +77,9 @@ void insertListRows(MasterData& masterData, const TableDef& table,
                 record->setIntegerAt(column("Alpha"), row.alpha);
             }
         }
-        record->insertIntoDatabase(masterData, false);
+        written = record->insertIntoDatabase(masterData, false) && written;
     }
+    return written;
 }
 
 // Refills a list whose table holds no row at all, soft-deleted ones counted.
@@ -90,41 +92,44 @@ void repairList(MasterData& masterData, const TableDef& table,
         return;
     }
     count.finalize();
-    insertListRows(masterData, table, rows, TitleForm::Localized);
+    if (!insertListRows(masterData, table, rows, TitleForm::Localized)) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: the list of %1 was not refilled").arg(text(table.name));
+    }
 }
 
 // One of the two settings for new productions: an existing row of the key gets the value, else a
 // row is made with its fixed key.
-void writeNewProductionSetting(MasterData& masterData, const char* key, const char* uuid,
+bool writeNewProductionSetting(MasterData& masterData, const char* key, const char* uuid,
                                const QString& value) {
     if (getMasterSettingForKey(masterData, text(key))) {
-        setSettingValueForKey(masterData, value, text(key));
-        return;
+        return setSettingValueForKey(masterData, value, text(key));
     }
     auto setting = std::make_shared<MasterSetting>();
     setting->setMasterSettingUUID(text(uuid));
     setting->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
     setting->setSettingKey(text(key));
     setting->setSettingValue(value);
-    setting->insertIntoDatabase(masterData, false);
+    return setting->insertIntoDatabase(masterData, false);
 }
 
-void insertSetting(MasterData& masterData, const char* key, const char* uuid,
+bool insertSetting(MasterData& masterData, const char* key, const char* uuid,
                    const QString& value) {
     auto setting = std::make_shared<MasterSetting>();
     setting->setMasterSettingUUID(text(uuid));
     setting->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
     setting->setSettingKey(text(key));
     setting->setSettingValue(value);
-    setting->insertIntoDatabase(masterData, false);
+    return setting->insertIntoDatabase(masterData, false);
 }
 
 // `addDepartmentsAndTitles`: the 37 departments, each followed by its titles, and the two
 // settings that name the department and title of a new production's creator.
-void addDepartmentsAndTitles(MasterData& masterData) {
+bool addDepartmentsAndTitles(MasterData& masterData) {
     const auto departments = master_data::departments();
     const auto titles = master_data::titles();
     size_t nextTitle = 0;
+    bool written = true;
     for (size_t index = 0; index < departments.size(); ++index) {
         const master_data::BuiltInDepartment& row = departments[index];
         auto department = std::make_shared<MasterDepartment>();
@@ -137,10 +142,11 @@ void addDepartmentsAndTitles(MasterData& masterData) {
         department->setCallSheetTimeType(row.callSheetTimeType);
         department->setDefaultWrapTimeType(row.defaultWrapTimeType);
         department->setIncludeInSceneBreakdownFlag(row.includeInSceneBreakdown);
-        department->insertIntoDatabase(masterData, false);
+        written = department->insertIntoDatabase(masterData, false) && written;
         if (std::string_view(row.uuid) == master_data::kDirectorialDepartmentUUID) {
-            writeNewProductionSetting(masterData, TRDefaultNewProductionUserDepartment,
-                                      kUserDepartmentSettingUUID, text(row.uuid));
+            written = writeNewProductionSetting(masterData, TRDefaultNewProductionUserDepartment,
+                                                kUserDepartmentSettingUUID, text(row.uuid)) &&
+                      written;
         }
         for (; nextTitle < titles.size() && titles[nextTitle].department == static_cast<int>(index);
              ++nextTitle) {
@@ -158,13 +164,15 @@ void addDepartmentsAndTitles(MasterData& masterData) {
                 (titleRow.flags & master_data::kReportHeader) ? 1 : 0);
             title->setCallSheetTimeType(titleRow.callSheetTimeType);
             title->setDefaultWrapTimeType(titleRow.defaultWrapTimeType);
-            title->insertIntoDatabase(masterData, false);
+            written = title->insertIntoDatabase(masterData, false) && written;
             if (std::string_view(titleRow.uuid) == master_data::kFirstADTitleUUID) {
-                writeNewProductionSetting(masterData, TRDefaultNewProductionUserTitle,
-                                          kUserTitleSettingUUID, text(titleRow.uuid));
+                written = writeNewProductionSetting(masterData, TRDefaultNewProductionUserTitle,
+                                                    kUserTitleSettingUUID, text(titleRow.uuid)) &&
+                          written;
             }
         }
     }
+    return written;
 }
 
 // The department key of every title at once: upper-cased titles of all departments,
@@ -185,7 +193,7 @@ QHash<QString, QString> masterDepartmentUUIDsByTitle(MasterData& masterData) {
 // One link of a group to the department of a title: at the next sort order of
 // the group, its department found by title ignoring case. A title without a department still
 // gives a link, with an empty department.
-void addMasterDepartmentGroupDepartment(MasterData& masterData,
+bool addMasterDepartmentGroupDepartment(MasterData& masterData,
                                         const QHash<QString, QString>& departments,
                                         const QString& groupUUID, const QString& departmentTitle,
                                         const QString& linkUUID) {
@@ -195,53 +203,59 @@ void addMasterDepartmentGroupDepartment(MasterData& masterData,
     link->setMasterDepartmentGroupUUID(groupUUID);
     link->setMasterDepartmentUUID(departments.value(departmentTitle.toUpper(), QStringLiteral("")));
     link->setSortOrder(masterData.sortOrder());
-    link->insertIntoDatabase(masterData, false);
+    return link->insertIntoDatabase(masterData, false);
 }
 
 // The group section: each group, the settings of "To Shoot" and "Travel", then its links.
-void addDepartmentGroups(MasterData& masterData) {
+bool addDepartmentGroups(MasterData& masterData) {
     const auto groups = master_data::groups();
     const auto links = master_data::groupLinks();
     const QHash<QString, QString> departments = masterDepartmentUUIDsByTitle(masterData);
     size_t nextLink = 0;
+    bool written = true;
     for (size_t index = 0; index < groups.size(); ++index) {
         const master_data::BuiltInGroup& row = groups[index];
         auto group = std::make_shared<MasterDepartmentGroup>();
         group->setMasterDepartmentGroupUUID(text(row.uuid));
         group->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
         group->setTitle(text(row.title));
-        group->insertIntoDatabase(masterData, false);
+        written = group->insertIntoDatabase(masterData, false) && written;
         if (std::string_view(row.uuid) == master_data::kToShootGroupUUID) {
-            insertSetting(masterData, TRDefaultDepartmentGroup, kDefaultGroupSettingUUID,
-                          text(row.uuid));
+            written = insertSetting(masterData, TRDefaultDepartmentGroup, kDefaultGroupSettingUUID,
+                                    text(row.uuid)) &&
+                      written;
         } else if (std::string_view(row.uuid) == master_data::kTravelGroupUUID) {
-            insertSetting(masterData, TRTravelStripType, kTravelSettingUUID, text(row.uuid));
+            written =
+                insertSetting(masterData, TRTravelStripType, kTravelSettingUUID, text(row.uuid)) &&
+                written;
         }
         masterData.setSortOrder(0);
         for (; nextLink < links.size() && links[nextLink].group == static_cast<int>(index);
              ++nextLink) {
-            addMasterDepartmentGroupDepartment(masterData, departments, text(row.uuid),
-                                               text(links[nextLink].departmentTitle),
-                                               text(links[nextLink].uuid));
+            written = addMasterDepartmentGroupDepartment(masterData, departments, text(row.uuid),
+                                                         text(links[nextLink].departmentTitle),
+                                                         text(links[nextLink].uuid)) &&
+                      written;
         }
     }
+    return written;
 }
 
-void insertHolders(MasterData& masterData) {
+bool insertHolders(MasterData& masterData) {
     auto attachment = std::make_shared<MasterDefaultAttachment>();
     attachment->setMasterDefaultAttachmentUUID(text(master_data::kDefaultAttachmentUUID));
     attachment->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
     attachment->setAttachmentType(1);
-    attachment->insertIntoDatabase(masterData, false);
+    const bool attachmentWritten = attachment->insertIntoDatabase(masterData, false);
     auto note = std::make_shared<MasterDefaultNote>();
     note->setMasterDefaultNoteUUID(text(master_data::kDefaultNoteUUID));
     note->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
     note->setNoteType(1);
-    note->insertIntoDatabase(masterData, false);
+    return note->insertIntoDatabase(masterData, false) && attachmentWritten;
 }
 
 // Gives the live strip types sort orders 1, 2, 3 ... by title, ignoring case.
-void renumberStripTypes(MasterData& masterData) {
+bool renumberStripTypes(MasterData& masterData) {
     RetainedRecords<MasterStripType> stripTypes(masterData);
     stripTypes.retainAll();
     std::stable_sort(stripTypes.list().begin(), stripTypes.list().end(),
@@ -249,10 +263,12 @@ void renumberStripTypes(MasterData& masterData) {
                          return first->title().compare(second->title(), Qt::CaseInsensitive) < 0;
                      });
     qint64 sortOrder = 0;
+    bool saved = true;
     for (const MasterStripTypePtr& stripType : stripTypes) {
         stripType->setSortOrder(++sortOrder);
-        stripType->save();
+        saved = stripType->save() && saved;
     }
+    return saved;
 }
 
 }  // namespace
@@ -277,31 +293,35 @@ RecordPtr storeBuiltInRecord(MasterData& masterData, const RecordPtr& record) {
     if (stored->loadFromPrimaryKey(record->key(), masterData)) {
         if (stored->deletedFlagValue() != 0) {
             stored->setIntegerAt(1, 0);
-            stored->save();
+            return stored->save() ? stored : nullptr;
         }
         return stored;
     }
-    record->insertIntoDatabase(masterData, false);
-    return record->isDirty() ? nullptr : record;
+    return record->insertIntoDatabase(masterData, false) ? record : nullptr;
 }
 
 }  // namespace master_schema
 
-void master_schema::createDefaultRecords(MasterData& masterData) {
-    insertHolders(masterData);
-    addDepartmentsAndTitles(masterData);
-    addDepartmentGroups(masterData);
-    insertListRows(masterData, MasterIntExt::tableDef(), master_data::intExts(),
-                   TitleForm::AsWritten);
-    insertListRows(masterData, MasterDayNight::tableDef(), master_data::dayNights(),
-                   TitleForm::AsWritten);
-    insertListRows(masterData, MasterReportPickup::tableDef(), master_data::reportPickups(),
-                   TitleForm::AsWritten);
-    insertListRows(masterData, MasterOnSiteItem::tableDef(), master_data::onSiteItems(),
-                   TitleForm::AsWritten);
-    insertListRows(masterData, MasterStripType::tableDef(), master_data::stripTypes(),
-                   TitleForm::AsWritten);
-    renumberStripTypes(masterData);
+bool master_schema::createDefaultRecords(MasterData& masterData) {
+    bool written = insertHolders(masterData);
+    written = addDepartmentsAndTitles(masterData) && written;
+    written = addDepartmentGroups(masterData) && written;
+    written = insertListRows(masterData, MasterIntExt::tableDef(), master_data::intExts(),
+                             TitleForm::AsWritten) &&
+              written;
+    written = insertListRows(masterData, MasterDayNight::tableDef(), master_data::dayNights(),
+                             TitleForm::AsWritten) &&
+              written;
+    written = insertListRows(masterData, MasterReportPickup::tableDef(),
+                             master_data::reportPickups(), TitleForm::AsWritten) &&
+              written;
+    written = insertListRows(masterData, MasterOnSiteItem::tableDef(), master_data::onSiteItems(),
+                             TitleForm::AsWritten) &&
+              written;
+    written = insertListRows(masterData, MasterStripType::tableDef(), master_data::stripTypes(),
+                             TitleForm::AsWritten) &&
+              written;
+    return renumberStripTypes(masterData) && written;
 }
 
 }  // namespace kestrin

@@ -27,8 +27,10 @@ void runOpenSteps(MasterData& masterData, bool newFile) {
     const qint64 version = settingValueForKey(masterData, versionKey).toLongLong();
     const qint64 upgraded =
         master_schema::updateMasterDataDatabaseForCurrentVersion(masterData, version);
-    if (newFile) {
-        master_schema::createDefaultRecords(masterData);
+    if (newFile && !master_schema::createDefaultRecords(masterData)) {
+        qCWarning(lcKestrinDatabase).noquote() << QStringLiteral(
+            "Error: the built-in records of the new master file were not all "
+            "written");
     }
     master_schema::verifySettingKeys(masterData);
     // The ladder stores each step's version as it goes; this only fills a row that the setting

@@ -18,8 +18,8 @@ namespace kestrin::master_schema {
 void verifyTablesInDatabase(MasterData& masterData);
 // The upgrade ladder from `version`; gives the version reached (never lower than a newer file's).
 qint64 updateMasterDataDatabaseForCurrentVersion(MasterData& masterData, qint64 version);
-// The built-in records of a new file.
-void createDefaultRecords(MasterData& masterData);
+// The built-in records of a new file; gives whether every one was written.
+[[nodiscard]] bool createDefaultRecords(MasterData& masterData);
 // The setting keys, their built-in holders and shot looks, each made when missing.
 void verifySettingKeys(MasterData& masterData);
 

@@ -77,8 +77,10 @@ std::unique_ptr<Production> createNewProductionFile(const QString& path,
         ok = production->insertIntoDatabase(database, true);
     }
     if (ok) {
-        SchedulingDatabaseTables::addDefaultRecordsForNewProduction(*production, options.creator,
-                                                                    options.masterData);
+        ok = SchedulingDatabaseTables::addDefaultRecordsForNewProduction(
+            *production, options.creator, options.masterData);
+    }
+    if (ok) {
         setupProductionForUse(*production);
         ok = transaction->commit();
     }

@@ -174,7 +174,9 @@ std::shared_ptr<Participant> insertCreator(Production& production, const Creator
     participant->setInvitationSentDate(stringWithUTCDateFromDate(now));
     participant->setInvitationAcceptedDate(stringWithUTCDateFromDate(now));
     participant->setDataSharingStatus(3);
-    participant->insertIntoDatabase(production, true);
+    if (!participant->insertIntoDatabase(production, true)) {
+        return nullptr;
+    }
 
     if (!online || participant->headShotAttachmentUUID().isEmpty()) {
         return participant;
@@ -197,25 +199,31 @@ std::shared_ptr<Participant> insertCreator(Production& production, const Creator
     }
     if (!copied) {
         participant->setHeadShotAttachmentUUID(QString());
-        participant->save();
+        if (!participant->save()) {
+            return nullptr;
+        }
     }
     return participant;
 }
 
 }  // namespace
 
-void SchedulingDatabaseTables::addDefaultRecordsForNewProduction(Production& production,
+bool SchedulingDatabaseTables::addDefaultRecordsForNewProduction(Production& production,
                                                                  const CreatorIdentity& creator,
                                                                  MasterData* masterData) {
     const QString productionUUID = production.productionUUID();
     const auto participant = insertCreator(production, creator, masterData);
+    if (!participant) {
+        return false;
+    }
+    bool written = true;
 
     for (const defaults::PhaseRow& row : defaults::defaultPhases()) {
         Phase phase;
         phase.setTitle(localizedString(QString::fromLatin1(row.title)));
         phase.setSortOrder(row.sortOrder);
         phase.setProductionPhaseFlag(row.productionPhaseFlag);
-        phase.insertIntoDatabase(production, true);
+        written = phase.insertIntoDatabase(production, true) && written;
     }
 
     Unit unit;
@@ -224,13 +232,13 @@ void SchedulingDatabaseTables::addDefaultRecordsForNewProduction(Production& pro
     unit.setMainUnitFlag(1);
     unit.setSortOrder(1);
     unit.setRecurringFlag(0);
-    unit.insertIntoDatabase(production, true);
+    written = unit.insertIntoDatabase(production, true) && written;
 
     UnitParticipant membership;
     membership.setUnitUUID(unit.key());
     membership.setParticipantUUID(participant->key());
     membership.setRecurringFlag(1);
-    membership.insertIntoDatabase(production, true);
+    written = membership.insertIntoDatabase(production, true) && written;
 
     Episode episode;
     episode.setProductionUUID(productionUUID);
@@ -238,7 +246,7 @@ void SchedulingDatabaseTables::addDefaultRecordsForNewProduction(Production& pro
     episode.setUnitUUID(unit.key());
     episode.setSortOrder(1);
     episode.setScriptManagerParticipantUUID(participant->key());
-    episode.insertIntoDatabase(production, true);
+    written = episode.insertIntoDatabase(production, true) && written;
 
     if (masterData) {
         for (const MasterListCopy& list : kListsBeforeContactSetting) {
@@ -249,7 +257,7 @@ void SchedulingDatabaseTables::addDefaultRecordsForNewProduction(Production& pro
     contactInfo.setProductionUUID(productionUUID);
     contactInfo.setSettingKey(QString::fromLatin1(kContactInfoSettingKey));
     contactInfo.setSettingValue(QString::fromLatin1(kContactInfoStartTime));
-    contactInfo.insertIntoDatabase(production, true);
+    written = contactInfo.insertIntoDatabase(production, true) && written;
     if (masterData) {
         for (const MasterListCopy& list : kListsAfterContactSetting) {
             copyMasterList(production, *masterData, list);
@@ -257,6 +265,7 @@ void SchedulingDatabaseTables::addDefaultRecordsForNewProduction(Production& pro
     } else {
         insertBuiltInLists(production);
     }
+    return written;
 }
 
 }  // namespace kestrin

@@ -13,6 +13,7 @@
 #include "kestrin/crew/department_group_repository.h"
 #include "kestrin/crew/department_lookups.h"
 #include "kestrin/platform/localized_strings.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/records/character_type.h"
 #include "kestrin/records/cost_type.h"
 #include "kestrin/records/day_night.h"
@@ -129,7 +130,7 @@ void verifySettingKeys(Production& production, std::span<const ProductionSetting
 
 // Makes sure the built-in row with a fixed key is live. A live row stays as it is. A row that
 // exists soft-deleted is revived with the built-in values, since inserting the fixed key again
-// would fail on the primary key at every open. Gives whether a row was made live.
+// would fail on the primary key at every open. Gives whether a row was made live now.
 template <class R>
 bool ensureBuiltInRecord(Production& production, const QString& key,
                          const std::function<void(R&)>& fill) {
@@ -141,12 +142,10 @@ bool ensureBuiltInRecord(Production& production, const QString& key,
     fill(*record);
     if (found) {
         record->setDeletedFlag(0);
-        record->save();
-    } else {
-        record->setKey(key);
-        record->insertIntoDatabase(production, false);
+        return record->save();
     }
-    return true;
+    record->setKey(key);
+    return record->insertIntoDatabase(production, false);
 }
 
 // Retains every live record of a table and lets the temporary list go without releasing, so
@@ -162,7 +161,8 @@ bool sortOrderBefore(const R& first, const R& second) {
     return first.sortOrder() < second.sortOrder();
 }
 
-void setDepartmentGroupSettings(Production& production) {
+bool setDepartmentGroupSettings(Production& production) {
+    bool written = true;
     for (const GroupSetting& entry : kGroupSettings) {
         const QString key = text(entry.settingKey);
         if (!settingValueForKey(production, key).isEmpty()) {
@@ -173,26 +173,32 @@ void setDepartmentGroupSettings(Production& production) {
             group = std::make_shared<DepartmentGroup>();
             group->setProductionUUID(production.productionUUID());
             group->setTitle(text(entry.groupTitle));
-            group->insertIntoDatabase(production, true);
+            if (!group->insertIntoDatabase(production, true)) {
+                written = false;
+                continue;
+            }
         }
-        verifySettingKeyExists(production, key, group->departmentGroupUUID());
-        setSettingValueForKey(production, group->departmentGroupUUID(), key);
+        written = verifySettingKeyExists(production, key, group->departmentGroupUUID()) && written;
+        written = setSettingValueForKey(production, group->departmentGroupUUID(), key) && written;
     }
+    return written;
 }
 
-void addDefaultAttachmentAndNote(Production& production) {
+bool addDefaultAttachmentAndNote(Production& production) {
+    bool written = true;
     if (!lookups::getDefaultAttachmentForType(production, 1)) {
         auto attachment = std::make_shared<DefaultAttachment>();
         attachment->setProductionUUID(production.productionUUID());
         attachment->setAttachmentType(1);
-        attachment->insertIntoDatabase(production, true);
+        written = attachment->insertIntoDatabase(production, true);
     }
     if (!lookups::getDefaultNoteForType(production, 1)) {
         auto note = std::make_shared<DefaultNote>();
         note->setProductionUUID(production.productionUUID());
         note->setNoteType(1);
-        note->insertIntoDatabase(production, true);
+        written = note->insertIntoDatabase(production, true) && written;
     }
+    return written;
 }
 
 void addCharacterTypes(Production& production) {
@@ -215,19 +221,22 @@ void addCharacterTypes(Production& production) {
 
 // Cost and disposition types: titles in the user's language, new keys.
 template <class R, std::size_t N>
-void addTypeList(Production& production, const char* const (&titles)[N]) {
+bool addTypeList(Production& production, const char* const (&titles)[N]) {
     qint64 sortOrder = 0;
+    bool written = true;
     for (const char* title : titles) {
         auto record = std::make_shared<R>();
         record->setProductionUUID(production.productionUUID());
         record->setTitle(localizedString(text(title)));
         record->setSortOrder(++sortOrder);
-        record->insertIntoDatabase(production, true);
+        written = record->insertIntoDatabase(production, true) && written;
     }
+    return written;
 }
 
 // Appends the missing built-in elements to the kept script elements, one use each.
-void addBuiltInScriptElements(Production& production) {
+bool addBuiltInScriptElements(Production& production) {
+    bool written = true;
     for (const BuiltInScriptElement& entry : kScriptElements) {
         if (lookups::elementTypeExists(production, text(entry.elementType))) {
             continue;
@@ -242,9 +251,10 @@ void addBuiltInScriptElements(Production& production) {
         // Kept with its key even where the file can't take it (read-only): the views still
         // need the built-in elements.
         element->setKey(stringWithUUID());
-        element->insertIntoDatabase(production, false);
+        written = element->insertIntoDatabase(production, false) && written;
         addInsertedRecord(production, element);
     }
+    return written;
 }
 
 void addSpecialDepartments(Production& production) {
@@ -291,32 +301,41 @@ void keepProductionLists(Production& production) {
 
 void setupProductionForUse(Production& production) {
     // Set-up's writes commit together, in place of a commit per inserted row. A failed statement
-    // inside is logged by its record and the rest goes on, as it would without the transaction.
+    // inside is logged by its record and the rest goes on, as it would without the transaction;
+    // a set-up left incomplete is logged once more at the end.
     Transaction transaction(production.database());
 
     verifySettingKeys(production, generalSettingKeys());
     verifySettingKeys(production, callSheetSettingKeys());
-    setDepartmentGroupSettings(production);
-    addDefaultAttachmentAndNote(production);
+    bool written = setDepartmentGroupSettings(production);
+    written = addDefaultAttachmentAndNote(production) && written;
     addCharacterTypes(production);
     if (lookups::totalCostTypeRecords(production) == 0) {
-        addTypeList<CostType>(production, kCostTypeTitles);
+        written = addTypeList<CostType>(production, kCostTypeTitles) && written;
     }
     if (lookups::totalDispositionTypeRecords(production) == 0) {
-        addTypeList<DispositionType>(production, kDispositionTypeTitles);
+        written = addTypeList<DispositionType>(production, kDispositionTypeTitles) && written;
     }
     verifySettingKeys(production, stripboardColorSettingKeys());
     verifySettingKeys(production, reportSettingKeys());
 
     keepProductionLists(production);
-    addBuiltInScriptElements(production);
+    written = addBuiltInScriptElements(production) && written;
 
     const QString productionPhase = lookups::phaseUUIDForProductionPhase(production);
-    verifySettingKeyExists(production, text(KQLastProductionPhaseViewed), productionPhase);
-    verifySettingKeyExists(production, text(KQLastProductionPhaseStripsViewed), productionPhase);
+    written =
+        verifySettingKeyExists(production, text(KQLastProductionPhaseViewed), productionPhase) &&
+        written;
+    written = verifySettingKeyExists(production, text(KQLastProductionPhaseStripsViewed),
+                                     productionPhase) &&
+              written;
 
     addSpecialDepartments(production);
     transaction.commit();
+    if (!written) {
+        qCWarning(lcKestrinDatabase).noquote() << QStringLiteral(
+            "Error setupProductionForUse: the built-in rows were not all written");
+    }
 }
 
 }  // namespace kestrin

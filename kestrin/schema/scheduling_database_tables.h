@@ -89,10 +89,11 @@ public:
     // The default records of a new production. With no master
     // database, the built-in lists whose rows are fixed (character types, INT/EXT, DAY/NIGHT,
     // pick-up points, on-site items, strip types, cost and disposition types, note colours and
-    // the default holders) are written with their master keys.
-    static void addDefaultRecordsForNewProduction(Production& production,
-                                                  const CreatorIdentity& creator,
-                                                  MasterData* masterData);
+    // the default holders) are written with their master keys. Gives whether the creator and the
+    // built-in records were written.
+    [[nodiscard]] static bool addDefaultRecordsForNewProduction(Production& production,
+                                                                const CreatorIdentity& creator,
+                                                                MasterData* masterData);
     // Refreshes the production's lists from the master database.
     static void updateRecordsFromMasterDatabaseForProduction(Production& production,
                                                              MasterData& masterData);

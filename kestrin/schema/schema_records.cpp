@@ -132,16 +132,14 @@ bool insertKeepingKey(DatabaseObject& owner, Record& record) {
         return true;
     }
     if (deleted < 0) {
-        record.insertIntoDatabase(owner, false);
-        return !record.isDirty();
+        return record.insertIntoDatabase(owner, false);
     }
     // A soft-deleted row of the key: revive it with the new values.
     RecordPtr existing = table.create();
     existing->loadFromPrimaryKey(record.key(), owner);
     copyAllColumns(*existing, record);
     existing->setIntegerAt(1, 0);
-    existing->save();
-    return !existing->isDirty();
+    return existing->save();
 }
 
 void copyBlobs(DatabaseObject& from, const TableDef& fromTable, const QString& fromKey,

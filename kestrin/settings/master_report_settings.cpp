@@ -93,8 +93,9 @@ MasterReportSettingPtr masterReportSettingForReportName(
     if (list.empty()) {
         MasterReportSettingPtr setting = newMasterReportSetting();
         setting->setReportName(reportName);
-        setting->insertIntoDatabase(masterData, true);
-        addInsertedRecord(masterData, setting);
+        if (setting->insertIntoDatabase(masterData, true)) {
+            addInsertedRecord(masterData, setting);
+        }
         savePrinterSettingsFromData(*setting, currentPrintSettings);
         return setting;
     }

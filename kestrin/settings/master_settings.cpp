@@ -22,9 +22,9 @@ QString settingValueForKey(MasterData& masterData, const QString& key) {
                                                               key);
 }
 
-void setSettingValueForKey(MasterData& masterData, const QString& value, const QString& key) {
-    settings_detail::setSettingValueForKey<MasterSetting>(masterData, kMasterSettingForKey, value,
-                                                          key);
+bool setSettingValueForKey(MasterData& masterData, const QString& value, const QString& key) {
+    return settings_detail::setSettingValueForKey<MasterSetting>(masterData, kMasterSettingForKey,
+                                                                 value, key);
 }
 
 MasterSettingPtr getMasterSettingForKey(MasterData& masterData, const QString& key) {
@@ -32,9 +32,9 @@ MasterSettingPtr getMasterSettingForKey(MasterData& masterData, const QString& k
                                                               key);
 }
 
-void verifySettingKeyExists(MasterData& masterData, const QString& key, const QString& defaultValue,
+bool verifySettingKeyExists(MasterData& masterData, const QString& key, const QString& defaultValue,
                             const QString& tarvoSystemUserUUID, const QString& defaultUUID) {
-    settings_detail::verifySettingKeyExists<MasterSetting>(
+    return settings_detail::verifySettingKeyExists<MasterSetting>(
         masterData, kMasterSettingForKey, key, defaultValue, tarvoSystemUserUUID, defaultUUID);
 }
 

@@ -16,11 +16,13 @@ void retainSettingForKey(MasterData& masterData, RecordList<MasterSetting>& list
 // The value of the first live row of the key; the empty text when there is none.
 QString settingValueForKey(MasterData& masterData, const QString& key);
 // Changes the first live row of the key and saves it; a key without a row stays without one.
-void setSettingValueForKey(MasterData& masterData, const QString& value, const QString& key);
+// Gives whether the row holds the value now.
+bool setSettingValueForKey(MasterData& masterData, const QString& value, const QString& key);
 // The first live row of the key, not retained for the caller.
 MasterSettingPtr getMasterSettingForKey(MasterData& masterData, const QString& key);
-// Inserts a row for a key without a live one (with the fixed key when one is given).
-void verifySettingKeyExists(MasterData& masterData, const QString& key, const QString& defaultValue,
+// Inserts a row for a key without a live one (with the fixed key when one is given). Gives
+// whether the key has its row now.
+bool verifySettingKeyExists(MasterData& masterData, const QString& key, const QString& defaultValue,
                             const QString& tarvoSystemUserUUID,
                             const QString& defaultUUID = QString());
 

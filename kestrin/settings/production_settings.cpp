@@ -29,8 +29,8 @@ QString settingValueForKey(Production& production, const QString& key) {
     return settings_detail::settingValueForKey<Setting>(production, kSettingForKey, key);
 }
 
-void setSettingValueForKey(Production& production, const QString& value, const QString& key) {
-    settings_detail::setSettingValueForKey<Setting>(production, kSettingForKey, value, key);
+bool setSettingValueForKey(Production& production, const QString& value, const QString& key) {
+    return settings_detail::setSettingValueForKey<Setting>(production, kSettingForKey, value, key);
 }
 
 SettingPtr getSettingForKey(Production& production, const QString& key) {
@@ -49,10 +49,10 @@ SettingPtr retainFirstSettingForKey(Production& production, const QString& key) 
     return list.front();
 }
 
-void verifySettingKeyExists(Production& production, const QString& key,
+bool verifySettingKeyExists(Production& production, const QString& key,
                             const QString& defaultValue) {
-    settings_detail::verifySettingKeyExists<Setting>(production, kSettingForKey, key, defaultValue,
-                                                     production.productionUUID(), QString());
+    return settings_detail::verifySettingKeyExists<Setting>(
+        production, kSettingForKey, key, defaultValue, production.productionUUID(), QString());
 }
 
 float scriptPageLayoutFactor(Production& production) {

@@ -17,13 +17,15 @@ void retainSettingForKey(Production& production, RecordList<Setting>& list, cons
 // The value of the first live row of the key; the empty text when there is none.
 QString settingValueForKey(Production& production, const QString& key);
 // Changes the first live row of the key and saves it; a key without a row stays without one.
-void setSettingValueForKey(Production& production, const QString& value, const QString& key);
+// Gives whether the row holds the value now.
+bool setSettingValueForKey(Production& production, const QString& value, const QString& key);
 // The first live row of the key, not retained for the caller.
 SettingPtr getSettingForKey(Production& production, const QString& key);
 // The first live row of the key with one use counted for the caller.
 SettingPtr retainFirstSettingForKey(Production& production, const QString& key);
-// Inserts a row (with a new key, owned by the production) for a key without a live one.
-void verifySettingKeyExists(Production& production, const QString& key,
+// Inserts a row (with a new key, owned by the production) for a key without a live one. Gives
+// whether the key has its row now.
+bool verifySettingKeyExists(Production& production, const QString& key,
                             const QString& defaultValue);
 
 // The values of several keys in one read, each as settingValueForKey gives it (the empty text for

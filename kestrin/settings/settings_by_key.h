@@ -36,25 +36,27 @@ QString settingValueForKey(DatabaseObject& owner, const FinderText& forKey, cons
     return setting ? setting->textAt(kValueColumn) : QString(QStringLiteral(""));
 }
 
+// Gives whether the key's row now holds the value (false without a row).
 template <class R>
-void setSettingValueForKey(DatabaseObject& owner, const FinderText& forKey, const QString& value,
+bool setSettingValueForKey(DatabaseObject& owner, const FinderText& forKey, const QString& value,
                            const QString& key) {
     if (const auto setting = firstSettingForKey<R>(owner, forKey, key)) {
         setting->setTextAt(kValueColumn, value);
-        setting->save();
+        return setting->save();
     }
+    return false;
 }
 
 // Inserts a row for a key that has no live row; an existing row is never changed. A row with the
 // fixed key that exists soft-deleted is revived with the default value and owner, as the insert
 // would have written them, rather than inserted again, which the primary key would refuse on
-// every open.
+// every open. Gives whether the key has its row now.
 template <class R>
-void verifySettingKeyExists(DatabaseObject& owner, const FinderText& forKey, const QString& key,
+bool verifySettingKeyExists(DatabaseObject& owner, const FinderText& forKey, const QString& key,
                             const QString& defaultValue, const QString& ownerUUID,
                             const QString& fixedUUID) {
     if (firstSettingForKey<R>(owner, forKey, key)) {
-        return;
+        return true;
     }
     if (!fixedUUID.isEmpty()) {
         auto existing = loadRecord<R>(owner, fixedUUID);
@@ -62,20 +64,17 @@ void verifySettingKeyExists(DatabaseObject& owner, const FinderText& forKey, con
             existing->setIntegerAt(1, 0);
             existing->setTextAt(kValueColumn, defaultValue);
             existing->setTextAt(kOwnerColumn, ownerUUID);
-            existing->save();
-            return;
+            return existing->save();
         }
     }
     auto setting = std::make_shared<R>();
     setting->setTextAt(kKeyColumn, key);
     setting->setTextAt(kValueColumn, defaultValue);
     setting->setTextAt(kOwnerColumn, ownerUUID);
-    if (fixedUUID.isEmpty()) {
-        setting->insertIntoDatabase(owner, true);
-    } else {
+    if (!fixedUUID.isEmpty()) {
         setting->setKey(fixedUUID);
-        setting->insertIntoDatabase(owner, false);
     }
+    return setting->insertIntoDatabase(owner, fixedUUID.isEmpty());
 }
 
 }  // namespace kestrin::settings_detail

@@ -68,7 +68,8 @@ void writeEvent(Production& production, EventStore& eventStore, StripBoardDayStr
     event.calendarIdentifier = target->identifier;
     if (saveEvent(eventStore, event)) {
         placement.setCalendarAppID(event.identifier);
-        placement.save();
+        logged(placement.save(),
+               QStringLiteral("The event of \"%1\" was not noted on its strip").arg(event.title));
     }
 }
 
@@ -164,10 +165,13 @@ bool addEKEventForStripBoardDayAtLocationUUIDToCalendar(
     if (!saveEvent(eventStore, event)) {
         return false;
     }
+    bool noted = true;
     for (const Entry& entry : qualifying) {
         entry.placement->setCalendarAppID(event.identifier);
-        entry.placement->save();
+        noted = entry.placement->save() && noted;
     }
+    logged(noted,
+           QStringLiteral("The event of \"%1\" was not noted on its strips").arg(event.title));
     return true;
 }
 

@@ -302,9 +302,10 @@ void resetTitleForFirstStripForSceneUUIDAsPart(Production& production, const QSt
     } else if (!number.isEmpty() && strip->title().startsWith(number)) {
         strip->setTitle(number);
     }
-    strip->save();
-    NotificationCenter::defaultCenter().post(QString::fromLatin1(TRStripChangedNotification),
-                                             strip.get());
+    if (strip->save()) {
+        NotificationCenter::defaultCenter().post(QString::fromLatin1(TRStripChangedNotification),
+                                                 strip.get());
+    }
 }
 
 bool addStripDepartmentsForStrip(Production& production, const Strip& strip) {
@@ -322,18 +323,20 @@ bool addStripDepartmentsForStrip(Production& production, const Strip& strip) {
     return written;
 }
 
-void updateScriptDayInStripsWithBlankScriptDayForSceneUUID(Production& production,
+bool updateScriptDayInStripsWithBlankScriptDayForSceneUUID(Production& production,
                                                            const QString& scriptDay,
                                                            const QString& sceneUUID) {
+    bool written = true;
     RetainedRecords<StripScene> links(production);
     retainStripScenesForSceneUUID(production, links.list(), sceneUUID);
     for (const auto& link : links) {
         const auto strip = getRecordForUUID<Strip>(production, link->stripUUID());
         if (strip && strip->continuityDay().isEmpty()) {
             strip->setContinuityDay(scriptDay);
-            strip->save();
+            written = strip->save() && written;
         }
     }
+    return written;
 }
 
 }  // namespace kestrin

@@ -28,16 +28,16 @@ StripPtr newStripPartedForSceneFromStripUUIDInStripBoardUUID(Production& product
                                                              const QString& stripBoardUUID);
 // With exactly one live main strip of the scene: titles it "<number> pt1" (asPart, when titled
 // with the bare number) or back to the bare number (not asPart, when its title starts with it),
-// saves it, and posts TRStripChangedNotification with the strip, changed or not.
+// saves it, and once saved posts TRStripChangedNotification with the strip, changed or not.
 void resetTitleForFirstStripForSceneUUIDAsPart(Production& production, const QString& sceneUUID,
                                                bool asPart);
 // Inserts a strip department for each department of the strip's department group (twice on a
 // second call). Gives whether every insert was written.
 bool addStripDepartmentsForStrip(Production& production, const Strip& strip);
 // Sets the script day on each live strip of the scene (any department) whose ContinuityDay is
-// empty.
-void updateScriptDayInStripsWithBlankScriptDayForSceneUUID(Production& production,
-                                                           const QString& scriptDay,
-                                                           const QString& sceneUUID);
+// empty. Gives whether every strip was written.
+[[nodiscard]] bool updateScriptDayInStripsWithBlankScriptDayForSceneUUID(Production& production,
+                                                                         const QString& scriptDay,
+                                                                         const QString& sceneUUID);
 
 }  // namespace kestrin

@@ -180,7 +180,7 @@ void CallSheetHeaderFooterPane::fieldEditingFinished(QLineEdit* field) {
         storeTime(field, reading.stored);
         return;
     }
-    day->save();
+    saveEdit(day);
 }
 
 void CallSheetHeaderFooterPane::storeTime(QLineEdit* field, const QString& stored) {
@@ -190,7 +190,7 @@ void CallSheetHeaderFooterPane::storeTime(QLineEdit* field, const QString& store
     } else {
         day->setSunset(stored);
     }
-    day->save();
+    saveEdit(day);
 }
 
 void CallSheetHeaderFooterPane::selectTime(QLineEdit* field) {

@@ -4,6 +4,7 @@
 
 #include "app/callsheet_panels/call_sheet_note_row.h"
 #include "app/callsheet_panels/call_sheet_note_row_delegate.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/records/on_site_item.h"
 
 namespace tarvo {
@@ -112,7 +113,9 @@ bool CallSheetNoteListModel::setData(const QModelIndex& index, const QVariant& v
     }
     // The note stays listed either way; the printout reads the flag.
     note->setIncludeOnCallSheetFlag(value.toInt() == Qt::Checked ? 1 : 0);
-    note->save();
+    if (!kestrin::saveAlone(m_list->production(), note)) {
+        return false;  // the note is read back: the box shows what the file holds
+    }
     Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
     return true;
 }

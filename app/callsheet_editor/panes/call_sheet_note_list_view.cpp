@@ -8,6 +8,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/core/single_save.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -196,7 +197,11 @@ void CallSheetNoteListView::callSheetNoteViewWantsToSave(CallSheetNoteViewContro
     } else if (m_editingCallSheetNote) {
         if (m_kind.callSheetNoteType == 8) {
             m_editingCallSheetNote->setEntityUUID(editor->selectedOnSiteItemUUID());
-            m_editingCallSheetNote->save();
+            if (!kestrin::saveAlone(*m_production, m_editingCallSheetNote)) {
+                AlertViewController::showMessageInPopover(
+                    AlertViewController::kMessageOnly, tr("Call Sheet"),
+                    tr("The note could not be saved."), nullptr, this);
+            }
         }
         m_model.noteChanged(m_list.rowOf(m_editingCallSheetNote->callSheetNoteUUID()));
     }

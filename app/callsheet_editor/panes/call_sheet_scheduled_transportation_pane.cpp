@@ -75,6 +75,8 @@ void CallSheetScheduledTransportationPane::setStripBoardDay(
             TransportationRowDelegate::DescriptionColumn, QHeaderView::Stretch);
         m_table->horizontalHeader()->setSectionResizeMode(TransportationRowDelegate::NotesColumn,
                                                           QHeaderView::Stretch);
+        connect(m_model.get(), &ScheduledTransportationModel::writeRefused, this,
+                [this] { tellEditRefused(); });
         connect(m_model.get(), &ScheduledTransportationModel::invalidTime, this, [this](int row) {
             if (m_popover) {
                 m_popover->close();
@@ -154,7 +156,9 @@ void CallSheetScheduledTransportationPane::addTypeAnswered(const QString& lineUU
                                                            const QString& title) {
     const int row = m_model->rowOf(lineUUID);
     if (const auto line = m_model->lineAt(row)) {
-        m_model->edits().addType(*line, title);
+        if (m_model->edits().addType(*line, title)) {
+            saveEdit(line);
+        }
         Q_EMIT m_model->dataChanged(m_model->index(row, 0), m_model->index(row, 0));
     }
 }

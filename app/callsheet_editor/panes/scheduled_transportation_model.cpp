@@ -3,6 +3,7 @@
 #include "app/callsheet_editor/panes/scheduled_transportation_model.h"
 
 #include "app/callsheet_panels/transportation_row_delegate.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/daily_schedule/scheduled_transportation_repository.h"
 
 namespace tarvo {
@@ -138,6 +139,7 @@ bool ScheduledTransportationModel::setData(const QModelIndex& index, const QVari
         return false;
     }
     const QString text = value.toString();
+    bool moved = false;
     switch (index.column()) {
         case TransportationRowDelegate::TypeColumn:
             if (!m_edits.pickTypeTitled(*line, text)) {
@@ -151,9 +153,8 @@ bool ScheduledTransportationModel::setData(const QModelIndex& index, const QVari
                     Q_EMIT invalidTime(index.row());
                     return false;
                 case TransportationRowEdits::TimeEdit::Moved:
-                    Q_EMIT dataChanged(index, index);
-                    placeByTime(index.row());
-                    return true;
+                    moved = true;
+                    break;
                 case TransportationRowEdits::TimeEdit::Saved:
                     break;
             }
@@ -167,7 +168,15 @@ bool ScheduledTransportationModel::setData(const QModelIndex& index, const QVari
         default:
             return false;
     }
+    if (!kestrin::saveAlone(*m_production, line)) {
+        Q_EMIT dataChanged(index, index);
+        Q_EMIT writeRefused(index.row());
+        return false;
+    }
     Q_EMIT dataChanged(index, index);
+    if (moved) {
+        placeByTime(index.row());
+    }
     return true;
 }
 

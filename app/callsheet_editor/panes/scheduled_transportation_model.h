@@ -41,12 +41,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Stores an edit; a type title not in the list asks through typeNotListed(), an unreadable
-    // time through invalidTime() (nothing is stored then).
+    // time through invalidTime() (nothing is stored then); a refused write through writeRefused()
+    // (the line is read back from the file).
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 Q_SIGNALS:
     void typeNotListed(int row, const QString& title);
     void invalidTime(int row);
+    void writeRefused(int row);
 
 private:
     void placeByTime(int row);

@@ -237,11 +237,11 @@ TEST_F(ParticipantsListTest, SavedListRowsAndDelete) {
     EXPECT_EQ(rowTexts(list), QStringList{QStringLiteral("Anna Smith")});
     EXPECT_TRUE(list.buttons(0).deleteShown);
     EXPECT_FALSE(list.mayDragRow(0));
-    EXPECT_FALSE(list.deleteRow(0).isEmpty());
+    EXPECT_FALSE(list.deleteRow(0).value_or(QString()).isEmpty());
     EXPECT_EQ(list.rowCount(), 0);
     EXPECT_EQ(
         master.queryInteger("SELECT COUNT(*) FROM tblMasterParticipant WHERE DeletedFlag = 1"), 1);
-    EXPECT_TRUE(list.deleteRow(3).isEmpty());
+    EXPECT_EQ(list.deleteRow(3), QString());
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ protected:
         episode1 = data.firstEpisode();
         const auto first = kestrin::getRecordForUUID<kestrin::Episode>(data.production(), episode1);
         first->setEpisodeNumber(QStringLiteral("1"));
-        first->save();
+        EXPECT_TRUE(first->save());
         test::insertEpisode(data.file, QStringLiteral("episode-3"), QStringLiteral("3"), 3);
         test::insertScriptRevision(data.file, QStringLiteral("rev-1"), episode1, 1);
         test::insertScriptRevision(data.file, QStringLiteral("rev-3"), QStringLiteral("episode-3"),

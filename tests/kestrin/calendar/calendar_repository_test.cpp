@@ -235,7 +235,7 @@ TEST(BlockedDates, DayTestOrderAndDeleteAll) {
     EXPECT_EQ(sortByBlockedDateTime(newYear, eight), 1);
 
     fixture.publish();
-    deleteAllCalendarDateBlockedsForUnitCalendarUUID(production, main->key());
+    EXPECT_TRUE(deleteAllCalendarDateBlockedsForUnitCalendarUUID(production, main->key()));
     EXPECT_FALSE(dateIsBlockedForUnitCalenderUUID(production, march2, main->key()));
     EXPECT_EQ(fixture.file().queryInteger(
                   "SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'D' "

@@ -18,14 +18,14 @@ protected:
             {&tables::tblProduction, &tables::tblSample, &tables::tblDataChangeLog});
         m_production = Production::placeholderWithDatabase(m_file.handle());
         m_production->setPublishedDate(QStringLiteral("03/01/2024"));
-        m_production->insertIntoDatabase(m_file.handle(), true);
+        EXPECT_TRUE(m_production->insertIntoDatabase(m_file.handle(), true));
     }
     void TearDown() override { m_production->finalizeAllStatements(); }
 
     SamplePtr insertSample() {
         auto sample = std::make_shared<Sample>();
         sample->setSampleKey(QStringLiteral("Key"));
-        sample->insertIntoDatabase(*m_production, true);
+        EXPECT_TRUE(sample->insertIntoDatabase(*m_production, true));
         return sample;
     }
     void markAllSent() {
@@ -48,11 +48,11 @@ protected:
 TEST_F(ChangeLogTest, RecordInsertedChangedAndDeletedBeforePublishLeavesNothing) {
     auto sample = insertSample();
     sample->setSampleValue(QStringLiteral("a"));
-    sample->save();
+    EXPECT_TRUE(sample->save());
     sample->setSampleKey(QStringLiteral("b"));
-    sample->save();
+    EXPECT_TRUE(sample->save());
     EXPECT_EQ(unsentRows("TableName = 'tblSample'"), 1);  // the insert carries the values
-    sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group"));
+    EXPECT_TRUE(sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group")));
     EXPECT_EQ(
         m_file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog WHERE TableName = 'tblSample'"),
         0);
@@ -65,7 +65,7 @@ TEST_F(ChangeLogTest, ThreeUpdatesOfASentRecordLeaveOneUpdateWithTheLastTime) {
     m_production->setChangesForUpload(false);
     for (const char* value : {"1", "2", "3"}) {
         sample->setSampleValue(QString::fromLatin1(value));
-        sample->save();
+        EXPECT_TRUE(sample->save());
         if (QLatin1String(value) == QLatin1String("1")) {
             m_file.execute(
                 "UPDATE tblDataChangeLog SET UTFDateTime = '2000-01-01 00:00:00' "
@@ -85,8 +85,8 @@ TEST_F(ChangeLogTest, ThreeUpdatesOfASentRecordLeaveOneUpdateWithTheLastTime) {
 TEST_F(ChangeLogTest, DeleteOfSentRecordCarriesItsGroupOnce) {
     auto sample = insertSample();
     markAllSent();
-    sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group-7"));
-    sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group-7"));
+    EXPECT_TRUE(sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group-7")));
+    EXPECT_TRUE(sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group-7")));
     EXPECT_EQ(unsentRows("ChangeType = 'D' AND DeleteGroupUUID = 'group-7'"), 1);
 }
 
@@ -123,7 +123,7 @@ TEST_F(ChangeLogTest, RandomOperationsKeepAtMostOneUnsentUpdatePerColumn) {
                 }
                 break;
         }
-        sample->save();
+        EXPECT_TRUE(sample->save());
         ASSERT_EQ(m_file.queryInteger(
                       "SELECT COUNT(*) FROM (SELECT 1 FROM tblDataChangeLog WHERE ServerBatchID = "
                       "0 GROUP BY RecordUUID, ColumnName, ChangeType HAVING COUNT(*) > 1)"),

@@ -51,7 +51,7 @@ TEST_F(ProductionRowTest, NullPublishedDateReadsEmptyAndIsWrittenBack) {
     EXPECT_EQ(production->publishedDate(), QString());
     EXPECT_FALSE(production->isPublished());
     production->setTitle(QStringLiteral("Renamed"));
-    production->save();
+    EXPECT_TRUE(production->save());
     EXPECT_EQ(m_file.queryText("SELECT PublishedDate FROM tblProduction"),
               QStringLiteral("0001-01-01 00:00:00"));
     production->finalizeAllStatements();
@@ -61,7 +61,7 @@ TEST_F(ProductionRowTest, SaveLogsOnlyColumnsThatDifferFromTheirLoadedValues) {
     m_production->setTitle(QStringLiteral("Other"));
     m_production->setTitle(QStringLiteral("Night Shift"));
     m_production->setScriptedEighths(48);
-    m_production->save();
+    EXPECT_TRUE(m_production->save());
     EXPECT_EQ(loggedColumns(), QStringList{QStringLiteral("ScriptedEighths")});
     EXPECT_EQ(m_file.queryInteger("SELECT ScriptedEighths FROM tblProduction"), 48);
 }
@@ -70,7 +70,7 @@ TEST_F(ProductionRowTest, SameBatchNumberMakesTheRowDirtyButLogsNothing) {
     m_production->setLastDataSharingBatchIDDownloaded(
         m_production->lastDataSharingBatchIDDownloaded());
     EXPECT_TRUE(m_production->isDirty());
-    m_production->save();
+    EXPECT_TRUE(m_production->save());
     EXPECT_FALSE(m_production->isDirty());
     EXPECT_TRUE(loggedColumns().isEmpty());
 }
@@ -80,7 +80,7 @@ TEST_F(ProductionRowTest, FailedWriteLogsNoChange) {
         "CREATE TRIGGER refuse BEFORE UPDATE ON tblProduction BEGIN SELECT RAISE(ABORT, 'no'); "
         "END");
     m_production->setTitle(QStringLiteral("Changed"));
-    m_production->save();
+    EXPECT_FALSE(m_production->save());
     EXPECT_TRUE(loggedColumns().isEmpty());
     EXPECT_TRUE(m_production->titleIsDirty());
 }

@@ -20,20 +20,20 @@ protected:
             {&tables::tblProduction, &tables::tblSample, &tables::tblDataChangeLog});
         m_production = Production::placeholderWithDatabase(m_file.handle());
         m_production->setTitle(QStringLiteral("Test"));
-        m_production->insertIntoDatabase(m_file.handle(), true);
+        EXPECT_TRUE(m_production->insertIntoDatabase(m_file.handle(), true));
     }
     void TearDown() override { m_production->finalizeAllStatements(); }
 
     void publish() {
         m_production->setPublishedDate(QStringLiteral("03/01/2024"));
-        m_production->save();
+        EXPECT_TRUE(m_production->save());
     }
     SamplePtr insertedSample(const QString& key, const QString& value) {
         auto sample = std::make_shared<Sample>();
         sample->setSampleKey(key);
         sample->setSampleValue(value);
         sample->setProductionUUID(m_production->productionUUID());
-        sample->insertIntoDatabase(*m_production, true);
+        EXPECT_TRUE(sample->insertIntoDatabase(*m_production, true));
         return sample;
     }
     QStringList changeLog() {
@@ -71,11 +71,11 @@ TEST_F(RecordTest, EqualValueStaysCleanAndChangedBackStaysDirty) {
 TEST_F(RecordTest, CleanSaveAndKeyOnlySaveWriteNothing) {
     auto sample = insertedSample("Key", "Value");
     const int changesBefore = sqlite3_total_changes(m_file.handle());
-    sample->save();
+    EXPECT_TRUE(sample->save());
     EXPECT_EQ(sqlite3_total_changes(m_file.handle()), changesBefore);
 
     sample->setSampleUUID(QStringLiteral("another-key"));
-    sample->save();
+    EXPECT_TRUE(sample->save());
     EXPECT_EQ(sqlite3_total_changes(m_file.handle()), changesBefore);
     EXPECT_FALSE(sample->isDirty());
 }
@@ -83,13 +83,13 @@ TEST_F(RecordTest, CleanSaveAndKeyOnlySaveWriteNothing) {
 TEST_F(RecordTest, UnpublishedSavesLogNothingPublishedLogOneUpdatePerColumnInOrder) {
     auto sample = insertedSample("Key", "Value");
     sample->setSampleValue(QStringLiteral("Changed"));
-    sample->save();
+    EXPECT_TRUE(sample->save());
     EXPECT_TRUE(changeLog().isEmpty());
 
     publish();
     sample->setSampleValue(QStringLiteral("Again"));
     sample->setSampleKey(QStringLiteral("Renamed"));
-    sample->save();
+    EXPECT_TRUE(sample->save());
     EXPECT_EQ(changeLog(), QStringList({"U tblSample SampleKey", "U tblSample SampleValue"}));
 
     auto reloaded = loadRecord<Sample>(*m_production, sample->key());
@@ -105,7 +105,7 @@ TEST_F(RecordTest, InsertGivesLowerCaseKeyOrKeepsFixedKey) {
 
     auto fixed = std::make_shared<Sample>();
     fixed->setSampleUUID(QStringLiteral("5f489ad8-8407-4097-a484-a4bfc4051019"));
-    fixed->insertIntoDatabase(*m_production, false);
+    EXPECT_TRUE(fixed->insertIntoDatabase(*m_production, false));
     EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSample WHERE "
                                   "SampleUUID='5f489ad8-8407-4097-a484-a4bfc4051019'"),
               1);
@@ -123,7 +123,7 @@ TEST_F(RecordTest, SoftDeleteMarksRowAndLogsDeleteGroupWhenPublished) {
     EXPECT_EQ(m_file.queryInteger("SELECT DeletedFlag FROM tblSample"), 1);
     EXPECT_EQ(changeLog().last(), QStringLiteral("D tblSample  group-1"));
 
-    sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group-1"));
+    EXPECT_TRUE(sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group-1")));
     EXPECT_EQ(changeLog().count(QStringLiteral("D tblSample  group-1")), 1);
 }
 

@@ -23,7 +23,7 @@ protected:
         m_production->setTitle(QStringLiteral("Title"));
         m_production->setScriptedSceneCount(12);
         m_production->setProductionType(2);
-        m_production->insertIntoDatabase(m_file.handle(), false);
+        EXPECT_TRUE(m_production->insertIntoDatabase(m_file.handle(), false));
         Sample sample;
         sample.setSampleUUID(QStringLiteral("key-1"));
         sample.setProductionUUID(QStringLiteral("prod"));
@@ -32,7 +32,7 @@ protected:
         sample.setAmount(3);
         sample.setWeight(1.5f);
         sample.setStartDate(QStringLiteral("03/14/2021"));
-        sample.insertIntoDatabase(*m_production, false);
+        EXPECT_TRUE(sample.insertIntoDatabase(*m_production, false));
     }
     void TearDown() override { m_production->finalizeAllStatements(); }
 

@@ -24,7 +24,7 @@ protected:
             Sample sample;
             sample.setSampleUUID(QString::fromLatin1(key));
             sample.setSampleKey(QString::fromLatin1(key));
-            sample.insertIntoDatabase(*m_production, false);
+            EXPECT_TRUE(sample.insertIntoDatabase(*m_production, false));
         }
     }
     void TearDown() override { m_production->finalizeAllStatements(); }
@@ -304,7 +304,7 @@ TEST_F(RepositoryTest, KeptQueriesOutliveSchemaChangesAndLetTheFileClose) {
 
 TEST_F(RepositoryTest, InsertedRecordAddedToTheCacheIsTheOneLookupsReturn) {
     auto sample = std::make_shared<Sample>();
-    sample->insertIntoDatabase(*m_production, true);
+    EXPECT_TRUE(sample->insertIntoDatabase(*m_production, true));
     addInsertedRecord(*m_production, sample);
     EXPECT_EQ(recordForUUID<Sample>(*m_production, sample->key()), sample);
     RecordList<Sample> list;
@@ -316,12 +316,12 @@ TEST_F(RepositoryTest, CloseSucceedsAfterEveryKindOfStatementWasUsed) {
     RecordList<Sample> list;
     retainRecordsAll(*m_production, list);
     list.front()->setSampleValue(QStringLiteral("x"));
-    list.front()->save();
-    list.front()->deleteFromDatabaseWithGroupUUID(QString());
+    EXPECT_TRUE(list.front()->save());
+    EXPECT_TRUE(list.front()->deleteFromDatabaseWithGroupUUID(QString()));
     Sample inserted;
-    inserted.insertIntoDatabase(*m_production, true);
+    EXPECT_TRUE(inserted.insertIntoDatabase(*m_production, true));
     m_production->setTitle(QStringLiteral("t"));
-    m_production->save();
+    EXPECT_TRUE(m_production->save());
     EXPECT_EQ(m_production->closeDatabase(), SQLITE_OK);
     EXPECT_EQ(m_production->closeDatabase(), SQLITE_OK);
 }

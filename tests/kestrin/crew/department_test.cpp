@@ -122,7 +122,8 @@ TEST(Department, BackOfCallSheetColumnsStayWithOneDepartment) {
     crew.file().execute(setColumn, {QStringLiteral("2"), other});
     crew.file().execute(setColumn, {QStringLiteral("3"), gone});
     crew.markDeleted("tblDepartment", "DepartmentUUID", gone);
-    clearDepartmentsWithCallSheetBackColumnExceptForDepartmentUUID(production, 3, second);
+    EXPECT_TRUE(
+        clearDepartmentsWithCallSheetBackColumnExceptForDepartmentUUID(production, 3, second));
     const char* column = "SELECT BackOfCallSheetColumn FROM tblDepartment WHERE DepartmentUUID = ?";
     EXPECT_EQ(crew.count(column, {first}), 0);
     EXPECT_EQ(crew.count(column, {second}), 3);

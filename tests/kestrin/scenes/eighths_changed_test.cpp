@@ -55,8 +55,8 @@ TEST_F(EighthsChangedTest, RenumberingStaysInTheEpisodeAndExactNumber) {
     change("mine", "12A", "r1");
     change("lower", "12a", "r1");
     change("theirs", "12A", "other");
-    updateEighthsChangesForSceneNumberNewSceneNumberInEpisodeUUID(file.production(), "12A", "12B",
-                                                                  "ep");
+    EXPECT_TRUE(updateEighthsChangesForSceneNumberNewSceneNumberInEpisodeUUID(file.production(),
+                                                                              "12A", "12B", "ep"));
     EXPECT_EQ(record("mine")->sceneNumber(), QStringLiteral("12B"));
     EXPECT_EQ(record("lower")->sceneNumber(), QStringLiteral("12a"));
     EXPECT_EQ(record("theirs")->sceneNumber(), QStringLiteral("12A"));

@@ -214,7 +214,7 @@ TEST_F(ScriptPartFileTest, DialogueNumbersCountPerCurrentScene) {
     }
     part("next", "s2", 1, kPartDialogue);
     part("olderDialogue", "old", 1, kPartDialogue);
-    numberAllDialogue(file.production());
+    EXPECT_TRUE(numberAllDialogue(file.production()));
     EXPECT_EQ(numberOf("d1"), QStringLiteral("1"));
     EXPECT_EQ(numberOf("d2"), QStringLiteral("2"));
     EXPECT_EQ(numberOf("d3"), QStringLiteral("3"));
@@ -225,7 +225,7 @@ TEST_F(ScriptPartFileTest, DialogueNumbersCountPerCurrentScene) {
     file.execute(
         "UPDATE tblScriptPart SET DialogueNumber = '7' WHERE ScriptPartUUID = "
         "'olderDialogue'");
-    eraseAllNumberedDialogue(file.production());
+    EXPECT_TRUE(eraseAllNumberedDialogue(file.production()));
     EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblScriptPart WHERE DialogueNumber <> ''"),
               0);
 }

@@ -72,7 +72,7 @@ TEST_F(CatalogueFileTest, OneInsertAndOneLoadPerClassThenTheFileCloses) {
         if (!record) {
             continue;
         }
-        record->insertIntoDatabase(*production, true);
+        EXPECT_TRUE(record->insertIntoDatabase(*production, true));
         EXPECT_FALSE(record->isDirty()) << table->name;
         kestrin::RecordPtr loaded = table->create();
         EXPECT_TRUE(loaded->loadFromPrimaryKey(record->key(), *production)) << table->name;

@@ -26,11 +26,11 @@ TEST(MasterCloseTest, ClosesAfterOneInsertAndOneLoadPerClass) {
             continue;
         }
         kestrin::RecordPtr record = table->create();
-        record->insertIntoDatabase(*masterData, true);
+        EXPECT_TRUE(record->insertIntoDatabase(*masterData, true));
         EXPECT_FALSE(record->isDirty()) << table->name;
         kestrin::RecordPtr loaded = table->create();
         EXPECT_TRUE(loaded->loadFromPrimaryKey(record->key(), *masterData)) << table->name;
-        loaded->deleteFromDatabaseWithGroupUUID(QString());
+        EXPECT_TRUE(loaded->deleteFromDatabaseWithGroupUUID(QString()));
         held.push_back(loaded);
         ++classes;
     }

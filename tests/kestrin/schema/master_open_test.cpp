@@ -29,7 +29,7 @@ TEST(MasterOpenTest, PublishedStampStaysUtcThroughASave) {
     ASSERT_TRUE(masterData);
     EXPECT_EQ(masterData->publishedDate(), QStringLiteral("03/05/2024"));
     masterData->setLastDataSharingBatchIDDownloaded(5);
-    masterData->save();
+    EXPECT_TRUE(masterData->save());
     {
         RawFile db(home.location());
         EXPECT_EQ(scalar(db,
@@ -38,7 +38,7 @@ TEST(MasterOpenTest, PublishedStampStaysUtcThroughASave) {
                   QStringLiteral("2024-03-05 23:30:00|5"));
     }
     masterData->setPublishedDate(QStringLiteral("04/01/2024"));
-    masterData->save();
+    EXPECT_TRUE(masterData->save());
     RawFile db(home.location());
     EXPECT_EQ(scalar(db, "SELECT PublishedUTCDateTime FROM tblMasterData"),
               QStringLiteral("2024-04-01 00:00:00"));

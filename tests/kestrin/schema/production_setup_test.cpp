@@ -41,7 +41,7 @@ protected:
         tarvo::test::createTables(m_database, DatabaseKind::Production);
         auto production = Production::placeholderWithDatabase(m_database);
         production->setTitle(QStringLiteral("Test"));
-        production->insertIntoDatabase(m_database, true);
+        EXPECT_TRUE(production->insertIntoDatabase(m_database, true));
         m_productionUUID = production->productionUUID();
     }
     void TearDown() override {
@@ -70,7 +70,7 @@ protected:
     std::shared_ptr<R> insert(Production& production, const std::function<void(R&)>& fill) {
         auto record = std::make_shared<R>();
         fill(*record);
-        record->insertIntoDatabase(production, record->key().isEmpty());
+        EXPECT_TRUE(record->insertIntoDatabase(production, record->key().isEmpty()));
         return record;
     }
 
@@ -210,7 +210,7 @@ TEST_F(ProductionSetupTest, NewProductionGetsTheBuiltInRecords) {
 TEST_F(ProductionSetupTest, SetupTwiceChangesNothing) {
     Production& first = open();
     first.setPublishedDate(QStringLiteral("01/09/2020"));
-    first.save();
+    EXPECT_TRUE(first.save());
     const QString afterFirst = snapshot();
     const qint64 logRows = count(QStringLiteral("SELECT COUNT(*) FROM tblDataChangeLog"));
 
@@ -226,7 +226,7 @@ TEST_F(ProductionSetupTest, SetupTwiceChangesNothing) {
 TEST_F(ProductionSetupTest, PublishedProductionLogsEverySetupInsert) {
     Production& production = placeholder();
     production.setPublishedDate(QStringLiteral("01/09/2020"));
-    production.save();
+    EXPECT_TRUE(production.save());
     open();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType='I' "
                                    "AND TableName='tblSetting'")),

@@ -31,7 +31,7 @@ protected:
     MasterReportSettingPtr insertSetting(const QString& reportName) {
         MasterReportSettingPtr setting = newMasterReportSetting();
         setting->setReportName(reportName);
-        setting->insertIntoDatabase(m_master, true);
+        EXPECT_TRUE(setting->insertIntoDatabase(m_master, true));
         return setting;
     }
 
@@ -54,7 +54,7 @@ TEST_F(MasterReportSettingsTest, NewRecordHasDefaultMarginsAndNoPrintSettings) {
     EXPECT_EQ(getPrinterSettings(*setting), std::nullopt);
 
     setting->setReportName(QStringLiteral("tarvoReportSchedule"));
-    setting->insertIntoDatabase(m_master, true);
+    EXPECT_TRUE(setting->insertIntoDatabase(m_master, true));
     const auto stored = getPrinterSettings(*setting);
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(stored->isEmpty());
@@ -74,7 +74,7 @@ TEST_F(MasterReportSettingsTest, PrintSettingsStayOutsideTheRecord) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tblDataChangeLog")), 0);
 
     setting->setTopMargin(0.3f);
-    setting->save();
+    EXPECT_TRUE(setting->save());
     EXPECT_EQ(getPrinterSettings(*setting), kPrintSettings);
     EXPECT_EQ(queryColumn(m_database, QStringLiteral("SELECT ChangeType || ':' || ColumnName FROM "
                                                      "tblDataChangeLog ORDER BY DataChangeLogID")),
@@ -106,7 +106,7 @@ TEST_F(MasterReportSettingsTest, RetainByReportName) {
     const QString name = QStringLiteral("O'Neil's \"report\"");
     MasterReportSettingPtr kept = insertSetting(name);
     MasterReportSettingPtr deleted = insertSetting(name);
-    deleted->deleteFromDatabaseWithGroupUUID(QString());
+    EXPECT_TRUE(deleted->deleteFromDatabaseWithGroupUUID(QString()));
     insertSetting(QStringLiteral("tarvoReportCastList"));
 
     RecordList<MasterReportSetting> list;
@@ -129,7 +129,7 @@ TEST_F(MasterReportSettingsTest, FirstUseCreatesTheRowAndLaterUsesReadItBack) {
     EXPECT_TRUE(first->tarvoSystemUserUUID().isEmpty());
     EXPECT_EQ(getPrinterSettings(*first), kPrintSettings);
     first->setLeftMargin(1.0f);
-    first->save();
+    EXPECT_TRUE(first->save());
     releaseRecords(m_master, RecordList<MasterReportSetting>{first}, false);
 
     const QByteArray other("other printer");

@@ -28,7 +28,7 @@ protected:
         ASSERT_NE(m_database, nullptr);
         tarvo::test::createTables(m_database, DatabaseKind::Production);
         auto row = Production::placeholderWithDatabase(m_database);
-        row->insertIntoDatabase(m_database, true);
+        EXPECT_TRUE(row->insertIntoDatabase(m_database, true));
         m_production = Production::openWithDatabase(m_database);
     }
     void TearDown() override {
@@ -122,7 +122,7 @@ TEST_F(ProductionSettingsTest, PublishedProductionLogsInsertsAndRealChangesOnly)
     Production& production = *m_production;
     verifySettingKeyExists(production, QStringLiteral("tarvoPaperSize"), QStringLiteral("LETTER"));
     production.setPublishedDate(QStringLiteral("01/09/2020"));
-    production.save();
+    EXPECT_TRUE(production.save());
     setSettingValueForKey(production, QStringLiteral("LETTER"), QStringLiteral("tarvoPaperSize"));
     setSettingValueForKey(production, QStringLiteral("A4"), QStringLiteral("tarvoPaperSize"));
     verifySettingKeyExists(production, QStringLiteral("tarvoScriptLayout"),

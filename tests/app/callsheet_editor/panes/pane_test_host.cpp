@@ -24,7 +24,7 @@ kestrin::StripBoardDayPtr PaneTestHost::addDay() {
     day = kestrin::getRecordForUUID<kestrin::StripBoardDay>(m_file->production(),
                                                             QStringLiteral("d1"));
     day->setSunrise(QStringLiteral("06:05:00"));
-    day->save();
+    EXPECT_TRUE(day->save());
     return day;
 }
 

@@ -32,7 +32,7 @@ protected:
         unit->setTitle(title);
         unit->setSortOrder(sortOrder);
         unit->setDeletedFlag(deleted ? 1 : 0);
-        unit->insertIntoDatabase(production(), true);
+        EXPECT_TRUE(unit->insertIntoDatabase(production(), true));
         return unit->unitUUID();
     }
     void addEpisode(const QString& number, qint64 sortOrder, bool deleted = false) {
@@ -41,11 +41,11 @@ protected:
         episode.setEpisodeNumber(number);
         episode.setSortOrder(sortOrder);
         episode.setDeletedFlag(deleted ? 1 : 0);
-        episode.insertIntoDatabase(production(), true);
+        EXPECT_TRUE(episode.insertIntoDatabase(production(), true));
     }
     QString bindCurrentUser() {
         auto user = std::make_shared<kestrin::Participant>();
-        user->insertIntoDatabase(production(), true);
+        EXPECT_TRUE(user->insertIntoDatabase(production(), true));
         production().setCurrentUser(user);
         return user->participantUUID();
     }

@@ -70,7 +70,7 @@ TEST(DialogsScreenshotTest, RendersEveryDialog) {
     test::ProductionTestFile file{{&kestrin::tables::tblUnit, &kestrin::tables::tblEpisode}};
     auto unit = std::make_shared<kestrin::Unit>();
     unit->setTitle(QStringLiteral("Main Unit"));
-    unit->insertIntoDatabase(file.production(), true);
+    EXPECT_TRUE(unit->insertIntoDatabase(file.production(), true));
     {
         AddEpisodeViewController episode(file.production());
         EXPECT_FALSE(save(episode, QStringLiteral("add_episode")).texts.isEmpty());
