@@ -457,7 +457,11 @@ void TarvoSystemUserAccountWindow::save() {
         QWidget* anchor = field(failure->field);
         // The alert's button puts the keyboard focus back into the field it is about.
         showAlert(failure->name, failure->title, failure->message, anchor ? anchor : m_cmdSave,
-                  failure->field);
+                  [anchor] {
+                      if (anchor) {
+                          anchor->setFocus();
+                      }
+                  });
         return;
     }
     if (m_mode == kModeCreate) {
@@ -497,7 +501,7 @@ void TarvoSystemUserAccountWindow::create() {
     showAlert(QStringLiteral("accountCreated"), tr("Add Tarvo System Account"),
               tr("Your account has been successfully created. Return here if you need to update "
                  "your contact information."),
-              m_tfUsername);
+              m_tfUsername, [this] { done(1); });
 }
 
 QString TarvoSystemUserAccountWindow::refusalText(const CreateAccountResult& result,
@@ -612,23 +616,16 @@ void TarvoSystemUserAccountWindow::updateSignaturePreview() {
 
 void TarvoSystemUserAccountWindow::showAlert(const QString& name, const QString& title,
                                              const QString& message, QWidget* anchor,
-                                             const QString& fieldName) {
-    m_shownAlert.showMessage(
-        name, title, message,
-        answerWhileAlive(this, [this, name, fieldName](qint64) { alertAnswered(name, fieldName); }),
-        anchor);
-}
-
-void TarvoSystemUserAccountWindow::alertAnswered(const QString& name, const QString& fieldName) {
-    m_shownAlert.dismiss();
-    if (name == QLatin1String("accountCreated") || name == QLatin1String("successfulUpdate")) {
-        done(1);
-        return;
-    }
-    // A refused form names the field it is about.
-    if (QLineEdit* target = fieldName.isEmpty() ? nullptr : field(fieldName)) {
-        target->setFocus();
-    }
+                                             std::function<void()> then) {
+    m_shownAlert.showMessage(name, title, message,
+                             answerWhileAlive(this,
+                                              [this, then = std::move(then)](qint64) {
+                                                  m_shownAlert.dismiss();
+                                                  if (then) {
+                                                      then();
+                                                  }
+                                              }),
+                             anchor);
 }
 
 }  // namespace tarvo

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QButtonGroup;
@@ -82,10 +83,9 @@ protected:
 
 private:
     QLineEdit* addField(const QString& objectName, bool secure = false);
-    // Its button puts the keyboard focus into the field named `fieldName`, if any.
+    // Its button dismisses it, then calls `then` (if set).
     void showAlert(const QString& name, const QString& title, const QString& message,
-                   QWidget* anchor, const QString& fieldName = QString());
-    void alertAnswered(const QString& name, const QString& fieldName);
+                   QWidget* anchor, std::function<void()> then = {});
     void create();
     void logInToUpdate();
     void sendUpdate();

@@ -212,19 +212,12 @@ void TarvoSystemLoginWindow::forgotPassword() {
 void TarvoSystemLoginWindow::showAlert(const QString& name, const QString& title,
                                        const QString& message, QWidget* anchor) {
     m_shownAlert.showMessage(name, title, message,
-                             answerWhileAlive(this, [this, name](qint64) { alertAnswered(name); }),
+                             answerWhileAlive(this, [this](qint64) { m_shownAlert.dismiss(); }),
                              anchor);
 }
 
 AlertViewController* TarvoSystemLoginWindow::currentAlert() const {
     return m_shownAlert.alert();
-}
-
-void TarvoSystemLoginWindow::alertAnswered(const QString& name) {
-    m_shownAlert.dismiss();
-    if (name == QLatin1String("successfulLogin") && isVisible()) {
-        done(kResultLoggedIn);
-    }
 }
 
 }  // namespace tarvo

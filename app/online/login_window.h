@@ -57,7 +57,6 @@ private:
     void controlTextDidChange();
     void showAlert(const QString& name, const QString& title, const QString& message,
                    QWidget* anchor);
-    void alertAnswered(const QString& name);
 
     ApplicationServices& m_services;
     bool m_verifyOnly = false;

@@ -517,13 +517,15 @@ void EditScriptWindow::headingEditingFinished(HeadingEntry entry) {
 }
 
 void EditScriptWindow::answerAddHeadingEntry(HeadingEntry entry, qint64 button) {
-    if (button == 1) {
-        m_session.addHeadingEntry(entry, headingBox(entry)->currentText());
-    }
+    const bool failed =
+        button == 1 && !m_session.addHeadingEntry(entry, headingBox(entry)->currentText());
     // Whatever the answer, the box shows the scene's entry again.
     m_skipIt = true;
     showHeadingEntries();
     m_skipIt = false;
+    if (failed) {
+        writeFailed(headingBox(entry));
+    }
 }
 
 void EditScriptWindow::answerDeleteScriptPart(qint64 button) {

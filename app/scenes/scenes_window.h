@@ -318,12 +318,20 @@ private:
                            QPushButton** remove);
 
     void closeProduction();
-    // The answers of the alerts of each feature.
-    void sceneDetailAlertAnswered(const QString& name, qint64 button);
-    void charactersAlertAnswered(const QString& name, qint64 button);
-    void stripsAlertAnswered(const QString& name, qint64 button);
-    void notesAlertAnswered(const QString& name, qint64 button);
-    void episodesAlertAnswered(const QString& name, qint64 button);
+    // The answers of the questions, each bound when its alert is shown.
+    void sceneNumberChangeAnswered(qint64 button);
+    void refocusSceneNumber();
+    void newDayNightAnswered(qint64 button);
+    void omitIncludeAnswered(bool include, qint64 button);
+    void newCharacterAnswered(qint64 button);
+    void removeCharacterAnswered(qint64 button);
+    void deleteStripAnswered(qint64 button);
+    void deleteNoteAnswered(qint64 button);
+    void deleteShotAnswered(qint64 button);
+    kestrin::EpisodePtr chosenEpisode() const;
+    void episodeNumberChangeAnswered(qint64 button);
+    void deleteEpisodeAnswered(qint64 button);
+    void openNewEpisodeFile();
     void observeNotifications();
     void showReadyToImportHint();
     using Answer = AlertViewController::Answer;

@@ -75,9 +75,8 @@ void ScenesWindow::addCharacter() {
                   tr("%1 is not a character in the list. Would you like to add it?").arg(name),
                   series ? tr("Series Character") : tr("Yes"),
                   series ? tr("This Episode Only") : tr("No"), m_cmdAddCharacter,
-                  series ? tr("Cancel") : QString(), [this](qint64 button) {
-                      charactersAlertAnswered(QStringLiteral("addNewCharacter"), button);
-                  });
+                  series ? tr("Cancel") : QString(),
+                  [this](qint64 button) { newCharacterAnswered(button); });
         return;
     }
     const bool listed =
@@ -94,46 +93,49 @@ void ScenesWindow::addCharacter() {
     clearScriptSelections();
 }
 
-void ScenesWindow::charactersAlertAnswered(const QString& name, qint64 button) {
+void ScenesWindow::newCharacterAnswered(qint64 button) {
     if (!m_scene || !m_production) {
         return;
     }
-    if (name == QLatin1String("addNewCharacter")) {
-        const bool series = m_production->productionType() == kSeries;
-        std::optional<NewCharacterKind> kind;
-        if (!series && button == 1) {
-            kind = NewCharacterKind::SingleProduction;
-        } else if (series && button == 1) {
-            kind = NewCharacterKind::SeriesWide;
-        } else if (series && button == 2) {
-            kind = NewCharacterKind::EpisodeOnly;
+    const bool series = m_production->productionType() == kSeries;
+    std::optional<NewCharacterKind> kind;
+    if (!series && button == 1) {
+        kind = NewCharacterKind::SingleProduction;
+    } else if (series && button == 1) {
+        kind = NewCharacterKind::SeriesWide;
+    } else if (series && button == 2) {
+        kind = NewCharacterKind::EpisodeOnly;
+    }
+    if (!kind) {
+        return;
+    }
+    const auto character =
+        createCharacterForScene(*m_production, *m_scene, m_addingCharacterName, *kind);
+    if (character) {
+        if (const auto link = linkCharacterToScene(*m_production, *m_scene, character->key())) {
+            m_characterInScenes.push_back(link);
+            m_charactersModel.setRecords(nullptr);
+            kestrin::sortWithComparison(m_characterInScenes, kestrin::sortByCharacterNumber);
+            m_charactersModel.setRecords(&m_characterInScenes);
         }
-        if (!kind) {
-            return;
-        }
-        const auto character =
-            createCharacterForScene(*m_production, *m_scene, m_addingCharacterName, *kind);
-        if (character) {
-            if (const auto link = linkCharacterToScene(*m_production, *m_scene, character->key())) {
-                m_characterInScenes.push_back(link);
-                m_charactersModel.setRecords(nullptr);
-                kestrin::sortWithComparison(m_characterInScenes, kestrin::sortByCharacterNumber);
-                m_charactersModel.setRecords(&m_characterInScenes);
-            }
-        }
-        m_addingCharacterName.clear();
-        clearScriptSelections();
-    } else if (name == QLatin1String("deleteCharacterInScene") && button != 1) {
-        const QModelIndexList rows = m_tvCharacters->selectionModel()->selectedRows();
-        const auto link = rows.isEmpty() ? nullptr : m_charactersModel.recordAt(rows.front().row());
-        if (!link) {
-            return;
-        }
-        kestrin::UnitOfWork work(*m_production);
-        if (kestrin::removeCharacterFromScene(*m_production, link, work) && work.commit()) {
-            m_charactersModel.removeRecordAt(rows.front().row());
-            configureCharacterButtons();
-        }
+    }
+    m_addingCharacterName.clear();
+    clearScriptSelections();
+}
+
+void ScenesWindow::removeCharacterAnswered(qint64 button) {
+    if (!m_scene || !m_production || button == 1) {
+        return;
+    }
+    const QModelIndexList rows = m_tvCharacters->selectionModel()->selectedRows();
+    const auto link = rows.isEmpty() ? nullptr : m_charactersModel.recordAt(rows.front().row());
+    if (!link) {
+        return;
+    }
+    kestrin::UnitOfWork work(*m_production);
+    if (kestrin::removeCharacterFromScene(*m_production, link, work) && work.commit()) {
+        m_charactersModel.removeRecordAt(rows.front().row());
+        configureCharacterButtons();
     }
 }
 
@@ -146,9 +148,8 @@ void ScenesWindow::deleteCharacter() {
                    tr("Are you sure you want to remove the character from this scene? If this "
                       "character is linked to any of this scene's strips, the link will be "
                       "removed as well."),
-                   tr("No"), tr("Yes"), m_tvCharacters, rows.front().row(), [this](qint64 button) {
-                       charactersAlertAnswered(QStringLiteral("deleteCharacterInScene"), button);
-                   });
+                   tr("No"), tr("Yes"), m_tvCharacters, rows.front().row(),
+                   [this](qint64 button) { removeCharacterAnswered(button); });
 }
 
 void ScenesWindow::openCharacterOfRow(int row) {

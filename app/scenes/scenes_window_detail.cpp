@@ -189,9 +189,8 @@ void ScenesWindow::detailFieldEditingFinished(QWidget* field) {
         }
         showAlert(QStringLiteral("changeSceneNumber"), tr("Change Scene Number"),
                   tr("Are you sure you want to change the scene number?"), tr("No"), tr("Yes"),
-                  m_tfSceneNumber, QString(), [this](qint64 button) {
-                      sceneDetailAlertAnswered(QStringLiteral("changeSceneNumber"), button);
-                  });
+                  m_tfSceneNumber, QString(),
+                  [this](qint64 button) { sceneNumberChangeAnswered(button); });
     } else if (field == m_tfScriptDay) {
         if (m_tfScriptDay->isReadOnly()) {
             return;
@@ -243,9 +242,7 @@ void ScenesWindow::detailFieldEditingFinished(QWidget* field) {
         } else if (!m_popover) {
             showAlert(QStringLiteral("addNewDayNight"), tr("Day/Night Not Found"),
                       tr("Do you want to add this day/night?"), tr("No"), tr("Yes"), m_cmbDayNight,
-                      QString(), [this](qint64 button) {
-                          sceneDetailAlertAnswered(QStringLiteral("addNewDayNight"), button);
-                      });
+                      QString(), [this](qint64 button) { newDayNightAnswered(button); });
         }
     } else if (field == m_cmbAct) {
         if (!m_cmbAct->isEnabled()) {
@@ -314,61 +311,74 @@ void ScenesWindow::omitIncludeScene() {
               included ? tr("Are you sure you want to omit this scene?")
                        : tr("Are you sure you want to un-omit this omitted scene?"),
               tr("No"), tr("Yes"), m_cmdOmitInclude, QString(),
-              [this, name](qint64 button) { sceneDetailAlertAnswered(name, button); });
+              [this, included](qint64 button) { omitIncludeAnswered(!included, button); });
 }
 
-void ScenesWindow::sceneDetailAlertAnswered(const QString& name, qint64 button) {
+void ScenesWindow::refocusSceneNumber() {
+    m_tfSceneNumber->setText(m_scene->sceneNumber());
+    QTimer::singleShot(0, m_tfSceneNumber, [field = m_tfSceneNumber] { field->setFocus(); });
+}
+
+void ScenesWindow::sceneNumberChangeAnswered(qint64 button) {
     if (!m_scene || !m_production) {
         return;
     }
-    kestrin::Scene& scene = *m_scene;
-    const auto refocusNumber = [this] {
-        m_tfSceneNumber->setText(m_scene->sceneNumber());
-        QTimer::singleShot(0, m_tfSceneNumber, [field = m_tfSceneNumber] { field->setFocus(); });
-    };
-    if (name == QLatin1String("changeSceneNumber")) {
-        if (button == 1) {
-            refocusNumber();
-            return;
-        }
-        kestrin::UnitOfWork work(*m_production);
-        auto change =
-            kestrin::changeSceneNumber(*m_production, m_scene, m_tfSceneNumber->text(), work);
-        if (change == kestrin::SceneNumberChange::Changed && !work.commit()) {
-            work.rollback();
-            change = kestrin::SceneNumberChange::Failed;
-        }
-        switch (change) {
-            case kestrin::SceneNumberChange::InUse:
-                refocusNumber();
-                showAlert(QStringLiteral("sceneNumberInUse"), tr("Change Scene Number"),
-                          tr("That scene number is already being used."), tr("Ok"), QString(),
-                          m_tfSceneNumber);
-                break;
-            case kestrin::SceneNumberChange::Changed:
-                m_scenesModel.refreshRows();
-                refreshStrips();
-                break;
-            case kestrin::SceneNumberChange::Failed:
-            case kestrin::SceneNumberChange::Unchanged:
-                refocusNumber();
-                break;
-        }
-    } else if (name == QLatin1String("addNewDayNight")) {
-        if (button != 1) {
-            addDayNightToScene(*m_production, scene, m_cmbDayNight->currentText());
-            m_lblSceneHeading->setText(kestrin::sceneHeading(scene));
-            m_scenesModel.refreshRows();
-        }
-        reloadDetailCombos();
-        showSceneHeaderFields();
-    } else if (name == QLatin1String("omitScene") || name == QLatin1String("includeScene")) {
-        if (button == 2) {
-            setSceneIncluded(scene, name == QLatin1String("includeScene"));
-            showSceneHeaderFields();
-            m_scenesModel.refreshRows();
-        }
+    if (button == 1) {
+        refocusSceneNumber();
+        return;
     }
+    kestrin::UnitOfWork work(*m_production);
+    auto change = kestrin::changeSceneNumber(*m_production, m_scene, m_tfSceneNumber->text(), work);
+    if (change == kestrin::SceneNumberChange::Changed && !work.commit()) {
+        work.rollback();
+        change = kestrin::SceneNumberChange::Failed;
+    }
+    switch (change) {
+        case kestrin::SceneNumberChange::InUse:
+            refocusSceneNumber();
+            showAlert(QStringLiteral("sceneNumberInUse"), tr("Change Scene Number"),
+                      tr("That scene number is already being used."), tr("Ok"), QString(),
+                      m_tfSceneNumber);
+            break;
+        case kestrin::SceneNumberChange::Changed:
+            m_scenesModel.refreshRows();
+            refreshStrips();
+            break;
+        case kestrin::SceneNumberChange::Failed:
+        case kestrin::SceneNumberChange::Unchanged:
+            refocusSceneNumber();
+            break;
+    }
+}
+
+void ScenesWindow::newDayNightAnswered(qint64 button) {
+    if (!m_scene || !m_production) {
+        return;
+    }
+    bool failed = false;
+    if (button != 1) {
+        failed = !addDayNightToScene(*m_production, *m_scene, m_cmbDayNight->currentText());
+        m_lblSceneHeading->setText(kestrin::sceneHeading(*m_scene));
+        m_scenesModel.refreshRows();
+    }
+    reloadDetailCombos();
+    if (failed) {
+        sceneNotSaved();
+    } else {
+        showSceneHeaderFields();
+    }
+}
+
+void ScenesWindow::omitIncludeAnswered(bool include, qint64 button) {
+    if (!m_scene || !m_production || button != 2) {
+        return;
+    }
+    if (!setSceneIncluded(*m_scene, include)) {
+        sceneNotSaved();
+        return;
+    }
+    showSceneHeaderFields();
+    m_scenesModel.refreshRows();
 }
 
 void ScenesWindow::showScriptChanges() {

@@ -118,55 +118,57 @@ void ScenesWindow::episodeEditingFinished() {
     }
     showAlert(QStringLiteral("changeEpisodeNumber"), tr("Episode Number"),
               tr("Are you sure you want to change the episode number?"), tr("Yes"), tr("No"),
-              m_cmbEpisode, QString(), [this](qint64 button) {
-                  episodesAlertAnswered(QStringLiteral("changeEpisodeNumber"), button);
-              });
+              m_cmbEpisode, QString(),
+              [this](qint64 button) { episodeNumberChangeAnswered(button); });
 }
 
-void ScenesWindow::episodesAlertAnswered(const QString& name, qint64 button) {
-    if (!m_production) {
+kestrin::EpisodePtr ScenesWindow::chosenEpisode() const {
+    const int index = m_cmbEpisode->currentIndex();
+    return index >= 0 && index < static_cast<int>(m_episodes.size())
+               ? m_episodes[static_cast<size_t>(index)]
+               : nullptr;
+}
+
+void ScenesWindow::episodeNumberChangeAnswered(qint64 button) {
+    const auto episode = chosenEpisode();
+    if (!m_production || !episode) {
         return;
     }
-    const int index = m_cmbEpisode->currentIndex();
-    const auto episode = index >= 0 && index < static_cast<int>(m_episodes.size())
-                             ? m_episodes[static_cast<size_t>(index)]
-                             : nullptr;
-    if (name == QLatin1String("changeEpisodeNumber")) {
-        if (!episode) {
-            return;
-        }
-        if (button == 1) {
-            episode->setProductionUUID(m_production->productionUUID());
-            episode->setEpisodeNumber(m_cmbEpisode->currentText());
-            if (!kestrin::saveAlone(*m_production, episode)) {
-                m_services.showMessage(
-                    tr("Episode Number"),
-                    tr("The episode number could not be saved. Nothing was changed."));
-            }
-            const QSignalBlocker blocker(m_cmbEpisode);
-            m_cmbEpisode->setItemText(index, episode->episodeNumber());
-        } else {
-            m_cmbEpisode->setEditText(episode->episodeNumber());
-        }
-    } else if (name == QLatin1String("deleteEpisode")) {
-        if (button != 2 || !episode) {
-            return;
-        }
-        if (m_document) {
-            m_document->closeAllWindows();
-        }
-        setScene(nullptr);
-        kestrin::deleteEpisode(*m_production, episode->episodeUUID());
-        reloadEpisodes();
-        if (m_episodes.empty()) {
-            m_cmbEpisode->setCurrentIndex(-1);
-        }
-    } else if (name == QLatin1String("registerNewProject")) {
-        const QString path = m_newEpisodeFileName;
-        showMinimized();
-        if (!path.isEmpty()) {
-            m_services.documentController().openDocumentWithPath(path);
-        }
+    if (button != 1) {
+        m_cmbEpisode->setEditText(episode->episodeNumber());
+        return;
+    }
+    episode->setProductionUUID(m_production->productionUUID());
+    episode->setEpisodeNumber(m_cmbEpisode->currentText());
+    if (!kestrin::saveAlone(*m_production, episode)) {
+        m_services.showMessage(tr("Episode Number"),
+                               tr("The episode number could not be saved. Nothing was changed."));
+    }
+    const QSignalBlocker blocker(m_cmbEpisode);
+    m_cmbEpisode->setItemText(m_cmbEpisode->currentIndex(), episode->episodeNumber());
+}
+
+void ScenesWindow::deleteEpisodeAnswered(qint64 button) {
+    const auto episode = chosenEpisode();
+    if (!m_production || button != 2 || !episode) {
+        return;
+    }
+    if (m_document) {
+        m_document->closeAllWindows();
+    }
+    setScene(nullptr);
+    kestrin::deleteEpisode(*m_production, episode->episodeUUID());
+    reloadEpisodes();
+    if (m_episodes.empty()) {
+        m_cmbEpisode->setCurrentIndex(-1);
+    }
+}
+
+void ScenesWindow::openNewEpisodeFile() {
+    const QString path = m_newEpisodeFileName;
+    showMinimized();
+    if (!path.isEmpty()) {
+        m_services.documentController().openDocumentWithPath(path);
     }
 }
 
@@ -201,9 +203,7 @@ void ScenesWindow::deleteEpisode() {
     }
     showAlert(QStringLiteral("deleteEpisode"), tr("Delete Episode"),
               tr("Are you sure you want to delete this episode?"), tr("No"), tr("Yes"),
-              m_cmbEpisode, QString(), [this](qint64 button) {
-                  episodesAlertAnswered(QStringLiteral("deleteEpisode"), button);
-              });
+              m_cmbEpisode, QString(), [this](qint64 button) { deleteEpisodeAnswered(button); });
 }
 
 void ScenesWindow::newEpisodeClicked() {
@@ -267,9 +267,7 @@ bool ScenesWindow::setupNewEpisodeWithFileName(const QString& path) {
         tr("Ok"), QString(),
         m_cmbEpisode->isVisible() ? static_cast<QWidget*>(m_cmbEpisode)
                                   : static_cast<QWidget*>(m_tfTitle),
-        QString(), [this](qint64 button) {
-            episodesAlertAnswered(QStringLiteral("registerNewProject"), button);
-        });
+        QString(), [this](qint64) { openNewEpisodeFile(); });
     return true;
 }
 

@@ -99,9 +99,7 @@ void ScenesWindow::deleteNote() {
     }
     showAlertAtRow(QStringLiteral("deleteNote"), tr("Delete Note"),
                    tr("Are you sure you want to delete this note?"), tr("No"), tr("Yes"), m_tvNotes,
-                   rows.front().row(), [this](qint64 button) {
-                       notesAlertAnswered(QStringLiteral("deleteNote"), button);
-                   });
+                   rows.front().row(), [this](qint64 button) { deleteNoteAnswered(button); });
 }
 
 void ScenesWindow::refreshShotList() {
@@ -184,31 +182,33 @@ void ScenesWindow::deleteShot() {
     }
     showAlertAtRow(QStringLiteral("deleteSceneShot"), tr("Delete Shot"),
                    tr("Are you sure you want to delete this shot?"), tr("No"), tr("Yes"),
-                   m_tvShotList, rows.front().row(), [this](qint64 button) {
-                       notesAlertAnswered(QStringLiteral("deleteSceneShot"), button);
-                   });
+                   m_tvShotList, rows.front().row(),
+                   [this](qint64 button) { deleteShotAnswered(button); });
 }
 
-void ScenesWindow::notesAlertAnswered(const QString& name, qint64 button) {
+void ScenesWindow::deleteNoteAnswered(qint64 button) {
     if (button != 2 || !m_production) {
         return;
     }
-    if (name == QLatin1String("deleteNote")) {
-        const QModelIndexList rows = m_tvNotes->selectionModel()->selectedRows();
-        const int row = rows.isEmpty() ? -1 : rows.front().row();
-        if (const auto note = m_notesModel.recordAt(row);
-            note && tarvo::deleteNote(*m_production, note)) {
-            m_notesModel.removeRecordAt(row);
-            configureNotesButtons();
-        }
-    } else if (name == QLatin1String("deleteSceneShot")) {
-        const QModelIndexList rows = m_tvShotList->selectionModel()->selectedRows();
-        const int row = rows.isEmpty() ? -1 : rows.front().row();
-        if (const auto shot = m_shotsModel.recordAt(row);
-            shot && deleteSceneShot(*m_production, shot)) {
-            m_shotsModel.removeRecordAt(row);
-            configureShotListButtons();
-        }
+    const QModelIndexList rows = m_tvNotes->selectionModel()->selectedRows();
+    const int row = rows.isEmpty() ? -1 : rows.front().row();
+    if (const auto note = m_notesModel.recordAt(row);
+        note && tarvo::deleteNote(*m_production, note)) {
+        m_notesModel.removeRecordAt(row);
+        configureNotesButtons();
+    }
+}
+
+void ScenesWindow::deleteShotAnswered(qint64 button) {
+    if (button != 2 || !m_production) {
+        return;
+    }
+    const QModelIndexList rows = m_tvShotList->selectionModel()->selectedRows();
+    const int row = rows.isEmpty() ? -1 : rows.front().row();
+    if (const auto shot = m_shotsModel.recordAt(row);
+        shot && deleteSceneShot(*m_production, shot)) {
+        m_shotsModel.removeRecordAt(row);
+        configureShotListButtons();
     }
 }
 

@@ -149,13 +149,12 @@ void ScenesWindow::deleteStrip() {
     }
     showAlertAtRow(QStringLiteral("deleteStrip"), tr("Delete Strip"),
                    tr("Are you sure you want to delete the strip titled:\n%1").arg(strip->title()),
-                   tr("No"), tr("Yes"), m_tvStrips, rows.front().row(), [this](qint64 button) {
-                       stripsAlertAnswered(QStringLiteral("deleteStrip"), button);
-                   });
+                   tr("No"), tr("Yes"), m_tvStrips, rows.front().row(),
+                   [this](qint64 button) { deleteStripAnswered(button); });
 }
 
-void ScenesWindow::stripsAlertAnswered(const QString& name, qint64 button) {
-    if (name != QLatin1String("deleteStrip") || button == 1 || !m_scene || !m_production) {
+void ScenesWindow::deleteStripAnswered(qint64 button) {
+    if (button == 1 || !m_scene || !m_production) {
         return;
     }
     const QModelIndexList rows = m_tvStrips->selectionModel()->selectedRows();

@@ -289,7 +289,7 @@ bool ScriptEditingSession::addHeadingEntry(HeadingEntry entry, const QString& ti
             break;
         }
     }
-    return m_scene->save();
+    return kestrin::saveAlone(m_production, m_scene);
 }
 
 bool ScriptEditingSession::resetSceneHeadingScriptPart(kestrin::UnitOfWork& work) {

@@ -78,8 +78,8 @@ public:
     bool clearHeadingEntry(HeadingEntry entry);
     // Whether a typed title names an entry already (ignoring case).
     bool headingEntryExists(HeadingEntry entry, const QString& title);
-    // Adds the typed title upper-cased as a new entry and puts it into the scene; false when the
-    // insert failed.
+    // Adds the typed title upper-cased as a new entry and puts it into the scene; false when a
+    // write failed (the scene holds what the file holds; an entry added stays listed).
     bool addHeadingEntry(HeadingEntry entry, const QString& title);
 
 private:

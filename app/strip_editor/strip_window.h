@@ -121,8 +121,6 @@ public:
     static void setStripBoardInserter(StripBoardInserter inserter);
     void removeLocation();
     void selectLocation();
-    // Carries out the answer to a question of the window.
-    void answerQuestion(const QString& name, qint64 button);
     // The last question asked (null once answered).
     AlertViewController* openQuestion() const { return m_question; }
 
@@ -271,8 +269,18 @@ private:
     // cache (one query each), so that the breakdown pane's titles and orders read none of them
     // one by one.
     void holdStripBreakdownRecords();
+    // Asks a question beside the control; a click dismisses it, then `answer` (if set) is called
+    // with the clicked button while a strip is shown.
     void showQuestion(const QString& name, const QString& title, const QString& message,
-                      const QString& button1, const QString& button2, QWidget* control);
+                      const QString& button1, const QString& button2, QWidget* control,
+                      AlertViewController::Answer answer = {});
+    // The answers of the window's questions.
+    void phaseOrTypeAnswered(QComboBox* combo, qint64 button);
+    void removeLocationAnswered(qint64 button);
+    void copyStripAnswered(qint64 button);
+    void moveToBoneyardAnswered(qint64 button);
+    void addCharactersToSceneAnswered(qint64 button);
+    void addListValueAnswered(QComboBox* combo, qint64 button);
     void openPickList(int mode, const QStringList& alreadyThere = {});
     void showMessage(const QString& title, const QString& message, QWidget* control);
     // A write failed: say so and show the strip as it is stored.

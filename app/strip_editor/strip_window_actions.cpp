@@ -61,18 +61,21 @@ void StripWindow::stripboardInsertToDo() {
 }
 
 void StripWindow::showQuestion(const QString& name, const QString& title, const QString& message,
-                               const QString& button1, const QString& button2, QWidget* control) {
+                               const QString& button1, const QString& button2, QWidget* control,
+                               AlertViewController::Answer answer) {
     if (m_question) {
         m_question->dismiss();
     }
     m_question = new AlertViewController(name, title, message, button1, button2, QString(), 1, 0);
     m_question->setAnswer(
-        answerWhileAlive(this, [this, alert = m_question.data(), name](qint64 button) {
+        answerWhileAlive(this, [this, alert = m_question.data(), answer](qint64 button) {
             alert->dismiss();
             if (alert == m_question) {
                 m_question = nullptr;
             }
-            answerQuestion(name, button);
+            if (answer && m_strip) {
+                answer(button);
+            }
         }));
     m_question->showInPopover(control ? control : this);
 }
@@ -96,13 +99,14 @@ void StripWindow::copyStrip() {
     setFocus();
     showQuestion(QStringLiteral("copyStrip"), tr("Copy Strip"),
                  tr("Are you sure you want to duplicate this strip?"), tr("Yes"), tr("No"),
-                 m_cmdCopyStrip);
+                 m_cmdCopyStrip, [this](qint64 button) { copyStripAnswered(button); });
 }
 
 void StripWindow::sendToBoneyard() {
     showQuestion(QStringLiteral("moveToBoneyard"), tr("Move to Boneyard"),
                  tr("Are you sure you want to move this strip to the boneyard?"), tr("Yes"),
-                 tr("No"), m_cmdSendToBoneyard);
+                 tr("No"), m_cmdSendToBoneyard,
+                 [this](qint64 button) { moveToBoneyardAnswered(button); });
 }
 
 void StripWindow::removeLocation() {
@@ -111,105 +115,96 @@ void StripWindow::removeLocation() {
     }
     showQuestion(QStringLiteral("removeLocation"), tr("Remove Location"),
                  tr("Are you sure you want to remove the location from this strip?"), tr("No"),
-                 tr("Yes"), m_tfLocation);
+                 tr("Yes"), m_tfLocation,
+                 [this](qint64 button) { removeLocationAnswered(button); });
 }
 
-void StripWindow::answerQuestion(const QString& name, qint64 button) {
-    if (!m_strip) {
+void StripWindow::phaseOrTypeAnswered(QComboBox* combo, qint64 button) {
+    const int index = combo->currentIndex();
+    if (button != 2 || index < 0) {
+        comboSetBack(combo);
         return;
     }
-    if (name == QLatin1String("changePhase") || name == QLatin1String("changeType")) {
-        const bool phase = name == QLatin1String("changePhase");
-        QComboBox* combo = phase ? m_cmbPhase : m_cmbDepartmentGroup;
-        const int index = combo->currentIndex();
-        if (button != 2 || index < 0) {
-            comboSetBack(combo);
-            return;
-        }
-        kestrin::UnitOfWork work(m_production);
-        const bool written =
-            (phase ? kestrin::changeStripPhase(m_production, m_strip,
-                                               keptList<kestrin::Phase>(m_production)[index]->key(),
-                                               work)
-                   : kestrin::changeStripType(m_production, m_strip,
-                                              m_departmentGroups[static_cast<size_t>(index)]->key(),
-                                              m_production.currentUser().get(), work)) &&
-            work.commit();
-        if (!written) {
-            writeFailed(combo);
-        } else if (m_breakdownPane) {
-            m_breakdownPane->refreshDepartmentElements();
-        }
+    kestrin::UnitOfWork work(m_production);
+    const bool written =
+        (combo == m_cmbPhase
+             ? kestrin::changeStripPhase(m_production, m_strip,
+                                         keptList<kestrin::Phase>(m_production)[index]->key(), work)
+             : kestrin::changeStripType(m_production, m_strip,
+                                        m_departmentGroups[static_cast<size_t>(index)]->key(),
+                                        m_production.currentUser().get(), work)) &&
+        work.commit();
+    if (!written) {
+        writeFailed(combo);
+    } else if (m_breakdownPane) {
+        m_breakdownPane->refreshDepartmentElements();
+    }
+}
+
+void StripWindow::removeLocationAnswered(qint64 button) {
+    if (button != 2) {
         return;
     }
-    if (name == QLatin1String("removeLocation")) {
-        if (button == 2) {
-            m_strip->setLocationUUID(QString());
-            if (!m_strip->save()) {
-                writeFailed(m_tfLocation);
-                return;
-            }
-            showLocation();
-            postStripChanged();
-        }
+    m_strip->setLocationUUID(QString());
+    if (!m_strip->save()) {
+        writeFailed(m_tfLocation);
         return;
     }
-    if (name == QLatin1String("copyStrip")) {
-        if (button != 1) {
-            return;
-        }
-        // Made on no board, whether or not the board's window is open; it joins the list right
-        // after the shown strip and is shown.
-        kestrin::UnitOfWork work(m_production);
-        const auto copy = kestrin::copyStripOffBoard(m_production, *m_strip, work);
-        if (!copy || !work.commit()) {
-            work.rollback();
-            writeFailed(m_cmdCopyStrip);
-            return;
-        }
-        m_stripsList.insertAfter(m_stripUUID, copy->stripUUID());
-        setStripUUID(copy->stripUUID());
+    showLocation();
+    postStripChanged();
+}
+
+void StripWindow::copyStripAnswered(qint64 button) {
+    if (button != 1) {
         return;
     }
-    if (name == QLatin1String("moveToBoneyard")) {
-        if (button != 1 || m_sourceStripBoardUUID.isEmpty()) {
-            return;
-        }
-        kestrin::UnitOfWork work(m_production);
-        if (!kestrin::moveStripToBoneyard(m_production, m_strip, m_sourceStripBoardUUID, work) ||
-            !work.commit()) {
-            work.rollback();
-            writeFailed(m_cmdSendToBoneyard);
-            return;
-        }
-        // Only a moved strip leaves the list; an emptied list leaves the window empty.
-        setStripUUID(m_stripsList.remove(m_stripUUID));
+    // Made on no board, whether or not the board's window is open; it joins the list right
+    // after the shown strip and is shown.
+    kestrin::UnitOfWork work(m_production);
+    const auto copy = kestrin::copyStripOffBoard(m_production, *m_strip, work);
+    if (!copy || !work.commit()) {
+        work.rollback();
+        writeFailed(m_cmdCopyStrip);
         return;
     }
-    if (name == QLatin1String("addCharactersToScene")) {
-        const auto adding = m_addingCharacters;
-        m_addingCharacters.clear();
-        if (button != 2) {
-            return;
-        }
-        kestrin::UnitOfWork work(m_production);
-        if (!kestrin::addCharactersToScenes(m_production, scenesForStrip(), adding, work) ||
-            !work.commit()) {
-            work.rollback();
-            writeFailed(this);
-        }
+    m_stripsList.insertAfter(m_stripUUID, copy->stripUUID());
+    setStripUUID(copy->stripUUID());
+}
+
+void StripWindow::moveToBoneyardAnswered(qint64 button) {
+    if (button != 1 || m_sourceStripBoardUUID.isEmpty()) {
         return;
     }
-    QComboBox* combo = name == QLatin1String("addIntExt")     ? m_cmbIntExt
-                       : name == QLatin1String("addSet")      ? m_cmbSet
-                       : name == QLatin1String("addDayNight") ? m_cmbDayNight
-                                                              : nullptr;
-    if (combo) {
-        if (button == 1) {
-            addTypedListValue(combo);
-        } else {
-            comboSetBack(combo);
-        }
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::moveStripToBoneyard(m_production, m_strip, m_sourceStripBoardUUID, work) ||
+        !work.commit()) {
+        work.rollback();
+        writeFailed(m_cmdSendToBoneyard);
+        return;
+    }
+    // Only a moved strip leaves the list; an emptied list leaves the window empty.
+    setStripUUID(m_stripsList.remove(m_stripUUID));
+}
+
+void StripWindow::addCharactersToSceneAnswered(qint64 button) {
+    const auto adding = m_addingCharacters;
+    m_addingCharacters.clear();
+    if (button != 2) {
+        return;
+    }
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::addCharactersToScenes(m_production, scenesForStrip(), adding, work) ||
+        !work.commit()) {
+        work.rollback();
+        writeFailed(this);
+    }
+}
+
+void StripWindow::addListValueAnswered(QComboBox* combo, qint64 button) {
+    if (button == 1) {
+        addTypedListValue(combo);
+    } else {
+        comboSetBack(combo);
     }
 }
 
@@ -236,7 +231,8 @@ void StripWindow::addCharacters(const kestrin::RecordList<kestrin::Character>& c
         showQuestion(QStringLiteral("addCharactersToScene"), tr("Add Character(s)"),
                      tr("You are adding one or more characters that have not been added to the "
                         "scene. Would you like to add them to the scene?"),
-                     tr("No"), tr("Yes"), this);
+                     tr("No"), tr("Yes"), this,
+                     [this](qint64 button) { addCharactersToSceneAnswered(button); });
     }
 }
 

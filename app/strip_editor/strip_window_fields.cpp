@@ -11,6 +11,7 @@
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/phase.h"
@@ -148,24 +149,32 @@ void StripWindow::continuityDayEdited() {
         m_tfContinuityDay->text() == m_strip->continuityDay()) {
         return;
     }
-    m_strip->setContinuityDay(m_tfContinuityDay->text());
-    if (!m_strip->save()) {
-        writeFailed(m_tfContinuityDay);
-        return;
-    }
+    // The script day of the strip's only scene follows when the strip is that scene's only one;
+    // both are written together.
     const auto scenes = scenesForStrip();
-    if (m_strip->stripType() != kSceneStrip || scenes.size() != 1) {
-        return;
-    }
-    const auto& scene = scenes.front();
-    {
+    const bool sceneStrip = m_strip->stripType() == kSceneStrip && scenes.size() == 1;
+    kestrin::UnitOfWork work(m_production);
+    m_strip->setContinuityDay(m_tfContinuityDay->text());
+    bool written = work.save(m_strip);
+    if (sceneStrip) {
+        const auto& scene = scenes.front();
         kestrin::RetainedRecords<kestrin::StripScene> links(m_production);
         kestrin::retainStripScenesForSceneUUID(m_production, links.list(), scene->sceneUUID());
         if (links.list().size() == 1) {
+            work.touch(scene);
             scene->setScriptDay(m_strip->continuityDay());
-            scene->save();
+            written = work.save(scene) && written;
         }
     }
+    if (!written || !work.commit()) {
+        work.rollback();
+        writeFailed(m_tfContinuityDay);
+        return;
+    }
+    if (!sceneStrip) {
+        return;
+    }
+    const auto& scene = scenes.front();
     post(kestrin::TRSceneContinuityDayChangedNotification, nullptr,
          {{latin(kestrin::kSceneUUIDKey), scene->sceneUUID()}});
     postStripChanged();
@@ -247,15 +256,18 @@ void StripWindow::listValueEdited(QComboBox* combo) {
     if (combo == m_cmbIntExt) {
         showQuestion(QStringLiteral("addIntExt"), tr("INT/EXT"),
                      tr("The INT/EXT you entered is not in the list. Do you want to add it?"),
-                     tr("Yes"), tr("No"), combo);
+                     tr("Yes"), tr("No"), combo,
+                     [this, combo](qint64 button) { addListValueAnswered(combo, button); });
     } else if (combo == m_cmbSet) {
         showQuestion(QStringLiteral("addSet"), tr("Set"),
                      tr("The Set you entered is not in the list. Do you want to add it?"),
-                     tr("Yes"), tr("No"), combo);
+                     tr("Yes"), tr("No"), combo,
+                     [this, combo](qint64 button) { addListValueAnswered(combo, button); });
     } else {
         showQuestion(QStringLiteral("addDayNight"), tr("Day/Night"),
                      tr("The Day/Night you entered is not in the list. Do you want to add it?"),
-                     tr("Yes"), tr("No"), combo);
+                     tr("Yes"), tr("No"), combo,
+                     [this, combo](qint64 button) { addListValueAnswered(combo, button); });
     }
 }
 
@@ -285,14 +297,16 @@ void StripWindow::comboSelectionChanged(QComboBox* combo) {
                      tr("Are you sure you want to change this strip's phase? The strip will be "
                         "removed from all stripboards and will need to be added manually to any "
                         "stripboards for the new phase."),
-                     tr("No"), tr("Yes"), combo);
+                     tr("No"), tr("Yes"), combo,
+                     [this, combo](qint64 button) { phaseOrTypeAnswered(combo, button); });
         return;
     }
     if (combo == m_cmbDepartmentGroup) {
         showQuestion(QStringLiteral("changeType"), tr("Change Strip Type"),
                      tr("Are you sure you want to change this strip's type? The applicable "
                         "departments will be removed or added along with applicable elements."),
-                     tr("No"), tr("Yes"), combo);
+                     tr("No"), tr("Yes"), combo,
+                     [this, combo](qint64 button) { phaseOrTypeAnswered(combo, button); });
         return;
     }
     if (combo == m_cmbIntExt) {

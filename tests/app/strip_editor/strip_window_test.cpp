@@ -260,7 +260,8 @@ TEST_F(StripWindowTest, AStripDeletedElsewhereIsSteppedOverOrShownEmptyAndLocked
     EXPECT_FALSE(window->tfEighths()->isEnabled());
     window->titleEdited();
     window->eighthsEdited();
-    window->answerQuestion(QStringLiteral("copyStrip"), 1);
+    window->copyStrip();
+    window->openQuestion()->button(1)->click();
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStrip"), 3);
 }
 
@@ -269,9 +270,11 @@ TEST_F(StripWindowTest, TheBoneyardTakesTheStripOffTheBoardAndOutOfTheList) {
     f.place(third->stripUUID(), day, 1);
     auto window = open(third->stripUUID(), f.boardA);
     EXPECT_TRUE(window->validateMenuItem(QStringLiteral("mnuSSRemoveToBoneyard")));
-    window->answerQuestion(QStringLiteral("moveToBoneyard"), 2);
+    window->sendToBoneyard();
+    window->openQuestion()->button(2)->click();
     EXPECT_EQ(window->stripsList().uuids().size(), 3);
-    window->answerQuestion(QStringLiteral("moveToBoneyard"), 1);
+    window->sendToBoneyard();
+    window->openQuestion()->button(1)->click();
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE StripUUID = ? AND "
                       "DeletedFlag = 0",
                       {third->stripUUID()}),
@@ -283,14 +286,16 @@ TEST_F(StripWindowTest, TheBoneyardTakesTheStripOffTheBoardAndOutOfTheList) {
     // The only strip of a list leaves an empty window, never a position out of range.
     list = {second->stripUUID()};
     auto single = open(second->stripUUID(), f.boardA);
-    single->answerQuestion(QStringLiteral("moveToBoneyard"), 1);
+    single->sendToBoneyard();
+    single->openQuestion()->button(1)->click();
     EXPECT_TRUE(single->stripUUID().isEmpty());
     EXPECT_TRUE(single->stripsList().uuids().isEmpty());
 }
 
 TEST_F(StripWindowTest, ACopyOffAnyBoardJoinsTheList) {
     auto window = open(first->stripUUID());
-    window->answerQuestion(QStringLiteral("copyStrip"), 1);
+    window->copyStrip();
+    window->openQuestion()->button(1)->click();
     ASSERT_NE(window->stripUUID(), first->stripUUID());
     EXPECT_EQ(window->stripsList().uuids().value(1), window->stripUUID());
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripScene WHERE StripUUID = ? AND SceneUUID = ?",
