@@ -11,12 +11,10 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/unit_role_queries.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip_board.h"
-#include "kestrin/stripboards/schedule_notifications.h"
-#include "kestrin/stripboards/strip_board_day_numbering.h"
 #include "kestrin/stripboards/strip_board_repository.h"
+#include "kestrin/stripboards/strip_board_writes.h"
 
 #include <QCoreApplication>
 
@@ -25,10 +23,6 @@ namespace tarvo {
 using namespace kestrin;
 
 namespace {
-
-QString latin(const char* text) {
-    return QString::fromLatin1(text);
-}
 
 template <class R>
 void releaseList(Production& production, RecordList<R>& list, bool alsoDeleting = false) {
@@ -224,15 +218,6 @@ const CalendarEditorRights& CalendarEditor::configureForCurrentUser() {
     return m_rights;
 }
 
-void CalendarEditor::postCalendarChanged() {
-    if (!m_calendar) {
-        return;
-    }
-    NotificationCenter::defaultCenter().post(
-        latin(TRCalendarChangedNotification), nullptr,
-        {{latin(kCalendarUUIDKey), m_calendar->calendarUUID()}});
-}
-
 bool CalendarEditor::titleEditingEnded(const QString& title) {
     if (!m_calendar || !m_rights.calendarFieldsEditable) {
         return false;
@@ -318,10 +303,8 @@ bool CalendarEditor::deleteUnitCalendar() {
     releaseRecords(m_production, RecordList<UnitCalendar>{period}, true);
     m_selectedPeriodRow = -1;
     configureForCurrentUser();
-    if (const CalendarPhasePtr phase = selectedCalendarPhase()) {
-        stripboardFollowUp(phase->phaseUUID());
-    }
-    return true;
+    const CalendarPhasePtr phase = selectedCalendarPhase();
+    return !phase || stripboardFollowUp(phase->phaseUUID());
 }
 
 bool CalendarEditor::deleteBlockedDate() {
@@ -340,52 +323,41 @@ bool CalendarEditor::deleteBlockedDate() {
     releaseRecords(m_production, RecordList<CalendarDateBlocked>{blocked}, true);
     m_selectedBlockedDateRow = -1;
     configureForCurrentUser();
-    if (const CalendarPhasePtr phase = selectedCalendarPhase()) {
-        stripboardFollowUp(phase->phaseUUID());
+    const CalendarPhasePtr phase = selectedCalendarPhase();
+    return !phase || stripboardFollowUp(phase->phaseUUID());
+}
+
+bool CalendarEditor::recountStripBoards(const QString& unitUUID) {
+    const CalendarPhasePtr phase = selectedCalendarPhase();
+    if (!m_calendar || !phase) {
+        return true;
+    }
+    kestrin::UnitOfWork work(m_production);
+    if (!recountStripBoardsOfCalendar(m_production, m_calendar->calendarUUID(), phase->phaseUUID(),
+                                      unitUUID, work) ||
+        !work.commit()) {
+        work.rollback();
+        return false;
     }
     return true;
 }
 
-void CalendarEditor::applyChangesToStripBoardsWithSelectedPhase() {
-    const CalendarPhasePtr phase = selectedCalendarPhase();
-    if (!m_calendar || !phase) {
-        return;
-    }
-    RetainedRecords<StripBoard> boards(m_production);
-    retainStripBoardsForCalendarUUIDForPhaseUUID(m_production, boards.list(),
-                                                 m_calendar->calendarUUID(), phase->phaseUUID());
-    for (const auto& board : boards) {
-        calculateAccountingDayNumbersForStripBoardUUID(m_production, board->stripBoardUUID());
-    }
-    boards.release();
-    postCalendarChanged();
+bool CalendarEditor::applyChangesToStripBoardsWithSelectedPhase() {
+    return recountStripBoards(QString());
 }
 
-void CalendarEditor::applyChangesToStripBoards() {
-    const CalendarPhasePtr phase = selectedCalendarPhase();
-    if (!m_calendar || !phase || shownUnitUUID().isEmpty()) {
-        return;
-    }
-    RetainedRecords<StripBoard> boards(m_production);
-    retainStripBoardsForCalendarUUIDForUnitUUIDForPhaseUUID(m_production, boards.list(),
-                                                            m_calendar->calendarUUID(),
-                                                            shownUnitUUID(), phase->phaseUUID());
-    for (const auto& board : boards) {
-        calculateAccountingDayNumbersForStripBoardUUID(m_production, board->stripBoardUUID());
-    }
-    boards.release();
-    postCalendarChanged();
+bool CalendarEditor::applyChangesToStripBoards() {
+    return shownUnitUUID().isEmpty() || recountStripBoards(shownUnitUUID());
 }
 
-void CalendarEditor::stripboardFollowUp(const QString& phaseUUID) {
-    if (!m_calendar || shownUnitUUID().isEmpty()) {
-        return;
-    }
-    if (anyStripBoardsForCalendarUUIDForUnitUUIDForPhaseUUID(
-            m_production, m_calendar->calendarUUID(), shownUnitUUID(), phaseUUID)) {
-        applyChangesToStripBoardsWithSelectedPhase();
-        postCalendarChanged();
-    }
+bool CalendarEditor::shownUnitHasStripBoards(const QString& phaseUUID) const {
+    return m_calendar && !shownUnitUUID().isEmpty() &&
+           anyStripBoardsForCalendarUUIDForUnitUUIDForPhaseUUID(
+               m_production, m_calendar->calendarUUID(), shownUnitUUID(), phaseUUID);
+}
+
+bool CalendarEditor::stripboardFollowUp(const QString& phaseUUID) {
+    return !shownUnitHasStripBoards(phaseUUID) || applyChangesToStripBoardsWithSelectedPhase();
 }
 
 bool CalendarEditor::saveBlockedDates(const RecordList<CalendarDateBlocked>& dates) {
@@ -410,10 +382,8 @@ bool CalendarEditor::saveBlockedDates(const RecordList<CalendarDateBlocked>& dat
     }
     sortWithComparison(m_blockedDates, &sortByBlockedDateTime);
     configureForCurrentUser();
-    if (const CalendarPhasePtr phase = selectedCalendarPhase()) {
-        stripboardFollowUp(phase->phaseUUID());
-    }
-    return true;
+    const CalendarPhasePtr phase = selectedCalendarPhase();
+    return !phase || stripboardFollowUp(phase->phaseUUID());
 }
 
 bool CalendarEditor::savePeriod(const UnitCalendarPtr& period) {
@@ -432,10 +402,8 @@ bool CalendarEditor::savePeriod(const UnitCalendarPtr& period) {
         m_unitCalendars.push_back(period);
     }
     configureForCurrentUser();
-    if (const CalendarPhasePtr phase = selectedCalendarPhase()) {
-        stripboardFollowUp(phase->phaseUUID());
-    }
-    return true;
+    const CalendarPhasePtr phase = selectedCalendarPhase();
+    return !phase || stripboardFollowUp(phase->phaseUUID());
 }
 
 bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalendarDays) {
@@ -477,8 +445,7 @@ bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalend
         setUnitCalendar(main);
     }
     releaseRecords(m_production, merged, true);
-    stripboardFollowUp(phase->phaseUUID());
-    return true;
+    return stripboardFollowUp(phase->phaseUUID());
 }
 
 bool CalendarEditor::copyUnitSettings(const UnitPtr& unit) {
@@ -519,14 +486,13 @@ WeekdayChange CalendarEditor::changeWeekday(int periodRow, int weekday, bool on)
     return change;
 }
 
-void CalendarEditor::weekdaysSaved() {
-    postCalendarChanged();
+bool CalendarEditor::weekdaysSaved() {
     const CalendarPhasePtr phase = selectedCalendarPhase();
-    if (m_calendar && phase && !shownUnitUUID().isEmpty() &&
-        anyStripBoardsForCalendarUUIDForUnitUUIDForPhaseUUID(
-            m_production, m_calendar->calendarUUID(), shownUnitUUID(), phase->phaseUUID())) {
-        applyChangesToStripBoardsWithSelectedPhase();
+    if (phase && shownUnitHasStripBoards(phase->phaseUUID())) {
+        return applyChangesToStripBoardsWithSelectedPhase();
     }
+    // No board of the shown unit uses the calendar in the phase: only the change is announced.
+    return applyChangesToStripBoards();
 }
 
 void CalendarEditor::unitAdded(const QString& unitUUID) {

@@ -131,17 +131,19 @@ public:
     bool deleteBlockedDate();
 
     // --- renumbering ---------------------------------------------------------------------------
-    // Renumbers every stripboard of this calendar and the selected phase, then posts
-    // TRCalendarChangedNotification.
-    void applyChangesToStripBoardsWithSelectedPhase();
+    // Each recounts in one unit of work and announces TRCalendarChangedNotification once after
+    // commit; false when a write failed (nothing of the recount kept).
+    // Recounts every stripboard of this calendar and the selected phase.
+    bool applyChangesToStripBoardsWithSelectedPhase();
     // The same for the stripboards that also belong to the shown unit.
-    void applyChangesToStripBoards();
+    bool applyChangesToStripBoards();
     // After a change of the shown unit's settings: when a stripboard of this calendar, the shown
-    // unit and the phase exists, renumbers (as above) and posts TRCalendarChangedNotification
-    // once more; otherwise nothing.
-    void stripboardFollowUp(const QString& phaseUUID);
+    // unit and the phase exists, recounts as the first above; otherwise nothing.
+    bool stripboardFollowUp(const QString& phaseUUID);
 
     // --- what the sheets hand back --------------------------------------------------------------
+    // These and the deletes above answer false as well when the change was kept but the follow-up
+    // recount of the stripboards failed.
     // New records (empty key) are inserted under the shown unit's main unit calendar, edited ones
     // saved; then the follow-up runs once for the whole list.
     bool saveBlockedDates(const kestrin::RecordList<kestrin::CalendarDateBlocked>& dates);
@@ -153,9 +155,9 @@ public:
     bool copyUnitSettings(const kestrin::UnitPtr& unit);
     // A weekday box of a period row; `weekday` 0 Sunday to 6 Saturday.
     WeekdayChange changeWeekday(int periodRow, int weekday, bool on);
-    // After a period row saved a weekday change: posts TRCalendarChangedNotification and renumbers
-    // the selected phase's stripboards when one belongs to the shown unit.
-    void weekdaysSaved();
+    // After a period row saved a weekday change: announces TRCalendarChangedNotification and
+    // recounts the selected phase's stripboards when one belongs to the shown unit.
+    bool weekdaysSaved();
 
     // --- what other windows announce ----------------------------------------------------------
     void unitAdded(const QString& unitUUID);
@@ -168,7 +170,10 @@ public:
 
 private:
     void releaseSettings();
-    void postCalendarChanged();
+    // The follow-up recount of the boards of the calendar and the selected phase (only the unit's
+    // when `unitUUID` is not empty).
+    bool recountStripBoards(const QString& unitUUID);
+    bool shownUnitHasStripBoards(const QString& phaseUUID) const;
     kestrin::RecordList<kestrin::UnitCalendar> periodsOfShownUnit(const QString& calendarPhaseUUID);
     QString shownUnitUUID() const;
 

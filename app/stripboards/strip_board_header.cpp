@@ -52,17 +52,18 @@ RecordList<StripBoard> StripBoardHeader::selectorBoards(Production& production,
     return offered;
 }
 
-bool StripBoardHeader::rename(Production& production, const StripBoardPtr& board,
-                              const QString& title) {
+StripBoardHeader::Rename StripBoardHeader::rename(Production& production,
+                                                  const StripBoardPtr& board,
+                                                  const QString& title) {
     if (!board || board->title().toUpper() == title.toUpper()) {
-        return false;
+        return Rename::Unchanged;
     }
     kestrin::UnitOfWork work(production);
     if (!setStripBoardTitle(production, board, title, work) || !work.commit()) {
         work.rollback();
-        return false;
+        return Rename::Failed;
     }
-    return true;
+    return Rename::Saved;
 }
 
 bool StripBoardHeader::setActive(Production& production, const StripBoardPtr& board, bool active) {

@@ -36,11 +36,15 @@ public:
     static kestrin::RecordList<kestrin::StripBoard> selectorBoards(
         kestrin::Production& production, const kestrin::StripBoardPtr& board, bool* enabled);
 
+    // What a rename did: saved, nothing to save (no board, or a change of letter case only), or
+    // the write failed (the board keeps its title; the user is told).
+    enum class Rename { Saved, Unchanged, Failed };
     // Saves a title that differs from the board's other than in letter case and posts
-    // TRStripBoardsChangedNotification with the board; false when nothing was saved.
-    static bool rename(kestrin::Production& production, const kestrin::StripBoardPtr& board,
-                       const QString& title);
-    // Saves the flag and posts TRStripBoardActiveChangedNotification with the board.
+    // TRStripBoardsChangedNotification with the board.
+    static Rename rename(kestrin::Production& production, const kestrin::StripBoardPtr& board,
+                         const QString& title);
+    // Saves the flag and posts TRStripBoardActiveChangedNotification with the board; false, with
+    // the board as before, when the write failed.
     static bool setActive(kestrin::Production& production, const kestrin::StripBoardPtr& board,
                           bool active);
     // Stores the calendar ("" for none) and lays the board's days out on it, as one write; posts

@@ -23,6 +23,8 @@
 #include "kestrin/core/connection.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/single_save.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_copy.h"
@@ -370,7 +372,10 @@ void StripBoardViewController::refreshCalendars() {
         } else {
             // The calendar is gone: the board keeps none.
             m_board->setCalendarUUID(QString());
-            m_board->save();
+            if (!kestrin::saveAlone(m_production, m_board)) {
+                showMessage(tr("Select Calendar"),
+                            tr("The calendar of the stripboard was not changed."), m_cmbCalendar);
+            }
         }
     }
     m_skipIt = false;
@@ -394,7 +399,15 @@ void StripBoardViewController::titleEditingEnded() {
     if (!m_board || !StripBoardHeader::mayManage(m_production, *m_board)) {
         return;
     }
-    if (StripBoardHeader::rename(m_production, m_board, m_tfTitle->text())) {
+    const StripBoardHeader::Rename renamed =
+        StripBoardHeader::rename(m_production, m_board, m_tfTitle->text());
+    if (renamed == StripBoardHeader::Rename::Failed) {
+        m_tfTitle->setText(m_board->title());
+        showMessage(tr("Stripboard Title"), tr("The title of the stripboard was not changed."),
+                    m_tfTitle);
+        return;
+    }
+    if (renamed == StripBoardHeader::Rename::Saved) {
         m_lblHeading->setText(tr("%1 Stripboard").arg(m_board->title()));
         setWindowTitle(windowTitleForBoard());
         m_skipIt = true;
@@ -409,6 +422,8 @@ void StripBoardViewController::titleEditingEnded() {
 void StripBoardViewController::activeChanged(bool active) {
     if (m_board && !StripBoardHeader::setActive(m_production, m_board, active)) {
         m_chkActive->setChecked(m_board->activeFlag() == 1);
+        showMessage(tr("Active"), tr("The stripboard's active setting was not changed."),
+                    m_chkActive);
     }
 }
 
@@ -545,7 +560,10 @@ void StripBoardViewController::finishCopy(const std::shared_ptr<CopyStripBoard>&
     dismissProgress();
     if (operation->result() != StripBoardJobResult::Finished) {
         // The copy wrote nothing; the empty board made for it goes too.
-        target->deleteFromDatabaseWithGroupUUID(QString());
+        kestrin::UnitOfWork work(m_production);
+        if (!work.softDelete(target) || !work.commit()) {
+            work.rollback();
+        }
         showMessage(tr("Copy Stripboard"),
                     operation->errorText().isEmpty()
                         ? tr("The stripboard could not be copied.")
@@ -556,7 +574,11 @@ void StripBoardViewController::finishCopy(const std::shared_ptr<CopyStripBoard>&
     copyStripBoardFields(*target, *operation->copyToStripBoard());
     target->setTitle(tr("%1 Copy").arg(target->title()));
     target->setActiveFlag(1);
-    target->save();
+    if (!kestrin::saveAlone(m_production, target)) {
+        showMessage(tr("Copy Stripboard"), tr("The stripboard could not be copied."),
+                    m_cmdCopyStripboard);
+        return;
+    }
     addInsertedRecord(m_production, target);
     if (m_routeOpener) {
         m_routeOpener(stripBoardRoute(target->stripBoardUUID()));
@@ -616,21 +638,25 @@ SelectStripStylesViewController* StripBoardViewController::selectStripStyles() {
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &SelectStripStylesViewController::wantsToCancel, sheet,
             [](SelectStripStylesViewController* shown) { shown->close(); });
-    connect(sheet, &SelectStripStylesViewController::wantsToSave, this,
-            [this](SelectStripStylesViewController* shown, const kestrin::StripStylePtr& scene,
-                   const kestrin::StripStylePtr& nonScene) {
-                shown->close();
-                m_board->setSceneBasedStripStyleUUID(scene ? scene->stripStyleUUID() : QString());
-                m_board->setNonSceneBasedStripStyleUUID(nonScene ? nonScene->stripStyleUUID()
-                                                                 : QString());
-                if (m_board->save()) {
-                    kestrin::NotificationCenter::defaultCenter().post(
-                        QString::fromLatin1(kestrin::TRStripStyleSelectedForStripBoardNotification),
-                        m_board.get(),
-                        {{QString::fromLatin1(kestrin::kStripBoardUUIDKey),
-                          m_board->stripBoardUUID()}});
-                }
-            });
+    connect(
+        sheet, &SelectStripStylesViewController::wantsToSave, this,
+        [this](SelectStripStylesViewController* shown, const kestrin::StripStylePtr& scene,
+               const kestrin::StripStylePtr& nonScene) {
+            shown->close();
+            m_board->setSceneBasedStripStyleUUID(scene ? scene->stripStyleUUID() : QString());
+            m_board->setNonSceneBasedStripStyleUUID(nonScene ? nonScene->stripStyleUUID()
+                                                             : QString());
+            if (!kestrin::saveAlone(m_production, m_board)) {
+                showMessage(tr("Strip Styles"),
+                            tr("The strip styles of the stripboard were not changed."),
+                            m_cmbSelectedStripboard);
+                return;
+            }
+            kestrin::NotificationCenter::defaultCenter().post(
+                QString::fromLatin1(kestrin::TRStripStyleSelectedForStripBoardNotification),
+                m_board.get(),
+                {{QString::fromLatin1(kestrin::kStripBoardUUIDKey), m_board->stripBoardUUID()}});
+        });
     sheet->open();
     return sheet;
 }

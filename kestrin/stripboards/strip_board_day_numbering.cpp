@@ -7,7 +7,7 @@
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
 
@@ -26,12 +26,11 @@ RetainedRecords<StripBoardDay> daysInOrder(Production& production, const QString
 }
 
 // A new day of the board, inserted; none when the insert failed.
-StripBoardDayPtr insertDay(Production& production, const QString& stripBoardUUID,
-                           qint64 phaseDayNumber) {
+StripBoardDayPtr insertDay(UnitOfWork& work, const QString& stripBoardUUID, qint64 phaseDayNumber) {
     auto day = std::make_shared<StripBoardDay>();
     day->setStripBoardUUID(stripBoardUUID);
     day->setPhaseDayNumber(phaseDayNumber);
-    return day->insertIntoDatabase(production, true) ? day : nullptr;
+    return work.insert(day) ? day : nullptr;
 }
 
 // The calendar day of day n of a phase that starts on `start`.
@@ -55,21 +54,25 @@ public:
         sortUnitCalendarListByFromDate(m_unitCalendars.list());
     }
 
-    // Whether the day is off; a date past the last period stretches it first (saved).
-    bool isOff(const QDate& date, bool nonShootingDay, bool& written) {
-        if (!date.isValid()) {
-            return true;
+    // Stretches the last period to a date past its end (saved); answers whether the unit is whole.
+    bool cover(const QDate& date, UnitOfWork& work) {
+        if (!date.isValid() || m_walk.coveringPeriod(date) >= 0 || m_unitCalendars.empty()) {
+            return work.ok();
         }
-        if (m_walk.coveringPeriod(date) < 0 && !m_unitCalendars.empty()) {
-            const size_t last = m_unitCalendars.size() - 1;
-            const QDate lastEnd = m_walk.periods()[last].to;
-            if (lastEnd.isValid() && lastEnd < date) {
-                m_unitCalendars[last]->setToDate(stringFromCalendarDay(date));
-                written = m_unitCalendars[last]->save() && written;
-                m_walk.setPeriodEnd(last, date);
-            }
+        const size_t last = m_unitCalendars.size() - 1;
+        const QDate lastEnd = m_walk.periods()[last].to;
+        if (!lastEnd.isValid() || lastEnd >= date) {
+            return work.ok();
         }
-        return m_walk.isOffByWeekday(date) || m_walk.isBlocked(date) || nonShootingDay;
+        m_unitCalendars[last]->setToDate(stringFromCalendarDay(date));
+        m_walk.setPeriodEnd(last, date);
+        return work.save(m_unitCalendars[last]);
+    }
+
+    // Whether the day is off (after `cover`).
+    bool isOff(const QDate& date, bool nonShootingDay) const {
+        return !date.isValid() || m_walk.isOffByWeekday(date) || m_walk.isBlocked(date) ||
+               nonShootingDay;
     }
 
     // The days from `start` that hold `workingDays` more working days, when every day past the
@@ -87,73 +90,84 @@ private:
     WorkingDayCalendar m_walk;
 };
 
-bool numberWithoutCalendar(const RecordList<StripBoardDay>& days) {
-    bool written = true;
+bool numberWithoutCalendar(const RecordList<StripBoardDay>& days, UnitOfWork& work) {
     qint64 number = 0;
     for (const auto& day : days) {
         day->setAccountingDayNumber(++number);
-        written = day->save() && written;
+        if (!work.save(day)) {
+            return false;
+        }
     }
-    return written;
+    return work.ok();
 }
 
 bool numberWithCalendar(Production& production, const StripBoard& board,
-                        const RecordList<StripBoardDay>& days) {
+                        const RecordList<StripBoardDay>& days, UnitOfWork& work) {
     const auto calendarPhase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
         production, board.calendarUUID(), board.phaseUUID());
     if (!calendarPhase) {
         // Without the phase in the calendar no day has a date, so none is worked.
-        bool written = true;
         for (const auto& day : days) {
             day->setAccountingDayNumber(0);
-            written = day->save() && written;
+            if (!work.save(day)) {
+                return false;
+            }
         }
-        return written;
+        return work.ok();
     }
     const QDate start = calendarDayFromString(calendarPhase->startDate());
     BoardCalendar calendar(production, *calendarPhase, board.unitUUID());
-    bool written = true;
     qint64 count = 0;
     qint64 highest = 0;
-    auto number = [&](StripBoardDay& day) {
-        const QDate date = dateOfDay(start, day.phaseDayNumber());
-        const bool off = calendar.isOff(date, day.nonShootingDayFlag() == 1, written);
-        day.setAccountingDayNumber(off ? 0 : ++count);
-        written = day.save() && written;
-        highest = std::max(highest, day.phaseDayNumber());
+    auto number = [&](const StripBoardDayPtr& day) {
+        const QDate date = dateOfDay(start, day->phaseDayNumber());
+        if (!calendar.cover(date, work)) {
+            return false;
+        }
+        day->setAccountingDayNumber(calendar.isOff(date, day->nonShootingDayFlag() == 1) ? 0
+                                                                                         : ++count);
+        highest = std::max(highest, day->phaseDayNumber());
+        return work.save(day);
     };
     for (const auto& day : days) {
-        number(*day);
+        if (!number(day)) {
+            return false;
+        }
     }
     if (count >= calendarPhase->durationDays() || !start.isValid()) {
-        return written;
+        return work.ok();
     }
     const qint64 toAppend = calendar.daysForWorkingDays(dateOfDay(start, highest + 1),
                                                         calendarPhase->durationDays() - count);
-    for (qint64 i = 0; i < toAppend && written; ++i) {
-        const auto day = insertDay(production, board.stripBoardUUID(), highest + 1);
-        if (!day) {
+    for (qint64 i = 0; i < toAppend; ++i) {
+        const auto day = insertDay(work, board.stripBoardUUID(), highest + 1);
+        if (!day || !number(day)) {
             return false;
         }
-        number(*day);
     }
-    return written;
+    return work.ok();
 }
 
 }  // namespace
 
 bool calculateAccountingDayNumbersForStripBoardUUID(Production& production,
-                                                    const QString& stripBoardUUID) {
+                                                    const QString& stripBoardUUID,
+                                                    UnitOfWork& work) {
     const auto board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
     if (!board) {
-        return true;
+        return work.ok();
     }
-    Transaction transaction(production.database());
     const auto days = daysInOrder(production, stripBoardUUID);
-    const bool written = board->calendarUUID().isEmpty()
-                             ? numberWithoutCalendar(days.list())
-                             : numberWithCalendar(production, *board, days.list());
-    return written && transaction.commit();
+    return board->calendarUUID().isEmpty()
+               ? numberWithoutCalendar(days.list(), work)
+               : numberWithCalendar(production, *board, days.list(), work);
+}
+
+bool calculateAccountingDayNumbersForStripBoardUUID(Production& production,
+                                                    const QString& stripBoardUUID) {
+    UnitOfWork work(production);
+    return calculateAccountingDayNumbersForStripBoardUUID(production, stripBoardUUID, work) &&
+           work.commit();
 }
 
 namespace {
@@ -193,34 +207,36 @@ std::vector<CarriedList> collectCarriedLists(Production& production,
     return lists;
 }
 
-bool moveList(const CarriedList& list, const StripBoardDay& day) {
-    bool written = true;
+bool moveList(const CarriedList& list, const StripBoardDay& day, UnitOfWork& work) {
     qint64 sortOrder = 0;
     for (const auto& placement : list.placements) {
         placement->setStripBoardDayUUID(day.stripBoardDayUUID());
         if (list.merged) {
             placement->setSortOrder(++sortOrder);
         }
-        written = placement->save() && written;
+        if (!work.save(placement)) {
+            return false;
+        }
     }
-    return written;
+    return work.ok();
 }
 
-bool relayWithoutCalendar(const RecordList<StripBoardDay>& days) {
-    bool written = true;
+bool relayWithoutCalendar(const RecordList<StripBoardDay>& days, UnitOfWork& work) {
     qint64 number = 0;
     for (const auto& day : days) {
         ++number;
         day->setPhaseDayNumber(number);
         day->setAccountingDayNumber(number);
         day->setNonShootingDayFlag(0);
-        written = day->save() && written;
+        if (!work.save(day)) {
+            return false;
+        }
     }
-    return written;
+    return work.ok();
 }
 
 bool relayWithCalendar(Production& production, const StripBoard& board,
-                       const RecordList<StripBoardDay>& formerDays) {
+                       const RecordList<StripBoardDay>& formerDays, UnitOfWork& work) {
     RetainedRecords<StripBoardDayStrip> held(production);
     const std::vector<CarriedList> lists = collectCarriedLists(production, formerDays, held);
 
@@ -238,7 +254,6 @@ bool relayWithCalendar(Production& production, const StripBoard& board,
         dayCount = walk.spanForWorkingDays(start, calendarPhase->durationDays()).days;
     }
 
-    bool written = true;
     RecordList<StripBoardDay> layout;
     size_t reused = 0;
     qint64 workingDays = 0;
@@ -247,11 +262,13 @@ bool relayWithCalendar(Production& production, const StripBoard& board,
         if (reused < formerDays.size()) {
             day = formerDays[reused++];
             day->setPhaseDayNumber(n);
-        } else if (!(day = insertDay(production, board.stripBoardUUID(), n))) {
+        } else if (!(day = insertDay(work, board.stripBoardUUID(), n))) {
             return false;
         }
         day->setAccountingDayNumber(walk.isWorkingDay(dateOfDay(start, n)) ? ++workingDays : 0);
-        written = day->save() && written;
+        if (!work.save(day)) {
+            return false;
+        }
         layout.push_back(day);
     }
 
@@ -261,7 +278,9 @@ bool relayWithCalendar(Production& production, const StripBoard& board,
             ++cursor;
         }
         if (cursor < layout.size()) {
-            written = moveList(list, *layout[cursor]) && written;
+            if (!moveList(list, *layout[cursor], work)) {
+                return false;
+            }
             ++cursor;
             continue;
         }
@@ -269,29 +288,32 @@ bool relayWithCalendar(Production& production, const StripBoard& board,
             continue;
         }
         const qint64 next = layout.empty() ? 1 : layout.back()->phaseDayNumber() + 1;
-        const auto day = insertDay(production, board.stripBoardUUID(), next);
+        const auto day = insertDay(work, board.stripBoardUUID(), next);
         if (!day) {
             return false;
         }
         layout.push_back(day);
         cursor = layout.size();
-        written = moveList(list, *day) && written;
+        if (!moveList(list, *day, work)) {
+            return false;
+        }
     }
 
     // After the moves, so the strips of the days that go are on their new days already.
     for (size_t i = reused; i < formerDays.size(); ++i) {
-        written = deleteStripBoardDayWithStripBoardDayUUID(formerDays[i]->stripBoardDayUUID(),
-                                                           QString(), production) &&
-                  written;
+        if (!work.check(deleteStripBoardDayWithStripBoardDayUUID(formerDays[i]->stripBoardDayUUID(),
+                                                                 QString(), production),
+                        {formerDays[i]})) {
+            return false;
+        }
     }
-    return written;
+    return work.ok();
 }
 
 }  // namespace
 
 bool resetStripBoardUUIDForNewCalendar(Production& production, const QString& stripBoardUUID,
-                                       bool /*hadCalendar*/) {
-    Transaction transaction(production.database());
+                                       bool /*hadCalendar*/, UnitOfWork& work) {
     const auto board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
     auto days = daysInOrder(production, stripBoardUUID);
     RecordList<StripBoardDay> numbered;
@@ -300,10 +322,16 @@ bool resetStripBoardUUIDForNewCalendar(Production& production, const QString& st
             numbered.push_back(day);
         }
     }
-    const bool written = (!board || board->calendarUUID().isEmpty())
-                             ? relayWithoutCalendar(numbered)
-                             : relayWithCalendar(production, *board, numbered);
-    return written && transaction.commit();
+    return (!board || board->calendarUUID().isEmpty())
+               ? relayWithoutCalendar(numbered, work)
+               : relayWithCalendar(production, *board, numbered, work);
+}
+
+bool resetStripBoardUUIDForNewCalendar(Production& production, const QString& stripBoardUUID,
+                                       bool hadCalendar) {
+    UnitOfWork work(production);
+    return resetStripBoardUUIDForNewCalendar(production, stripBoardUUID, hadCalendar, work) &&
+           work.commit();
 }
 
 }  // namespace kestrin

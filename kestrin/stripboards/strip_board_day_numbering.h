@@ -3,12 +3,14 @@
 // phase in that calendar). AccountingDayNumber counts the days really shot: 1, 2, 3 ... and 0 for
 // a day off (no working-day period, a weekday off, a blocked date or a day marked non-shooting).
 //
-// Both operations run on the production's thread, as one transaction, and give whether every
-// change was written (a failure rolls them back).
+// Both operations run on the production's thread and give whether every change was written. Inside
+// a caller's unit of work every day, placement and period they change or add is that unit's, so
+// its rollback puts them back; without one they run as a unit of their own.
 
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/unit_of_work.h"
 
 #include <QString>
 
@@ -21,6 +23,9 @@ namespace kestrin {
 // exist, but never past the last working day that can still come (a period without a working
 // weekday ends the appending). A key of no live board changes nothing.
 bool calculateAccountingDayNumbersForStripBoardUUID(Production& production,
+                                                    const QString& stripBoardUUID,
+                                                    UnitOfWork& work);
+bool calculateAccountingDayNumbersForStripBoardUUID(Production& production,
                                                     const QString& stripBoardUUID);
 
 // Lays the board's days out again for the calendar now stored in it, or for none: without one the
@@ -29,6 +34,8 @@ bool calculateAccountingDayNumbersForStripBoardUUID(Production& production,
 // former day off go with the next former working day), lists left over get days appended after
 // the layout, and the former days no longer needed are deleted. `hadCalendar` says whether the
 // board had a calendar before; the result does not depend on it.
+bool resetStripBoardUUIDForNewCalendar(Production& production, const QString& stripBoardUUID,
+                                       bool hadCalendar, UnitOfWork& work);
 bool resetStripBoardUUIDForNewCalendar(Production& production, const QString& stripBoardUUID,
                                        bool hadCalendar);
 

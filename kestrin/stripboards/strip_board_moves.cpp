@@ -249,12 +249,8 @@ bool renumberPhaseDays(Production& production, const QString& stripBoardUUID,
 
 bool recountAccountingDays(Production& production, const QString& stripBoardUUID,
                            UnitOfWork& unitOfWork) {
-    const RetainedRecords<StripBoardDay> days = daysInOrder(production, stripBoardUUID);
-    for (const StripBoardDayPtr& day : days) {
-        unitOfWork.touch(day);
-    }
-    return unitOfWork.check(unitOfWork.ok() && calculateAccountingDayNumbersForStripBoardUUID(
-                                                   production, stripBoardUUID));
+    return unitOfWork.ok() &&
+           calculateAccountingDayNumbersForStripBoardUUID(production, stripBoardUUID, unitOfWork);
 }
 
 bool moveDay(Production& production, const QString& stripBoardUUID, const QString& dayUUID,

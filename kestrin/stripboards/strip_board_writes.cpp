@@ -51,8 +51,8 @@ bool addLeadingDays(Production& production, UnitOfWork& unitOfWork, const StripB
         production, board.calendarUUID(), board.phaseUUID());
     const qint64 limit = phase ? phase->durationDays() : 0;
     for (qint64 counter = 1;;) {
-        if (!unitOfWork.check(calculateAccountingDayNumbersForStripBoardUUID(
-                production, board.stripBoardUUID()))) {
+        if (!calculateAccountingDayNumbersForStripBoardUUID(production, board.stripBoardUUID(),
+                                                            unitOfWork)) {
             return false;
         }
         RetainedRecords<StripBoardDay> days(production);
@@ -263,12 +263,35 @@ bool changeStripBoardCalendar(Production& production, const StripBoardPtr& board
     const bool hadCalendar = !board->calendarUUID().isEmpty();
     unitOfWork.touch(board);
     board->setCalendarUUID(calendarUUID);
-    if (!unitOfWork.save(board) || !unitOfWork.check(resetStripBoardUUIDForNewCalendar(
-                                       production, board->stripBoardUUID(), hadCalendar))) {
+    if (!unitOfWork.save(board) ||
+        !resetStripBoardUUIDForNewCalendar(production, board->stripBoardUUID(), hadCalendar,
+                                           unitOfWork)) {
         return false;
     }
     unitOfWork.postAfterCommit(latin(TRStripBoardsChangedNotification), board);
     return true;
+}
+
+bool recountStripBoardsOfCalendar(Production& production, const QString& calendarUUID,
+                                  const QString& phaseUUID, const QString& unitUUID,
+                                  UnitOfWork& unitOfWork) {
+    RetainedRecords<StripBoard> boards(production);
+    if (unitUUID.isEmpty()) {
+        retainStripBoardsForCalendarUUIDForPhaseUUID(production, boards.list(), calendarUUID,
+                                                     phaseUUID);
+    } else {
+        retainStripBoardsForCalendarUUIDForUnitUUIDForPhaseUUID(production, boards.list(),
+                                                                calendarUUID, unitUUID, phaseUUID);
+    }
+    for (const auto& board : boards) {
+        if (!calculateAccountingDayNumbersForStripBoardUUID(production, board->stripBoardUUID(),
+                                                            unitOfWork)) {
+            return false;
+        }
+    }
+    unitOfWork.postAfterCommit(latin(TRCalendarChangedNotification), nullptr,
+                               {{latin(kCalendarUUIDKey), calendarUUID}});
+    return unitOfWork.ok();
 }
 
 bool addStripBoardApprovers(Production& /*production*/, const QString& stripBoardUUID,

@@ -2,8 +2,9 @@
 // first shoot day, the leading days off its calendar asks for, the production's scene strips in
 // script order and the crew the unit adds to every strip; the boards' order and active flags after
 // a drop in the list; a copy of a board under a new title; a board's title, active flag and
-// calendar; the approvers of a board and their approvals. Each writes through the caller's unit of
-// work, stops at the first write that fails, and announces itself once the unit commits.
+// calendar; the recount of a calendar's boards after its working days changed; the approvers of a
+// board and their approvals. Each writes through the caller's unit of work, stops at the first
+// write that fails, and announces itself once the unit commits.
 
 #pragma once
 
@@ -65,6 +66,13 @@ bool setStripBoardActive(Production& production, const StripBoardPtr& board, boo
 // TRStripBoardsChangedNotification, the board as sender.
 bool changeStripBoardCalendar(Production& production, const StripBoardPtr& board,
                               const QString& calendarUUID, UnitOfWork& unitOfWork);
+
+// Recounts the accounting days of the live boards on the calendar in the phase (only the unit's
+// when `unitUUID` is not empty), after a change of the calendar's working days; announced with
+// TRCalendarChangedNotification (the calendar's key in the user info), boards or not.
+bool recountStripBoardsOfCalendar(Production& production, const QString& calendarUUID,
+                                  const QString& phaseUUID, const QString& unitUUID,
+                                  UnitOfWork& unitOfWork);
 
 // Asks each participant for an approval of the board; announced with
 // TRStripBoardActiveChangedNotification.

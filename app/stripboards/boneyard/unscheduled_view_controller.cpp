@@ -8,6 +8,7 @@
 #include "app/stripboards/strip_sort_view_controller.h"
 #include "app/stripboards/styles/white_background.h"
 #include "kestrin/cast/cast_notifications.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_style_repository.h"
@@ -456,7 +457,13 @@ void UnscheduledViewController::toggleEpisode(int row) {
     }
     const kestrin::EpisodePtr episode = m_lists.rows()[index].episode;
     episode->setShowUnscheduledStripsFlag(episode->showUnscheduledStripsFlag() == 1 ? 0 : 1);
-    episode->save();
+    if (!kestrin::saveAlone(m_production, episode)) {
+        AlertViewController::showMessageInPopover(
+            AlertViewController::kMessageOnly, translate("Unscheduled Strips"),
+            translate("The episode's strips could not be shown or hidden."), nullptr,
+            view(Table::Strips));
+        return;
+    }
     m_lists.refreshStrips();
     model(Table::Strips)->reload();
     configureButtons();

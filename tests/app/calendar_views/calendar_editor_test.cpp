@@ -9,6 +9,7 @@
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/stripboards/schedule_notifications.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,8 @@ TEST_F(CalendarEditorTest, DeletingABlockedDateRenumbersTheBoardsOfTheUnitAndPha
     editor->setSelectedBlockedDateRow(0);
     ASSERT_TRUE(editor->deleteBlockedDate());
     EXPECT_TRUE(editor->blockedDates().empty());
-    EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 2);
+    // The recount and its announcement are one unit of work: the change is announced once.
+    EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 1);
     for (int index = 0; index < 5; ++index) {
         EXPECT_EQ(f.integer("SELECT AccountingDayNumber FROM tblStripBoardDay WHERE "
                             "StripBoardDayUUID = ?",
@@ -199,7 +201,35 @@ TEST_F(CalendarEditorTest, SavedBlockedDatesJoinTheListInDateOrderAndRenumberOnc
     ASSERT_EQ(editor->blockedDates().size(), 2U);
     EXPECT_EQ(editor->blockedDates()[0]->blockedDate(), QStringLiteral("03/12/2025"));
     EXPECT_EQ(editor->blockedDates()[1]->blockedDate(), QStringLiteral("03/13/2025"));
-    EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 2);
+    // Renumbered once, and announced once by the recount's unit of work.
+    EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 1);
+}
+
+// The blocked date is kept, but the recount of the board after it is refused: the editor answers
+// false (the window tells it), the board keeps its numbers and nothing is announced.
+TEST_F(CalendarEditorTest, ARefusedRecountIsToldAndLeavesTheBoardAsItWas) {
+    f.addPeriod(f.fixturePhaseUUID(), f.mainUnitUUID, QStringLiteral("03/03/2025"),
+                QStringLiteral("03/31/2025"), true);
+    const QString first = f.day(f.boardA, 1, 1);
+    auto editor = open(f.calendarUUID, f.mainUnitUUID);
+    f.file().execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE OF AccountingDayNumber ON tblStripBoardDay "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    BlockedDateForm form(nullptr, QDate(2025, 3, 3));
+    form.setDescription(QStringLiteral("Holiday"));
+    form.setRange(QDate(2025, 3, 3), QDate(2025, 3, 3));
+    const auto dates = form.save();
+    ASSERT_TRUE(dates);
+    {
+        test::LogCapture log;
+        EXPECT_FALSE(editor->saveBlockedDates(*dates));
+    }
+    EXPECT_EQ(editor->blockedDates().size(), 1U);
+    EXPECT_EQ(f.integer("SELECT AccountingDayNumber FROM tblStripBoardDay WHERE "
+                        "StripBoardDayUUID = ?",
+                        {first}),
+              1);
+    EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 0);
 }
 
 TEST_F(CalendarEditorTest, RightsFollowTheFileOwnerAndTheScheduleOwnerOfTheUnit) {
@@ -257,9 +287,10 @@ TEST_F(CalendarEditorTest, AWeekdayBoxSavesAtOnceAndNeverLeavesAPeriodWithoutWor
     EXPECT_EQ(f.integer("SELECT WednesdayFlag FROM tblUnitCalendar WHERE UnitCalendarUUID = ?",
                         {wednesdays}),
               0);
-    // The change is announced, then the boards of the unit and phase are renumbered.
-    editor->weekdaysSaved();
-    EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 2);
+    // The boards of the unit and phase are renumbered and the change announced, once, after the
+    // recount's unit of work commits.
+    EXPECT_TRUE(editor->weekdaysSaved());
+    EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 1);
 
     // A user who is neither the file owner nor the unit's schedule owner changes nothing.
     f.signInAs(f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Laine")));

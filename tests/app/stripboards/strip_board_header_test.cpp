@@ -88,12 +88,14 @@ TEST_F(StripBoardHeaderTest, AnInactiveBoardIsOfferedLastWithTheSelectorDisabled
 TEST_F(StripBoardHeaderTest, ARenameOfLetterCaseOnlyIsNotSavedAndARealOneIsAnnounced) {
     const StripBoardPtr a = board(f.boardA);
     test::NotificationSpy posted(TRStripBoardsChangedNotification, a.get());
-    EXPECT_FALSE(StripBoardHeader::rename(f.production(), a, QStringLiteral("a")));
+    EXPECT_EQ(StripBoardHeader::rename(f.production(), a, QStringLiteral("a")),
+              StripBoardHeader::Rename::Unchanged);
     EXPECT_EQ(
         f.file().queryText("SELECT Title FROM tblStripBoard WHERE StripBoardUUID = ?", {f.boardA}),
         QStringLiteral("A"));
     EXPECT_EQ(posted.count(), 0);
-    EXPECT_TRUE(StripBoardHeader::rename(f.production(), a, QStringLiteral("Main Board")));
+    EXPECT_EQ(StripBoardHeader::rename(f.production(), a, QStringLiteral("Main Board")),
+              StripBoardHeader::Rename::Saved);
     EXPECT_EQ(
         f.file().queryText("SELECT Title FROM tblStripBoard WHERE StripBoardUUID = ?", {f.boardA}),
         QStringLiteral("Main Board"));

@@ -6,9 +6,15 @@
 #include "kestrin/stripboards/strip_board_day_numbering.h"
 
 #include "board_fixture.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/records/calendar_date_blocked.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/unit_calendar.h"
+#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_writes.h"
+#include "support/files/refused_writes.h"
+#include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +91,66 @@ TEST_F(NumberingTest, APhaseLengthAppendsDaysAndStretchesTheLastPeriod) {
     // A second run adds nothing.
     ASSERT_TRUE(calculateAccountingDayNumbersForStripBoardUUID(f.production(), "A"));
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDay WHERE StripBoardUUID = 'A'"), 12);
+}
+
+// The recount after a calendar change, in the caller's unit of work: the boards of the calendar,
+// phase and unit are numbered, another unit's board is left alone, and the change is announced
+// once, after commit.
+TEST_F(NumberingTest, TheRecountOfACalendarsBoardsIsAnnouncedOnceAfterCommit) {
+    useCalendar(10, "03/06/2024");
+    days(3);
+    const auto other = f.board("B", "unit-2");
+    other->setCalendarUUID("cal");
+    ASSERT_TRUE(other->save());
+    f.day("b1", "B", 1, 7);
+    tarvo::test::NotificationSpy changed(TRCalendarChangedNotification);
+
+    UnitOfWork work(f.production());
+    ASSERT_TRUE(recountStripBoardsOfCalendar(f.production(), "cal", "phase-1", "unit-1", work));
+    // A second recount in the same unit changes nothing more and announces nothing more.
+    ASSERT_TRUE(recountStripBoardsOfCalendar(f.production(), "cal", "phase-1", "unit-1", work));
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_TRUE(work.commit());
+
+    EXPECT_EQ(numbers(), "1/1 2/2 3/3 4/4 5/5 6/0 7/0 8/6 9/7 10/8 11/9 12/10");
+    EXPECT_EQ(f.count("SELECT AccountingDayNumber FROM tblStripBoardDay WHERE "
+                      "StripBoardDayUUID = 'b1'"),
+              7);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.posts().front().userInfo.value(QString::fromLatin1(kCalendarUUIDKey)),
+              QStringLiteral("cal"));
+}
+
+// A write refused part-way (the stretch of the period, after three days were saved and one was
+// added) leaves the file, the days and the period held in memory as they were, and announces
+// nothing.
+TEST_F(NumberingTest, ARefusedRecountLeavesTheFileAndTheRecordsInMemoryAsTheyWere) {
+    useCalendar(10, "03/06/2024");
+    days(3);
+    RetainedRecords<StripBoardDay> heldDays(f.production());
+    retainStripBoardDaysForStripBoardUUID(f.production(), heldDays.list(), "A");
+    RetainedRecords<UnitCalendar> heldPeriods(f.production());
+    retainUnitCalendarsForCalendarPhaseUUIDForUnitUUID(f.production(), heldPeriods.list(), "cp",
+                                                       "unit-1");
+    ASSERT_EQ(heldDays.size(), 3u);
+    ASSERT_EQ(heldPeriods.size(), 1u);
+    const char* trigger =
+        "CREATE TRIGGER refuse BEFORE UPDATE OF ToDate ON tblUnitCalendar "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    tarvo::test::forEachRefusedWrite(f.file, trigger, [&] {
+        tarvo::test::NotificationSpy changed(TRCalendarChangedNotification);
+        UnitOfWork work(f.production());
+        const bool recounted =
+            recountStripBoardsOfCalendar(f.production(), "cal", "phase-1", QString(), work);
+        EXPECT_FALSE(recounted && work.commit());
+        work.rollback();
+        EXPECT_EQ(numbers(), "1/0 2/0 3/0");
+        for (const auto& day : heldDays) {
+            EXPECT_EQ(day->accountingDayNumber(), 0);
+        }
+        EXPECT_EQ(heldPeriods.list().front()->toDate(), "03/06/2024");
+        EXPECT_EQ(changed.count(), 0);
+    });
 }
 
 TEST_F(NumberingTest, APeriodWithoutAWorkingWeekdayEndsTheAppending) {
