@@ -2,6 +2,7 @@
 
 #include "app/actors/actors_picker_list.h"
 
+#include "app/actors/tr.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/master_actor_record.h"
@@ -96,7 +97,7 @@ QString ActorsPickerList::rowText(size_t row) const {
         return kestrin::lastNameFirstName(**actor);
     }
     return kestrin::lastNameFirstName(*std::get<kestrin::MasterActorPtr>(m_rows[row])) +
-           QCoreApplication::translate("tarvo::ActorsPickerList", " (saved)");
+           actors::Tr::tr(" (saved)");
 }
 
 }  // namespace tarvo

@@ -5,21 +5,19 @@
 #include "app/shell/subsystems.h"
 
 #include <QCoreApplication>
+#include "app/actors/tr.h"
 
 namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::Actors", text);
-}
+using actors::Tr;
 
 void registerActors(ShellRegistrar& shell) {
     shell.menu.declareAll({
-        {MenuGroup::ProductionBreakdown, 60, "menuActors", "actorsMenuClicked",
-         translate("Actors")},
+        {MenuGroup::ProductionBreakdown, 60, "menuActors", "actorsMenuClicked", Tr::tr("Actors")},
         {MenuGroup::MasterSaved, 20, "menuMasterActors", "menuActorsClicked",
-         translate("Saved Actors")},
+         Tr::tr("Saved Actors")},
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/actors/new_character_delegate.h"
 
 #include "app/actors/new_characters_model.h"
+#include "app/actors/tr.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -16,8 +17,7 @@ namespace {
 constexpr int kChoiceWidth = 90;
 
 QString choiceText(bool series) {
-    return series ? QCoreApplication::translate("tarvo::NewCharacterDelegate", "Series")
-                  : QCoreApplication::translate("tarvo::NewCharacterDelegate", "Episode");
+    return series ? actors::Tr::tr("Series") : actors::Tr::tr("Episode");
 }
 
 }  // namespace

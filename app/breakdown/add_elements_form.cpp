@@ -2,6 +2,7 @@
 
 #include "app/breakdown/add_elements_form.h"
 
+#include "app/breakdown/tr.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
@@ -44,9 +45,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::AddElementsForm", text);
-}
+using breakdown::Tr;
 
 QString trimmedOfSpacesAndLineBreaks(const QString& text) {
     return text.trimmed();
@@ -304,7 +303,7 @@ std::optional<AddElementsForm::Refusal> AddElementsForm::save(QString& elementFi
         std::any_of(m_departments.begin(), m_departments.end(),
                     [](const auto& row) { return row.selectedInAddElement; });
     if (!anyDepartment) {
-        return Refusal{translate("Please select at least one department."), true};
+        return Refusal{Tr::tr("Please select at least one department."), true};
     }
     const auto anyTicked = [this] {
         return std::any_of(m_elements.begin(), m_elements.end(), [](const ElementRow& row) {
@@ -312,7 +311,7 @@ std::optional<AddElementsForm::Refusal> AddElementsForm::save(QString& elementFi
         });
     };
     if (!anyTicked() && trimmedOfSpacesAndLineBreaks(elementField).isEmpty()) {
-        return Refusal{translate("Please enter the element."), false};
+        return Refusal{Tr::tr("Please enter the element."), false};
     }
     QStringList unmatched;
     if (!elementField.isEmpty()) {
@@ -368,7 +367,7 @@ std::optional<AddElementsForm::Refusal> AddElementsForm::save(QString& elementFi
     if (!kestrin::addElementsToBreakdown(m_production, request, work) || !work.commit()) {
         // Nothing was kept; the cached records of the file are read again where they are used.
         work.rollback();
-        return Refusal{translate("The elements could not be saved. Nothing was added."), false};
+        return Refusal{Tr::tr("The elements could not be saved. Nothing was added."), false};
     }
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "app/shell/window_registry.h"
 
 #include <QCoreApplication>
+#include "app/breakdown/tr.h"
 
 namespace tarvo {
 
@@ -26,7 +27,7 @@ void registerBreakdownViews(ShellRegistrar& shell) {
         });
     shell.commands.addWindowCommand(QStringLiteral("elementsMenuClicked"), elementsWindowRoute());
     shell.menu.declare({MenuGroup::ProductionBreakdown, 10, "menuElements", "elementsMenuClicked",
-                        QCoreApplication::translate("tarvo::BreakdownViews", "Elements")});
+                        breakdown::Tr::tr("Elements")});
     registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
         return new StripBreakdownPaneWidget(host);
     });

@@ -2,6 +2,7 @@
 
 #include "app/breakdown/element_strip_row_delegate.h"
 
+#include "app/breakdown/tr.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
 
@@ -82,8 +83,7 @@ void ElementStripRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->drawText(secondLine, Qt::AlignLeft | Qt::AlignVCenter,
                       option.fontMetrics.elidedText(index.data(NotesRole).toString(),
                                                     Qt::ElideRight, secondLine.width()));
-    paintRowButton(painter, option, button,
-                   QCoreApplication::translate("tarvo::ElementStripRowDelegate", "Open"));
+    paintRowButton(painter, option, button, breakdown::Tr::tr("Open"));
     painter->restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/breakdown/elements_list.h"
 
+#include "app/breakdown/tr.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/element_deletion.h"
@@ -82,7 +83,7 @@ void ElementsList::refreshView() {
         m_production, m_elements, userDepartment());
     if (!sorted.inNoDepartment.empty()) {
         auto group = std::make_shared<kestrin::Department>();
-        group->setTitle(QCoreApplication::translate("tarvo::ElementsList", kNotInAnyDepartment));
+        group->setTitle(breakdown::Tr::tr(kNotInAnyDepartment));
         m_rows.push_back({group, nullptr});
         for (const auto& element : sorted.inNoDepartment) {
             m_rows.push_back({group, element});

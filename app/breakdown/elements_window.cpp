@@ -4,6 +4,7 @@
 
 #include "app/breakdown/element_strip_row_delegate.h"
 #include "app/breakdown/elements_list_model.h"
+#include "app/breakdown/tr.h"
 #include "app/characters/character_view_routes.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/document.h"
@@ -32,9 +33,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::ElementsWindow", text);
-}
+using breakdown::Tr;
 
 QListView* tabList(QTabWidget* tabs, QStandardItemModel* model, const QString& caption) {
     auto* view = new QListView(tabs);
@@ -54,8 +53,8 @@ QListView* listWithButtons(QWidget* page, QAbstractItemModel* model, QPushButton
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(view, 1);
     auto* buttons = new QHBoxLayout;
-    add = new QPushButton(translate("Add"), page);
-    remove = new QPushButton(translate("Delete"), page);
+    add = new QPushButton(Tr::tr("Add"), page);
+    remove = new QPushButton(Tr::tr("Delete"), page);
     buttons->addWidget(add);
     buttons->addWidget(remove);
     buttons->addStretch(1);
@@ -79,7 +78,7 @@ WindowRoute elementsWindowRoute(const QString& elementUUID) {
     route.storyboard = QStringLiteral("Elements");
     route.identifier = QStringLiteral("elementsWindowController");
     route.className = QStringLiteral("ElementsWindowController");
-    route.title = translate("%1 - Elements");
+    route.title = Tr::tr("%1 - Elements");
     route.handToOpenWindow = true;
     if (!elementUUID.isEmpty()) {
         route.arguments = {
@@ -107,8 +106,8 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
     auto* fields = new QFormLayout;
     m_tfTitle = new QLineEdit(m_bxElement);
     m_tfDescription = new QLineEdit(m_bxElement);
-    fields->addRow(translate("Title"), m_tfTitle);
-    fields->addRow(translate("Description"), m_tfDescription);
+    fields->addRow(Tr::tr("Title"), m_tfTitle);
+    fields->addRow(Tr::tr("Description"), m_tfDescription);
     details->addLayout(fields);
     m_tabs = new QTabWidget(m_bxElement);
     m_departmentsTab = new QStandardItemModel(this);
@@ -116,14 +115,14 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
     m_charactersTab = new QStandardItemModel(this);
     m_linkedTab = new QStandardItemModel(this);
     m_defaultsTab = new QStandardItemModel(this);
-    QListView* departments = tabList(m_tabs, m_departmentsTab, translate("Departments"));
-    QListView* strips = tabList(m_tabs, m_stripsTab, translate("Strips"));
-    QListView* characters = tabList(m_tabs, m_charactersTab, translate("Characters"));
+    QListView* departments = tabList(m_tabs, m_departmentsTab, Tr::tr("Departments"));
+    QListView* strips = tabList(m_tabs, m_stripsTab, Tr::tr("Strips"));
+    QListView* characters = tabList(m_tabs, m_charactersTab, Tr::tr("Characters"));
     auto* linkedPage = new QWidget(m_tabs);
     m_tvLinkedElements =
         listWithButtons(linkedPage, m_linkedTab, m_cmdAddLinkedElement, m_cmdDeleteLinkedElement);
-    m_tabs->addTab(linkedPage, translate("Linked"));
-    tabList(m_tabs, m_defaultsTab, translate("Default Departments"));
+    m_tabs->addTab(linkedPage, Tr::tr("Linked"));
+    tabList(m_tabs, m_defaultsTab, Tr::tr("Default Departments"));
     details->addWidget(m_tabs, 1);
     layout->addWidget(m_bxElement, 2);
     m_bxElement->hide();
@@ -324,9 +323,9 @@ void ElementsWindow::deleteLinkedElement() {
     if (!element || !m_list.ownerRule(*element) || !m_tvLinkedElements->currentIndex().isValid()) {
         return;
     }
-    showAlert(QStringLiteral("deleteLinkedElement"), translate("Delete Linked Element"),
-              translate("Are you sure you want to remove this linked element?"),
-              QStringLiteral("No"), QStringLiteral("Yes"), m_tvLinkedElements, [this] {
+    showAlert(QStringLiteral("deleteLinkedElement"), Tr::tr("Delete Linked Element"),
+              Tr::tr("Are you sure you want to remove this linked element?"), QStringLiteral("No"),
+              QStringLiteral("Yes"), m_tvLinkedElements, [this] {
                   if (m_list.deleteLink(m_tvLinkedElements->currentIndex().row())) {
                       fillDetails();
                   }
@@ -376,9 +375,9 @@ void ElementsWindow::deleteElement() {
     if (!m_list.editingElement()) {
         return;
     }
-    showAlert(QStringLiteral("deleteElement"), translate("Delete Element"),
-              translate("Are you sure you want to delete this element? It will be deleted from "
-                        "all applicable strips and characters."),
+    showAlert(QStringLiteral("deleteElement"), Tr::tr("Delete Element"),
+              Tr::tr("Are you sure you want to delete this element? It will be deleted from "
+                     "all applicable strips and characters."),
               QStringLiteral("No"), QStringLiteral("Yes"), m_tvElements, [this] {
                   if (m_list.deleteEditingElement()) {
                       m_model->reload();
@@ -396,8 +395,8 @@ void ElementsWindow::titleEditingEnded() {
     if (result == ElementsList::TitleChange::Duplicate) {
         m_tfTitle->setText(m_list.editingElement()->title());
         m_tfTitle->setFocus();
-        showAlert(AlertViewController::kMessageOnly, translate("Change Element Title"),
-                  translate("You already have an element with that title."), QStringLiteral("Ok"),
+        showAlert(AlertViewController::kMessageOnly, Tr::tr("Change Element Title"),
+                  Tr::tr("You already have an element with that title."), QStringLiteral("Ok"),
                   QString(), m_tfTitle);
     } else if (result == ElementsList::TitleChange::Changed) {
         m_model->reload();
@@ -420,26 +419,26 @@ void ElementsWindow::defaultDepartmentToggled(const QString& departmentUUID) {
         selectElement(element->elementUUID());
     }
     const QString title = question == QLatin1String("removeDepartment")
-                              ? translate("Remove Department")
-                              : translate("Add Department");
+                              ? Tr::tr("Remove Department")
+                              : Tr::tr("Add Department");
     const auto carry = [this, question, title] {
         const bool carried = m_list.carryDefaultDepartmentChange(question);
         fillDetails();
         if (!carried) {
             showAlert(AlertViewController::kMessageOnly, title,
-                      translate("The change could not be saved."), QStringLiteral("Ok"), QString(),
+                      Tr::tr("The change could not be saved."), QStringLiteral("Ok"), QString(),
                       m_tabs);
         }
     };
     if (question == QLatin1String("removeDepartment")) {
         showAlert(question, title,
-                  translate("Would you like to remove the element from this department in all "
-                            "existing strips?"),
+                  Tr::tr("Would you like to remove the element from this department in all "
+                         "existing strips?"),
                   QStringLiteral("No"), QStringLiteral("Yes"), m_tabs, carry);
     } else if (question == QLatin1String("addDepartment")) {
         showAlert(question, title,
-                  translate("Would you like to add the element for this department in all "
-                            "existing strips?"),
+                  Tr::tr("Would you like to add the element for this department in all "
+                         "existing strips?"),
                   QStringLiteral("No"), QStringLiteral("Yes"), m_tabs, carry);
     }
 }
@@ -479,9 +478,8 @@ void ElementsWindow::openStripAt(int row, bool departmentsTab, bool sameTypeOnly
         }
     }
     if (strip) {
-        m_document->openWindow(
-            stripWindowRoute(strip->stripUUID(), list,
-                             translate("Element: %1").arg(m_list.editingElement()->title())));
+        m_document->openWindow(stripWindowRoute(
+            strip->stripUUID(), list, Tr::tr("Element: %1").arg(m_list.editingElement()->title())));
     }
 }
 
@@ -500,7 +498,7 @@ void ElementsWindow::openCharacterAt(int row) {
     // The character window of the character views; a group row names its own character.
     m_document->openWindow(
         characterWindowRoute(rows[size_t(row)].character->characterUUID(), characters,
-                             translate("Element: %1").arg(m_list.editingElement()->title())));
+                             Tr::tr("Element: %1").arg(m_list.editingElement()->title())));
 }
 
 }  // namespace tarvo

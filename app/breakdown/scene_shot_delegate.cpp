@@ -2,6 +2,7 @@
 
 #include "app/breakdown/scene_shot_delegate.h"
 
+#include "app/breakdown/tr.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/notes_views/text_row_height.h"
 #include "app/scenes/scene_shots_model.h"
@@ -44,8 +45,7 @@ void SceneShotDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                             option.rect.height() - 4);
     painter->drawText(description, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                       index.data().toString());
-    paintRowButton(painter, option, rowButtonRect(option.rect, 0),
-                   QCoreApplication::translate("tarvo::SceneShotDelegate", "Edit"));
+    paintRowButton(painter, option, rowButtonRect(option.rect, 0), breakdown::Tr::tr("Edit"));
     painter->restore();
 }
 

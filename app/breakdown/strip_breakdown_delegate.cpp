@@ -4,6 +4,7 @@
 
 #include "app/breakdown/strip_breakdown.h"
 #include "app/breakdown/strip_breakdown_model.h"
+#include "app/breakdown/tr.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
 #include "kestrin/core/text_measuring.h"
@@ -61,8 +62,7 @@ void paintCallSheetBox(QPainter* painter, const QStyleOptionViewItem& option, co
 }
 
 QString caption(const QString& button) {
-    return QCoreApplication::translate("tarvo::StripBreakdownDelegate",
-                                       button.toUtf8().constData());
+    return breakdown::Tr::tr(button.toUtf8().constData());
 }
 
 }  // namespace

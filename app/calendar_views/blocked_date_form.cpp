@@ -1,5 +1,6 @@
 #include "app/calendar_views/blocked_date_form.h"
 
+#include "app/calendar_views/tr.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "kestrin/calendar/calendar_date_blocked_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
@@ -12,9 +13,7 @@ using namespace kestrin;
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::BlockedDateForm", text);
-}
+using calendar_views::Tr;
 
 }  // namespace
 
@@ -37,7 +36,7 @@ BlockedDateForm::BlockedDateForm(CalendarDateBlockedPtr edited, const QDate& tod
 }
 
 QString BlockedDateForm::sheetTitle() const {
-    return isEditing() ? translate("Edit Blocked Date") : translate("Add Blocked Date");
+    return isEditing() ? Tr::tr("Edit Blocked Date") : Tr::tr("Add Blocked Date");
 }
 
 void BlockedDateForm::setRange(const QDate& firstDay, const QDate& lastDay) {
@@ -91,15 +90,15 @@ QString BlockedDateForm::timeText(const CalendarDateBlocked& blocked) {
     const QString from = localizedFromTime(blocked);
     const QString to = localizedToTime(blocked);
     if (blocked.fromTime().isEmpty() && blocked.toTime().isEmpty()) {
-        return translate("All Day");
+        return Tr::tr("All Day");
     }
     if (blocked.toTime().isEmpty()) {
-        return translate("From %1 to end of day").arg(from);
+        return Tr::tr("From %1 to end of day").arg(from);
     }
     if (blocked.fromTime().isEmpty()) {
-        return translate("From start of day to %1").arg(to);
+        return Tr::tr("From start of day to %1").arg(to);
     }
-    return translate("From %1 to %2").arg(from, to);
+    return Tr::tr("From %1 to %2").arg(from, to);
 }
 
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 #include "app/calendar_views/calendar_day_pane.h"
 
 #include "app/calendar_views/dragging_custom_view_delegate.h"
+#include "app/calendar_views/tr.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "kestrin/calendar/calendar_day_placements.h"
@@ -52,9 +53,7 @@ QString latin(const char* text) {
     return QString::fromLatin1(text);
 }
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CalendarDayPane", text);
-}
+using calendar_views::Tr;
 
 // The cached record with one more use, else the live row's record retained; none when absent.
 template <class R>
@@ -82,7 +81,7 @@ QString dayRowText(Production& production, const StripBoardDay& day) {
         return QStringLiteral("%1: %2").arg(title, day.title());
     }
     if (day.accountingDayNumber() != 0) {
-        return translate("%1: Day %2").arg(title, QLocale().toString(day.accountingDayNumber()));
+        return Tr::tr("%1: Day %2").arg(title, QLocale().toString(day.accountingDayNumber()));
     }
     return title;
 }
@@ -92,11 +91,11 @@ QString timeLineOf(const Strip& strip) {
     const std::optional<QTime> start =
         SelectTimeViewController::timeFromStoredTime(strip.scheduledTime());
     if (!start) {
-        return translate("No Time Set");
+        return Tr::tr("No Time Set");
     }
     const QTime end = start->addSecs(strip.durationMinutes() * 60);
     return QStringLiteral("%1 %2 %3")
-        .arg(SelectTimeViewController::shortTimeString(*start), translate("to"),
+        .arg(SelectTimeViewController::shortTimeString(*start), Tr::tr("to"),
              SelectTimeViewController::shortTimeString(end));
 }
 
@@ -357,8 +356,8 @@ CalendarOpenRequest CalendarDayPane::openRequestForRow(int row) const {
     }
     const auto board = getRecordForUUID<StripBoard>(m_production, found->stripBoardUUID);
     const QString date = QLocale().toString(m_date, QLocale::ShortFormat);
-    request.title = (request.sceneStrip ? translate("Master Calendar : %1 - %2")
-                                        : translate("Master Calendar: %1 - %2"))
+    request.title = (request.sceneStrip ? Tr::tr("Master Calendar : %1 - %2")
+                                        : Tr::tr("Master Calendar: %1 - %2"))
                         .arg(date, board ? board->title() : QString());
     return request;
 }

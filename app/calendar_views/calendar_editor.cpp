@@ -1,6 +1,7 @@
 #include "app/calendar_views/calendar_editor.h"
 
 #include "app/calendar_views/calendar_phase_choices.h"
+#include "app/calendar_views/tr.h"
 #include "kestrin/calendar/calendar_date_blocked_repository.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/calendar_writes.h"
@@ -112,7 +113,7 @@ QString CalendarEditor::selectedPhaseLabel() const {
         return QString();
     }
     const PhasePtr productionPhase = getPhaseForUUID(m_production, phase->phaseUUID());
-    return QCoreApplication::translate("tarvo::CalendarEditor", "Unit Settings for %1 Phase")
+    return calendar_views::Tr::tr("Unit Settings for %1 Phase")
         .arg(productionPhase ? productionPhase->title() : QString());
 }
 

@@ -1,6 +1,7 @@
 #include "app/calendar_views/calendar_phase_form.h"
 
 #include "app/calendar_views/calendar_phase_choices.h"
+#include "app/calendar_views/tr.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/unit_repository.h"
@@ -17,9 +18,7 @@ using namespace kestrin;
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CalendarPhaseForm", text);
-}
+using calendar_views::Tr;
 
 // Typed counts stay within the walk's horizon.
 qint64 bounded(qint64 value) {
@@ -55,7 +54,7 @@ CalendarPhaseForm::CalendarPhaseForm(Production& production, CalendarPtr calenda
 }
 
 QString CalendarPhaseForm::sheetTitle() const {
-    return isEditing() ? translate("Edit Calendar Phase") : translate("Add Calendar Phase");
+    return isEditing() ? Tr::tr("Edit Calendar Phase") : Tr::tr("Add Calendar Phase");
 }
 
 void CalendarPhaseForm::choosePhase(int index) {
@@ -68,7 +67,7 @@ void CalendarPhaseForm::choosePhase(int index) {
 QString CalendarPhaseForm::durationCaption() const {
     const bool shooting =
         m_chosen >= 0 && m_phases[static_cast<size_t>(m_chosen)]->productionPhaseFlag() == 1;
-    return shooting ? translate("Shoot Days") : translate("Work Days");
+    return shooting ? Tr::tr("Shoot Days") : Tr::tr("Work Days");
 }
 
 void CalendarPhaseForm::durationEditingEnded(qint64 value) {

@@ -2,6 +2,7 @@
 
 #include "app/calendar_views/calendars_list_model.h"
 #include "app/calendar_views/list_window_chrome.h"
+#include "app/calendar_views/tr.h"
 #include "app/shell/dialogs/named_colors.h"
 #include "kestrin/core/text_measuring.h"
 
@@ -16,9 +17,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CalendarRowDelegate", text);
-}
+using calendar_views::Tr;
 
 constexpr int kButtonWidth = 64;
 constexpr int kDatesWidth = 220;
@@ -92,7 +91,7 @@ void CalendarRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     }
     painter->setPen(Qt::black);
     painter->drawText(dates, Qt::AlignRight | Qt::AlignVCenter,
-                      translate("%1 to %2 · %3 days")
+                      Tr::tr("%1 to %2 · %3 days")
                           .arg(index.data(CalendarsListModel::kFromDateRole).toString(),
                                index.data(CalendarsListModel::kToDateRole).toString())
                           .arg(index.data(CalendarsListModel::kDaysRole).toLongLong()));

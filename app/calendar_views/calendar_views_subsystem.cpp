@@ -12,14 +12,13 @@
 #include "app/shell/window_registry.h"
 
 #include <QCoreApplication>
+#include "app/calendar_views/tr.h"
 
 namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CalendarViews", text);
-}
+using calendar_views::Tr;
 
 void registerCalendarViews(ShellRegistrar& shell) {
     shell.windows.registerFactory(
@@ -44,9 +43,9 @@ void registerCalendarViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(QStringLiteral("openMasterCalendar"), masterCalendarRoute());
     shell.menu.declareAll({
         {MenuGroup::ProductionSchedule, 30, "menuMasterCalendar", "openMasterCalendar",
-         translate("Stripboard Calendar")},
+         Tr::tr("Stripboard Calendar")},
         {MenuGroup::ProductionSchedule, 40, "menuCalendars", "calendarsMenuClicked",
-         translate("Calendars")},
+         Tr::tr("Calendars")},
     });
 }
 

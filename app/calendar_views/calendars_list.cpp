@@ -1,6 +1,7 @@
 #include "app/calendar_views/calendars_list.h"
 
 #include "app/calendar_views/calendar_phase_choices.h"
+#include "app/calendar_views/tr.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/calendar_writes.h"
 #include "kestrin/core/merge_sort.h"
@@ -15,9 +16,7 @@ using namespace kestrin;
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CalendarsList", text);
-}
+using calendar_views::Tr;
 
 }  // namespace
 
@@ -113,7 +112,7 @@ CalendarPtr CalendarsList::copyCalendar(int row) {
     }
     kestrin::UnitOfWork work(m_production);
     const CalendarPtr copy = copyCalendarWithTitle(m_production, source->calendarUUID(),
-                                                   translate("%1 Copy").arg(source->title()), work);
+                                                   Tr::tr("%1 Copy").arg(source->title()), work);
     if (!copy || !work.commit()) {
         work.rollback();
         return nullptr;

@@ -1,6 +1,7 @@
 #include "app/calendar_views/calendars_list_model.h"
 
 #include "app/calendar_views/calendars_list.h"
+#include "app/calendar_views/tr.h"
 #include "kestrin/calendar/calendar_repository.h"
 
 #include <QCoreApplication>
@@ -54,9 +55,8 @@ QVariant CalendarsListModel::data(const QModelIndex& index, int role) const {
     }
     if (entity.isHeader()) {
         if (role == Qt::DisplayRole) {
-            return entity.sectionStatus == 1
-                       ? QCoreApplication::translate("tarvo::CalendarsListModel", "Active")
-                       : QCoreApplication::translate("tarvo::CalendarsListModel", "Inactive");
+            return entity.sectionStatus == 1 ? calendar_views::Tr::tr("Active")
+                                             : calendar_views::Tr::tr("Inactive");
         }
         return QVariant();
     }

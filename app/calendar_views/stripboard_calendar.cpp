@@ -1,5 +1,6 @@
 #include "app/calendar_views/stripboard_calendar.h"
 
+#include "app/calendar_views/tr.h"
 #include "kestrin/calendar/shoot_day_moves.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/records/strip_board_day_strip.h"
@@ -69,7 +70,7 @@ void StripboardCalendar::loadStripBoards() {
 }
 
 QStringList StripboardCalendar::stripBoardTitles() const {
-    QStringList titles{QCoreApplication::translate("tarvo::StripboardCalendar", "All Stripboards")};
+    QStringList titles{calendar_views::Tr::tr("All Stripboards")};
     for (const auto& board : m_stripBoards) {
         titles.append(board->title());
     }
@@ -77,7 +78,7 @@ QStringList StripboardCalendar::stripBoardTitles() const {
 }
 
 int StripboardCalendar::indexOfStripBoardTitle(const QString& text) const {
-    if (text == QCoreApplication::translate("tarvo::StripboardCalendar", "All Stripboards")) {
+    if (text == calendar_views::Tr::tr("All Stripboards")) {
         return 0;
     }
     for (size_t index = 0; index < m_stripBoards.size(); ++index) {

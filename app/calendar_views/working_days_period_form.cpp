@@ -1,5 +1,6 @@
 #include "app/calendar_views/working_days_period_form.h"
 
+#include "app/calendar_views/tr.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/string_utilities.h"
@@ -31,9 +32,8 @@ WorkingDaysPeriodForm::WorkingDaysPeriodForm(UnitCalendarPtr edited,
 }
 
 QString WorkingDaysPeriodForm::sheetTitle() const {
-    return isEditing()
-               ? QCoreApplication::translate("tarvo::WorkingDaysPeriodForm", "Edit Unit Calendar")
-               : QCoreApplication::translate("tarvo::WorkingDaysPeriodForm", "Add Unit Calendar");
+    return isEditing() ? calendar_views::Tr::tr("Edit Unit Calendar")
+                       : calendar_views::Tr::tr("Add Unit Calendar");
 }
 
 void WorkingDaysPeriodForm::fromDateProposed(const QDate& date) {

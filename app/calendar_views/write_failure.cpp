@@ -1,16 +1,16 @@
 #include "app/calendar_views/write_failure.h"
 
 #include <QCoreApplication>
+#include "app/calendar_views/tr.h"
 
 namespace tarvo {
 
 QString writeFailureTitle() {
-    return QCoreApplication::translate("tarvo::CalendarWrite", "Calendar");
+    return calendar_views::Tr::tr("Calendar");
 }
 
 QString writeFailureMessage() {
-    return QCoreApplication::translate(
-        "tarvo::CalendarWrite",
+    return calendar_views::Tr::tr(
         "The change could not be saved in the production file, so nothing was changed.");
 }
 

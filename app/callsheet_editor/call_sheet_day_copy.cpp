@@ -1,6 +1,7 @@
 #include "app/callsheet_editor/call_sheet_day_copy.h"
 
 #include <QCoreApplication>
+#include "app/callsheet_editor/tr.h"
 
 namespace tarvo {
 
@@ -8,20 +9,18 @@ using namespace kestrin;
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CallSheetDayCopy", text);
-}
+using callsheet_editor::Tr;
 
 QString instructionsText(CallSheetLocationShare share) {
     switch (share) {
         case CallSheetLocationShare::All:
-            return translate("The locations are the same.");
+            return Tr::tr("The locations are the same.");
         case CallSheetLocationShare::Most:
-            return translate("Most locations are the same.");
+            return Tr::tr("Most locations are the same.");
         case CallSheetLocationShare::NotTheSame:
             break;
     }
-    return translate("The locations are not the same.");
+    return Tr::tr("The locations are not the same.");
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ CallSheetCopyOffer CallSheetDayCopy::offer(Production& production, const StripBo
     const CallSheetCopyAdvice advice =
         callSheetCopyAdviceForDay(production, target, offer.sourceDay.get());
     if (offer.sourceDay) {
-        offer.title = translate("Copy from Day %1").arg(offer.sourceDay->accountingDayNumber());
+        offer.title = Tr::tr("Copy from Day %1").arg(offer.sourceDay->accountingDayNumber());
     }
     offer.instructions = instructionsText(advice.share);
     offer.ticks = advice.ticks;
@@ -51,13 +50,13 @@ QString CallSheetDayCopy::failureMessage(CallSheetCopyResult result) {
         case CallSheetCopyResult::Copied:
             return QString();
         case CallSheetCopyResult::NoDayBefore:
-            return translate(
+            return Tr::tr(
                 "There is no previous shoot day on this stripboard to copy the "
                 "call sheet from. Nothing was copied.");
         case CallSheetCopyResult::WriteFailed:
             break;
     }
-    return translate("The call sheet could not be copied. Nothing was changed.");
+    return Tr::tr("The call sheet could not be copied. Nothing was changed.");
 }
 
 }  // namespace tarvo

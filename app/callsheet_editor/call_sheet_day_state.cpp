@@ -5,6 +5,7 @@
 
 #include "app/callsheet_editor/call_sheet_call_times.h"
 #include "app/callsheet_editor/call_sheet_permission.h"
+#include "app/callsheet_editor/tr.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
@@ -23,9 +24,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CallSheetDayState", text);
-}
+using callsheet_editor::Tr;
 
 }  // namespace
 
@@ -48,16 +47,16 @@ void CallSheetDayState::headingFor(const QString& baseFileName, const QString& s
     if (!day.title().isEmpty()) {
         tail = QStringLiteral("%1 %2").arg(stripBoardTitle, day.title());
     } else if (day.accountingDayNumber() != 0) {
-        tail = translate("%1 %2 Day %3")
+        tail = Tr::tr("%1 %2 Day %3")
                    .arg(stripBoardTitle, phaseTitle, QString::number(day.accountingDayNumber()));
     } else {
-        tail = translate("%1 Non-%2 Day").arg(stripBoardTitle, phaseTitle);
+        tail = Tr::tr("%1 Non-%2 Day").arg(stripBoardTitle, phaseTitle);
     }
     if (heading) {
-        *heading = translate("Call Sheet - %1").arg(tail);
+        *heading = Tr::tr("Call Sheet - %1").arg(tail);
     }
     if (windowTitle) {
-        *windowTitle = translate("%1 - Call Sheet - %2").arg(baseFileName, tail);
+        *windowTitle = Tr::tr("%1 - Call Sheet - %2").arg(baseFileName, tail);
     }
 }
 
@@ -147,7 +146,7 @@ void CallSheetDayState::fillLabels(const QString& baseFileName) {
         m_labels.weekday = kestrin::localizedWeekdayFromDate(date);
         m_labels.date = kestrin::localizedShortDateStringForDays(1, date);
         m_labels.phaseDay =
-            translate("%1 of %2").arg(m_day->phaseDayNumber()).arg(m_calendarPhase->durationDays());
+            Tr::tr("%1 of %2").arg(m_day->phaseDayNumber()).arg(m_calendarPhase->durationDays());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/shell/window_registry.h"
 
 #include <QCoreApplication>
+#include "app/callsheet_editor/tr.h"
 
 namespace tarvo {
 
@@ -33,9 +34,8 @@ void registerCallSheetEditor(ShellRegistrar& shell) {
         },
         true);
     shell.menu.declare({MenuGroup::ListsPreferences, 40, "mnuPPCallSheetLogo", "callSheetLogo",
-                        QCoreApplication::translate("tarvo::CallSheetEditor", "Call Sheet Logo"),
-                        QKeySequence::UnknownKey, MenuItemKind::Plain,
-                        MenuEnabling::FirstFileOwner});
+                        callsheet_editor::Tr::tr("Call Sheet Logo"), QKeySequence::UnknownKey,
+                        MenuItemKind::Plain, MenuEnabling::FirstFileOwner});
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ bool CallSheetPane::canManageCallSheet() const {
 }
 
 bool CallSheetPane::saveEdit(const kestrin::RecordPtr& record) {
-    kestrin::Production* production = currentProduction();
-    if (production && kestrin::saveAlone(*production, record)) {
+    if (record && record->owner() && kestrin::saveAlone(*record->owner(), record)) {
         return true;
     }
     const kestrin::StripBoardDayPtr day = stripBoardDay();

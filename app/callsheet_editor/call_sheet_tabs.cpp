@@ -4,14 +4,13 @@
 #include "app/callsheet_editor/call_sheet_tabs.h"
 
 #include <QCoreApplication>
+#include "app/callsheet_editor/tr.h"
 
 namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CallSheetTabs", text);
-}
+using callsheet_editor::Tr;
 
 CallSheetTab single(int segment, const QString& label, const char* identifier) {
     return CallSheetTab{segment, label, 0, {{QLatin1String(identifier)}}, {0}};
@@ -27,26 +26,26 @@ CallSheetTab container(int segment, const QString& label, int usingFor, CallShee
 
 std::vector<CallSheetTab> makeTabs() {
     std::vector<CallSheetTab> tabs;
-    tabs.push_back(single(0, translate("Strips"), "callSheetStripsViewController"));
-    tabs.push_back(single(1, translate("Sides"), "callSheetSidesViewController"));
-    tabs.push_back(container(2, translate("Cast/Crew"), 1,
+    tabs.push_back(single(0, Tr::tr("Strips"), "callSheetStripsViewController"));
+    tabs.push_back(single(1, Tr::tr("Sides"), "callSheetSidesViewController"));
+    tabs.push_back(container(2, Tr::tr("Cast/Crew"), 1,
                              {QStringLiteral("callSheetCastViewController")},
                              {QStringLiteral("callSheetParticipantsViewController")}, {1, 0}));
-    tabs.push_back(single(3, translate("Extras"), "callSheetExtrasViewController"));
-    tabs.push_back(single(4, translate("Elements"), "callSheetElementsViewController"));
+    tabs.push_back(single(3, Tr::tr("Extras"), "callSheetExtrasViewController"));
+    tabs.push_back(single(4, Tr::tr("Elements"), "callSheetElementsViewController"));
     tabs.push_back(
-        single(5, translate("Special Equipment"), "callSheetDepartmentalItemsViewController"));
-    tabs.push_back(container(6, translate("Locations"), 2,
+        single(5, Tr::tr("Special Equipment"), "callSheetDepartmentalItemsViewController"));
+    tabs.push_back(container(6, Tr::tr("Locations"), 2,
                              {QStringLiteral("callSheetLocationsViewController")},
                              {QStringLiteral("callSheetOnSiteViewController")}, {0, 1}));
     tabs.push_back(container(
-        7, translate("Transportation"), 3, {QStringLiteral("callSheetScheduledTransportation")},
+        7, Tr::tr("Transportation"), 3, {QStringLiteral("callSheetScheduledTransportation")},
         {QStringLiteral("callSheetTransportationViewController"), CallSheetPaneArea::Crew, 1},
         {1, 0}));
-    tabs.push_back(single(8, translate("Attachments"), "callSheetAttachmentsViewController"));
-    tabs.push_back(single(9, translate("Header/Footer"), "callSheetHeaderFooterViewController"));
+    tabs.push_back(single(8, Tr::tr("Attachments"), "callSheetAttachmentsViewController"));
+    tabs.push_back(single(9, Tr::tr("Header/Footer"), "callSheetHeaderFooterViewController"));
     // The "Production" tab's panes come from the notes strip.
-    tabs.push_back(CallSheetTab{kCallSheetProductionSegment, translate("Production"), 0, {}, {}});
+    tabs.push_back(CallSheetTab{kCallSheetProductionSegment, Tr::tr("Production"), 0, {}, {}});
     return tabs;
 }
 
@@ -73,12 +72,11 @@ const CallSheetTab* callSheetTabForLabel(const QString& label) {
 
 const std::vector<CallSheetNotesSegment>& callSheetNotesSegments() {
     static const std::vector<CallSheetNotesSegment> segments = {
-        {0, translate("Production Times"), QStringLiteral("productionTimesViewController"), 0, 0},
-        {1, translate("Production Notes"), QStringLiteral("callSheetTransportationViewController"),
-         2, 1},
-        {2, translate("Production Script"), QStringLiteral("productionScriptViewController"), 0, 2},
-        {3, translate("Script Notes"), QStringLiteral("callSheetTransportationViewController"), 3,
+        {0, Tr::tr("Production Times"), QStringLiteral("productionTimesViewController"), 0, 0},
+        {1, Tr::tr("Production Notes"), QStringLiteral("callSheetTransportationViewController"), 2,
          1},
+        {2, Tr::tr("Production Script"), QStringLiteral("productionScriptViewController"), 0, 2},
+        {3, Tr::tr("Script Notes"), QStringLiteral("callSheetTransportationViewController"), 3, 1},
     };
     return segments;
 }

@@ -3,6 +3,7 @@
 
 #include "app/callsheet_editor/call_sheet_time_field.h"
 
+#include "app/callsheet_editor/tr.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
@@ -74,12 +75,10 @@ CallSheetTimeField::AfterDismiss CallSheetTimeField::emptySlot(QObject* owner,
 }
 
 Popover* CallSheetTimeField::showInvalidTimeMessage(QWidget* field, AfterDismiss afterDismiss) {
-    auto* alert = new AlertViewController(
-        AlertViewController::kMessageOnly,
-        QCoreApplication::translate("tarvo::CallSheetTimeField", "Time"),
-        QCoreApplication::translate("tarvo::CallSheetTimeField",
-                                    "You have entered an invalid time."),
-        QCoreApplication::translate("tarvo::CallSheetTimeField", "OK"), QString(), QString(), 1, 1);
+    auto* alert =
+        new AlertViewController(AlertViewController::kMessageOnly, callsheet_editor::Tr::tr("Time"),
+                                callsheet_editor::Tr::tr("You have entered an invalid time."),
+                                callsheet_editor::Tr::tr("OK"), QString(), QString(), 1, 1);
     alert->setAnswer([alert, afterDismiss = std::move(afterDismiss)](qint64) {
         alert->dismiss();
         if (afterDismiss) {

@@ -2,6 +2,7 @@
 
 #include "app/callsheet_editor/production_script_progress.h"
 
+#include "app/callsheet_editor/tr.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 
@@ -53,20 +54,17 @@ QString ProductionScriptProgress::timeText(qint64 seconds) {
 }
 
 QString ProductionScriptProgress::scheduleLabel(qint64 days, ScheduleTone* tone) {
-    const auto translate = [](const char* text) {
-        return QCoreApplication::translate("tarvo::ProductionScriptProgress", text);
-    };
     if (tone) {
         *tone = days > 0 ? ScheduleTone::Ahead
                          : (days < 0 ? ScheduleTone::Behind : ScheduleTone::OnSchedule);
     }
     if (days == 0) {
-        return translate("on schedule");
+        return callsheet_editor::Tr::tr("on schedule");
     }
     if (days == 31 || days == -31) {
-        return translate(">30 days");
+        return callsheet_editor::Tr::tr(">30 days");
     }
-    return translate("%1 days").arg(days < 0 ? -days : days);
+    return callsheet_editor::Tr::tr("%1 days").arg(days < 0 ? -days : days);
 }
 
 }  // namespace tarvo

@@ -10,6 +10,7 @@
 #include "app/callsheet_output/call_sheet_sorts.h"
 #include "app/callsheet_output/call_time_rules.h"
 #include "app/callsheet_output/compressed_time.h"
+#include "app/callsheet_output/tr.h"
 #include "kestrin/breakdown/element_link_repository.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/breakdown/strip_department_element_repository.h"
@@ -119,8 +120,7 @@ bool CallSheetFileWriter::write(const QString& path) {
     m_errorString.clear();
     const auto day = find<kestrin::StripBoardDay>(m_production, m_stripBoardDayUUID);
     if (!day) {
-        m_errorString = QCoreApplication::translate("CallSheetFile",
-                                                    "The shoot day of the call sheet is missing.");
+        m_errorString = callsheet_output::Tr::tr("The shoot day of the call sheet is missing.");
         return false;
     }
     const auto board = find<kestrin::StripBoard>(m_production, day->stripBoardUUID());
@@ -189,9 +189,8 @@ void CallSheetFileWriter::writeHeader(const CallSheetFileContext& context) {
     stream.text("productionsubtitle", m_production.subtitle());
     stream.text("callsheetdate", context.dayDate(day, QString()));
     stream.text("crewcall", CompressedTime::fromTimeText(day.crewCallTime()));
-    stream.text("status", m_callSheetStatus == 0
-                              ? QCoreApplication::translate("CallSheetFile", "PRELIMINARY")
-                              : QCoreApplication::translate("CallSheetFile", "APPROVED"));
+    stream.text("status", m_callSheetStatus == 0 ? callsheet_output::Tr::tr("PRELIMINARY")
+                                                 : callsheet_output::Tr::tr("APPROVED"));
     stream.text("shootingcall", CompressedTime::fromTimeText(day.shootCallTime()));
     stream.text("nextdaycall", CompressedTime::fromTimeText(day.nextDayCrewCallTime()));
     stream.text("callsheetday",

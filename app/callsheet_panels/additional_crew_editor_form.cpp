@@ -2,6 +2,7 @@
 
 #include "app/callsheet_panels/additional_crew_editor_form.h"
 
+#include "app/callsheet_panels/tr.h"
 #include "app/scenes/production_lists.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/core/merge_sort.h"
@@ -18,9 +19,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::AdditionalCrewEditorForm", text);
-}
+using callsheet_panels::Tr;
 
 template <class R>
 int indexOfTitleIgnoringCase(const kestrin::RecordList<R>& list, const QString& text) {
@@ -292,14 +291,14 @@ bool AdditionalCrewEditorForm::addTitle(const QString& title) {
 std::optional<AdditionalCrewEditorForm::Refusal> AdditionalCrewEditorForm::save(qint64 needed,
                                                                                 bool* addedNew) {
     const QString title =
-        isEquipment() ? translate("Save Special Equipment") : translate("Save Additional Crew");
+        isEquipment() ? Tr::tr("Save Special Equipment") : Tr::tr("Save Additional Crew");
     if (isEquipment() ? m_selectedEquipment < 0 : m_selectedTitle < 0) {
-        return Refusal{title, isEquipment() ? translate("Please select the Special Equipment.")
-                                            : translate("Please select the Department and Title.")};
+        return Refusal{title, isEquipment() ? Tr::tr("Please select the Special Equipment.")
+                                            : Tr::tr("Please select the Department and Title.")};
     }
     if (needed == 0) {
-        return Refusal{title, isEquipment() ? translate("Please enter the quantity needed.")
-                                            : translate("Please enter the number needed.")};
+        return Refusal{title, isEquipment() ? Tr::tr("Please enter the quantity needed.")
+                                            : Tr::tr("Please enter the number needed.")};
     }
     const QString titleUUID =
         isEquipment() ? QString() : m_titles[static_cast<size_t>(m_selectedTitle)]->key();
@@ -334,7 +333,7 @@ std::optional<AdditionalCrewEditorForm::Refusal> AdditionalCrewEditorForm::save(
         inserting ? record->insertIntoDatabase(m_production, true) : record->save();
     if (!written) {
         // The record logged the database's message; the user is told and the sheet stays open.
-        return Refusal{title, translate("The changes could not be saved.")};
+        return Refusal{title, Tr::tr("The changes could not be saved.")};
     }
     if (addedNew) {
         *addedNew = inserting;

@@ -2,6 +2,7 @@
 
 #include "app/callsheet_panels/additional_crew_row.h"
 
+#include "app/callsheet_panels/tr.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/special_equipment.h"
 
@@ -11,9 +12,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::AdditionalCrewRow", text);
-}
+using callsheet_panels::Tr;
 
 QString crewTitle(kestrin::Production& production, const QString& titleUUID) {
     const auto title =
@@ -54,11 +53,11 @@ AdditionalCrewRow AdditionalCrewRow::forAdditionalCrew(kestrin::Production& prod
 
 AdditionalCrewRow::DeleteQuestion AdditionalCrewRow::deleteQuestion() const {
     if (m_kind == Kind::StripEquipment) {
-        return {QStringLiteral("deleteSpecialEquipment"), translate("Delete Special Equipment"),
-                translate("Are you sure you want to delete this special equipment?")};
+        return {QStringLiteral("deleteSpecialEquipment"), Tr::tr("Delete Special Equipment"),
+                Tr::tr("Are you sure you want to delete this special equipment?")};
     }
-    return {QStringLiteral("deleteAdditionalCrew"), translate("Delete Additional Crew"),
-            translate("Are you sure you want to delete this additional crew?")};
+    return {QStringLiteral("deleteAdditionalCrew"), Tr::tr("Delete Additional Crew"),
+            Tr::tr("Are you sure you want to delete this additional crew?")};
 }
 
 }  // namespace tarvo

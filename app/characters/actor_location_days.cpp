@@ -3,6 +3,7 @@
 #include "app/characters/actor_location_days.h"
 
 #include <QCoreApplication>
+#include "app/characters/tr.h"
 
 namespace tarvo {
 
@@ -14,19 +15,16 @@ ActorLocationDays ActorLocationDays::forDays(Row row, const QList<qint64>& phase
             days.hasGap = true;
         }
     }
-    const auto translate = [](const char* text) {
-        return QCoreApplication::translate("tarvo::ActorLocationDays", text);
-    };
     if (row == Row::Set) {
         // A set without a location is always worth a warning.
         days.showsCaution = true;
-        days.caution = days.hasGap ? translate(
+        days.caution = days.hasGap ? characters::Tr::tr(
                                          "Set has no location and there is a gap between "
                                          "scheduled dates.")
-                                   : translate("Set has no location.");
+                                   : characters::Tr::tr("Set has no location.");
     } else if (days.hasGap) {
         days.showsCaution = true;
-        days.caution = translate("Has a gap between scheduled dates.");
+        days.caution = characters::Tr::tr("Has a gap between scheduled dates.");
     }
     return days;
 }

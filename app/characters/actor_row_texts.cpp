@@ -2,6 +2,7 @@
 
 #include "app/characters/actor_row_texts.h"
 
+#include "app/characters/tr.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
@@ -13,9 +14,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::ActorRowTexts", text);
-}
+using characters::Tr;
 
 }  // namespace
 
@@ -44,10 +43,10 @@ ActorRowTexts::Availability ActorRowTexts::availability(
     const kestrin::EntityAvailabilityDate& window) {
     Availability text;
     if (window.availabilityType() == 2) {
-        text.type = translate("Unavailable:");
+        text.type = Tr::tr("Unavailable:");
         text.unavailable = true;
     } else if (window.availabilityType() == 1) {
-        text.type = translate("Available:");
+        text.type = Tr::tr("Available:");
     }
     const auto shortDate = [](const QString& date) {
         return date.isEmpty() ? QString() : kestrin::localizedShortDateStringForDays(1, date);
@@ -58,21 +57,21 @@ ActorRowTexts::Availability ActorRowTexts::availability(
         text.dates = from == to ? shortDate(from)
                                 : QStringLiteral("%1 - %2").arg(shortDate(from), shortDate(to));
     } else if (!from.isEmpty()) {
-        text.dates = translate("From %1").arg(shortDate(from));
+        text.dates = Tr::tr("From %1").arg(shortDate(from));
     } else {
-        text.dates = translate("Through %1").arg(shortDate(to));
+        text.dates = Tr::tr("Through %1").arg(shortDate(to));
     }
     const QString fromTime = window.fromTime();
     const QString toTime = window.toTime();
     QString times;
     if (!fromTime.isEmpty() && !toTime.isEmpty()) {
-        times = translate("%1 to %2")
+        times = Tr::tr("%1 to %2")
                     .arg(kestrin::localizedTimeFromDate(fromTime),
                          kestrin::localizedTimeFromDate(toTime));
     } else if (!fromTime.isEmpty()) {
-        times = translate("After %1").arg(kestrin::localizedTimeFromDate(fromTime));
+        times = Tr::tr("After %1").arg(kestrin::localizedTimeFromDate(fromTime));
     } else if (!toTime.isEmpty()) {
-        times = translate("Before %1").arg(kestrin::localizedTimeFromDate(toTime));
+        times = Tr::tr("Before %1").arg(kestrin::localizedTimeFromDate(toTime));
     }
     if (!times.isEmpty()) {
         text.dates += QLatin1Char(' ') + times;

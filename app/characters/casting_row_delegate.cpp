@@ -4,6 +4,7 @@
 
 #include "app/characters/casting_row.h"
 #include "app/characters/casting_rows_model.h"
+#include "app/characters/tr.h"
 #include "app/notes_views/row_buttons.h"
 
 #include <QApplication>
@@ -22,9 +23,7 @@ constexpr int kExtraTypeHeader = 48;  // title, numbers and description above th
 constexpr int kStripLineHeight = 21;
 constexpr int kPhotoSide = 40;
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CastingRowDelegate", text);
-}
+using characters::Tr;
 
 struct Button {
     const char* name;
@@ -128,7 +127,7 @@ void paintExtraType(QPainter* painter, const QStyleOptionViewItem& option, const
     painter->setFont(option.font);
     const QFontMetrics metrics(option.font);
     const QString numbers =
-        translate("Needed: %1   Cast: %2").arg(row.needed).arg(row.cast) +
+        Tr::tr("Needed: %1   Cast: %2").arg(row.needed).arg(row.cast) +
         (row.description.isEmpty() ? QString() : QStringLiteral("   ") + row.description);
     painter->drawText(QRect(left, box.top() + 24, box.right() - left - 6, 18),
                       Qt::AlignLeft | Qt::AlignVCenter,
@@ -224,7 +223,7 @@ void paintActorEntry(QPainter* painter, const QStyleOptionViewItem& option, cons
     line(middle, right - middle, 0, row.agent);
     line(middle, right - middle, 1, row.notes);
     if (row.showsContract) {
-        line(middle, right - middle, 2, translate("Contract: %1").arg(row.contract));
+        line(middle, right - middle, 2, Tr::tr("Contract: %1").arg(row.contract));
     }
 }
 
@@ -295,7 +294,7 @@ void CastingRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QRect band = buttonBand(option.rect, row);
     for (size_t at = 0; at < buttons.size(); ++at) {
         paintRowButton(painter, option, rowButtonRect(band, static_cast<int>(at), 52),
-                       translate(buttons[at].caption));
+                       Tr::tr(buttons[at].caption));
     }
     painter->restore();
 }

@@ -6,6 +6,7 @@
 #include "app/characters/actor_location_days.h"
 #include "app/characters/actor_row_texts.h"
 #include "app/characters/character_strip_row_text.h"
+#include "app/characters/tr.h"
 #include "app/crew_views/strip_participant_cell_view.h"
 #include "app/shell/dialogs/named_colors.h"
 #include "app/stripboard/schedule_colors.h"
@@ -41,9 +42,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CastingRows", text);
-}
+using characters::Tr;
 
 void setScheme(CastingRow& row, const ColorScheme& scheme) {
     row.fill = scheme.fill;
@@ -113,7 +112,7 @@ CastingRow noLocationRow(kestrin::Production& production, const kestrin::StripBo
                          const QString& actorUUID) {
     CastingRow row;
     row.kind = CastingRow::Kind::Location;
-    row.title = translate("No Location Set");
+    row.title = Tr::tr("No Location Set");
     const ActorLocationDays days = ActorLocationDays::forDays(
         ActorLocationDays::Row::NoLocation,
         countedDays(production, board, actorUUID, true,
@@ -182,7 +181,7 @@ CastingRow CastingRows::stripRow(kestrin::Production& production, kestrin::Strip
         if (!scenes.list().empty()) {
             const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(
                 production, scenes.list().front()->sceneUUID());
-            row.sceneHeading = scene ? kestrin::sceneHeading(*scene) : translate("Missing");
+            row.sceneHeading = scene ? kestrin::sceneHeading(*scene) : Tr::tr("Missing");
         }
     }
     row.selected = strip.selected();
@@ -266,8 +265,8 @@ CastingRow CastingRows::dayRow(kestrin::Production& production, const kestrin::S
                                                                 : ScheduleColors::Set::DayBreak));
     const QString title = board ? board->title() : QString();
     row.title = date.isEmpty()
-                    ? translate("%1: Day %2").arg(title).arg(day.phaseDayNumber())
-                    : translate("%1: Day %2, %3").arg(title).arg(day.phaseDayNumber()).arg(date);
+                    ? Tr::tr("%1: Day %2").arg(title).arg(day.phaseDayNumber())
+                    : Tr::tr("%1: Day %2, %3").arg(title).arg(day.phaseDayNumber()).arg(date);
     return row;
 }
 
@@ -344,30 +343,30 @@ void CastingRows::actorStatus(qint64 status, QString& text, QColor& color) {
     color = QColor();
     switch (status) {
         case 0:
-            text = translate("No Data Sharing");
+            text = Tr::tr("No Data Sharing");
             return;
         case 1:
-            text = translate("Pending Invite");
+            text = Tr::tr("Pending Invite");
             color = NamedColors::cyanColor();
             return;
         case 2:
-            text = translate("Invited");
+            text = Tr::tr("Invited");
             color = NamedColors::yellowColor();
             return;
         case 3:
-            text = translate("Sharing Data");
+            text = Tr::tr("Sharing Data");
             color = NamedColors::greenColor();
             return;
         case 4:
-            text = translate("Revoked");
+            text = Tr::tr("Revoked");
             color = NamedColors::redColor();
             return;
         case 5:
-            text = translate("Pending Re-Invite");
+            text = Tr::tr("Pending Re-Invite");
             color = NamedColors::cyanColor();
             return;
         case 99:
-            text = translate("Accepted");
+            text = Tr::tr("Accepted");
             color = QColor(Qt::darkGreen);
             return;
         default:

@@ -3,14 +3,13 @@
 #include "app/characters/character_number_lock.h"
 
 #include <QCoreApplication>
+#include "app/characters/tr.h"
 
 namespace tarvo {
 
 QString CharacterNumberLock::menuTitle(bool locked) {
-    return locked ? QCoreApplication::translate("tarvo::CharacterNumberLock",
-                                                "Unlock Character Numbers")
-                  : QCoreApplication::translate("tarvo::CharacterNumberLock",
-                                                "Lock Character Numbers");
+    return locked ? characters::Tr::tr("Unlock Character Numbers")
+                  : characters::Tr::tr("Lock Character Numbers");
 }
 
 }  // namespace tarvo

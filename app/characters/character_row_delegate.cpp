@@ -3,6 +3,7 @@
 #include "app/characters/character_row_delegate.h"
 
 #include "app/characters/characters_model.h"
+#include "app/characters/tr.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/named_colors.h"
 
@@ -15,9 +16,7 @@ namespace {
 
 using Kind = CharactersModel::Kind;
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CharacterRowDelegate", text);
-}
+using characters::Tr;
 
 Kind kindOf(const QModelIndex& index) {
     return static_cast<Kind>(index.data(CharactersModel::KindRole).toInt());
@@ -100,12 +99,12 @@ void CharacterRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             QString details = index.data(CharactersModel::GenderRole).toString();
             const QString actor = index.data(CharactersModel::ActorRole).toString();
             if (!actor.isEmpty()) {
-                details += QStringLiteral("   ") + translate("Actor: %1").arg(actor);
+                details += QStringLiteral("   ") + Tr::tr("Actor: %1").arg(actor);
             }
             const qint64 scenes = index.data(CharactersModel::ScenesRole).toLongLong();
             if (scenes >= 0) {
                 details += QStringLiteral("   ") +
-                           translate("Scenes: %1   Dialogue: %2")
+                           Tr::tr("Scenes: %1   Dialogue: %2")
                                .arg(scenes)
                                .arg(index.data(CharactersModel::DialogueRole).toLongLong());
             }
@@ -113,10 +112,9 @@ void CharacterRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
                 bottom, Qt::AlignLeft | Qt::AlignVCenter,
                 painter->fontMetrics().elidedText(details, Qt::ElideRight, bottom.width()));
             if (m_showButtons) {
-                paintRowButton(painter, option, rowButtonRect(option.rect, 0), translate("Open"));
+                paintRowButton(painter, option, rowButtonRect(option.rect, 0), Tr::tr("Open"));
                 if (!actor.isEmpty()) {
-                    paintRowButton(painter, option, actorButtonRect(option.rect),
-                                   translate("Actor"));
+                    paintRowButton(painter, option, actorButtonRect(option.rect), Tr::tr("Actor"));
                 }
             }
             break;

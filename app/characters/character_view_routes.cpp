@@ -1,6 +1,7 @@
 #include "app/characters/character_view_routes.h"
 
 #include <QCoreApplication>
+#include "app/characters/tr.h"
 
 namespace tarvo {
 
@@ -24,7 +25,7 @@ WindowRoute charactersWindowRoute() {
     route.storyboard = QStringLiteral("Characters");
     route.identifier = QStringLiteral("charactersWindowController");
     route.className = QStringLiteral("CharactersWindowController");
-    route.title = QCoreApplication::translate("tarvo::SceneWindowRoutes", "%1 - Characters");
+    route.title = characters::Tr::tr("%1 - Characters");
     return route;
 }
 

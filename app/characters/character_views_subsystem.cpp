@@ -19,14 +19,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include "app/characters/tr.h"
 
 namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CharacterViewsSubsystem", text);
-}
+using characters::Tr;
 
 void lockCharacterNumbersClicked(ApplicationServices& services, Document& document) {
     kestrin::Production* production = document.currentProduction();
@@ -37,9 +36,9 @@ void lockCharacterNumbersClicked(ApplicationServices& services, Document& docume
     auto* alert = new AlertViewController(
         locked ? QStringLiteral("unlockCharacters") : QStringLiteral("lockCharacters"),
         CharacterNumberLock::menuTitle(locked),
-        locked ? translate("Are you sure you want to unlock the character numbers?")
-               : translate("Are you sure you want to lock the character numbers?"),
-        translate("Yes"), translate("No"), QString(), 1, 1);
+        locked ? Tr::tr("Are you sure you want to unlock the character numbers?")
+               : Tr::tr("Are you sure you want to lock the character numbers?"),
+        Tr::tr("Yes"), Tr::tr("No"), QString(), 1, 1);
     const qint64 answer = services.showModalAlert(alert);
     delete alert;
     if (answer != 1) {
@@ -49,8 +48,8 @@ void lockCharacterNumbersClicked(ApplicationServices& services, Document& docume
     if (!kestrin::setCharacterNumbersLocked(*production, !locked, work) || !work.commit()) {
         work.rollback();
         services.showMessage(CharacterNumberLock::menuTitle(locked),
-                             translate("The character numbers could not be changed. Nothing "
-                                       "was changed."));
+                             Tr::tr("The character numbers could not be changed. Nothing "
+                                    "was changed."));
     }
 }
 
@@ -80,7 +79,7 @@ void registerCharacterViews(ShellRegistrar& shell) {
     extras.storyboard = QStringLiteral("ExtraTypes");
     extras.identifier = QStringLiteral("extraTypesWindowController");
     extras.className = QStringLiteral("ExtraTypesWindowController");
-    extras.title = translate("%1 - Extras");
+    extras.title = Tr::tr("%1 - Extras");
     shell.commands.addWindowCommand(QStringLiteral("extraTypesMenuClicked"), extras);
 
     Command lock;
@@ -102,14 +101,14 @@ void registerCharacterViews(ShellRegistrar& shell) {
     shell.commands.add(QStringLiteral("lockCharacterNumbersClicked"), std::move(lock));
     shell.menu.declareAll({
         {MenuGroup::ProductionBreakdown, 40, "menuCharacters", "charactersMenuClicked",
-         translate("Characters")},
+         Tr::tr("Characters")},
         {MenuGroup::ProductionBreakdown, 50, "mnuSCLockCharacterNumbers",
-         "lockCharacterNumbersClicked", translate("Lock Character Numbers"),
-         QKeySequence::UnknownKey, MenuItemKind::Plain, MenuEnabling::WritesProduction},
+         "lockCharacterNumbersClicked", Tr::tr("Lock Character Numbers"), QKeySequence::UnknownKey,
+         MenuItemKind::Plain, MenuEnabling::WritesProduction},
         {MenuGroup::ProductionBreakdown, 70, "menuExtraTypes", "extraTypesMenuClicked",
-         translate("Extras")},
+         Tr::tr("Extras")},
         {MenuGroup::ProductionBreakdown, 80, "menuExtrasCasting", "extrasMenuClicked",
-         translate("Extras Casting")},
+         Tr::tr("Extras Casting")},
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/select_merge_character_dialog.h"
+#include "app/characters/tr.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -61,9 +62,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CharacterWindow", text);
-}
+using characters::Tr;
 
 constexpr char kSwapAlert[] = "swapCharacterNumber";
 constexpr char kNameAlert[] = "selectName";
@@ -139,23 +138,23 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
     m_heading->setFont(headingFont);
     m_number = new QLineEdit(this);
-    m_locked = new QCheckBox(translate("Locked"), this);
+    m_locked = new QCheckBox(Tr::tr("Locked"), this);
     m_name = new QLineEdit(this);
     m_alias = new QLineEdit(this);
     m_type = new QComboBox(this);
-    m_unknown = new QRadioButton(translate("Unknown"), this);
-    m_male = new QRadioButton(translate("Male"), this);
-    m_female = new QRadioButton(translate("Female"), this);
+    m_unknown = new QRadioButton(Tr::tr("Unknown"), this);
+    m_male = new QRadioButton(Tr::tr("Male"), this);
+    m_female = new QRadioButton(Tr::tr("Female"), this);
     m_actor = new QLineEdit(this);
     m_actor->setReadOnly(true);
-    m_removeActor = new QPushButton(translate("Remove"), this);
-    m_selectActor = new QPushButton(translate("Select…"), this);
-    m_standIn = new QCheckBox(translate("Has Stand-In"), this);
+    m_removeActor = new QPushButton(Tr::tr("Remove"), this);
+    m_selectActor = new QPushButton(Tr::tr("Select…"), this);
+    m_standIn = new QCheckBox(Tr::tr("Has Stand-In"), this);
     m_dropDays = new QLineEdit(this);
-    m_disableHold = new QCheckBox(translate("Disable Hold Days"), this);
-    m_merge = new QPushButton(translate("Merge…"), this);
-    m_previous = new QPushButton(translate("Previous"), this);
-    m_next = new QPushButton(translate("Next"), this);
+    m_disableHold = new QCheckBox(Tr::tr("Disable Hold Days"), this);
+    m_merge = new QPushButton(Tr::tr("Merge…"), this);
+    m_previous = new QPushButton(Tr::tr("Previous"), this);
+    m_next = new QPushButton(Tr::tr("Next"), this);
     for (QLineEdit* field : {m_number, m_name, m_alias}) {
         upperCaseWhileTyping(field);
     }
@@ -176,14 +175,14 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     holdRow->addWidget(m_dropDays);
     holdRow->addWidget(m_disableHold);
     auto* form = new QFormLayout;
-    form->addRow(translate("Number:"), numberRow);
-    form->addRow(translate("Name:"), m_name);
-    form->addRow(translate("AKA:"), m_alias);
-    form->addRow(translate("Type:"), m_type);
-    form->addRow(translate("Gender:"), genderRow);
-    form->addRow(translate("Actor:"), actorRow);
+    form->addRow(Tr::tr("Number:"), numberRow);
+    form->addRow(Tr::tr("Name:"), m_name);
+    form->addRow(Tr::tr("AKA:"), m_alias);
+    form->addRow(Tr::tr("Type:"), m_type);
+    form->addRow(Tr::tr("Gender:"), genderRow);
+    form->addRow(Tr::tr("Actor:"), actorRow);
     form->addRow(QString(), m_standIn);
-    form->addRow(translate("Drop Days:"), holdRow);
+    form->addRow(Tr::tr("Drop Days:"), holdRow);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_merge);
     buttons->addStretch();
@@ -197,11 +196,11 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     m_stripElements = new QListWidget(this);
     m_notes = new QListWidget(this);
     m_attachments = new QListWidget(this);
-    m_deleteElement = new QPushButton(translate("Delete"), this);
-    m_deleteNote = new QPushButton(translate("Delete"), this);
-    m_deleteAttachment = new QPushButton(translate("Delete"), this);
-    m_addNote = new QPushButton(translate("Add"), this);
-    m_addAttachment = new QPushButton(translate("Add"), this);
+    m_deleteElement = new QPushButton(Tr::tr("Delete"), this);
+    m_deleteNote = new QPushButton(Tr::tr("Delete"), this);
+    m_deleteAttachment = new QPushButton(Tr::tr("Delete"), this);
+    m_addNote = new QPushButton(Tr::tr("Add"), this);
+    m_addAttachment = new QPushButton(Tr::tr("Add"), this);
     for (QPushButton* button : {m_deleteElement, m_deleteNote, m_deleteAttachment}) {
         button->hide();
     }
@@ -221,13 +220,13 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
                 &CharacterWindow::configureForCurrentUser);
         return page;
     };
-    m_tabs->addTab(m_scenes, translate("Scenes"));
-    m_tabs->addTab(withButton(m_elements, m_deleteElement), translate("Elements"));
-    m_tabs->addTab(m_strips, translate("Strips"));
-    m_tabs->addTab(m_stripElements, translate("Strip Elements"));
-    m_tabs->addTab(withButton(m_notes, m_deleteNote, m_addNote), translate("Notes"));
+    m_tabs->addTab(m_scenes, Tr::tr("Scenes"));
+    m_tabs->addTab(withButton(m_elements, m_deleteElement), Tr::tr("Elements"));
+    m_tabs->addTab(m_strips, Tr::tr("Strips"));
+    m_tabs->addTab(m_stripElements, Tr::tr("Strip Elements"));
+    m_tabs->addTab(withButton(m_notes, m_deleteNote, m_addNote), Tr::tr("Notes"));
     m_tabs->addTab(withButton(m_attachments, m_deleteAttachment, m_addAttachment),
-                   translate("Attachments"));
+                   Tr::tr("Attachments"));
     m_notesEditing = new EntityNotesEditing(production, m_notes, m_attachments, this);
     m_notesEditing->setMessageHandler(
         [this](const QString& title, const QString& message) { showMessage(title, message); });
@@ -237,17 +236,17 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
             &EntityNotesEditing::addAttachment);
     connect(m_deleteElement, &QPushButton::clicked, this, [this] {
         askToDelete(m_elements, QString::fromLatin1(kDeleteElementAlert),
-                    translate("Delete Character Element"),
-                    translate("Are you sure you want to delete this character element?"));
+                    Tr::tr("Delete Character Element"),
+                    Tr::tr("Are you sure you want to delete this character element?"));
     });
     connect(m_deleteNote, &QPushButton::clicked, this, [this] {
-        askToDelete(m_notes, QString::fromLatin1(kDeleteNoteAlert), translate("Delete Note"),
-                    translate("Are you sure you want to delete this note?"));
+        askToDelete(m_notes, QString::fromLatin1(kDeleteNoteAlert), Tr::tr("Delete Note"),
+                    Tr::tr("Are you sure you want to delete this note?"));
     });
     connect(m_deleteAttachment, &QPushButton::clicked, this, [this] {
         askToDelete(m_attachments, QString::fromLatin1(kDeleteAttachmentAlert),
-                    translate("Delete Attachment"),
-                    translate("Are you sure you want to delete this attachment?"));
+                    Tr::tr("Delete Attachment"),
+                    Tr::tr("Are you sure you want to delete this attachment?"));
     });
 
     auto* layout = new QVBoxLayout(this);
@@ -351,10 +350,9 @@ void CharacterWindow::setTitle() {
     }
     const QString file = m_document ? m_document->baseFileName() : QString();
     const QString numberName = kestrin::characterNumberName(*m_character);
-    setWindowTitle(
-        m_listTitle.isEmpty()
-            ? translate("%1 - Character - %2").arg(file, numberName)
-            : translate("%1 - Character - %2 From %3").arg(file, numberName, m_listTitle));
+    setWindowTitle(m_listTitle.isEmpty()
+                       ? Tr::tr("%1 - Character - %2").arg(file, numberName)
+                       : Tr::tr("%1 - Character - %2 From %3").arg(file, numberName, m_listTitle));
     m_heading->setText(numberName);
 }
 
@@ -420,14 +418,14 @@ void CharacterWindow::refreshLists() {
     for (const auto& row : m_lists.strips()) {
         if (const auto* board = std::get_if<kestrin::StripBoardPtr>(&row)) {
             boardUUID = (*board)->stripBoardUUID();
-            addHeading(m_strips, translate("%1 Stripboard").arg((*board)->title()));
+            addHeading(m_strips, Tr::tr("%1 Stripboard").arg((*board)->title()));
         } else {
             const auto& placement = std::get<kestrin::StripBoardDayStripPtr>(row);
             const CharacterStripRowText text = CharacterStripRowText::forPlacement(
                 m_production, *placement, boardUUID, m_characterUUID);
             QString line = text.title;
             if (!text.scheduledDate.isEmpty()) {
-                line += QStringLiteral("   ") + translate("Scheduled: %1").arg(text.scheduledDate);
+                line += QStringLiteral("   ") + Tr::tr("Scheduled: %1").arg(text.scheduledDate);
             }
             if (!text.notes.isEmpty()) {
                 line += QLatin1Char('\n') + text.notes;
@@ -562,21 +560,20 @@ void CharacterWindow::numberEdited() {
             post(kestrin::TRCharacterNumberChangedNotification);
             break;
         case CharacterEditing::NumberCommit::Swap:
-            openAlert(QString::fromLatin1(kSwapAlert), translate("Duplicate Character Number"),
-                      translate("Another character has this number."), translate("Cancel"),
-                      translate("Swap Numbers"), m_number, &CharacterWindow::swapNumbersAnswered);
+            openAlert(QString::fromLatin1(kSwapAlert), Tr::tr("Duplicate Character Number"),
+                      Tr::tr("Another character has this number."), Tr::tr("Cancel"),
+                      Tr::tr("Swap Numbers"), m_number, &CharacterWindow::swapNumbersAnswered);
             break;
         case CharacterEditing::NumberCommit::LockedClash:
             m_number->setText(m_character->characterNumber());
-            openAlert(QString::fromLatin1(kSwapAlert), translate("Duplicate Character Number"),
-                      translate("Another character has this number, and its number is locked."),
-                      translate("Cancel"), QString(), m_number,
-                      &CharacterWindow::swapNumbersAnswered);
+            openAlert(QString::fromLatin1(kSwapAlert), Tr::tr("Duplicate Character Number"),
+                      Tr::tr("Another character has this number, and its number is locked."),
+                      Tr::tr("Cancel"), QString(), m_number, &CharacterWindow::swapNumbersAnswered);
             break;
         case CharacterEditing::NumberCommit::Failed:
             m_number->setText(m_character->characterNumber());
-            showMessage(translate("Duplicate Character Number"),
-                        translate("The number could not be saved."));
+            showMessage(Tr::tr("Duplicate Character Number"),
+                        Tr::tr("The number could not be saved."));
             break;
         case CharacterEditing::NumberCommit::Unchanged:
             break;
@@ -595,9 +592,9 @@ void CharacterWindow::nameEdited() {
             break;
         case CharacterEditing::NameCommit::Clash:
             m_name->setText(m_character->characterName());
-            openAlert(QString::fromLatin1(kNameAlert), translate("Change Character Name"),
-                      translate("%1 is already used by another character").arg(typed),
-                      translate("Ok"), QString(), m_name, &CharacterWindow::nameClashAnswered);
+            openAlert(QString::fromLatin1(kNameAlert), Tr::tr("Change Character Name"),
+                      Tr::tr("%1 is already used by another character").arg(typed), Tr::tr("Ok"),
+                      QString(), m_name, &CharacterWindow::nameClashAnswered);
             post(kestrin::TRCharacterChangedNotification);
             break;
         case CharacterEditing::NameCommit::Failed:
@@ -671,10 +668,9 @@ void CharacterWindow::disableHoldClicked() {
 
 void CharacterWindow::removeActorClicked() {
     if (m_character && !m_character->actorUUID().isEmpty()) {
-        openAlert(QString::fromLatin1(kRemoveActorAlert), translate("Remove Actor"),
-                  translate("Are you sure you want to remove the actor from this role?"),
-                  translate("No"), translate("Yes"), m_actor,
-                  &CharacterWindow::removeActorAnswered);
+        openAlert(QString::fromLatin1(kRemoveActorAlert), Tr::tr("Remove Actor"),
+                  Tr::tr("Are you sure you want to remove the actor from this role?"), Tr::tr("No"),
+                  Tr::tr("Yes"), m_actor, &CharacterWindow::removeActorAnswered);
     }
 }
 
@@ -740,7 +736,7 @@ int CharacterWindow::dropOnAttachments(const QMimeData* dropped) {
                                 false);
     }
     if (failed) {
-        showMessage(translate("Add Attachment"), translate("A dropped item could not be added."));
+        showMessage(Tr::tr("Add Attachment"), Tr::tr("A dropped item could not be added."));
     }
     refreshLists();
     return static_cast<int>(added.size());
@@ -787,7 +783,7 @@ void CharacterWindow::castMasterActor(const kestrin::MasterActorPtr& masterActor
     }
     const auto actor = m_editing->castMasterActor(*m_master, *masterActor);
     if (!actor) {
-        showMessage(translate("Select Actor"), translate("The actor could not be added."));
+        showMessage(Tr::tr("Select Actor"), Tr::tr("The actor could not be added."));
         return;
     }
     m_actor->setText(kestrin::fullName(*actor));
@@ -795,12 +791,12 @@ void CharacterWindow::castMasterActor(const kestrin::MasterActorPtr& masterActor
 }
 
 void CharacterWindow::mergeClicked() {
-    openAlert(QString::fromLatin1(kMergeAlert), translate("Merge Character"),
-              translate("Are you sure you want to merge this character with another "
-                        "character?\n\nThis process will replace this character in all the "
-                        "scenes and strips they are currently in with the selected character and "
-                        "use this character's name as an alias for the selected character."),
-              translate("No"), translate("Yes"), m_merge, &CharacterWindow::mergeAnswered);
+    openAlert(QString::fromLatin1(kMergeAlert), Tr::tr("Merge Character"),
+              Tr::tr("Are you sure you want to merge this character with another "
+                     "character?\n\nThis process will replace this character in all the "
+                     "scenes and strips they are currently in with the selected character and "
+                     "use this character's name as an alias for the selected character."),
+              Tr::tr("No"), Tr::tr("Yes"), m_merge, &CharacterWindow::mergeAnswered);
 }
 
 void CharacterWindow::mergeInto(const kestrin::CharacterPtr& kept) {
@@ -810,8 +806,8 @@ void CharacterWindow::mergeInto(const kestrin::CharacterPtr& kept) {
     kestrin::UnitOfWork work(m_production);
     if (!kestrin::mergeCharacters(m_production, m_character, kept, work) || !work.commit()) {
         work.rollback();
-        showMessage(translate("Merge Character"),
-                    translate("The characters could not be merged. Nothing was changed."));
+        showMessage(Tr::tr("Merge Character"),
+                    Tr::tr("The characters could not be merged. Nothing was changed."));
         return;
     }
     if (m_document) {
@@ -883,7 +879,7 @@ void CharacterWindow::deleteAnswered(const QString& alert, qint64 button) {
     const QString key = std::exchange(m_recordToDelete, QString());
     if (button == 2 && !key.isEmpty()) {
         if (!deleteRecord(alert, key)) {
-            showMessage(translate("Delete"), translate("The item could not be deleted."));
+            showMessage(Tr::tr("Delete"), Tr::tr("The item could not be deleted."));
         }
         refreshLists();
         configureForCurrentUser();

@@ -2,6 +2,7 @@
 
 #include "app/characters/character_window_chrome.h"
 
+#include "app/characters/tr.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
@@ -46,10 +47,9 @@ void showWindowMessage(Document* document, const QString& title, const QString& 
 void askAtRow(const QString& name, const QString& title, const QString& message,
               std::function<void(qint64 button)> answer, QAbstractItemView* view,
               const QModelIndex& row) {
-    auto* alert = new AlertViewController(
-        name, title, message, QCoreApplication::translate("tarvo::AlertViewController", "No"),
-        QCoreApplication::translate("tarvo::AlertViewController", "Yes"), QString(), 1, 1,
-        view->window());
+    auto* alert =
+        new AlertViewController(name, title, message, characters::Tr::tr("No"),
+                                characters::Tr::tr("Yes"), QString(), 1, 1, view->window());
     alert->setAnswer([alert, answer = std::move(answer)](qint64 button) {
         alert->dismiss();
         if (answer) {

@@ -2,6 +2,7 @@
 
 #include "app/characters/characters_model.h"
 
+#include "app/characters/tr.h"
 #include "app/scenes/drag_reorder.h"
 
 #include "kestrin/cast/actor_repository.h"
@@ -16,9 +17,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CharactersModel", text);
-}
+using characters::Tr;
 
 }  // namespace
 
@@ -152,7 +151,7 @@ QVariant CharactersModel::data(const QModelIndex& index, int role) const {
     if (const auto episode = m_rows.episodeAt(row)) {
         switch (role) {
             case Qt::DisplayRole:
-                return episode->episodeUUID().isEmpty() ? translate("Series Characters")
+                return episode->episodeUUID().isEmpty() ? Tr::tr("Series Characters")
                                                         : episode->episodeNumber();
             case KindRole:
                 return static_cast<int>(Kind::Episode);
@@ -186,10 +185,9 @@ QVariant CharactersModel::data(const QModelIndex& index, int role) const {
             return false;
         case GenderRole:
             if (character->gender() == QLatin1String("M")) {
-                return translate("Male");
+                return Tr::tr("Male");
             }
-            return character->gender() == QLatin1String("F") ? translate("Female")
-                                                             : translate("Unknown");
+            return character->gender() == QLatin1String("F") ? Tr::tr("Female") : Tr::tr("Unknown");
         case ActorRole:
             return character->actorUUID().isEmpty() ? QString() : kestrin::actorName(*character);
         case ScenesRole:

@@ -7,6 +7,7 @@
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/characters_list_view.h"
+#include "app/characters/tr.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/scenes/add_character_sheet.h"
 #include "app/shell/application_services.h"
@@ -28,20 +29,18 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CharactersWindow", text);
-}
+using characters::Tr;
 
 constexpr char kDeleteAlert[] = "deleteCharacter";
 constexpr char kListTitle[] = "Characters List";
 
 bool askToReorder(QWidget* parent) {
-    QMessageBox box(QMessageBox::Critical, translate("Reorder and Renumber"),
-                    translate("Reorder and Renumber"), QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Critical, Tr::tr("Reorder and Renumber"),
+                    Tr::tr("Reorder and Renumber"), QMessageBox::NoButton, parent);
     box.setInformativeText(
-        translate("This process will renumber one or more characters. Do you wish to proceed?"));
-    QPushButton* yes = box.addButton(translate("Yes"), QMessageBox::YesRole);
-    box.addButton(translate("No"), QMessageBox::NoRole);
+        Tr::tr("This process will renumber one or more characters. Do you wish to proceed?"));
+    QPushButton* yes = box.addButton(Tr::tr("Yes"), QMessageBox::YesRole);
+    box.addButton(Tr::tr("No"), QMessageBox::NoRole);
     box.exec();
     return box.clickedButton() == yes;
 }
@@ -54,20 +53,20 @@ CharactersWindow::CharactersWindow(kestrin::Production& production, Document* do
     makeWindowWhite(this);
     resize(520, 640);
     if (document) {
-        setWindowTitle(translate("%1 - Characters").arg(document->baseFileName()));
+        setWindowTitle(Tr::tr("%1 - Characters").arg(document->baseFileName()));
     }
 
     m_model = std::make_unique<CharactersModel>(m_rows);
     m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(translate("Search"));
+    m_search->setPlaceholderText(Tr::tr("Search"));
     m_search->setClearButtonEnabled(true);
     m_list = new CharactersListView(this);
     m_list->setModel(m_model.get());
     m_list->setItemDelegate(new CharacterRowDelegate(m_list));
     auto* clicks = new RowButtonClicks(m_list, &CharacterRowDelegate::buttonAt);
     connect(clicks, &RowButtonClicks::clicked, this, &CharactersWindow::rowButtonClicked);
-    m_add = new QPushButton(translate("Add"), this);
-    m_delete = new QPushButton(translate("Delete"), this);
+    m_add = new QPushButton(Tr::tr("Add"), this);
+    m_delete = new QPushButton(Tr::tr("Delete"), this);
 
     layOutSearchedList(this, m_search, m_list, m_add, m_delete);
 
@@ -139,8 +138,8 @@ void CharactersWindow::dropRequested(const QStringList& texts, int dropRow) {
     }
     if (m_model->performDrop(texts, dropRow) == ReorderOutcome::Failed) {
         refreshView();
-        showMessage(translate("Reorder and Renumber"),
-                    translate("The characters could not be renumbered. Nothing was changed."));
+        showMessage(Tr::tr("Reorder and Renumber"),
+                    Tr::tr("The characters could not be renumbered. Nothing was changed."));
     }
 }
 
@@ -152,8 +151,8 @@ void CharactersWindow::deleteCharacter() {
     // The question is about this character, whatever is selected when it is answered.
     m_characterToDelete = character->characterUUID();
     askAtRow(
-        QString::fromLatin1(kDeleteAlert), translate("Delete Character"),
-        translate("Are you sure you want to delete this character?"),
+        QString::fromLatin1(kDeleteAlert), Tr::tr("Delete Character"),
+        Tr::tr("Are you sure you want to delete this character?"),
         [window = QPointer<CharactersWindow>(this)](qint64 button) {
             if (window) {
                 window->deleteCharacterAnswered(button);
@@ -169,7 +168,7 @@ void CharactersWindow::deleteCharacterAnswered(qint64 button) {
             [this](const QString& uuid) {
                 return kestrin::deleteCharacterUUID(m_production, uuid);
             },
-            translate("Delete Character"), translate("The character could not be deleted."))) {
+            Tr::tr("Delete Character"), Tr::tr("The character could not be deleted."))) {
         m_model->removeCharacterRow(m_rows.rowOfCharacterUUID(key));
         configureForCurrentUser();
     }
@@ -180,7 +179,7 @@ void CharactersWindow::addCharacter() {
     character->setProductionUUID(m_production.productionUUID());
     character->setCharacterNumber(QString::number(kestrin::maxCharacterNumber(m_production) + 1));
     if (!character->insertIntoDatabase(m_production, true)) {
-        showMessage(translate("Add Character"), translate("The character could not be added."));
+        showMessage(Tr::tr("Add Character"), Tr::tr("The character could not be added."));
         return;
     }
     kestrin::addInsertedRecord(m_production, character);
@@ -245,7 +244,7 @@ void CharactersWindow::addCharacterViewWantsToSaveCharacter(
 
 void CharactersWindow::openCharacterUUID(const QString& characterUUID, const QStringList& list) {
     if (m_document) {
-        m_document->openWindow(characterWindowRoute(characterUUID, list, translate(kListTitle)));
+        m_document->openWindow(characterWindowRoute(characterUUID, list, Tr::tr(kListTitle)));
     }
 }
 

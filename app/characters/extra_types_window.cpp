@@ -4,6 +4,7 @@
 
 #include "app/characters/character_rights.h"
 #include "app/characters/character_window_chrome.h"
+#include "app/characters/tr.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
@@ -22,9 +23,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::ExtraTypesWindow", text);
-}
+using characters::Tr;
 
 constexpr char kDeleteAlert[] = "deleteExtraType";
 
@@ -70,16 +69,16 @@ ExtraTypesWindow::ExtraTypesWindow(kestrin::Production& production, Document* do
     makeWindowWhite(this);
     resize(420, 520);
     if (document) {
-        setWindowTitle(translate("%1 - Extras").arg(document->baseFileName()));
+        setWindowTitle(Tr::tr("%1 - Extras").arg(document->baseFileName()));
     }
     m_model = std::make_unique<ExtraTypesModel>(production);
     m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(translate("Search"));
+    m_search->setPlaceholderText(Tr::tr("Search"));
     m_list = new QListView(this);
     m_list->setModel(m_model.get());
     m_list->setItemDelegate(new ExtraTypeRowDelegate(m_list));
-    m_add = new QPushButton(translate("Add"), this);
-    m_delete = new QPushButton(translate("Delete"), this);
+    m_add = new QPushButton(Tr::tr("Add"), this);
+    m_delete = new QPushButton(Tr::tr("Delete"), this);
     layOutSearchedList(this, m_search, m_list, m_add, m_delete);
 
     connect(m_search, &QLineEdit::editingFinished, this, &ExtraTypesWindow::refreshView);
@@ -127,7 +126,7 @@ void ExtraTypesWindow::configureForCurrentUser() {
 void ExtraTypesWindow::addExtraType() {
     const int row = m_model->addExtraType();
     if (row < 0) {
-        showMessage(translate("Add Extra Type"), translate("The extra type could not be added."));
+        showMessage(Tr::tr("Add Extra Type"), Tr::tr("The extra type could not be added."));
         return;
     }
     openExtraType(m_model->extraTypeAt(row)->extraTypeUUID());
@@ -141,9 +140,9 @@ void ExtraTypesWindow::deleteExtraType() {
     }
     m_extraTypeToDelete = type->extraTypeUUID();
     askAtRow(
-        QString::fromLatin1(kDeleteAlert), translate("Delete Extra Type"),
-        translate("Are you sure you want to delete this extra type?\n\nThe extra will be "
-                  "removed from all strips as well."),
+        QString::fromLatin1(kDeleteAlert), Tr::tr("Delete Extra Type"),
+        Tr::tr("Are you sure you want to delete this extra type?\n\nThe extra will be "
+               "removed from all strips as well."),
         [window = QPointer<ExtraTypesWindow>(this)](qint64 button) {
             if (window) {
                 window->deleteExtraTypeAnswered(button);
@@ -159,7 +158,7 @@ void ExtraTypesWindow::deleteExtraTypeAnswered(qint64 button) {
             [this](const QString& uuid) {
                 return kestrin::deleteExtraTypeUUID(m_production, uuid);
             },
-            translate("Delete Extra Type"), translate("The extra type could not be deleted."))) {
+            Tr::tr("Delete Extra Type"), Tr::tr("The extra type could not be deleted."))) {
         m_model->removeExtraType(key);
         configureForCurrentUser();
     }
@@ -174,7 +173,7 @@ void ExtraTypesWindow::openExtraType(const QString& extraTypeUUID) {
     route.identifier = QStringLiteral("extraTypeWindowController");
     route.className = QStringLiteral("ExtraTypeWindowController");
     route.key = extraTypeUUID;
-    route.listTitle = translate("Extra Types List");
+    route.listTitle = Tr::tr("Extra Types List");
     route.matchListTitle = true;
     route.arguments = {{QStringLiteral("extraTypeUUID"), extraTypeUUID},
                        {QStringLiteral("extraTypeUUIDs"), m_model->extraTypeUUIDs()},

@@ -3,6 +3,7 @@
 #include "app/characters/select_merge_character_dialog.h"
 
 #include "app/characters/character_row_delegate.h"
+#include "app/characters/tr.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 
 #include <QCoreApplication>
@@ -14,9 +15,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::SelectMergeCharacterDialog", text);
-}
+using characters::Tr;
 
 }  // namespace
 
@@ -25,7 +24,7 @@ SelectMergeCharacterDialog::SelectMergeCharacterDialog(kestrin::Production& prod
                                                        QWidget* parent)
     : QDialog(parent), m_except(std::move(except)), m_rows(production) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(translate("Select Character"));
+    setWindowTitle(Tr::tr("Select Character"));
     resize(420, 520);
     m_rows.refresh(QString(), m_except ? m_except->characterUUID() : QString());
     m_model = std::make_unique<CharactersModel>(m_rows);
@@ -33,7 +32,7 @@ SelectMergeCharacterDialog::SelectMergeCharacterDialog(kestrin::Production& prod
     m_list = new QListView(this);
     m_list->setModel(m_model.get());
     m_list->setItemDelegate(new CharacterRowDelegate(m_list, false));
-    auto* cancel = new QPushButton(translate("Cancel"), this);
+    auto* cancel = new QPushButton(Tr::tr("Cancel"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addWidget(cancel, 0, Qt::AlignRight);
@@ -48,10 +47,10 @@ void SelectMergeCharacterDialog::choose(int row) {
         return;
     }
     auto* alert =
-        new AlertViewController(QStringLiteral("mergeCharacter"), translate("Merge Character"),
-                                translate("Are you sure you want to merge %1 with %2?")
+        new AlertViewController(QStringLiteral("mergeCharacter"), Tr::tr("Merge Character"),
+                                Tr::tr("Are you sure you want to merge %1 with %2?")
                                     .arg(m_except->characterName(), m_chosen->characterName()),
-                                translate("No"), translate("Yes"), QString(), 1, 1, this);
+                                Tr::tr("No"), Tr::tr("Yes"), QString(), 1, 1, this);
     alert->setAnswer([alert, dialog = QPointer<SelectMergeCharacterDialog>(this)](qint64 button) {
         alert->dismiss();
         if (dialog) {

@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include "app/crew_views/tr.h"
 
 namespace tarvo {
 
 QGroupBox* makeCallTimeBox(QWidget* parent, const std::vector<std::pair<qint64, QString>>& choices,
                            QButtonGroup* group, QLabel* minutesLabel, QLineEdit* minutes) {
-    auto* box =
-        new QGroupBox(QCoreApplication::translate("tarvo::CallTimeBox", "Call sheet time"), parent);
+    auto* box = new QGroupBox(crew_views::Tr::tr("Call sheet time"), parent);
     auto* layout = new QVBoxLayout(box);
     for (const auto& [code, caption] : choices) {
         auto* button = new QRadioButton(caption, box);

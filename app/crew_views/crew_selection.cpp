@@ -1,6 +1,7 @@
 #include "app/crew_views/crew_selection.h"
 
 #include "app/crew_views/crew_rights.h"
+#include "app/crew_views/tr.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
@@ -18,9 +19,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::UnitCrewSelection", text);
-}
+using crew_views::Tr;
 
 }  // namespace
 
@@ -262,20 +261,20 @@ std::optional<UnitCrewSelection::Problem> UnitCrewSelection::validate() const {
                 m_production, entry.participantUUID(), m_unitUUID, entry.departmentUUID,
                 entry.titleUUID)) {
             return Problem{index,
-                           translate("This person is already in the selected department with that "
-                                     "title for this unit."),
+                           Tr::tr("This person is already in the selected department with that "
+                                  "title for this unit."),
                            false};
         }
         if (entry.departmentUUID.isEmpty()) {
-            return Problem{
-                index, translate("Be sure to select the Department for all selected crew."), false};
+            return Problem{index, Tr::tr("Be sure to select the Department for all selected crew."),
+                           false};
         }
         if (entry.titleUUID.isEmpty()) {
-            return Problem{index, translate("Be sure to select the Title for all selected crew."),
+            return Problem{index, Tr::tr("Be sure to select the Title for all selected crew."),
                            false};
         }
         if (!entry.roles.anyRoleChecked()) {
-            return Problem{index, translate("Be sure to select the Role for all selected crew."),
+            return Problem{index, Tr::tr("Be sure to select the Role for all selected crew."),
                            true};
         }
     }

@@ -1,5 +1,6 @@
 #include "app/crew_views/crew_service_client.h"
 
+#include "app/crew_views/tr.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
 #include "kestrin/online/soap_result_element.h"
@@ -11,9 +12,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CrewServiceClient", text);
-}
+using crew_views::Tr;
 
 }  // namespace
 
@@ -40,8 +39,8 @@ CrewServiceReply CrewServiceClient::readReply(const ServiceReply& reply,
                                               QByteArrayView scramblerKey) {
     CrewServiceReply read;
     if (!reply.ok) {
-        read.problem = reply.httpStatus != 0 ? translate("The Tarvo System answered with an error.")
-                                             : translate("The Tarvo System could not be reached.");
+        read.problem = reply.httpStatus != 0 ? Tr::tr("The Tarvo System answered with an error.")
+                                             : Tr::tr("The Tarvo System could not be reached.");
         return read;
     }
     const QString value =
@@ -50,7 +49,7 @@ CrewServiceReply CrewServiceClient::readReply(const ServiceReply& reply,
     const QString text =
         value.isEmpty() ? QString() : kestrin::stringWithDecryption(value, scramblerKey, &ok);
     if (!ok || text.isEmpty()) {
-        read.problem = translate("The Tarvo System's answer could not be read.");
+        read.problem = Tr::tr("The Tarvo System's answer could not be read.");
         return read;
     }
     read.hasText = true;

@@ -16,14 +16,13 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include "app/crew_views/tr.h"
 
 namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CrewViews", text);
-}
+using crew_views::Tr;
 
 UnitsWindow* activeUnitsWindow() {
     return qobject_cast<UnitsWindow*>(QApplication::activeWindow());
@@ -79,27 +78,27 @@ void registerCrewViews(ShellRegistrar& shell) {
     };
     shell.commands.add(QStringLiteral("crewListReport"), crewList);
     shell.menu.declareAll({
-        {MenuGroup::ProductionSchedule, 50, "menuUnits", "unitsMenuClicked", translate("Units")},
+        {MenuGroup::ProductionSchedule, 50, "menuUnits", "unitsMenuClicked", Tr::tr("Units")},
         {MenuGroup::ProductionBreakdown, 90, "menuParticipants", "participantsMenuClicked",
-         translate("Production/Crew")},
-        {MenuGroup::ReportsLists, 20, "mnuRCrewList", "crewListReport", translate("Crew List")},
+         Tr::tr("Production/Crew")},
+        {MenuGroup::ReportsLists, 20, "mnuRCrewList", "crewListReport", Tr::tr("Crew List")},
         {MenuGroup::MasterSaved, 30, "menuMasterParticipants", "menuParticipantsClicked",
-         translate("Saved Participants")},
+         Tr::tr("Saved Participants")},
     });
     shell.commands.addWindowCommand(
         QStringLiteral("participantsMenuClicked"),
         singleWindowRoute("Participants", "participantsWindowController",
-                          "ParticipantsWindowController", translate("%1 - Participants")));
+                          "ParticipantsWindowController", Tr::tr("%1 - Participants")));
     shell.commands.addWindowCommand(
         QStringLiteral("unitsMenuClicked"),
         singleWindowRoute("Units", "unitsWindowController", "UnitsWindowController",
-                          translate("%1 - Units")));
+                          Tr::tr("%1 - Units")));
     shell.commands.addApplicationCommand(
         QStringLiteral("menuParticipantsClicked"), [&services](const QString&) {
             ParticipantsWindow window(nullptr, services.masterData(), true, nullptr,
                                       &services.accountClient().transport());
             window.setServices(&services);
-            window.setWindowTitle(translate("Saved Participants"));
+            window.setWindowTitle(Tr::tr("Saved Participants"));
             window.setWindowModality(Qt::ApplicationModal);
             window.setAttribute(Qt::WA_DeleteOnClose, false);
             window.show();

@@ -1,5 +1,6 @@
 #include "app/crew_views/department_editor_form.h"
 
+#include "app/crew_views/tr.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/single_save.h"
@@ -13,9 +14,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::DepartmentEditorForm", text);
-}
+using crew_views::Tr;
 
 // Production and master departments carry the same fields.
 template <class R>
@@ -74,9 +73,9 @@ bool DepartmentEditorForm::isNew() const {
 
 QString DepartmentEditorForm::heading() const {
     if (editsMaster()) {
-        return isNew() ? translate("Add Master Department") : translate("Edit Master Department");
+        return isNew() ? Tr::tr("Add Master Department") : Tr::tr("Edit Master Department");
     }
-    return isNew() ? translate("Add Department") : translate("Edit Department");
+    return isNew() ? Tr::tr("Add Department") : Tr::tr("Edit Department");
 }
 
 DepartmentSheetValues DepartmentEditorForm::openingValues() const {
@@ -90,7 +89,7 @@ DepartmentSheetValues DepartmentEditorForm::openingValues() const {
 DepartmentEditorForm::SaveResult DepartmentEditorForm::writeFailed(
     const QString& storedTitle) const {
     SaveResult result;
-    result.message = translate("The department could not be saved.");
+    result.message = Tr::tr("The department could not be saved.");
     result.alertName = QStringLiteral("selectTitle");
     result.restoredTitle = storedTitle;
     return result;
@@ -99,12 +98,12 @@ DepartmentEditorForm::SaveResult DepartmentEditorForm::writeFailed(
 DepartmentEditorForm::SaveResult DepartmentEditorForm::save(const DepartmentSheetValues& values) {
     SaveResult result;
     if (values.title.isEmpty()) {
-        result.message = translate("The title cannot be blank.");
+        result.message = Tr::tr("The title cannot be blank.");
         result.alertName = QStringLiteral("selectTitle");
         return result;
     }
     if (values.callTimeCode == kCallTimeSubstitutePhrase && values.phrase.isEmpty()) {
-        result.message = translate("Please enter the substitute phrase.");
+        result.message = Tr::tr("Please enter the substitute phrase.");
         result.alertName = QStringLiteral("enterPhrase");
         return result;
     }
@@ -116,7 +115,7 @@ DepartmentEditorForm::SaveResult DepartmentEditorForm::save(const DepartmentShee
                   kestrin::masterDepartmentExistsWithTitleExceptForMasterDepartmentUUID(
                       *m_masterData, values.title, m_masterDepartment->masterDepartmentUUID());
     if (taken) {
-        result.message = translate("%1 already exists.").arg(values.title);
+        result.message = Tr::tr("%1 already exists.").arg(values.title);
         result.alertName = QStringLiteral("selectTitle");
         result.restoredTitle = openingValues().title;
         return result;

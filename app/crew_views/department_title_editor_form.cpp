@@ -1,6 +1,7 @@
 #include "app/crew_views/department_title_editor_form.h"
 
 #include "app/crew_views/department_editor_form.h"
+#include "app/crew_views/tr.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/single_save.h"
@@ -12,9 +13,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::DepartmentTitleEditorForm", text);
-}
+using crew_views::Tr;
 
 std::optional<bool> flagBox(qint64 flag) {
     if (flag == 0 || flag == 1) {
@@ -82,10 +81,10 @@ bool DepartmentTitleEditorForm::isNew() const {
 
 QString DepartmentTitleEditorForm::heading() const {
     if (editsMaster()) {
-        return isNew() ? translate("Add Master Department Title")
-                       : translate("Edit Master Department Title");
+        return isNew() ? Tr::tr("Add Master Department Title")
+                       : Tr::tr("Edit Master Department Title");
     }
-    return isNew() ? translate("Add Department Title") : translate("Edit Department Title");
+    return isNew() ? Tr::tr("Add Department Title") : Tr::tr("Edit Department Title");
 }
 
 DepartmentTitleSheetValues DepartmentTitleEditorForm::openingValues() const {
@@ -99,9 +98,9 @@ DepartmentTitleSheetValues DepartmentTitleEditorForm::openingValues() const {
 DepartmentTitleEditorForm::SaveResult DepartmentTitleEditorForm::writeFailed(
     const QString& storedTitle) const {
     SaveResult result;
-    result.title = editsMaster() ? translate("Save Master Department Title")
-                                 : translate("Save Department Title");
-    result.message = translate("The title could not be saved.");
+    result.title =
+        editsMaster() ? Tr::tr("Save Master Department Title") : Tr::tr("Save Department Title");
+    result.message = Tr::tr("The title could not be saved.");
     result.restoredTitle = storedTitle;
     return result;
 }
@@ -110,8 +109,8 @@ DepartmentTitleEditorForm::SaveResult DepartmentTitleEditorForm::save(
     const DepartmentTitleSheetValues& values) {
     SaveResult result;
     if (values.title.isEmpty()) {
-        result.title = translate("Save Department Title");
-        result.message = translate("The title cannot be blank.");
+        result.title = Tr::tr("Save Department Title");
+        result.message = Tr::tr("The title cannot be blank.");
         return result;
     }
     const QString stored = openingValues().title;
@@ -130,9 +129,9 @@ DepartmentTitleEditorForm::SaveResult DepartmentTitleEditorForm::save(
                               *m_masterData, values.title, m_masterTitle->masterDepartmentUUID(),
                               m_masterTitle->masterDepartmentParticipantTitleUUID());
         if (taken) {
-            result.title = editsMaster() ? translate("Save Master Department Title")
-                                         : translate("Save Department Title");
-            result.message = translate("%1 already exists.").arg(values.title);
+            result.title = editsMaster() ? Tr::tr("Save Master Department Title")
+                                         : Tr::tr("Save Department Title");
+            result.message = Tr::tr("%1 already exists.").arg(values.title);
             result.restoredTitle = stored;
             return result;
         }

@@ -1,5 +1,6 @@
 #include "app/crew_views/editor_questions.h"
 
+#include "app/crew_views/tr.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 
 #include <QCoreApplication>
@@ -8,9 +9,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::EditorQuestions", text);
-}
+using crew_views::Tr;
 
 }  // namespace
 
@@ -24,10 +23,10 @@ void EditorQuestions::askFlagQuestion(EditorQuestion question, QWidget* anchor,
                                       std::function<void(bool yes)> answered) {
     const bool owner = question == EditorQuestion::ChangeFileOwner;
     const QString message =
-        owner ? translate(
+        owner ? Tr::tr(
                     "Making someone a File Owner gives them permission to do anything and "
                     "everything in the file.\n\nAre you sure you want to do that?")
-              : translate(
+              : Tr::tr(
                     "Changing the script manager could result in an older version of the "
                     "script becoming the current version if the current script manager has "
                     "not distributed the current version to all users.\n\nDo you still "
@@ -37,8 +36,8 @@ void EditorQuestions::askFlagQuestion(EditorQuestion question, QWidget* anchor,
     }
     auto* alert = new AlertViewController(
         owner ? QStringLiteral("changeFileOwner") : QStringLiteral("changeScriptManager"),
-        owner ? translate("File Owner") : translate("Change Script Manager"), message,
-        translate("No"), translate("Yes"), QString(), 1, 0, m_sheet);
+        owner ? Tr::tr("File Owner") : Tr::tr("Change Script Manager"), message, Tr::tr("No"),
+        Tr::tr("Yes"), QString(), 1, 0, m_sheet);
     QObject::connect(
         alert, &AlertViewController::didClickButton, m_sheet,
         [this, answered = std::move(answered)](AlertViewController* clicked, qint64 button) {
@@ -50,34 +49,34 @@ void EditorQuestions::askFlagQuestion(EditorQuestion question, QWidget* anchor,
 }
 
 qint64 EditorQuestions::askSharingQuestion(EditorQuestion question) {
-    const QString title = translate("Cancel Data Sharing");
+    const QString title = Tr::tr("Cancel Data Sharing");
     const QString remove =
-        translate("Are you sure you want to remove this participant from data sharing?");
+        Tr::tr("Are you sure you want to remove this participant from data sharing?");
     QString message;
     QString buttons[3];
     switch (question) {
         case EditorQuestion::CancelInvitation:
             message = remove;
-            buttons[0] = translate("Yes");
-            buttons[1] = translate("No");
+            buttons[0] = Tr::tr("Yes");
+            buttons[1] = Tr::tr("No");
             break;
         case EditorQuestion::RemoveSharing:
-            message = translate(
+            message = Tr::tr(
                           "This participant has already accepted the invitation to share the "
                           "data.") +
                       QStringLiteral("\n\n") + remove;
-            buttons[0] = translate("Remove");
-            buttons[1] = translate("Remove and Delete File");
-            buttons[2] = translate("No");
+            buttons[0] = Tr::tr("Remove");
+            buttons[1] = Tr::tr("Remove and Delete File");
+            buttons[2] = Tr::tr("No");
             break;
         case EditorQuestion::IncludeAgain:
-            message = translate(
+            message = Tr::tr(
                           "This participant had once been included in data sharing but was "
                           "removed.") +
                       QStringLiteral("\n\n") +
-                      translate("Do you still want to include them in data sharing?");
-            buttons[0] = translate("Yes");
-            buttons[1] = translate("No");
+                      Tr::tr("Do you still want to include them in data sharing?");
+            buttons[0] = Tr::tr("Yes");
+            buttons[1] = Tr::tr("No");
             break;
         default:
             return 0;
@@ -92,7 +91,7 @@ void EditorQuestions::showMessage(const QString& title, const QString& message, 
         m_popover->close();
     }
     auto* alert = new AlertViewController(AlertViewController::kMessageOnly, title, message,
-                                          translate("Ok"), QString(), QString(), 1, 0, m_sheet);
+                                          Tr::tr("Ok"), QString(), QString(), 1, 0, m_sheet);
     QObject::connect(alert, &AlertViewController::didClickButton, m_sheet,
                      [this](AlertViewController* clicked, qint64) {
                          clicked->dismiss();

@@ -1,5 +1,6 @@
 #include "app/crew_views/owner_department_form.h"
 
+#include "app/crew_views/tr.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/crew/department_lookups.h"
@@ -15,9 +16,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::OwnerDepartmentForm", text);
-}
+using crew_views::Tr;
 
 template <class R>
 int indexOfTitleText(const kestrin::RecordList<R>& list, const QString& text) {
@@ -120,7 +119,7 @@ QString OwnerDepartmentForm::selectedTitleUUID() const {
 
 std::optional<OwnerDepartmentForm::Problem> OwnerDepartmentForm::check(
     const QString& firstName, const QString& lastName) const {
-    const QString names = translate("Please enter your first and last name.");
+    const QString names = Tr::tr("Please enter your first and last name.");
     if (firstName.isEmpty()) {
         return Problem{QStringLiteral("selectFirstName"), names, false};
     }
@@ -128,12 +127,12 @@ std::optional<OwnerDepartmentForm::Problem> OwnerDepartmentForm::check(
         return Problem{QStringLiteral("selectLastName"), names, false};
     }
     if (m_department < 0) {
-        return Problem{QStringLiteral("messageOnly"), translate("Please select your department."),
+        return Problem{QStringLiteral("messageOnly"), Tr::tr("Please select your department."),
                        false};
     }
     if (m_title < 0) {
         return Problem{QStringLiteral("messageOnly"),
-                       translate("Please select your department title."), true};
+                       Tr::tr("Please select your department title."), true};
     }
     return std::nullopt;
 }

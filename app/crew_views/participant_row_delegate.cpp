@@ -4,6 +4,7 @@
 
 #include "app/crew_views/participant_row_texts.h"
 #include "app/crew_views/participants_list_model.h"
+#include "app/crew_views/tr.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/named_colors.h"
 
@@ -17,9 +18,7 @@ namespace {
 constexpr int kPhotoSide = 52;
 constexpr int kButtonWidth = 52;
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::ParticipantRowDelegate", text);
-}
+using crew_views::Tr;
 
 }  // namespace
 
@@ -83,9 +82,9 @@ void ParticipantRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     line(left, middle - left - 6, 1, texts.phone);
     if (texts.showsDatesAndStatus) {
         line(middle, right - middle, 0,
-             translate("Hired: %1").arg(texts.hireDate) + QStringLiteral("   ") +
-                 translate("Ends: %1").arg(texts.terminationDate));
-        const QString label = translate("Status:") + QLatin1Char(' ');
+             Tr::tr("Hired: %1").arg(texts.hireDate) + QStringLiteral("   ") +
+                 Tr::tr("Ends: %1").arg(texts.terminationDate));
+        const QString label = Tr::tr("Status:") + QLatin1Char(' ');
         line(middle, right - middle, 1, label);
         const int statusLeft = middle + metrics.horizontalAdvance(label);
         if (!texts.status.isEmpty()) {
@@ -100,10 +99,10 @@ void ParticipantRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     }
     if (m_withButtons) {
         paintRowButton(painter, option, rowButtonRect(option.rect, 0, kButtonWidth),
-                       translate("Edit"));
+                       Tr::tr("Edit"));
         if (notify) {
             paintRowButton(painter, option, rowButtonRect(option.rect, 1, kButtonWidth),
-                           translate("Notify"));
+                           Tr::tr("Notify"));
         }
     }
     painter->restore();

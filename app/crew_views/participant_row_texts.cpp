@@ -2,6 +2,7 @@
 
 #include "app/crew_views/participant_row_texts.h"
 
+#include "app/crew_views/tr.h"
 #include "app/shell/dialogs/named_colors.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
@@ -18,9 +19,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::ParticipantRowTexts", text);
-}
+using crew_views::Tr;
 
 QString shortDate(const QString& stored) {
     return stored.isEmpty() ? QString() : kestrin::localizedShortDateStringForDays(1, stored);
@@ -32,36 +31,36 @@ void ParticipantRowTexts::statusOf(qint64 fileCreatorFlag, qint64 status, QStrin
                                    QColor& color) {
     color = Qt::black;
     if (fileCreatorFlag == 1) {
-        text = translate("Personal Sharing");
+        text = Tr::tr("Personal Sharing");
         color = NamedColors::greenColor();
         return;
     }
     switch (status) {
         case 0:
-            text = translate("No Data Sharing");
+            text = Tr::tr("No Data Sharing");
             break;
         case 1:
-            text = translate("Pending Invite");
+            text = Tr::tr("Pending Invite");
             color = NamedColors::redColor();
             break;
         case 2:
-            text = translate("Invited");
+            text = Tr::tr("Invited");
             color = NamedColors::yellowColor();
             break;
         case 3:
-            text = translate("Sharing Data");
+            text = Tr::tr("Sharing Data");
             color = NamedColors::greenColor();
             break;
         case 4:
-            text = translate("Revoked");
+            text = Tr::tr("Revoked");
             color = NamedColors::redColor();
             break;
         case 5:
-            text = translate("Pending Re-Invite");
+            text = Tr::tr("Pending Re-Invite");
             color = NamedColors::cyanColor();
             break;
         case 99:
-            text = translate("Accepted");
+            text = Tr::tr("Accepted");
             color = QColor(Qt::darkGreen);
             break;
         default:

@@ -1,5 +1,6 @@
 #include "app/crew_views/participant_sharing_flows.h"
 
+#include "app/crew_views/tr.h"
 #include "app/shell/application_defaults.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/master_data.h"
@@ -35,9 +36,7 @@ constexpr qint64 kAlreadySharingCode = -60041;
 constexpr qsizetype kAccountInformationFields = 21;
 constexpr char kNeverCheckedUTC[] = "1959-01-09 03:40:00";
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::ParticipantSharingFlows", text);
-}
+using crew_views::Tr;
 
 QString key(const char* name) {
     return QString::fromLatin1(name);
@@ -86,7 +85,7 @@ void postContactDataChanged(const QString& uuid) {
 
 // The failure of a run whose reply could not be kept in the file.
 QString notSavedFailure() {
-    return translate("The participant could not be saved.");
+    return Tr::tr("The participant could not be saved.");
 }
 
 // Applies a fitting reply to the record, saves it and tells who changed; false when the reply does
@@ -157,8 +156,8 @@ void ParticipantSharingFlows::sendInRun(SoapOperationId operation,
     } else {
         run->anyWithoutText = true;
         run->failures.append(
-            translate("The request could not be made: you may need to log in to "
-                      "the Tarvo System again."));
+            Tr::tr("The request could not be made: you may need to log in to "
+                   "the Tarvo System again."));
     }
 }
 
@@ -188,7 +187,7 @@ QString ParticipantSharingFlows::participantTitleText(kestrin::Production& produ
     kestrin::retainUnitParticipantsForParticipantUUID(production, memberships.list(),
                                                       participantUUID);
     if (memberships.empty()) {
-        return translate("To Be Determined");
+        return Tr::tr("To Be Determined");
     }
     QString text;
     for (const auto& membership : memberships) {
@@ -246,18 +245,18 @@ void ParticipantSharingFlows::inviteParticipants() {
         candidates = retained.list();
     }
     if (candidates.empty()) {
-        m_ui.showSharingMessage(Anchor::Invite, translate("Invite Participants"),
-                                translate("You have no participants to invite."));
+        m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invite Participants"),
+                                Tr::tr("You have no participants to invite."));
         return;
     }
     const QString sentDate = kestrin::stringWithUTCDateFromDate(QDateTime::currentDateTimeUtc());
-    startRun(translate("Inviting Participant"), [this](Run& run) {
+    startRun(Tr::tr("Inviting Participant"), [this](Run& run) {
         if (!run.failures.isEmpty()) {
-            m_ui.showSharingMessage(Anchor::Invite, translate("Invite Participants Error"),
-                                    translate("Error: %1").arg(run.failures.front()));
+            m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invite Participants Error"),
+                                    Tr::tr("Error: %1").arg(run.failures.front()));
         } else if (run.counted > 0) {
-            m_ui.showSharingMessage(Anchor::Invite, translate("Invitations Sent"),
-                                    translate("The invitations have been sent."));
+            m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invitations Sent"),
+                                    Tr::tr("The invitations have been sent."));
         }
     });
     const QString owner = ownerTitle(production);
@@ -338,19 +337,18 @@ void ParticipantSharingFlows::checkForAcceptedInvitations(bool fromButton) {
     }
     if (!kestrin::anyInvitedNotAcceptedParticipants(production)) {
         if (fromButton) {
-            m_ui.showSharingMessage(Anchor::Invite, translate("Check Accepted Invitations"),
-                                    translate("There are no open invitations."));
+            m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Check Accepted Invitations"),
+                                    Tr::tr("There are no open invitations."));
         }
         return;
     }
     const QString checkTime = nowUTC();
     const QString productionUUID = production.productionUUID();
-    startRun(translate("Checking Accepted Invitations"), [this, checkTime,
-                                                          productionUUID](Run& run) {
+    startRun(Tr::tr("Checking Accepted Invitations"), [this, checkTime, productionUUID](Run& run) {
         if (!run.failures.isEmpty()) {
             // A check that failed leaves the stored time, so its acceptances come next time.
-            m_ui.showSharingMessage(Anchor::Invite, translate("Check Accepted Invitations"),
-                                    translate("Error: %1").arg(run.failures.front()));
+            m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Check Accepted Invitations"),
+                                    Tr::tr("Error: %1").arg(run.failures.front()));
             return;
         }
         kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
@@ -457,12 +455,12 @@ void ParticipantSharingFlows::updateParticipantContactInfo(
 
 void ParticipantSharingFlows::updateSavedContactInfo(
     const std::vector<kestrin::MasterParticipantPtr>& shownSaved) {
-    startRun(translate("Updating Participant Contact Info"), [this](Run& run) {
+    startRun(Tr::tr("Updating Participant Contact Info"), [this](Run& run) {
         m_ui.refreshParticipantList();
         m_ui.showSharingMessage(
-            Anchor::UpdateContactInfo, translate("Check Participant Contact Info"),
+            Anchor::UpdateContactInfo, Tr::tr("Check Participant Contact Info"),
             run.anyWithoutText
-                ? translate("Error: %1").arg(run.failures.front())
+                ? Tr::tr("Error: %1").arg(run.failures.front())
                 : QStringLiteral("Contact information updated for all participants."));
     });
     for (const auto& saved : shownSaved) {
@@ -493,22 +491,22 @@ void ParticipantSharingFlows::updateProductionContactInfo() {
     const QString updateTime = nowUTC();
     // The number of changed accounts the service named; -1 until it answered.
     auto named = std::make_shared<int>(-1);
-    startRun(translate("Updating Participant Contact Info"), [this, named, updateTime](Run& run) {
+    startRun(Tr::tr("Updating Participant Contact Info"), [this, named, updateTime](Run& run) {
         if (!run.failures.isEmpty() && (run.anyWithoutText || *named < 0)) {
             m_ui.showSharingMessage(Anchor::UpdateContactInfo,
-                                    translate("Check Participant Contact Info"),
-                                    translate("Error: %1").arg(run.failures.front()));
+                                    Tr::tr("Check Participant Contact Info"),
+                                    Tr::tr("Error: %1").arg(run.failures.front()));
             return;
         }
         kestrin::setSettingValueForKey(*m_production, updateTime,
                                        key(kestrin::TRLastParticipantContactInfoUTCUpdate));
         m_ui.refreshParticipantList();
         if (*named <= 0) {
-            m_ui.showSharingMessage(Anchor::Invite, translate("Check Participant Contact Info"),
-                                    translate("All participant contact info is up to date."));
+            m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Check Participant Contact Info"),
+                                    Tr::tr("All participant contact info is up to date."));
         } else {
             m_ui.showSharingMessage(
-                Anchor::UpdateContactInfo, translate("Check Participant Contact Info"),
+                Anchor::UpdateContactInfo, Tr::tr("Check Participant Contact Info"),
                 QStringLiteral("Contact information updated for %1 participants.").arg(*named));
         }
     });
@@ -608,15 +606,14 @@ void ParticipantSharingFlows::removeFromDataSharing(const QString& participantUU
                       // No reply text changes nothing and says so, as a refusal does.
                       if (!reply.hasText || reply.text.isEmpty() ||
                           reply.text.contains(QLatin1String("Failure"))) {
-                          m_ui.showSharingMessage(anchor, translate("Cancel Data Sharing"),
+                          m_ui.showSharingMessage(anchor, Tr::tr("Cancel Data Sharing"),
                                                   removalFailureMessage(reply));
                           return;
                       }
                       if (removed) {
                           removed();
-                          m_ui.showSharingMessage(
-                              anchor, translate("Cancel Data Sharing"),
-                              translate("Participant removed from data sharing."));
+                          m_ui.showSharingMessage(anchor, Tr::tr("Cancel Data Sharing"),
+                                                  Tr::tr("Participant removed from data sharing."));
                       }
                   });
 }

@@ -1,6 +1,7 @@
 #include "app/crew_views/participants_list.h"
 
 #include "app/crew_views/crew_rights.h"
+#include "app/crew_views/tr.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
@@ -18,9 +19,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::ParticipantsList", text);
-}
+using crew_views::Tr;
 
 }  // namespace
 
@@ -103,11 +102,11 @@ void ParticipantsList::refresh(const QString& searchText) {
     kestrin::RecordList<kestrin::Participant> above;
     kestrin::retainAboveTheLineParticipants(*m_production, above);
     kestrin::sortParticipantListBySortOrderLastNameFirstName(above);
-    addGroup(above, translate("Above the Line"));
+    addGroup(above, Tr::tr("Above the Line"));
     kestrin::RecordList<kestrin::Participant> below;
     kestrin::retainBelowTheLineParticipants(*m_production, below);
     kestrin::sortWithComparison(below, kestrin::sortParticipantByLastNameFirstName);
-    addGroup(below, translate("Below the Line"));
+    addGroup(below, Tr::tr("Below the Line"));
 }
 
 int ParticipantsList::rowOfParticipantUUID(const QString& uuid) const {

@@ -1,5 +1,6 @@
 #include "app/crew_views/strip_participant_cell_view.h"
 
+#include "app/crew_views/tr.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -19,11 +20,11 @@ namespace tarvo {
 QString notifyMethodText(qint64 dataMethod) {
     switch (dataMethod) {
         case kestrin::kDataMethodPaper:
-            return QCoreApplication::translate("tarvo::StripParticipantCellView", "Paper");
+            return crew_views::Tr::tr("Paper");
         case kestrin::kDataMethodEmail:
-            return QCoreApplication::translate("tarvo::StripParticipantCellView", "Email");
+            return crew_views::Tr::tr("Email");
         case kestrin::kDataMethodSchedulingApp:
-            return QCoreApplication::translate("tarvo::StripParticipantCellView", "Scheduling App");
+            return crew_views::Tr::tr("Scheduling App");
         default:
             return QString();
     }

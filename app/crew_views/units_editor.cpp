@@ -1,6 +1,7 @@
 #include "app/crew_views/units_editor.h"
 
 #include "app/crew_views/crew_rights.h"
+#include "app/crew_views/tr.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
@@ -31,9 +32,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::UnitsEditor", text);
-}
+using crew_views::Tr;
 
 void post(const char* name, const char* key, const QString& value) {
     kestrin::NotificationCenter::defaultCenter().post(QString::fromLatin1(name), nullptr,
@@ -174,7 +173,7 @@ kestrin::UnitPtr UnitsEditor::deleteSelectedUnit() {
 // --- crew ---------------------------------------------------------------------------------
 
 QStringList UnitsEditor::departmentFilterItems() const {
-    QStringList items{translate("All Departments")};
+    QStringList items{Tr::tr("All Departments")};
     for (const auto& department : m_departments) {
         items.append(department->title());
     }
@@ -186,7 +185,7 @@ void UnitsEditor::setDepartmentFilter(int item) {
 }
 
 int UnitsEditor::departmentFilterItemOfText(const QString& text) const {
-    if (text == translate("All Departments")) {
+    if (text == Tr::tr("All Departments")) {
         return 0;
     }
     for (size_t i = 0; i < m_departments.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "app/import/script_import_driver.h"
 
 #include "app/import/production_backup.h"
+#include "app/import/tr.h"
 #include "app/shell/application_defaults.h"
 #include "brannock/import/production_reload.h"
 #include "brannock/parsers/mmxml_parsed_script.h"
@@ -35,7 +36,7 @@ constexpr int kPDFStartDelayMs = 100;
 constexpr int kPDFSheetAgainDelayMs = 200;
 
 QString text(const char* source) {
-    return QCoreApplication::translate("tarvo::ScriptImportDriver", source);
+    return import::Tr::tr(source);
 }
 
 }  // namespace

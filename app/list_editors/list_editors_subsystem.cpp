@@ -7,14 +7,13 @@
 #include "app/shell/subsystems.h"
 
 #include <QCoreApplication>
+#include "app/list_editors/tr.h"
 
 namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::ListEditors", text);
-}
+using list_editors::Tr;
 
 void registerListEditors(ShellRegistrar& shell) {
     using G = MenuGroup;
@@ -23,38 +22,38 @@ void registerListEditors(ShellRegistrar& shell) {
     constexpr auto owner = MenuEnabling::FileOwner;
     shell.menu.declareAll({
         {G::ListsProduction, 10, "menuProjectListsDepartments", "departmentsMenuClicked",
-         translate("Departments/Titles"), none, plain, owner},
+         Tr::tr("Departments/Titles"), none, plain, owner},
         {G::ListsProduction, 20, "menuProjectListsStripTypes", "stripTypesMenuClicked",
-         translate("Strip Types"), none, plain, owner},
-        {G::ListsProduction, 30, "menuDayNight", "dayNightsMenuClicked", translate("DAY/NIGHT"),
-         none, plain, owner},
-        {G::ListsProduction, 40, "menuIntExt", "intExtsMenuClicked", translate("INT/EXT")},
+         Tr::tr("Strip Types"), none, plain, owner},
+        {G::ListsProduction, 30, "menuDayNight", "dayNightsMenuClicked", Tr::tr("DAY/NIGHT"), none,
+         plain, owner},
+        {G::ListsProduction, 40, "menuIntExt", "intExtsMenuClicked", Tr::tr("INT/EXT")},
         {G::ListsProduction, 50, "menuCharacterTypes", "characterTypesMenuClicked",
-         translate("Character Types")},
-        {G::ListsProduction, 60, "menuShotLooks", "shotLooksMenuClicked", translate("Shot Looks")},
+         Tr::tr("Character Types")},
+        {G::ListsProduction, 60, "menuShotLooks", "shotLooksMenuClicked", Tr::tr("Shot Looks")},
         {G::ListsProduction, 70, "menuReportPickUp", "reportPickUpTypesMenuClicked",
-         translate("Report/Pickup Types")},
+         Tr::tr("Report/Pickup Types")},
         {G::ListsProduction, 90, "menuTransportation", "productionTransportationItemsClicked",
-         translate("Transportation")},
-        {G::ListsProduction, 100, "menuBumps", "bumpsMenuClicked", translate("Bumps")},
+         Tr::tr("Transportation")},
+        {G::ListsProduction, 100, "menuBumps", "bumpsMenuClicked", Tr::tr("Bumps")},
         {G::ListsProduction, 110, "menuCrewColorCodes", "callSheetCrewColorCodesClicked",
-         translate("Call Sheet Crew Color Codes")},
+         Tr::tr("Call Sheet Crew Color Codes")},
         {G::ListsProduction, 120, "menuDefaultAttachments", "defaultAttachmentsMenuClicked",
-         translate("Default Attachments")},
+         Tr::tr("Default Attachments")},
         {G::ListsProduction, 130, "menuDefaultNotes", "defaultFootnotesMenuClicked",
-         translate("Default Notes")},
+         Tr::tr("Default Notes")},
         {G::ListsPreferences, 30, "menuPreferencesDefaultSettings", "defaultSettingsMenuClicked",
-         translate("Default Settings"), none, plain, owner},
+         Tr::tr("Default Settings"), none, plain, owner},
         {G::MasterSettings, 10, "menuMasterDefaultSettings", "menuDefaultSettingsClicked",
-         translate("Master Default Settings")},
-        {G::MasterLists, 10, "menuMasterIntExt", "menuIntExtClicked", translate("INT/EXT")},
-        {G::MasterLists, 20, "menuMasterDayNight", "menuDayNightClicked", translate("DAY/NIGHT")},
+         Tr::tr("Master Default Settings")},
+        {G::MasterLists, 10, "menuMasterIntExt", "menuIntExtClicked", Tr::tr("INT/EXT")},
+        {G::MasterLists, 20, "menuMasterDayNight", "menuDayNightClicked", Tr::tr("DAY/NIGHT")},
         {G::MasterLists, 30, "menuMasterCharacterTypes", "menuCharacterTypesClicked",
-         translate("Character Types")},
+         Tr::tr("Character Types")},
         {G::MasterLists, 40, "menuMasterDepartments", "menuDepartmentsClicked",
-         translate("Departments")},
+         Tr::tr("Departments")},
         {G::MasterLists, 50, "menuMasterStripTypes", "menuStripTypesClicked",
-         translate("Strip Types")},
+         Tr::tr("Strip Types")},
     });
 }
 

@@ -6,23 +6,22 @@
 #include "app/shell/subsystems.h"
 
 #include <QCoreApplication>
+#include "app/locations/tr.h"
 
 namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::Locations", text);
-}
+using locations::Tr;
 
 void registerLocations(ShellRegistrar& shell) {
     shell.menu.declareAll({
         {MenuGroup::ProductionBreakdown, 20, "menuLocations", "locationsMenuClicked",
-         translate("Locations")},
+         Tr::tr("Locations")},
         {MenuGroup::ProductionBreakdown, 30, "menuSets", "sceneLocationsMenuClicked",
-         translate("Sets")},
+         Tr::tr("Sets")},
         {MenuGroup::MasterSaved, 10, "menuMasterLocations", "menuLocationsClicked",
-         translate("Saved Locations")},
+         Tr::tr("Saved Locations")},
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/locations/locations_view.h"
 
+#include "app/locations/tr.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "kestrin/breakdown/location_record.h"
@@ -75,11 +76,9 @@ void LocationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setFont(bold);
     const QRect area = option.rect.adjusted(6, 2, -6, -2);
     const int line = area.height() / 3;
-    const QString name =
-        index.data().toString() +
-        (index.data(LocationsModel::SavedRole).toBool()
-             ? QCoreApplication::translate("tarvo::LocationRowDelegate", " (saved)")
-             : QString());
+    const QString name = index.data().toString() + (index.data(LocationsModel::SavedRole).toBool()
+                                                        ? locations::Tr::tr(" (saved)")
+                                                        : QString());
     painter->drawText(QRect(area.left(), area.top(), area.width(), line),
                       Qt::AlignLeft | Qt::AlignVCenter, name);
     painter->setFont(option.font);

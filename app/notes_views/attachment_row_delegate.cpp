@@ -3,6 +3,7 @@
 #include "app/notes_views/attachment_row_delegate.h"
 
 #include "app/notes_views/row_buttons.h"
+#include "app/notes_views/tr.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -18,9 +19,7 @@ constexpr int kTextLeft = kThumbnailSide + 12;
 constexpr int kButtonsWidth = 2 * (44 + 4) + 4;
 constexpr int kOwnerLineHeight = 18;
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::AttachmentRowDelegate", text);
-}
+using notes_views::Tr;
 
 int descriptionWidth(int rowWidth) {
     return std::max(40, rowWidth - kTextLeft - kButtonsWidth);
@@ -81,9 +80,9 @@ void AttachmentRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
                           Qt::AlignLeft | Qt::AlignVCenter, owner);
         painter->setFont(option.font);
     }
-    paintRowButton(painter, option, rowButtonRect(option.rect, 0), translate("Open"));
+    paintRowButton(painter, option, rowButtonRect(option.rect, 0), Tr::tr("Open"));
     if (index.data(EditableRole).toBool()) {
-        paintRowButton(painter, option, rowButtonRect(option.rect, 1), translate("Edit"));
+        paintRowButton(painter, option, rowButtonRect(option.rect, 1), Tr::tr("Edit"));
     }
     painter->restore();
 }

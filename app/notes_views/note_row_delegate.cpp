@@ -4,6 +4,7 @@
 
 #include "app/notes_views/row_buttons.h"
 #include "app/notes_views/text_row_height.h"
+#include "app/notes_views/tr.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -40,8 +41,7 @@ void NoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                       index.data().toString());
     if (index.data(NoteRowDelegate::EditableRole).toBool()) {
-        paintRowButton(painter, option, rowButtonRect(option.rect, 0),
-                       QCoreApplication::translate("tarvo::NoteRowDelegate", "Edit"));
+        paintRowButton(painter, option, rowButtonRect(option.rect, 0), notes_views::Tr::tr("Edit"));
     }
     painter->restore();
 }

@@ -3,6 +3,7 @@
 #include "app/online/account_window.h"
 
 #include "app/online/service_problem.h"
+#include "app/online/tr.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
 #include "app/shell/credential_store.h"
@@ -28,9 +29,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::TarvoSystemUserAccountWindow", text);
-}
+using online::Tr;
 
 // A font or family name as the two are compared: no spaces, no case.
 QString comparable(QString name) {
@@ -98,20 +97,18 @@ TarvoSystemUserAccountWindow::validate(int mode, const Form& form) {
     // The service ignores the spaces around a user name, so they don't count here either.
     if (form.userName.trimmed().size() < 4) {
         return ValidationFailure{
-            "selectUserName", translate("Create Account"),
-            translate("The Username cannot be blank and must be at least four characters."),
+            "selectUserName", Tr::tr("Create Account"),
+            Tr::tr("The Username cannot be blank and must be at least four characters."),
             "tfUsername"};
     }
-    const QString title =
-        mode == kModeCreate ? translate("Create Account") : translate("Edit Account");
+    const QString title = mode == kModeCreate ? Tr::tr("Create Account") : Tr::tr("Edit Account");
     // "|" separates the fields of the service's replies, so a text that comes back in one can't
     // hold it.
     const auto separatorIn = [&](const QString& text, const char* field) {
         return text.contains(QLatin1Char('|'))
                    ? std::optional<ValidationFailure>(ValidationFailure{
                          "invalidCharacter", title,
-                         translate("The character | can't be used in an account's details."),
-                         field})
+                         Tr::tr("The character | can't be used in an account's details."), field})
                    : std::nullopt;
     };
     if (auto refused = separatorIn(form.userName, "tfUsername")) {
@@ -119,13 +116,13 @@ TarvoSystemUserAccountWindow::validate(int mode, const Form& form) {
     }
     if (form.password.size() < 6) {
         return ValidationFailure{
-            "selectPassword", translate("Create Account"),
-            translate("The Password cannot be blank and must be at least six characters."),
+            "selectPassword", Tr::tr("Create Account"),
+            Tr::tr("The Password cannot be blank and must be at least six characters."),
             "tfPassword"};
     }
     const ValidationFailure mismatch{
-        "selectConfirmPassword", translate("Create Account"),
-        translate("The Confirmation password doesn't match the password."), "tfConfirmPassword"};
+        "selectConfirmPassword", Tr::tr("Create Account"),
+        Tr::tr("The Confirmation password doesn't match the password."), "tfConfirmPassword"};
     if (mode == kModeCreate && form.password != form.confirmPassword) {
         return mismatch;
     }
@@ -137,26 +134,26 @@ TarvoSystemUserAccountWindow::validate(int mode, const Form& form) {
         return std::nullopt;
     }
     if (form.secretHint.isEmpty()) {
-        return ValidationFailure{"selectSecretHint", translate("Add/Edit Account"),
-                                 translate("The secret word hint/question cannot be blank."),
+        return ValidationFailure{"selectSecretHint", Tr::tr("Add/Edit Account"),
+                                 Tr::tr("The secret word hint/question cannot be blank."),
                                  "tfSecretHint"};
     }
     if (form.secretWord.isEmpty()) {
-        return ValidationFailure{"selectSecretWord", translate("Add/Edit Account"),
-                                 translate("The secret word cannot be blank."), "tfSecretWord"};
+        return ValidationFailure{"selectSecretWord", Tr::tr("Add/Edit Account"),
+                                 Tr::tr("The secret word cannot be blank."), "tfSecretWord"};
     }
     if (form.firstName.isEmpty() || form.lastName.isEmpty()) {
-        return ValidationFailure{"selectFirstName", translate("Edit Account"),
-                                 translate("Both the first and last names cannot be blank."),
+        return ValidationFailure{"selectFirstName", Tr::tr("Edit Account"),
+                                 Tr::tr("Both the first and last names cannot be blank."),
                                  "tfFirstName"};
     }
     if (form.email.isEmpty()) {
-        return ValidationFailure{"selectEmail", translate("Edit Account"),
-                                 translate("The email address cannot be blank."), "tfEmail"};
+        return ValidationFailure{"selectEmail", Tr::tr("Edit Account"),
+                                 Tr::tr("The email address cannot be blank."), "tfEmail"};
     }
     if (form.phone.isEmpty()) {
-        return ValidationFailure{"selectPhone", translate("Edit Account"),
-                                 translate("The phone number cannot be blank."), "tfPhone"};
+        return ValidationFailure{"selectPhone", Tr::tr("Edit Account"),
+                                 Tr::tr("The phone number cannot be blank."), "tfPhone"};
     }
     const std::pair<const QString*, const char*> returned[] = {
         {&form.secretHint, "tfSecretHint"},

@@ -20,14 +20,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include "app/online/tr.h"
 
 namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::OnlineSubsystem", text);
-}
+using online::Tr;
 
 QString storedDefault(const char* key) {
     return kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(key));
@@ -41,7 +40,7 @@ bool isLoggedIn() {
 // An alert with one "OK" button, run application-modally.
 void tell(ApplicationServices& services, const QString& name, const QString& title,
           const QString& message) {
-    AlertViewController alert(name, title, message, translate("OK"), QString(), QString(), 1, 1);
+    AlertViewController alert(name, title, message, Tr::tr("OK"), QString(), QString(), 1, 1);
     services.showModalAlert(&alert);
 }
 
@@ -53,15 +52,15 @@ void logInOrOut(ApplicationServices& services) {
         return;
     }
     if (services.documentController().hasOpenDocuments()) {
-        tell(services, QStringLiteral("closeDocuments"), translate("Log Out"),
-             translate("You must close your open production files first."));
+        tell(services, QStringLiteral("closeDocuments"), Tr::tr("Log Out"),
+             Tr::tr("You must close your open production files first."));
         return;
     }
     // The safe answer comes first and is the default, as in every question of the application.
     AlertViewController question(
-        QStringLiteral("logOut"), translate("Log Out"),
-        translate("Are you sure you want to log out of the Tarvo System on this device?"),
-        translate("No"), translate("Yes"), QString(), 1, 1);
+        QStringLiteral("logOut"), Tr::tr("Log Out"),
+        Tr::tr("Are you sure you want to log out of the Tarvo System on this device?"),
+        Tr::tr("No"), Tr::tr("Yes"), QString(), 1, 1);
     if (services.showModalAlert(&question) != 2) {
         return;
     }
@@ -69,15 +68,15 @@ void logInOrOut(ApplicationServices& services) {
     services.accountClient().logOut(storedDefault(TRTarvoSystemUserUUID),
                                     storedDefault(TRTarvoSystemDeviceID));
     services.clearLoggedInUser();
-    tell(services, QStringLiteral("logOut"), translate("Log Out"),
-         translate("You have been logged out of the Tarvo System."));
+    tell(services, QStringLiteral("logOut"), Tr::tr("Log Out"),
+         Tr::tr("You have been logged out of the Tarvo System."));
     services.terminate();
 }
 
 void updateAccount(ApplicationServices& services) {
     if (!services.hasInternetConnection()) {
-        services.showMessage(translate("Update Account"),
-                             translate("There is no connection to the Tarvo System."));
+        services.showMessage(Tr::tr("Update Account"),
+                             Tr::tr("There is no connection to the Tarvo System."));
         return;
     }
     QWidget* made =
@@ -97,13 +96,13 @@ void updateAccount(ApplicationServices& services) {
 
 void showProjects(ApplicationServices& services) {
     if (!services.hasInternetConnection()) {
-        services.showMessage(translate("My Productions"),
-                             translate("There is no connection to the Tarvo System."));
+        services.showMessage(Tr::tr("My Productions"),
+                             Tr::tr("There is no connection to the Tarvo System."));
         return;
     }
-    services.showMessage(translate("My Productions"),
-                         translate("The list of your productions on the Tarvo System is not part "
-                                   "of this version of Tarvo yet."));
+    services.showMessage(Tr::tr("My Productions"),
+                         Tr::tr("The list of your productions on the Tarvo System is not part "
+                                "of this version of Tarvo yet."));
 }
 
 void registerOnlineSubsystem(ShellRegistrar& shell) {
@@ -117,12 +116,11 @@ void registerOnlineSubsystem(ShellRegistrar& shell) {
 
     using G = MenuGroup;
     shell.menu.declareAll({
-        {G::TarvoSystemLogIn, 10, "menuTSLogInLogOut", "menuLoginLogOutClicked",
-         translate("Log In")},
+        {G::TarvoSystemLogIn, 10, "menuTSLogInLogOut", "menuLoginLogOutClicked", Tr::tr("Log In")},
         {G::TarvoSystemAccount, 10, "menuTSUpdateAccount", "menuUpdateAccountClicked",
-         translate("Update Account…")},
+         Tr::tr("Update Account…")},
         {G::TarvoSystemAccount, 20, "menuTSProjects", "menuTarvoSystemProjectsClicked",
-         translate("My Productions…")},
+         Tr::tr("My Productions…")},
     });
 
     // Log In / Log Out is always enabled and names the stored user each time the menu opens.
@@ -131,8 +129,8 @@ void registerOnlineSubsystem(ShellRegistrar& shell) {
         [&services](const QString&) { logInOrOut(services); },
         [](QAction* item) {
             item->setText(isLoggedIn()
-                              ? translate("Log Out: %1").arg(storedDefault(TRTarvoSystemUserName))
-                              : translate("Log In"));
+                              ? Tr::tr("Log Out: %1").arg(storedDefault(TRTarvoSystemUserName))
+                              : Tr::tr("Log In"));
             return true;
         });
     const auto whileLoggedIn = [](QAction*) { return isLoggedIn(); };

@@ -3,6 +3,7 @@
 #include "app/online/service_problem.h"
 
 #include "app/online/account_client.h"
+#include "app/online/tr.h"
 #include "app/shell/application_defaults.h"
 
 #include <QCoreApplication>
@@ -11,20 +12,17 @@ namespace tarvo {
 
 QString serviceProblemText(const ServiceResult& result) {
     if (!result.reachedService) {
-        return QCoreApplication::translate(
-            "tarvo::ServiceProblem",
+        return online::Tr::tr(
             "Tarvo can't reach the Tarvo System. Check your network connection, then try "
             "again.");
     }
-    return QCoreApplication::translate(
-        "tarvo::ServiceProblem",
+    return online::Tr::tr(
         "The Tarvo System gave an answer that Tarvo can't read. Please try again later.");
 }
 
 QString logInProblemText(const ServiceResult& result) {
-    return result.outcome == ServiceOutcome::Failure
-               ? QCoreApplication::translate("tarvo::ServiceProblem", "Log in failed.")
-               : serviceProblemText(result);
+    return result.outcome == ServiceOutcome::Failure ? online::Tr::tr("Log in failed.")
+                                                     : serviceProblemText(result);
 }
 
 void logServiceProblem(const char* operation, const ServiceResult& result) {

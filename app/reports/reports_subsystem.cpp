@@ -8,6 +8,7 @@
 #include "app/shell/subsystems.h"
 
 #include <QCoreApplication>
+#include "app/reports/tr.h"
 
 namespace tarvo {
 
@@ -22,7 +23,7 @@ void registerReports(ShellRegistrar& shell) {
             }
         });
     shell.menu.declare({MenuGroup::ReportsLists, 10, "menuCastList", "castListReport",
-                        QCoreApplication::translate("tarvo::Reports", "Cast List")});
+                        reports::Tr::tr("Cast List")});
     shell.commands.addProductionCommand(
         QStringLiteral("printScenesSchedule"), [&services](Document& document) {
             if (kestrin::Production* production = document.currentProduction()) {

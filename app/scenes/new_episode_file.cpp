@@ -2,6 +2,7 @@
 
 #include "app/scenes/new_episode_file.h"
 
+#include "app/scenes/tr.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
@@ -17,9 +18,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::NewEpisodeFile", text);
-}
+using scenes::Tr;
 
 }  // namespace
 
@@ -55,7 +54,7 @@ NewEpisodeFileResult buildNewEpisodeFile(kestrin::Production& series, const QStr
     if (!ok || closed != SQLITE_OK) {
         QFile::remove(building);
         if (result.error.isEmpty()) {
-            result.error = translate("The new file could not be closed.");
+            result.error = Tr::tr("The new file could not be closed.");
         }
         return result;
     }
@@ -65,7 +64,7 @@ NewEpisodeFileResult buildNewEpisodeFile(kestrin::Production& series, const QStr
         0) {
         QFile::remove(building);
         result.error =
-            translate("The new file could not be saved as “%1”.").arg(QFileInfo(path).fileName());
+            Tr::tr("The new file could not be saved as “%1”.").arg(QFileInfo(path).fileName());
         return result;
     }
     result.built = true;

@@ -2,6 +2,7 @@
 
 #include "app/scenes/scene_adder.h"
 
+#include "app/scenes/tr.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/scenes/scene_adding.h"
 #include "kestrin/scenes/scene_repository.h"
@@ -12,9 +13,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::SceneAdder", text);
-}
+using scenes::Tr;
 
 }  // namespace
 
@@ -37,9 +36,8 @@ kestrin::RecordList<kestrin::Scene> addScenesToEpisode(kestrin::Production& prod
                                                        const QString& episodeUUID, qint64 count,
                                                        qint64 firstNumber) {
     kestrin::UnitOfWork work(production);
-    auto added =
-        kestrin::addScenesToEpisode(production, episodeUUID, count, firstNumber,
-                                    translate("MANUALLY ADDED"), translate("GENERIC"), work);
+    auto added = kestrin::addScenesToEpisode(production, episodeUUID, count, firstNumber,
+                                             Tr::tr("MANUALLY ADDED"), Tr::tr("GENERIC"), work);
     if (added.empty() || !work.commit()) {
         work.rollback();
         return {};

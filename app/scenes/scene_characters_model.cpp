@@ -2,6 +2,7 @@
 
 #include "app/scenes/scene_characters_model.h"
 
+#include "app/scenes/tr.h"
 #include "kestrin/core/single_save.h"
 
 #include "kestrin/cast/actor_record.h"
@@ -19,11 +20,11 @@ SceneCharactersModel::SceneCharactersModel(QObject* parent)
 QString SceneCharactersModel::inSceneTypeText(qint64 type) {
     switch (type) {
         case 1:
-            return QCoreApplication::translate("tarvo::SceneCharacters", "On Screen");
+            return scenes::Tr::tr("On Screen");
         case 2:
-            return QCoreApplication::translate("tarvo::SceneCharacters", "Off Screen");
+            return scenes::Tr::tr("Off Screen");
         case 3:
-            return QCoreApplication::translate("tarvo::SceneCharacters", "Non-Speaking");
+            return scenes::Tr::tr("Non-Speaking");
         default:
             return QString();
     }

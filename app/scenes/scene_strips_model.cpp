@@ -2,6 +2,7 @@
 
 #include "app/scenes/scene_strips_model.h"
 
+#include "app/scenes/tr.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/location.h"
@@ -25,7 +26,7 @@ QColor colorOf(const C& record) {
 }
 
 QString toBeDecided() {
-    return QCoreApplication::translate("tarvo::SceneStrips", "TBD");
+    return scenes::Tr::tr("TBD");
 }
 
 }  // namespace

@@ -14,14 +14,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include "app/scenes/tr.h"
 
 namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::ScenesSubsystem", text);
-}
+using scenes::Tr;
 
 ScenesWindow* scenesWindowOf(Document& document) {
     return qobject_cast<ScenesWindow*>(document.mainWindow());
@@ -65,19 +64,19 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
     using G = MenuGroup;
     shell.menu.declareAll({
         {G::ProductionReports, 10, "menuProductionReports", "productionReportsMenuClicked",
-         translate("Production Reports")},
+         Tr::tr("Production Reports")},
         {G::ProductionWindowInFront, 10, "menuNewEpisode", "newEpisodeClicked",
-         translate("New Episode File…")},
+         Tr::tr("New Episode File…")},
         {G::ProductionWindowInFront, 20, "mnuEDeleteEpisode", "deleteEpisode",
-         translate("Delete Episode")},
+         Tr::tr("Delete Episode")},
         {G::ProductionWindowInFront, 30, "menuScenesForCommercial", "scenesForCommercialClicked",
-         translate("Add Scenes…")},
+         Tr::tr("Add Scenes…")},
         {G::ProductionWindowInFront, 40, "menuModifyScene", "modifyScene",
-         translate("Edit Scene Script…")},
+         Tr::tr("Edit Scene Script…")},
         {G::ProductionWindowInFront, 50, "mnuRecoverDeletedStrips", "recoverDeletedStrip",
-         translate("Recover Deleted Strips…")},
+         Tr::tr("Recover Deleted Strips…")},
         {G::ReportsSchedule, 30, "menuScenesSchedule", "printScenesSchedule",
-         translate("Scenes Schedule")},
+         Tr::tr("Scenes Schedule")},
     });
 
     addWindowItem(shell, QStringLiteral("newEpisodeClicked"), &ScenesWindow::newEpisodeClicked,
@@ -93,8 +92,8 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
     Command reports;
     reports.scope = Command::Scope::Production;
     reports.runOnDocument = [&services](Document&) {
-        services.showMessage(translate("Not Available Yet"),
-                             translate("This command is not part of this version of Tarvo yet."));
+        services.showMessage(Tr::tr("Not Available Yet"),
+                             Tr::tr("This command is not part of this version of Tarvo yet."));
     };
     reports.validate = [&services](QAction* item) {
         Document* document = services.documentController().currentDocument();

@@ -2,6 +2,7 @@
 
 #include "app/scenes/script_comparison.h"
 
+#include "app/scenes/tr.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
@@ -36,8 +37,7 @@ ComparisonButtons comparisonButtons(const QStringList& scenes, const QString& cu
 }
 
 QString comparisonWindowTitle(const QString& productionTitle) {
-    return QCoreApplication::translate("tarvo::ScriptComparison", "%1 - Script Changes")
-        .arg(productionTitle);
+    return scenes::Tr::tr("%1 - Script Changes").arg(productionTitle);
 }
 
 kestrin::ScenePtr previousVersionOfScene(kestrin::Production& production,

@@ -3,6 +3,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
+#include "app/shell/tr.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,9 +23,7 @@ void closeProductionWindow(QWidget& window, QCloseEvent* event, Document* docume
         return;
     }
     event->ignore();
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("tarvo::ProductionMainWindow", text);
-    };
+    const auto tr = [](const char* text) { return shell::Tr::tr(text); };
     auto* alert =
         new AlertViewController(QString::fromLatin1(kCloseProductionAlert), tr("Close Production"),
                                 tr("Are you sure you want to close this production?"), tr("No"),

@@ -2,6 +2,7 @@
 
 #include "app/strip_editor/add_strip_form.h"
 
+#include "app/strip_editor/tr.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
@@ -62,7 +63,7 @@ kestrin::RecordList<kestrin::Department> appliesToChoices(kestrin::Production& p
     }
     if (everyone) {
         auto all = std::make_shared<kestrin::Department>();
-        all->setTitle(QCoreApplication::translate("tarvo::AddStripForm", "Everyone"));
+        all->setTitle(strip_editor::Tr::tr("Everyone"));
         departments.insert(departments.begin(), all);
     }
     return departments;

@@ -2,6 +2,7 @@
 
 #include "app/strip_editor/edit_strip_character_form.h"
 
+#include "app/strip_editor/tr.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character.h"
 
@@ -19,8 +20,7 @@ QString EditStripCharacterForm::heading() const {
     }
     const auto character = kestrin::getRecordForUUID<kestrin::Character>(
         m_production, m_stripCharacter->characterUUID());
-    return QCoreApplication::translate("tarvo::EditStripCharacterForm",
-                                       "Edit Strip Character: %1 - %2")
+    return strip_editor::Tr::tr("Edit Strip Character: %1 - %2")
         .arg(character ? character->characterNumber() : QString(),
              character ? character->characterName() : QString());
 }

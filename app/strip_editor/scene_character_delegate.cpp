@@ -4,6 +4,7 @@
 
 #include "app/notes_views/row_buttons.h"
 #include "app/scenes/scene_characters_model.h"
+#include "app/strip_editor/tr.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -55,8 +56,7 @@ void SceneCharacterDelegate::paint(QPainter* painter, const QStyleOptionViewItem
                           Qt::ElideRight, actor.width()));
     painter->drawText(type, Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(SceneCharactersModel::InSceneTypeTextRole).toString());
-    paintRowButton(painter, option, rowButtonRect(option.rect, 0),
-                   QCoreApplication::translate("tarvo::SceneCharacterDelegate", "Open"));
+    paintRowButton(painter, option, rowButtonRect(option.rect, 0), strip_editor::Tr::tr("Open"));
     painter->restore();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/notes_views/row_buttons.h"
 #include "app/scenes/scene_strips_model.h"
+#include "app/strip_editor/tr.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -12,9 +13,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::SceneStripDelegate", text);
-}
+using strip_editor::Tr;
 
 }  // namespace
 
@@ -60,7 +59,7 @@ void SceneStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         description, Qt::AlignLeft | Qt::AlignVCenter,
         painter->fontMetrics().elidedText(index.data(SceneStripsModel::DescriptionRole).toString(),
                                           Qt::ElideRight, description.width()));
-    const QString facts = translate("Phase: %1   Completed: %2   Location: %3   Scheduled: %4")
+    const QString facts = Tr::tr("Phase: %1   Completed: %2   Location: %3   Scheduled: %4")
                               .arg(index.data(SceneStripsModel::PhaseRole).toString(),
                                    index.data(SceneStripsModel::CompletedDateRole).toString(),
                                    index.data(SceneStripsModel::LocationRole).toString(),
@@ -68,8 +67,8 @@ void SceneStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QRect bottom(lines.left(), lines.top() + half, lines.width(), lines.height() - half);
     painter->drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(facts, Qt::ElideRight, bottom.width()));
-    paintRowButton(painter, option, rowButtonRect(option.rect, 1), translate("Open"));
-    paintRowButton(painter, option, rowButtonRect(option.rect, 0), translate("Link"));
+    paintRowButton(painter, option, rowButtonRect(option.rect, 1), Tr::tr("Open"));
+    paintRowButton(painter, option, rowButtonRect(option.rect, 0), Tr::tr("Link"));
     painter->restore();
 }
 

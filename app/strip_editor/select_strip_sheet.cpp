@@ -4,6 +4,7 @@
 
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "app/strip_editor/tr.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip_scene.h"
@@ -66,13 +67,12 @@ void DeletedStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         painter->setPen(option.palette.text().color());
     }
     const QRect text = option.rect.adjusted(22, 0, -4, 0);
-    painter->drawText(
-        text, Qt::AlignLeft | Qt::AlignVCenter,
-        painter->fontMetrics().elidedText(
-            QCoreApplication::translate("tarvo::DeletedStripDelegate", "%1    Scenes: %2")
-                .arg(index.data().toString(),
-                     index.data(DeletedStripsModel::ScenesRole).toString()),
-            Qt::ElideRight, text.width()));
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                      painter->fontMetrics().elidedText(
+                          strip_editor::Tr::tr("%1    Scenes: %2")
+                              .arg(index.data().toString(),
+                                   index.data(DeletedStripsModel::ScenesRole).toString()),
+                          Qt::ElideRight, text.width()));
     painter->restore();
 }
 

@@ -3,6 +3,7 @@
 #include "app/strip_editor/strip_breakdown_rows.h"
 
 #include "app/strip_editor/strip_header_rules.h"
+#include "app/strip_editor/tr.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_measuring.h"
@@ -94,9 +95,7 @@ QColor departmentBandColor(int stripDepartmentIndex) {
 }
 
 DividerTexts dividerTexts(int useFor) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("tarvo::StripBreakdownRows", text);
-    };
+    const auto tr = [](const char* text) { return strip_editor::Tr::tr(text); };
     if (useFor == 1) {
         return {tr("Cast"), tr("Add a cast member to the strip.")};
     }

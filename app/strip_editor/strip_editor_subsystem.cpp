@@ -14,14 +14,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <functional>
+#include "app/strip_editor/tr.h"
 
 namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::StripEditorSubsystem", text);
-}
+using strip_editor::Tr;
 
 StripWindow* stripWindowInFront() {
     return qobject_cast<StripWindow*>(QApplication::activeWindow());
@@ -47,7 +46,7 @@ void addStripWindowItem(ShellRegistrar& shell, int order, const char* outlet, co
         return window && window->validateMenuItem(name);
     };
     shell.commands.add(name, std::move(command));
-    shell.menu.declare({MenuGroup::ProductionWindowInFront, order, name, name, translate(title)});
+    shell.menu.declare({MenuGroup::ProductionWindowInFront, order, name, name, Tr::tr(title)});
 }
 
 void registerStripEditor(ShellRegistrar& shell) {
@@ -68,8 +67,8 @@ void registerStripEditor(ShellRegistrar& shell) {
         shell, 80, "mnuVShowHideScriptSection", "Hide Strip Script Section",
         [](StripWindow& window) { window.showHideStripScriptSection(); },
         [](StripWindow& window, QAction* item) {
-            item->setText(window.scriptSectionShown() ? translate("Hide Strip Script Section")
-                                                      : translate("Show Strip Script Section"));
+            item->setText(window.scriptSectionShown() ? Tr::tr("Hide Strip Script Section")
+                                                      : Tr::tr("Show Strip Script Section"));
         });
 }
 

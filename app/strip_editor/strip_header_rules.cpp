@@ -2,6 +2,7 @@
 
 #include "app/strip_editor/strip_header_rules.h"
 
+#include "app/strip_editor/tr.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
@@ -52,10 +53,9 @@ QString stripDisplayTitle(kestrin::Production& production, const kestrin::Strip&
 QString stripWindowTitle(const QString& baseFileName, const QString& displayTitle,
                          const QString& stripsFrom) {
     if (stripsFrom.isEmpty()) {
-        return QCoreApplication::translate("tarvo::StripWindow", "%1 - Strip - %2")
-            .arg(baseFileName, displayTitle);
+        return strip_editor::Tr::tr("%1 - Strip - %2").arg(baseFileName, displayTitle);
     }
-    return QCoreApplication::translate("tarvo::StripWindow", "%1 - Strip - %2 From %3")
+    return strip_editor::Tr::tr("%1 - Strip - %2 From %3")
         .arg(baseFileName, displayTitle, stripsFrom);
 }
 
@@ -65,7 +65,7 @@ QString stripHeaderLabel(kestrin::Production& production, const kestrin::Strip& 
         return production.productionType() == kSeries ? withEpisode(strip.title(), episodeNumber)
                                                       : strip.title();
     }
-    return QCoreApplication::translate("tarvo::StripWindow", "%1 To Do").arg(strip.title());
+    return strip_editor::Tr::tr("%1 To Do").arg(strip.title());
 }
 
 QString scheduledDateDisplayText(const QString& dateText) {

@@ -2,6 +2,7 @@
 
 #include "app/strip_editor/strip_pick_list.h"
 
+#include "app/strip_editor/tr.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
@@ -29,9 +30,7 @@ namespace {
 constexpr qint64 kSingleProduction = 1;
 constexpr qint64 kSeries = 2;
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::StripPickList", text);
-}
+using strip_editor::Tr;
 
 template <class R>
 kestrin::RecordList<kestrin::Record> asRecords(const kestrin::RecordList<R>& list) {
@@ -198,7 +197,7 @@ QString StripPickList::heading() const {
         }
         case Characters:
         case DoodCharacters:
-            return translate("Select Characters");
+            return Tr::tr("Select Characters");
         case Approvers:
             return QStringLiteral("Select %1 Stripboard Approvers")
                 .arg(m_inputs.stripBoard ? m_inputs.stripBoard->title() : QString());

@@ -14,6 +14,7 @@
 #include "app/strip_editor/strip_crew_pane.h"
 #include "app/strip_editor/strip_rights.h"
 #include "app/strip_editor/strip_window_route.h"
+#include "app/strip_editor/tr.h"
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/breakdown/strip_elements.h"
@@ -94,8 +95,7 @@ QString latin(const char* name) {
 
 // The pane shown in a tab whose pane is not built into this application yet.
 QWidget* placeholderPane(QWidget* parent) {
-    auto* label =
-        new QLabel(QCoreApplication::translate("tarvo::StripWindow", "Not Available Yet"), parent);
+    auto* label = new QLabel(strip_editor::Tr::tr("Not Available Yet"), parent);
     label->setAlignment(Qt::AlignCenter);
     label->setEnabled(false);
     return label;

@@ -6,6 +6,7 @@
 #include "app/stripboard/row_insertion.h"
 #include "app/stripboard/schedule_row_texts.h"
 #include "app/stripboard/strip_board_schedule.h"
+#include "app/stripboard/tr.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -215,8 +216,7 @@ ScheduleRowLook ScheduleRowLooks::makeLook(int row) {
         look.overrun = text.overrun;
         const QString dayUUID = entity.day()->stripBoardDayUUID();
         const kestrin::StripBoardDayTotals totals = dayTotals(dayUUID);
-        look.trailing = QCoreApplication::translate("tarvo::ScheduleRowLooks",
-                                                    "Pages: %1   Time: %2   Cast: %3")
+        look.trailing = stripboard::Tr::tr("Pages: %1   Time: %2   Cast: %3")
                             .arg(kestrin::stringWithPages(totals.eighths),
                                  kestrin::stringWithHoursMinutes(totals.minutes))
                             .arg(totals.cast);

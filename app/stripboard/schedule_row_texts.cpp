@@ -1,5 +1,6 @@
 #include "app/stripboard/schedule_row_texts.h"
 
+#include "app/stripboard/tr.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
@@ -12,9 +13,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::ScheduleRowTexts", text);
-}
+using stripboard::Tr;
 
 // The board's calendar phase when it has a start date; null otherwise.
 kestrin::CalendarPhasePtr datedPhase(const ScheduleBoardFacts& facts) {
@@ -61,11 +60,11 @@ ScheduleRowText ScheduleRowTexts::dayRow(kestrin::Production& production,
     if (!day.title().isEmpty()) {
         text.title = day.title();
     } else if (hasCalendar && day.accountingDayNumber() != 0) {
-        text.title = translate("%1 Day %2").arg(phase, locale.toString(day.accountingDayNumber()));
+        text.title = Tr::tr("%1 Day %2").arg(phase, locale.toString(day.accountingDayNumber()));
     } else if (hasCalendar) {
-        text.title = translate("Non-%1 Day").arg(phase);
+        text.title = Tr::tr("Non-%1 Day").arg(phase);
     } else {
-        text.title = translate("%1 Day %2").arg(phase, locale.toString(day.phaseDayNumber()));
+        text.title = Tr::tr("%1 Day %2").arg(phase, locale.toString(day.phaseDayNumber()));
     }
     const kestrin::CalendarPhasePtr& anyPhase = facts.calendarPhase;
     const kestrin::CalendarPhasePtr phaseWithStart = datedPhase(facts);
@@ -75,7 +74,7 @@ ScheduleRowText ScheduleRowTexts::dayRow(kestrin::Production& production,
         text.blocked =
             kestrin::isBlockedOrNonWorkingStripBoardDayUUID(production, day.stripBoardDayUUID());
     } else {
-        text.date = translate("Not Scheduled");
+        text.date = Tr::tr("Not Scheduled");
     }
     text.overrun = anyPhase && anyPhase->durationDays() < day.accountingDayNumber();
     text.scheme =
@@ -105,11 +104,11 @@ ScheduleRowText ScheduleRowTexts::endOfDayRow(kestrin::Production& production,
         text.blocked =
             kestrin::isBlockedOrNonWorkingStripBoardDayUUID(production, day.stripBoardDayUUID());
         if (text.blocked) {
-            text.title = QStringLiteral("%1 - %2").arg(translate("End of Day"), date);
+            text.title = QStringLiteral("%1 - %2").arg(Tr::tr("End of Day"), date);
         } else if (!day.title().isEmpty()) {
-            text.title = translate("End of %1").arg(day.title());
+            text.title = Tr::tr("End of %1").arg(day.title());
         } else {
-            text.title = translate("End of %1 Day %2 - %3")
+            text.title = Tr::tr("End of %1 Day %2 - %3")
                              .arg(phase, QString::number(day.accountingDayNumber()), date);
         }
     } else if (!day.title().isEmpty()) {
@@ -117,7 +116,7 @@ ScheduleRowText ScheduleRowTexts::endOfDayRow(kestrin::Production& production,
     } else {
         const qint64 number =
             board.calendarUUID().isEmpty() ? day.phaseDayNumber() : day.accountingDayNumber();
-        text.title = translate("End of %1 Day %2").arg(phase, QString::number(number));
+        text.title = Tr::tr("End of %1 Day %2").arg(phase, QString::number(number));
     }
     text.overrun = anyPhase && day.accountingDayNumber() > anyPhase->durationDays();
     text.scheme =

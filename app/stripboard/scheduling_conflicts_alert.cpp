@@ -1,6 +1,7 @@
 #include "app/stripboard/scheduling_conflicts_alert.h"
 
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/stripboard/tr.h"
 
 #include <QCoreApplication>
 
@@ -8,12 +9,9 @@ namespace tarvo {
 
 AlertViewController* showSchedulingConflicts(const QString& cautions, const QRect& button,
                                              QWidget* view) {
-    auto* alert = new AlertViewController(
-        AlertViewController::kMessageOnly,
-        QCoreApplication::translate("tarvo::StripBoardScheduleViewController",
-                                    "Scheduling Conflicts"),
-        cautions, QCoreApplication::translate("tarvo::StripBoardScheduleViewController", "Ok"),
-        QString(), QString(), 1, 0);
+    auto* alert = new AlertViewController(AlertViewController::kMessageOnly,
+                                          stripboard::Tr::tr("Scheduling Conflicts"), cautions,
+                                          stripboard::Tr::tr("Ok"), QString(), QString(), 1, 0);
     QObject::connect(alert, &AlertViewController::didClickButton, alert,
                      [](AlertViewController* shown, qint64) { shown->dismiss(); });
     alert->showInPopoverRelativeToRect(button, view);

@@ -1,5 +1,6 @@
 #include "app/stripboard/strip_board_approval_row.h"
 
+#include "app/stripboard/tr.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/participant_record.h"
@@ -35,11 +36,9 @@ StripBoardApprovalRowText StripBoardApprovalRow::fill(kestrin::Production& produ
                 kestrin::localizedShortDateStringForDays(1, approval.approvedDateTime());
         }
         if (approval.approvalMethod() == 1) {
-            text.approvedMethod =
-                QCoreApplication::translate("tarvo::StripBoardApprovalRow", "Digital");
+            text.approvedMethod = stripboard::Tr::tr("Digital");
         } else if (approval.approvalMethod() == 2) {
-            text.approvedMethod =
-                QCoreApplication::translate("tarvo::StripBoardApprovalRow", "Manual");
+            text.approvedMethod = stripboard::Tr::tr("Manual");
         }
         return text;
     }

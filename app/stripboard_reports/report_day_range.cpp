@@ -1,5 +1,6 @@
 #include "app/stripboard_reports/report_day_range.h"
 
+#include "app/stripboard_reports/tr.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
@@ -18,9 +19,7 @@ using namespace kestrin;
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::ReportDayRange", text);
-}
+using stripboard_reports::Tr;
 
 }  // namespace
 
@@ -81,12 +80,12 @@ QString ReportDayRange::titleForStripBoardDay(Production& production, const Stri
     const QString phase = titleForPhaseUUID(production, board.phaseUUID());
     const QLocale locale;
     if (board.calendarUUID().isEmpty()) {
-        return translate("%1 Day %2").arg(phase, locale.toString(day.phaseDayNumber()));
+        return Tr::tr("%1 Day %2").arg(phase, locale.toString(day.phaseDayNumber()));
     }
     if (day.accountingDayNumber() != 0) {
-        return translate("%1 Day %2").arg(phase, locale.toString(day.accountingDayNumber()));
+        return Tr::tr("%1 Day %2").arg(phase, locale.toString(day.accountingDayNumber()));
     }
-    return translate("Non-%1 Day").arg(phase);
+    return Tr::tr("Non-%1 Day").arg(phase);
 }
 
 QStringList ReportDayRange::titles() const {

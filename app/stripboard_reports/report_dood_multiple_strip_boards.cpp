@@ -5,6 +5,7 @@
 
 #include "app/reports/day_out_of_days_report.h"
 #include "app/reports/report_layout.h"
+#include "app/stripboard_reports/tr.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_record.h"
@@ -34,9 +35,7 @@ constexpr qreal kColumnWidth = 45.0;
 constexpr qreal kRowHeight = 12.0;
 constexpr qint64 kTotalColumns = 7;
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::ReportDOODMultipleStripBoards", text);
-}
+using stripboard_reports::Tr;
 
 qint64 roundedUp(qint64 count, qint64 per) {
     return per > 0 ? (count + per - 1) / per : 1;
@@ -47,7 +46,7 @@ qint64 roundedUp(qint64 count, qint64 per) {
 ReportDOODMultipleStripBoards::ReportDOODMultipleStripBoards(const RecordList<StripBoard>& boards,
                                                              Production& production,
                                                              const MasterReportSettingPtr& settings)
-    : BaseReport(production, settings, translate("Day Out of Days"), 0, false),
+    : BaseReport(production, settings, Tr::tr("Day Out of Days"), 0, false),
       m_production(production),
       m_boards(boards) {
     m_percentage = DayOutOfDaysReport::zoomFactor(
@@ -186,15 +185,13 @@ void ReportDOODMultipleStripBoards::layOutPage(ReportLayout& layout, qint64 page
     };
     const qreal y0 =
         std::trunc(topMargin() + paperHeight() * qreal(page) + qreal(totalHeaderHeight()) + 5);
-    const QStringList labels{translate("Date"), translate("Day of Week"),
-                             translate("Production Day")};
+    const QStringList labels{Tr::tr("Date"), Tr::tr("Day of Week"), Tr::tr("Production Day")};
     for (int index = 0; index < labels.size(); ++index) {
         layout.addText(QRectF(left + 2, y0 + rowHeight * index, 196 * z, rowHeight), labels[index],
                        gridFont, Qt::AlignRight);
     }
-    const QStringList totals{translate("Travel"),  translate("Work"),  translate("Hold"),
-                             translate("Holiday"), translate("Start"), translate("Finish"),
-                             translate("Total")};
+    const QStringList totals{Tr::tr("Travel"), Tr::tr("Work"),   Tr::tr("Hold"), Tr::tr("Holiday"),
+                             Tr::tr("Start"),  Tr::tr("Finish"), Tr::tr("Total")};
     qreal x = std::trunc(left + kNameWidth * z);
     for (qint64 column = firstColumn; column <= lastColumn; ++column) {
         const QRectF box(x, y0, columnWidth, rowHeight);
@@ -226,7 +223,7 @@ void ReportDOODMultipleStripBoards::layOutPage(ReportLayout& layout, qint64 page
             const QString name =
                 m_singleEpisode || !row.episode
                     ? characterNumberName(*row.character)
-                    : translate("%1 Ep: %2")
+                    : Tr::tr("%1 Ep: %2")
                           .arg(characterNumberName(*row.character), row.episode->episodeNumber());
             layout.addText(QRectF(left + 2, y, 198 * z, rowHeight), name, gridFont);
             layout.addStrokeBox(QRectF(left, y, kNameWidth * z, rowHeight), z);

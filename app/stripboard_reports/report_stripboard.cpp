@@ -7,6 +7,7 @@
 #include "app/stripboard/custom_strip_utilities.h"
 #include "app/stripboard/end_of_strip_board_day.h"
 #include "app/stripboard/schedule_colors.h"
+#include "app/stripboard_reports/tr.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/phase_repository.h"
@@ -50,9 +51,7 @@ using namespace kestrin;
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::ReportStripboard", text);
-}
+using stripboard_reports::Tr;
 
 qreal heightOf(const QString& text, qreal width, const QFont& font) {
     return text.isEmpty() ? 0.0 : heightForWidth(text, static_cast<float>(width), font);
@@ -302,12 +301,12 @@ QString ReportStripboard::dayName(const StripBoardDay& day, bool* working) const
         return day.title();
     }
     if (!calendar) {
-        return translate("Day %1").arg(day.phaseDayNumber());
+        return Tr::tr("Day %1").arg(day.phaseDayNumber());
     }
     if (*working) {
-        return translate("%1 Day %2").arg(m_phaseTitle, QString::number(day.accountingDayNumber()));
+        return Tr::tr("%1 Day %2").arg(m_phaseTitle, QString::number(day.accountingDayNumber()));
     }
-    return translate("Non-%1 Day").arg(m_phaseTitle);
+    return Tr::tr("Non-%1 Day").arg(m_phaseTitle);
 }
 
 QString ReportStripboard::dayDate(const StripBoardDay& day) const {
@@ -317,13 +316,13 @@ QString ReportStripboard::dayDate(const StripBoardDay& day) const {
 QString ReportStripboard::dayText(const StripBoardDay& day, bool* working) const {
     const QString name = dayName(day, working);
     QString text = m_stripBoard->calendarUUID().isEmpty()
-                       ? translate("%1 - Unscheduled").arg(name)
-                       : translate("%1 - %2").arg(name, dayDate(day));
+                       ? Tr::tr("%1 - Unscheduled").arg(name)
+                       : Tr::tr("%1 - %2").arg(name, dayDate(day));
     if (!day.crewCallTime().isEmpty()) {
         RetainedRecords<CallSheet> sheets(m_production);
         retainCallSheetsForStripBoardDayUUID(m_production, sheets.list(), day.stripBoardDayUUID());
         if (!sheets.list().empty()) {
-            text += translate(" - Call: %1").arg(localizedTimeFromDate(day.crewCallTime()));
+            text += Tr::tr(" - Call: %1").arg(localizedTimeFromDate(day.crewCallTime()));
         }
     }
     return text;
@@ -332,10 +331,10 @@ QString ReportStripboard::dayText(const StripBoardDay& day, bool* working) const
 QString ReportStripboard::endOfDayText(const StripBoardDay& day, bool* working) const {
     const QString name = dayName(day, working);
     const QString text = m_stripBoard->calendarUUID().isEmpty()
-                             ? translate("End of %1").arg(name)
-                             : translate("End of %1 - %2").arg(name, dayDate(day));
+                             ? Tr::tr("End of %1").arg(name)
+                             : Tr::tr("End of %1 - %2").arg(name, dayDate(day));
     return text +
-           translate(" - %1 Pages")
+           Tr::tr(" - %1 Pages")
                .arg(pagesForStripsInStripBoardDayUUID(m_production, day.stripBoardDayUUID()));
 }
 

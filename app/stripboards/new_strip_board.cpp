@@ -1,5 +1,6 @@
 #include "app/stripboards/new_strip_board.h"
 
+#include "app/stripboards/tr.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 
@@ -11,9 +12,7 @@ using namespace kestrin;
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::NewStripBoard", text);
-}
+using stripboards::Tr;
 
 }  // namespace
 
@@ -38,13 +37,13 @@ NewStripBoardProblem NewStripBoard::validate(const QString& title, bool unitChos
 QString NewStripBoard::messageForProblem(NewStripBoardProblem problem) {
     switch (problem) {
         case NewStripBoardProblem::Title:
-            return translate("The stripboard title cannot be blank.");
+            return Tr::tr("The stripboard title cannot be blank.");
         case NewStripBoardProblem::Unit:
-            return translate("Please select the unit.");
+            return Tr::tr("Please select the unit.");
         case NewStripBoardProblem::Phase:
-            return translate("Please select the phase.");
+            return Tr::tr("Please select the phase.");
         case NewStripBoardProblem::Episode:
-            return translate("Select the episode from which to pull the strips.");
+            return Tr::tr("Select the episode from which to pull the strips.");
         case NewStripBoardProblem::None:
             break;
     }
@@ -57,7 +56,7 @@ StripBoardPtr NewStripBoard::save(Production& production, const NewStripBoardEnt
     const StripBoardPtr board =
         createStripBoard(production, entries, work, [&status](const QString& stripTitle) {
             if (status) {
-                status(translate("Adding Unit Participants to Stripboard %1...").arg(stripTitle));
+                status(Tr::tr("Adding Unit Participants to Stripboard %1...").arg(stripTitle));
             }
         });
     if (status) {

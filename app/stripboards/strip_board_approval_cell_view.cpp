@@ -3,6 +3,7 @@
 #include "app/stripboards/strip_board_approval_cell_view.h"
 
 #include "app/notes_views/row_buttons.h"
+#include "app/stripboards/tr.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -50,7 +51,7 @@ void StripBoardApprovalCellView::paint(QPainter* painter, const QStyleOptionView
     }
     if (index.data(ApproveShownRole).toBool()) {
         paintRowButton(painter, option, approveButtonRect(option.rect),
-                       QCoreApplication::translate("tarvo::StripBoardApprovalCellView", "Approve"));
+                       stripboards::Tr::tr("Approve"));
     }
     painter->restore();
 }

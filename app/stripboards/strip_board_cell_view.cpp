@@ -2,6 +2,7 @@
 
 #include "app/calendar_views/list_window_chrome.h"
 #include "app/stripboards/strip_board_section_cell_view.h"
+#include "app/stripboards/tr.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/phase_repository.h"
@@ -24,9 +25,7 @@ using namespace kestrin;
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::StripBoardCellView", text);
-}
+using stripboards::Tr;
 
 constexpr int kButtonWidth = 64;
 
@@ -48,7 +47,7 @@ StripBoardCellTexts StripBoardCellView::textsForStripBoard(Production& productio
             texts.days = QString::number(phase->durationDays());
         }
     } else {
-        texts.calendar = translate("No calendar selected");
+        texts.calendar = Tr::tr("No calendar selected");
     }
     if (!board.unitUUID().isEmpty()) {
         texts.unit = titleForUnitUUID(production, board.unitUUID());
@@ -129,7 +128,7 @@ void StripBoardCellView::paint(QPainter* painter, const QStyleOptionViewItem& op
     line(left + column, rect.top() + 26, column - 8, index.data(kPhaseRole).toString());
     line(left + column * 2, rect.top() + 4, column * 2 - 8, index.data(kCalendarRole).toString());
     line(left + column * 2, rect.top() + 26, column * 2 - 8,
-         translate("From: %1  To: %2  Days: %3")
+         Tr::tr("From: %1  To: %2  Days: %3")
              .arg(index.data(kFromRole).toString(), index.data(kToRole).toString(),
                   index.data(kDaysRole).toString()));
     const QString notes = index.data(kNotesRole).toString();

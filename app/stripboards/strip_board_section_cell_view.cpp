@@ -1,6 +1,7 @@
 #include "app/stripboards/strip_board_section_cell_view.h"
 
 #include "app/shell/dialogs/named_colors.h"
+#include "app/stripboards/tr.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -11,24 +12,22 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::StripBoardSectionCellView", text);
-}
+using stripboards::Tr;
 
 }  // namespace
 
 bool StripBoardSectionCellView::sectionLook(qint64 status, QString* text, QColor* background) {
     switch (status) {
         case 1:
-            *text = translate("Active and Approved");
+            *text = Tr::tr("Active and Approved");
             *background = NamedColors::greenColor();
             return true;
         case 2:
-            *text = translate("Active and Not Approved");
+            *text = Tr::tr("Active and Not Approved");
             *background = NamedColors::yellowColor();
             return true;
         case 3:
-            *text = translate("Inactive");
+            *text = Tr::tr("Inactive");
             *background = NamedColors::redColor();
             return true;
         default:
@@ -39,12 +38,12 @@ bool StripBoardSectionCellView::sectionLook(qint64 status, QString* text, QColor
 bool StripBoardSectionCellView::calendarSectionLook(qint64 status, QString* text,
                                                     QColor* background) {
     if (status == 1) {
-        *text = translate("Active");
+        *text = Tr::tr("Active");
         *background = NamedColors::greenColor();
         return true;
     }
     if (status == 2) {
-        *text = translate("Inactive");
+        *text = Tr::tr("Inactive");
         *background = NamedColors::redColor();
         return true;
     }

@@ -1,6 +1,7 @@
 #include "app/stripboards/strip_board_text_export.h"
 
 #include "app/stripboard_reports/report_day_range.h"
+#include "app/stripboards/tr.h"
 
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/breakdown/scene_location_repository.h"
@@ -25,9 +26,7 @@ using namespace kestrin;
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::StripBoardTextExport", text);
-}
+using stripboards::Tr;
 
 template <class R>
 QString titleOf(Production& production, const QString& key) {
@@ -45,7 +44,7 @@ QString dayLabel(Production& production, const StripBoard& board, const StripBoa
     const QString date =
         !board.calendarUUID().isEmpty() && !startDate.isEmpty()
             ? localizedShortDateStringWithWeekdayForDays(day.phaseDayNumber(), startDate)
-            : translate("Not Scheduled");
+            : Tr::tr("Not Scheduled");
     return StripBoardTextExport::field(
                ReportDayRange::titleForStripBoardDay(production, board, day)) +
            QLatin1Char(',') + StripBoardTextExport::field(date);

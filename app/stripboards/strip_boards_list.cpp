@@ -1,5 +1,6 @@
 #include "app/stripboards/strip_boards_list.h"
 
+#include "app/stripboards/tr.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/unit_role_queries.h"
@@ -18,9 +19,7 @@ using namespace kestrin;
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::StripBoardsList", text);
-}
+using stripboards::Tr;
 
 bool isFileOwner(Production& production) {
     const auto user = production.currentUser();
@@ -230,7 +229,7 @@ StripBoardPtr StripBoardsList::copyStripBoard(int row) {
     }
     kestrin::UnitOfWork work(m_production);
     const StripBoardPtr copy = copyStripBoardWithTitle(
-        m_production, source->stripBoardUUID(), translate("%1 Copy").arg(source->title()), work);
+        m_production, source->stripBoardUUID(), Tr::tr("%1 Copy").arg(source->title()), work);
     if (!copy || !work.commit()) {
         work.rollback();
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <array>
+#include "app/stripboards/tr.h"
 
 namespace tarvo {
 
@@ -59,9 +60,7 @@ const std::array<StripFieldTypeInfo, 45> kTypes{{
     {"Crew: ", "Crew", size(360), size(110), true},
 }};
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::StripField", text);
-}
+using stripboards::Tr;
 
 }  // namespace
 
@@ -71,12 +70,12 @@ const StripFieldTypeInfo* StripFieldTypes::info(qint64 type) {
 
 QString StripFieldTypes::label(qint64 type) {
     const StripFieldTypeInfo* found = info(type);
-    return found && *found->label ? translate(found->label) : QString();
+    return found && *found->label ? Tr::tr(found->label) : QString();
 }
 
 QString StripFieldTypes::sampleValue(qint64 type) {
     const StripFieldTypeInfo* found = info(type);
-    return found ? translate(found->value) : QString();
+    return found ? Tr::tr(found->value) : QString();
 }
 
 bool StripFieldTypes::hasLabel(qint64 type) {

@@ -17,6 +17,7 @@
 #include "app/stripboards/strip_board_view_controller.h"
 #include "app/stripboards/strip_boards_view_controller.h"
 
+#include "app/stripboards/tr.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_repository.h"
@@ -33,9 +34,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::StripboardsSubsystem", text);
-}
+using stripboards::Tr;
 
 StripBoardViewController* windowInFront() {
     return qobject_cast<StripBoardViewController*>(QApplication::activeWindow());
@@ -77,7 +76,7 @@ void addWindowItem(ShellRegistrar& shell, MenuGroup group, int order, const char
     };
     command.validate = [](QAction*) { return windowInFront() != nullptr; };
     shell.commands.add(name, std::move(command));
-    shell.menu.declare({group, order, name, name, translate(title)});
+    shell.menu.declare({group, order, name, name, Tr::tr(title)});
 }
 
 // The schedule report's choice between the departments and the crew's names.
@@ -93,7 +92,7 @@ void addScheduleReportOption(ShellRegistrar& shell, int order, const char* outle
         }
     };
     shell.commands.add(QString::fromLatin1(command), std::move(option));
-    shell.menu.declare({MenuGroup::ReportsSchedule, order, outlet, command, translate(title),
+    shell.menu.declare({MenuGroup::ReportsSchedule, order, outlet, command, Tr::tr(title),
                         QKeySequence::UnknownKey, MenuItemKind::Radio});
 }
 
@@ -115,7 +114,7 @@ void addScheduleItem(ShellRegistrar& shell, int order, const char* outlet, const
         return schedule && schedule->validateMenuItem(name);
     };
     shell.commands.add(name, std::move(command));
-    shell.menu.declare({MenuGroup::ProductionStripboard, order, name, name, translate(title)});
+    shell.menu.declare({MenuGroup::ProductionStripboard, order, name, name, Tr::tr(title)});
 }
 
 // The log-in window in verify-only mode; whether the user logged in again.
@@ -176,9 +175,9 @@ void registerStripboardViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(QStringLiteral("stripboardsMenuClicked"), stripBoards);
     shell.menu.declareAll({
         {MenuGroup::ProductionSchedule, 10, "menuStripboards", "stripboardsMenuClicked",
-         translate("Stripboards")},
+         Tr::tr("Stripboards")},
         {MenuGroup::ProductionSchedule, 20, "menuActiveStripboards", "openActiveStripboardsClicked",
-         translate("Open Active Stripboards")},
+         Tr::tr("Open Active Stripboards")},
     });
     using Schedule = StripBoardScheduleViewController;
     addScheduleItem(shell, 10, "mnuSSInsertDayBreak", "Insert Day Break",
@@ -242,7 +241,7 @@ void registerStripboardViews(ShellRegistrar& shell) {
     shell.commands.add(QStringLiteral("mnuRDOODMultipleStripBoards"), std::move(multiple));
     shell.menu.declare({MenuGroup::ReportsSchedule, 110, "mnuRDOODMultipleStripBoards",
                         "mnuRDOODMultipleStripBoards",
-                        translate("Day Out of Days for Selected Stripboards")});
+                        Tr::tr("Day Out of Days for Selected Stripboards")});
     addScheduleReportOption(shell, 10, "mnuRSDepartmentsOnly", "reportDepartmentsOnly",
                             "Departments Only", QStringLiteral("Y"));
     addScheduleReportOption(shell, 20, "mnuRSParticipantName", "reportParticipantName",

@@ -27,6 +27,7 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 
+#include <sqlite3.h>
 #include <array>
 #include <functional>
 
@@ -332,7 +333,10 @@ void setupProductionForUse(Production& production) {
 
     addSpecialDepartments(production);
     transaction.commit();
-    if (!written) {
+    // A read-only file is left as it is without a word; only a refused write is worth a warning.
+    const bool readOnly =
+        production.database() && sqlite3_db_readonly(production.database(), "main") == 1;
+    if (!written && !readOnly) {
         qCWarning(lcKestrinDatabase).noquote() << QStringLiteral(
             "Error setupProductionForUse: the built-in rows were not all written");
     }

@@ -2,6 +2,7 @@
 
 #include "app/shell/dialogs/add_episode_form.h"
 
+#include "app/shell/tr.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/scenes/episode_repository.h"
 
@@ -13,7 +14,7 @@ namespace tarvo {
 namespace {
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("AddEpisodeViewController", text);
+    return shell::Tr::tr(text);
 }
 
 kestrin::RecordList<kestrin::Episode> retainEpisodes(kestrin::Production& production) {

@@ -4,6 +4,7 @@
 #include "app/shell/dialogs/availability_date_form.h"
 
 #include "app/shell/dialogs/select_time_view_controller.h"
+#include "app/shell/tr.h"
 
 #include <QCoreApplication>
 
@@ -85,16 +86,13 @@ QString AvailabilityDateForm::messageForRefusal(Refusal refusal) {
         case Refusal::None:
             return {};
         case Refusal::BothAnyDay:
-            return QCoreApplication::translate(
-                "AvailabilityDateViewController",
+            return shell::Tr::tr(
                 "With 'Any Day' selected for both dates, that means you are not actually selecting "
                 "a date. Please select a date or date range.");
         case Refusal::FromDateAfterToDate:
-            return QCoreApplication::translate("AvailabilityDateViewController",
-                                               "The From Date cannot be after the To Date.");
+            return shell::Tr::tr("The From Date cannot be after the To Date.");
         case Refusal::FromTimeAfterToTime:
-            return QCoreApplication::translate("AvailabilityDateViewController",
-                                               "The From Time cannot be after the To Time.");
+            return shell::Tr::tr("The From Time cannot be after the To Time.");
     }
     return {};
 }

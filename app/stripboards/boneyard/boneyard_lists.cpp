@@ -5,6 +5,7 @@
 #include "app/stripboard/schedule_colors.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/boneyard/boneyard_strip_sort.h"
+#include "app/stripboards/tr.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/scenes/episode_repository.h"
@@ -43,9 +44,8 @@ BoneyardLists::~BoneyardLists() {
 }
 
 QString BoneyardLists::heading() const {
-    return QStringLiteral("%1 %2").arg(
-        QCoreApplication::translate("tarvo::BoneyardLists", "Unscheduled Strips and Banners for"),
-        m_board ? m_board->title() : QString());
+    return QStringLiteral("%1 %2").arg(stripboards::Tr::tr("Unscheduled Strips and Banners for"),
+                                       m_board ? m_board->title() : QString());
 }
 
 void BoneyardLists::releaseStyles(bool sceneBased) {

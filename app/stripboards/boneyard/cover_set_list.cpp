@@ -1,6 +1,7 @@
 #include "app/stripboards/boneyard/cover_set_list.h"
 
 #include "app/stripboard/stripboard_pasteboard.h"
+#include "app/stripboards/tr.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/phase.h"
@@ -19,9 +20,7 @@ namespace {
 
 const QString kCoverStrip = QStringLiteral("CoverStrip");
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CoverSetList", text);
-}
+using stripboards::Tr;
 
 }  // namespace
 
@@ -155,15 +154,14 @@ QString CoverSetList::stripWindowTitle() const {
     QString dayName = m_day->title();
     if (dayName.isEmpty()) {
         if (board && !board->calendarUUID().isEmpty()) {
-            dayName =
-                m_day->accountingDayNumber() == 0
-                    ? translate("Non-%1 Day").arg(phaseTitle)
-                    : translate("%1 Day %2").arg(phaseTitle).arg(m_day->accountingDayNumber());
+            dayName = m_day->accountingDayNumber() == 0
+                          ? Tr::tr("Non-%1 Day").arg(phaseTitle)
+                          : Tr::tr("%1 Day %2").arg(phaseTitle).arg(m_day->accountingDayNumber());
         } else {
-            dayName = translate("%1 Day %2").arg(phaseTitle).arg(m_day->phaseDayNumber());
+            dayName = Tr::tr("%1 Day %2").arg(phaseTitle).arg(m_day->phaseDayNumber());
         }
     }
-    return translate("%1 - %2 - Cover Sets").arg(board ? board->title() : QString(), dayName);
+    return Tr::tr("%1 - %2 - Cover Sets").arg(board ? board->title() : QString(), dayName);
 }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 
 #include "app/stripboard/schedule_colors.h"
 #include "app/stripboard/stripboard_pasteboard.h"
+#include "app/stripboards/tr.h"
 #include "kestrin/strips/strip_ordering.h"
 
 #include <QBrush>
@@ -19,9 +20,7 @@ namespace {
 
 constexpr int kRowHeight = 36;
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::CoverSetsViewController", text);
-}
+using stripboards::Tr;
 
 const QString kDeleteCoverSetStrips = QStringLiteral("deleteCoverSetStrips");
 
@@ -127,7 +126,7 @@ CoverSetsViewController::CoverSetsViewController(kestrin::Production& production
                                                  QWidget* parent)
     : QDialog(parent), m_list(production, board) {
     setObjectName(QStringLiteral("coverSetsSheet"));
-    setWindowTitle(translate("Cover Sets"));
+    setWindowTitle(Tr::tr("Cover Sets"));
     auto* layout = new QVBoxLayout(this);
     m_table = new QListView(this);
     m_table->setObjectName(QStringLiteral("tvStrips"));
@@ -143,10 +142,10 @@ CoverSetsViewController::CoverSetsViewController(kestrin::Production& production
             &CoverSetsViewController::selectionChanged);
     layout->addWidget(m_table, 1);
     auto* buttons = new QHBoxLayout;
-    m_delete = new QPushButton(translate("Remove"), this);
+    m_delete = new QPushButton(Tr::tr("Remove"), this);
     m_delete->setObjectName(QStringLiteral("cmdDeleteStrip"));
     connect(m_delete, &QPushButton::clicked, this, &CoverSetsViewController::deleteCoverSetStrips);
-    auto* done = new QPushButton(translate("Done"), this);
+    auto* done = new QPushButton(Tr::tr("Done"), this);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(m_delete);
     buttons->addStretch(1);
@@ -188,8 +187,8 @@ void CoverSetsViewController::deleteCoverSetStrips() {
         return;
     }
     auto* alert = new AlertViewController(
-        kDeleteCoverSetStrips, translate("Remove Strips"),
-        translate("Do you want to remove the selected strips from the Cover Sets?"),
+        kDeleteCoverSetStrips, Tr::tr("Remove Strips"),
+        Tr::tr("Do you want to remove the selected strips from the Cover Sets?"),
         QStringLiteral("Yes"), QStringLiteral("No"), QString(), 1, 2);
     alert->setAnswer(answerWhileAlive(this, [this, alert](qint64 button) {
         alert->dismiss();

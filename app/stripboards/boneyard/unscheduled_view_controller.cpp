@@ -7,6 +7,7 @@
 #include "app/stripboards/boneyard/boneyard_row_delegate.h"
 #include "app/stripboards/strip_sort_view_controller.h"
 #include "app/stripboards/styles/white_background.h"
+#include "app/stripboards/tr.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/single_save.h"
 #include "kestrin/records/episode.h"
@@ -75,9 +76,7 @@ private:
     Table m_table;
 };
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::UnscheduledViewController", text);
-}
+using stripboards::Tr;
 
 }  // namespace
 
@@ -137,15 +136,15 @@ void UnscheduledViewController::buildView() {
     // The banner lists side by side above the strips, which take the window's width.
     auto* bannerRow = new QHBoxLayout;
     auto* standardColumn = new QVBoxLayout;
-    standardColumn->addWidget(new QLabel(translate("Standard Banners"), this));
+    standardColumn->addWidget(new QLabel(Tr::tr("Standard Banners"), this));
     QListView* standard = makeList(Table::StandardBanners);
     standard->setObjectName(QStringLiteral("tvStandardBanners"));
     standardColumn->addWidget(standard);
     bannerRow->addLayout(standardColumn);
     auto* bannerColumn = new QVBoxLayout;
     auto* bannersHeader = new QHBoxLayout;
-    bannersHeader->addWidget(new QLabel(translate("Unscheduled Banners"), this), 1);
-    m_deleteBanners = new QPushButton(translate("Delete"), this);
+    bannersHeader->addWidget(new QLabel(Tr::tr("Unscheduled Banners"), this), 1);
+    m_deleteBanners = new QPushButton(Tr::tr("Delete"), this);
     m_deleteBanners->setObjectName(QStringLiteral("cmdDeleteBanners"));
     connect(m_deleteBanners, &QPushButton::clicked, this,
             &UnscheduledViewController::deleteBanners);
@@ -161,16 +160,16 @@ void UnscheduledViewController::buildView() {
     layout->addLayout(bannerRow);
 
     auto* tools = new QHBoxLayout;
-    tools->addWidget(new QLabel(translate("Unscheduled Strips"), this));
+    tools->addWidget(new QLabel(Tr::tr("Unscheduled Strips"), this));
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("tfSearchStrips"));
-    m_search->setPlaceholderText(translate("Search (scene=, character=, extras=)"));
+    m_search->setPlaceholderText(Tr::tr("Search (scene=, character=, extras=)"));
     connect(m_search, &QLineEdit::editingFinished, this, &UnscheduledViewController::applySearch);
     tools->addWidget(m_search, 1);
-    m_sort = new QPushButton(translate("Sort"), this);
+    m_sort = new QPushButton(Tr::tr("Sort"), this);
     connect(m_sort, &QPushButton::clicked, this, [this] { sortStrips(); });
     tools->addWidget(m_sort);
-    m_deleteStrips = new QPushButton(translate("Delete"), this);
+    m_deleteStrips = new QPushButton(Tr::tr("Delete"), this);
     m_deleteStrips->setObjectName(QStringLiteral("cmdDeleteStrips"));
     connect(m_deleteStrips, &QPushButton::clicked, this, &UnscheduledViewController::deleteStrips);
     tools->addWidget(m_deleteStrips);
@@ -403,9 +402,9 @@ void UnscheduledViewController::askToDelete(Table table) {
     }
     auto* alert = new AlertViewController(
         strips ? QStringLiteral("deleteStrips") : QStringLiteral("deleteBanners"),
-        strips ? translate("Delete Strips") : translate("Delete Banners"),
-        strips ? translate("Are you sure you want to delete the selected strips?")
-               : translate("Are you sure you want to delete the selected banners?"),
+        strips ? Tr::tr("Delete Strips") : Tr::tr("Delete Banners"),
+        strips ? Tr::tr("Are you sure you want to delete the selected strips?")
+               : Tr::tr("Are you sure you want to delete the selected banners?"),
         QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
     alert->setAnswer(answerWhileAlive(this, [this, alert, table](qint64 button) {
         alert->dismiss();
@@ -447,7 +446,7 @@ void UnscheduledViewController::openStrip(int row) {
         return;
     }
     m_routeOpener(stripWindowRoute(strip->stripUUID(), m_lists.stripsListFor(*strip),
-                                   translate("Unscheduled: %1").arg(stripBoard()->title())));
+                                   Tr::tr("Unscheduled: %1").arg(stripBoard()->title())));
 }
 
 void UnscheduledViewController::toggleEpisode(int row) {
@@ -459,8 +458,8 @@ void UnscheduledViewController::toggleEpisode(int row) {
     episode->setShowUnscheduledStripsFlag(episode->showUnscheduledStripsFlag() == 1 ? 0 : 1);
     if (!kestrin::saveAlone(m_production, episode)) {
         AlertViewController::showMessageInPopover(
-            AlertViewController::kMessageOnly, translate("Unscheduled Strips"),
-            translate("The episode's strips could not be shown or hidden."), nullptr,
+            AlertViewController::kMessageOnly, Tr::tr("Unscheduled Strips"),
+            Tr::tr("The episode's strips could not be shown or hidden."), nullptr,
             view(Table::Strips));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "app/stripboard/edit_banner_view_controller.h"
 #include "app/stripboards/styles/banner_list_model.h"
+#include "app/stripboards/tr.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
 
@@ -18,9 +19,7 @@ namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::BannersViewController", text);
-}
+using stripboards::Tr;
 
 const QString kDeleteBanner = QStringLiteral("deleteBanner");
 
@@ -35,7 +34,7 @@ BannersViewController::BannersViewController(kestrin::Production* production,
       m_masterData(masterData) {
     setObjectName(QStringLiteral("bannersWindow"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(translate("Banners"), this);
+    auto* heading = new QLabel(Tr::tr("Banners"), this);
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     heading->setFont(headingFont);
@@ -51,12 +50,12 @@ BannersViewController::BannersViewController(kestrin::Production* production,
             &BannersViewController::configureDelete);
     layout->addWidget(m_table, 1);
     auto* buttons = new QHBoxLayout;
-    m_add = new QPushButton(translate("Add"), this);
+    m_add = new QPushButton(Tr::tr("Add"), this);
     connect(m_add, &QPushButton::clicked, this, [this] { addBanner(); });
-    m_delete = new QPushButton(translate("Delete"), this);
+    m_delete = new QPushButton(Tr::tr("Delete"), this);
     m_delete->setObjectName(QStringLiteral("cmdDelete"));
     connect(m_delete, &QPushButton::clicked, this, &BannersViewController::deleteBanner);
-    m_saveToMaster = new QCheckBox(translate("Save to Master"), this);
+    m_saveToMaster = new QCheckBox(Tr::tr("Save to Master"), this);
     connect(m_saveToMaster, &QCheckBox::toggled, this, &BannersViewController::saveToMasterChanged);
     buttons->addWidget(m_add);
     buttons->addWidget(m_delete);
@@ -162,8 +161,8 @@ void BannersViewController::deleteBanner() {
     const QString bannerUUID = managingMasterBanners() ? m_list.masterBanners()[index]->key()
                                                        : m_list.banners()[index]->key();
     auto* alert =
-        new AlertViewController(kDeleteBanner, translate("Delete Banner"),
-                                translate("Are you sure you want to delete this banner?"),
+        new AlertViewController(kDeleteBanner, Tr::tr("Delete Banner"),
+                                Tr::tr("Are you sure you want to delete this banner?"),
                                 QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
     alert->setAnswer(answerWhileAlive(this, [this, alert, bannerUUID](qint64 button) {
         alert->dismiss();

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include "app/stripboards/styles/white_background.h"
+#include "app/stripboards/tr.h"
 
 namespace tarvo {
 
@@ -19,9 +20,7 @@ namespace {
 constexpr int kColumnWidth = 68;
 constexpr int kRowTitleWidth = 143;
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::StripColorsViewController", text);
-}
+using stripboards::Tr;
 
 int indexOf(Kind kind) {
     return static_cast<int>(kind);
@@ -78,15 +77,15 @@ StripColorsViewController::StripColorsViewController(kestrin::Production* produc
     setObjectName(QStringLiteral("stripColorsWindow"));
     giveWhiteBackground(*this);
     auto* layout = new QVBoxLayout(this);
-    m_heading = new QLabel(translate("Strip Colors"), this);
+    m_heading = new QLabel(Tr::tr("Strip Colors"), this);
     QFont headingFont = m_heading->font();
     headingFont.setBold(true);
     headingFont.setPointSize(headingFont.pointSize() + 2);
     m_heading->setFont(headingFont);
     layout->addWidget(m_heading);
-    const std::pair<Kind, QString> kinds[] = {{Kind::Background, translate("Background")},
-                                              {Kind::Border, translate("Border")},
-                                              {Kind::Text, translate("Text")}};
+    const std::pair<Kind, QString> kinds[] = {{Kind::Background, Tr::tr("Background")},
+                                              {Kind::Border, Tr::tr("Border")},
+                                              {Kind::Text, Tr::tr("Text")}};
     for (const auto& [kind, title] : kinds) {
         layout->addWidget(new QLabel(title, this));
         auto* view = new QTableView(this);
@@ -108,7 +107,7 @@ StripColorsViewController::StripColorsViewController(kestrin::Production* produc
     m_sample->setFixedHeight(40);
     auto* sampleLayout = new QHBoxLayout(m_sample);
     for (const QString& text :
-         {translate("Strip"), translate("INT. SCENE HEADING - DAY"), translate("1, 2, 3")}) {
+         {Tr::tr("Strip"), Tr::tr("INT. SCENE HEADING - DAY"), Tr::tr("1, 2, 3")}) {
         auto* label = new QLabel(text, m_sample);
         m_sampleTexts.append(label);
         sampleLayout->addWidget(label);
@@ -126,7 +125,7 @@ QTableView* StripColorsViewController::table(Kind kind) const {
 
 void StripColorsViewController::refreshView() {
     if (managingMasterStripColors()) {
-        m_heading->setText(translate("Default Strip Colors"));
+        m_heading->setText(Tr::tr("Default Strip Colors"));
     }
     m_grid.refresh();
     for (StripColorGridModel* model : m_models) {

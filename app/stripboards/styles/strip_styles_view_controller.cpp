@@ -4,6 +4,7 @@
 #include "app/stripboards/strip_field.h"
 #include "app/stripboards/styles/strip_style_layout.h"
 #include "app/stripboards/styles/white_background.h"
+#include "app/stripboards/tr.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
@@ -36,9 +37,7 @@ constexpr int kTemplateSideMargin = 40;
 constexpr int kTemplateTopMargin = 588;
 constexpr int kFieldHeight = 17;
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::StripStylesViewController", text);
-}
+using stripboards::Tr;
 
 const QString kDeleteStyle = QStringLiteral("deleteStyle");
 
@@ -84,7 +83,7 @@ StripStylesViewController::~StripStylesViewController() {
 void StripStylesViewController::buildView() {
     giveWhiteBackground(*this);
     auto* layout = new QVBoxLayout(this);
-    m_heading = new QLabel(translate("Strip Styles"), this);
+    m_heading = new QLabel(Tr::tr("Strip Styles"), this);
     QFont headingFont = m_heading->font();
     headingFont.setBold(true);
     headingFont.setPointSize(headingFont.pointSize() + 2);
@@ -95,7 +94,7 @@ void StripStylesViewController::buildView() {
     m_kind = new QButtonGroup(this);
     m_kind->setExclusive(true);
     int id = 0;
-    for (const QString& caption : {translate("Scene Based"), translate("Non-Scene Based")}) {
+    for (const QString& caption : {Tr::tr("Scene Based"), Tr::tr("Non-Scene Based")}) {
         auto* segment = new QPushButton(caption, this);
         segment->setCheckable(true);
         m_kind->addButton(segment, id++);
@@ -106,9 +105,9 @@ void StripStylesViewController::buildView() {
         if (hasUnsavedChanges()) {
             // Back to the segment shown before the click.
             m_kind->button(segment == 0 ? 1 : 0)->setChecked(true);
-            showAlert(AlertViewController::kMessageOnly, translate("Change Types"),
-                      translate("You have unsaved change to the current strip style. Save them or "
-                                "Cancel them first."),
+            showAlert(AlertViewController::kMessageOnly, Tr::tr("Change Types"),
+                      Tr::tr("You have unsaved change to the current strip style. Save them or "
+                             "Cancel them first."),
                       QStringLiteral("Ok"), QString(), 0, m_save);
             return;
         }
@@ -130,19 +129,19 @@ void StripStylesViewController::buildView() {
     controls->addWidget(m_styles, 1);
     layout->addLayout(controls);
     auto* actions = new QHBoxLayout;
-    m_add = new QPushButton(translate("Add"), this);
+    m_add = new QPushButton(Tr::tr("Add"), this);
     connect(m_add, &QPushButton::clicked, this, &StripStylesViewController::addStyle);
-    m_copy = new QPushButton(translate("Copy"), this);
+    m_copy = new QPushButton(Tr::tr("Copy"), this);
     connect(m_copy, &QPushButton::clicked, this, &StripStylesViewController::copyStyle);
-    m_delete = new QPushButton(translate("Delete"), this);
+    m_delete = new QPushButton(Tr::tr("Delete"), this);
     connect(m_delete, &QPushButton::clicked, this, &StripStylesViewController::deleteStyle);
-    m_save = new QPushButton(translate("Save"), this);
+    m_save = new QPushButton(Tr::tr("Save"), this);
     m_save->setObjectName(QStringLiteral("cmdSave"));
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     for (QPushButton* button : {m_add, m_copy, m_delete, m_save}) {
         actions->addWidget(button);
     }
-    m_saveToMaster = new QCheckBox(translate("Save to Master"), this);
+    m_saveToMaster = new QCheckBox(Tr::tr("Save to Master"), this);
     connect(m_saveToMaster, &QCheckBox::toggled, this,
             &StripStylesViewController::saveToMasterChanged);
     actions->addWidget(m_saveToMaster);
@@ -213,7 +212,7 @@ void StripStylesViewController::loadStripStyles() {
     m_skipIt = true;
     if (managingMasterStripStyles()) {
         m_saveToMaster->hide();
-        m_heading->setText(translate("Master Strip Styles"));
+        m_heading->setText(Tr::tr("Master Strip Styles"));
         if (m_masterData) {
             kestrin::releaseRecords(*m_masterData, m_masterStripStyles, false);
             m_masterStripStyles.clear();
@@ -554,21 +553,21 @@ bool StripStylesViewController::hasUnsavedChanges() const {
 
 void StripStylesViewController::addStyle() {
     if (hasUnsavedChanges()) {
-        showAlert(AlertViewController::kMessageOnly, translate("Add Style"),
-                  translate("You have unsaved change to the current strip style. Save them or "
-                            "Cancel them first."),
+        showAlert(AlertViewController::kMessageOnly, Tr::tr("Add Style"),
+                  Tr::tr("You have unsaved change to the current strip style. Save them or "
+                         "Cancel them first."),
                   QStringLiteral("Ok"), QString(), 0, m_save);
         return;
     }
     cancel();
     if (managingMasterStripStyles()) {
         auto style = std::make_shared<MasterStripStyle>();
-        style->setTitle(translate("New Style"));
+        style->setTitle(Tr::tr("New Style"));
         style->setStripStyleType(stripStyleType());
         openRecord(nullptr, style);
     } else {
         auto style = std::make_shared<StripStyle>();
-        style->setTitle(translate("New Style"));
+        style->setTitle(Tr::tr("New Style"));
         style->setStripStyleType(stripStyleType());
         openRecord(style, nullptr);
     }
@@ -664,9 +663,9 @@ bool StripStylesViewController::save() {
     }
     selectListed(key);
     if (!saved) {
-        showAlert(AlertViewController::kMessageOnly, translate("Save Style"),
-                  translate("The strip style could not be saved."), QStringLiteral("OK"), QString(),
-                  1, m_save);
+        showAlert(AlertViewController::kMessageOnly, Tr::tr("Save Style"),
+                  Tr::tr("The strip style could not be saved."), QStringLiteral("OK"), QString(), 1,
+                  m_save);
         return false;
     }
     setChanged(false);
@@ -711,22 +710,22 @@ void StripStylesViewController::deleteStyle() {
         return;
     }
     if (managingMasterStripStyles()) {
-        showAlert(kDeleteStyle, translate("Delete Master Style"),
-                  translate("Are you sure you want to delete this master strip style?"),
+        showAlert(kDeleteStyle, Tr::tr("Delete Master Style"),
+                  Tr::tr("Are you sure you want to delete this master strip style?"),
                   QStringLiteral("No"), QStringLiteral("Yes"), 1, m_delete,
                   &StripStylesViewController::answerDeleteStyle);
         return;
     }
     if (!m_selected->stripStyleUUID().isEmpty() &&
         kestrin::stripStyleInUse(*m_production, m_selected->stripStyleUUID())) {
-        showAlert(AlertViewController::kMessageOnly, translate("Delete Style"),
-                  translate("This strip style cannot be deleted because it is being used in one "
-                            "or more stripboards?"),
+        showAlert(AlertViewController::kMessageOnly, Tr::tr("Delete Style"),
+                  Tr::tr("This strip style cannot be deleted because it is being used in one "
+                         "or more stripboards?"),
                   QStringLiteral("OK"), QString(), 1, m_delete);
         return;
     }
-    showAlert(kDeleteStyle, translate("Delete Style"),
-              translate("Are you sure you want to delete this strip style?"), QStringLiteral("No"),
+    showAlert(kDeleteStyle, Tr::tr("Delete Style"),
+              Tr::tr("Are you sure you want to delete this strip style?"), QStringLiteral("No"),
               QStringLiteral("Yes"), 1, m_delete, &StripStylesViewController::answerDeleteStyle);
 }
 

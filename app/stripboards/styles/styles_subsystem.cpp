@@ -16,14 +16,13 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include "app/stripboards/tr.h"
 
 namespace tarvo {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("tarvo::StripStylesViews", text);
-}
+using stripboards::Tr;
 
 // Shows the window application-modal; the run ends when the window closes.
 void runApplicationModal(QWidget& window, const QString& title) {
@@ -52,7 +51,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(
         QStringLiteral("stripStylesMenuClicked"),
         singleWindowRoute("StripStyles", "stripStylesWindowController",
-                          "StripStylesWindowController", translate("%1 - Strip Styles")));
+                          "StripStylesWindowController", Tr::tr("%1 - Strip Styles")));
     shell.commands.addApplicationCommand(
         QStringLiteral("menuStripStylesClicked"), [&services](const QString&) {
             if (!services.masterData()) {
@@ -61,7 +60,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             StripStylesViewController window(nullptr, services.masterData(),
                                              services.currentUserTarvoSystemUserUUID());
             window.refreshView();
-            runApplicationModal(window, translate("Master Strip Styles"));
+            runApplicationModal(window, Tr::tr("Master Strip Styles"));
         });
 
     shell.windows.registerFactory(
@@ -76,7 +75,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(
         QStringLiteral("stripColorsMenuClicked"),
         singleWindowRoute("StripColors", "stripColorsWindowController",
-                          "StripColorsWindowController", translate("%1 - Strip Colors")),
+                          "StripColorsWindowController", Tr::tr("%1 - Strip Colors")),
         true);
     shell.commands.addApplicationCommand(
         QStringLiteral("menuStripColorsClicked"), [&services](const QString&) {
@@ -85,7 +84,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             }
             StripColorsViewController window(nullptr, services.masterData());
             window.refreshView();
-            runApplicationModal(window, translate("Default Strip Colors"));
+            runApplicationModal(window, Tr::tr("Default Strip Colors"));
         });
 
     shell.windows.registerFactory(
@@ -101,7 +100,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(
         QStringLiteral("projectBanners"),
         singleWindowRoute("Banners", "bannersWindowController", "BannersWindowController",
-                          translate("Project Banners")),
+                          Tr::tr("Project Banners")),
         true);
     shell.commands.addApplicationCommand(
         QStringLiteral("menuBannersClicked"), [&services](const QString&) {
@@ -111,23 +110,22 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             BannersViewController window(nullptr, services.masterData(),
                                          services.currentUserTarvoSystemUserUUID());
             window.refreshView();
-            runApplicationModal(window, translate("Master Banners"));
+            runApplicationModal(window, Tr::tr("Master Banners"));
         });
 
     shell.menu.declareAll({
         {MenuGroup::ListsProduction, 140, "menuProjectBanners", "projectBanners",
-         translate("Production Banners")},
+         Tr::tr("Production Banners")},
         {MenuGroup::ListsPreferences, 10, "menuPreferencesStripColors", "stripColorsMenuClicked",
-         translate("Strip Colors"), QKeySequence::UnknownKey, MenuItemKind::Plain,
+         Tr::tr("Strip Colors"), QKeySequence::UnknownKey, MenuItemKind::Plain,
          MenuEnabling::FileOwner},
         {MenuGroup::ListsPreferences, 20, "menuStripStyles", "stripStylesMenuClicked",
-         translate("Strip Styles")},
+         Tr::tr("Strip Styles")},
         {MenuGroup::MasterSettings, 20, "menuMasterStripColors", "menuStripColorsClicked",
-         translate("Default Strip Colors")},
+         Tr::tr("Default Strip Colors")},
         {MenuGroup::MasterLists, 60, "menuMasterStripStyles", "menuStripStylesClicked",
-         translate("Strip Styles")},
-        {MenuGroup::MasterLists, 70, "menuMasterBanners", "menuBannersClicked",
-         translate("Banners")},
+         Tr::tr("Strip Styles")},
+        {MenuGroup::MasterLists, 70, "menuMasterBanners", "menuBannersClicked", Tr::tr("Banners")},
     });
 }
 

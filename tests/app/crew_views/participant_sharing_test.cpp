@@ -293,7 +293,11 @@ TEST_F(ParticipantSharingTest, AFailedCheckAdvancesNoCheckTime) {
 }
 
 TEST_F(ParticipantSharingTest, ContactDataAreAppliedOnlyToTheAccountTheReplyNames) {
-    kestrin::Participant participant;
+    // A participant of the file: an applied reply is stored.
+    const auto stored = kestrin::getRecordForUUID<kestrin::Participant>(
+        a.production(), a.addParticipant(QStringLiteral("Old"), QStringLiteral("Person")));
+    ASSERT_TRUE(stored);
+    kestrin::Participant& participant = *stored;
     participant.setTarvoSystemUserUUID(QStringLiteral("acc-1"));
     participant.setFirstName(QStringLiteral("Old"));
     const auto reply = [](const QString& account, int fieldCount) {

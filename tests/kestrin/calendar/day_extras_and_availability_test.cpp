@@ -115,7 +115,7 @@ TEST(DayUnitRoles, AnyRoleOfTypeNeedsLiveRoleAndMembership) {
         anyUnitParticipantRolesForUnitUUIDForUnitRoleType(production, fixture.mainUnitUUID, 3));
     EXPECT_FALSE(anyUnitParticipantRolesForUnitUUIDForUnitRoleType(production, otherUnit, 2));
     fixture.publish();
-    deleteAllUnitParticipantRolesForUnitParticipantUUID(production, membership.key());
+    EXPECT_TRUE(deleteAllUnitParticipantRolesForUnitParticipantUUID(production, membership.key()));
     EXPECT_FALSE(
         anyUnitParticipantRolesForUnitUUIDForUnitRoleType(production, fixture.mainUnitUUID, 2));
     EXPECT_EQ(fixture.file().queryInteger(

@@ -112,7 +112,7 @@ TEST(ExtraTypeActors, AnActorsBookingsOnlyOnLiveDaysOfActiveBoards) {
     f.board("active");
     f.board("inactive", "unit-1", "phase-1", 0);
     f.day("d1", "active", 1);
-    f.day("gone", "active", 2)->deleteFromDatabaseWithGroupUUID(QString());
+    EXPECT_TRUE(f.day("gone", "active", 2)->deleteFromDatabaseWithGroupUUID(QString()));
     f.day("i1", "inactive", 1);
     addBooking(f, "b1", "d1", "crowd", "actor-1");
     addBooking(f, "b2", "gone", "crowd", "actor-1");

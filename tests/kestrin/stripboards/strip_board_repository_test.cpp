@@ -34,7 +34,7 @@ TEST(StripBoardRepository, BoardsOfAStripCountOnlyLiveDaysAndPlacements) {
     f.board("C");
     f.day("a1", "A", 1);
     f.day("b1", "B", 1);
-    f.day("c1", "C", 1)->deleteFromDatabaseWithGroupUUID(QString());
+    EXPECT_TRUE(f.day("c1", "C", 1)->deleteFromDatabaseWithGroupUUID(QString()));
     f.strip("s1", "Scene 1");
     f.placement("pa", "a1", "s1", 1);
     f.placement("pb", "b1", "s1", 1);

@@ -139,7 +139,7 @@ TEST(StripShots, TheNextShotFollowsTheHighestLiveSortOrderOfAnyStrip) {
     };
     addShot("a1", "A", 7);
     addShot("b1", "B", 2);
-    addShot("b2", "B", 9)->deleteFromDatabaseWithGroupUUID(QString());
+    EXPECT_TRUE(addShot("b2", "B", 9)->deleteFromDatabaseWithGroupUUID(QString()));
     EXPECT_EQ(maxStripShotSortOrder(f.production()), 7);
     RetainedRecords<StripShot> shots(f.production());
     retainStripShotsForStripUUID(f.production(), shots.list(), "B");
@@ -151,9 +151,9 @@ TEST(StripStyles, FieldsSortByTopThenLeftAndStylesFilterByKind) {
     BoardFixture f;
     f.add<StripStyle>("scene", [](StripStyle& style) { style.setStripStyleType(1); });
     f.add<StripStyle>("other", [](StripStyle& style) { style.setStripStyleType(2); });
-    f.add<StripStyle>("gone", [](StripStyle& style) {
-         style.setStripStyleType(1);
-     })->deleteFromDatabaseWithGroupUUID(QString());
+    const auto gone =
+        f.add<StripStyle>("gone", [](StripStyle& style) { style.setStripStyleType(1); });
+    EXPECT_TRUE(gone->deleteFromDatabaseWithGroupUUID(QString()));
     RetainedRecords<StripStyle> sceneStyles(f.production());
     retainStripStylesForStripStyleType(f.production(), sceneStyles.list(), kSceneBasedStripStyle);
     ASSERT_EQ(sceneStyles.size(), 1u);
@@ -193,7 +193,7 @@ TEST(StripStyles, MasterStylesByTitleSkipDeletedOnesAndFindThoseHeldAlready) {
     };
     addStyle("plain", "Plain", 1);
     addStyle("plain-2", "Plain", 2);
-    addStyle("gone", "PLAIN", 1)->deleteFromDatabaseWithGroupUUID(QString());
+    EXPECT_TRUE(addStyle("gone", "PLAIN", 1)->deleteFromDatabaseWithGroupUUID(QString()));
     RetainedRecords<MasterStripStyle> held(m.master());
     retainMasterStripStylesForTitleForStripStyleType(m.master(), held.list(), "plain", 1);
     ASSERT_EQ(held.size(), 1u);
@@ -213,7 +213,7 @@ TEST(StripStyles, AMasterStylesFieldsAreRemovedOutrightAndLoggedOnce) {
         });
     };
     const auto live = addField("live");
-    addField("gone")->deleteFromDatabaseWithGroupUUID(QString());
+    EXPECT_TRUE(addField("gone")->deleteFromDatabaseWithGroupUUID(QString()));
     m.master().setPublishedDate("03/01/2024");
     sqlite3* db = m.master().database();
     const auto countLogged = [&] {
