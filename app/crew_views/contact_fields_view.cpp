@@ -26,10 +26,10 @@ ContactFieldsView::ContactFieldsView(QWidget* parent) : QWidget(parent) {
     }
 }
 
-void ContactFieldsView::setCountries(const std::vector<kestrin::MasterCountry>& countries,
+void ContactFieldsView::setCountries(const std::vector<kestrin::BuiltInCountry>& countries,
                                      int selected) {
     m_country->clear();
-    for (const kestrin::MasterCountry& country : countries) {
+    for (const kestrin::BuiltInCountry& country : countries) {
         m_country->addItem(country.countryName);
     }
     m_country->setCurrentIndex(selected);

@@ -19,7 +19,7 @@ class ContactFieldsView : public QWidget {
 public:
     explicit ContactFieldsView(QWidget* parent = nullptr);
 
-    void setCountries(const std::vector<kestrin::MasterCountry>& countries, int selected);
+    void setCountries(const std::vector<kestrin::BuiltInCountry>& countries, int selected);
     void setFields(const ParticipantContactFields& fields);
     ParticipantContactFields fields() const;
     int countryIndex() const;

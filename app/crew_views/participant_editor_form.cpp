@@ -78,8 +78,8 @@ ParticipantEditorForm::ParticipantEditorForm(kestrin::Production* production,
       m_master(m_participant ? nullptr : std::move(masterParticipant)),
       m_addingForAdditionalCrew(addingForAdditionalCrew),
       m_countries(kestrin::countries()) {
-    kestrin::mergeSort(m_countries, [](const kestrin::MasterCountry& later,
-                                       const kestrin::MasterCountry& earlier) {
+    kestrin::mergeSort(m_countries, [](const kestrin::BuiltInCountry& later,
+                                       const kestrin::BuiltInCountry& earlier) {
         return kestrin::sortByCountryName(later, earlier) < 0;
     });
     if (!m_participant || !m_production) {

@@ -107,7 +107,7 @@ public:
     qint64 sidesSize() const;   // as stored; 1 and 2 tick a button
 
     // --- lists of the combo boxes (index 0 of departments and titles is the empty choice) -----
-    const std::vector<kestrin::MasterCountry>& countries() const { return m_countries; }
+    const std::vector<kestrin::BuiltInCountry>& countries() const { return m_countries; }
     int departmentCount() const { return static_cast<int>(m_departments.size()); }
     QString departmentText(int index) const;
     int titleCount() const { return static_cast<int>(m_titles.size()); }
@@ -176,7 +176,7 @@ private:
     kestrin::ParticipantPtr m_participant;
     kestrin::MasterParticipantPtr m_master;
     bool m_addingForAdditionalCrew;
-    std::vector<kestrin::MasterCountry> m_countries;
+    std::vector<kestrin::BuiltInCountry> m_countries;
     std::vector<kestrin::DepartmentPtr> m_departments;
     std::vector<kestrin::DepartmentParticipantTitlePtr> m_titles;
     int m_departmentIndex = -1;

@@ -77,8 +77,8 @@ UnitMemberEditorForm::UnitMemberEditorForm(kestrin::Production& production,
       m_masterData(masterData),
       m_member(std::move(member)),
       m_countries(kestrin::countries()) {
-    kestrin::mergeSort(m_countries, [](const kestrin::MasterCountry& later,
-                                       const kestrin::MasterCountry& earlier) {
+    kestrin::mergeSort(m_countries, [](const kestrin::BuiltInCountry& later,
+                                       const kestrin::BuiltInCountry& earlier) {
         return kestrin::sortByCountryName(later, earlier) < 0;
     });
     {

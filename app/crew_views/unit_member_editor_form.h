@@ -58,7 +58,7 @@ public:
     bool shareProjectDataEnabled() const;
     const RoleSelection& roles() const { return m_roles; }
 
-    const std::vector<kestrin::MasterCountry>& countries() const { return m_countries; }
+    const std::vector<kestrin::BuiltInCountry>& countries() const { return m_countries; }
     int departmentCount() const { return static_cast<int>(m_departments.size()); }
     QString departmentText(int index) const;
     int titleCount() const { return static_cast<int>(m_titles.size()); }
@@ -137,7 +137,7 @@ private:
     std::function<void()> m_writeRefused;
     RoleSelection m_roles;
     RoleSelection m_saved;
-    std::vector<kestrin::MasterCountry> m_countries;
+    std::vector<kestrin::BuiltInCountry> m_countries;
     std::vector<kestrin::DepartmentPtr> m_departments;
     std::vector<kestrin::DepartmentParticipantTitlePtr> m_titles;
     int m_departmentIndex = -1;

@@ -533,7 +533,7 @@ QColor AppController::namedColor(NamedColor color) const {
 QList<Country> AppController::countries() {
     // The built-in table: no database holds the list.
     QList<Country> countries;
-    for (const kestrin::MasterCountry& country : kestrin::countries()) {
+    for (const kestrin::BuiltInCountry& country : kestrin::countries()) {
         countries.append(Country{country.countryName, country.masterCountryUUID});
     }
     return countries;

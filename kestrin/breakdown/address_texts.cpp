@@ -39,8 +39,8 @@ QString countryPart(const PostalAddress& address) {
     if (address.masterCountryUUID.isEmpty()) {
         return QString();
     }
-    const std::vector<MasterCountry> list = countries();
-    const MasterCountry* country = masterCountryForUUID(address.masterCountryUUID, list);
+    const std::vector<BuiltInCountry> list = countries();
+    const BuiltInCountry* country = masterCountryForUUID(address.masterCountryUUID, list);
     return country ? country->countryName : QString();
 }
 

@@ -55,8 +55,8 @@ QString cityStateCountryFromParts(const QString& city, const QString& state,
         append(state);
     }
     if (!masterCountryUUID.isEmpty()) {
-        const std::vector<MasterCountry> list = countries();
-        if (const MasterCountry* country = masterCountryForUUID(masterCountryUUID, list)) {
+        const std::vector<BuiltInCountry> list = countries();
+        if (const BuiltInCountry* country = masterCountryForUUID(masterCountryUUID, list)) {
             append(country->countryName);
         }
     }

@@ -4,21 +4,21 @@
 
 namespace kestrin {
 
-std::vector<MasterCountry> countries() {
+std::vector<BuiltInCountry> countries() {
     // The rows are kept in the order sortByCountryName gives them (a test holds them to it), so
     // the list needs no sort.
-    std::vector<MasterCountry> list;
+    std::vector<BuiltInCountry> list;
     list.reserve(kCountryRowCount);
     for (const CountryRow& row : kCountryRows) {
-        list.push_back(MasterCountry{QString::fromLatin1(row.masterCountryUUID),
-                                     QString::fromUtf16(row.countryName), 0});
+        list.push_back(BuiltInCountry{QString::fromLatin1(row.masterCountryUUID),
+                                      QString::fromUtf16(row.countryName), 0});
     }
     return list;
 }
 
-const MasterCountry* masterCountryForUUID(const QString& masterCountryUUID,
-                                          const std::vector<MasterCountry>& countries) {
-    for (const MasterCountry& country : countries) {
+const BuiltInCountry* masterCountryForUUID(const QString& masterCountryUUID,
+                                           const std::vector<BuiltInCountry>& countries) {
+    for (const BuiltInCountry& country : countries) {
         if (country.masterCountryUUID == masterCountryUUID) {
             return &country;
         }
@@ -26,7 +26,7 @@ const MasterCountry* masterCountryForUUID(const QString& masterCountryUUID,
     return nullptr;
 }
 
-int sortByCountryName(const MasterCountry& receiver, const MasterCountry& other) {
+int sortByCountryName(const BuiltInCountry& receiver, const BuiltInCountry& other) {
     const QString first = receiver.countryName.normalized(QString::NormalizationForm_D);
     const QString second = other.countryName.normalized(QString::NormalizationForm_D);
     return QString::compare(first, second, Qt::CaseInsensitive);

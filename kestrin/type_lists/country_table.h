@@ -8,20 +8,20 @@
 
 namespace kestrin {
 
-struct MasterCountry {
+struct BuiltInCountry {
     QString masterCountryUUID;
     QString countryName;
     qint64 deletedFlag = 0;
 };
 
 // `countries`: a new list of the 239 countries in table order.
-std::vector<MasterCountry> countries();
+std::vector<BuiltInCountry> countries();
 // The first country of the list with exactly that key (case counts); null when none has it.
-const MasterCountry* masterCountryForUUID(const QString& masterCountryUUID,
-                                          const std::vector<MasterCountry>& countries);
+const BuiltInCountry* masterCountryForUUID(const QString& masterCountryUUID,
+                                           const std::vector<BuiltInCountry>& countries);
 // The names compared without regard to case after canonical decomposition, so a letter with a
 // diacritic sorts as its base letter followed by the mark ("COSTA RICA" < "CÔTE D'IVOIRE" <
 // "CROATIA"). Negative, 0 or positive.
-int sortByCountryName(const MasterCountry& receiver, const MasterCountry& other);
+int sortByCountryName(const BuiltInCountry& receiver, const BuiltInCountry& other);
 
 }  // namespace kestrin

@@ -9,7 +9,7 @@ namespace kestrin {
 namespace {
 
 TEST(CountryTable, TheTableInItsOrder) {
-    const std::vector<MasterCountry> list = countries();
+    const std::vector<BuiltInCountry> list = countries();
     ASSERT_EQ(list.size(), 239u);
     EXPECT_EQ(list.front().countryName, QStringLiteral("AFGHANISTAN"));
     EXPECT_EQ(list.back().countryName, QStringLiteral("ZIMBABWE"));
@@ -20,7 +20,7 @@ TEST(CountryTable, TheTableInItsOrder) {
     EXPECT_EQ(list[222].masterCountryUUID, QStringLiteral("c7c560a7-5b7b-4a96-835f-f1565f297159"));
     QSet<QString> keys;
     for (std::size_t index = 0; index < list.size(); ++index) {
-        const MasterCountry& country = list[index];
+        const BuiltInCountry& country = list[index];
         EXPECT_EQ(country.masterCountryUUID, country.masterCountryUUID.toLower());
         EXPECT_EQ(country.masterCountryUUID.size(), 36);
         EXPECT_EQ(country.deletedFlag, 0);
@@ -34,9 +34,9 @@ TEST(CountryTable, TheTableInItsOrder) {
 }
 
 TEST(CountryTable, LookUpByExactKey) {
-    std::vector<MasterCountry> list = countries();
+    std::vector<BuiltInCountry> list = countries();
     const QString unitedStates = QStringLiteral("d221e942-dbac-4108-a39f-33b902a2a49a");
-    const MasterCountry* found = masterCountryForUUID(unitedStates, list);
+    const BuiltInCountry* found = masterCountryForUUID(unitedStates, list);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->countryName, QStringLiteral("UNITED STATES"));
     EXPECT_FALSE(masterCountryForUUID(unitedStates.toUpper(), list));
