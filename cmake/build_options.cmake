@@ -11,7 +11,7 @@ option(TARVO_PRECOMPILED_HEADERS "Precompile the headers most files include" ON)
 option(TARVO_USE_LLD "Link with lld when it is installed" ON)
 option(TARVO_LINE_TABLES_ONLY "Debug information of file and line only (-g1), not of variables" OFF)
 set(TARVO_APP_FOLDERS "" CACHE STRING "The view folders of app/ a working build compiles (all when empty)")
-set(TARVO_APP_BASE_FOLDERS shell online system_calendar)
+set(TARVO_APP_BASE_FOLDERS shell common online system_calendar)
 
 if(TARVO_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)

@@ -2,7 +2,7 @@
 
 #include "app/breakdown/strip_breakdown.h"
 
-#include "app/scenes/drag_reorder.h"
+#include "app/common/drag_reorder.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/special_equipment_repository.h"

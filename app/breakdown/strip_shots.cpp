@@ -2,7 +2,7 @@
 
 #include "app/breakdown/strip_shots.h"
 
-#include "app/scenes/drag_reorder.h"
+#include "app/common/drag_reorder.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/core/unit_of_work.h"

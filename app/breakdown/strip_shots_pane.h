@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/breakdown/strip_shots.h"
-#include "app/scenes/record_rows_model.h"
+#include "app/common/record_rows_model.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/strip_editor/add_edit_scene_shot_sheet.h"

@@ -2,7 +2,7 @@
 
 #include "app/calendar_views/calendar_day_pane.h"
 #include "app/calendar_views/calendar_day_pane_delegate.h"
-#include "app/scenes/drag_reorder.h"
+#include "app/common/drag_reorder.h"
 
 #include <QFont>
 #include <QMimeData>

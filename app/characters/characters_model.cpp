@@ -3,7 +3,7 @@
 #include "app/characters/characters_model.h"
 
 #include "app/characters/tr.h"
-#include "app/scenes/drag_reorder.h"
+#include "app/common/drag_reorder.h"
 
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/character_in_scene_repository.h"

@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "app/crew_views/titled_drag_reorder.h"
+#include "app/common/titled_drag_reorder.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/master_participant.h"
 #include "kestrin/records/participant.h"

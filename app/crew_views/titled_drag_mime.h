@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "app/crew_views/titled_drag_reorder.h"
+#include "app/common/titled_drag_reorder.h"
 
 #include <QModelIndexList>
 #include <QStringList>

@@ -6,7 +6,7 @@
 
 #pragma once
 
-#include "app/crew_views/titled_drag_reorder.h"
+#include "app/common/titled_drag_reorder.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"

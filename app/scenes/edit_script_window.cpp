@@ -2,8 +2,8 @@
 
 #include "app/scenes/edit_script_window.h"
 
+#include "app/common/scene_script_view.h"
 #include "app/scenes/production_lists.h"
-#include "app/scenes/scene_script_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "brannock/views/custom_view.h"

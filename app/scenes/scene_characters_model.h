@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "app/scenes/record_rows_model.h"
+#include "app/common/record_rows_model.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/character_in_scene.h"
 

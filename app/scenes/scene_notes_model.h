@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "app/common/record_rows_model.h"
 #include "app/notes_views/note_row_delegate.h"
-#include "app/scenes/record_rows_model.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/note.h"
 

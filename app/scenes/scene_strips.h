@@ -6,7 +6,7 @@
 
 #pragma once
 
-#include "app/scenes/script_selection.h"
+#include "app/common/script_selection.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/participant.h"

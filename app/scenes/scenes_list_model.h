@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "app/scenes/record_rows_model.h"
+#include "app/common/record_rows_model.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/scene.h"
 

@@ -6,8 +6,8 @@
 #include <QScrollArea>
 #include "app/notes_views/row_buttons.h"
 
-#include "app/scenes/reorder_list_view.h"
-#include "app/scenes/scene_script_view.h"
+#include "app/common/reorder_list_view.h"
+#include "app/common/scene_script_view.h"
 #include "app/scenes/scenes_permissions.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"

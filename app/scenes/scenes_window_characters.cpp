@@ -6,8 +6,8 @@
 #include "app/scenes/scenes_window.h"
 
 #include "app/characters/character_view_routes.h"
+#include "app/common/scene_script_view.h"
 #include "app/scenes/scene_characters.h"
-#include "app/scenes/scene_script_view.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"

@@ -2,14 +2,14 @@
 // fields, the rules of each field when the user leaves it, omitting and including it, its script
 // pane with the search's highlights, and the ways into the paragraph editor and the comparison.
 
-#include "app/scenes/reorder_list_view.h"
+#include "app/common/reorder_list_view.h"
 #include "app/scenes/scenes_window.h"
 #include "app/shell/application_services.h"
 #include "app/shell/document.h"
 
+#include "app/common/scene_script_view.h"
 #include "app/scenes/production_lists.h"
 #include "app/scenes/scene_detail_rules.h"
-#include "app/scenes/scene_script_view.h"
 #include "app/scenes/script_comparison.h"
 #include "app/scenes/script_comparison_window.h"
 #include "app/shell/dialogs/alert_view_controller.h"

@@ -3,7 +3,7 @@
 // deleting an episode, the separate file of a new episode of the series, the add-scenes sheet,
 // and the company picked from the locations, removed and opened.
 
-#include "app/scenes/reorder_list_view.h"
+#include "app/common/reorder_list_view.h"
 #include "app/scenes/scenes_window.h"
 
 #include "app/locations/location_window_route.h"

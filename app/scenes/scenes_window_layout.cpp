@@ -4,9 +4,9 @@
 #include "app/scenes/scenes_window.h"
 
 #include "app/breakdown/scene_shot_delegate.h"
+#include "app/common/reorder_list_view.h"
 #include "app/notes_views/note_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
-#include "app/scenes/reorder_list_view.h"
 #include "app/scenes/scene_row_delegate.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/strip_editor/scene_character_delegate.h"

@@ -5,8 +5,8 @@
 #include "app/scenes/scenes_window.h"
 #include "app/shell/document.h"
 
-#include "app/scenes/reorder_list_view.h"
-#include "app/scenes/scene_script_view.h"
+#include "app/common/reorder_list_view.h"
+#include "app/common/scene_script_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sort_scenes_view_controller.h"
 #include "kestrin/core/sort_orders.h"

@@ -4,7 +4,7 @@
 
 #include "app/scenes/scenes_window.h"
 
-#include "app/scenes/scene_script_view.h"
+#include "app/common/scene_script_view.h"
 #include "app/scenes/scene_strips.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"

@@ -2,7 +2,7 @@
 
 #include "app/scenes/script_comparison_window.h"
 
-#include "app/scenes/scene_script_view.h"
+#include "app/common/scene_script_view.h"
 #include "app/scenes/script_comparison.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "brannock/views/dual_table_view_scroll_view.h"

@@ -4,7 +4,7 @@
 
 #include "app/strip_editor/strip_window.h"
 
-#include "app/scenes/scene_script_view.h"
+#include "app/common/scene_script_view.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 

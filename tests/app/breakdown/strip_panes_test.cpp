@@ -6,8 +6,8 @@
 #include "app/breakdown/strip_breakdown_model.h"
 #include "app/breakdown/strip_breakdown_pane.h"
 #include "app/breakdown/strip_shots_pane.h"
+#include "app/common/reorder_list_view.h"
 #include "app/notes_views/row_buttons.h"
-#include "app/scenes/reorder_list_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "breakdown_test_file.h"

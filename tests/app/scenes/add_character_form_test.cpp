@@ -6,7 +6,7 @@
 #include "kestrin/records/character_type.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "scenes_test_file.h"
+#include "support/files/scenes_test_file.h"
 
 #include <gtest/gtest.h>
 

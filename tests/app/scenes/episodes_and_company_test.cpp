@@ -10,11 +10,11 @@
 #include "kestrin/records/location.h"
 #include "kestrin/records/master_location.h"
 #include "kestrin/schema/new_production_file.h"
-#include "scenes_test_file.h"
 #include "support/app/temporary_home.h"
 #include "support/file_hash.h"
 #include "support/files/master_file.h"
 #include "support/files/saved_location.h"
+#include "support/files/scenes_test_file.h"
 
 #include <QFile>
 

@@ -8,7 +8,7 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/scenes/scene_adding.h"
 #include "kestrin/scenes/script_element_repository.h"
-#include "scenes_test_file.h"
+#include "support/files/scenes_test_file.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>

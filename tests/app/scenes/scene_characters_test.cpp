@@ -13,7 +13,7 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_repository.h"
-#include "scenes_test_file.h"
+#include "support/files/scenes_test_file.h"
 #include "support/log_capture.h"
 #include "support/notification_spy.h"
 

@@ -7,7 +7,7 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/strips/strip_notifications.h"
-#include "scenes_test_file.h"
+#include "support/files/scenes_test_file.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 
 #include "app/scenes/scene_notes_and_shots.h"
 
-#include "app/scenes/drag_reorder.h"
+#include "app/common/drag_reorder.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/records/scene.h"
-#include "scenes_test_file.h"
+#include "support/files/scenes_test_file.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "kestrin/records/episode.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/scene.h"
-#include "scenes_test_file.h"
 #include "support/app/model_checking.h"
+#include "support/files/scenes_test_file.h"
 #include "support/screenshot.h"
 
 #include <QComboBox>

@@ -14,7 +14,7 @@
 #include "kestrin/strips/strip_edits.h"
 #include "kestrin/strips/strip_recovery.h"
 #include "kestrin/strips/strip_repository.h"
-#include "scenes_test_file.h"
+#include "support/files/scenes_test_file.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
-#include "scenes_test_file.h"
+#include "support/files/scenes_test_file.h"
 
 #include <QAbstractItemModelTester>
 

@@ -6,11 +6,11 @@
 
 #include "app/scenes/scenes_window.h"
 
+#include "app/common/reorder_list_view.h"
+#include "app/common/scene_script_view.h"
 #include "app/notes_views/note_row_delegate.h"
 #include "app/scenes/edit_script_window.h"
 #include "app/scenes/episode_choice.h"
-#include "app/scenes/reorder_list_view.h"
-#include "app/scenes/scene_script_view.h"
 #include "app/scenes/script_comparison_window.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -19,9 +19,9 @@
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
-#include "scenes_test_file.h"
 #include "support/app/model_checking.h"
 #include "support/app/shell_fixture.h"
+#include "support/files/scenes_test_file.h"
 #include "support/screenshot.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@
 
 #include "app/strip_editor/strip_window.h"
 
-#include "app/scenes/scene_script_view.h"
+#include "app/common/scene_script_view.h"
 #include "app/shell/application_defaults.h"
 #include "kestrin/platform/user_defaults.h"
 #include "support/app/temporary_home.h"

@@ -1,6 +1,6 @@
 // Drops that reorder the rows of a list.
 
-#include "app/scenes/reorder_list_view.h"
+#include "app/common/reorder_list_view.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>

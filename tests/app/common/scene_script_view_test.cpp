@@ -3,7 +3,7 @@
 // a drag from between paragraphs picks them whole, one selection at a time, the paragraph editor's
 // pick), stored ranges that no longer fit left out, and underlines put on and taken off.
 
-#include "app/scenes/scene_script_view.h"
+#include "app/common/scene_script_view.h"
 
 #include "kestrin/records/script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"

@@ -7,9 +7,9 @@
 
 #pragma once
 
-#include "app/scenes/scene_script_layout.h"
-#include "app/scenes/script_paragraph.h"
-#include "app/scenes/script_selection.h"
+#include "app/common/scene_script_layout.h"
+#include "app/common/script_paragraph.h"
+#include "app/common/script_selection.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/scene.h"

@@ -1,6 +1,6 @@
 // The production file of the scenes window's tests.
 
-#include "scenes_test_file.h"
+#include "support/files/scenes_test_file.h"
 
 #include "kestrin/crew/current_user.h"
 

@@ -1,12 +1,12 @@
 // Moving dragged rows within a list: where each lands, the payload that carries the texts, texts
 // that name nothing, and the stored order written afterwards, on a real file.
 
-#include "app/scenes/drag_reorder.h"
+#include "app/common/drag_reorder.h"
 #include "kestrin/core/sort_orders.h"
 
 #include "kestrin/records/scene.h"
 #include "kestrin/scenes/scene_repository.h"
-#include "scenes_test_file.h"
+#include "support/files/scenes_test_file.h"
 
 #include <gtest/gtest.h>
 #include <QMimeData>

@@ -1,6 +1,6 @@
 // A paragraph of the script pane, laid out and painted without a widget.
 
-#include "app/scenes/script_paragraph.h"
+#include "app/common/script_paragraph.h"
 
 #include <QPainter>
 #include <QTextOption>

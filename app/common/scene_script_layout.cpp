@@ -1,6 +1,6 @@
 // Frames of the script pane's paragraphs.
 
-#include "app/scenes/scene_script_layout.h"
+#include "app/common/scene_script_layout.h"
 
 #include "kestrin/records/script_element.h"
 #include "kestrin/scenes/script_element_repository.h"

@@ -1,6 +1,6 @@
 // The drag texts of rows, their payload and the landing place of a dragged row.
 
-#include "app/scenes/drag_reorder.h"
+#include "app/common/drag_reorder.h"
 
 #include <QMimeData>
 

@@ -6,7 +6,7 @@
 
 #pragma once
 
-#include "app/scenes/scene_script_layout.h"
+#include "app/common/scene_script_layout.h"
 
 #include <QBitArray>
 #include <QFont>

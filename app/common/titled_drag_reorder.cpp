@@ -1,4 +1,4 @@
-#include "app/crew_views/titled_drag_reorder.h"
+#include "app/common/titled_drag_reorder.h"
 
 #include <algorithm>
 

@@ -2,13 +2,13 @@
 // formats, dual dialogue side by side, the running top across scenes and the comparison colour;
 // and the picked ranges of the pane.
 
-#include "app/scenes/scene_script_layout.h"
+#include "app/common/scene_script_layout.h"
 
-#include "app/scenes/script_selection.h"
+#include "app/common/script_selection.h"
 #include "kestrin/records/script_element.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
-#include "scenes_test_file.h"
+#include "support/files/scenes_test_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Picked ranges of script text.
 
-#include "app/scenes/script_selection.h"
+#include "app/common/script_selection.h"
 
 #include "kestrin/records/strip_script_part_selection.h"
 

@@ -1,6 +1,6 @@
 // The script pane's paragraphs, their painting and the picking of script text.
 
-#include "app/scenes/scene_script_view.h"
+#include "app/common/scene_script_view.h"
 
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/records/strip_script_part_selection.h"

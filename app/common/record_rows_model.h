@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "app/scenes/drag_reorder.h"
+#include "app/common/drag_reorder.h"
 #include "kestrin/core/repository.h"
 
 #include <QAbstractListModel>
