@@ -3,7 +3,6 @@
 #include "app/breakdown/elements_list.h"
 
 #include "app/breakdown/tr.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/element_deletion.h"
 #include "kestrin/breakdown/element_department_repository.h"
@@ -19,7 +18,6 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/department_lookups.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/strips/strip_ordering.h"
@@ -249,13 +247,11 @@ ElementsList::TitleChange ElementsList::changeTitle(const QString& title) {
             return TitleChange::Duplicate;
         }
     }
-    m_editing->setTitle(title);
-    if (!m_editing->save()) {
-        m_editing->loadFromPrimaryKey(m_editing->elementUUID(), m_production);
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::renameElement(m_production, m_editing, title, work) || !work.commit()) {
+        work.rollback();
         return TitleChange::Unchanged;
     }
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRElementTitleChangedNotification), m_editing.get());
     return TitleChange::Changed;
 }
 

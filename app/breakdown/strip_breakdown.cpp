@@ -3,8 +3,6 @@
 #include "app/breakdown/strip_breakdown.h"
 
 #include "app/common/drag_reorder.h"
-#include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/breakdown/strip_breakdown_writes.h"
 #include "kestrin/breakdown/strip_department_element_repository.h"
@@ -15,15 +13,12 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/unit_role_queries.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/stripboards/strip_character_repository.h"
 #include "kestrin/strips/strip_department_additional_crew_repository.h"
-#include "kestrin/strips/strip_editor_notifications.h"
 #include "kestrin/strips/strip_extra_repository.h"
-#include "kestrin/strips/strip_notifications.h"
 
 namespace tarvo {
 
@@ -320,10 +315,6 @@ bool StripBreakdown::mayCopyFromStrip() const {
             m_strip->stripOwnerUUID() == user->participantUUID());
 }
 
-void StripBreakdown::post(const char* name, const void* sender) const {
-    kestrin::NotificationCenter::defaultCenter().post(QString::fromLatin1(name), sender);
-}
-
 bool StripBreakdown::addDepartments(const QStringList& departmentUUIDs) {
     if (!m_strip || departmentUUIDs.isEmpty()) {
         return false;
@@ -366,14 +357,15 @@ bool StripBreakdown::removeDepartment(int row) {
         m_rows[static_cast<size_t>(row)].kind != Kind::Department) {
         return false;
     }
-    const QString key = m_rows[static_cast<size_t>(row)].stripDepartment->key();
+    kestrin::UnitOfWork work(m_production);
     const bool done =
-        kestrin::deleteStripDepartmentforUUIDWithDeleteGroupUUID(m_production, key, QString());
-    refreshDepartmentElements();
-    if (done) {
-        post(kestrin::TRStripChangedNotification, m_strip.get());
-        post(kestrin::TRStripDepartmentsChangedNotification, m_strip.get());
+        kestrin::removeStripDepartment(m_production, m_strip,
+                                       m_rows[static_cast<size_t>(row)].stripDepartment, work) &&
+        work.commit();
+    if (!done) {
+        work.rollback();
     }
+    refreshDepartmentElements();
     return done;
 }
 
@@ -455,13 +447,13 @@ bool StripBreakdown::removeExtra(int row, bool canManageStrip) {
         return false;
     }
     const auto extra = m_rows[static_cast<size_t>(row)].stripExtra;
-    if (!kestrin::deleteStripExtra(m_production, *extra)) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::removeStripExtra(m_production, m_strip, extra, work) || !work.commit()) {
+        work.rollback();
         return false;
     }
     kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::StripExtra>{extra}, true);
     m_rows.erase(m_rows.begin() + row);
-    post(kestrin::TRStripChangedNotification, m_strip.get());
-    post(kestrin::TRExtrasRolesChangedNotification, nullptr);
     return true;
 }
 

@@ -128,7 +128,6 @@ public:
     int dropDepartments(const QStringList& texts, int row);
 
 private:
-    void post(const char* name, const void* sender) const;
     // The rows kestrin::retainVisibleStripDepartmentElements gives for each section of the strip,
     // read in one query.
     QHash<QString, kestrin::RecordList<kestrin::StripDepartmentElement>>

@@ -296,7 +296,7 @@ bool CalendarEditor::deleteUnitCalendar() {
     }
     kestrin::UnitOfWork work(m_production);
     if (!deleteWorkingDaysPeriod(m_production, period->unitCalendarUUID(), work) ||
-        !work.commit()) {
+        !followUp(selectedCalendarPhase(), work) || !work.commit()) {
         work.rollback();
         return false;
     }
@@ -304,8 +304,7 @@ bool CalendarEditor::deleteUnitCalendar() {
     releaseRecords(m_production, RecordList<UnitCalendar>{period}, true);
     m_selectedPeriodRow = -1;
     configureForCurrentUser();
-    const CalendarPhasePtr phase = selectedCalendarPhase();
-    return !phase || stripboardFollowUp(phase->phaseUUID());
+    return true;
 }
 
 bool CalendarEditor::deleteBlockedDate() {
@@ -316,7 +315,7 @@ bool CalendarEditor::deleteBlockedDate() {
     const CalendarDateBlockedPtr blocked = m_blockedDates[static_cast<size_t>(row)];
     kestrin::UnitOfWork work(m_production);
     if (!kestrin::deleteBlockedDate(m_production, blocked->calendarDateBlockedUUID(), work) ||
-        !work.commit()) {
+        !followUp(selectedCalendarPhase(), work) || !work.commit()) {
         work.rollback();
         return false;
     }
@@ -324,31 +323,14 @@ bool CalendarEditor::deleteBlockedDate() {
     releaseRecords(m_production, RecordList<CalendarDateBlocked>{blocked}, true);
     m_selectedBlockedDateRow = -1;
     configureForCurrentUser();
-    const CalendarPhasePtr phase = selectedCalendarPhase();
-    return !phase || stripboardFollowUp(phase->phaseUUID());
-}
-
-bool CalendarEditor::recountStripBoards(const QString& unitUUID) {
-    const CalendarPhasePtr phase = selectedCalendarPhase();
-    if (!m_calendar || !phase) {
-        return true;
-    }
-    kestrin::UnitOfWork work(m_production);
-    if (!recountStripBoardsOfCalendar(m_production, m_calendar->calendarUUID(), phase->phaseUUID(),
-                                      unitUUID, work) ||
-        !work.commit()) {
-        work.rollback();
-        return false;
-    }
     return true;
 }
 
-bool CalendarEditor::applyChangesToStripBoardsWithSelectedPhase() {
-    return recountStripBoards(QString());
-}
-
-bool CalendarEditor::applyChangesToStripBoards() {
-    return shownUnitUUID().isEmpty() || recountStripBoards(shownUnitUUID());
+bool CalendarEditor::recountStripBoards(const QString& unitUUID, UnitOfWork& work) {
+    const CalendarPhasePtr phase = selectedCalendarPhase();
+    return !m_calendar || !phase ||
+           recountStripBoardsOfCalendar(m_production, m_calendar->calendarUUID(),
+                                        phase->phaseUUID(), unitUUID, work);
 }
 
 bool CalendarEditor::shownUnitHasStripBoards(const QString& phaseUUID) const {
@@ -357,8 +339,18 @@ bool CalendarEditor::shownUnitHasStripBoards(const QString& phaseUUID) const {
                m_production, m_calendar->calendarUUID(), shownUnitUUID(), phaseUUID);
 }
 
-bool CalendarEditor::stripboardFollowUp(const QString& phaseUUID) {
-    return !shownUnitHasStripBoards(phaseUUID) || applyChangesToStripBoardsWithSelectedPhase();
+bool CalendarEditor::followUp(const CalendarPhasePtr& phase, UnitOfWork& work) {
+    return !phase || !shownUnitHasStripBoards(phase->phaseUUID()) ||
+           recountStripBoards(QString(), work);
+}
+
+bool CalendarEditor::weekdayFollowUp(UnitOfWork& work) {
+    const CalendarPhasePtr phase = selectedCalendarPhase();
+    if (phase && shownUnitHasStripBoards(phase->phaseUUID())) {
+        return recountStripBoards(QString(), work);
+    }
+    // No board of the shown unit uses the calendar in the phase: only the change is announced.
+    return shownUnitUUID().isEmpty() || recountStripBoards(shownUnitUUID(), work);
 }
 
 bool CalendarEditor::saveBlockedDates(const RecordList<CalendarDateBlocked>& dates) {
@@ -373,7 +365,7 @@ bool CalendarEditor::saveBlockedDates(const RecordList<CalendarDateBlocked>& dat
     }
     kestrin::UnitOfWork work(m_production);
     if (!kestrin::saveBlockedDates(m_production, m_unitCalendar->unitCalendarUUID(), dates, work) ||
-        !work.commit()) {
+        !followUp(selectedCalendarPhase(), work) || !work.commit()) {
         work.rollback();
         return false;
     }
@@ -383,8 +375,7 @@ bool CalendarEditor::saveBlockedDates(const RecordList<CalendarDateBlocked>& dat
     }
     sortWithComparison(m_blockedDates, &sortByBlockedDateTime);
     configureForCurrentUser();
-    const CalendarPhasePtr phase = selectedCalendarPhase();
-    return !phase || stripboardFollowUp(phase->phaseUUID());
+    return true;
 }
 
 bool CalendarEditor::savePeriod(const UnitCalendarPtr& period) {
@@ -394,7 +385,7 @@ bool CalendarEditor::savePeriod(const UnitCalendarPtr& period) {
     const bool isNew = period->unitCalendarUUID().isEmpty();
     kestrin::UnitOfWork work(m_production);
     if (!saveWorkingDaysPeriod(m_production, m_unitCalendar->unitCalendarUUID(), period, work) ||
-        !work.commit()) {
+        !followUp(selectedCalendarPhase(), work) || !work.commit()) {
         work.rollback();
         return false;
     }
@@ -403,8 +394,7 @@ bool CalendarEditor::savePeriod(const UnitCalendarPtr& period) {
         m_unitCalendars.push_back(period);
     }
     configureForCurrentUser();
-    const CalendarPhasePtr phase = selectedCalendarPhase();
-    return !phase || stripboardFollowUp(phase->phaseUUID());
+    return true;
 }
 
 bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalendarDays) {
@@ -437,7 +427,7 @@ bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalend
     kestrin::UnitOfWork work(m_production);
     if (!changeCalendarPhase(m_production, phase, totalCalendarDays, shownUnitUUID(), work,
                              merged) ||
-        !work.commit()) {
+        !followUp(phase, work) || !work.commit()) {
         work.rollback();
         return false;
     }
@@ -446,7 +436,7 @@ bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalend
         setUnitCalendar(main);
     }
     releaseRecords(m_production, merged, true);
-    return stripboardFollowUp(phase->phaseUUID());
+    return true;
 }
 
 bool CalendarEditor::copyUnitSettings(const UnitPtr& unit) {
@@ -478,22 +468,13 @@ WeekdayChange CalendarEditor::changeWeekday(int periodRow, int weekday, bool on)
     kestrin::UnitOfWork work(m_production);
     change.saved = setWorkingWeekday(m_production, period->unitCalendarUUID(), weekday, on, work,
                                      &change.mondayTurnedOn) &&
-                   work.commit();
+                   weekdayFollowUp(work) && work.commit();
     if (!change.saved) {
         work.rollback();
     }
     change.refused = !change.saved;
     change.failed = !change.saved;
     return change;
-}
-
-bool CalendarEditor::weekdaysSaved() {
-    const CalendarPhasePtr phase = selectedCalendarPhase();
-    if (phase && shownUnitHasStripBoards(phase->phaseUUID())) {
-        return applyChangesToStripBoardsWithSelectedPhase();
-    }
-    // No board of the shown unit uses the calendar in the phase: only the change is announced.
-    return applyChangesToStripBoards();
 }
 
 void CalendarEditor::unitAdded(const QString& unitUUID) {

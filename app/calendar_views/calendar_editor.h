@@ -12,6 +12,7 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/calendar_date_blocked.h"
 #include "kestrin/records/calendar_phase.h"
@@ -130,20 +131,11 @@ public:
     bool deleteUnitCalendar();
     bool deleteBlockedDate();
 
-    // --- renumbering ---------------------------------------------------------------------------
-    // Each recounts in one unit of work and announces TRCalendarChangedNotification once after
-    // commit; false when a write failed (nothing of the recount kept).
-    // Recounts every stripboard of this calendar and the selected phase.
-    bool applyChangesToStripBoardsWithSelectedPhase();
-    // The same for the stripboards that also belong to the shown unit.
-    bool applyChangesToStripBoards();
-    // After a change of the shown unit's settings: when a stripboard of this calendar, the shown
-    // unit and the phase exists, recounts as the first above; otherwise nothing.
-    bool stripboardFollowUp(const QString& phaseUUID);
-
     // --- what the sheets hand back --------------------------------------------------------------
-    // These and the deletes above answer false as well when the change was kept but the follow-up
-    // recount of the stripboards failed.
+    // These and the deletes above recount the stripboards in the change's own unit of work when
+    // a board of this calendar, the shown unit and the phase exists (every board of the calendar
+    // and the selected phase, announced once with TRCalendarChangedNotification after commit); a
+    // failed recount keeps nothing of the change.
     // New records (empty key) are inserted under the shown unit's main unit calendar, edited ones
     // saved; then the follow-up runs once for the whole list.
     bool saveBlockedDates(const kestrin::RecordList<kestrin::CalendarDateBlocked>& dates);
@@ -153,11 +145,10 @@ public:
     bool savePhase(const kestrin::CalendarPhasePtr& phase, qint64 totalCalendarDays);
     // Replaces the shown unit's main period and blocked dates by copies of the unit's.
     bool copyUnitSettings(const kestrin::UnitPtr& unit);
-    // A weekday box of a period row; `weekday` 0 Sunday to 6 Saturday.
+    // A weekday box of a period row; `weekday` 0 Sunday to 6 Saturday. In the change's unit of
+    // work the selected phase's stripboards are recounted when one belongs to the shown unit
+    // (otherwise the shown unit's), and TRCalendarChangedNotification announced after commit.
     WeekdayChange changeWeekday(int periodRow, int weekday, bool on);
-    // After a period row saved a weekday change: announces TRCalendarChangedNotification and
-    // recounts the selected phase's stripboards when one belongs to the shown unit.
-    bool weekdaysSaved();
 
     // --- what other windows announce ----------------------------------------------------------
     void unitAdded(const QString& unitUUID);
@@ -170,9 +161,13 @@ public:
 
 private:
     void releaseSettings();
-    // The follow-up recount of the boards of the calendar and the selected phase (only the unit's
-    // when `unitUUID` is not empty).
-    bool recountStripBoards(const QString& unitUUID);
+    // The recount of the boards of the calendar and the selected phase (only the unit's when
+    // `unitUUID` is not empty), in the change's unit of work.
+    bool recountStripBoards(const QString& unitUUID, kestrin::UnitOfWork& work);
+    // After a change of the shown unit's settings in the phase: when a stripboard of this
+    // calendar, the shown unit and the phase exists, the recount above for every unit.
+    bool followUp(const kestrin::CalendarPhasePtr& phase, kestrin::UnitOfWork& work);
+    bool weekdayFollowUp(kestrin::UnitOfWork& work);
     bool shownUnitHasStripBoards(const QString& phaseUUID) const;
     kestrin::RecordList<kestrin::UnitCalendar> periodsOfShownUnit(const QString& calendarPhaseUUID);
     QString shownUnitUUID() const;

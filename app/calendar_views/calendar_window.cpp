@@ -441,7 +441,7 @@ void CalendarWindow::weekdayClicked(int row, int weekday, bool on) {
             AlertViewController::kMessageOnly, tr("Work Days"),
             tr("At least one working day must be selected."), nullptr, m_tvWorkingDays);
     }
-    if ((change.saved && !m_editor.weekdaysSaved()) || change.failed) {
+    if (change.failed) {
         showFailure();
     }
     // The boxes show what the period holds now (a refused or failed change goes back).

@@ -4,16 +4,12 @@
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/records/strip_scene.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_day_removal.h"
+#include "kestrin/stripboards/strip_board_moves.h"
 #include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/stripboards/strip_board_writes.h"
-#include "kestrin/strips/strip_deletion.h"
-#include "kestrin/strips/strip_duplication.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
-#include "kestrin/strips/strip_scene_repository.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -23,7 +19,6 @@ namespace tarvo {
 using kestrin::RecordList;
 using kestrin::StripBoardDay;
 using kestrin::StripBoardDayPtr;
-using kestrin::StripBoardDayStripPtr;
 using kestrin::StripPtr;
 
 namespace {
@@ -60,81 +55,43 @@ bool ScheduleCommands::removeDayBreak(const QString& stripBoardDayUUID) {
                   receiving ? receiving->stripBoardDayUUID() : m_schedule.stripBoardUUID(), work));
 }
 
-bool ScheduleCommands::deleteStrips(const QList<int>& selectedRows) {
-    ScheduledEntities& rows = m_schedule.entities();
-    kestrin::Production& production = m_schedule.production();
-    QList<int> stripRows;
+bool ScheduleCommands::takeStripsOff(const QList<int>& selectedRows, bool deleting) {
+    ScheduledEntities& entities = m_schedule.entities();
+    QList<int> rows;
     for (int row : selectedRows) {
-        if (rows.isStrip(row)) {
-            stripRows.append(row);
+        if (entities.isStrip(row)) {
+            rows.append(row);
         }
     }
-    std::sort(stripRows.begin(), stripRows.end());
-    kestrin::UnitOfWork write(m_schedule.production());
-    m_schedule.restoreOnRollback(write);
-    QStringList deleted;
-    for (int row : stripRows) {
-        const StripPtr strip = rows.stripAt(row);
-        QString onlyScene;
-        {
-            kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
-            kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip->stripUUID());
-            if (scenes.size() == 1) {
-                onlyScene = scenes.front()->sceneUUID();
-            }
+    std::sort(rows.begin(), rows.end());
+    QStringList strips;
+    for (int row : rows) {
+        strips.append(entities.stripAt(row)->stripUUID());
+    }
+    kestrin::Production& production = m_schedule.production();
+    kestrin::UnitOfWork work(production);
+    m_schedule.restoreOnRollback(work);
+    const auto operation =
+        deleting ? &kestrin::deleteStripsOnStripBoard : &kestrin::moveStripsToBoneyard;
+    const bool written = operation(production, m_schedule.stripBoardUUID(), strips, work);
+    if (written) {
+        // The rows go before the unit commits, so the board's observers find them gone.
+        for (const QString& strip : strips) {
+            m_schedule.links().forgetStrip(strip, true);
         }
-        if (!write.check(kestrin::deleteStrip(production, *strip, false))) {
-            break;
-        }
-        deleted.append(strip->stripUUID());
-        m_schedule.links().forgetStrip(strip->stripUUID(), true);
-        if (!onlyScene.isEmpty() && kestrin::totalStripsForSceneUUID(production, onlyScene) == 1) {
-            kestrin::resetTitleForFirstStripForSceneUUIDAsPart(production, onlyScene, false);
+        for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+            entities.remove(*row, deleting);
         }
     }
-    for (auto row = stripRows.crbegin(); row != stripRows.crend(); ++row) {
-        rows.remove(*row, true);
-    }
-    m_schedule.resetSortOrders(write);
-    write.postAfterCommit(name(kestrin::TRStripBoardDoneReceivingItemsNotification),
-                          m_schedule.stripBoard());
-    write.postAfterCommit(name(kestrin::TRStripsDeletedNotification), nullptr,
-                          {{name(kestrin::kStripUUIDsKey), deleted}});
-    return write.commit();
+    return finish(work, written);
+}
+
+bool ScheduleCommands::deleteStrips(const QList<int>& selectedRows) {
+    return takeStripsOff(selectedRows, true);
 }
 
 bool ScheduleCommands::moveStripsToBoneyard(const QList<int>& selectedRows) {
-    ScheduledEntities& rows = m_schedule.entities();
-    QList<int> stripRows;
-    for (int row : selectedRows) {
-        if (rows.isStrip(row)) {
-            stripRows.append(row);
-        }
-    }
-    std::sort(stripRows.begin(), stripRows.end());
-    kestrin::UnitOfWork write(m_schedule.production());
-    m_schedule.restoreOnRollback(write);
-    for (int row : stripRows) {
-        const QString stripUUID = rows.stripAt(row)->stripUUID();
-        write.check(kestrin::moveStripToUnscheduledFromStripBoardUUID(
-            m_schedule.production(), stripUUID, m_schedule.stripBoardUUID()));
-        // A strip at the head of the board is placed on the board itself.
-        if (const StripBoardDayStripPtr head =
-                m_schedule.links().find(m_schedule.stripBoardUUID(), stripUUID)) {
-            if (!write.softDelete(head)) {
-                break;
-            }
-        }
-        m_schedule.links().forgetStrip(stripUUID, true);
-    }
-    for (auto row = stripRows.crbegin(); row != stripRows.crend(); ++row) {
-        rows.remove(*row);
-    }
-    m_schedule.resetSortOrders(write);
-    write.postAfterCommit(name(kestrin::TRStripBoardDoneReceivingItemsNotification),
-                          m_schedule.stripBoard());
-    write.postAfterCommit(name(kestrin::TRStripBoardsChangedNotification), m_schedule.stripBoard());
-    return write.commit();
+    return takeStripsOff(selectedRows, false);
 }
 
 QStringList ScheduleCommands::listedDaysBelowFirst() const {

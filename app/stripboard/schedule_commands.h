@@ -47,6 +47,10 @@ public:
 
 private:
     int firstDayRow() const;
+    // The strips of the selected rows (days skipped), in row order, deleted or taken off the
+    // board by the operation; once written, their rows and links leave the schedule before the
+    // unit commits.
+    bool takeStripsOff(const QList<int>& selectedRows, bool deleting);
     // The listed days below the first day row, in row order.
     QStringList listedDaysBelowFirst() const;
     // Merges the days into the first one, the listed then the hidden ones.

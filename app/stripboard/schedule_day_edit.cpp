@@ -1,8 +1,9 @@
 #include "app/stripboard/schedule_day_edit.h"
 
 #include "app/stripboard/strip_board_schedule.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip_board_day.h"
-#include "kestrin/stripboards/strip_board_day_numbering.h"
+#include "kestrin/stripboards/strip_board_moves.h"
 
 namespace tarvo {
 
@@ -10,9 +11,15 @@ QList<int> ScheduleDayEdit::dayEdited(const kestrin::StripBoardDay& day, bool ti
                                       bool nonShootingDayChanged) {
     QList<int> rows;
     if (nonShootingDayChanged && m_schedule.stripBoard()) {
-        // A day that stops or starts shooting moves every later day's count.
-        kestrin::calculateAccountingDayNumbersForStripBoardUUID(m_schedule.production(),
-                                                                m_schedule.stripBoardUUID());
+        // A day that stops or starts shooting moves every later day's count; a failed recount
+        // leaves the days as the file holds them.
+        kestrin::UnitOfWork work(m_schedule.production());
+        m_schedule.restoreOnRollback(work);
+        if (!kestrin::recountAccountingDays(m_schedule.production(), m_schedule.stripBoardUUID(),
+                                            work) ||
+            !work.commit()) {
+            work.rollback();
+        }
     }
     if (!titleChanged && !nonShootingDayChanged) {
         return rows;

@@ -8,6 +8,7 @@
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/strips/strip_editor_notifications.h"
+#include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 
@@ -174,6 +175,43 @@ bool removeCharacterFromStrip(Production& production, const StripPtr& strip,
     work.postAfterCommit(QString::fromLatin1(TRCharacterStripsChangedNotification), nullptr,
                          {{QString::fromLatin1(kCharacterUUIDKey), characterUUID}});
     work.postAfterCommit(QString::fromLatin1(TRStripChangedNotification), strip);
+    return true;
+}
+
+bool removeStripDepartment(Production& production, const StripPtr& strip,
+                           const StripDepartmentPtr& section, UnitOfWork& work) {
+    if (!strip || !section ||
+        !work.check(
+            deleteStripDepartmentforUUIDWithDeleteGroupUUID(production, section->key(), QString()),
+            {section})) {
+        return work.check(false);
+    }
+    work.postAfterCommit(QString::fromLatin1(TRStripChangedNotification), strip);
+    work.postAfterCommit(QString::fromLatin1(TRStripDepartmentsChangedNotification), strip);
+    return true;
+}
+
+bool removeStripExtra(Production& production, const StripPtr& strip, const StripExtraPtr& extra,
+                      UnitOfWork& work) {
+    if (!strip || !extra || !work.check(deleteStripExtra(production, *extra), {extra})) {
+        return work.check(false);
+    }
+    work.postAfterCommit(QString::fromLatin1(TRStripChangedNotification), strip);
+    work.postAfterCommit(QString::fromLatin1(TRExtrasRolesChangedNotification));
+    return true;
+}
+
+bool renameElement(Production& /*production*/, const ElementPtr& element, const QString& title,
+                   UnitOfWork& work) {
+    if (!element) {
+        return work.check(false);
+    }
+    work.touch(element);
+    element->setTitle(title);
+    if (!work.save(element)) {
+        return false;
+    }
+    work.postAfterCommit(QString::fromLatin1(TRElementTitleChangedNotification), element);
     return true;
 }
 

@@ -1,6 +1,6 @@
-// Writes of a strip's breakdown and of an element's place in it that touch several rows: sections
-// added, one strip's breakdown copied onto another, a character taken off a strip with its element
-// rows, an element row edited with its element, elements linked, and an element's default
+// Writes of a strip's breakdown and of an element's place in it: sections added or removed, one
+// strip's breakdown copied onto another, a character or an extra taken off a strip, an element row
+// edited with its element, an element renamed, elements linked, and an element's default
 // department carried onto the strips that hold it. Each runs in the caller's unit of work; the
 // notifications follow its commit.
 
@@ -16,6 +16,7 @@
 #include "kestrin/records/strip_character.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/strip_department_element.h"
+#include "kestrin/records/strip_extra.h"
 
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,15 @@ bool copyStripBreakdown(Production& production, const Strip& target, const Strip
 bool removeCharacterFromStrip(Production& production, const StripPtr& strip,
                               const StripCharacterPtr& stripCharacter, UnitOfWork& work);
 
+// Deletes the strip's section with its crew bookings, element rows, additional crew and notes,
+// under one delete group. Announces the strip and its sections.
+bool removeStripDepartment(Production& production, const StripPtr& strip,
+                           const StripDepartmentPtr& section, UnitOfWork& work);
+// Deletes the strip's extra row and, when no placed strip needs its extra type any more, the
+// actors booked as that type on shoot days. Announces the strip and the extras' roles.
+bool removeStripExtra(Production& production, const StripPtr& strip, const StripExtraPtr& extra,
+                      UnitOfWork& work);
+
 // An element row's edit: its notes and, when given, its character; the element's title and
 // description when the user may edit the element.
 struct StripElementEdit {
@@ -73,6 +83,11 @@ struct StripElementEdit {
 };
 bool editStripElement(Production& production, const StripDepartmentElementPtr& row,
                       const StripElementEdit& edit, UnitOfWork& work);
+
+// Gives the element the title (with whatever else it holds unsaved). Announces the element's
+// title.
+bool renameElement(Production& production, const ElementPtr& element, const QString& title,
+                   UnitOfWork& work);
 
 // Links each element to the element `fromElementUUID`; `made` gets the new links, which join the
 // cache once the caller has committed (addInsertedRecord).

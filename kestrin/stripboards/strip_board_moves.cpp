@@ -6,12 +6,18 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_scene.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_day_numbering.h"
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/strips/strip_board_strips.h"
+#include "kestrin/strips/strip_deletion.h"
+#include "kestrin/strips/strip_duplication.h"
+#include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_scene_repository.h"
 
 #include <QHash>
 #include <QSet>
@@ -94,6 +100,13 @@ RetainedRecords<StripBoardDay> daysInOrder(Production& production, const QString
     retainStripBoardDaysForStripBoardUUID(production, days.list(), stripBoardUUID);
     sortStripBoardDaysByPhaseDayNumber(days.list());
     return days;
+}
+
+// Posts the board's done-receiving notification with the board as sender once the unit commits.
+void announceDoneReceiving(Production& production, const QString& stripBoardUUID,
+                           UnitOfWork& unitOfWork) {
+    unitOfWork.postAfterCommit(QString::fromLatin1(TRStripBoardDoneReceivingItemsNotification),
+                               getRecordForUUID<StripBoard>(production, stripBoardUUID));
 }
 
 }  // namespace
@@ -181,6 +194,67 @@ bool resetSortOrders(Production& production, const QString& stripBoardUUID,
         }
     }
     return unitOfWork.ok();
+}
+
+bool moveStripsToBoneyard(Production& production, const QString& stripBoardUUID,
+                          const QStringList& stripUUIDs, UnitOfWork& unitOfWork) {
+    RetainedRecords<StripBoardDayStrip> head(production);
+    retainStripBoardDayStripsForStripBoardDayUUID(production, head.list(), stripBoardUUID);
+    for (const QString& stripUUID : stripUUIDs) {
+        if (!unitOfWork.check(
+                moveStripToUnscheduledFromStripBoardUUID(production, stripUUID, stripBoardUUID))) {
+            return false;
+        }
+        // A strip at the head of the board is placed on the board itself.
+        for (const StripBoardDayStripPtr& link : head) {
+            if (link->stripUUID() == stripUUID && link->deletedFlag() == 0 &&
+                !unitOfWork.softDelete(link)) {
+                return false;
+            }
+        }
+    }
+    if (!resetSortOrders(production, stripBoardUUID, unitOfWork)) {
+        return false;
+    }
+    announceDoneReceiving(production, stripBoardUUID, unitOfWork);
+    unitOfWork.postAfterCommit(QString::fromLatin1(TRStripBoardsChangedNotification),
+                               getRecordForUUID<StripBoard>(production, stripBoardUUID));
+    return true;
+}
+
+bool deleteStripsOnStripBoard(Production& production, const QString& stripBoardUUID,
+                              const QStringList& stripUUIDs, UnitOfWork& unitOfWork) {
+    QStringList deleted;
+    for (const QString& stripUUID : stripUUIDs) {
+        const StripPtr strip = retainRecordForUUID<Strip>(production, stripUUID);
+        if (!strip) {
+            continue;
+        }
+        RetainedRecords<Strip> held(production, RecordList<Strip>{strip});
+        QString onlyScene;
+        {
+            RetainedRecords<StripScene> scenes(production);
+            retainStripScenesForStripUUID(production, scenes.list(), stripUUID);
+            if (scenes.size() == 1) {
+                onlyScene = scenes.front()->sceneUUID();
+            }
+        }
+        if (!unitOfWork.check(deleteStrip(production, *strip, false), {strip})) {
+            return false;
+        }
+        deleted.append(stripUUID);
+        if (!onlyScene.isEmpty() && totalStripsForSceneUUID(production, onlyScene) == 1 &&
+            !resetTitleForFirstStripForSceneUUIDAsPart(production, onlyScene, false, unitOfWork)) {
+            return false;
+        }
+    }
+    if (!resetSortOrders(production, stripBoardUUID, unitOfWork)) {
+        return false;
+    }
+    announceDoneReceiving(production, stripBoardUUID, unitOfWork);
+    unitOfWork.postAfterCommit(QString::fromLatin1(TRStripsDeletedNotification), nullptr,
+                               {{QString::fromLatin1(kStripUUIDsKey), deleted}});
+    return true;
 }
 
 bool numberStrips(Production& production, const QString& stripBoardUUID,

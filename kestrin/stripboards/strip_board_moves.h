@@ -1,8 +1,9 @@
 // The moves of a stripboard's schedule in data terms: strips to a place on a day (or at the head of
-// the board), a day to another place among the days, and the numbering each move ends with; the
-// trim of the unused days that trail the board and the soft delete of placements whose strip is
-// gone. Each writes through the caller's unit of work, which puts the records back on rollback, and
-// a move announces itself with TRStripBoardScheduleChangedNotification once the unit commits.
+// the board), a day to another place among the days, strips taken off the board or deleted from
+// it, and the numbering each move ends with; the trim of the unused days that trail the board and
+// the soft delete of placements whose strip is gone. Each writes through the caller's unit of work,
+// which puts the records back on rollback, and a move announces itself with
+// TRStripBoardScheduleChangedNotification once the unit commits.
 
 #pragma once
 
@@ -51,6 +52,22 @@ bool moveStrips(Production& production, const QString& stripBoardUUID,
 
 // Every day of the board numbers its strips 1, 2, 3 ... in the order it shows them.
 bool resetSortOrders(Production& production, const QString& stripBoardUUID, UnitOfWork& unitOfWork);
+
+// Takes the strips off the board: their placements on its days and at its head and the board's
+// crew rows of them go; the strips stay in the production. Every day of the board then numbers
+// its strips again. Announced with TRStripBoardDoneReceivingItemsNotification and
+// TRStripBoardsChangedNotification, the board as sender. Unknown keys are passed over.
+bool moveStripsToBoneyard(Production& production, const QString& stripBoardUUID,
+                          const QStringList& stripUUIDs, UnitOfWork& unitOfWork);
+
+// Deletes the strips with everything that hangs on them (kestrin/strips/strip_deletion.h; the
+// board stays, empty or not); a scene left with one main strip gives it its plain title back.
+// Every day of the board then numbers its strips again. Announced with
+// TRStripBoardDoneReceivingItemsNotification (the board as sender) and
+// TRStripsDeletedNotification (the deleted keys under kStripUUIDsKey). Unknown keys are passed
+// over.
+bool deleteStripsOnStripBoard(Production& production, const QString& stripBoardUUID,
+                              const QStringList& stripUUIDs, UnitOfWork& unitOfWork);
 
 // The strips of a day (the board's key for its head) in the order they are to stand.
 struct DayStrips {

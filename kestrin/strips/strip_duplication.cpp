@@ -8,7 +8,6 @@
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/notes/attachment_repository.h"
 #include "kestrin/notes/note_repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/stripboards/strip_character_repository.h"
@@ -283,18 +282,28 @@ StripPtr newStripPartedForSceneFromStripUUIDInStripBoardUUID(Production& product
 
 void resetTitleForFirstStripForSceneUUIDAsPart(Production& production, const QString& sceneUUID,
                                                bool asPart) {
+    UnitOfWork work(production);
+    if (!resetTitleForFirstStripForSceneUUIDAsPart(production, sceneUUID, asPart, work) ||
+        !work.commit()) {
+        work.rollback();
+    }
+}
+
+bool resetTitleForFirstStripForSceneUUIDAsPart(Production& production, const QString& sceneUUID,
+                                               bool asPart, UnitOfWork& work) {
     const auto scene = getRecordForUUID<Scene>(production, sceneUUID);
     const QString number = scene ? scene->sceneNumber() : QString();
     RetainedRecords<StripScene> links(production);
     retainStripScenesForSceneUUIDForDepartmentUUID(production, links.list(), sceneUUID, QString());
     if (links.size() != 1) {
-        return;
+        return work.ok();
     }
     const auto strip = retainRecordForUUID<Strip>(production, links.front()->stripUUID());
     if (!strip) {
-        return;
+        return work.ok();
     }
     RetainedRecords<Strip> held(production, RecordList<Strip>{strip});
+    work.touch(strip);
     if (asPart) {
         if (strip->title() == number) {
             strip->setTitle(QStringLiteral("%1 pt1").arg(number));
@@ -302,10 +311,11 @@ void resetTitleForFirstStripForSceneUUIDAsPart(Production& production, const QSt
     } else if (!number.isEmpty() && strip->title().startsWith(number)) {
         strip->setTitle(number);
     }
-    if (strip->save()) {
-        NotificationCenter::defaultCenter().post(QString::fromLatin1(TRStripChangedNotification),
-                                                 strip.get());
+    if (!work.save(strip)) {
+        return false;
     }
+    work.postAfterCommit(QString::fromLatin1(TRStripChangedNotification), strip);
+    return true;
 }
 
 bool addStripDepartmentsForStrip(Production& production, const Strip& strip) {

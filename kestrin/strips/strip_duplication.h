@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip.h"
 
 #include <QString>
@@ -31,6 +32,10 @@ StripPtr newStripPartedForSceneFromStripUUIDInStripBoardUUID(Production& product
 // saves it, and once saved posts TRStripChangedNotification with the strip, changed or not.
 void resetTitleForFirstStripForSceneUUIDAsPart(Production& production, const QString& sceneUUID,
                                                bool asPart);
+// The same in the caller's unit of work, which puts the strip back on rollback and announces it
+// after commit. Gives whether the unit is still whole.
+bool resetTitleForFirstStripForSceneUUIDAsPart(Production& production, const QString& sceneUUID,
+                                               bool asPart, UnitOfWork& work);
 // Inserts a strip department for each department of the strip's department group (twice on a
 // second call). Gives whether every insert was written.
 bool addStripDepartmentsForStrip(Production& production, const Strip& strip);

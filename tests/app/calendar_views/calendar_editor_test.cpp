@@ -205,8 +205,9 @@ TEST_F(CalendarEditorTest, SavedBlockedDatesJoinTheListInDateOrderAndRenumberOnc
     EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 1);
 }
 
-// The blocked date is kept, but the recount of the board after it is refused: the editor answers
-// false (the window tells it), the board keeps its numbers and nothing is announced.
+// The recount of the board after a new blocked date is refused: the date and the recount are one
+// unit of work, so the editor answers false (the window tells it), neither the date nor a number
+// is kept and nothing is announced.
 TEST_F(CalendarEditorTest, ARefusedRecountIsToldAndLeavesTheBoardAsItWas) {
     f.addPeriod(f.fixturePhaseUUID(), f.mainUnitUUID, QStringLiteral("03/03/2025"),
                 QStringLiteral("03/31/2025"), true);
@@ -224,7 +225,8 @@ TEST_F(CalendarEditorTest, ARefusedRecountIsToldAndLeavesTheBoardAsItWas) {
         test::LogCapture log;
         EXPECT_FALSE(editor->saveBlockedDates(*dates));
     }
-    EXPECT_EQ(editor->blockedDates().size(), 1U);
+    EXPECT_TRUE(editor->blockedDates().empty());
+    EXPECT_EQ(f.integer("SELECT COUNT(*) FROM tblCalendarDateBlocked WHERE DeletedFlag = 0"), 0);
     EXPECT_EQ(f.integer("SELECT AccountingDayNumber FROM tblStripBoardDay WHERE "
                         "StripBoardDayUUID = ?",
                         {first}),
@@ -287,9 +289,8 @@ TEST_F(CalendarEditorTest, AWeekdayBoxSavesAtOnceAndNeverLeavesAPeriodWithoutWor
     EXPECT_EQ(f.integer("SELECT WednesdayFlag FROM tblUnitCalendar WHERE UnitCalendarUUID = ?",
                         {wednesdays}),
               0);
-    // The boards of the unit and phase are renumbered and the change announced, once, after the
-    // recount's unit of work commits.
-    EXPECT_TRUE(editor->weekdaysSaved());
+    // The boards of the unit and phase are renumbered in the change's unit of work and the change
+    // announced, once, after it commits.
     EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 1);
 
     // A user who is neither the file owner nor the unit's schedule owner changes nothing.

@@ -1,7 +1,7 @@
 // Tests of the schedule's commands on real files, where a careless version loses strips: removing
 // a day break carries every strip of the day (those after its end-of-day row too) to the day above
-// or, without one, to the head of the board; a copy is placed like its original; a dropped item
-// that names no record adds no row.
+// or, without one, to the head of the board; shelved and deleted strips leave only their rows; a
+// copy is placed like its original; a dropped item that names no record adds no row.
 
 #include "app/stripboard/schedule_commands.h"
 #include "app/stripboard/schedule_insert_commands.h"
@@ -74,6 +74,28 @@ TEST_F(ScheduleCommandsTest, RemovingADayBreakCarriesEveryStripOfTheDay) {
     }
     EXPECT_EQ(ScheduleFixture::listing(*schedule).join(' ').toStdString(),
               f.fileListing(board).join(' ').toStdString());
+}
+
+// The selected rows become strip keys for the operations: days among them are skipped, the rows
+// of the strips shelved or deleted go, and the rest stay as the file lists them.
+TEST_F(ScheduleCommandsTest, ShelvedAndDeletedStripsLeaveTheRowsAsTheFileListsThem) {
+    const auto schedule = f.open(board);
+    const auto rowOf = [&](const char* text) {
+        return static_cast<int>(ScheduleFixture::listing(*schedule).indexOf(text));
+    };
+    ASSERT_TRUE(ScheduleCommands(*schedule).moveStripsToBoneyard(
+        {rowOf("After1"), rowOf("day 2"), rowOf("Head")}));
+    EXPECT_EQ(f.linkDay(key("After1")), QString());
+    EXPECT_EQ(f.count("SELECT DeletedFlag FROM tblStrip WHERE Title = 'After1'"), 0);
+    EXPECT_EQ(ScheduleFixture::listing(*schedule).join(' ').toStdString(),
+              f.fileListing(board).join(' ').toStdString());
+    EXPECT_EQ(rowOf("Head"), -1);
+
+    ASSERT_TRUE(ScheduleCommands(*schedule).deleteStrips({rowOf("B"), rowOf("day 1")}));
+    EXPECT_EQ(f.count("SELECT DeletedFlag FROM tblStrip WHERE Title = 'B'"), 1);
+    EXPECT_EQ(ScheduleFixture::listing(*schedule).join(' ').toStdString(),
+              f.fileListing(board).join(' ').toStdString());
+    EXPECT_TRUE(ScheduleFixture::listing(*schedule).contains("day 1"));
 }
 
 TEST_F(ScheduleCommandsTest, ACopyIsPlacedLikeItsOriginal) {

@@ -1,6 +1,7 @@
-// Breakdown writes over several rows on real files: sections added to a strip, a strip's
-// breakdown copied, a character taken off a strip with its rows, an element row edited with its
-// element, an element's default department carried onto its strips, and elements added to a set.
+// Breakdown writes on real files: sections added to a strip or taken off it, a strip's breakdown
+// copied, a character or an extra taken off a strip, an element row edited with its element, an
+// element renamed, an element's default department carried onto its strips, and elements added to
+// a set.
 // Each is announced once after its commit; a write refused part-way leaves the file and the
 // records in memory as they were and announces nothing.
 
@@ -11,11 +12,14 @@
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/strip_character.h"
+#include "kestrin/records/strip_department.h"
+#include "kestrin/records/strip_extra.h"
 #include "kestrin/scenes/scene_notifications.h"
 #include "kestrin/strips/strip_editor_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
 
 #include "breakdown_fixture.h"
+#include "support/files/refused_writes.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +249,97 @@ TEST(BreakdownWritesFailureTest, ElementsWhoseStripRowIsRefusedLeaveTheSetAsItWa
         [&](UnitOfWork& work) { return addElementsToBreakdown(f.production(), request, work); });
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblSceneLocationElementDepartment"), 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElement WHERE Title = 'Coat'"), 0);
+}
+
+// The three single-row removals and the rename: each is written, announced once after its commit
+// with the strip (or element) as sender; refused (a trigger on its first write, or a read-only
+// file), the file and the record in memory stay as they were and nothing is announced.
+TEST(SingleBreakdownWritesTest, WrittenAndAnnouncedAfterCommitOrRefusedWithNothingChanged) {
+    BreakdownFixture f;
+    const auto strip = f.addStrip(QStringLiteral("1"));
+    const QString hat = f.addElement(QStringLiteral("Hat"));
+    const QString props = f.sectionFor(strip->key(), f.props);
+    const QString wardrobe = f.sectionFor(strip->key(), f.wardrobe);
+    const QString booked = f.book(strip->key(), f.props, hat);
+    RetainedRecords<StripDepartment> section(f.production());
+    section.list().push_back(retainRecordForUUID<StripDepartment>(f.production(), props));
+    auto extra = std::make_shared<StripExtra>();
+    extra->setStripUUID(strip->key());
+    extra->setExtraTypeUUID(QStringLiteral("crowd"));
+    extra->setQuantityRequired(10);
+    ASSERT_TRUE(extra->insertIntoDatabase(f.production(), true));
+    RetainedRecords<Element> element(f.production());
+    element.list().push_back(retainRecordForUUID<Element>(f.production(), hat));
+
+    struct Case {
+        const char* name;
+        const char* refuse;  // a trigger on the operation's first write
+        std::function<bool(UnitOfWork&)> operation;
+        QStringList announced;
+        const void* sender;
+        std::function<void(bool written)> expectFile;
+    };
+    const Case cases[] = {
+        {"section",
+         "CREATE TRIGGER refuse BEFORE UPDATE ON tblStripDepartmentElement BEGIN "
+         "SELECT RAISE(ABORT, 'refused'); END",
+         [&](UnitOfWork& work) {
+             return removeStripDepartment(f.production(), strip, section.front(), work);
+         },
+         {QString::fromLatin1(TRStripChangedNotification),
+          QString::fromLatin1(TRStripDepartmentsChangedNotification)},
+         strip.get(),
+         [&](bool written) {
+             EXPECT_EQ(f.deletedFlag("tblStripDepartment", props), written ? 1 : 0);
+             EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", booked), written ? 1 : 0);
+             EXPECT_EQ(f.deletedFlag("tblStripDepartment", wardrobe), 0);
+             if (!written) {
+                 EXPECT_EQ(section.front()->deletedFlag(), 0);
+             }
+         }},
+        {"extra",
+         "CREATE TRIGGER refuse BEFORE UPDATE ON tblStripExtra BEGIN "
+         "SELECT RAISE(ABORT, 'refused'); END",
+         [&](UnitOfWork& work) { return removeStripExtra(f.production(), strip, extra, work); },
+         {QString::fromLatin1(TRStripChangedNotification),
+          QString::fromLatin1(TRExtrasRolesChangedNotification)},
+         strip.get(),
+         [&](bool written) {
+             EXPECT_EQ(f.deletedFlag("tblStripExtra", extra->key()), written ? 1 : 0);
+             EXPECT_EQ(extra->deletedFlag(), written ? 1 : 0);
+         }},
+        {"rename",
+         "CREATE TRIGGER refuse BEFORE UPDATE ON tblElement BEGIN "
+         "SELECT RAISE(ABORT, 'refused'); END",
+         [&](UnitOfWork& work) {
+             return renameElement(f.production(), element.front(), QStringLiteral("Cap"), work);
+         },
+         {QString::fromLatin1(TRElementTitleChangedNotification)},
+         element.front().get(),
+         [&](bool written) {
+             const QString title = written ? QStringLiteral("Cap") : QStringLiteral("Hat");
+             EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElement WHERE Title = ?", {title}), 1);
+             EXPECT_EQ(element.front()->title(), title);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forEachRefusedWrite(f.file(), c.refuse, [&] {
+            NotificationSpy spy(QString{});
+            EXPECT_FALSE(run(f, c.operation));
+            EXPECT_EQ(spy.count(), 0);
+            c.expectFile(false);
+        });
+        NotificationSpy spy(QString{});
+        ASSERT_TRUE(run(f, [&](UnitOfWork& work) {
+            const bool written = c.operation(work);
+            EXPECT_EQ(spy.count(), 0);
+            return written;
+        }));
+        EXPECT_EQ(spy.names(), c.announced);
+        EXPECT_EQ(spy.posts().front().sender, c.sender);
+        c.expectFile(true);
+    }
 }
 
 }  // namespace

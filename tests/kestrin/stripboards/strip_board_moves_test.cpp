@@ -1,18 +1,25 @@
 // The moves of a stripboard in data terms on a real file: strips to a place on a day (both sides
 // of the end-of-day row, the head), a day to another place with hidden days keeping theirs, the
-// trim of the trailing days and the delete of placements whose strip is gone; each announced once
-// after its commit, and a write refused part-way (a trigger, a read-only connection) leaving the
-// file and the records in memory as they were.
+// trim of the trailing days, the delete of placements whose strip is gone, strips taken to the
+// boneyard or deleted; each announced once after its commit, and a write refused part-way (a
+// trigger, a read-only connection) leaving the file and the records in memory as they were.
 
 #include "kestrin/stripboards/strip_board_moves.h"
 
 #include "board_fixture.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_scene.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/stripboards/strip_board_repository.h"
+#include "kestrin/strips/strip_notifications.h"
+#include "support/files/refused_writes.h"
+#include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -314,6 +321,147 @@ TEST_F(StripBoardMovesTest, PlacementsWhoseStripIsGoneAreDeletedOnceAndAnnounced
     EXPECT_EQ(f.deletedFlag("tblStripBoardDayStrip", "StripBoardDayStripUUID", "gone-head"), 1);
     EXPECT_EQ(f.deletedFlag("tblStripBoardDayStrip", "StripBoardDayStripUUID", "p4"), 0);
     EXPECT_EQ(spy.count, 1);
+}
+
+// Scene 12 is split over s1 ("12 pt1") and s2 ("12 pt2"); s2 has crew on board A.
+class StripsOffTheBoardTest : public StripBoardMovesTest {
+protected:
+    void SetUp() override {
+        StripBoardMovesTest::SetUp();
+        f.add<Scene>("sc12", [](Scene& r) { r.setSceneNumber("12"); });
+        for (const char* strip : {"s1", "s2"}) {
+            f.add<StripScene>(QStringLiteral("ss-%1").arg(strip), [&](StripScene& r) {
+                r.setStripUUID(QString::fromLatin1(strip));
+                r.setSceneUUID("sc12");
+            });
+        }
+        f.file.execute(
+            "UPDATE tblStrip SET Title = '12 pt' || SUBSTR(StripUUID, 2) WHERE "
+            "StripUUID IN ('s1', 's2')");
+        f.stripDepartment("sd2", "s2");
+        f.crewRow("c2", "A", "sd2", "someone");
+    }
+
+    // Runs the operation as the schedule does: commit, or roll back on failure.
+    bool run(const std::function<bool(UnitOfWork&)>& operation) {
+        UnitOfWork work(f.production());
+        if (!operation(work) || !work.commit()) {
+            work.rollback();
+            return false;
+        }
+        return true;
+    }
+    QString title(const QString& strip) {
+        return f.file.queryText("SELECT Title FROM tblStrip WHERE StripUUID = ?", {strip});
+    }
+    qint64 stripDeleted(const QString& strip) {
+        return f.deletedFlag("tblStrip", "StripUUID", strip);
+    }
+};
+
+TEST_F(StripsOffTheBoardTest, StripsTakenToTheBoneyardLeaveTheBoardAndStayInTheProduction) {
+    // The board a view holds is the sender.
+    RetainedRecords<StripBoard> board(f.production());
+    board.list().push_back(retainRecordForUUID<StripBoard>(f.production(), "A"));
+    tarvo::test::NotificationSpy spy(QString{});
+    ASSERT_TRUE(run([&](UnitOfWork& work) {
+        const bool moved = moveStripsToBoneyard(f.production(), "A", {"s2", "s7", "nope"}, work);
+        EXPECT_EQ(spy.count(), 0);
+        return moved;
+    }));
+    EXPECT_EQ(onDay("d1"), (QStringList{"s1:1", "s3:2"}));
+    EXPECT_TRUE(onDay("A").isEmpty());
+    // Every day numbers its strips as it shows them.
+    EXPECT_EQ(onDay("d3"), QStringList{"s6:1"});
+    EXPECT_EQ(f.deletedFlag("tblStripBoardStripDepartmentParticipant",
+                            "StripBoardStripDepartmentParticipantUUID", "c2"),
+              1);
+    EXPECT_EQ(stripDeleted("s2"), 0);
+    EXPECT_EQ(stripDeleted("s7"), 0);
+    EXPECT_EQ(spy.names(),
+              (QStringList{QString::fromLatin1(TRStripBoardDoneReceivingItemsNotification),
+                           QString::fromLatin1(TRStripBoardsChangedNotification)}));
+    EXPECT_EQ(spy.posts().front().sender, board.front().get());
+    EXPECT_EQ(spy.posts().back().sender, board.front().get());
+}
+
+TEST_F(StripsOffTheBoardTest, DeletedStripsGoAndASceneLeftWithOneStripGivesItItsPlainTitle) {
+    tarvo::test::NotificationSpy spy(QString{});
+    ASSERT_TRUE(run([&](UnitOfWork& work) {
+        const bool deleted = deleteStripsOnStripBoard(f.production(), "A", {"s2", "s4"}, work);
+        EXPECT_EQ(spy.count(), 0);
+        return deleted;
+    }));
+    EXPECT_EQ(stripDeleted("s2"), 1);
+    EXPECT_EQ(stripDeleted("s4"), 1);
+    EXPECT_EQ(onDay("d1"), (QStringList{"s1:1", "s3:2"}));
+    EXPECT_EQ(onDay("d2"), QStringList{"s5:1"});
+    EXPECT_EQ(title("s1"), "12");
+    EXPECT_EQ(spy.count(TRStripBoardDoneReceivingItemsNotification), 1);
+    EXPECT_EQ(spy.count(TRStripChangedNotification), 1);
+    ASSERT_EQ(spy.count(TRStripsDeletedNotification), 1);
+    for (const Notification& post : spy.posts()) {
+        if (post.name == QString::fromLatin1(TRStripsDeletedNotification)) {
+            EXPECT_EQ(post.userInfo.value(kStripUUIDsKey).toStringList(),
+                      (QStringList{"s2", "s4"}));
+        }
+    }
+}
+
+// Refused at the board's renumbering (their last write) or by a read-only file, neither leaves a
+// trace: the file, the records a view holds and the titles are as they were, nothing announced.
+TEST_F(StripsOffTheBoardTest, ARefusedWriteLeavesTheFileAndTheRecordsAsTheyWere) {
+    const struct {
+        const char* name;
+        std::function<bool(UnitOfWork&)> operation;
+    } operations[] = {
+        {"boneyard",
+         [&](UnitOfWork& work) {
+             return moveStripsToBoneyard(f.production(), "A", {"s2", "s7"}, work);
+         }},
+        {"delete",
+         [&](UnitOfWork& work) {
+             return deleteStripsOnStripBoard(f.production(), "A", {"s2", "s4"}, work);
+         }},
+    };
+    RetainedRecords<StripBoardDayStrip> placements(f.production());
+    retainStripBoardDayStripsForStripBoardUUID(f.production(), placements.list(), "A");
+    retainStripBoardDayStripsForStripBoardDayUUID(f.production(), placements.list(), "A");
+    RetainedRecords<Strip> strips(f.production());
+    for (const char* key : {"s1", "s2", "s4"}) {
+        strips.list().push_back(retainRecordForUUID<Strip>(f.production(), key));
+    }
+    const QStringList before = board();
+    for (const auto& operation : operations) {
+        SCOPED_TRACE(operation.name);
+        tarvo::test::forEachRefusedWrite(
+            f.file,
+            "CREATE TRIGGER refuse BEFORE UPDATE OF SortOrder ON tblStripBoardDayStrip WHEN "
+            "NEW.StripUUID = 's3' BEGIN SELECT RAISE(ABORT, 'refused'); END",
+            [&] {
+                tarvo::test::NotificationSpy spy(QString{});
+                EXPECT_FALSE(run(operation.operation));
+                EXPECT_EQ(spy.count(), 0);
+            });
+        EXPECT_EQ(board(), before);
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant WHERE "
+                          "DeletedFlag = 0"),
+                  1);
+        for (const StripBoardDayStripPtr& placement : placements) {
+            EXPECT_EQ(placement->deletedFlag(), 0) << placement->key().toStdString();
+            EXPECT_EQ(
+                placement->stripBoardDayUUID() + ":" + QString::number(placement->sortOrder()),
+                f.file.queryText("SELECT StripBoardDayUUID || ':' || SortOrder FROM "
+                                 "tblStripBoardDayStrip WHERE StripBoardDayStripUUID = ?",
+                                 {placement->key()}));
+        }
+        for (const StripPtr& strip : strips) {
+            EXPECT_EQ(strip->deletedFlag(), 0);
+            EXPECT_EQ(stripDeleted(strip->key()), 0);
+            EXPECT_EQ(strip->title(), title(strip->key()));
+        }
+        EXPECT_EQ(title("s1"), "12 pt1");
+    }
 }
 
 }  // namespace
