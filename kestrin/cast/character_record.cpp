@@ -19,13 +19,15 @@ int compareIntegers(qint64 first, qint64 second) {
     return first < second ? -1 : (first > second ? 1 : 0);
 }
 
-QString withoutEndDigits(const QString& text) {
+// The text without the characters `trimmed` accepts at either end.
+template <class Trimmed>
+QString trimmedAtBothEnds(const QString& text, Trimmed trimmed) {
     qsizetype start = 0;
     qsizetype end = text.size();
-    while (start < end && text.at(start).isDigit()) {
+    while (start < end && trimmed(text.at(start))) {
         ++start;
     }
-    while (end > start && text.at(end - 1).isDigit()) {
+    while (end > start && trimmed(text.at(end - 1))) {
         --end;
     }
     return text.mid(start, end - start);
@@ -51,6 +53,14 @@ qint64 episodeSortOrder(const Character& character) {
 
 }  // namespace
 
+QString characterNumberWithoutEndDigits(const QString& number) {
+    return trimmedAtBothEnds(number, [](QChar c) { return c.isDigit(); });
+}
+
+QString characterNumberWithoutEndLetters(const QString& number) {
+    return trimmedAtBothEnds(number, [](QChar c) { return c.isLetter(); });
+}
+
 QString characterNumberName(const Character& character) {
     return QStringLiteral("%1 - %2").arg(character.characterNumber(), character.characterName());
 }
@@ -68,8 +78,8 @@ int compareCharacterNumbers(const QString& first, const QString& second) {
     if (a == 0) {
         return sign(QString::compare(first, second, Qt::CaseInsensitive));
     }
-    return sign(
-        QString::compare(withoutEndDigits(first), withoutEndDigits(second), Qt::CaseInsensitive));
+    return sign(QString::compare(characterNumberWithoutEndDigits(first),
+                                 characterNumberWithoutEndDigits(second), Qt::CaseInsensitive));
 }
 
 int sortByCharacterNumber(const Character& first, const Character& second) {

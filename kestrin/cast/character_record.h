@@ -20,6 +20,11 @@ QString characterNumberName(const Character& character);
 // to the first other character; 0 when the text begins otherwise. Never overflows.
 qint64 leadingCharacterNumber(const QString& characterNumber);
 
+// The number without the digits at either end ("B" of "12B"), and without the letters at either
+// end ("12" of "12B").
+QString characterNumberWithoutEndDigits(const QString& number);
+QString characterNumberWithoutEndLetters(const QString& number);
+
 // Two character number texts by their leading integers; two numbers without one (or both 0) as
 // texts ignoring case; otherwise what remains without the digits at either end, ignoring case:
 // 3 < 12 < 12A < 12B.
