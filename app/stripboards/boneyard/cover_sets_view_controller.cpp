@@ -83,23 +83,13 @@ Qt::ItemFlags CoverSetModel::flags(const QModelIndex& index) const {
 }
 
 QStringList CoverSetModel::mimeTypes() const {
-    return {QStringLiteral("text/plain")};
+    return DragPayload::mimeTypes();
 }
 
 QMimeData* CoverSetModel::mimeData(const QModelIndexList& indexes) const {
-    QList<int> rows;
-    for (const QModelIndex& index : indexes) {
-        rows.append(index.row());
-    }
-    std::sort(rows.begin(), rows.end());
-    QStringList strings;
-    for (int row : rows) {
-        const QString text = m_list.dragString(row);
-        if (!text.isEmpty()) {
-            strings.append(text);
-        }
-    }
-    return StripboardPasteboard::mimeData(strings);
+    return m_drag.make(
+        indexes, [this](int row) { return !m_list.dragString(row).isEmpty(); },
+        [this](int row) { return m_list.dragString(row); });
 }
 
 bool CoverSetModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,

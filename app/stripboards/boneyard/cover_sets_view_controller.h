@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "app/common/drag_payload.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboards/boneyard/cover_set_list.h"
 
@@ -39,6 +40,7 @@ public:
 
 private:
     CoverSetList& m_list;
+    mutable DragPayload m_drag;  // made when a drag starts
 };
 
 class CoverSetsViewController : public QDialog {
