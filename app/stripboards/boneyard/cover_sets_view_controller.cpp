@@ -43,15 +43,8 @@ bool draggedRange(const QStringList& items, int* first, int* last) {
 }  // namespace
 
 CoverSetModel::CoverSetModel(CoverSetList& list, QObject* parent)
-    : QAbstractListModel(parent), m_list(list) {}
-
-void CoverSetModel::reload() {
-    beginResetModel();
-    endResetModel();
-}
-
-int CoverSetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_list.count();
+    : RecordRowsModel(QStringLiteral("CoverStrip"), parent), m_list(list) {
+    setRecords(&list.rowRecords());
 }
 
 QVariant CoverSetModel::data(const QModelIndex& index, int role) const {
@@ -80,10 +73,6 @@ Qt::ItemFlags CoverSetModel::flags(const QModelIndex& index) const {
         return Qt::ItemIsDropEnabled;
     }
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
-}
-
-QStringList CoverSetModel::mimeTypes() const {
-    return DragPayload::mimeTypes();
 }
 
 QMimeData* CoverSetModel::mimeData(const QModelIndexList& indexes) const {
