@@ -517,28 +517,22 @@ bool StripBreakdown::acceptsDrop(int row, bool fromThisTable, bool ontoRow) cons
 int StripBreakdown::dropDepartments(const QStringList& texts, int row) {
     std::vector<StripBreakdownRow> moved = m_rows;
     QString lastKey;
-    for (int item = 0; item < texts.size(); ++item) {
-        if (!texts[item].startsWith(QString::fromLatin1(kDragKind) + QLatin1Char(':'))) {
-            continue;
-        }
-        const QString key = keyOfDragText(texts[item]);
-        int from = -1;
-        for (size_t index = 0; index < moved.size(); ++index) {
-            if (moved[index].kind == Kind::Department && moved[index].key() == key) {
-                from = static_cast<int>(index);
-                break;
+    landDraggedRows(
+        static_cast<int>(moved.size()), texts, row,
+        [&](const QString& text) {
+            if (!text.startsWith(QString::fromLatin1(kDragKind) + QLatin1Char(':'))) {
+                return -1;
             }
-        }
-        if (from < 0) {
-            continue;
-        }
-        const int to =
-            std::clamp(dragTargetIndex(from, row, item), 0, static_cast<int>(moved.size()) - 1);
-        StripBreakdownRow department = moved[static_cast<size_t>(from)];
-        moved.erase(moved.begin() + from);
-        moved.insert(moved.begin() + to, department);
-        lastKey = key;
-    }
+            const QString key = keyOfDragText(text);
+            for (size_t index = 0; index < moved.size(); ++index) {
+                if (moved[index].kind == Kind::Department && moved[index].key() == key) {
+                    lastKey = key;
+                    return static_cast<int>(index);
+                }
+            }
+            return -1;
+        },
+        [&moved](int from, int to) { moveListItem(moved, from, to); });
     if (lastKey.isEmpty()) {
         return -1;
     }

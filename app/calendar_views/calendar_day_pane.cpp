@@ -2,6 +2,7 @@
 
 #include "app/calendar_views/dragging_custom_view_delegate.h"
 #include "app/calendar_views/tr.h"
+#include "app/common/drag_reorder.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "kestrin/calendar/calendar_day_placements.h"
@@ -598,25 +599,18 @@ bool CalendarDayPane::performInsert(const QList<CalendarDragItem>& items, int ro
 
 bool CalendarDayPane::performDragReorder(const QList<CalendarDragItem>& items, int row) {
     QString boardUUID;
-    for (int k = 0; k < items.size(); ++k) {
-        const CalendarDragItem& item = items.at(k);
-        if (!item.isPlacement()) {
-            continue;
-        }
-        const int from = rowOfPlacementUUID(item.stripBoardDayStripUUID());
-        if (from < 0) {
-            continue;
-        }
-        int target = row + k;
-        if (from < target) {
-            target = row - 1;
-        }
-        target = std::clamp(target, 0, rowCount() - 1);
-        const CalendarDayPaneRow moved = m_items[static_cast<size_t>(from)];
-        m_items.erase(m_items.begin() + from);
-        m_items.insert(m_items.begin() + target, moved);
-        boardUUID = item.stripBoardUUID();
-    }
+    landDraggedItems(
+        rowCount(), static_cast<int>(items.size()), row,
+        [&](int k) {
+            const CalendarDragItem& item = items.at(k);
+            const int from =
+                item.isPlacement() ? rowOfPlacementUUID(item.stripBoardDayStripUUID()) : -1;
+            if (from >= 0) {
+                boardUUID = item.stripBoardUUID();
+            }
+            return from;
+        },
+        [this](int from, int to) { moveListItem(m_items, from, to); });
     if (boardUUID.isEmpty()) {
         return false;
     }

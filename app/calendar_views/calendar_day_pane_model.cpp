@@ -2,7 +2,6 @@
 
 #include "app/calendar_views/calendar_day_pane.h"
 #include "app/calendar_views/calendar_day_pane_delegate.h"
-#include "app/common/drag_reorder.h"
 
 #include <QFont>
 #include <QMimeData>
@@ -94,28 +93,16 @@ Qt::ItemFlags CalendarDayPaneModel::flags(const QModelIndex& index) const {
 }
 
 QStringList CalendarDayPaneModel::mimeTypes() const {
-    return {QStringLiteral("text/plain")};
+    return DragPayload::mimeTypes();
 }
 
 QMimeData* CalendarDayPaneModel::mimeData(const QModelIndexList& indexes) const {
     if (m_detached) {
         return nullptr;
     }
-    QList<int> rows;
-    for (const QModelIndex& index : indexes) {
-        if (m_pane.canDragRow(index.row()) && !rows.contains(index.row())) {
-            rows.append(index.row());
-        }
-    }
-    if (rows.isEmpty()) {
-        return nullptr;
-    }
-    std::sort(rows.begin(), rows.end());
-    QStringList texts;
-    for (const int row : rows) {
-        texts.append(m_pane.dragTextForRow(row));
-    }
-    return newDragTextPayload(texts);
+    return m_drag.make(
+        indexes, [this](int row) { return m_pane.canDragRow(row); },
+        [this](int row) { return m_pane.dragTextForRow(row); });
 }
 
 Qt::DropActions CalendarDayPaneModel::supportedDropActions() const {

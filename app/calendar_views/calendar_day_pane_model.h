@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "app/common/drag_payload.h"
+
 #include <QAbstractListModel>
 
 namespace tarvo {
@@ -41,6 +43,7 @@ public:
 private:
     CalendarDayPane& m_pane;
     bool m_detached = false;
+    mutable DragPayload m_drag;  // made when a drag starts
 };
 
 }  // namespace tarvo

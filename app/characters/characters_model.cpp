@@ -241,8 +241,7 @@ bool CharactersModel::dropMimeData(const QMimeData* data, Qt::DropAction action,
     if (!canDropMimeData(data, action, row, column, parent)) {
         return false;
     }
-    Q_EMIT dropRequested(data->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-                         row < 0 ? m_rows.count() : row);
+    Q_EMIT dropRequested(draggedTexts(data), row < 0 ? m_rows.count() : row);
     // The rows move through the model's own moves once the user confirmed; the view must not
     // take the dragged rows away itself.
     return false;

@@ -1,6 +1,7 @@
-// The shared part of the list models of the scenes window: one row per record of a list that the
-// owner keeps, the record of a row, the drag text of rows that may be dragged ("<Kind>:<key>"),
-// and the move of dragged rows within the list, told to the views row by row.
+// The shared part of the list models with one row per record of a list that the owner keeps (the
+// scenes window's lists, a call-sheet note list, the cover sets): the record of a row, the drag
+// text of rows that may be dragged ("<Kind>:<key>"), and the move of dragged rows within the list,
+// told to the views row by row.
 
 #pragma once
 

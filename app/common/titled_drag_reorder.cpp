@@ -48,38 +48,25 @@ bool titledDropAllowed(const std::vector<TitledRow>& rows, const QString& firstT
     return !row.isPerson || (row.titleUUID == titleUUID && row.personUUID != personUUID);
 }
 
-std::vector<TitledRowMove> moveTitledRows(std::vector<TitledRow>& rows, const QStringList& texts,
-                                          int dropRow, QStringList* movedTitles) {
-    std::vector<TitledRowMove> moves;
-    for (int item = 0; item < texts.size(); ++item) {
-        if (!texts[item].contains(QLatin1Char(':'))) {
-            continue;
-        }
-        const QString personUUID = texts[item].section(QLatin1Char(':'), 1, 1);
-        const auto found = std::find_if(rows.begin(), rows.end(), [&](const TitledRow& row) {
-            return row.isPerson && row.personUUID == personUUID;
-        });
-        if (found == rows.end()) {
-            continue;
-        }
-        const int from = static_cast<int>(found - rows.begin());
-        const int last = static_cast<int>(rows.size()) - 1;
-        // A row from above the drop lands just above it (its own place closes up); one from
-        // below lands at the drop row plus its place among the dragged rows.
-        const int target = from < dropRow + item ? dropRow - 1 : dropRow + item;
-        const int to = std::clamp(target, 0, last);
-        const TitledRow moved = *found;
-        if (movedTitles && !movedTitles->contains(moved.titleUUID)) {
-            movedTitles->append(moved.titleUUID);
-        }
-        if (to == from) {
-            continue;
-        }
-        rows.erase(found);
-        rows.insert(rows.begin() + to, moved);
-        moves.push_back({from, to});
-    }
-    return moves;
+std::vector<RowMove> moveTitledRows(std::vector<TitledRow>& rows, const QStringList& texts,
+                                    int dropRow, QStringList* movedTitles) {
+    const auto landings = landDraggedRows(
+        static_cast<int>(rows.size()), texts, dropRow,
+        [&](const QString& text) {
+            const QString personUUID = dragTextField(text, 1);
+            const auto found = std::find_if(rows.begin(), rows.end(), [&](const TitledRow& row) {
+                return row.isPerson && row.personUUID == personUUID;
+            });
+            if (found == rows.end()) {
+                return -1;
+            }
+            if (movedTitles && !movedTitles->contains(found->titleUUID)) {
+                movedTitles->append(found->titleUUID);
+            }
+            return static_cast<int>(found - rows.begin());
+        },
+        [&rows](int from, int to) { moveListItem(rows, from, to); });
+    return rowsMoved(landings);
 }
 
 }  // namespace tarvo

@@ -5,33 +5,23 @@
 
 #pragma once
 
+#include "app/common/drag_reorder.h"
 #include "app/shell/application_defaults.h"
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/core/unit_of_work.h"
 
 #include <QString>
 #include <QStringList>
+#include <type_traits>
 #include <vector>
 
 namespace tarvo {
-
-// One row moved by a drop: from its index before the move to its index after it.
-struct TitledRowMove {
-    int from = 0;
-    int to = 0;
-    bool operator==(const TitledRowMove&) const = default;
-};
 
 // One row as the reorder sees it: a group row, or a person's row with its title.
 struct TitledRow {
     bool isPerson = false;
     QString personUUID;
     QString titleUUID;
-};
-
-// The dragged rows: the first index and the count up to the last; {0, 0} while no drag runs.
-struct DragRange {
-    int location = 0;
-    int length = 0;
 };
 
 // "<kind>:<person key>:<title key>".
@@ -52,28 +42,17 @@ bool titledDropAllowed(const std::vector<TitledRow>& rows, const QString& firstT
 // Moves the rows the texts name (the first person row of each person) to their places for a drop
 // above `dropRow`, in order, and gives the moves made; each moved person's title is appended to
 // `movedTitles` (once).
-std::vector<TitledRowMove> moveTitledRows(std::vector<TitledRow>& rows, const QStringList& texts,
-                                          int dropRow, QStringList* movedTitles = nullptr);
-
-// Applies moves made on a parallel list to another list of the same length.
-template <class T>
-void applyTitledRowMoves(std::vector<T>& list, const std::vector<TitledRowMove>& moves) {
-    for (const TitledRowMove& move : moves) {
-        T item = std::move(list[static_cast<size_t>(move.from)]);
-        list.erase(list.begin() + move.from);
-        list.insert(list.begin() + move.to, std::move(item));
-    }
-}
+std::vector<RowMove> moveTitledRows(std::vector<TitledRow>& rows, const QStringList& texts,
+                                    int dropRow, QStringList* movedTitles = nullptr);
 
 // Moves the dragged rows of `rows` (seen by the reorder as `titled`) for a drop above `dropRow`,
 // then gives each moved title to `renumber`; gives the moves made.
 template <class Row, class Renumber>
-std::vector<TitledRowMove> dropTitledRows(std::vector<TitledRow> titled, std::vector<Row>& rows,
-                                          const QStringList& texts, int dropRow,
-                                          Renumber renumber) {
+std::vector<RowMove> dropTitledRows(std::vector<TitledRow> titled, std::vector<Row>& rows,
+                                    const QStringList& texts, int dropRow, Renumber renumber) {
     QStringList titles;
-    const std::vector<TitledRowMove> moves = moveTitledRows(titled, texts, dropRow, &titles);
-    applyTitledRowMoves(rows, moves);
+    const std::vector<RowMove> moves = moveTitledRows(titled, texts, dropRow, &titles);
+    applyRowMoves(rows, moves);
     for (const QString& title : titles) {
         renumber(title);
     }
@@ -86,18 +65,18 @@ std::vector<TitledRowMove> dropTitledRows(std::vector<TitledRow> titled, std::ve
 template <class Row, class RecordOf>
 void renumberTitledRows(kestrin::DatabaseObject& owner, const std::vector<Row>& rows,
                         const QString& titleUUID, RecordOf recordOf) {
-    kestrin::UnitOfWork work(owner);
-    qint64 order = 0;
+    std::vector<std::decay_t<decltype(recordOf(rows.front()))>> records;
     for (const Row& row : rows) {
         const auto& record = recordOf(row);
         if (record && record->departmentParticipantTitleUUID() == titleUUID) {
-            record->setCallSheetSortOrder(++order);
-            if (!work.save(record)) {
-                break;
-            }
+            records.push_back(record);
         }
     }
-    if (!work.commit()) {
+    kestrin::UnitOfWork work(owner);
+    const bool written = kestrin::renumberOrders(
+        records, work, [](auto& record, qint64 order) { record.setCallSheetSortOrder(order); });
+    if (!written || !work.commit()) {
+        work.rollback();
         qCWarning(lcTarvo).noquote()
             << QStringLiteral("Error: the crew order of a title was not saved");
     }

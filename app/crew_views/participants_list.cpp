@@ -200,7 +200,7 @@ bool ParticipantsList::acceptsDrop(const QStringList& texts, int dropRow,
            titledDropAllowed(titledRows(), texts.front(), dropRow, range);
 }
 
-std::vector<TitledRowMove> ParticipantsList::drop(const QStringList& texts, int dropRow) {
+std::vector<RowMove> ParticipantsList::drop(const QStringList& texts, int dropRow) {
     return dropTitledRows(titledRows(), m_rows, texts, dropRow, [this](const QString& title) {
         resetParticipantSortOrdersForDepartmentParticipantTitle(title);
     });

@@ -81,7 +81,7 @@ public:
     QString dragText(int row) const;
     bool acceptsDrop(const QStringList& texts, int dropRow, const DragRange& range) const;
     // Moves the dragged rows and renumbers the CallSheetSortOrder of each moved title.
-    std::vector<TitledRowMove> drop(const QStringList& texts, int dropRow);
+    std::vector<RowMove> drop(const QStringList& texts, int dropRow);
     // Gives the participant rows with that title CallSheetSortOrder 1, 2, 3 ... in list order,
     // each saved at once.
     void resetParticipantSortOrdersForDepartmentParticipantTitle(const QString& titleUUID);

@@ -116,7 +116,7 @@ Qt::ItemFlags ParticipantsListModel::flags(const QModelIndex& index) const {
 }
 
 QMimeData* ParticipantsListModel::mimeData(const QModelIndexList& indexes) const {
-    return m_drag.mimeData(
+    return m_drag.make(
         indexes, [this](int row) { return m_list.mayDragRow(row); },
         [this](int row) { return m_list.dragText(row); });
 }
@@ -136,7 +136,7 @@ bool ParticipantsListModel::dropMimeData(const QMimeData* data, Qt::DropAction a
     }
     m_drag.clear();
     beginResetModel();
-    const bool moved = !m_list.drop(TitledDragMime::texts(data), row).empty();
+    const bool moved = !m_list.drop(draggedTexts(data), row).empty();
     endResetModel();
     return moved;
 }

@@ -4,9 +4,9 @@
 
 #pragma once
 
+#include "app/common/drag_payload.h"
 #include "app/crew_views/participant_row_texts.h"
 #include "app/crew_views/participants_list.h"
-#include "app/crew_views/titled_drag_mime.h"
 #include "kestrin/platform/notification_center.h"
 
 #include <QAbstractListModel>
@@ -35,7 +35,7 @@ public:
 
     // People move within their title by dragging, as "Participant:<person>:<title>".
     Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
-    QStringList mimeTypes() const override { return TitledDragMime::mimeTypes(); }
+    QStringList mimeTypes() const override { return DragPayload::mimeTypes(); }
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
@@ -55,7 +55,7 @@ private:
     mutable std::map<int, ParticipantRowTexts> m_texts;
     std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
     // The drag belongs to the view's session, not to the rows.
-    mutable TitledDragMime m_drag;
+    mutable DragPayload m_drag;
 };
 
 }  // namespace tarvo

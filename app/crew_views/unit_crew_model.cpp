@@ -67,7 +67,7 @@ QMimeData* UnitCrewModel::mimeData(const QModelIndexList& indexes) const {
     if (m_units) {
         return nullptr;
     }
-    return m_drag.mimeData(
+    return m_drag.make(
         indexes, [this](int row) { return m_editor.mayDragRow(row); },
         [this](int row) { return m_editor.dragText(row); });
 }
@@ -88,7 +88,7 @@ bool UnitCrewModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     }
     m_drag.clear();
     beginResetModel();
-    const bool moved = !m_editor.drop(TitledDragMime::texts(data), row).empty();
+    const bool moved = !m_editor.drop(draggedTexts(data), row).empty();
     endResetModel();
     return moved;
 }

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "app/crew_views/titled_drag_mime.h"
+#include "app/common/drag_payload.h"
 #include "app/crew_views/units_editor.h"
 
 #include <QAbstractListModel>
@@ -24,7 +24,7 @@ public:
 
     // Crew rows move within their title by dragging, as "UnitParticipant:<person>:<title>".
     Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
-    QStringList mimeTypes() const override { return TitledDragMime::mimeTypes(); }
+    QStringList mimeTypes() const override { return DragPayload::mimeTypes(); }
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
@@ -38,7 +38,7 @@ private:
     UnitsEditor& m_editor;
     bool m_units;
     // The drag belongs to the view's session, not to the rows.
-    mutable TitledDragMime m_drag;
+    mutable DragPayload m_drag;
 };
 
 }  // namespace tarvo

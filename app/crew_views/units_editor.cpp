@@ -411,7 +411,7 @@ bool UnitsEditor::acceptsDrop(const QStringList& texts, int dropRow, const DragR
     return !texts.isEmpty() && titledDropAllowed(titledRows(), texts.front(), dropRow, range);
 }
 
-std::vector<TitledRowMove> UnitsEditor::drop(const QStringList& texts, int dropRow) {
+std::vector<RowMove> UnitsEditor::drop(const QStringList& texts, int dropRow) {
     return dropTitledRows(titledRows(), m_rows, texts, dropRow, [this](const QString& title) {
         resetParticipantSortOrdersForDepartmentParticipantTitle(title);
     });

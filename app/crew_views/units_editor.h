@@ -135,7 +135,7 @@ public:
     bool mayDragRow(int row) const;
     QString dragText(int row) const;
     bool acceptsDrop(const QStringList& texts, int dropRow, const DragRange& range) const;
-    std::vector<TitledRowMove> drop(const QStringList& texts, int dropRow);
+    std::vector<RowMove> drop(const QStringList& texts, int dropRow);
     void resetParticipantSortOrdersForDepartmentParticipantTitle(const QString& titleUUID);
 
     // Gives back nothing (the production is gone) and empties every list.

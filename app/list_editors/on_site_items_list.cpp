@@ -260,14 +260,14 @@ QString OnSiteItemsList::dragText(int row) const {
     return row >= 0 && row < count() ? kDragKind + QLatin1Char(':') + keyAt(row) : QString();
 }
 
-std::vector<PaneRowMove> OnSiteItemsList::acceptDrop(const QStringList& texts, int row) {
+std::vector<RowMove> OnSiteItemsList::acceptDrop(const QStringList& texts, int row) {
     QStringList keys;
     for (int i = 0; i < count(); ++i) {
         keys.append(keyAt(i));
     }
-    const std::vector<PaneRowMove> moves = movePaneRows(keys, texts, row);
+    const std::vector<RowMove> moves = landDraggedKeys(keys, texts, row);
     if (m_master) {
-        applyPaneRowMoves(m_masterItems, moves);
+        applyRowMoves(m_masterItems, moves);
         kestrin::UnitOfWork work(*m_masterData);
         if (!kestrin::renumberSortOrders(m_masterItems, work) || !work.commit()) {
             work.rollback();
@@ -276,7 +276,7 @@ std::vector<PaneRowMove> OnSiteItemsList::acceptDrop(const QStringList& texts, i
         }
         return moves;
     }
-    applyPaneRowMoves(m_items, moves);
+    applyRowMoves(m_items, moves);
     kestrin::UnitOfWork work(*m_production);
     if (!kestrin::renumberSortOrders(m_items, work,
                                      QLatin1String(TROnSiteItemsChangedNotification)) ||

@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "app/callsheet_editor/panes/pane_row_reorder.h"
+#include "app/common/drag_reorder.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -61,7 +61,7 @@ public:
     QString dragText(int row) const;
     // Moves the items the texts name for a drop above `row` and renumbers the list in one
     // transaction; gives the moves.
-    std::vector<PaneRowMove> acceptDrop(const QStringList& texts, int row);
+    std::vector<RowMove> acceptDrop(const QStringList& texts, int row);
 
 private:
     bool titleTaken(const QString& title, const QString& skipKey) const;

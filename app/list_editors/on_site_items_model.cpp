@@ -32,7 +32,7 @@ Qt::ItemFlags OnSiteItemsModel::flags(const QModelIndex& index) const {
 }
 
 QStringList OnSiteItemsModel::mimeTypes() const {
-    return {QStringLiteral("text/plain")};
+    return DragPayload::mimeTypes();
 }
 
 QMimeData* OnSiteItemsModel::mimeData(const QModelIndexList& indexes) const {
@@ -53,7 +53,7 @@ bool OnSiteItemsModel::dropMimeData(const QMimeData* data, Qt::DropAction action
         return false;
     }
     Q_EMIT layoutAboutToBeChanged();
-    m_list->acceptDrop(PaneDragPayload::texts(data), row < 0 ? rowCount() : row);
+    m_list->acceptDrop(draggedTexts(data), row < 0 ? rowCount() : row);
     m_drag.clear();
     Q_EMIT layoutChanged();
     return false;

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "app/callsheet_editor/panes/pane_drag_payload.h"
+#include "app/common/drag_payload.h"
 #include "app/list_editors/on_site_items_list.h"
 
 #include <QAbstractListModel>
@@ -30,7 +30,7 @@ public:
 
 private:
     OnSiteItemsList* m_list;
-    mutable PaneDragPayload m_drag;
+    mutable DragPayload m_drag;
 };
 
 }  // namespace tarvo

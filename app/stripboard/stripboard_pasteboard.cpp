@@ -1,5 +1,7 @@
 #include "app/stripboard/stripboard_pasteboard.h"
 
+#include "app/common/drag_reorder.h"
+
 #include <QMimeData>
 
 namespace tarvo {
@@ -60,12 +62,7 @@ QString StripboardPasteboard::paletteString(int objectType, const QString& strip
 }
 
 QMimeData* StripboardPasteboard::mimeData(const QStringList& strings) {
-    if (strings.isEmpty()) {
-        return nullptr;
-    }
-    auto* data = new QMimeData;
-    data->setText(strings.join(QLatin1Char('\n')));
-    return data;
+    return newDragTextPayload(strings);
 }
 
 bool StripboardPasteboard::containsStrings(const QMimeData* data) {
@@ -73,10 +70,7 @@ bool StripboardPasteboard::containsStrings(const QMimeData* data) {
 }
 
 QStringList StripboardPasteboard::strings(const QMimeData* data) {
-    if (!containsStrings(data)) {
-        return {};
-    }
-    return data->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return draggedTexts(data);
 }
 
 }  // namespace tarvo

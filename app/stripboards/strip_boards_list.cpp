@@ -147,7 +147,7 @@ int StripBoardsList::nearestSectionAbove(int row) const {
 }
 
 bool StripBoardsList::validateDrop(int row, bool dropBetweenRows, bool fromThisList,
-                                   const StripBoardsDragRange& range,
+                                   const DragRange& range,
                                    const std::vector<StripBoardPtr>& dragged) const {
     const int rows = static_cast<int>(m_entities.size());
     if (!dropBetweenRows || !fromThisList || row <= 0 || row > rows || dragged.empty()) {

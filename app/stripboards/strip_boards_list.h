@@ -6,6 +6,8 @@
 
 #pragma once
 
+#include "app/common/drag_reorder.h"
+
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board.h"
@@ -32,12 +34,6 @@ struct StripBoardsListButtons {
     bool add = false;
     bool copy = false;
     bool remove = false;
-};
-
-// The rows of a drag in progress: the first dragged row and the span to the last one.
-struct StripBoardsDragRange {
-    int location = 0;
-    int length = 0;
 };
 
 // Main thread only. The production outlives the list.
@@ -73,8 +69,7 @@ public:
     // the file owner.
     QString dragStringForRow(int row) const;
     // Whether dragged boards may be dropped between rows above `row`.
-    bool validateDrop(int row, bool dropBetweenRows, bool fromThisList,
-                      const StripBoardsDragRange& range,
+    bool validateDrop(int row, bool dropBetweenRows, bool fromThisList, const DragRange& range,
                       const std::vector<kestrin::StripBoardPtr>& dragged) const;
     // Moves the boards the drag strings name to the drop row, sets each one's active flag by the
     // section it lands in and numbers the sort orders of every listed board from 1 in list order,

@@ -103,30 +103,19 @@ Qt::ItemFlags StripBoardsListModel::flags(const QModelIndex& index) const {
 }
 
 QStringList StripBoardsListModel::mimeTypes() const {
-    return {QStringLiteral("text/plain")};
+    return DragPayload::mimeTypes();
 }
 
 QMimeData* StripBoardsListModel::mimeData(const QModelIndexList& indexes) const {
-    std::vector<int> rows;
-    for (const QModelIndex& index : indexes) {
-        if (!m_list.dragStringForRow(index.row()).isEmpty()) {
-            rows.push_back(index.row());
+    const auto dragString = [this](int row) { return m_list.dragStringForRow(row); };
+    QMimeData* data = m_drag.make(
+        indexes, [&](int row) { return !dragString(row).isEmpty(); }, dragString);
+    if (data) {
+        m_dragged.clear();
+        for (const int row : m_drag.rows()) {
+            m_dragged.push_back(m_list.boardAtRow(row));
         }
     }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    if (rows.empty()) {
-        return nullptr;
-    }
-    QStringList strings;
-    m_dragged.clear();
-    for (const int row : rows) {
-        strings.append(m_list.dragStringForRow(row));
-        m_dragged.push_back(m_list.boardAtRow(row));
-    }
-    m_range = StripBoardsDragRange{rows.front(), rows.back() - rows.front() + 1};
-    QMimeData* data = StripboardPasteboard::mimeData(strings);
-    m_dragData = data;
     return data;
 }
 
@@ -140,9 +129,8 @@ Qt::DropActions StripBoardsListModel::supportedDropActions() const {
 
 bool StripBoardsListModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
                                            const QModelIndex& parent) const {
-    const bool fromThisList = data && m_dragData && data == m_dragData.data();
-    return m_list.validateDrop(row, row >= 0 && !parent.isValid(), fromThisList, m_range,
-                               m_dragged);
+    return m_list.validateDrop(row, row >= 0 && !parent.isValid(), m_drag.isOwn(data),
+                               m_drag.range(), m_dragged);
 }
 
 bool StripBoardsListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row,

@@ -5,11 +5,11 @@
 
 #pragma once
 
+#include "app/common/drag_payload.h"
 #include "app/stripboards/strip_board_cell_view.h"
 #include "app/stripboards/strip_boards_list.h"
 
 #include <QAbstractListModel>
-#include <QPointer>
 #include <vector>
 
 namespace tarvo {
@@ -28,7 +28,7 @@ public:
     // The row was taken out of the list already.
     void rowRemoved(int row);
     // The rows and boards of the drag this model started last.
-    const StripBoardsDragRange& dragRange() const { return m_range; }
+    const DragRange& dragRange() const { return m_drag.range(); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -52,8 +52,7 @@ private:
     std::vector<StripBoardCellTexts> m_texts;
     int m_rows = 0;
     // The drag data this model made and what it carried, so a drop knows it comes from here.
-    mutable QPointer<QMimeData> m_dragData;
-    mutable StripBoardsDragRange m_range;
+    mutable DragPayload m_drag;
     mutable std::vector<kestrin::StripBoardPtr> m_dragged;
 };
 

@@ -77,24 +77,26 @@ QString CallSheetNoteList::dragText(int row) const {
     return note ? m_dragKind + QLatin1Char(':') + note->callSheetNoteUUID() : QString();
 }
 
-bool CallSheetNoteList::dropAllowed(const PaneDragRange& range, int row, bool mayManage) const {
-    return mayManage && paneDropOutsideDraggedRows(range, row, count());
+bool CallSheetNoteList::dropAllowed(const DragRange& range, int row, bool mayManage) const {
+    return mayManage && dropOutsideDraggedRows(range, row, count());
 }
 
-std::vector<PaneRowMove> CallSheetNoteList::acceptDrop(const QStringList& texts, int row) {
-    QStringList keys;
-    for (const auto& note : m_notes) {
-        keys.append(note->callSheetNoteUUID());
+std::vector<RowMove> CallSheetNoteList::acceptDrop(const QStringList& texts, int row) {
+    std::vector<RowMove> moves = moveDraggedRecords(m_notes.list(), texts, row);
+    if (!renumber()) {
+        return {};
     }
-    const std::vector<PaneRowMove> moves = movePaneRows(keys, texts, row);
-    applyPaneRowMoves(m_notes.list(), moves);
+    return moves;
+}
+
+bool CallSheetNoteList::renumber() {
     kestrin::UnitOfWork work(*m_production);
     if (!kestrin::renumberSortOrders(m_notes.list(), work) || !work.commit()) {
         work.rollback();
         refresh(m_stripBoardDayUUID);
-        return {};
+        return false;
     }
-    return moves;
+    return true;
 }
 
 kestrin::NotePtr CallSheetNoteList::newNote(const QString& borderColor) const {

@@ -6,7 +6,7 @@
 
 #pragma once
 
-#include "app/callsheet_editor/panes/pane_row_reorder.h"
+#include "app/common/drag_reorder.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/call_sheet_note.h"
@@ -36,6 +36,8 @@ public:
 
     int count() const { return static_cast<int>(m_notes.size()); }
     const kestrin::RecordList<kestrin::CallSheetNote>& notes() const { return m_notes.list(); }
+    // The listed notes, for the model that shows them and moves them for a drop.
+    kestrin::RecordList<kestrin::CallSheetNote>& noteRecords() { return m_notes.list(); }
     kestrin::CallSheetNotePtr noteAt(int row) const;
     // The row of the note with that key, -1 for none.
     int rowOf(const QString& callSheetNoteUUID) const;
@@ -47,11 +49,14 @@ public:
     QString dragText(int row) const;
     // Whether a drop of this list's own drag above `row` moves rows: a manager only, between
     // rows, never inside or right below the dragged block.
-    bool dropAllowed(const PaneDragRange& range, int row, bool mayManage) const;
-    // Moves the notes the texts name for a drop above `row`, in order, then gives the list
-    // SortOrder 1, 2, 3, ... in one transaction. Gives the moves made; when the renumbering
-    // could not be written the list is read again and no move is given.
-    std::vector<PaneRowMove> acceptDrop(const QStringList& texts, int row);
+    bool dropAllowed(const DragRange& range, int row, bool mayManage) const;
+    // Moves the notes the texts name for a drop above `row`, in order, then renumbers the list.
+    // Gives the moves made; when the renumbering could not be written the list is read again and
+    // no move is given.
+    std::vector<RowMove> acceptDrop(const QStringList& texts, int row);
+    // Gives the notes in list order SortOrder 1, 2, 3, ... in one transaction; when that could
+    // not be written the list is read again and false is given.
+    bool renumber();
 
     // A new, unsaved Note of the day for the editor: owned by the current user, with the colours
     // given and a white background.

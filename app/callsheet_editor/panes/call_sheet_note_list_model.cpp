@@ -10,20 +10,18 @@
 namespace tarvo {
 
 CallSheetNoteListModel::CallSheetNoteListModel(CallSheetNoteList& list, QObject* parent)
-    : QAbstractListModel(parent), m_list(&list) {}
+    : RecordRowsModel(QString(), parent), m_list(&list) {
+    setRecords(&list.noteRecords());
+}
 
 void CallSheetNoteListModel::setMayManage(bool mayManage, bool includeBoxEnabled) {
     m_mayManage = mayManage;
     m_includeBoxEnabled = mayManage && includeBoxEnabled;
-    if (rowCount() > 0) {
-        Q_EMIT dataChanged(index(0), index(rowCount() - 1));
-    }
+    refreshRows();
 }
 
 void CallSheetNoteListModel::reload() {
-    beginResetModel();
-    m_styles.clear();
-    endResetModel();
+    RecordRowsModel::reload();
     // The looks are worked out now, so that painting the rows reads nothing.
     for (int row = 0; row < rowCount(); ++row) {
         lookAt(row);
@@ -50,10 +48,6 @@ void CallSheetNoteListModel::noteChanged(int row) {
         // The row's height follows its text.
         Q_EMIT layoutChanged();
     }
-}
-
-int CallSheetNoteListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_list->count();
 }
 
 QVariant CallSheetNoteListModel::data(const QModelIndex& index, int role) const {
@@ -131,10 +125,6 @@ Qt::ItemFlags CallSheetNoteListModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
-QStringList CallSheetNoteListModel::mimeTypes() const {
-    return {QStringLiteral("text/plain")};
-}
-
 QMimeData* CallSheetNoteListModel::mimeData(const QModelIndexList& indexes) const {
     return m_drag.make(
         indexes, [](int) { return true; }, [this](int row) { return m_list->dragText(row); });
@@ -152,20 +142,11 @@ bool CallSheetNoteListModel::dropMimeData(const QMimeData* data, Qt::DropAction 
     if (!canDropMimeData(data, action, row, column, parent)) {
         return false;
     }
-    Q_EMIT layoutAboutToBeChanged();
-    QStringList keysBefore;
-    for (const auto& note : m_list->notes()) {
-        keysBefore.append(note->callSheetNoteUUID());
-    }
-    m_list->acceptDrop(PaneDragPayload::texts(data), row < 0 ? rowCount() : row);
+    moveDraggedRows(draggedTexts(data), row < 0 ? rowCount() : row);
     m_drag.clear();
-    // Selections follow their notes to the new rows.
-    const QModelIndexList persistent = persistentIndexList();
-    for (const QModelIndex& old : persistent) {
-        const int moved = m_list->rowOf(keysBefore.value(old.row()));
-        changePersistentIndex(old, moved < 0 ? QModelIndex() : index(moved));
+    if (!m_list->renumber()) {
+        reload();  // the list was read again
     }
-    Q_EMIT layoutChanged();
     // The view must not take the dragged rows away itself.
     return false;
 }

@@ -1,22 +1,22 @@
-// The model of one call-sheet note list: one row per note with its text and style for the note row
-// delegate, the include box, and drags that only the same list accepts. A drop's moves and
-// renumbering are the note list's; the model moves its rows to match.
+// The model of one call-sheet note list: one row per note of the list's records with its text and
+// style for the note row delegate, the include box, and drags that only the same list accepts. A
+// drop moves the rows, then the note list renumbers them.
 
 #pragma once
 
 #include "app/callsheet_editor/panes/call_sheet_note_list.h"
-#include "app/callsheet_editor/panes/pane_drag_payload.h"
+#include "app/common/drag_payload.h"
+#include "app/common/record_rows_model.h"
 
 #include "app/callsheet_panels/call_sheet_note_row.h"
 
-#include <QAbstractListModel>
 #include <QFont>
 #include <QHash>
 
 namespace tarvo {
 
 // Main thread only. The note list outlives the model.
-class CallSheetNoteListModel : public QAbstractListModel {
+class CallSheetNoteListModel : public RecordRowsModel<kestrin::CallSheetNote> {
     Q_OBJECT
 
 public:
@@ -33,7 +33,7 @@ public:
         m_styles.clear();
     }
 
-    // The list was read again.
+    // The list was read again: the views reload and the rows' looks are worked out.
     void reload();
     // A note was appended to the list.
     void noteAppended();
@@ -42,18 +42,17 @@ public:
     // The note at `row` changed its text or style.
     void noteChanged(int row);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
-    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
-    QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
+
+protected:
+    void recordsReset() override { m_styles.clear(); }
 
 private:
     CallSheetNoteList* m_list;
@@ -69,7 +68,7 @@ private:
     };
     const RowLook& lookAt(int row) const;
     mutable QHash<QString, RowLook> m_styles;
-    mutable PaneDragPayload m_drag;  // made when a drag starts
+    mutable DragPayload m_drag;  // made when a drag starts
 };
 
 }  // namespace tarvo

@@ -96,8 +96,8 @@ QString DepartmentalItemRows::rowKey(int row) const {
                       : kDepartmentKey + entry.department->scheduledDepartmentUUID();
 }
 
-bool DepartmentalItemRows::dropAllowed(const PaneDragRange& range, const QStringList& texts,
-                                       int row, bool mayManage) const {
+bool DepartmentalItemRows::dropAllowed(const DragRange& range, const QStringList& texts, int row,
+                                       bool mayManage) const {
     if (row >= range.location && row <= range.location + range.length) {
         return false;
     }
@@ -113,24 +113,24 @@ bool DepartmentalItemRows::dropAllowed(const PaneDragRange& range, const QString
         if (!text.contains(QLatin1Char(':'))) {
             continue;
         }
-        if (paneDragField(text, 2) == reference->scheduledDepartmentItemUUID() ||
-            paneDragField(text, 0) != kDragKind ||
-            paneDragField(text, 1) != reference->scheduledDepartmentUUID()) {
+        if (dragTextField(text, 2) == reference->scheduledDepartmentItemUUID() ||
+            dragTextField(text, 0) != kDragKind ||
+            dragTextField(text, 1) != reference->scheduledDepartmentUUID()) {
             return false;
         }
     }
     return true;
 }
 
-std::vector<PaneRowMove> DepartmentalItemRows::acceptDrop(const QStringList& texts, int row) {
+std::vector<RowMove> DepartmentalItemRows::acceptDrop(const QStringList& texts, int row) {
     QStringList keys;
     for (int i = 0; i < count(); ++i) {
         keys.append(rowKey(i));
     }
-    const std::vector<PaneRowMove> moves = movePaneRows(keys, texts, row, kItemKeyField);
-    applyPaneRowMoves(m_rows, moves);
+    const std::vector<RowMove> moves = landDraggedKeys(keys, texts, row, kItemKeyField);
+    applyRowMoves(m_rows, moves);
     QSet<QString> moved;
-    for (const PaneRowMove& move : moves) {
+    for (const RowMove& move : moves) {
         moved.insert(m_rows[static_cast<size_t>(move.to)].item->scheduledDepartmentUUID());
     }
     kestrin::UnitOfWork work(*m_production);

@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "app/callsheet_editor/panes/pane_row_reorder.h"
+#include "app/common/drag_reorder.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/scheduled_department.h"
@@ -44,12 +44,12 @@ public:
     // rows, outside the dragged block, below the first row and above the end, next to an item of
     // the dragged items' own department (the department's last item when `row` is the next
     // department's row).
-    bool dropAllowed(const PaneDragRange& range, const QStringList& texts, int row,
+    bool dropAllowed(const DragRange& range, const QStringList& texts, int row,
                      bool mayManage) const;
     // Moves the items, then renumbers the departments they belong to (1, 2, 3, ... in row
     // order), all in one transaction. Gives the moves; none, with the rows read again, when the
     // renumbering could not be written.
-    std::vector<PaneRowMove> acceptDrop(const QStringList& texts, int row);
+    std::vector<RowMove> acceptDrop(const QStringList& texts, int row);
 
     // An item the editor filled: marked as changed on the call sheet (source 2) and stored; a new
     // one after the production's highest item order. Gives the item's row, -1 when the write

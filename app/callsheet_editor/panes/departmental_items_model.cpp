@@ -117,7 +117,7 @@ Qt::ItemFlags DepartmentalItemsModel::flags(const QModelIndex& index) const {
 }
 
 QStringList DepartmentalItemsModel::mimeTypes() const {
-    return {QStringLiteral("text/plain")};
+    return DragPayload::mimeTypes();
 }
 
 QMimeData* DepartmentalItemsModel::mimeData(const QModelIndexList& indexes) const {
@@ -130,8 +130,8 @@ bool DepartmentalItemsModel::canDropMimeData(const QMimeData* data, Qt::DropActi
                                              int column, const QModelIndex& parent) const {
     Q_UNUSED(column);
     return m_drag.isOwnMove(data, action, parent) &&
-           m_rows->dropAllowed(m_drag.range(), PaneDragPayload::texts(data),
-                               row < 0 ? rowCount() : row, m_mayManage);
+           m_rows->dropAllowed(m_drag.range(), draggedTexts(data), row < 0 ? rowCount() : row,
+                               m_mayManage);
 }
 
 bool DepartmentalItemsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row,
@@ -140,7 +140,7 @@ bool DepartmentalItemsModel::dropMimeData(const QMimeData* data, Qt::DropAction 
         return false;
     }
     Q_EMIT layoutAboutToBeChanged();
-    m_rows->acceptDrop(PaneDragPayload::texts(data), row);
+    m_rows->acceptDrop(draggedTexts(data), row);
     m_drag.clear();
     Q_EMIT layoutChanged();
     // The view must not take the dragged rows away itself.

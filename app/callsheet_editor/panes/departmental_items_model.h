@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/callsheet_editor/panes/departmental_item_rows.h"
-#include "app/callsheet_editor/panes/pane_drag_payload.h"
+#include "app/common/drag_payload.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -49,7 +49,7 @@ public:
 private:
     DepartmentalItemRows* m_rows;
     bool m_mayManage = false;
-    mutable PaneDragPayload m_drag;  // made when a drag starts
+    mutable DragPayload m_drag;  // made when a drag starts
     // Titles of departments, equipment and places by key, read at each reload or change, so
     // painting a row reads no file.
     void readTitles() const;

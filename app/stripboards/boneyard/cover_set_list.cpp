@@ -1,5 +1,6 @@
 #include "app/stripboards/boneyard/cover_set_list.h"
 
+#include "app/common/drag_reorder.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/tr.h"
 #include "kestrin/core/sort_orders.h"
@@ -83,29 +84,26 @@ bool CoverSetList::canDrop(int firstDragged, int lastDragged, int dropRow) {
 }
 
 bool CoverSetList::reorder(const QStringList& items, int dropRow) {
-    RecordList<StripBoardDayCoverSetStrip> rows = m_rows;
-    int k = 0;
+    // The cover strips dragged, in order; other texts take no place among them.
+    QStringList keys;
     for (const QString& text : items) {
-        if (!StripboardItem::isItem(text)) {
-            continue;
+        if (StripboardItem::isItem(text)) {
+            const StripboardItem item = StripboardItem::parse(text);
+            if (item.kind() == kCoverStrip) {
+                keys.append(item.field(1));
+            }
         }
-        const StripboardItem item = StripboardItem::parse(text);
-        if (item.kind() != kCoverStrip) {
-            continue;
-        }
-        const QString key = item.field(1);
-        auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& record) {
-            return record->stripBoardDayCoverSetStripUUID() == key;
-        });
-        if (found != rows.end()) {
-            const int from = static_cast<int>(found - rows.begin());
-            const auto record = *found;
-            rows.erase(found);
-            const int to = from < dropRow + k ? dropRow - 1 : dropRow + k;
-            rows.insert(rows.begin() + std::clamp(to, 0, static_cast<int>(rows.size())), record);
-        }
-        ++k;
     }
+    RecordList<StripBoardDayCoverSetStrip> rows = m_rows;
+    landDraggedItems(
+        static_cast<int>(rows.size()), static_cast<int>(keys.size()), dropRow,
+        [&](int k) {
+            const auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& record) {
+                return record->stripBoardDayCoverSetStripUUID() == keys[k];
+            });
+            return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+        },
+        [&rows](int from, int to) { moveListItem(rows, from, to); });
     kestrin::UnitOfWork work(m_production);
     if (!kestrin::renumberSortOrders(rows, work) || !work.commit()) {
         work.rollback();

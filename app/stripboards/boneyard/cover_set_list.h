@@ -31,6 +31,8 @@ public:
 
     int count() const { return static_cast<int>(m_rows.size()); }
     const kestrin::RecordList<kestrin::StripBoardDayCoverSetStrip>& rows() const { return m_rows; }
+    // The listed rows, for the model that shows them.
+    kestrin::RecordList<kestrin::StripBoardDayCoverSetStrip>& rowRecords() { return m_rows; }
     kestrin::StripPtr stripAt(int row) const;
     // Whether the user may select and drag the row's strip.
     bool mayWorkOn(int row);

@@ -43,15 +43,8 @@ bool draggedRange(const QStringList& items, int* first, int* last) {
 }  // namespace
 
 CoverSetModel::CoverSetModel(CoverSetList& list, QObject* parent)
-    : QAbstractListModel(parent), m_list(list) {}
-
-void CoverSetModel::reload() {
-    beginResetModel();
-    endResetModel();
-}
-
-int CoverSetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_list.count();
+    : RecordRowsModel(QStringLiteral("CoverStrip"), parent), m_list(list) {
+    setRecords(&list.rowRecords());
 }
 
 QVariant CoverSetModel::data(const QModelIndex& index, int role) const {
@@ -82,24 +75,10 @@ Qt::ItemFlags CoverSetModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
 }
 
-QStringList CoverSetModel::mimeTypes() const {
-    return {QStringLiteral("text/plain")};
-}
-
 QMimeData* CoverSetModel::mimeData(const QModelIndexList& indexes) const {
-    QList<int> rows;
-    for (const QModelIndex& index : indexes) {
-        rows.append(index.row());
-    }
-    std::sort(rows.begin(), rows.end());
-    QStringList strings;
-    for (int row : rows) {
-        const QString text = m_list.dragString(row);
-        if (!text.isEmpty()) {
-            strings.append(text);
-        }
-    }
-    return StripboardPasteboard::mimeData(strings);
+    return m_drag.make(
+        indexes, [this](int row) { return !m_list.dragString(row).isEmpty(); },
+        [this](int row) { return m_list.dragString(row); });
 }
 
 bool CoverSetModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,

@@ -4,10 +4,11 @@
 
 #pragma once
 
+#include "app/common/drag_payload.h"
+#include "app/common/record_rows_model.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboards/boneyard/cover_set_list.h"
 
-#include <QAbstractListModel>
 #include <QDialog>
 #include <QPointer>
 #include <functional>
@@ -17,20 +18,16 @@ class QPushButton;
 
 namespace tarvo {
 
-// The cover sets as an item model: a strip's title and heading in its colours; drags carry the
-// rows' cover-strip strings and drops between rows reorder the list.
-class CoverSetModel : public QAbstractListModel {
+// The cover sets as an item model over the list's rows: a strip's title and heading in its
+// colours; drags carry the rows' cover-strip strings and drops between rows reorder the list.
+class CoverSetModel : public RecordRowsModel<kestrin::StripBoardDayCoverSetStrip> {
     Q_OBJECT
 
 public:
     CoverSetModel(CoverSetList& list, QObject* parent = nullptr);
-    void reload();
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
-    QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
@@ -39,6 +36,7 @@ public:
 
 private:
     CoverSetList& m_list;
+    mutable DragPayload m_drag;  // made when a drag starts
 };
 
 class CoverSetsViewController : public QDialog {

@@ -2,6 +2,7 @@
 // that name nothing, and the stored order written afterwards, on a real file.
 
 #include "app/common/drag_reorder.h"
+#include "app/common/drag_payload.h"
 #include "kestrin/core/sort_orders.h"
 
 #include "kestrin/records/scene.h"
@@ -70,6 +71,79 @@ TEST(DragReorder, FirstOfFiveBeforeTheFourthStoresOneToFive) {
     }
     // Dropping a row onto its own place changes nothing.
     EXPECT_TRUE(moveDraggedRecords(scenes.list(), {QStringLiteral("Scene:s2")}, 0).empty());
+}
+
+TEST(DragReorder, KeysLandInTextOrderAndEveryLandingIsGiven) {
+    struct Case {
+        QStringList texts;
+        int row;
+        QStringList order;
+        std::vector<RowMove> landings;
+    };
+    const Case cases[] = {
+        // Two from above the drop: each lands just above it.
+        {{"K:a", "K:b"}, 4, {"c", "d", "a", "b"}, {{0, 3}, {0, 3}}},
+        // Two from below: the second lands after the first.
+        {{"K:c", "K:d"}, 0, {"c", "d", "a", "b"}, {{2, 0}, {3, 1}}},
+        // A text without a colon or naming no key is skipped but keeps its place in the count.
+        {{"plain", "K:gone", "K:c"}, 0, {"a", "b", "c", "d"}, {{2, 2}}},
+        // A landing that would fall above the list stays at its top.
+        {{"K:a", "K:a"}, 0, {"a", "b", "c", "d"}, {{0, 0}, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        QStringList keys{"a", "b", "c", "d"};
+        EXPECT_EQ(landDraggedKeys(keys, c.texts, c.row), c.landings)
+            << c.texts.join(',').toStdString();
+        EXPECT_EQ(keys, c.order) << c.texts.join(',').toStdString();
+    }
+    EXPECT_EQ(rowsMoved({{0, 3}, {2, 2}, {3, 1}}), (std::vector<RowMove>{{0, 3}, {3, 1}}));
+}
+
+TEST(DragReorder, DraggedRangesAndDropsOutsideThem) {
+    EXPECT_EQ(dragRangeOf({3, 2}), (DragRange{2, 2}));
+    EXPECT_EQ(dragRangeOf({}), DragRange{});
+    const DragRange range{2, 2};
+    for (const auto& [row, allowed] :
+         {std::pair{0, true}, std::pair{1, true}, std::pair{2, false}, std::pair{4, false},
+          std::pair{5, true}, std::pair{6, false}}) {
+        EXPECT_EQ(dropOutsideDraggedRows(range, row, 5), allowed) << row;
+    }
+    EXPECT_EQ(dragTextField(QStringLiteral("Kind:dept:item"), 2), QStringLiteral("item"));
+    EXPECT_EQ(dragTextField(QStringLiteral("Kind"), 0), QString());
+}
+
+TEST(DragPayload, CarriesEachDraggableRowOnceInRowOrderAndKnowsItsOwnDrag) {
+    QStandardItemModel model(4, 1);
+    DragPayload payload;
+    const auto text = [](int row) { return QStringLiteral("K:%1").arg(row); };
+    EXPECT_EQ(payload.make(
+                  {model.index(1, 0)}, [](int) { return false; }, text),
+              nullptr);
+    QMimeData* data = payload.make(
+        {model.index(3, 0), model.index(1, 0), model.index(3, 0), model.index(2, 0)},
+        [](int row) { return row != 2; }, text);
+    std::unique_ptr<QMimeData> owned(data);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(draggedTexts(data), (QStringList{"K:1", "K:3"}));
+    EXPECT_EQ(payload.rows(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(payload.range(), (DragRange{1, 3}));
+
+    QMimeData sameText;
+    sameText.setText(data->text());
+    EXPECT_TRUE(payload.isOwnMove(data, Qt::MoveAction, {}));
+    EXPECT_FALSE(payload.isOwnMove(&sameText, Qt::MoveAction, {}));
+    EXPECT_FALSE(payload.isOwnMove(data, Qt::CopyAction, {}));
+    EXPECT_FALSE(payload.isOwnMove(data, Qt::MoveAction, model.index(0, 0)));
+
+    const auto accepts = [](const QStringList& texts, int row, const DragRange& range) {
+        return texts.size() == 2 && row == 0 && range == DragRange{1, 3};
+    };
+    EXPECT_TRUE(payload.canDrop(data, 0, {}, accepts));
+    EXPECT_FALSE(payload.canDrop(data, -1, {}, accepts));
+    EXPECT_FALSE(payload.canDrop(data, 0, model.index(0, 0), accepts));
+    payload.clear();
+    EXPECT_FALSE(payload.isOwn(data));
+    EXPECT_FALSE(payload.canDrop(data, 0, {}, accepts));
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(ParticipantsListTest, TwoOfOneTitleSwappedReadOrdersOneAndTwo) {
     EXPECT_EQ(text, QStringLiteral("Participant:") + anna + u':' + grip);
     const DragRange range{smithRow, 0};
     ASSERT_TRUE(list.acceptsDrop({text}, bergRow, range));
-    const std::vector<TitledRowMove> moves = list.drop({text}, bergRow);
+    const std::vector<RowMove> moves = list.drop({text}, bergRow);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(list.rowOfParticipantUUID(anna), 2);
     const char* order = "SELECT CallSheetSortOrder FROM tblParticipant WHERE ParticipantUUID = ?";

@@ -149,7 +149,7 @@ TEST_F(StripBoardsListTest, DropsAreRefusedBelowASectionOntoARowFromElsewhereOrU
     // S1, U:main, A, B, U:Second, C, S3, U:main, U:Second
     const StripBoardPtr b = list.boardAtRow(3);
     ASSERT_TRUE(b);
-    const StripBoardsDragRange range{3, 1};
+    const DragRange range{3, 1};
     struct Case {
         int row;
         bool between;

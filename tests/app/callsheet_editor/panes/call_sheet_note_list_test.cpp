@@ -78,8 +78,8 @@ TEST(CallSheetNoteList, RowsTwoAndThreeDroppedLandInOrderAndTheListIsRenumbered)
         }
         CallSheetNoteList list(file.production(), 7, QStringLiteral("CallSheetNote"));
         list.refresh(QStringLiteral("d1"));
-        const PaneDragRange range = paneDragRange({3, 2});
-        EXPECT_EQ(range, (PaneDragRange{2, 2}));
+        const DragRange range = dragRangeOf({3, 2});
+        EXPECT_EQ(range, (DragRange{2, 2}));
         ASSERT_EQ(list.dropAllowed(range, c.row, true), c.allowed) << c.row;
         EXPECT_FALSE(list.dropAllowed(range, c.row, false));
         if (!c.allowed) {
@@ -99,11 +99,11 @@ TEST(CallSheetNoteList, RowsTwoAndThreeDroppedLandInOrderAndTheListIsRenumbered)
 
 TEST(CallSheetNoteList, ADropItemWithoutColonOrOfANoteNoLongerListedIsSkipped) {
     QStringList keys = {"a", "b", "c"};
-    const auto moves = movePaneRows(keys, {"plain", "CallSheetNote:gone", "CallSheetNote:c"}, 0);
+    const auto moves = landDraggedKeys(keys, {"plain", "CallSheetNote:gone", "CallSheetNote:c"}, 0);
     // The third dragged item lands at 0 + 2.
     EXPECT_EQ(keys, QStringList({"a", "b", "c"}));
     ASSERT_EQ(moves.size(), 1u);
-    EXPECT_EQ(moves[0], (PaneRowMove{2, 2}));
+    EXPECT_EQ(moves[0], (RowMove{2, 2}));
 }
 
 TEST(CallSheetNoteList, ANewNoteIsTheCurrentUsersAndGoesAfterTheLastOfItsKind) {

@@ -14,6 +14,8 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
 #include "pane_test_host.h"
+#include "support/app/model_checking.h"
+#include "support/files/refused_writes.h"
 #include "support/locale_guard.h"
 #include "support/screenshot.h"
 
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QPersistentModelIndex>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <memory>
@@ -168,18 +171,31 @@ TEST(CallSheetNoteListView, TheDeleteAnswerActsOnTheNoteItWasAskedFor) {
     pane.cleanHouse();
 }
 
-TEST(CallSheetNoteListView, ADragIsTakenOnlyByTheListThatWroteIt) {
+// A day with three front and three back header notes (f0..f2, b0..b2, orders 1 to 3), shown.
+struct HeaderNotes {
     test::ProductionFile file;
-    test::PaneTestHost host(file);
-    host.addDay();
-    for (int i = 0; i < 3; ++i) {
-        addNote(file, QStringLiteral("f%1").arg(i), 1, i + 1);
-        addNote(file, QStringLiteral("b%1").arg(i), 2, i + 1);
-    }
+    test::PaneTestHost host{file};
     CallSheetHeaderFooterPane pane;
-    host.show(pane);
-    auto& front = pane.list(CallSheetHeaderFooterPane::HeaderFront)->model();
-    auto& back = pane.list(CallSheetHeaderFooterPane::HeaderBack)->model();
+
+    HeaderNotes() {
+        host.addDay();
+        for (int i = 0; i < 3; ++i) {
+            addNote(file, QStringLiteral("f%1").arg(i), 1, i + 1);
+            addNote(file, QStringLiteral("b%1").arg(i), 2, i + 1);
+        }
+        host.show(pane);
+    }
+    ~HeaderNotes() { pane.cleanHouse(); }
+    CallSheetNoteListModel& model(CallSheetHeaderFooterPane::List list) {
+        return pane.list(list)->model();
+    }
+};
+
+TEST(CallSheetNoteListView, ADragIsTakenOnlyByTheListThatWroteIt) {
+    HeaderNotes f;
+    test::ProductionFile& file = f.file;
+    auto& front = f.model(CallSheetHeaderFooterPane::HeaderFront);
+    auto& back = f.model(CallSheetHeaderFooterPane::HeaderBack);
     QAbstractItemModelTester tester(&front, QAbstractItemModelTester::FailureReportingMode::Fatal);
     std::unique_ptr<QMimeData> drag(front.mimeData({front.index(1)}));
     ASSERT_TRUE(drag);
@@ -192,16 +208,46 @@ TEST(CallSheetNoteListView, ADragIsTakenOnlyByTheListThatWroteIt) {
     // Onto a row is refused; above row 0 moves it.
     EXPECT_FALSE(front.canDropMimeData(drag.get(), Qt::MoveAction, -1, 0, front.index(0)));
     EXPECT_FALSE(front.canDropMimeData(drag.get(), Qt::MoveAction, 2, 0, QModelIndex()));
+    // A selection follows its note to the new row.
+    const QPersistentModelIndex dragged(front.index(1));
+    const QPersistentModelIndex first(front.index(0));
     EXPECT_TRUE(front.dropMimeData(drag.get(), Qt::MoveAction, 0, 0, QModelIndex()) == false);
     EXPECT_EQ(front.data(front.index(0), Qt::DisplayRole).toString(), QStringLiteral("Note f1"));
+    EXPECT_EQ(dragged.row(), 0);
+    EXPECT_EQ(first.row(), 1);
     EXPECT_EQ(file.queryInteger("SELECT SortOrder FROM tblCallSheetNote WHERE "
                                 "CallSheetNoteUUID = 'f1'"),
               1);
-    host.mayManage = false;
-    pane.setStripBoardDay(host.day);
+    f.host.mayManage = false;
+    f.pane.setStripBoardDay(f.host.day);
     std::unique_ptr<QMimeData> again(front.mimeData({front.index(1)}));
     EXPECT_FALSE(front.canDropMimeData(again.get(), Qt::MoveAction, 0, 0, QModelIndex()));
-    pane.cleanHouse();
+}
+
+TEST(CallSheetNoteListView, ARefusedDropLeavesTheFileAndTheRowsAsTheyWere) {
+    HeaderNotes f;
+    test::ProductionFile& file = f.file;
+    auto& front = f.model(CallSheetHeaderFooterPane::HeaderFront);
+    const auto tester = test::watchModel(&front);
+    test::forEachRefusedWrite(
+        file,
+        "CREATE TRIGGER refuse BEFORE UPDATE ON tblCallSheetNote WHEN OLD.CallSheetNoteUUID = "
+        "'f0' BEGIN SELECT RAISE(ABORT, 'refused'); END",
+        [&] {
+            std::unique_ptr<QMimeData> drag(front.mimeData({front.index(1)}));
+            ASSERT_TRUE(drag);
+            EXPECT_FALSE(front.dropMimeData(drag.get(), Qt::MoveAction, 0, 0, QModelIndex()));
+            ASSERT_EQ(front.rowCount(), 3);
+            for (int i = 0; i < 3; ++i) {
+                const QString key = QStringLiteral("f%1").arg(i);
+                EXPECT_EQ(front.data(front.index(i), Qt::DisplayRole).toString(),
+                          QStringLiteral("Note ") + key);
+                EXPECT_EQ(file.queryInteger("SELECT SortOrder FROM tblCallSheetNote WHERE "
+                                            "CallSheetNoteUUID = ?",
+                                            {key}),
+                          i + 1);
+            }
+        });
 }
 
 TEST(CallSheetNotesPane, EachKindShowsItsHeadingAndNotesAndStoresItsType) {
