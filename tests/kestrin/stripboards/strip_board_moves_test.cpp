@@ -7,12 +7,12 @@
 #include "kestrin/stripboards/strip_board_moves.h"
 
 #include "board_fixture.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/schedule_notifications.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
