@@ -35,7 +35,7 @@
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_notifications.h"
-#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 

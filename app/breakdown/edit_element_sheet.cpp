@@ -9,7 +9,7 @@
 #include "kestrin/records/element.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip_character.h"
-#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -16,7 +16,7 @@
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_department_additional_crew_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 

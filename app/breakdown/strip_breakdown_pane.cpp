@@ -13,7 +13,7 @@
 #include "kestrin/cast/extra_type_notifications.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 
 #include <QDragMoveEvent>

@@ -6,6 +6,7 @@
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/calendar_writes.h"
 #include "kestrin/calendar/phase_repository.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/merge_sort.h"
@@ -14,7 +15,6 @@
 #include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip_board.h"
-#include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/stripboards/strip_board_writes.h"
 
 #include <QCoreApplication>

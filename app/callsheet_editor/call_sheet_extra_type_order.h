@@ -4,11 +4,11 @@
 
 #pragma once
 
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board_day_strip.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 
 #include <QString>
 #include <utility>

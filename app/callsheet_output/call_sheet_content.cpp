@@ -5,6 +5,8 @@
 #include "app/callsheet_output/call_sheet_department_rows.h"
 #include "app/callsheet_output/call_sheet_file_writer.h"
 #include "app/callsheet_output/call_sheet_sorts.h"
+#include "kestrin/calendar/cover_set_strip_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/callsheet/call_sheet_day_finders.h"
 #include "kestrin/callsheet/call_sheet_note_repository.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
@@ -32,8 +34,6 @@
 #include "kestrin/records/strip_board_day_cover_set_strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/schema/production_setup_lookups.h"
-#include "kestrin/stripboards/cover_set_strip_repository.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/strips/strip_repository.h"
 
 namespace tarvo {

@@ -5,7 +5,9 @@
 
 #include "app/callsheet_output/compressed_time.h"
 #include "kestrin/breakdown/location_record.h"
+#include "kestrin/calendar/cover_set_strip_repository.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/callsheet/call_sheet_note_repository.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/date_display_texts.h"
@@ -18,8 +20,6 @@
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/cover_set_strip_repository.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"

@@ -2,6 +2,7 @@
 
 #include "app/callsheet_output/call_sheet_sorts.h"
 
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/daily_schedule/scheduled_extra_repository.h"
@@ -9,7 +10,6 @@
 #include "kestrin/records/scheduled_participant.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/unit_participant.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 
 namespace tarvo {
 

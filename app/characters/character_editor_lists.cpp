@@ -5,10 +5,10 @@
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/strip_department_element_ordering.h"
 #include "kestrin/breakdown/strip_department_finders.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/calendar/strip_board_repository.h"
+#include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
-#include "kestrin/stripboards/strip_board_repository.h"
-#include "kestrin/stripboards/strip_board_visibility.h"
 
 namespace tarvo {
 

@@ -3,9 +3,9 @@
 #include "app/characters/extra_type_casting_row.h"
 
 #include "kestrin/calendar/strip_board_day_shared_extra_type_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 
 namespace tarvo {
 

@@ -15,10 +15,10 @@
 #include "app/reports/report_shooting_schedule.h"
 #include "app/reports/report_sides_distribution.h"
 #include "app/shell/dialogs/report_names.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/strip_board_repository.h"
 
 namespace tarvo {
 

@@ -11,6 +11,8 @@
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/date_display_texts.h"
@@ -23,8 +25,6 @@
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
-#include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_scene_repository.h"
 

@@ -12,6 +12,7 @@
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -21,7 +22,6 @@
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
 #include <algorithm>

@@ -8,10 +8,10 @@
 #include "app/shell/document.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/production_close_question.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/scenes/scene_repository.h"
-#include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <QCloseEvent>

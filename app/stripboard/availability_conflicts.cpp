@@ -10,7 +10,7 @@
 #include "kestrin/records/character.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/strip_character.h"
-#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 
 #include <functional>
 

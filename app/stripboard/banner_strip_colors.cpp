@@ -1,9 +1,9 @@
 #include "app/stripboard/banner_strip_colors.h"
 
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/banner.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 
 namespace tarvo {
 

@@ -1,11 +1,11 @@
 #include "app/stripboard/cover_sets_drop.h"
 
 #include "app/stripboard/stripboard_pasteboard.h"
+#include "kestrin/calendar/cover_set_strip_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
-#include "kestrin/stripboards/cover_set_strip_repository.h"
 #include "kestrin/stripboards/cover_set_writes.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 
 namespace tarvo {
 

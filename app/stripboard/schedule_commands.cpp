@@ -1,13 +1,14 @@
 #include "app/stripboard/schedule_commands.h"
 
 #include "app/stripboard/strip_board_schedule.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/records/strip_scene.h"
 #include "kestrin/stripboards/strip_board_day_removal.h"
 #include "kestrin/stripboards/strip_board_moves.h"
-#include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/stripboards/strip_board_writes.h"
 #include "kestrin/strips/strip_repository.h"
 

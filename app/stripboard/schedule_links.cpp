@@ -1,6 +1,6 @@
 #include "app/stripboard/schedule_links.h"
 
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 
 namespace tarvo {
 

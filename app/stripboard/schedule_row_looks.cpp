@@ -8,10 +8,10 @@
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/tr.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
+#include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/stripboards/strip_board_visibility.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_repository.h"
 

@@ -1,18 +1,18 @@
 #include "app/stripboard/strip_board_schedule.h"
 
 #include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_day_break.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/strips/strip_board_strips.h"
 
 #include <QHash>

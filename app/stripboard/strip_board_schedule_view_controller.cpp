@@ -26,7 +26,7 @@
 #include "app/stripboards/boneyard/boneyard_route.h"
 #include "app/stripboards/drop_button.h"
 #include "app/stripboards/strip_sort_view_controller.h"
-#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 

@@ -3,7 +3,7 @@
 #include "app/stripboard/schedule_receiving.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/stripboard_pasteboard.h"
-#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/calendar/schedule_notifications.h"
 
 namespace tarvo {
 

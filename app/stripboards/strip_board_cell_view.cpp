@@ -6,11 +6,11 @@
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/phase_repository.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/records/calendar_phase.h"
-#include "kestrin/stripboards/strip_board_repository.h"
 
 #include <QApplication>
 #include <QCoreApplication>

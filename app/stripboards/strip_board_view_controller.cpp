@@ -19,6 +19,8 @@
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/phase_repository.h"
+#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/strip_board_copy.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/merge_sort.h"
@@ -26,8 +28,6 @@
 #include "kestrin/core/single_save.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/user_defaults.h"
-#include "kestrin/stripboards/schedule_notifications.h"
-#include "kestrin/stripboards/strip_board_copy.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 
 #include <sqlite3.h>

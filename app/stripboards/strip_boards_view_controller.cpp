@@ -12,10 +12,10 @@
 #include "app/stripboards/add_strip_board_view_controller.h"
 #include "app/stripboards/strip_board_cell_view.h"
 #include "app/stripboards/strip_boards_list_model.h"
+#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/platform/user_defaults.h"
-#include "kestrin/stripboards/schedule_notifications.h"
-#include "kestrin/stripboards/strip_board_repository.h"
 
 #include <sqlite3.h>
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/records/strip_character.h"
-#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 
 namespace kestrin {
 

@@ -21,7 +21,7 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_character.h"
 #include "kestrin/scenes/scene_notifications.h"
-#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/calendar/entity_availability_date_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -11,7 +12,6 @@
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 
 namespace kestrin {
 

@@ -1,13 +1,13 @@
 #include "kestrin/calendar/calendar_day_placements.h"
 
 #include "kestrin/calendar/calendar_notifications.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_strip.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 
 namespace kestrin {
 

@@ -1,6 +1,6 @@
 // Names of the notifications around calendars, units and the stripboard calendar's day panes,
 // with the userInfo keys they carry. TRCalendarAddedNotification and TRCalendarChangedNotification
-// (userInfo[kCalendarUUIDKey]) are in kestrin/stripboards/schedule_notifications.h.
+// (userInfo[kCalendarUUIDKey]) are in kestrin/calendar/schedule_notifications.h.
 
 #pragma once
 

@@ -7,12 +7,12 @@
 #include "kestrin/calendar/strip_board_day_deletion.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/notes/production_report_day_repository.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/production_report_day.h"
 #include "kestrin/records/strip_board_day_strip.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 
 #include <algorithm>
 

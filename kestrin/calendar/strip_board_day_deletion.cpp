@@ -1,5 +1,7 @@
 #include "kestrin/calendar/strip_board_day_deletion.h"
 
+#include "kestrin/calendar/cover_set_strip_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_deletion.h"
 #include "kestrin/core/record_text.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
@@ -8,8 +10,6 @@
 #include "kestrin/notes/production_report_day_repository.h"
 #include "kestrin/records/production_report.h"
 #include "kestrin/records/strip_board_day.h"
-#include "kestrin/stripboards/cover_set_strip_repository.h"
-#include "kestrin/stripboards/strip_board_day_strip_deletion.h"
 
 namespace kestrin {
 

@@ -1,5 +1,7 @@
 #include "kestrin/calendar/unit_repository.h"
 
+#include "kestrin/calendar/strip_board_copy.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
@@ -11,8 +13,6 @@
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/stripboards/strip_board_copy.h"
-#include "kestrin/stripboards/strip_board_repository.h"
 
 namespace kestrin {
 

@@ -3,7 +3,7 @@
 #include "kestrin/callsheet/call_sheet_day_copy.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/notes/attachment_record.h"
-#include "kestrin/stripboards/found_order.h"
+#include "kestrin/strips/found_order.h"
 
 namespace kestrin {
 

@@ -9,7 +9,7 @@
 #include "kestrin/notes/attachment_repository.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/character.h"
-#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 
 namespace kestrin {
 

@@ -10,7 +10,7 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_ordering.h"
-#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
 namespace kestrin {

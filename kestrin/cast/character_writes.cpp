@@ -17,7 +17,7 @@
 #include "kestrin/records/character_in_scene.h"
 #include "kestrin/records/master_attachment.h"
 #include "kestrin/records/strip_character.h"
-#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 
 #include <algorithm>
 

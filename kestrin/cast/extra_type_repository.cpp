@@ -1,11 +1,11 @@
 #include "kestrin/cast/extra_type_repository.h"
 
+#include "kestrin/cast/extra_type_actor_repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/notes/attachment_repository.h"
 #include "kestrin/notes/note_repository.h"
-#include "kestrin/stripboards/extra_type_actor_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 
 namespace kestrin {

@@ -17,7 +17,7 @@
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_script_part_repository.h"
 

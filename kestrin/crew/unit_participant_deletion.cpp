@@ -2,6 +2,8 @@
 
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/crew_deletes.h"
@@ -13,8 +15,6 @@
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/unit_participant_role.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
-#include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 
 namespace kestrin {

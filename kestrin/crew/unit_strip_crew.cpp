@@ -3,6 +3,8 @@
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
@@ -18,8 +20,6 @@
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/records/unit_participant_role.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
-#include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 
 namespace kestrin {

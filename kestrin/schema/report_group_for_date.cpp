@@ -2,10 +2,10 @@
 // that the production's approved schedule already gives the shoot days of that date.
 
 #include "kestrin/calendar/strip_board_day_dates.h"
+#include "kestrin/calendar/strip_board_repository.h"
+#include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/schema/scheduling_database_tables.h"
-#include "kestrin/stripboards/strip_board_repository.h"
-#include "kestrin/stripboards/strip_board_visibility.h"
 
 namespace kestrin {
 

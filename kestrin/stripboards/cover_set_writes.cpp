@@ -1,8 +1,8 @@
 #include "kestrin/stripboards/cover_set_writes.h"
 
+#include "kestrin/calendar/cover_set_strip_repository.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/stripboards/cover_set_strip_repository.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 
 #include <QSet>
 

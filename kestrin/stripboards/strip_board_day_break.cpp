@@ -3,13 +3,13 @@
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_board_day_run.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
-#include "kestrin/stripboards/strip_board_repository.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,9 +1,9 @@
 #include "kestrin/stripboards/strip_board_day_estimate.h"
 
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/stripboards/strip_board_moves.h"
 
 namespace kestrin {

@@ -4,12 +4,12 @@
 #include "kestrin/calendar/strip_board_day_deletion.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip_board.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 
 #include <vector>
 

@@ -2,13 +2,13 @@
 
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/unit_calendar.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/stripboards/strip_board_moves.h"
 
 namespace kestrin {

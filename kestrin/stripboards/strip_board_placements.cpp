@@ -1,8 +1,8 @@
 #include "kestrin/stripboards/strip_board_placements.h"
 
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 
 namespace kestrin {
 

@@ -1,6 +1,7 @@
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/core/repository.h"
 
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/core/value_queries.h"
@@ -12,7 +13,6 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_department.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 
 namespace kestrin {
 

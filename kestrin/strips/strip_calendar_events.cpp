@@ -4,6 +4,7 @@
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/transaction.h"
@@ -16,7 +17,6 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 

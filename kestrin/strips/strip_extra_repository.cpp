@@ -1,13 +1,13 @@
 #include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/core/repository.h"
 
+#include "kestrin/cast/extra_type_actor_repository.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip.h"
-#include "kestrin/stripboards/extra_type_actor_repository.h"
 #include "kestrin/strips/strip_ordering.h"
 
 namespace kestrin {

@@ -4,6 +4,8 @@
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
@@ -18,10 +20,8 @@
 #include "kestrin/records/strip_character.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
-#include "kestrin/stripboards/strip_board_visibility.h"
-#include "kestrin/stripboards/strip_character_repository.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 
 namespace kestrin {

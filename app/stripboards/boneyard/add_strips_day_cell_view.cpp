@@ -2,7 +2,7 @@
 
 #include "app/stripboard/schedule_colors.h"
 #include "app/stripboards/styles/white_background.h"
-#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/calendar/schedule_notifications.h"
 
 #include <QEvent>
 #include <QFrame>

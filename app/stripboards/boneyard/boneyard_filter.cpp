@@ -12,7 +12,7 @@
 #include "kestrin/records/strip_character.h"
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/records/strip_scene.h"
-#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 

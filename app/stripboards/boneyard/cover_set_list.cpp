@@ -3,12 +3,12 @@
 #include "app/common/drag_reorder.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/tr.h"
+#include "kestrin/calendar/cover_set_strip_repository.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/phase.h"
-#include "kestrin/stripboards/cover_set_strip_repository.h"
 #include "kestrin/stripboards/cover_set_writes.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 
 #include <QCoreApplication>
 

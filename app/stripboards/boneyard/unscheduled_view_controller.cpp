@@ -8,10 +8,10 @@
 #include "app/stripboards/strip_sort_view_controller.h"
 #include "app/stripboards/styles/white_background.h"
 #include "app/stripboards/tr.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/single_save.h"
 #include "kestrin/records/episode.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 

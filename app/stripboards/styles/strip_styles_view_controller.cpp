@@ -5,10 +5,10 @@
 #include "app/stripboards/styles/strip_style_layout.h"
 #include "app/stripboards/styles/white_background.h"
 #include "app/stripboards/tr.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
-#include "kestrin/stripboards/strip_board_repository.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 
 #include <QButtonGroup>

@@ -7,7 +7,7 @@
 #include "app/calendar_views/calendar_drag_item.h"
 #include "calendar_views_fixture.h"
 #include "kestrin/calendar/calendar_notifications.h"
-#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "support/app/model_checking.h"
 
 #include <gtest/gtest.h>

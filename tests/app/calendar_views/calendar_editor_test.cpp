@@ -6,9 +6,9 @@
 #include "app/calendar_views/blocked_date_form.h"
 #include "calendar_views_fixture.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/calendar_phase.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>

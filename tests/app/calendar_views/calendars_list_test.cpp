@@ -3,8 +3,8 @@
 
 #include "app/calendar_views/calendars_list.h"
 #include "calendar_views_fixture.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/records/calendar.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "kestrin/platform/user_defaults.h"
 #include "support/app/temporary_home.h"
 
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/master_location.h"
@@ -19,7 +20,6 @@
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/files/master_file.h"
 #include "support/files/saved_location.h"

@@ -4,8 +4,8 @@
 
 #include "app/stripboard/banner_strip_colors.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/records/banner.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 #include "schedule_fixture.h"
 #include "support/notification_spy.h"
 

@@ -6,7 +6,7 @@
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/received_strip_observer.h"
-#include "kestrin/stripboards/strip_board_repository.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "schedule_fixture.h"
 #include "support/app/model_checking.h"
 #include "support/notification_spy.h"

@@ -9,11 +9,11 @@
 #include "calendar_fixture.h"
 #include "kestrin/calendar/calendar_day_placements.h"
 #include "kestrin/calendar/calendar_notifications.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>

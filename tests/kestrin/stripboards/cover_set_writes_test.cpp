@@ -4,8 +4,8 @@
 
 #include "kestrin/stripboards/cover_set_writes.h"
 
-#include "kestrin/stripboards/cover_set_strip_repository.h"
-#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/calendar/cover_set_strip_repository.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "support/files/strips_fixture.h"
 #include "support/log_capture.h"
 #include "support/notification_spy.h"

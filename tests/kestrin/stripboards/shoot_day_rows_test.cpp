@@ -3,12 +3,12 @@
 // actors booked as extra types (finders by actor and board, orders, copy).
 
 #include "board_fixture.h"
+#include "kestrin/calendar/cover_set_strip_repository.h"
 #include "kestrin/calendar/strip_board_day_deletion.h"
+#include "kestrin/cast/extra_type_actor_repository.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip.h"
-#include "kestrin/stripboards/cover_set_strip_repository.h"
-#include "kestrin/stripboards/extra_type_actor_repository.h"
 #include "kestrin/strips/strip_deletion.h"
 
 #include <gtest/gtest.h>

@@ -6,12 +6,12 @@
 #include "kestrin/stripboards/strip_board_day_numbering.h"
 
 #include "board_fixture.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/records/calendar_date_blocked.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/unit_calendar.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_writes.h"
 #include "support/files/refused_writes.h"
 #include "support/notification_spy.h"

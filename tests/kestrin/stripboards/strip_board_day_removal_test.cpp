@@ -7,11 +7,11 @@
 #include "kestrin/stripboards/strip_board_day_removal.h"
 
 #include "board_fixture.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/schedule_notifications.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>

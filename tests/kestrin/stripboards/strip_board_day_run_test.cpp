@@ -5,7 +5,7 @@
 #include "kestrin/stripboards/strip_board_day_run.h"
 
 #include "board_fixture.h"
-#include "kestrin/stripboards/schedule_notifications.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "kestrin/stripboards/strip_board_placements.h"
 
 #include "board_fixture.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>

@@ -6,10 +6,10 @@
 #include "kestrin/stripboards/strip_board_writes.h"
 
 #include "board_fixture.h"
+#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/stripboards/schedule_notifications.h"
-#include "kestrin/stripboards/strip_board_repository.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>

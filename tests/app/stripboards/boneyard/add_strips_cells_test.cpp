@@ -6,11 +6,11 @@
 #include "app/stripboards/boneyard/add_strips_new_banner_cell_view.h"
 #include "app/stripboards/boneyard/add_strips_new_strip_cell_view.h"
 #include "app/stripboards/boneyard/mini_strip_cell_view.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department_group.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>

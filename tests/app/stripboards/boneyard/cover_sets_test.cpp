@@ -4,11 +4,11 @@
 // that department's role, and the strip window is titled after the day (screenshot).
 
 #include "app/stripboards/boneyard/cover_sets_view_controller.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_cover_set_strip.h"
-#include "kestrin/stripboards/schedule_notifications.h"
 #include "support/app/model_checking.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"

@@ -1,11 +1,11 @@
-#include "kestrin/stripboards/extra_type_actor_repository.h"
+#include "kestrin/cast/extra_type_actor_repository.h"
 
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/extra_type.h"
-#include "kestrin/stripboards/found_order.h"
+#include "kestrin/strips/found_order.h"
 
 namespace kestrin {
 

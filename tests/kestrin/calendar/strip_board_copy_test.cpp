@@ -6,7 +6,8 @@
 #include "kestrin/stripboards/copy_strip_board.h"
 #include "kestrin/stripboards/delete_strip_board.h"
 
-#include "board_fixture.h"
+#include "../stripboards/board_fixture.h"
+#include "kestrin/calendar/strip_board_copy.h"
 #include "kestrin/platform/in_memory_event_store.h"
 #include "kestrin/platform/operation_queue.h"
 #include "kestrin/records/additional_crew.h"
@@ -16,7 +17,6 @@
 #include "kestrin/records/strip_board_day_shared_extra_type.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/strip_board_copy.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 // the untimed strips at one location, the removal outside a delete (only with sync on and an
 // event), the texts of one placement's event, and the test for more than one writable calendar.
 
-#include "kestrin/stripboards/shoot_day_calendar_export.h"
+#include "kestrin/calendar/shoot_day_calendar_export.h"
 
-#include "board_fixture.h"
+#include "../stripboards/board_fixture.h"
 #include "kestrin/platform/in_memory_event_store.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/location.h"

@@ -1,13 +1,13 @@
-#include "kestrin/stripboards/shoot_day_calendar_export.h"
+#include "kestrin/calendar/shoot_day_calendar_export.h"
 
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/records/location.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/strips/strip_calendar_events.h"
 
 namespace kestrin {

@@ -1,15 +1,15 @@
-#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/strip.h"
-#include "kestrin/stripboards/found_order.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
-#include "kestrin/stripboards/strip_board_repository.h"
+#include "kestrin/strips/found_order.h"
 #include "kestrin/strips/strip_ordering.h"
 
 namespace kestrin {

@@ -1,5 +1,6 @@
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 
+#include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/row_retain.h"
@@ -8,7 +9,6 @@
 #include "kestrin/core/value_queries.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
-#include "kestrin/stripboards/strip_board_visibility.h"
 
 #include <QTime>
 

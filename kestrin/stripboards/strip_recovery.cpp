@@ -1,6 +1,6 @@
 // The restore of deleted strips.
 
-#include "kestrin/strips/strip_recovery.h"
+#include "kestrin/stripboards/strip_recovery.h"
 
 #include "kestrin/breakdown/strip_department_element_repository.h"
 #include "kestrin/breakdown/strip_department_repository.h"
@@ -19,8 +19,8 @@
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/stripboards/recoverable_placements.h"
-#include "kestrin/stripboards/strip_character_repository.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_department_additional_crew_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"

@@ -1,9 +1,9 @@
 // Stripboards on a real file: finders through live days and placements, the board that schedules
 // a strip, the counters the views ask, and the orders of boards.
 
-#include "kestrin/stripboards/strip_board_repository.h"
+#include "kestrin/calendar/strip_board_repository.h"
 
-#include "board_fixture.h"
+#include "../stripboards/board_fixture.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/phase.h"

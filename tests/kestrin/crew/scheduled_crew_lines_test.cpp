@@ -1,14 +1,13 @@
-// The lines under a shoot day's scheduled departments and extras on real files: department items
-// and additional-crew lines (new values, copies, day finders, orders), the crew who share data in
-// a department, scheduled extras by type and by a cast actor, and a crew member's calls in date
-// order.
+// The lines under a shoot day's scheduled departments on real files: department items and
+// additional-crew lines (new values, copies, day finders, orders), the crew who share data in a
+// department, and a crew member's calls in date order.
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
 #include "kestrin/crew/scheduled_department_item_repository.h"
 #include "kestrin/crew/scheduled_department_repository.h"
 #include "kestrin/crew/scheduled_participant_repository.h"
-#include "kestrin/daily_schedule/scheduled_extra_repository.h"
+#include "support/files/record_keys.h"
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +15,9 @@
 namespace kestrin {
 namespace {
 
+using tarvo::test::keysOf;
 using tarvo::test::ProductionFile;
 using tarvo::test::StripsFixture;
-
-template <class R>
-QStringList keysOf(const RecordList<R>& list) {
-    QStringList keys;
-    for (const auto& record : list) {
-        keys << record->key();
-    }
-    return keys;
-}
 
 TEST(ScheduledDepartmentItems, NewCopiedFoundAndOrdered) {
     ProductionFile file;
@@ -136,45 +127,6 @@ TEST(ScheduledDepartments, OnlyLiveCrewWhoShareDataCount) {
     file.execute("UPDATE tblScheduledDepartmentParticipant SET DeletedFlag = 1");
     EXPECT_FALSE(
         anyScheduledDepartmentParticipantsForScheduledDepartmentUUID(production, department));
-}
-
-TEST(ScheduledExtras, FoundByTypeAndByACastActorAndOrderedBySortOrderThenTitle) {
-    ProductionFile file;
-    Production& production = file.production();
-    file.execute(
-        "INSERT INTO tblExtraType (ExtraTypeUUID, Title) VALUES ('police', 'Police'), "
-        "('crowd', 'crowd'), ('Crowd2', 'CROWD')");
-    file.execute(
-        "INSERT INTO tblScheduledExtra (ScheduledExtraUUID, StripBoardDayUUID, ExtraTypeUUID) "
-        "VALUES ('x-police', 'day', 'police'), ('x-crowd', 'day', 'crowd'), "
-        "('x-crowd2', 'day', 'Crowd2'), ('x-none', 'day', 'no-type')");
-    file.execute(
-        "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
-        "DeletedFlag) VALUES ('g1', 'x-police', 0), ('g2', 'x-police', 0), ('g3', 'x-crowd', 1)");
-    file.execute(
-        "INSERT INTO tblScheduledExtraScheduledActor (ScheduledExtraScheduledActorUUID, "
-        "ScheduledExtraTimeUUID, ScheduledActorUUID) VALUES ('l1', 'g1', 'anna'), "
-        "('l2', 'g2', 'anna'), ('l3', 'g3', 'anna')");
-
-    RetainedRecords<ScheduledExtra> castInto(production);
-    retainScheduledExtrasForStripBoardDayUUIDForScheduledActorUUID(
-        production, castInto.list(), QStringLiteral("day"), QStringLiteral("anna"));
-    EXPECT_EQ(keysOf(castInto.list()), QStringList({"x-police"}));
-    RetainedRecords<ScheduledExtra> ofType(production);
-    retainScheduledExtrasForStripBoardDayUUIDForExtraTypeUUID(
-        production, ofType.list(), QStringLiteral("day"), QStringLiteral("crowd"));
-    EXPECT_EQ(keysOf(ofType.list()), QStringList({"x-crowd"}));
-
-    RetainedRecords<ScheduledExtra> all(production);
-    retainScheduledExtrasForStripBoardDayUUID(production, all.list(), QStringLiteral("day"));
-    for (const auto& extra : all) {
-        extra->setSortOrder(extra->key() == u"x-police" ? 1 : 2);
-    }
-    EXPECT_FALSE(all[0]->isDirty());
-    sortScheduledExtrasBySortOrderTitle(production, all.list());
-    EXPECT_EQ(keysOf(all.list()), QStringList({"x-police", "x-crowd", "x-crowd2", "x-none"}));
-    // Titles that differ in case alone take the same place.
-    EXPECT_EQ(sortByExtraTypeTitle(production, *all[1], *all[2]), 0);
 }
 
 TEST(ScheduledCrewCalls, OneCrewMembersCallsListByTheDatesOfTheirDays) {

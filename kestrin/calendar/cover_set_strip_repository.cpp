@@ -1,4 +1,4 @@
-#include "kestrin/stripboards/cover_set_strip_repository.h"
+#include "kestrin/calendar/cover_set_strip_repository.h"
 
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"

@@ -6,22 +6,15 @@
 #include "kestrin/crew/scheduled_department_repository.h"
 #include "kestrin/crew/scheduled_participant_repository.h"
 #include "support/files/production_file.h"
+#include "support/files/record_keys.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrin {
 namespace {
 
+using tarvo::test::keysOf;
 using tarvo::test::ProductionFile;
-
-template <class R>
-QStringList keysOf(const RecordList<R>& list) {
-    QStringList keys;
-    for (const auto& record : list) {
-        keys << record->key();
-    }
-    return keys;
-}
 
 class CrewOrderDay : public ::testing::Test {
 protected:

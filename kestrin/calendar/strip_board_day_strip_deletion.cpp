@@ -1,6 +1,8 @@
-#include "kestrin/stripboards/strip_board_day_strip_deletion.h"
+#include "kestrin/calendar/strip_board_day_strip_deletion.h"
 
 #include "kestrin/breakdown/strip_department_repository.h"
+#include "kestrin/calendar/shoot_day_calendar_export.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
@@ -9,8 +11,6 @@
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/shoot_day_calendar_export.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 
 namespace kestrin {

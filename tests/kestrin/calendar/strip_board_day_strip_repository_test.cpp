@@ -2,9 +2,9 @@
 // bookings, the stored form of a placement without times, soft-deleted placements read past the
 // cache, the copy, and the orders.
 
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 
-#include "board_fixture.h"
+#include "../stripboards/board_fixture.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/character.h"

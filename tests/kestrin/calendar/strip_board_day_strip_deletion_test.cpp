@@ -2,9 +2,9 @@
 // with its last placement there, every soft delete carries the group into the change log, and the
 // user's calendar is touched only when the production syncs to it.
 
-#include "kestrin/stripboards/strip_board_day_strip_deletion.h"
+#include "kestrin/calendar/strip_board_day_strip_deletion.h"
 
-#include "board_fixture.h"
+#include "../stripboards/board_fixture.h"
 #include "kestrin/platform/in_memory_event_store.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"

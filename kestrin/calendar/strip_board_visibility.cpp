@@ -1,4 +1,4 @@
-#include "kestrin/stripboards/strip_board_visibility.h"
+#include "kestrin/calendar/strip_board_visibility.h"
 
 #include "kestrin/core/finder_text.h"
 #include "kestrin/crew/unit_role_queries.h"

@@ -1,9 +1,9 @@
 // The cast of strips on a real file: the finders, the removal of a character from a strip, and the
 // order of rows by where their strips stand in the schedule.
 
-#include "kestrin/stripboards/strip_character_repository.h"
+#include "kestrin/strips/strip_character_repository.h"
 
-#include "board_fixture.h"
+#include "../stripboards/board_fixture.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/strip.h"

@@ -2,9 +2,9 @@
 // for the file owner, schedule owners and stripboard approvers of the unit, inactive ones for the
 // file owner and schedule owners only; each list adds a board once and sets its status.
 
-#include "kestrin/stripboards/strip_board_visibility.h"
+#include "kestrin/calendar/strip_board_visibility.h"
 
-#include "board_fixture.h"
+#include "../stripboards/board_fixture.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip_board_approval.h"

@@ -1,6 +1,8 @@
-#include "kestrin/stripboards/strip_board_repository.h"
+#include "kestrin/calendar/strip_board_repository.h"
 
 #include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
@@ -9,8 +11,6 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/unit.h"
-#include "kestrin/stripboards/strip_board_day_strip_repository.h"
-#include "kestrin/stripboards/strip_board_visibility.h"
 #include "kestrin/strips/unscheduled_strips.h"
 
 namespace kestrin {

@@ -1,0 +1,55 @@
+// A shoot day's scheduled extras on a real file: found by type and by a cast actor, and ordered.
+
+#include "kestrin/daily_schedule/scheduled_extra_repository.h"
+#include "support/files/production_file.h"
+#include "support/files/record_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+using tarvo::test::keysOf;
+using tarvo::test::ProductionFile;
+
+TEST(ScheduledExtras, FoundByTypeAndByACastActorAndOrderedBySortOrderThenTitle) {
+    ProductionFile file;
+    Production& production = file.production();
+    file.execute(
+        "INSERT INTO tblExtraType (ExtraTypeUUID, Title) VALUES ('police', 'Police'), "
+        "('crowd', 'crowd'), ('Crowd2', 'CROWD')");
+    file.execute(
+        "INSERT INTO tblScheduledExtra (ScheduledExtraUUID, StripBoardDayUUID, ExtraTypeUUID) "
+        "VALUES ('x-police', 'day', 'police'), ('x-crowd', 'day', 'crowd'), "
+        "('x-crowd2', 'day', 'Crowd2'), ('x-none', 'day', 'no-type')");
+    file.execute(
+        "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
+        "DeletedFlag) VALUES ('g1', 'x-police', 0), ('g2', 'x-police', 0), ('g3', 'x-crowd', 1)");
+    file.execute(
+        "INSERT INTO tblScheduledExtraScheduledActor (ScheduledExtraScheduledActorUUID, "
+        "ScheduledExtraTimeUUID, ScheduledActorUUID) VALUES ('l1', 'g1', 'anna'), "
+        "('l2', 'g2', 'anna'), ('l3', 'g3', 'anna')");
+
+    RetainedRecords<ScheduledExtra> castInto(production);
+    retainScheduledExtrasForStripBoardDayUUIDForScheduledActorUUID(
+        production, castInto.list(), QStringLiteral("day"), QStringLiteral("anna"));
+    EXPECT_EQ(keysOf(castInto.list()), QStringList({"x-police"}));
+    RetainedRecords<ScheduledExtra> ofType(production);
+    retainScheduledExtrasForStripBoardDayUUIDForExtraTypeUUID(
+        production, ofType.list(), QStringLiteral("day"), QStringLiteral("crowd"));
+    EXPECT_EQ(keysOf(ofType.list()), QStringList({"x-crowd"}));
+
+    RetainedRecords<ScheduledExtra> all(production);
+    retainScheduledExtrasForStripBoardDayUUID(production, all.list(), QStringLiteral("day"));
+    for (const auto& extra : all) {
+        extra->setSortOrder(extra->key() == u"x-police" ? 1 : 2);
+    }
+    EXPECT_FALSE(all[0]->isDirty());
+    sortScheduledExtrasBySortOrderTitle(production, all.list());
+    EXPECT_EQ(keysOf(all.list()), QStringList({"x-police", "x-crowd", "x-crowd2", "x-none"}));
+    // Titles that differ in case alone take the same place.
+    EXPECT_EQ(sortByExtraTypeTitle(production, *all[1], *all[2]), 0);
+}
+
+}  // namespace
+}  // namespace kestrin
