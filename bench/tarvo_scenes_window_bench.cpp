@@ -4,8 +4,8 @@
 // detail (header, 30 paragraphs laid out, characters, notes, shots and strips; the ratio is
 // reported, the goal being well under 100 ms a scene).
 
+#include "app/common/scene_script_layout.h"
 #include "app/scenes/scene_notes_and_shots.h"
-#include "app/scenes/scene_script_layout.h"
 #include "app/scenes/scene_strips.h"
 #include "app/scenes/scenes_list.h"
 #include "app/scenes/scenes_list_model.h"
