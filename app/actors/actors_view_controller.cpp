@@ -2,8 +2,8 @@
 
 #include "app/actors/actors_view_controller.h"
 
-#include "app/characters/casting_row_delegate.h"
-#include "app/characters/casting_rows.h"
+#include "app/actors/casting_row_delegate.h"
+#include "app/actors/casting_rows.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "kestrin/cast/master_actor_record.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/actors/actors_picker_list.h"
-#include "app/characters/casting_rows_model.h"
+#include "app/actors/casting_rows_model.h"
 
 #include <QWidget>
 

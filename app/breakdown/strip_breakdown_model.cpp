@@ -2,7 +2,7 @@
 
 #include "app/breakdown/strip_breakdown_model.h"
 
-#include "app/callsheet_panels/additional_crew_row.h"
+#include "app/breakdown/additional_crew_row.h"
 #include "app/common/drag_reorder.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
 

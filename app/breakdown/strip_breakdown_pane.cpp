@@ -2,9 +2,9 @@
 
 #include "app/breakdown/strip_breakdown_pane.h"
 
+#include "app/breakdown/additional_crew_row.h"
 #include "app/breakdown/strip_breakdown_delegate.h"
 #include "app/breakdown/strip_breakdown_model.h"
-#include "app/callsheet_panels/additional_crew_row.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it

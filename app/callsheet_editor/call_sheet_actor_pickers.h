@@ -5,8 +5,8 @@
 
 #pragma once
 
-#include "app/list_editors/bump_amount_view_controller.h"
-#include "app/list_editors/select_bumps_view_controller.h"
+#include "app/callsheet_editor/bump_amount_view_controller.h"
+#include "app/callsheet_editor/select_bumps_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 #include "brannock/views/select_date_view_delegate.h"

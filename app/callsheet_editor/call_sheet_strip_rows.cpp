@@ -1,7 +1,7 @@
 #include "app/callsheet_editor/call_sheet_strip_rows.h"
 
+#include "app/common/schedule_colors.h"
 #include "app/stripboard/compact_strip_look.h"
-#include "app/stripboard/schedule_colors.h"
 #include "app/stripboard/schedule_row_delegate.h"
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/strips/strip_schedule_dates.h"

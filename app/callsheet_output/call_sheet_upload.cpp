@@ -9,8 +9,8 @@
 #include <QTime>
 
 #include "app/callsheet_output/call_sheet_blob_upload.h"
-#include "app/online/account_client.h"
-#include "app/online/service_transport.h"
+#include "app/service_client/account_client.h"
+#include "app/service_client/service_transport.h"
 #include "app/shell/application_services.h"
 #include "app/shell/login_window_interface.h"
 #include "app/shell/window_registry.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/callsheet_panels/call_sheet_window_route.h"
+#include "app/common/call_sheet_window_route.h"
 #include "app/shell/routed_window.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "app/characters/character_window.h"
 
-#include "app/characters/character_strip_row_text.h"
+#include "app/actors/character_strip_row_text.h"
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/select_merge_character_dialog.h"

@@ -5,9 +5,9 @@
 
 #pragma once
 
+#include "app/characters/add_character_sheet.h"
 #include "app/characters/character_rows.h"
 #include "app/characters/characters_model.h"
-#include "app/scenes/add_character_sheet.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/platform/notification_center.h"
 

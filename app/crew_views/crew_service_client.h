@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "app/online/service_transport.h"
+#include "app/service_client/service_transport.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/soap_operation.h"
 

@@ -5,7 +5,7 @@
 #include "app/crew_views/owner_department_step.h"
 #include "app/crew_views/participants_window.h"
 #include "app/crew_views/units_window.h"
-#include "app/online/account_client.h"
+#include "app/service_client/account_client.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"

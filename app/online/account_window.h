@@ -6,7 +6,7 @@
 
 #pragma once
 
-#include "app/online/account_client.h"
+#include "app/service_client/account_client.h"
 #include "app/shell/account_window_interface.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"

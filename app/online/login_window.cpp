@@ -3,8 +3,8 @@
 
 #include "app/online/login_window.h"
 
-#include "app/online/account_client.h"
 #include "app/online/service_problem.h"
+#include "app/service_client/account_client.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"

@@ -2,9 +2,9 @@
 // System menu with the account commands (log in or out, update the account, the user's
 // productions on the service).
 
-#include "app/online/account_client.h"
 #include "app/online/account_window.h"
 #include "app/online/login_window.h"
+#include "app/service_client/account_client.h"
 #include "app/shell/account_window_interface.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"

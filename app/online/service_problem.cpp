@@ -2,8 +2,8 @@
 
 #include "app/online/service_problem.h"
 
-#include "app/online/account_client.h"
 #include "app/online/tr.h"
+#include "app/service_client/account_client.h"
 #include "app/shell/application_defaults.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 
 #include "app/shell/app_controller.h"
 
-#include "app/online/account_client.h"
-#include "app/online/service_transport.h"
+#include "app/service_client/account_client.h"
+#include "app/service_client/service_transport.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it

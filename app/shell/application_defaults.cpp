@@ -2,7 +2,7 @@
 
 #include "app/shell/application_defaults.h"
 
-#include "app/online/service_transport.h"
+#include "app/service_client/service_transport.h"
 #include "kestrin/platform/user_defaults.h"
 
 #include <QVariantMap>

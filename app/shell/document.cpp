@@ -3,7 +3,7 @@
 
 #include "app/shell/document.h"
 
-#include "app/online/account_client.h"
+#include "app/service_client/account_client.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"

@@ -9,8 +9,8 @@
 
 #include "app/breakdown/add_edit_extra_sheet.h"
 #include "app/breakdown/add_elements_sheet.h"
+#include "app/breakdown/additional_crew_editor_sheet.h"
 #include "app/breakdown/edit_element_sheet.h"
-#include "app/callsheet_panels/additional_crew_editor_sheet.h"
 #include "app/locations/locations_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"

@@ -1,7 +1,7 @@
 #include "app/stripboard/row_insertion.h"
 
+#include "app/common/schedule_colors.h"
 #include "app/stripboard/day_break_insertion.h"
-#include "app/stripboard/schedule_colors.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_crew_assignment.h"
 #include "kestrin/calendar/schedule_notifications.h"

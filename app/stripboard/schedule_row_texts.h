@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "app/stripboard/schedule_colors.h"
+#include "app/common/schedule_colors.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"

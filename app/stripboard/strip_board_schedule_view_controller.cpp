@@ -2,7 +2,7 @@
 
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/edit_day_view_controller.h"
-#include "app/callsheet_panels/call_sheet_window_route.h"
+#include "app/common/call_sheet_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/strip_window_route.h"

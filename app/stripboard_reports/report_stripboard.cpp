@@ -3,10 +3,10 @@
 
 #include "app/stripboard_reports/report_stripboard.h"
 
+#include "app/common/schedule_colors.h"
 #include "app/reports/report_layout.h"
 #include "app/stripboard/custom_strip_utilities.h"
 #include "app/stripboard/end_of_strip_board_day.h"
-#include "app/stripboard/schedule_colors.h"
 #include "app/stripboard_reports/tr.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/calendar/calendar_phase_repository.h"

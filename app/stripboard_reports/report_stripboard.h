@@ -7,8 +7,8 @@
 
 #pragma once
 
+#include "app/common/schedule_colors.h"
 #include "app/reports/base_report.h"
-#include "app/stripboard/schedule_colors.h"
 #include "app/stripboard/scheduled_entity.h"
 #include "app/stripboard/strip_face.h"
 #include "kestrin/core/production.h"

@@ -1,6 +1,6 @@
 #include "app/stripboards/boneyard/add_strips_day_cell_view.h"
 
-#include "app/stripboard/schedule_colors.h"
+#include "app/common/schedule_colors.h"
 #include "app/stripboards/styles/white_background.h"
 #include "kestrin/calendar/schedule_notifications.h"
 

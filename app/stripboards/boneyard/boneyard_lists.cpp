@@ -1,8 +1,8 @@
 #include "app/stripboards/boneyard/boneyard_lists.h"
 
+#include "app/common/schedule_colors.h"
 #include "app/stripboard/compact_strip_look.h"
 #include "app/stripboard/custom_strip_utilities.h"
-#include "app/stripboard/schedule_colors.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/boneyard/boneyard_strip_sort.h"
 #include "app/stripboards/tr.h"

@@ -1,6 +1,6 @@
 #include "app/stripboards/boneyard/boneyard_row_delegate.h"
 
-#include "app/stripboard/schedule_colors.h"
+#include "app/common/schedule_colors.h"
 #include "app/stripboard/schedule_row_delegate.h"
 #include "kestrin/core/string_utilities.h"
 

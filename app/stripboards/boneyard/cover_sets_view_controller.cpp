@@ -1,6 +1,6 @@
 #include "app/stripboards/boneyard/cover_sets_view_controller.h"
 
-#include "app/stripboard/schedule_colors.h"
+#include "app/common/schedule_colors.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/tr.h"
 #include "kestrin/strips/strip_ordering.h"

@@ -1,6 +1,6 @@
 #include "app/stripboards/styles/banner_list.h"
 
-#include "app/stripboard/schedule_colors.h"
+#include "app/common/schedule_colors.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/settings/master_settings.h"

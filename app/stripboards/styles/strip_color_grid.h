@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "app/stripboard/schedule_colors.h"
+#include "app/common/schedule_colors.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"

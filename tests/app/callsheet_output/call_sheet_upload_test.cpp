@@ -12,8 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/online/account_client.h"
-#include "app/online/in_process_transport.h"
+#include "app/service_client/account_client.h"
+#include "app/service_client/in_process_transport.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/login_window_interface.h"
 #include "app/shell/window_registry.h"

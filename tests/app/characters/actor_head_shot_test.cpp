@@ -1,7 +1,7 @@
 // The photo of an actor's rows: the head shot's thumbnail; a reference to a missing or deleted
 // attachment is cleared, one whose row could not be read is kept.
 
-#include "app/characters/actor_head_shot.h"
+#include "app/actors/actor_head_shot.h"
 #include "characters_test_file.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/actor.h"

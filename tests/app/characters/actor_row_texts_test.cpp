@@ -1,7 +1,7 @@
 // Texts of an actor's rows: strip titles by scene count, roles with the episode in a series, and
 // availability windows.
 
-#include "app/characters/actor_row_texts.h"
+#include "app/actors/actor_row_texts.h"
 #include "characters_test_file.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"

@@ -2,8 +2,8 @@
 // strips and the height that shows them all, and the day counts of an actor's locations list
 // with their gap warnings.
 
-#include "app/characters/actor_location_days.h"
-#include "app/characters/extra_type_casting_row.h"
+#include "app/actors/actor_location_days.h"
+#include "app/actors/extra_type_casting_row.h"
 #include "characters_test_file.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/extra_type.h"

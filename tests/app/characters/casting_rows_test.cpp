@@ -3,11 +3,11 @@
 // Location Set" row counting every strip without a location, a non-scene strip in the default
 // colours, an extra type with three strips of the day, and a picture of every kind of row.
 
-#include "app/characters/casting_rows.h"
-#include "app/characters/casting_row_delegate.h"
-#include "app/characters/casting_rows_model.h"
+#include "app/actors/casting_rows.h"
+#include "app/actors/casting_row_delegate.h"
+#include "app/actors/casting_rows_model.h"
+#include "app/common/schedule_colors.h"
 #include "app/notes_views/row_buttons.h"
-#include "app/stripboard/schedule_colors.h"
 #include "characters_test_file.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/extra_type.h"

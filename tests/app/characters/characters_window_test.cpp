@@ -4,10 +4,10 @@
 // type row, whose sheet adds a character of that type and section.
 
 #include "app/characters/characters_window.h"
+#include "app/characters/add_character_sheet.h"
 #include "app/characters/character_row_delegate.h"
 #include "app/characters/characters_list_view.h"
 #include "app/notes_views/row_buttons.h"
-#include "app/scenes/add_character_sheet.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "characters_test_file.h"
 #include "kestrin/breakdown/breakdown_notifications.h"

@@ -2,8 +2,8 @@
 // a selection and handing the chosen bumps back in row order, and the amount sheet's rewriting of
 // an amount by the bump's type under two locales.
 
-#include "app/list_editors/bump_amount_view_controller.h"
-#include "app/list_editors/select_bumps_view_controller.h"
+#include "app/callsheet_editor/bump_amount_view_controller.h"
+#include "app/callsheet_editor/select_bumps_view_controller.h"
 #include "kestrin/core/string_utilities.h"
 #include "support/files/production_file.h"
 #include "support/locale_guard.h"

@@ -1,7 +1,7 @@
 // AccountClient end to end over the in-process service, its reply readers on malformed replies,
 // and the transport factory's reading of the service host setting.
 
-#include "app/online/account_client.h"
+#include "app/service_client/account_client.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "app/online/https_transport.h"
-#include "app/online/in_process_transport.h"
+#include "app/service_client/https_transport.h"
+#include "app/service_client/in_process_transport.h"
 #include "kestrin/core/text_scrambler.h"
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"

@@ -3,11 +3,11 @@
 // service can't store are refused in the form before anything is sent; refusals read as words;
 // and the signature fonts offered are the installed ones, a stored absent one kept.
 
-#include "app/online/account_client.h"
 #include "app/online/account_window.h"
-#include "app/online/https_transport.h"
-#include "app/online/in_process_transport.h"
 #include "app/online/login_window.h"
+#include "app/service_client/account_client.h"
+#include "app/service_client/https_transport.h"
+#include "app/service_client/in_process_transport.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it

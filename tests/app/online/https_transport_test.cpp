@@ -1,7 +1,7 @@
 // HttpsTransport against a small HTTP server on the loopback interface that answers with the
 // in-process service: the synchronous and asynchronous forms, refused redirects, the time-out.
 
-#include "app/online/https_transport.h"
+#include "app/service_client/https_transport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include "app/online/account_client.h"
+#include "app/service_client/account_client.h"
 #include "kestrin/online/tr_schedule_requests.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/system_service.h"

@@ -1,7 +1,7 @@
 // The add-character sheet's rules on real files: the proposed number of a type (suffix, first
 // number, a series episode's starting number), and the order of its refusals.
 
-#include "app/scenes/add_character_form.h"
+#include "app/characters/add_character_form.h"
 
 #include "kestrin/records/character_type.h"
 #include "kestrin/settings/production_setting_keys.h"

@@ -3,8 +3,8 @@
 
 #include "app/shell/app_controller.h"
 #include "app/online/account_window.h"
-#include "app/online/in_process_transport.h"
 #include "app/online/login_window.h"
+#include "app/service_client/in_process_transport.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it

@@ -5,8 +5,8 @@
 // styles printed from their style's fields stretched to the page, in their own colours.
 
 #include "app/stripboard_reports/report_stripboard.h"
+#include "app/common/schedule_colors.h"
 #include "app/reports/report_layout.h"
-#include "app/stripboard/schedule_colors.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"

@@ -1,8 +1,8 @@
 // The additional-crew row's texts and delete question.
 
-#include "app/callsheet_panels/additional_crew_row.h"
+#include "app/breakdown/additional_crew_row.h"
 
-#include "app/callsheet_panels/tr.h"
+#include "app/breakdown/tr.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/special_equipment.h"
 
@@ -12,7 +12,7 @@ namespace tarvo {
 
 namespace {
 
-using callsheet_panels::Tr;
+using breakdown::Tr;
 
 QString crewTitle(kestrin::Production& production, const QString& titleUUID) {
     const auto title =

@@ -1,12 +1,12 @@
 // The transport factory and the service host settings.
 
-#include "app/online/service_transport.h"
+#include "app/service_client/service_transport.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
 
-#include "app/online/https_transport.h"
-#include "app/online/in_process_transport.h"
+#include "app/service_client/https_transport.h"
+#include "app/service_client/in_process_transport.h"
 #include "kestrin/core/text_scrambler.h"
 #include "kestrin/platform/user_defaults.h"
 

@@ -1,9 +1,9 @@
 // Day counts of an actor's locations list.
 
-#include "app/characters/actor_location_days.h"
+#include "app/actors/actor_location_days.h"
 
 #include <QCoreApplication>
-#include "app/characters/tr.h"
+#include "app/actors/tr.h"
 
 namespace tarvo {
 
@@ -18,13 +18,13 @@ ActorLocationDays ActorLocationDays::forDays(Row row, const QList<qint64>& phase
     if (row == Row::Set) {
         // A set without a location is always worth a warning.
         days.showsCaution = true;
-        days.caution = days.hasGap ? characters::Tr::tr(
+        days.caution = days.hasGap ? actors::Tr::tr(
                                          "Set has no location and there is a gap between "
                                          "scheduled dates.")
-                                   : characters::Tr::tr("Set has no location.");
+                                   : actors::Tr::tr("Set has no location.");
     } else if (days.hasGap) {
         days.showsCaution = true;
-        days.caution = characters::Tr::tr("Has a gap between scheduled dates.");
+        days.caution = actors::Tr::tr("Has a gap between scheduled dates.");
     }
     return days;
 }

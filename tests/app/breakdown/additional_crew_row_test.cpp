@@ -1,7 +1,7 @@
 // The additional-crew row outside the call sheet over a real production file: its texts and the
 // question of its delete button by kind.
 
-#include "app/callsheet_panels/additional_crew_row.h"
+#include "app/breakdown/additional_crew_row.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/special_equipment.h"
 #include "support/files/strips_fixture.h"

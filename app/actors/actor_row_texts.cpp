@@ -1,8 +1,8 @@
 // Texts of an actor's rows.
 
-#include "app/characters/actor_row_texts.h"
+#include "app/actors/actor_row_texts.h"
 
-#include "app/characters/tr.h"
+#include "app/actors/tr.h"
 #include "kestrin/cast/character_record.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
@@ -14,7 +14,7 @@ namespace tarvo {
 
 namespace {
 
-using characters::Tr;
+using actors::Tr;
 
 }  // namespace
 

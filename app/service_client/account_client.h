@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/online/service_transport.h"
+#include "app/service_client/service_transport.h"
 #include "kestrin/online/soap_operation.h"
 
 namespace tarvo {

@@ -1,8 +1,8 @@
 // The additional-crew editor's rules: lists, offers, override question and save.
 
-#include "app/callsheet_panels/additional_crew_editor_form.h"
+#include "app/breakdown/additional_crew_editor_form.h"
 
-#include "app/callsheet_panels/tr.h"
+#include "app/breakdown/tr.h"
 #include "app/scenes/production_lists.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/core/merge_sort.h"
@@ -19,7 +19,7 @@ namespace tarvo {
 
 namespace {
 
-using callsheet_panels::Tr;
+using breakdown::Tr;
 
 template <class R>
 int indexOfTitleIgnoringCase(const kestrin::RecordList<R>& list, const QString& text) {

@@ -1,7 +1,7 @@
 // Account operations over a ServiceTransport: build with the kestrin builders, send, then read
 // the result element, unscramble it and split it at "|".
 
-#include "app/online/account_client.h"
+#include "app/service_client/account_client.h"
 
 #include <QMetaObject>
 

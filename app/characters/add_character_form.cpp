@@ -1,6 +1,6 @@
 // The add-character sheet's proposal, checks and insert.
 
-#include "app/scenes/add_character_form.h"
+#include "app/characters/add_character_form.h"
 
 #include "kestrin/cast/character_numbering.h"
 #include "kestrin/cast/character_repository.h"

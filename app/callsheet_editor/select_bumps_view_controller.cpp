@@ -1,6 +1,6 @@
 // The bump picker of the call-sheet editor.
 
-#include "app/list_editors/select_bumps_view_controller.h"
+#include "app/callsheet_editor/select_bumps_view_controller.h"
 
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "kestrin/core/merge_sort.h"

@@ -1,6 +1,6 @@
 // Rows of the actor and extras casting lists.
 
-#include "app/characters/casting_rows_model.h"
+#include "app/actors/casting_rows_model.h"
 
 namespace tarvo {
 

@@ -6,8 +6,8 @@
 
 #pragma once
 
-#include "app/characters/casting_row.h"
-#include "app/characters/extra_type_casting_row.h"
+#include "app/actors/casting_row.h"
+#include "app/actors/extra_type_casting_row.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/actor.h"

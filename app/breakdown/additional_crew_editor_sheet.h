@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "app/callsheet_panels/additional_crew_editor_form.h"
+#include "app/breakdown/additional_crew_editor_form.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // Requests to the in-process stand-in service: the request's path and body go straight to it.
 
-#include "app/online/in_process_transport.h"
+#include "app/service_client/in_process_transport.h"
 
 #include <QMetaObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 // Sending requests over the network with Qt Network. The total time-out is enforced by aborting
 // the reply; the transfer time-out also ends a stalled connection earlier.
 
-#include "app/online/https_transport.h"
+#include "app/service_client/https_transport.h"
 
 #include <QEventLoop>
 #include <QMetaObject>

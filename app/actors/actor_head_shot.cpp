@@ -1,6 +1,6 @@
 // Actor photos of the casting rows.
 
-#include "app/characters/actor_head_shot.h"
+#include "app/actors/actor_head_shot.h"
 
 #include "kestrin/core/repository.h"
 #include "kestrin/notes/attachment_record.h"

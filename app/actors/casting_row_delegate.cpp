@@ -1,10 +1,10 @@
 // Drawing the rows of the casting lists.
 
-#include "app/characters/casting_row_delegate.h"
+#include "app/actors/casting_row_delegate.h"
 
-#include "app/characters/casting_row.h"
-#include "app/characters/casting_rows_model.h"
-#include "app/characters/tr.h"
+#include "app/actors/casting_row.h"
+#include "app/actors/casting_rows_model.h"
+#include "app/actors/tr.h"
 #include "app/notes_views/row_buttons.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@ constexpr int kExtraTypeHeader = 48;  // title, numbers and description above th
 constexpr int kStripLineHeight = 21;
 constexpr int kPhotoSide = 40;
 
-using characters::Tr;
+using actors::Tr;
 
 struct Button {
     const char* name;

@@ -1,15 +1,15 @@
 // Rows of the actor and extras casting lists.
 
-#include "app/characters/casting_rows.h"
+#include "app/actors/casting_rows.h"
 
-#include "app/characters/actor_head_shot.h"
-#include "app/characters/actor_location_days.h"
-#include "app/characters/actor_row_texts.h"
-#include "app/characters/character_strip_row_text.h"
-#include "app/characters/tr.h"
+#include "app/actors/actor_head_shot.h"
+#include "app/actors/actor_location_days.h"
+#include "app/actors/actor_row_texts.h"
+#include "app/actors/character_strip_row_text.h"
+#include "app/actors/tr.h"
+#include "app/common/schedule_colors.h"
 #include "app/crew_views/strip_participant_cell_view.h"
 #include "app/shell/dialogs/named_colors.h"
-#include "app/stripboard/schedule_colors.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/entity_availability_date_repository.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
@@ -42,7 +42,7 @@ namespace tarvo {
 
 namespace {
 
-using characters::Tr;
+using actors::Tr;
 
 void setScheme(CastingRow& row, const ColorScheme& scheme) {
     row.fill = scheme.fill;

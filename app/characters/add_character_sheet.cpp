@@ -1,8 +1,8 @@
 // The add-character sheet.
 
-#include "app/scenes/add_character_sheet.h"
+#include "app/characters/add_character_sheet.h"
 
-#include "app/scenes/add_character_form.h"
+#include "app/characters/add_character_form.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"

@@ -1,6 +1,6 @@
 // Texts of a strip's row.
 
-#include "app/characters/character_strip_row_text.h"
+#include "app/actors/character_strip_row_text.h"
 
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/online/service_transport.h"
+#include "app/service_client/service_transport.h"
 #include "tarvo-system/system_service.h"
 
 namespace tarvo {

@@ -6,7 +6,7 @@
 
 #include <QNetworkAccessManager>
 
-#include "app/online/service_transport.h"
+#include "app/service_client/service_transport.h"
 
 class QNetworkReply;
 

@@ -2,7 +2,7 @@
 // writes, the offers of a new title or equipment item, the override question of a derived
 // call-sheet line, and the sheet handing a saved line to its opener.
 
-#include "app/callsheet_panels/additional_crew_editor_sheet.h"
+#include "app/breakdown/additional_crew_editor_sheet.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "kestrin/records/participant.h"

@@ -1,4 +1,4 @@
-#include "app/stripboard/schedule_colors.h"
+#include "app/common/schedule_colors.h"
 
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/settings/production_setting_keys.h"

@@ -1,6 +1,6 @@
 // An extra type's row of the extras casting lists.
 
-#include "app/characters/extra_type_casting_row.h"
+#include "app/actors/extra_type_casting_row.h"
 
 #include "kestrin/calendar/strip_board_day_shared_extra_type_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"

@@ -1,6 +1,6 @@
 // The sheet that edits the amount of one applied bump.
 
-#include "app/list_editors/bump_amount_view_controller.h"
+#include "app/callsheet_editor/bump_amount_view_controller.h"
 
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "kestrin/core/string_utilities.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/characters/casting_row.h"
+#include "app/actors/casting_row.h"
 
 #include <QAbstractListModel>
 #include <vector>
