@@ -10,6 +10,7 @@ option(TARVO_USE_CCACHE "Compile through ccache when it is installed" ON)
 option(TARVO_PRECOMPILED_HEADERS "Precompile the headers most files include" ON)
 option(TARVO_USE_LLD "Link with lld when it is installed" ON)
 option(TARVO_LINE_TABLES_ONLY "Debug information of file and line only (-g1), not of variables" OFF)
+option(TARVO_UNITY_BUILD "Compile the sources of a target in batches (the test run turns it on)" OFF)
 set(TARVO_APP_FOLDERS "" CACHE STRING "The view folders of app/ a working build compiles (all when empty)")
 set(TARVO_APP_BASE_FOLDERS service_client shell common online system_calendar)
 
@@ -20,6 +21,17 @@ if(TARVO_WARNINGS_AS_ERRORS)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
         add_compile_options(-Wno-error=array-bounds -Wno-error=stringop-overflow
                             -Wno-error=restrict)
+    endif()
+endif()
+
+# A batch of sources reads the headers they share once: a cold build takes a fraction of the
+# time, while an edit recompiles its whole batch, so working builds leave it off.
+if(TARVO_UNITY_BUILD)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+    # A batch includes each source, so GCC takes a source's anonymous namespace for a header's.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-subobject-linkage)
     endif()
 endif()
 

@@ -18,7 +18,7 @@ namespace tarvo::system {
 
 namespace {
 
-constexpr const char* kCreateStatements[] = {
+constexpr const char* kCreateAccountTables[] = {
     "CREATE TABLE IF NOT EXISTS tblAccount ("
     "UserUUID TEXT PRIMARY KEY NOT NULL, Login TEXT NOT NULL, LoginKey TEXT NOT NULL UNIQUE, "
     "PasswordHash TEXT NOT NULL, FirstName TEXT, LastName TEXT, Phone TEXT, EmailAddress TEXT, "
@@ -81,7 +81,7 @@ bool AccountStore::execute(const char* sql) {
 }
 
 bool AccountStore::createTables() {
-    for (const char* sql : kCreateStatements) {
+    for (const char* sql : kCreateAccountTables) {
         if (!execute(sql)) {
             return false;
         }

@@ -30,14 +30,6 @@ constexpr char kCreateTable[] =
 
 constexpr char kPolicy[] = "callsheet-upload";
 
-QString value(const CallSheetUploadAnswers::Values& values, const char* key) {
-    return values.value(QString::fromLatin1(key));
-}
-
-QString failure(const char* code, const QString& message) {
-    return QStringLiteral("Failure|") + QLatin1String(code) + u'|' + message;
-}
-
 QString nowText() {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
 }
@@ -52,29 +44,31 @@ bool CallSheetUploadAnswers::createTable() {
 }
 
 QString CallSheetUploadAnswers::prepare(const Values& values) {
-    const QString password = value(values, kestrin::TRSOAPPassword);
+    const QString password = answerValue(values, kestrin::TRSOAPPassword);
     const std::optional<StoredAccount> account =
-        m_accounts.accountForLogin(value(values, kestrin::TRSOAPLogin));
+        m_accounts.accountForLogin(answerValue(values, kestrin::TRSOAPLogin));
     if (!account) {
         PasswordHasher::verifyAgainstNothing(password);
-        return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+        return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
     }
     if (!PasswordHasher::verify(account->passwordHash, password)) {
-        return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+        return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
     }
-    const QString production = value(values, kestrin::TRSOAPProductionUUID).toLower();
-    const QString day = value(values, kestrin::TRSOAPStripBoardDayUUID).toLower();
-    const QString container = value(values, kestrin::TRSOAPContainerName).toLower();
+    const QString production = answerValue(values, kestrin::TRSOAPProductionUUID).toLower();
+    const QString day = answerValue(values, kestrin::TRSOAPStripBoardDayUUID).toLower();
+    const QString container = answerValue(values, kestrin::TRSOAPContainerName).toLower();
     // A container name is a UUID: it goes into an address and a signature as it stands.
     if (QUuid::fromString(container).isNull() || production.isEmpty() || day.isEmpty()) {
-        return failure(kErrorInvalidValue, QStringLiteral("The upload names no container."));
+        return failureAnswer(kErrorInvalidValue, QStringLiteral("The upload names no container."));
     }
     const BlobStoreSettings settings = blobStoreSettings();
     if (!settings.isComplete() || !settings.endpointAllowed()) {
-        return failure(kErrorServiceFailure, QStringLiteral("Blob storage is not available."));
+        return failureAnswer(kErrorServiceFailure,
+                             QStringLiteral("Blob storage is not available."));
     }
     if (!createTable()) {
-        return failure(kErrorServiceFailure, QStringLiteral("The upload could not be stored."));
+        return failureAnswer(kErrorServiceFailure,
+                             QStringLiteral("The upload could not be stored."));
     }
     kestrin::Statement insert(m_database,
                               "INSERT INTO tblCallSheetUpload (ContainerName, ProductionUUID, "
@@ -85,7 +79,8 @@ QString CallSheetUploadAnswers::prepare(const Values& values) {
     insert.bindText(4, account->userUUID);
     insert.bindText(5, nowText());
     if (insert.step() != SQLITE_DONE) {
-        return failure(kErrorInvalidValue, QStringLiteral("This container was granted already."));
+        return failureAnswer(kErrorInvalidValue,
+                             QStringLiteral("This container was granted already."));
     }
 
     QStringList held;
@@ -108,7 +103,8 @@ QString CallSheetUploadAnswers::prepare(const Values& values) {
     const BlobStoreAccess access(settings);
     const QDateTime expiry = QDateTime::currentDateTimeUtc().addSecs(settings.grantMinutes * 60);
     if (!access.prepareContainer(container, QLatin1String(kPolicy), expiry)) {
-        return failure(kErrorServiceFailure, QStringLiteral("Blob storage is not available."));
+        return failureAnswer(kErrorServiceFailure,
+                             QStringLiteral("Blob storage is not available."));
     }
     const QString query = access.containerSignature(container, QLatin1String(kPolicy));
     return QStringLiteral("SUCCESS|") + access.containerUrl(container).toString() + u'?' +
@@ -116,33 +112,36 @@ QString CallSheetUploadAnswers::prepare(const Values& values) {
 }
 
 QString CallSheetUploadAnswers::uploaded(const Values& values) {
-    const QString attachments = value(values, kestrin::TRSOAPAttachmentsList);
+    const QString attachments = answerValue(values, kestrin::TRSOAPAttachmentsList);
     for (const QString& uuid : attachments.split(u'^', Qt::SkipEmptyParts)) {
         if (QUuid::fromString(uuid).isNull()) {
-            return failure(kErrorInvalidValue,
-                           QStringLiteral("The attachments list is malformed."));
+            return failureAnswer(kErrorInvalidValue,
+                                 QStringLiteral("The attachments list is malformed."));
         }
     }
     if (!createTable()) {
-        return failure(kErrorServiceFailure, QStringLiteral("The upload could not be stored."));
+        return failureAnswer(kErrorServiceFailure,
+                             QStringLiteral("The upload could not be stored."));
     }
     kestrin::Statement update(m_database,
                               "UPDATE tblCallSheetUpload SET FileName = ?, AttachmentsList = ?, "
                               "CallSheetDate = ?, UploadedUTC = ? WHERE ContainerName = ? AND "
                               "ProductionUUID = ? AND StripBoardDayUUID = ? AND UploadedUTC IS "
                               "NULL");
-    update.bindText(1, value(values, kestrin::TRSOAPFileName));
+    update.bindText(1, answerValue(values, kestrin::TRSOAPFileName));
     update.bindText(2, attachments.toLower());
-    update.bindText(3, value(values, kestrin::TRSOAPCallSheetDate));
+    update.bindText(3, answerValue(values, kestrin::TRSOAPCallSheetDate));
     update.bindText(4, nowText());
-    update.bindText(5, value(values, kestrin::TRSOAPContainerName).toLower());
-    update.bindText(6, value(values, kestrin::TRSOAPProductionUUID).toLower());
-    update.bindText(7, value(values, kestrin::TRSOAPStripBoardDayUUID).toLower());
+    update.bindText(5, answerValue(values, kestrin::TRSOAPContainerName).toLower());
+    update.bindText(6, answerValue(values, kestrin::TRSOAPProductionUUID).toLower());
+    update.bindText(7, answerValue(values, kestrin::TRSOAPStripBoardDayUUID).toLower());
     if (update.step() != SQLITE_DONE) {
-        return failure(kErrorServiceFailure, QStringLiteral("The upload could not be stored."));
+        return failureAnswer(kErrorServiceFailure,
+                             QStringLiteral("The upload could not be stored."));
     }
     if (sqlite3_changes(m_database) != 1) {
-        return failure(kErrorInvalidValue, QStringLiteral("No upload was prepared for this."));
+        return failureAnswer(kErrorInvalidValue,
+                             QStringLiteral("No upload was prepared for this."));
     }
     return QStringLiteral("SUCCESS");
 }

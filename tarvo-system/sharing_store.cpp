@@ -20,7 +20,7 @@ constexpr qint64 kStatusInvited = 2;
 constexpr qint64 kStatusSharing = 3;
 constexpr qint64 kStatusRevoked = 4;
 
-constexpr const char* kCreateStatements[] = {
+constexpr const char* kCreateSharingTables[] = {
     "CREATE TABLE IF NOT EXISTS tblInvitation ("
     "ProductionUUID TEXT NOT NULL, ParticipantUUID TEXT NOT NULL, ProductionName TEXT, "
     "InviterUserUUID TEXT NOT NULL, FirstName TEXT, LastName TEXT, EmailAddress TEXT, Title TEXT, "
@@ -54,7 +54,7 @@ bool SharingStore::logError() const {
 }
 
 bool SharingStore::createTables() {
-    for (const char* sql : kCreateStatements) {
+    for (const char* sql : kCreateSharingTables) {
         if (kestrin::executeStatement(m_database, sql) != SQLITE_DONE) {
             return logError();
         }

@@ -33,14 +33,6 @@ QString success(const QStringList& fields = {}) {
     return (QStringList{QStringLiteral("SUCCESS")} + fields).join(QLatin1Char(kSeparator));
 }
 
-QString failure(const char* code, const QString& message) {
-    return QStringLiteral("Failure|") + QLatin1String(code) + QLatin1Char(kSeparator) + message;
-}
-
-QString value(const Values& values, const char* key) {
-    return values.value(QString::fromLatin1(key));
-}
-
 std::optional<kestrin::SoapService> serviceForPath(const QString& path) {
     for (const kestrin::SoapService service :
          {kestrin::SoapService::Account, kestrin::SoapService::Production,
@@ -72,6 +64,14 @@ constexpr const char* kAccountTextKeys[] = {kestrin::TRSOAPLogin,
                                             kestrin::TRSOAPSignatureFontSize};
 
 }  // namespace
+
+QString failureAnswer(const char* code, const QString& message) {
+    return QStringLiteral("Failure|") + QLatin1String(code) + QLatin1Char(kSeparator) + message;
+}
+
+QString answerValue(const QHash<QString, QString>& values, const char* key) {
+    return values.value(QString::fromLatin1(key));
+}
 
 SystemService::SystemService(SystemServiceOptions options) : m_options(std::move(options)) {
     if (m_options.databasePath.isEmpty()) {
@@ -117,8 +117,8 @@ SystemReply SystemService::handle(const QString& path, const QByteArray& body) {
             qCInfo(lcTarvoSystem) << "request refused:" << reading.operation->name
                                   << reading.problem;
             return {200, soapResultReply(*reading.operation,
-                                         failure(kErrorMalformedRequest,
-                                                 QStringLiteral("The request is malformed.")),
+                                         failureAnswer(kErrorMalformedRequest,
+                                                       QStringLiteral("The request is malformed.")),
                                          key)};
         case SoapRequestReading::Status::Read:
             break;
@@ -148,7 +148,7 @@ bool SystemService::noteContactDataChanged(const QString& userUUID) {
 
 QString SystemService::answer(const kestrin::SoapOperation& operation, const Values& values) {
     if (!isReady()) {
-        return failure(kErrorServiceFailure, QStringLiteral("The service is not available."));
+        return failureAnswer(kErrorServiceFailure, QStringLiteral("The service is not available."));
     }
     switch (operation.id) {
         case SoapOperationId::validateLogin:
@@ -178,27 +178,29 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
         case SoapOperationId::callSheetUploaded:
             return CallSheetUploadAnswers(*m_store, m_store->database()).uploaded(values);
         default:
-            return failure(kErrorUnsupportedOperation,
-                           QStringLiteral("The local Tarvo System does not offer this operation."));
+            return failureAnswer(
+                kErrorUnsupportedOperation,
+                QStringLiteral("The local Tarvo System does not offer this operation."));
     }
 }
 
 // SUCCESS|user UUID|device ID|login
 QString SystemService::validateLogin(const Values& values) {
-    const QString login = value(values, kestrin::TRSOAPLogin);
-    const QString password = value(values, kestrin::TRSOAPPassword);
+    const QString login = answerValue(values, kestrin::TRSOAPLogin);
+    const QString password = answerValue(values, kestrin::TRSOAPPassword);
     const std::optional<StoredAccount> account = m_store->accountForLogin(login);
     if (!account) {
         PasswordHasher::verifyAgainstNothing(password);
-        return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+        return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
     }
     if (!PasswordHasher::verify(account->passwordHash, password)) {
-        return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+        return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
     }
     const QString deviceID =
-        m_store->registerDevice(account->userUUID, value(values, kestrin::TRSOAPDeviceID));
+        m_store->registerDevice(account->userUUID, answerValue(values, kestrin::TRSOAPDeviceID));
     if (deviceID.isEmpty()) {
-        return failure(kErrorServiceFailure, QStringLiteral("The device could not be registered."));
+        return failureAnswer(kErrorServiceFailure,
+                             QStringLiteral("The device could not be registered."));
     }
     return success({account->userUUID, deviceID, account->login});
 }
@@ -206,63 +208,67 @@ QString SystemService::validateLogin(const Values& values) {
 // SUCCESS|user UUID|device ID
 QString SystemService::addAccount(const Values& values) {
     for (const char* key : kAccountTextKeys) {
-        if (value(values, key).contains(QLatin1Char(kSeparator))) {
-            return failure(kErrorInvalidValue,
-                           QStringLiteral("Account details may not contain the character |."));
+        if (answerValue(values, key).contains(QLatin1Char(kSeparator))) {
+            return failureAnswer(
+                kErrorInvalidValue,
+                QStringLiteral("Account details may not contain the character |."));
         }
     }
     StoredAccount account;
-    account.login = value(values, kestrin::TRSOAPLogin).trimmed();
-    const QString password = value(values, kestrin::TRSOAPPassword);
+    account.login = answerValue(values, kestrin::TRSOAPLogin).trimmed();
+    const QString password = answerValue(values, kestrin::TRSOAPPassword);
     if (account.login.size() < kMinimumLoginLength) {
-        return failure(kErrorInvalidValue,
-                       QStringLiteral("The username must be at least four characters."));
+        return failureAnswer(kErrorInvalidValue,
+                             QStringLiteral("The username must be at least four characters."));
     }
     if (password.size() < kMinimumPasswordLength) {
-        return failure(kErrorInvalidValue,
-                       QStringLiteral("The password must be at least six characters."));
+        return failureAnswer(kErrorInvalidValue,
+                             QStringLiteral("The password must be at least six characters."));
     }
     account.userUUID = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
     account.passwordHash = PasswordHasher::hash(password);
-    const QString answerText = value(values, kestrin::TRSOAPSecretHintResponse);
+    const QString answerText = answerValue(values, kestrin::TRSOAPSecretHintResponse);
     account.secretAnswerHash =
         answerText.isEmpty() ? QByteArray() : PasswordHasher::hash(answerText);
     if (account.passwordHash.isEmpty() ||
         (!answerText.isEmpty() && account.secretAnswerHash.isEmpty())) {
-        return failure(kErrorServiceFailure, QStringLiteral("The account could not be created."));
+        return failureAnswer(kErrorServiceFailure,
+                             QStringLiteral("The account could not be created."));
     }
-    account.firstName = value(values, kestrin::TRSOAPFirstName);
-    account.lastName = value(values, kestrin::TRSOAPLastName);
-    account.phone = value(values, kestrin::TRSOAPPhone);
-    account.emailAddress = value(values, kestrin::TRSOAPEmailAddress).trimmed();
-    account.address1 = value(values, kestrin::TRSOAPAddress1);
-    account.address2 = value(values, kestrin::TRSOAPAddress2);
-    account.address3 = value(values, kestrin::TRSOAPAddress3);
-    account.city = value(values, kestrin::TRSOAPCity);
-    account.state = value(values, kestrin::TRSOAPState);
-    account.postalCode = value(values, kestrin::TRSOAPPostalCode);
-    account.masterCountryUUID = value(values, kestrin::TRSOAPMasterCountryUUID);
-    account.dataMethod = value(values, kestrin::TRSOAPDataMethod);
-    account.secretHint = value(values, kestrin::TRSOAPSecretHint);
-    account.nameForSignature = value(values, kestrin::TRSOAPNameForSignature);
-    account.signatureFontName = value(values, kestrin::TRSOAPSignatureFontName);
-    account.signatureFontSize = value(values, kestrin::TRSOAPSignatureFontSize);
+    account.firstName = answerValue(values, kestrin::TRSOAPFirstName);
+    account.lastName = answerValue(values, kestrin::TRSOAPLastName);
+    account.phone = answerValue(values, kestrin::TRSOAPPhone);
+    account.emailAddress = answerValue(values, kestrin::TRSOAPEmailAddress).trimmed();
+    account.address1 = answerValue(values, kestrin::TRSOAPAddress1);
+    account.address2 = answerValue(values, kestrin::TRSOAPAddress2);
+    account.address3 = answerValue(values, kestrin::TRSOAPAddress3);
+    account.city = answerValue(values, kestrin::TRSOAPCity);
+    account.state = answerValue(values, kestrin::TRSOAPState);
+    account.postalCode = answerValue(values, kestrin::TRSOAPPostalCode);
+    account.masterCountryUUID = answerValue(values, kestrin::TRSOAPMasterCountryUUID);
+    account.dataMethod = answerValue(values, kestrin::TRSOAPDataMethod);
+    account.secretHint = answerValue(values, kestrin::TRSOAPSecretHint);
+    account.nameForSignature = answerValue(values, kestrin::TRSOAPNameForSignature);
+    account.signatureFontName = answerValue(values, kestrin::TRSOAPSignatureFontName);
+    account.signatureFontSize = answerValue(values, kestrin::TRSOAPSignatureFontSize);
 
     switch (m_store->insertAccount(account)) {
         case AccountStore::InsertResult::Inserted:
             break;
         case AccountStore::InsertResult::LoginTaken:
-            return failure(kErrorLoginTaken, QStringLiteral("The username already exists."));
+            return failureAnswer(kErrorLoginTaken, QStringLiteral("The username already exists."));
         case AccountStore::InsertResult::EmailTaken:
-            return failure(kErrorEmailTaken,
-                           QStringLiteral("An account with that email address already exists."));
+            return failureAnswer(
+                kErrorEmailTaken,
+                QStringLiteral("An account with that email address already exists."));
         case AccountStore::InsertResult::Failed:
-            return failure(kErrorServiceFailure,
-                           QStringLiteral("The account could not be created."));
+            return failureAnswer(kErrorServiceFailure,
+                                 QStringLiteral("The account could not be created."));
     }
     const QString deviceID = m_store->registerDevice(account.userUUID, QString());
     if (deviceID.isEmpty()) {
-        return failure(kErrorServiceFailure, QStringLiteral("The device could not be registered."));
+        return failureAnswer(kErrorServiceFailure,
+                             QStringLiteral("The device could not be registered."));
     }
     return success({account.userUUID, deviceID});
 }
@@ -271,26 +277,26 @@ QString SystemService::addAccount(const Values& values) {
 // state|postal code|country UUID|method|hint|(secret word: never sent back)|name for signature|
 // font|size
 QString SystemService::accountInfo(const Values& values) {
-    const QString password = value(values, kestrin::TRSOAPPassword);
+    const QString password = answerValue(values, kestrin::TRSOAPPassword);
     std::optional<StoredAccount> account =
-        m_store->accountForLogin(value(values, kestrin::TRSOAPLogin));
+        m_store->accountForLogin(answerValue(values, kestrin::TRSOAPLogin));
     if (!account) {
         PasswordHasher::verifyAgainstNothing(password);
-        return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+        return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
     }
     if (!PasswordHasher::verify(account->passwordHash, password)) {
-        return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+        return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
     }
     // Another account is answered only to a caller sharing a production with it, and without its
     // login and hint.
-    const QString userUUID = value(values, kestrin::TRSOAPTarvoSystemUserUUID);
+    const QString userUUID = answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID);
     const bool own =
         userUUID.isEmpty() || userUUID.compare(account->userUUID, Qt::CaseInsensitive) == 0;
     if (!own) {
         const std::optional<StoredAccount> other = m_store->accountForUserUUID(userUUID);
         // Refused as a failed log-in, so an answer tells nothing of the account.
         if (!other || !m_sharing->shareAProduction(account->userUUID, other->userUUID)) {
-            return failure(kErrorLoginFailed, QStringLiteral("Log in failed."));
+            return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
         }
         StoredAccount shown = *other;
         shown.login.clear();
@@ -321,19 +327,20 @@ QString SystemService::accountInfo(const Values& values) {
 
 // SUCCESS
 QString SystemService::logout(const Values& values) {
-    if (!m_store->removeDevice(value(values, kestrin::TRSOAPTarvoSystemUserUUID),
-                               value(values, kestrin::TRSOAPDeviceID))) {
-        return failure(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
+    if (!m_store->removeDevice(answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID),
+                               answerValue(values, kestrin::TRSOAPDeviceID))) {
+        return failureAnswer(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
     }
     return success();
 }
 
 // SUCCESS|latest version
 QString SystemService::checkForAppUpdates(const Values& values) {
-    if (value(values, kestrin::OSKELARProduct)
+    if (answerValue(values, kestrin::OSKELARProduct)
                 .compare(QLatin1String("TARVO"), Qt::CaseInsensitive) != 0 ||
         m_options.latestApplicationVersion.isEmpty()) {
-        return failure(kErrorNoVersion, QStringLiteral("No version is known for this product."));
+        return failureAnswer(kErrorNoVersion,
+                             QStringLiteral("No version is known for this product."));
     }
     return success({m_options.latestApplicationVersion});
 }
@@ -341,67 +348,70 @@ QString SystemService::checkForAppUpdates(const Values& values) {
 // SUCCESS|data-sharing status
 QString SystemService::sharingStatus(const Values& values) {
     const std::optional<qint64> status =
-        m_store->sharingStatus(value(values, kestrin::TRSOAPProductionUUID),
-                               value(values, kestrin::TRSOAPParticipantUUID));
+        m_store->sharingStatus(answerValue(values, kestrin::TRSOAPProductionUUID),
+                               answerValue(values, kestrin::TRSOAPParticipantUUID));
     if (!status) {
-        return failure(kErrorNoSharingRecord,
-                       QStringLiteral("This participant does not share this production."));
+        return failureAnswer(kErrorNoSharingRecord,
+                             QStringLiteral("This participant does not share this production."));
     }
     return success({QString::number(*status)});
 }
 
 bool SystemService::callerKnown(const Values& values) {
-    return m_store->isDeviceOfUser(value(values, kestrin::TRSOAPTarvoSystemUserUUID),
-                                   value(values, kestrin::TRSOAPDeviceID));
+    return m_store->isDeviceOfUser(answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID),
+                                   answerValue(values, kestrin::TRSOAPDeviceID));
 }
 
 // SUCCESS, or Failure|-60041 for someone who shares the data already
 QString SystemService::inviteParticipant(const Values& values) {
     if (!callerKnown(values)) {
-        return failure(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
+        return failureAnswer(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
     }
     Invitation invitation;
-    invitation.productionUUID = value(values, kestrin::TRSOAPProductionUUID);
-    invitation.productionName = value(values, kestrin::TRSOAPProductionName);
-    invitation.participantUUID = value(values, kestrin::TRSOAPParticipantUUID);
-    invitation.inviterUserUUID = value(values, kestrin::TRSOAPTarvoSystemUserUUID);
-    invitation.firstName = value(values, kestrin::TRSOAPFirstName);
-    invitation.lastName = value(values, kestrin::TRSOAPLastName);
-    invitation.emailAddress = value(values, kestrin::TRSOAPEmailAddress).trimmed();
-    invitation.title = value(values, kestrin::TRSOAPParticipantTitle);
+    invitation.productionUUID = answerValue(values, kestrin::TRSOAPProductionUUID);
+    invitation.productionName = answerValue(values, kestrin::TRSOAPProductionName);
+    invitation.participantUUID = answerValue(values, kestrin::TRSOAPParticipantUUID);
+    invitation.inviterUserUUID = answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID);
+    invitation.firstName = answerValue(values, kestrin::TRSOAPFirstName);
+    invitation.lastName = answerValue(values, kestrin::TRSOAPLastName);
+    invitation.emailAddress = answerValue(values, kestrin::TRSOAPEmailAddress).trimmed();
+    invitation.title = answerValue(values, kestrin::TRSOAPParticipantTitle);
     if (invitation.productionUUID.isEmpty() || invitation.participantUUID.isEmpty() ||
         invitation.participantUUID.contains(QLatin1Char(kSeparator))) {
-        return failure(kErrorInvalidValue, QStringLiteral("The invitation names no participant."));
+        return failureAnswer(kErrorInvalidValue,
+                             QStringLiteral("The invitation names no participant."));
     }
     if (invitation.emailAddress.isEmpty()) {
-        return failure(kErrorInvalidValue,
-                       QStringLiteral("The participant has no e-mail address to invite."));
+        return failureAnswer(kErrorInvalidValue,
+                             QStringLiteral("The participant has no e-mail address to invite."));
     }
     switch (m_sharing->invite(invitation)) {
         case SharingStore::InviteResult::Invited:
             return success();
         case SharingStore::InviteResult::AlreadySharing:
-            return failure(kErrorAlreadySharing,
-                           QStringLiteral("This participant shares the data already."));
+            return failureAnswer(kErrorAlreadySharing,
+                                 QStringLiteral("This participant shares the data already."));
         case SharingStore::InviteResult::Failed:
             break;
     }
-    return failure(kErrorServiceFailure, QStringLiteral("The invitation could not be stored."));
+    return failureAnswer(kErrorServiceFailure,
+                         QStringLiteral("The invitation could not be stored."));
 }
 
 // SUCCESS|participant|account|participant|account...; SUCCESS| for none
 QString SystemService::acceptedInvitations(const Values& values) {
     if (!callerKnown(values)) {
-        return failure(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
+        return failureAnswer(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
     }
-    const QString production = value(values, kestrin::TRSOAPProductionUUID);
-    if (!m_sharing->isMember(production, value(values, kestrin::TRSOAPTarvoSystemUserUUID))) {
-        return failure(kErrorNotSharing, QStringLiteral("You do not share this production."));
+    const QString production = answerValue(values, kestrin::TRSOAPProductionUUID);
+    if (!m_sharing->isMember(production, answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID))) {
+        return failureAnswer(kErrorNotSharing, QStringLiteral("You do not share this production."));
     }
     const std::optional<QStringList> pairs = m_sharing->acceptedSince(
-        production, value(values, kestrin::TRSOAPLastAcceptedInvitationsUTCDate));
+        production, answerValue(values, kestrin::TRSOAPLastAcceptedInvitationsUTCDate));
     if (!pairs) {
-        return failure(kErrorServiceFailure, QStringLiteral("The invitations could not be read."));
+        return failureAnswer(kErrorServiceFailure,
+                             QStringLiteral("The invitations could not be read."));
     }
     return success(pairs->isEmpty() ? QStringList{QString()} : *pairs);
 }
@@ -409,43 +419,47 @@ QString SystemService::acceptedInvitations(const Values& values) {
 // SUCCESS|account|account...; SUCCESS| for none
 QString SystemService::updatedContacts(const Values& values) {
     if (!callerKnown(values)) {
-        return failure(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
+        return failureAnswer(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
     }
-    const QString production = value(values, kestrin::TRSOAPProductionUUID);
-    if (!m_sharing->isMember(production, value(values, kestrin::TRSOAPTarvoSystemUserUUID))) {
-        return failure(kErrorNotSharing, QStringLiteral("You do not share this production."));
+    const QString production = answerValue(values, kestrin::TRSOAPProductionUUID);
+    if (!m_sharing->isMember(production, answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID))) {
+        return failureAnswer(kErrorNotSharing, QStringLiteral("You do not share this production."));
     }
     const std::optional<QStringList> accounts = m_sharing->contactChangesSince(
-        production, value(values, kestrin::TRSOAPLastContactInfoUpdateUTCDate));
+        production, answerValue(values, kestrin::TRSOAPLastContactInfoUpdateUTCDate));
     if (!accounts) {
-        return failure(kErrorServiceFailure, QStringLiteral("The accounts could not be read."));
+        return failureAnswer(kErrorServiceFailure,
+                             QStringLiteral("The accounts could not be read."));
     }
     return success(accounts->isEmpty() ? QStringList{QString()} : *accounts);
 }
 
 // SUCCESS, or Failure|code|reason
 QString SystemService::removeFromSharing(const Values& values) {
-    switch (m_sharing->remove(value(values, kestrin::TRSOAPProductionUUID),
-                              value(values, kestrin::TRSOAPParticipantUUID))) {
+    switch (m_sharing->remove(answerValue(values, kestrin::TRSOAPProductionUUID),
+                              answerValue(values, kestrin::TRSOAPParticipantUUID))) {
         case SharingStore::RemoveResult::Removed:
             return success();
         case SharingStore::RemoveResult::Unknown:
-            return failure(kErrorNoSharingRecord,
-                           QStringLiteral("This participant does not share this production."));
+            return failureAnswer(
+                kErrorNoSharingRecord,
+                QStringLiteral("This participant does not share this production."));
         case SharingStore::RemoveResult::Failed:
             break;
     }
-    return failure(kErrorServiceFailure, QStringLiteral("The participant could not be removed."));
+    return failureAnswer(kErrorServiceFailure,
+                         QStringLiteral("The participant could not be removed."));
 }
 
 // SUCCESS
 QString SystemService::renameSharingParticipant(const Values& values) {
-    if (!m_sharing->rename(
-            value(values, kestrin::TRSOAPProductionUUID),
-            value(values, kestrin::TRSOAPParticipantUUID), value(values, kestrin::TRSOAPFirstName),
-            value(values, kestrin::TRSOAPLastName), value(values, kestrin::TRSOAPEmailAddress))) {
-        return failure(kErrorNoSharingRecord,
-                       QStringLiteral("This participant does not share this production."));
+    if (!m_sharing->rename(answerValue(values, kestrin::TRSOAPProductionUUID),
+                           answerValue(values, kestrin::TRSOAPParticipantUUID),
+                           answerValue(values, kestrin::TRSOAPFirstName),
+                           answerValue(values, kestrin::TRSOAPLastName),
+                           answerValue(values, kestrin::TRSOAPEmailAddress))) {
+        return failureAnswer(kErrorNoSharingRecord,
+                             QStringLiteral("This participant does not share this production."));
     }
     return success();
 }

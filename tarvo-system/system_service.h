@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <memory>
@@ -53,6 +54,11 @@ struct SystemReply {
     int httpStatus = 200;
     QByteArray body;
 };
+
+// "Failure|<code>|<message>": the answer of a refused request.
+QString failureAnswer(const char* code, const QString& message);
+// The request's value for the key; empty when absent.
+QString answerValue(const QHash<QString, QString>& values, const char* key);
 
 class SystemService {
 public:

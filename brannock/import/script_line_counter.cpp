@@ -13,13 +13,7 @@
 
 namespace brannock {
 
-namespace {
-
-using kestrin::kPartCharacterCue;
-using kestrin::kPartDualDialogue;
-using kestrin::kPartSceneHeading;
-
-}  // namespace
+namespace {}  // namespace
 
 double ScriptLineCounter::laidOutHeight(const QString& text, double width) {
     if (text.isEmpty()) {
@@ -70,7 +64,8 @@ qint64 ScriptLineCounter::previewLines(qint64 partType, const QString& character
 }
 
 qint64 ScriptLineCounter::linesBeforeText(qint64 partType) const {
-    const qint64 formatType = kestrin::isDialoguePartType(partType) ? kPartCharacterCue : partType;
+    const qint64 formatType =
+        kestrin::isDialoguePartType(partType) ? kestrin::kPartCharacterCue : partType;
     const auto format = kestrin::scriptElementForPartType(m_production, formatType);
     return format ? format->linesBeforeText() : 0;
 }
@@ -99,7 +94,7 @@ float ScriptLineCounter::pageFactorForScriptParts(
         part.setLines(count);
         const bool isLast = index + 1 == parts.size();
 
-        if (part.partType() == kPartDualDialogue) {
+        if (part.partType() == kestrin::kPartDualDialogue) {
             if (secondHalfCounted) {
                 secondHalfCounted = false;  // counted with the first half
                 continue;
@@ -125,7 +120,7 @@ float ScriptLineCounter::pageFactorForScriptParts(
         }
         qint64 before = linesBeforeText(part.partType());
         qint64 need = before + count;
-        if (part.partType() == kPartSceneHeading && !isLast) {
+        if (part.partType() == kestrin::kPartSceneHeading && !isLast) {
             const kestrin::ScriptPart& next = *parts[index + 1];
             need += determineScriptPartLines(next) + linesBeforeText(next.partType());
             if (need >= linesLeft) {

@@ -20,7 +20,7 @@ namespace {
 
 constexpr char kFileNameTemplate[] = "Mail-XXXXXX.eml";
 
-QString translated(const char* text) {
+QString handOffText(const char* text) {
     return QCoreApplication::translate("brannock::MailHandOff", text);
 }
 
@@ -72,7 +72,7 @@ MailHandOffResult EmlMailHandOff::sendEmailMessage(const QStringList& senderAddr
     for (const QString& path : attachmentPaths) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            return failure(translated("The file \"%1\" could not be read: %2")
+            return failure(handOffText("The file \"%1\" could not be read: %2")
                                .arg(QFileInfo(path).fileName(), file.errorString()));
         }
         message.attachments.append(MailAttachment{
@@ -85,14 +85,14 @@ MailHandOffResult EmlMailHandOff::sendEmailMessage(const QStringList& senderAddr
     if (!output.open() || output.write(text) != text.size() || !output.flush()) {
         const QString reason = output.errorString();
         output.remove();
-        return failure(
-            translated("The message could not be written to the temporary folder: %1").arg(reason));
+        return failure(handOffText("The message could not be written to the temporary folder: %1")
+                           .arg(reason));
     }
     output.close();
 
     MailHandOffResult result{output.fileName(), QString()};
     if (!m_opener(QUrl::fromLocalFile(result.emlPath))) {
-        result.error = translated("No mail program could open the message \"%1\".")
+        result.error = handOffText("No mail program could open the message \"%1\".")
                            .arg(QDir::toNativeSeparators(result.emlPath));
     }
     return result;

@@ -26,7 +26,7 @@ constexpr qsizetype kLongestAddress = 254;
 constexpr qsizetype kBase64LineLength = 76;
 constexpr qsizetype kLongestBodyLine = 998;
 
-QString translated(const char* text) {
+QString messageText(const char* text) {
     return QCoreApplication::translate("brannock::MailMessage", text);
 }
 
@@ -175,14 +175,14 @@ QByteArray attachmentPart(const MailAttachment& attachment) {
 QString MailMessage::addressProblem(const QString& address) {
     const QString trimmed = address.trimmed();
     if (trimmed.isEmpty()) {
-        return translated("An e-mail address is empty.");
+        return messageText("An e-mail address is empty.");
     }
     if (std::any_of(trimmed.cbegin(), trimmed.cend(), isLineBreakOrControl)) {
-        return translated("The e-mail address \"%1\" holds a line break or a control character.")
+        return messageText("The e-mail address \"%1\" holds a line break or a control character.")
             .arg(withoutControls(trimmed));
     }
     if (trimmed.size() > kLongestAddress) {
-        return translated("The e-mail address \"%1…\" is too long.")
+        return messageText("The e-mail address \"%1…\" is too long.")
             .arg(trimmed.left(kLongestHeaderWord));
     }
     return {};

@@ -13,13 +13,13 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kForCharacter(
+const FinderText kCharacterDepartmentsForCharacter(
     "SELECT CharacterElementDepartmentUUID FROM tblCharacterElementDepartment WHERE CharacterUUID "
     "= ? AND DeletedFlag = 0");
 const FinderText kForCharacterForDepartment(
     "SELECT CharacterElementDepartmentUUID FROM tblCharacterElementDepartment WHERE CharacterUUID "
     "= ? AND DepartmentUUID = ? AND DeletedFlag = 0");
-const FinderText kForElement(
+const FinderText kCharacterDepartmentsForElement(
     "SELECT CharacterElementDepartmentUUID FROM tblCharacterElementDepartment WHERE ElementUUID = "
     "? AND DeletedFlag = 0");
 const FinderText kCountForCharacterElementDepartment(
@@ -34,7 +34,7 @@ const FinderText kCountForElementDepartment(
 void retainCharacterElementDepartmentsForCharacterUUID(Production& production,
                                                        RecordList<CharacterElementDepartment>& list,
                                                        const QString& characterUUID) {
-    retainRecords(production, list, Query(kForCharacter, {characterUUID}));
+    retainRecords(production, list, Query(kCharacterDepartmentsForCharacter, {characterUUID}));
 }
 
 void retainCharacterElementDepartmentsForCharacterUUIDForDepartmentUUID(
@@ -47,7 +47,7 @@ void retainCharacterElementDepartmentsForCharacterUUIDForDepartmentUUID(
 void retainCharacterElementDepartmentsForElementUUID(Production& production,
                                                      RecordList<CharacterElementDepartment>& list,
                                                      const QString& elementUUID) {
-    retainRecords(production, list, Query(kForElement, {elementUUID}));
+    retainRecords(production, list, Query(kCharacterDepartmentsForElement, {elementUUID}));
 }
 
 bool characterElementDepartmentExistsForCharacterUUIDForElementUUIDForDepartmentUUID(

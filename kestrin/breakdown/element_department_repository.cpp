@@ -4,7 +4,7 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kForElement(
+const FinderText kElementDepartmentsForElement(
     "SELECT ElementDepartmentUUID FROM tblElementDepartment WHERE ElementUUID = ? AND DeletedFlag "
     "= 0");
 
@@ -13,7 +13,7 @@ const FinderText kForElement(
 void retainElementDepartmentsForElementUUID(Production& production,
                                             RecordList<ElementDepartment>& list,
                                             const QString& elementUUID) {
-    retainRecords(production, list, Query(kForElement, {elementUUID}));
+    retainRecords(production, list, Query(kElementDepartmentsForElement, {elementUUID}));
 }
 
 bool addDepartmentIfNotExistsForElement(Production& production, const QString& departmentUUID,

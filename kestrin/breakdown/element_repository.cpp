@@ -50,7 +50,7 @@ const FinderText kOnDayForDepartmentForCallSheet(
     "tblStripDepartmentElement.IncludeOnCallSheetFlag = 1 AND "
     "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
     "tblStripBoardDayStrip.DeletedFlag = 0 AND tblElement.DeletedFlag = 0");
-const FinderText kOnDay(
+const FinderText kElementsOnDay(
     "SELECT DISTINCT tblStripDepartmentElement.ElementUUID FROM tblStripDepartmentElement INNER "
     "JOIN tblStripDepartment ON tblStripDepartment.StripDepartmentUUID = "
     "tblStripDepartmentElement.StripDepartmentUUID INNER JOIN tblStripBoardDayStrip ON "
@@ -91,7 +91,7 @@ const FinderText kNotLinkedToForDepartment(
 const FinderText kInKit("SELECT ElementUUID FROM tblElement WHERE KitFlag = 1 AND DeletedFlag = 0");
 const FinderText kNotInKit(
     "SELECT ElementUUID FROM tblElement WHERE KitFlag = 0 AND DeletedFlag = 0");
-const FinderText kRecurring(
+const FinderText kRecurringElements(
     "SELECT ElementUUID FROM tblElement WHERE RecurringFlag = 1 AND DeletedFlag = 0");
 const FinderText kBookedInDepartmentElsewhere(
     "SELECT DISTINCT tblStripDepartmentElement.ElementUUID FROM tblStripDepartment CROSS JOIN "
@@ -108,7 +108,8 @@ const FinderText kBookingsElsewhere(
     "= tblStripDepartmentElement.ElementUUID WHERE tblStripDepartment.StripUUID <> ? AND "
     "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
     "tblElement.DeletedFlag = 0");
-const FinderText kCountTitle("SELECT COUNT(ElementUUID) FROM tblElement WHERE UPPER(Title) = ?");
+const FinderText kCountElementTitle(
+    "SELECT COUNT(ElementUUID) FROM tblElement WHERE UPPER(Title) = ?");
 const FinderText kTotalCost(
     "SELECT SUM(tblElement.CostUnits * tblElement.Cost) FROM tblElement INNER JOIN "
     "tblStripDepartmentElement ON tblStripDepartmentElement.ElementUUID = tblElement.ElementUUID "
@@ -212,7 +213,7 @@ void retainDistinctElementsForDepartmentUUIDForStripBoardDayUUID(Production& pro
 
 void retainDistinctElementsForStripBoardDayUUID(Production& production, RecordList<Element>& list,
                                                 const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kOnDay, {stripBoardDayUUID}));
+    retainRecords(production, list, Query(kElementsOnDay, {stripBoardDayUUID}));
 }
 
 void retainDistinctElementsForStripBoardUUIDForDepartmentUUID(Production& production,
@@ -249,7 +250,7 @@ void retainElementsNotInKit(Production& production, RecordList<Element>& list) {
 }
 
 void retainRecurringElements(Production& production, RecordList<Element>& list) {
-    retainRecords(production, list, Query(kRecurring));
+    retainRecords(production, list, Query(kRecurringElements));
 }
 
 RecordList<Element> getElementsLinkedToDepartmentUUIDExcludingStripUUIDOwnedByDepartmentUUID(
@@ -265,7 +266,7 @@ RecordList<Element> getElementsExcludingStripUUID(Production& production,
 }
 
 bool elementTitleExists(Production& production, const QString& title) {
-    return countIsPositive(production, kCountTitle, {title.toUpper()});
+    return countIsPositive(production, kCountElementTitle, {title.toUpper()});
 }
 
 float totalCostOfElementsForStripBoardUUID(Production& production, const QString& stripBoardUUID) {

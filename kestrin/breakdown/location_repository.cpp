@@ -19,7 +19,7 @@ namespace {
 
 const FinderText kCountStripsAtLocation(
     "SELECT COUNT(StripUUID) FROM tblStrip WHERE LocationUUID = ? AND DeletedFlag = 0");
-const FinderText kRecurring(
+const FinderText kRecurringLocations(
     "SELECT LocationUUID FROM tblLocation WHERE RecurringFlag = 1 AND DeletedFlag = 0");
 
 qint64 weekdayFlag(const Location& location, int dayOfWeek) {
@@ -127,7 +127,7 @@ void retainLocationSetsForStripBoardUUID(Production& production, RecordList<Reco
 }
 
 void retainRecurringLocations(Production& production, RecordList<Location>& list) {
-    retainRecords(production, list, Query(kRecurring));
+    retainRecords(production, list, Query(kRecurringLocations));
 }
 
 }  // namespace kestrin

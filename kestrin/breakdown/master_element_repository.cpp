@@ -8,7 +8,7 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kCountTitle(
+const FinderText kCountMasterElementTitle(
     "SELECT COUNT(MasterElementUUID) FROM tblMasterElement WHERE "
     "UPPER(Title)=?",
     DatabaseKind::Master);
@@ -26,7 +26,7 @@ const FinderText kLinksFrom(
 }  // namespace
 
 bool masterElementExistsWithTitle(MasterData& masterData, const QString& title) {
-    return countIsPositive(masterData, kCountTitle, {title.toUpper()});
+    return countIsPositive(masterData, kCountMasterElementTitle, {title.toUpper()});
 }
 
 void retainMasterElementsInKit(MasterData& masterData, RecordList<MasterElement>& list) {

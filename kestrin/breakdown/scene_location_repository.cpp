@@ -9,7 +9,7 @@ namespace {
 
 const FinderText kCountScenesAtSet(
     "SELECT COUNT(SceneUUID) FROM tblScene WHERE SceneLocationUUID = ? AND DeletedFlag = 0");
-const FinderText kCountTitle(
+const FinderText kCountSceneLocationTitle(
     "SELECT COUNT(SceneLocationUUID) FROM tblSceneLocation WHERE UPPER(Title) = ? AND DeletedFlag "
     "= 0");
 const FinderText kCountCurrentScenesAtSet(
@@ -66,7 +66,7 @@ bool sceneLocationInUseForSceneLocationUUID(Production& production,
 }
 
 bool sceneLocationExistsForTitle(Production& production, const QString& title) {
-    return countIsPositive(production, kCountTitle, {title.toUpper()});
+    return countIsPositive(production, kCountSceneLocationTitle, {title.toUpper()});
 }
 
 QString sceneLocationUUIDForNewSceneLocationWithTitle(Production& production,

@@ -71,7 +71,8 @@ const FinderText kSharingActorsOfDay(
 const FinderText kCoverSetsOfDay(
     "SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE StripBoardDayUUID = ? "
     "AND DeletedFlag = 0");
-const FinderText kCallSheetsOfDay("SELECT COUNT(*) FROM tblCallSheet WHERE StripBoardDayUUID = ?");
+const FinderText kCountCallSheetsOfDay(
+    "SELECT COUNT(*) FROM tblCallSheet WHERE StripBoardDayUUID = ?");
 const FinderText kUnitTitleOfDay(
     "SELECT u.Title FROM tblUnit u JOIN tblStripBoard b ON b.UnitUUID = u.UnitUUID "
     "JOIN tblStripBoardDay d ON d.StripBoardUUID = b.StripBoardUUID "
@@ -158,7 +159,7 @@ bool hasCoverSetsForStripBoardDayUUID(Production& production, const QString& str
 }
 
 bool anyCallSheetsForStripBoardDayUUID(Production& production, const QString& stripBoardDayUUID) {
-    return countOf(production, kCallSheetsOfDay, {stripBoardDayUUID}) > 0;
+    return countOf(production, kCountCallSheetsOfDay, {stripBoardDayUUID}) > 0;
 }
 
 QString dayWithStripsOfDaysWithStripsForStripBoardDayUUID(Production& production,

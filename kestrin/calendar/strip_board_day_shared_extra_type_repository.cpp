@@ -14,7 +14,7 @@ const FinderText kOfDayAndSharing(
 const FinderText kOfDayAndSharedWith(
     "SELECT StripBoardDaySharedExtraTypeUUID FROM tblStripBoardDaySharedExtraType "
     "WHERE StripBoardDayUUID = ? AND SharedWithExtraTypeUUID = ?");
-const FinderText kOfDay(
+const FinderText kSharedExtraTypesOfDay(
     "SELECT StripBoardDaySharedExtraTypeUUID FROM tblStripBoardDaySharedExtraType "
     "WHERE StripBoardDayUUID = ?");
 const FinderText kOfBoard(
@@ -69,7 +69,7 @@ void retainStripBoardDaySharedExtraTypesForStripBoardDayUUIDForSharedWithExtraTy
 void retainStripBoardDaySharedExtraTypesForStripBoardDayUUID(
     Production& production, RecordList<StripBoardDaySharedExtraType>& list,
     const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kOfDay, {stripBoardDayUUID}));
+    retainRecords(production, list, Query(kSharedExtraTypesOfDay, {stripBoardDayUUID}));
 }
 
 void retainStripBoardDaySharedExtraTypesForStripBoardUUID(

@@ -44,10 +44,6 @@ int compareMissingLast(const std::optional<T>& receiver, const std::optional<T>&
     return receiver ? -1 : 1;
 }
 
-inline int compareSign(qint64 difference) {
-    return (difference > 0) - (difference < 0);
-}
-
 // A "MM/dd/yyyy HH:mm:ss" text as its wall-clock reading (no time zone: a reading that daylight
 // saving skips, written by a peer elsewhere, keeps its place); none when it doesn't read.
 inline std::optional<QDateTime> wallClockReading(const QString& dateTime) {

@@ -11,10 +11,6 @@ namespace kestrin {
 
 namespace {
 
-int sign(int comparison) {
-    return comparison < 0 ? -1 : (comparison > 0 ? 1 : 0);
-}
-
 // The actor's first character in type and number order, or none.
 CharacterPtr firstCharacter(Production& production, const Actor& actor) {
     RetainedRecords<Character> characters(production);
@@ -94,9 +90,9 @@ QString nameForCallSheet(const Actor& actor) {
 int sortByLastNameFirstName(const Actor& receiver, const Actor& other) {
     const int lastNames = receiver.lastName().compare(other.lastName(), Qt::CaseInsensitive);
     if (lastNames != 0) {
-        return sign(lastNames);
+        return compareSign(lastNames);
     }
-    return sign(receiver.firstName().compare(other.firstName(), Qt::CaseInsensitive));
+    return compareSign(receiver.firstName().compare(other.firstName(), Qt::CaseInsensitive));
 }
 
 int sortByCharacterOrder(const Actor& receiver, const Actor& other) {

@@ -12,7 +12,7 @@ const FinderText kInCast(
     "SELECT DISTINCT ActorUUID FROM tblCharacter WHERE ActorUUID <> '' AND DeletedFlag = 0");
 const FinderText kOfType("SELECT ActorUUID FROM tblActor WHERE ActorType = ?");
 const FinderText kForOnlineUser("SELECT ActorUUID FROM tblActor WHERE TarvoSystemUserUUID = ?");
-const FinderText kRecurring("SELECT ActorUUID FROM tblActor WHERE RecurringFlag = 1");
+const FinderText kRecurringActors("SELECT ActorUUID FROM tblActor WHERE RecurringFlag = 1");
 const FinderText kUninvited(
     "SELECT ActorUUID FROM tblActor WHERE DataSharingStatus = 1 OR DataSharingStatus = 5 ");
 const FinderText kUninvitedOrUnaccepted(
@@ -50,7 +50,7 @@ void retainActorsForTarvoSystemUserUUID(Production& production, RecordList<Actor
 }
 
 void retainRecurringActors(Production& production, RecordList<Actor>& list) {
-    retainRecords(production, list, Query(kRecurring));
+    retainRecords(production, list, Query(kRecurringActors));
 }
 
 void retainUninvitedActorsIncludeUnAccepted(Production& production, RecordList<Actor>& list,

@@ -22,7 +22,7 @@ const FinderText kForScene(
 const FinderText kNonSpeakingForScene(
     "SELECT CharacterInSceneUUID FROM tblCharacterInScene WHERE SceneUUID = ? AND "
     "CharacterInSceneType = 3 AND DeletedFlag = 0");
-const FinderText kForCharacter(
+const FinderText kInScenesForCharacter(
     "SELECT tblCharacterInScene.CharacterInSceneUUID FROM tblCharacterInScene JOIN tblScene ON "
     "tblScene.SceneUUID = tblCharacterInScene.SceneUUID WHERE tblCharacterInScene.CharacterUUID "
     "= ? AND tblScene.CurrentVersionFlag = 1");
@@ -132,7 +132,7 @@ void retainNonSpeakingCharacterInScenesForSceneUUID(Production& production,
 void retainCharacterInScenesForCharacterUUID(Production& production,
                                              RecordList<CharacterInScene>& list,
                                              const QString& characterUUID) {
-    retainRecords(production, list, Query(kForCharacter, {characterUUID}));
+    retainRecords(production, list, Query(kInScenesForCharacter, {characterUUID}));
 }
 
 void retainCharacterInScenesForCharacterUUIDForEpisodeUUID(Production& production,

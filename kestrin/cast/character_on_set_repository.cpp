@@ -6,7 +6,7 @@ namespace {
 
 const FinderText kForDay(
     "SELECT CharacterOnSetUUID FROM tblCharacterOnSet WHERE StripBoardDayUUID = ?");
-const FinderText kForCharacter(
+const FinderText kOnSetForCharacter(
     "SELECT CharacterOnSetUUID FROM tblCharacterOnSet WHERE CharacterUUID = ?");
 
 }  // namespace
@@ -19,7 +19,7 @@ void retainCharacterOnSetsForStripBoardDayUUID(Production& production,
 
 void retainCharacterOnSetsForCharacterUUID(Production& production, RecordList<CharacterOnSet>& list,
                                            const QString& characterUUID) {
-    retainRecords(production, list, Query(kForCharacter, {characterUUID}));
+    retainRecords(production, list, Query(kOnSetForCharacter, {characterUUID}));
 }
 
 }  // namespace kestrin

@@ -11,10 +11,6 @@ namespace kestrin {
 
 namespace {
 
-int sign(int value) {
-    return (value > 0) - (value < 0);
-}
-
 int compareIntegers(qint64 first, qint64 second) {
     return first < second ? -1 : (first > second ? 1 : 0);
 }
@@ -76,10 +72,11 @@ int compareCharacterNumbers(const QString& first, const QString& second) {
         return a < b ? -1 : 1;
     }
     if (a == 0) {
-        return sign(QString::compare(first, second, Qt::CaseInsensitive));
+        return compareSign(QString::compare(first, second, Qt::CaseInsensitive));
     }
-    return sign(QString::compare(characterNumberWithoutEndDigits(first),
-                                 characterNumberWithoutEndDigits(second), Qt::CaseInsensitive));
+    return compareSign(QString::compare(characterNumberWithoutEndDigits(first),
+                                        characterNumberWithoutEndDigits(second),
+                                        Qt::CaseInsensitive));
 }
 
 int sortByCharacterNumber(const Character& first, const Character& second) {
@@ -87,7 +84,7 @@ int sortByCharacterNumber(const Character& first, const Character& second) {
 }
 
 int sortByCharacterName(const Character& first, const Character& second) {
-    return sign(
+    return compareSign(
         QString::compare(first.characterName(), second.characterName(), Qt::CaseInsensitive));
 }
 

@@ -27,7 +27,8 @@ const FinderText kForTypeInEpisodeOrSeries(
 const FinderText kForEpisode("SELECT CharacterUUID FROM tblCharacter WHERE EpisodeUUID = ?");
 const FinderText kForActor("SELECT CharacterUUID FROM tblCharacter WHERE ActorUUID = ?");
 const FinderText kUnCast("SELECT CharacterUUID FROM tblCharacter WHERE ActorUUID = ''");
-const FinderText kRecurring("SELECT CharacterUUID FROM tblCharacter WHERE RecurringFlag = 1");
+const FinderText kRecurringCharacters(
+    "SELECT CharacterUUID FROM tblCharacter WHERE RecurringFlag = 1");
 const FinderText kLastForActor(
     "SELECT CharacterUUID FROM tblCharacter WHERE ActorUUID = ? AND DeletedFlag = 0 ORDER BY "
     "rowid DESC LIMIT 1");
@@ -175,7 +176,7 @@ void retainUnCastCharacters(Production& production, RecordList<Character>& list)
 }
 
 void retainRecurringCharacters(Production& production, RecordList<Character>& list) {
-    retainRecords(production, list, Query(kRecurring));
+    retainRecords(production, list, Query(kRecurringCharacters));
 }
 
 CharacterPtr getCharacterForActorUUID(Production& production, const QString& actorUUID) {

@@ -1,6 +1,7 @@
 #include "kestrin/cast/extra_type_repository.h"
 
 #include "kestrin/cast/extra_type_actor_repository.h"
+#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/core/value_queries.h"
@@ -14,8 +15,9 @@ namespace {
 
 const FinderText kForTitle(
     "SELECT ExtraTypeUUID FROM tblExtraType WHERE Title = ? AND DeletedFlag = 0");
-const FinderText kRecurring("SELECT ExtraTypeUUID FROM tblExtraType WHERE RecurringFlag = 1");
-const FinderText kOnDay(
+const FinderText kRecurringExtraTypes(
+    "SELECT ExtraTypeUUID FROM tblExtraType WHERE RecurringFlag = 1");
+const FinderText kExtraTypesOnDay(
     "SELECT DISTINCT tblStripExtra.ExtraTypeUUID FROM tblStripExtra INNER JOIN "
     "tblStripBoardDayStrip ON tblStripBoardDayStrip.StripUUID = tblStripExtra.StripUUID WHERE "
     "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
@@ -58,14 +60,10 @@ const FinderText kScheduledExtrasOfType(
     "SELECT COUNT(ScheduledExtraUUID) FROM tblScheduledExtra WHERE ExtraTypeUUID = ? AND "
     "DeletedFlag = 0");
 
-int sign(int value) {
-    return (value > 0) - (value < 0);
-}
-
 }  // namespace
 
 int sortByTitle(const ExtraType& receiver, const ExtraType& other) {
-    return sign(receiver.title().compare(other.title(), Qt::CaseInsensitive));
+    return compareSign(receiver.title().compare(other.title(), Qt::CaseInsensitive));
 }
 
 int sortBySortOrderTitle(const ExtraType& receiver, const ExtraType& other) {
@@ -81,12 +79,12 @@ void retainExtraTypeForTitle(Production& production, RecordList<ExtraType>& list
 }
 
 void retainRecurringExtraTypes(Production& production, RecordList<ExtraType>& list) {
-    retainRecords(production, list, Query(kRecurring));
+    retainRecords(production, list, Query(kRecurringExtraTypes));
 }
 
 void retainExtraTypesForStripBoardDayUUID(Production& production, RecordList<ExtraType>& list,
                                           const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kOnDay, {stripBoardDayUUID}));
+    retainRecords(production, list, Query(kExtraTypesOnDay, {stripBoardDayUUID}));
 }
 
 void retainExtraTypesForStripBoardUUID(Production& production, RecordList<ExtraType>& list,

@@ -1,14 +1,8 @@
 #include "kestrin/cast/master_actor_record.h"
 
+#include "kestrin/core/merge_sort.h"
+
 namespace kestrin {
-
-namespace {
-
-int sign(int comparison) {
-    return comparison < 0 ? -1 : (comparison > 0 ? 1 : 0);
-}
-
-}  // namespace
 
 MasterActorPtr newMasterActor() {
     auto masterActor = std::make_shared<MasterActor>();
@@ -46,9 +40,9 @@ QString lastNameFirstName(const MasterActor& masterActor) {
 int sortByLastNameFirstName(const MasterActor& receiver, const MasterActor& other) {
     const int lastNames = receiver.lastName().compare(other.lastName(), Qt::CaseInsensitive);
     if (lastNames != 0) {
-        return sign(lastNames);
+        return compareSign(lastNames);
     }
-    return sign(receiver.firstName().compare(other.firstName(), Qt::CaseInsensitive));
+    return compareSign(receiver.firstName().compare(other.firstName(), Qt::CaseInsensitive));
 }
 
 void copyActor(MasterActor& masterActor, const Actor& actor) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "kestrin/core/date_utilities.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/date_formatter.h"
 #include "kestrin/platform/localized_strings.h"
@@ -13,8 +14,6 @@
 namespace kestrin {
 
 namespace {
-
-constexpr qint64 kMaxDayOffset = 100'000'000;
 
 constexpr const char* kShortWeekdayKeys[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr const char* kFullWeekdayKeys[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",

@@ -13,9 +13,6 @@ namespace kestrin {
 
 namespace {
 
-// Far beyond any production, well inside what QDateTime holds.
-constexpr qint64 kMaxDayOffset = 100'000'000;
-
 std::optional<QDateTime> readLocal(const DateFormatter& formatter, const QString& text) {
     const std::optional<QDateTime> reading = formatter.parse(text);
     if (!reading) {

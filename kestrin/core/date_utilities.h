@@ -11,6 +11,10 @@
 
 namespace kestrin {
 
+// The largest day count the day arithmetic accepts: far beyond any production, well inside what
+// QDateTime holds.
+inline constexpr qint64 kMaxDayOffset = 100'000'000;
+
 // The start plus n - 1 calendar days at the same time of day; invalid for an invalid start or a
 // count beyond any calendar.
 QDateTime dateWithDays(qint64 days, const QDateTime& start);

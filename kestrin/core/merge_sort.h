@@ -14,6 +14,11 @@
 
 namespace kestrin {
 
+// -1, 0 or 1 by the sign of a comparison or difference: the answer comparators give.
+inline int compareSign(long long difference) {
+    return (difference > 0) - (difference < 0);
+}
+
 // Sorts `items` stably: `before(b, a)` is true when b belongs before a. An element moves ahead of
 // another only when asked and answered so.
 template <class T, class Before>

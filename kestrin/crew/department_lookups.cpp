@@ -23,7 +23,7 @@ const FinderText kWithElementsOnDay(
     "AND tblStripDepartment.DeletedFlag = 0 AND EXISTS (SELECT 1 FROM tblStripDepartmentElement "
     "WHERE tblStripDepartmentElement.StripDepartmentUUID = tblStripDepartment.StripDepartmentUUID "
     "AND tblStripDepartmentElement.DeletedFlag = 0)");
-const FinderText kOnDay(
+const FinderText kDepartmentsOnDay(
     "SELECT DISTINCT tblStripDepartment.DepartmentUUID FROM tblStripDepartment INNER JOIN "
     "tblStripBoardDayStrip ON tblStripBoardDayStrip.StripUUID = tblStripDepartment.StripUUID "
     "WHERE tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 "
@@ -131,7 +131,7 @@ void retainDistinctDepartmentsWithElementsForStripBoardDayUUID(Production& produ
 void retainDistinctDepartmentsForStripBoardDayUUID(Production& production,
                                                    RecordList<Department>& list,
                                                    const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kOnDay, {stripBoardDayUUID}));
+    retainRecords(production, list, Query(kDepartmentsOnDay, {stripBoardDayUUID}));
 }
 
 void retainDepartmentsNotInStripUUID(Production& production, RecordList<Department>& list,

@@ -13,7 +13,7 @@ namespace {
 const FinderText kAdditionalCrewsOfDepartment(
     "SELECT ScheduledDepartmentAdditionalCrewUUID FROM tblScheduledDepartmentAdditionalCrew "
     "WHERE ScheduledDepartmentUUID = ? AND DeletedFlag = 0");
-const FinderText kOfDay(
+const FinderText kAdditionalCrewOfDay(
     "SELECT tblScheduledDepartmentAdditionalCrew.ScheduledDepartmentAdditionalCrewUUID "
     "FROM tblScheduledDepartmentAdditionalCrew JOIN tblScheduledDepartment "
     "ON tblScheduledDepartment.ScheduledDepartmentUUID = "
@@ -74,7 +74,7 @@ void copyFromSchedledDepartmentAdditionalCrew(ScheduledDepartmentAdditionalCrew&
 void retainScheduledDepartmentAdditionalCrewsForStripBoardDayUUID(
     Production& production, RecordList<ScheduledDepartmentAdditionalCrew>& list,
     const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kOfDay, {stripBoardDayUUID}));
+    retainRecords(production, list, Query(kAdditionalCrewOfDay, {stripBoardDayUUID}));
 }
 
 void retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(

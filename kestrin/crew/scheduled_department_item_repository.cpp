@@ -9,7 +9,7 @@ namespace {
 const FinderText kItemsOfDepartment(
     "SELECT ScheduledDepartmentItemUUID FROM tblScheduledDepartmentItem "
     "WHERE ScheduledDepartmentUUID = ? AND DeletedFlag = 0");
-const FinderText kOfDay(
+const FinderText kDepartmentItemsOfDay(
     "SELECT tblScheduledDepartmentItem.ScheduledDepartmentItemUUID "
     "FROM tblScheduledDepartmentItem JOIN tblScheduledDepartment "
     "ON tblScheduledDepartment.ScheduledDepartmentUUID = "
@@ -50,7 +50,7 @@ int sortBySortOrder(const ScheduledDepartmentItem& receiver, const ScheduledDepa
 void retainScheduledDepartmentItemsForStripBoardDayUUID(Production& production,
                                                         RecordList<ScheduledDepartmentItem>& list,
                                                         const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kOfDay, {stripBoardDayUUID}));
+    retainRecords(production, list, Query(kDepartmentItemsOfDay, {stripBoardDayUUID}));
 }
 
 qint64 maxScheduledDepartmentItemSortOrder(Production& production) {

@@ -13,7 +13,7 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kOfDay(
+const FinderText kScheduledDepartmentsOfDay(
     "SELECT ScheduledDepartmentUUID FROM tblScheduledDepartment WHERE StripBoardDayUUID = ? AND "
     "DeletedFlag = 0");
 const FinderText kOfDayForDepartment(
@@ -73,7 +73,7 @@ void sortScheduledDepartmentsByDepartmentCallSheetOrder(Production& production,
 void retainScheduledDepartmentsForStripBoardDayUUID(Production& production,
                                                     RecordList<ScheduledDepartment>& list,
                                                     const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kOfDay, {stripBoardDayUUID}));
+    retainRecords(production, list, Query(kScheduledDepartmentsOfDay, {stripBoardDayUUID}));
 }
 
 void retainScheduledDepartmentsForStripBoardDayUUIDForDepartmentUUID(

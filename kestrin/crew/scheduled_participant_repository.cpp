@@ -14,7 +14,7 @@ namespace {
 const FinderText kCrewCallsOfDay(
     "SELECT ScheduledParticipantUUID FROM tblScheduledParticipant WHERE StripBoardDayUUID = ? "
     "AND DeletedFlag = 0");
-const FinderText kOfParticipant(
+const FinderText kScheduledParticipantsOfParticipant(
     "SELECT ScheduledParticipantUUID FROM tblScheduledParticipant WHERE ParticipantUUID = ? AND "
     "DeletedFlag = 0");
 const FinderText kOfParticipantOnDay(
@@ -71,7 +71,7 @@ int sortByLastNameFirstNameDate(Production& production, const ScheduledParticipa
 void retainScheduledParticipantsForParticipantUUID(Production& production,
                                                    RecordList<ScheduledParticipant>& list,
                                                    const QString& participantUUID) {
-    retainRecords(production, list, Query(kOfParticipant, {participantUUID}));
+    retainRecords(production, list, Query(kScheduledParticipantsOfParticipant, {participantUUID}));
 }
 
 void retainScheduledParticipantsForParticipantUUIDForStripBoardDayUUID(

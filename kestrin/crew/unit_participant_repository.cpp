@@ -16,7 +16,7 @@ const FinderText kOfUnit(
 const FinderText kOfUnitDepartment(
     "SELECT UnitParticipantUUID FROM tblUnitParticipant WHERE UnitUUID = ? AND "
     "DepartmentUUID = ? AND DeletedFlag = 0");
-const FinderText kOfParticipant(
+const FinderText kUnitParticipantsOfParticipant(
     "SELECT UnitParticipantUUID FROM tblUnitParticipant WHERE ParticipantUUID = ? AND "
     "DeletedFlag = 0");
 const FinderText kOfParticipantInUnit(
@@ -41,7 +41,7 @@ const FinderText kOfParticipantInUnitWithRole(
     "tblUnitParticipant.UnitParticipantUUID WHERE tblUnitParticipant.ParticipantUUID = ? AND "
     "tblUnitParticipant.UnitUUID = ? AND tblUnitParticipantRole.UnitRoleType = ? AND "
     "tblUnitParticipantRole.DeletedFlag = 0 AND tblUnitParticipant.DeletedFlag = 0");
-const FinderText kRecurring(
+const FinderText kRecurringUnitParticipants(
     "SELECT UnitParticipantUUID FROM tblUnitParticipant WHERE RecurringFlag = 1 AND "
     "DeletedFlag = 0");
 const FinderText kAddToAllStripsOfUnit(
@@ -105,7 +105,7 @@ void retainUnitParticipantsForUnitUUIDForDepartmentUUID(Production& production,
 void retainUnitParticipantsForParticipantUUID(Production& production,
                                               RecordList<UnitParticipant>& list,
                                               const QString& participantUUID) {
-    retainRecords(production, list, Query(kOfParticipant, {participantUUID}));
+    retainRecords(production, list, Query(kUnitParticipantsOfParticipant, {participantUUID}));
 }
 
 void retainUnitParticipantsForParticipantUUIDInUnitUUID(Production& production,
@@ -131,7 +131,7 @@ void retainUnitParticipantsForParticipantUUIDAsDepartmentHeadInUnitUUID(
 }
 
 void retainRecurringUnitParticipants(Production& production, RecordList<UnitParticipant>& list) {
-    retainRecords(production, list, Query(kRecurring));
+    retainRecords(production, list, Query(kRecurringUnitParticipants));
 }
 
 void retainAddToAllStripsUnitParticipantsForUnitUUID(Production& production,
@@ -142,7 +142,7 @@ void retainAddToAllStripsUnitParticipantsForUnitUUID(Production& production,
 
 UnitParticipantPtr getUnitParticipantForParticipantUUID(Production& production,
                                                         const QString& participantUUID) {
-    return lastMembershipOf(production, kOfParticipant, {participantUUID});
+    return lastMembershipOf(production, kUnitParticipantsOfParticipant, {participantUUID});
 }
 
 UnitParticipantPtr getUnitParticipantForParticipantUUIDForUnitUUID(Production& production,

@@ -39,11 +39,6 @@ QString fullDescription(const R& bump) {
 }
 
 template <class R>
-int compareSortOrders(const R& receiver, const R& other) {
-    return receiver.sortOrder() < other.sortOrder() ? -1 : 1;
-}
-
-template <class R>
 std::shared_ptr<R> newOfType() {
     auto bump = std::make_shared<R>();
     bump->setBumpType(kBumpMultiplier);

@@ -11,7 +11,7 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kOfEntity(
+const FinderText kBumpsOfEntity(
     "SELECT EntityBumpUUID FROM tblEntityBump WHERE EntityUUID = ? AND DeletedFlag = 0");
 
 qint64 bumpSortOrder(Production& production, const EntityBump& entityBump) {
@@ -72,7 +72,7 @@ QString formattedAmountOnly(Production& production, const EntityBump& entityBump
 
 void retainEntityBumpsForEntityUUID(Production& production, RecordList<EntityBump>& list,
                                     const QString& entityUUID) {
-    retainRecords(production, list, Query(kOfEntity, {entityUUID}));
+    retainRecords(production, list, Query(kBumpsOfEntity, {entityUUID}));
 }
 
 }  // namespace kestrin

@@ -36,13 +36,13 @@ const FinderText kCountOfExtraLinksOnDay(
     "AND tblScheduledExtraTime.DeletedFlag = 0 AND tblScheduledExtra.DeletedFlag = 0 "
     "AND tblScheduledExtra.StripBoardDayUUID = ?");
 
-int compareActors(const Actor* receiver, const Actor* other) {
+}  // namespace
+
+int compareFoundActors(const Actor* receiver, const Actor* other) {
     return compareFoundRecords(receiver, other, [](const Actor& a, const Actor& b) {
         return sortByLastNameFirstName(a, b);
     });
 }
-
-}  // namespace
 
 int sortByCharacterNumber(const ScheduledActor& receiver, const ScheduledActor& other) {
     return compareCharacterNumbers(receiver.lowestCharacterNumberInStripBoardDay(),
@@ -53,7 +53,7 @@ int sortByActorFullName(Production& production, const ScheduledActor& receiver,
                         const ScheduledActor& other) {
     const ActorPtr first = liveRecordForUUID<Actor>(production, receiver.actorUUID());
     const ActorPtr second = liveRecordForUUID<Actor>(production, other.actorUUID());
-    return compareActors(first.get(), second.get());
+    return compareFoundActors(first.get(), second.get());
 }
 
 void setLowestCharacterNumbersForStripBoardDayUUID(Production& production,
@@ -85,8 +85,8 @@ void sortScheduledActorsByActorFullName(Production& production, RecordList<Sched
         }
     }
     mergeSort(list, [&actors](const ScheduledActorPtr& later, const ScheduledActorPtr& earlier) {
-        return compareActors(actors.value(later->actorUUID()).get(),
-                             actors.value(earlier->actorUUID()).get()) < 0;
+        return compareFoundActors(actors.value(later->actorUUID()).get(),
+                                  actors.value(earlier->actorUUID()).get()) < 0;
     });
 }
 

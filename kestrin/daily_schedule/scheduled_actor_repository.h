@@ -6,6 +6,7 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/actor.h"
 #include "kestrin/records/scheduled_actor.h"
 
 #include <QString>
@@ -19,6 +20,9 @@ inline constexpr qint64 kScheduledActorCastAsExtra = 2;
 // By lowestCharacterNumberInStripBoardDay as character numbers compare (3 < 12 < 12A, 12a = 12A,
 // 007 = 7, no number before 1): -1, 0 or 1.
 int sortByCharacterNumber(const ScheduledActor& receiver, const ScheduledActor& other);
+
+// Two looked-up actors by last then first name; a missing one comes last.
+int compareFoundActors(const Actor* receiver, const Actor* other);
 // By the actors' last names, then first names, ignoring case; rows whose actor is missing or
 // soft-deleted come last, equal among themselves.
 int sortByActorFullName(Production& production, const ScheduledActor& receiver,

@@ -1,5 +1,7 @@
 #include "kestrin/daily_schedule/scheduled_extra_actor_repository.h"
 
+#include "kestrin/daily_schedule/scheduled_actor_repository.h"
+
 #include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/merge_sort.h"
@@ -71,18 +73,12 @@ ActorPtr actorOfLink(Production& production, const ScheduledExtraScheduledActor&
                           : nullptr;
 }
 
-int compareActors(const Actor* receiver, const Actor* other) {
-    return compareFoundRecords(receiver, other, [](const Actor& a, const Actor& b) {
-        return sortByLastNameFirstName(a, b);
-    });
-}
-
 }  // namespace
 
 int sortByActorFullName(Production& production, const ScheduledExtraScheduledActor& receiver,
                         const ScheduledExtraScheduledActor& other) {
-    return compareActors(actorOfLink(production, receiver).get(),
-                         actorOfLink(production, other).get());
+    return compareFoundActors(actorOfLink(production, receiver).get(),
+                              actorOfLink(production, other).get());
 }
 
 void sortScheduledExtraScheduledActorsByActorFullName(
@@ -95,8 +91,8 @@ void sortScheduledExtraScheduledActorsByActorFullName(
     }
     mergeSort(list, [&actors](const ScheduledExtraScheduledActorPtr& later,
                               const ScheduledExtraScheduledActorPtr& earlier) {
-        return compareActors(actors.value(later->scheduledActorUUID()).get(),
-                             actors.value(earlier->scheduledActorUUID()).get()) < 0;
+        return compareFoundActors(actors.value(later->scheduledActorUUID()).get(),
+                                  actors.value(earlier->scheduledActorUUID()).get()) < 0;
     });
 }
 

@@ -12,7 +12,7 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kOfEntity(
+const FinderText kTransportationOfEntity(
     "SELECT ScheduledTransportationUUID FROM tblScheduledTransportation WHERE EntityUUID = ? AND "
     "DeletedFlag = 0 LIMIT 1");
 const FinderText kCountOfEntity(
@@ -55,7 +55,7 @@ void sortScheduledTransportationsByTime(Production& production,
 ScheduledTransportationPtr retainScheduledTransportationForEntityUUID(Production& production,
                                                                       const QString& entityUUID) {
     RecordList<ScheduledTransportation> lines;
-    retainRecords(production, lines, Query(kOfEntity, {entityUUID}));
+    retainRecords(production, lines, Query(kTransportationOfEntity, {entityUUID}));
     return lines.empty() ? nullptr : lines.front();
 }
 

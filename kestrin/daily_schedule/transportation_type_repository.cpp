@@ -28,11 +28,6 @@ qint64 maxSortOrderOfLiveList(DatabaseObject& owner, const FinderText& liveList)
     return highest;
 }
 
-template <class R>
-int compareSortOrders(const R& receiver, const R& other) {
-    return receiver.sortOrder() < other.sortOrder() ? -1 : 1;
-}
-
 }  // namespace
 
 int sortBySortOrder(const TransportationType& receiver, const TransportationType& other) {

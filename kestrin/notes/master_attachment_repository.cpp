@@ -10,7 +10,7 @@ namespace {
 const FinderText kMasterAttachmentsForEntity(
     "SELECT MasterAttachmentUUID FROM tblMasterAttachment WHERE EntityUUID = ? AND DeletedFlag = 0",
     DatabaseKind::Master);
-const char kSelectFileObject[] =
+const char kSelectMasterFileObject[] =
     "SELECT FileObject FROM tblMasterAttachment WHERE MasterAttachmentUUID = ?";
 
 }  // namespace
@@ -22,7 +22,7 @@ void retainMasterAttachmentsForEntityUUID(MasterData& masterData,
 }
 
 std::optional<QByteArray> getObject(const MasterAttachment& attachment) {
-    return readBlobColumn(attachment.masterData(), kSelectFileObject,
+    return readBlobColumn(attachment.masterData(), kSelectMasterFileObject,
                           attachment.masterAttachmentUUID());
 }
 

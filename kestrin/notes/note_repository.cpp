@@ -1,5 +1,7 @@
 #include "kestrin/notes/note_repository.h"
 
+#include "kestrin/core/merge_sort.h"
+
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
 
@@ -20,10 +22,6 @@ const FinderText kDeletedNotesForEntity(
 const FinderText kCountNotesForEntity(
     "SELECT COUNT(NoteUUID) FROM tblNote WHERE EntityUUID = ? AND DeletedFlag = 0");
 
-int sign(int value) {
-    return (value > 0) - (value < 0);
-}
-
 }  // namespace
 
 int sortByCreatedDateNote(const Note& first, const Note& second) {
@@ -35,7 +33,7 @@ int sortByCreatedDateNote(const Note& first, const Note& second) {
     if (a && a->date() != b->date()) {
         return a->date() < b->date() ? -1 : 1;
     }
-    return sign(QString::compare(first.note(), second.note(), Qt::CaseInsensitive));
+    return compareSign(QString::compare(first.note(), second.note(), Qt::CaseInsensitive));
 }
 
 int sortBySortOrder(const Note& first, const Note& second) {

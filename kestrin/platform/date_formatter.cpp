@@ -19,20 +19,12 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include "kestrin/platform/icu_strings.h"
 #include "kestrin/platform/logging.h"
 
 namespace kestrin {
 
 namespace {
-
-icu::UnicodeString toUnicode(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()),
-                              static_cast<int32_t>(text.size()));
-}
-
-QString fromUnicode(const icu::UnicodeString& text) {
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
 
 // Recent locale data put a narrow no-break space before the AM/PM marker, which a strict parse then
 // demands; people type a plain space, so both the patterns and the texts use plain spaces.

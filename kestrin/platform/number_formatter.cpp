@@ -12,20 +12,12 @@
 #include <unicode/parsepos.h>
 #include <unicode/unistr.h>
 
+#include "kestrin/platform/icu_strings.h"
 #include "kestrin/platform/logging.h"
 
 namespace kestrin {
 
 namespace {
-
-icu::UnicodeString toUnicode(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()),
-                              static_cast<int32_t>(text.size()));
-}
-
-QString fromUnicode(const icu::UnicodeString& text) {
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
 
 std::optional<double> parseWhole(const icu::NumberFormat& format, const QString& text) {
     const icu::UnicodeString unicode = toUnicode(text);

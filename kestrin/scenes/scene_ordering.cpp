@@ -1,5 +1,7 @@
 #include "kestrin/scenes/scene_ordering.h"
 
+#include "kestrin/core/merge_sort.h"
+
 #include "kestrin/core/date_utilities.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -18,16 +20,12 @@ namespace kestrin {
 
 namespace {
 
-int sign(qint64 value) {
-    return (value > 0) - (value < 0);
-}
-
 int compareIgnoringCase(const QString& first, const QString& second) {
-    return sign(QString::compare(first, second, Qt::CaseInsensitive));
+    return compareSign(QString::compare(first, second, Qt::CaseInsensitive));
 }
 
 int compareCaseSensitive(const QString& first, const QString& second) {
-    return sign(QString::compare(first, second, Qt::CaseSensitive));
+    return compareSign(QString::compare(first, second, Qt::CaseSensitive));
 }
 
 bool isLetter(QChar character) {

@@ -14,6 +14,9 @@ namespace kestrin::catalogue {
 
 // The table of that name in one database; null for an unknown name.
 const TableDef* tableNamed(DatabaseKind database, const QString& tableName);
+inline const TableDef* tableNamed(DatabaseKind database, const char* tableName) {
+    return tableNamed(database, QString::fromLatin1(tableName));
+}
 const TableDef* tableForClass(const QString& className);
 // The table of a data-sharing number in one database; null for an unknown number.
 const TableDef* tableNumbered(DatabaseKind database, qint64 number);

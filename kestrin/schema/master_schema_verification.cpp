@@ -96,7 +96,7 @@ struct VerificationStep {
     const char* table;
 };
 
-constexpr VerificationStep kSteps[] = {
+constexpr VerificationStep kVerificationSteps[] = {
     {Operation::Create, "tblDataChangeLog"},
     {Operation::Create, "tblMasterIntExt"},
     {Operation::Create, "tblMasterDayNight"},
@@ -268,7 +268,7 @@ void addColumns(sqlite3* database, const char* tableName) {
 void master_schema::verifyTablesInDatabase(MasterData& masterData) {
     sqlite3* connection = masterData.database();
     createTableForMasterData(connection);
-    for (const VerificationStep& step : kSteps) {
+    for (const VerificationStep& step : kVerificationSteps) {
         switch (step.operation) {
             case Operation::Create:
                 master_schema::createTable(connection, masterTable(step.table));

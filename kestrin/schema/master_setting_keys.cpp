@@ -20,7 +20,7 @@ namespace kestrin {
 
 namespace {
 
-QString text(const char* value) {
+QString utf8Text(const char* value) {
     return QString::fromUtf8(value);
 }
 
@@ -61,24 +61,24 @@ QString departmentGroupUUIDForTitle(MasterData& masterData, const QString& title
 }
 
 void verifyGroupSettingKey(MasterData& masterData, const MasterGroupSettingDefault& row) {
-    const QString key = text(row.key);
+    const QString key = utf8Text(row.key);
     if (!settingValueForKey(masterData, key).isEmpty()) {
         return;
     }
-    QString groupUUID = departmentGroupUUIDForTitle(masterData, text(row.groupTitle));
+    QString groupUUID = departmentGroupUUIDForTitle(masterData, utf8Text(row.groupTitle));
     if (groupUUID.isEmpty()) {
         auto group = std::make_shared<MasterDepartmentGroup>();
-        group->setMasterDepartmentGroupUUID(text(row.groupUUID));
+        group->setMasterDepartmentGroupUUID(utf8Text(row.groupUUID));
         group->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
-        group->setTitle(text(row.groupTitle));
+        group->setTitle(utf8Text(row.groupTitle));
         // A row under the fixed key (renamed since) is the group to use.
         if (!master_schema::storeBuiltIn(masterData, group)) {
             return;
         }
-        groupUUID = text(row.groupUUID);
+        groupUUID = utf8Text(row.groupUUID);
     }
     verifySettingKeyExists(masterData, key, groupUUID, masterData.currentUserTarvoSystemUUID(),
-                           text(row.uuid));
+                           utf8Text(row.uuid));
     setSettingValueForKey(masterData, groupUUID, key);
 }
 
@@ -91,7 +91,7 @@ void verifyHolders(MasterData& masterData) {
             .isEmpty()) {
         auto attachment = std::make_shared<MasterDefaultAttachment>();
         attachment->setMasterDefaultAttachmentUUID(
-            text(master_data::kVerifiedDefaultAttachmentUUID));
+            utf8Text(master_data::kVerifiedDefaultAttachmentUUID));
         attachment->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
         attachment->setAttachmentType(1);
         master_schema::storeBuiltIn(masterData, attachment);
@@ -100,7 +100,7 @@ void verifyHolders(MasterData& masterData) {
                 qint64(1))
             .isEmpty()) {
         auto note = std::make_shared<MasterDefaultNote>();
-        note->setMasterDefaultNoteUUID(text(master_data::kVerifiedDefaultNoteUUID));
+        note->setMasterDefaultNoteUUID(utf8Text(master_data::kVerifiedDefaultNoteUUID));
         note->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
         note->setNoteType(1);
         master_schema::storeBuiltIn(masterData, note);
@@ -125,9 +125,9 @@ void verifyShotLooks(MasterData& masterData) {
     }
     for (const master_data::BuiltInListRow& row : master_data::shotLooks()) {
         auto shotLook = std::make_shared<MasterShotLook>();
-        shotLook->setMasterShotLookUUID(text(row.uuid));
+        shotLook->setMasterShotLookUUID(utf8Text(row.uuid));
         shotLook->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
-        shotLook->setTitle(localizedString(text(row.title)));
+        shotLook->setTitle(localizedString(utf8Text(row.title)));
         shotLook->setSortOrder(row.sortOrder);
         master_schema::storeBuiltIn(masterData, shotLook);
     }
@@ -138,16 +138,16 @@ void verifyShotLooks(MasterData& masterData) {
 void master_schema::verifySettingKeys(MasterData& masterData) {
     const QString& owner = masterData.currentUserTarvoSystemUUID();
     for (const MasterSettingDefault& row : masterPlainSettingKeys()) {
-        verifySettingKeyExists(masterData, text(row.key), text(row.defaultValue), owner,
-                               text(row.uuid));
+        verifySettingKeyExists(masterData, utf8Text(row.key), utf8Text(row.defaultValue), owner,
+                               utf8Text(row.uuid));
     }
     for (const MasterGroupSettingDefault& row : masterGroupSettingKeys()) {
         verifyGroupSettingKey(masterData, row);
     }
     verifyHolders(masterData);
     for (const MasterSettingDefault& row : masterColorSettingKeys()) {
-        verifySettingKeyExists(masterData, text(row.key), text(row.defaultValue), owner,
-                               text(row.uuid));
+        verifySettingKeyExists(masterData, utf8Text(row.key), utf8Text(row.defaultValue), owner,
+                               utf8Text(row.uuid));
     }
     verifyShotLooks(masterData);
 }

@@ -345,12 +345,13 @@ struct UpgradeStep {
     bool (*run)(MasterData&);
 };
 
-constexpr UpgradeStep kSteps[] = {
+constexpr UpgradeStep kUpgradeSteps[] = {
     {1, stepA},  {2, stepB},  {3, stepC},  {4, stepD},  {5, stepE},  {6, stepF},
     {8, stepG},  {9, stepH},  {10, stepI}, {11, stepJ}, {12, stepK}, {13, stepL},
     {14, stepM}, {15, stepN}, {17, stepO}, {18, stepP}, {19, stepQ}, {20, stepR},
 };
-static_assert(kSteps[std::size(kSteps) - 1].lastVersion + 1 == kCurrentMasterDatabaseVersion);
+static_assert(kUpgradeSteps[std::size(kUpgradeSteps) - 1].lastVersion + 1 ==
+              kCurrentMasterDatabaseVersion);
 
 // Writes the version into the live version row; gives whether exactly that row changed.
 bool updateVersionRow(sqlite3* database, qint64 version) {
@@ -407,7 +408,7 @@ qint64 master_schema::updateMasterDataDatabaseForCurrentVersion(MasterData& mast
     Statement probe(connection, "SELECT 1 FROM pragma_table_info(?) WHERE name=?");
     t_columnProbe = &probe;
     qint64 reached = version;
-    for (const UpgradeStep& step : kSteps) {
+    for (const UpgradeStep& step : kUpgradeSteps) {
         if (version > step.lastVersion) {
             continue;
         }

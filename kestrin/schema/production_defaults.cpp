@@ -68,10 +68,6 @@ constexpr MasterListCopy kListsAfterContactSetting[] = {
      "MasterStripStyleUUID"},
 };
 
-const TableDef* table(DatabaseKind kind, const char* name) {
-    return catalogue::tableNamed(kind, QString::fromLatin1(name));
-}
-
 void setProductionUUIDIfAny(Record& record, const QString& productionUUID) {
     if (schema::hasColumn(record.table(), "ProductionUUID")) {
         schema::setColumnValue(record, "ProductionUUID", productionUUID);
@@ -91,15 +87,17 @@ RecordPtr copyMasterRow(Production& production, const TableDef& target, const Re
 }
 
 void copyMasterList(Production& production, MasterData& master, const MasterListCopy& list) {
-    const TableDef* target = table(DatabaseKind::Production, list.table);
-    const TableDef* source = table(DatabaseKind::Master, list.masterTable);
+    const TableDef* target = catalogue::tableNamed(DatabaseKind::Production, list.table);
+    const TableDef* source = catalogue::tableNamed(DatabaseKind::Master, list.masterTable);
     if (!target || !source) {
         return;
     }
     const TableDef* childTarget =
-        list.childTable ? table(DatabaseKind::Production, list.childTable) : nullptr;
+        list.childTable ? catalogue::tableNamed(DatabaseKind::Production, list.childTable)
+                        : nullptr;
     const TableDef* childSource =
-        list.childMasterTable ? table(DatabaseKind::Master, list.childMasterTable) : nullptr;
+        list.childMasterTable ? catalogue::tableNamed(DatabaseKind::Master, list.childMasterTable)
+                              : nullptr;
     const auto rows = schema::retainAllGeneric(master, *source);
     for (const RecordPtr& row : rows) {
         copyMasterRow(production, *target, *row, true);
@@ -120,7 +118,7 @@ void copyMasterList(Production& production, MasterData& master, const MasterList
 
 void insertBuiltInLists(Production& production) {
     for (const defaults::BuiltInRow& row : defaults::builtInListRows()) {
-        const TableDef* target = table(DatabaseKind::Production, row.table);
+        const TableDef* target = catalogue::tableNamed(DatabaseKind::Production, row.table);
         if (!target) {
             continue;
         }
@@ -145,7 +143,8 @@ std::shared_ptr<Participant> insertCreator(Production& production, const Creator
     const bool online = !creator.tarvoSystemUserUUID.isEmpty();
     RecordPtr masterParticipant;
     if (online && master) {
-        const TableDef* masterTable = table(DatabaseKind::Master, "tblMasterParticipant");
+        const TableDef* masterTable =
+            catalogue::tableNamed(DatabaseKind::Master, "tblMasterParticipant");
         auto found = schema::retainWhere(*master, *masterTable, "TarvoSystemUserUUID",
                                          creator.tarvoSystemUserUUID);
         if (!found.empty()) {
@@ -183,7 +182,8 @@ std::shared_ptr<Participant> insertCreator(Production& production, const Creator
     }
     bool copied = false;
     if (master) {
-        const TableDef* masterAttachments = table(DatabaseKind::Master, "tblMasterAttachment");
+        const TableDef* masterAttachments =
+            catalogue::tableNamed(DatabaseKind::Master, "tblMasterAttachment");
         auto found = schema::retainGeneric(
             *master, *masterAttachments,
             queryForKey(*masterAttachments, participant->headShotAttachmentUUID()));

@@ -26,10 +26,6 @@ constexpr SimpleList kSimpleLists[] = {
     {"tblBanner", "tblMasterBanner", false},
 };
 
-const TableDef* table(DatabaseKind kind, const char* name) {
-    return catalogue::tableNamed(kind, QString::fromLatin1(name));
-}
-
 QString upperTitle(const Record& record) {
     return schema::textOfColumn(record, "Title").toUpper();
 }
@@ -62,8 +58,8 @@ RecordPtr copyIn(Production& production, const TableDef& target, const Record& m
 }
 
 void refreshSimpleList(Production& production, MasterData& master, const SimpleList& list) {
-    const TableDef* target = table(DatabaseKind::Production, list.table);
-    const TableDef* source = table(DatabaseKind::Master, list.masterTable);
+    const TableDef* target = catalogue::tableNamed(DatabaseKind::Production, list.table);
+    const TableDef* source = catalogue::tableNamed(DatabaseKind::Master, list.masterTable);
     if (!target || !source) {
         return;
     }
@@ -89,11 +85,13 @@ void refreshSimpleList(Production& production, MasterData& master, const SimpleL
 }
 
 void refreshDepartments(Production& production, MasterData& master) {
-    const TableDef* departments = table(DatabaseKind::Production, "tblDepartment");
-    const TableDef* titles = table(DatabaseKind::Production, "tblDepartmentParticipantTitle");
-    const TableDef* masterDepartments = table(DatabaseKind::Master, "tblMasterDepartment");
+    const TableDef* departments = catalogue::tableNamed(DatabaseKind::Production, "tblDepartment");
+    const TableDef* titles =
+        catalogue::tableNamed(DatabaseKind::Production, "tblDepartmentParticipantTitle");
+    const TableDef* masterDepartments =
+        catalogue::tableNamed(DatabaseKind::Master, "tblMasterDepartment");
     const TableDef* masterTitles =
-        table(DatabaseKind::Master, "tblMasterDepartmentParticipantTitle");
+        catalogue::tableNamed(DatabaseKind::Master, "tblMasterDepartmentParticipantTitle");
     if (!departments || !titles || !masterDepartments || !masterTitles) {
         return;
     }

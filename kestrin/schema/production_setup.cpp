@@ -119,13 +119,13 @@ constexpr GroupLinks kSpecialDepartmentLinks[] = {
      {"c9cf9725-5963-447e-9337-69f531195aa0", "8a7affe9-9636-4d88-ae05-41d518c349cc"}},
 };
 
-QString text(const char* latin1) {
+QString latin1Text(const char* latin1) {
     return QString::fromLatin1(latin1);
 }
 
 void verifySettingKeys(Production& production, std::span<const ProductionSettingKey> keys) {
     for (const ProductionSettingKey& entry : keys) {
-        verifySettingKeyExists(production, text(entry.key), text(entry.defaultValue));
+        verifySettingKeyExists(production, latin1Text(entry.key), latin1Text(entry.defaultValue));
     }
 }
 
@@ -165,15 +165,16 @@ bool sortOrderBefore(const R& first, const R& second) {
 bool setDepartmentGroupSettings(Production& production) {
     bool written = true;
     for (const GroupSetting& entry : kGroupSettings) {
-        const QString key = text(entry.settingKey);
+        const QString key = latin1Text(entry.settingKey);
         if (!settingValueForKey(production, key).isEmpty()) {
             continue;
         }
-        DepartmentGroupPtr group = getDepartmentGroupForTitle(production, text(entry.groupTitle));
+        DepartmentGroupPtr group =
+            getDepartmentGroupForTitle(production, latin1Text(entry.groupTitle));
         if (!group) {
             group = std::make_shared<DepartmentGroup>();
             group->setProductionUUID(production.productionUUID());
-            group->setTitle(text(entry.groupTitle));
+            group->setTitle(latin1Text(entry.groupTitle));
             if (!group->insertIntoDatabase(production, true)) {
                 written = false;
                 continue;
@@ -210,11 +211,11 @@ void addCharacterTypes(Production& production) {
     for (const BuiltInCharacterType& entry : kCharacterTypes) {
         ++sortOrder;
         ensureBuiltInRecord<CharacterType>(
-            production, text(entry.key), [&](CharacterType& characterType) {
+            production, latin1Text(entry.key), [&](CharacterType& characterType) {
                 characterType.setProductionUUID(production.productionUUID());
-                characterType.setTitle(text(entry.title));
+                characterType.setTitle(latin1Text(entry.title));
                 characterType.setFirstNumber(entry.firstNumber);
-                characterType.setSuffix(text(entry.suffix));
+                characterType.setSuffix(latin1Text(entry.suffix));
                 characterType.setSortOrder(sortOrder);
             });
     }
@@ -228,7 +229,7 @@ bool addTypeList(Production& production, const char* const (&titles)[N]) {
     for (const char* title : titles) {
         auto record = std::make_shared<R>();
         record->setProductionUUID(production.productionUUID());
-        record->setTitle(localizedString(text(title)));
+        record->setTitle(localizedString(latin1Text(title)));
         record->setSortOrder(++sortOrder);
         written = record->insertIntoDatabase(production, true) && written;
     }
@@ -239,15 +240,15 @@ bool addTypeList(Production& production, const char* const (&titles)[N]) {
 bool addBuiltInScriptElements(Production& production) {
     bool written = true;
     for (const BuiltInScriptElement& entry : kScriptElements) {
-        if (lookups::elementTypeExists(production, text(entry.elementType))) {
+        if (lookups::elementTypeExists(production, latin1Text(entry.elementType))) {
             continue;
         }
         auto element = std::make_shared<ScriptElement>();
         element->setProductionUUID(production.productionUUID());
-        element->setElementType(text(entry.elementType));
+        element->setElementType(latin1Text(entry.elementType));
         element->setLeftIndent(entry.leftIndent);
         element->setRightIndent(entry.rightIndent);
-        element->setAlignment(text(entry.alignment));
+        element->setAlignment(latin1Text(entry.alignment));
         element->setLinesBeforeText(entry.linesBeforeText);
         // Kept with its key even where the file can't take it (read-only): the views still
         // need the built-in elements.
@@ -261,11 +262,11 @@ bool addBuiltInScriptElements(Production& production) {
 void addSpecialDepartments(Production& production) {
     for (std::size_t index = 0; index < std::size(kSpecialDepartments); ++index) {
         const SpecialDepartment& entry = kSpecialDepartments[index];
-        const QString departmentKey = text(entry.key);
+        const QString departmentKey = latin1Text(entry.key);
         const bool made =
             ensureBuiltInRecord<Department>(production, departmentKey, [&](Department& department) {
                 department.setProductionUUID(production.productionUUID());
-                department.setTitle(text(entry.title));
+                department.setTitle(latin1Text(entry.title));
                 department.setSystemLockedFlag(1);
                 department.setSortOrder(maxDepartmentSortOrder(production) + 1);
                 department.setSpecialDepartmentType(entry.specialDepartmentType);
@@ -275,8 +276,9 @@ void addSpecialDepartments(Production& production) {
         }
         for (const GroupLinks& links : kSpecialDepartmentLinks) {
             ensureBuiltInRecord<DepartmentGroupDepartment>(
-                production, text(links.linkKeys[index]), [&](DepartmentGroupDepartment& link) {
-                    link.setDepartmentGroupUUID(text(links.groupKey));
+                production, latin1Text(links.linkKeys[index]),
+                [&](DepartmentGroupDepartment& link) {
+                    link.setDepartmentGroupUUID(latin1Text(links.groupKey));
                     link.setDepartmentUUID(departmentKey);
                     link.setSortOrder(entry.linkSortOrder);
                 });
@@ -324,10 +326,10 @@ void setupProductionForUse(Production& production) {
     written = addBuiltInScriptElements(production) && written;
 
     const QString productionPhase = lookups::phaseUUIDForProductionPhase(production);
-    written =
-        verifySettingKeyExists(production, text(KQLastProductionPhaseViewed), productionPhase) &&
-        written;
-    written = verifySettingKeyExists(production, text(KQLastProductionPhaseStripsViewed),
+    written = verifySettingKeyExists(production, latin1Text(KQLastProductionPhaseViewed),
+                                     productionPhase) &&
+              written;
+    written = verifySettingKeyExists(production, latin1Text(KQLastProductionPhaseStripsViewed),
                                      productionPhase) &&
               written;
 

@@ -22,12 +22,8 @@ namespace kestrin {
 
 namespace {
 
-int sign(qint64 value) {
-    return value < 0 ? -1 : (value > 0 ? 1 : 0);
-}
-
 int ignoringCase(const QString& first, const QString& second) {
-    return sign(first.compare(second, Qt::CaseInsensitive));
+    return compareSign(first.compare(second, Qt::CaseInsensitive));
 }
 
 // "Lower first": -1 when the receiver's key is lower, else 1 (equal keys answer 1).

@@ -29,7 +29,7 @@ const FinderText kWithExtrasExcept(
     "SELECT DISTINCT tblStrip.StripUUID FROM tblStrip INNER JOIN tblStripExtra ON "
     "tblStripExtra.StripUUID = tblStrip.StripUUID WHERE tblStripExtra.DeletedFlag = 0 AND "
     "tblStrip.StripUUID <> ? AND tblStrip.DeletedFlag = 0");
-const FinderText kForElement(
+const FinderText kStripsForElement(
     "SELECT DISTINCT tblStripDepartment.StripUUID FROM tblStripDepartment INNER JOIN "
     "tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
     "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartmentElement.ElementUUID = ? AND "
@@ -173,7 +173,7 @@ const FinderText kCountScriptPartsOfScenesStrips(
     "tblStripScene.SceneUUID = ? AND tblStripScene.DeletedFlag = 0 AND "
     "tblStripScriptPart.DeletedFlag = 0");
 // Both sides through UPPER: the stored title and the asked one fold the same letters.
-const FinderText kCountTitle(
+const FinderText kCountStripTitle(
     "SELECT COUNT(StripUUID) FROM tblStrip WHERE UPPER(Title) = UPPER(?) AND DeletedFlag = 0");
 const FinderText kCountOnOtherActiveBoards(
     "SELECT COUNT(tblStripBoardDayStrip.StripBoardDayStripUUID) FROM tblStripBoardDayStrip INNER "
@@ -250,7 +250,7 @@ void retainStripsWithExtrasExcludingStripUUID(Production& production, RecordList
 
 void retainStripsForElementUUID(Production& production, RecordList<Strip>& list,
                                 const QString& elementUUID) {
-    retainRecords(production, list, Query(kForElement, {elementUUID}));
+    retainRecords(production, list, Query(kStripsForElement, {elementUUID}));
 }
 
 void retainStripsForSceneLocationUUID(Production& production, RecordList<Strip>& list,
@@ -396,7 +396,7 @@ bool anyStripsWithStripScripPartSelectionsForSceneUUID(Production& production,
 }
 
 bool stripTitleExists(Production& production, const QString& title) {
-    return anyFor(production, kCountTitle, {title});
+    return anyFor(production, kCountStripTitle, {title});
 }
 
 bool stripUUIDIsOnActiveStripboardOtherThanStripboard(Production& production,

@@ -9,6 +9,7 @@
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/records/character.h"
@@ -27,8 +28,6 @@
 namespace kestrin {
 
 namespace {
-
-const QString kDatePattern = QStringLiteral("MM/dd/yyyy");
 
 // One placement with what the dates need of its day.
 struct PlacedDay {
@@ -136,7 +135,7 @@ QString scheduledDateForStripUUID(Production& production, const QString& stripUU
     if (!candidate) {
         return QString();
     }
-    const QString text = candidate->toString(kDatePattern);
+    const QString text = candidate->toString(QLatin1String(kDatePattern));
     return count >= 2 ? text + QLatin1Char('*') : text;
 }
 
@@ -149,7 +148,7 @@ QString scheduledDateForStripUUIDInStripBoardUUID(Production& production, const 
     QString text;
     for (const PlacedDay& placed : placedDaysOf(production, stripUUID, false)) {
         if (placed.day && placed.day->stripBoardUUID() == stripBoardUUID && placed.date.isValid()) {
-            text = placed.date.toString(kDatePattern);
+            text = placed.date.toString(QLatin1String(kDatePattern));
         }
     }
     return text;

@@ -10,28 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/zone_guard.h"
+
 using namespace kestrin;
+using tarvo::test::ZoneGuard;
 
 namespace {
 
 QDateTime local(int y, int m, int d, int h = 0, int min = 0, int s = 0) {
     return QDateTime(QDate(y, m, d), QTime(h, min, s), Qt::LocalTime);
 }
-
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone) : m_old(qgetenv("TZ")) {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneGuard() {
-        qputenv("TZ", m_old);
-        tzset();
-    }
-
-private:
-    QByteArray m_old;
-};
 
 }  // namespace
 

@@ -5,6 +5,12 @@
 
 namespace tarvo::test {
 
+void bindTexts(kestrin::Statement& statement, const QStringList& values) {
+    for (int i = 0; i < values.size(); ++i) {
+        statement.bindText(i + 1, values[i]);
+    }
+}
+
 using namespace kestrin;
 
 sqlite3* openDatabase(const QString& path) {

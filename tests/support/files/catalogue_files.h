@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "kestrin/core/statement.h"
 #include "kestrin/core/table_def.h"
 
 #include <sqlite3.h>
@@ -19,6 +20,9 @@ sqlite3* openDatabase(const QString& path);
 // Creates every table of one database kind that a file of that kind has (the continuity tables
 // left out), with every column the verification and upgrades add, and their indexes.
 void createTables(sqlite3* database, DatabaseKind kind);
+
+// Binds the texts to the statement's parameters 1, 2, 3 ...
+void bindTexts(kestrin::Statement& statement, const QStringList& values);
 
 // The first column of the first row of a query with bound values; a null QVariant without a row.
 QVariant queryValue(sqlite3* database, const QString& sql, const QVariantList& values = {});

@@ -7,16 +7,6 @@
 
 namespace tarvo::test {
 
-namespace {
-
-void bindTexts(kestrin::Statement& statement, const QStringList& values) {
-    for (int i = 0; i < values.size(); ++i) {
-        statement.bindText(i + 1, values[i]);
-    }
-}
-
-}  // namespace
-
 MasterFile::MasterFile()
     : m_masterData(std::make_unique<kestrin::MasterData>(QString::fromLatin1(kUserUUID))) {
     const QString path = m_folder.filePath(QStringLiteral("master.db"));

@@ -7,16 +7,6 @@
 
 namespace tarvo::test {
 
-namespace {
-
-void bindTexts(kestrin::Statement& statement, const QStringList& values) {
-    for (int i = 0; i < values.size(); ++i) {
-        statement.bindText(i + 1, values[i]);
-    }
-}
-
-}  // namespace
-
 ProductionFile::ProductionFile(const QString& title)
     : m_path(m_folder.filePath(QStringLiteral("test.tarvo"))) {
     kestrin::NewProductionOptions options;
