@@ -50,10 +50,6 @@ QColor channels(qint64 red, qint64 green, qint64 blue, qint64 alpha) {
                   static_cast<int>(alpha));
 }
 
-QString latin(const char* text) {
-    return QString::fromLatin1(text);
-}
-
 using calendar_views::Tr;
 
 // The cached record with one more use, else the live row's record retained; none when absent.
@@ -119,10 +115,10 @@ CalendarDayPane::~CalendarDayPane() {
 void CalendarDayPane::observe() {
     auto& center = NotificationCenter::defaultCenter();
     m_observers.push_back(center.addObserver(
-        latin(TRCalendarDayReceivedItemNotification), nullptr,
+        QString::fromLatin1(TRCalendarDayReceivedItemNotification), nullptr,
         [this](const Notification& notification) { stripsMoved(notification); }));
     m_observers.push_back(center.addObserver(
-        latin(TRStripChangedNotification), nullptr,
+        QString::fromLatin1(TRStripChangedNotification), nullptr,
         [this](const Notification& notification) { stripChanged(notification); }));
 }
 
@@ -635,14 +631,15 @@ bool CalendarDayPane::performDragReorder(const QList<CalendarDragItem>& items, i
 }
 
 void CalendarDayPane::stripsMoved(const Notification& notification) {
-    if (notification.userInfo.value(latin(kCalendarDateKey)).toString() ==
+    if (notification.userInfo.value(QString::fromLatin1(kCalendarDateKey)).toString() ==
         stringFromCalendarDay(m_date)) {
         refreshView();
     }
 }
 
 void CalendarDayPane::stripChanged(const Notification& notification) {
-    const QString stripUUID = notification.userInfo.value(latin(kStripUUIDKey)).toString();
+    const QString stripUUID =
+        notification.userInfo.value(QString::fromLatin1(kStripUUIDKey)).toString();
     for (int row = 0; row < rowCount(); ++row) {
         CalendarDayPaneRow& found = m_items[static_cast<size_t>(row)];
         if (found.kind != CalendarDayPaneRow::Kind::Placement) {

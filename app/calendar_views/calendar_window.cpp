@@ -40,10 +40,6 @@ const QString kDeletePhaseAlert = QStringLiteral("deletePhase");
 const QString kDeleteUnitCalendarAlert = QStringLiteral("deleteUnitCalendar");
 const QString kDeleteBlockedDateAlert = QStringLiteral("deleteBlockedDate");
 
-QString latin(const char* text) {
-    return QString::fromLatin1(text);
-}
-
 // "<short date> - <weekday>" of a stored "MM/dd/yyyy" date moved on by `days`.
 QString dateWithWeekday(const QString& stored, qint64 days, QLocale::FormatType weekdayForm) {
     const QDate date = calendarDayFromString(stored);
@@ -257,46 +253,47 @@ CalendarWindow::~CalendarWindow() {
 void CalendarWindow::observe() {
     NotificationCenter& center = NotificationCenter::defaultCenter();
     const auto unitOf = [](const Notification& notification) {
-        return notification.userInfo.value(latin(kUnitUUIDKey)).toString();
+        return notification.userInfo.value(QString::fromLatin1(kUnitUUIDKey)).toString();
     };
-    m_observers.push_back(center.addObserver(latin(TRUnitAddedNotification), nullptr,
+    m_observers.push_back(center.addObserver(QString::fromLatin1(TRUnitAddedNotification), nullptr,
                                              [this, unitOf](const Notification& notification) {
                                                  m_editor.unitAdded(unitOf(notification));
                                                  reloadUnits();
                                              }));
-    m_observers.push_back(center.addObserver(latin(TRUnitDeletedNotification), nullptr,
+    m_observers.push_back(center.addObserver(QString::fromLatin1(TRUnitDeletedNotification),
+                                             nullptr,
                                              [this, unitOf](const Notification& notification) {
                                                  m_editor.unitDeleted(unitOf(notification));
                                                  reloadUnits();
                                                  showSettings();
                                              }));
-    m_observers.push_back(center.addObserver(latin(TRUnitTitleChangedNotification), nullptr,
-                                             [this](const Notification&) {
+    m_observers.push_back(center.addObserver(QString::fromLatin1(TRUnitTitleChangedNotification),
+                                             nullptr, [this](const Notification&) {
                                                  m_editor.unitTitleChanged();
                                                  reloadUnits();
                                              }));
     // The stripboard window's requests are answered only while the user may act on them.
     m_observers.push_back(center.addObserver(
-        latin(TROpenCalenderToPhaseNotification), nullptr,
+        QString::fromLatin1(TROpenCalenderToPhaseNotification), nullptr,
         [this](const Notification& notification) {
             if (m_editor.rights().answersOpenToPhase) {
                 const int row = m_editor.rowOfPhaseUUID(
-                    notification.userInfo.value(latin(kPhaseUUIDKey)).toString());
+                    notification.userInfo.value(QString::fromLatin1(kPhaseUUIDKey)).toString());
                 if (row >= 0) {
                     m_tvPhases->selectRow(row);
                 }
             }
         }));
-    m_observers.push_back(center.addObserver(latin(TROpenCalendarForUnitNotification), nullptr,
-                                             [this, unitOf](const Notification& notification) {
-                                                 if (m_editor.rights().answersOpenForUnit) {
-                                                     const int index = m_editor.indexOfUnitUUID(
-                                                         unitOf(notification));
-                                                     if (index >= 0) {
-                                                         m_cmbUnit->setCurrentIndex(index);
-                                                     }
-                                                 }
-                                             }));
+    m_observers.push_back(
+        center.addObserver(QString::fromLatin1(TROpenCalendarForUnitNotification), nullptr,
+                           [this, unitOf](const Notification& notification) {
+                               if (m_editor.rights().answersOpenForUnit) {
+                                   const int index = m_editor.indexOfUnitUUID(unitOf(notification));
+                                   if (index >= 0) {
+                                       m_cmbUnit->setCurrentIndex(index);
+                                   }
+                               }
+                           }));
 }
 
 void CalendarWindow::stopObserving() {
@@ -315,7 +312,7 @@ void CalendarWindow::closeEvent(QCloseEvent* event) {
 
 void CalendarWindow::setRouteArguments(const QVariantMap& arguments) {
     setCalendar(getRecordForUUID<Calendar>(
-        m_production, arguments.value(latin(kCalendarUUIDArgument)).toString()));
+        m_production, arguments.value(QString::fromLatin1(kCalendarUUIDArgument)).toString()));
 }
 
 void CalendarWindow::refreshView() {

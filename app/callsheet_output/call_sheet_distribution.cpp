@@ -24,34 +24,31 @@ namespace {
 
 constexpr qint64 kDistributed = 2;
 
-QString localized(const char* key) {
-    return kestrin::localizedString(QLatin1String(key));
-}
-
 }  // namespace
 
 QString CallSheetDistribution::message(qint64 paper, qint64 email, qint64 app) {
     QString text;
     if (paper >= 1) {
-        text += localized("You will need to print %1 paper copies.").arg(paper);
+        text += kestrin::localizedString("You will need to print %1 paper copies.").arg(paper);
         if (email >= 1) {
             text += QLatin1Char('\n');
         }
     }
     if (email >= 1) {
-        text += localized("An email will be opened that includes %1 participants.").arg(email);
+        text += kestrin::localizedString("An email will be opened that includes %1 participants.")
+                    .arg(email);
     }
     if (app >= 1) {
         if (!text.isEmpty()) {
             text += QLatin1Char('\n');
         }
-        text += localized(
+        text += kestrin::localizedString(
                     "The call sheet info will be uploaded for anyone using the Call Sheet "
                     "app and be sure to upload project updates for anyone using Tarvo.\n\n"
                     "You have %1 data sharing participants.")
                     .arg(app);
     }
-    text += localized(
+    text += kestrin::localizedString(
         "\n\nA distribution list will be generated\nso you'll know who is getting a "
         "paper copy.");
     return text;
@@ -85,7 +82,7 @@ CallSheetDistribution::Outcome CallSheetDistribution::distribute(kestrin::Produc
                                                                  const QString& callSheetTitle,
                                                                  const Hooks& hooks) {
     Outcome outcome;
-    const QString title = localized(kTitle);
+    const QString title = kestrin::localizedString(kTitle);
     const auto tell = [&](const QString& text) {
         if (hooks.showMessage) {
             hooks.showMessage(title, text);
@@ -93,7 +90,7 @@ CallSheetDistribution::Outcome CallSheetDistribution::distribute(kestrin::Produc
     };
     callSheet.setCallSheetStatus(kDistributed);
     if (!callSheet.save()) {
-        tell(localized("The call sheet could not be marked as distributed."));
+        tell(kestrin::localizedString("The call sheet could not be marked as distributed."));
         return outcome;
     }
     const QString dayUUID = callSheet.stripBoardDayUUID();
@@ -107,7 +104,7 @@ CallSheetDistribution::Outcome CallSheetDistribution::distribute(kestrin::Produc
 
     outcome.pdfPath = savePDFToFile(production, callSheet.attachmentUUID());
     if (outcome.pdfPath.isEmpty()) {
-        tell(localized("The call sheet PDF could not be written."));
+        tell(kestrin::localizedString("The call sheet PDF could not be written."));
         return outcome;
     }
     if (outcome.paper >= 1 && hooks.openFile) {
@@ -146,7 +143,7 @@ CallSheetDistribution::Outcome CallSheetDistribution::distribute(kestrin::Produc
         const QString path = QDir(hooks.documentsFolder).filePath(fileName);
         CallSheetFileWriter writer(production, callSheet);
         if (!writer.write(path)) {
-            tell(localized("The call sheet file could not be written: %1")
+            tell(kestrin::localizedString("The call sheet file could not be written: %1")
                      .arg(writer.errorString()));
             return outcome;
         }

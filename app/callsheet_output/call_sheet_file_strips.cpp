@@ -21,17 +21,13 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 
 namespace tarvo {
 
 namespace {
-
-constexpr qint64 kSceneStrip = 1;
-constexpr qint64 kBanner = 2;
-constexpr qint64 kNonSceneStrip = 3;
-constexpr qint64 kSeries = 2;
 
 QString colorText(qint64 red, qint64 green, qint64 blue, qint64 alpha) {
     return QStringLiteral("%1|%2|%3|%4").arg(red).arg(green).arg(blue).arg(alpha);
@@ -98,9 +94,9 @@ void CallSheetFileStrips::writeStripData(const kestrin::Strip& strip) {
         stream.text("stripdescription", strip.description());
     };
     switch (strip.stripType()) {
-        case kSceneStrip: {
+        case kestrin::kSceneStrip: {
             QString title = strip.title();
-            if (production.productionType() == kSeries) {
+            if (production.productionType() == kestrin::kSeriesProductionType) {
                 kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
                 kestrin::retainStripScenesForStripUUID(production, scenes.list(),
                                                        strip.stripUUID());
@@ -119,7 +115,7 @@ void CallSheetFileStrips::writeStripData(const kestrin::Strip& strip) {
             writePlace();
             break;
         }
-        case kBanner:
+        case kestrin::kBannerStrip:
             stream.text("bannertext", strip.title());
             stream.text("backgroundcolor",
                         colorText(strip.stripColorRed(), strip.stripColorGreen(),
@@ -130,7 +126,7 @@ void CallSheetFileStrips::writeStripData(const kestrin::Strip& strip) {
                         colorText(strip.borderColorRed(), strip.borderColorGreen(),
                                   strip.borderColorBlue(), strip.borderColorAlpha()));
             break;
-        case kNonSceneStrip:
+        case kestrin::kNonSceneStrip:
             stream.text("title", strip.title());
             stream.text("scheduledtime",
                         strip.scheduledTime().isEmpty()

@@ -58,12 +58,12 @@ namespace tarvo {
 namespace {
 
 template <class R>
-std::shared_ptr<R> find(kestrin::Production& production, const QString& key) {
+std::shared_ptr<R> recordOrNone(kestrin::Production& production, const QString& key) {
     return key.isEmpty() ? nullptr : kestrin::getRecordForUUID<R>(production, key);
 }
 
 QString colorCodeFill(kestrin::Production& production, const QString& colorCodeUUID) {
-    const auto code = find<kestrin::CallSheetCrewColorCode>(production, colorCodeUUID);
+    const auto code = recordOrNone<kestrin::CallSheetCrewColorCode>(production, colorCodeUUID);
     return code ? code->fillColor() : QString();
 }
 
@@ -87,10 +87,10 @@ void writeCrewMember(const CallSheetFileContext& context, const CallTimeRules& r
                      const kestrin::ScheduledDepartment& department, bool withAccount) {
     kestrin::Production& production = context.production;
     const auto call =
-        find<kestrin::ScheduledParticipant>(production, entry.scheduledParticipantUUID());
+        recordOrNone<kestrin::ScheduledParticipant>(production, entry.scheduledParticipantUUID());
     const auto person =
-        call ? find<kestrin::Participant>(production, call->participantUUID()) : nullptr;
-    const auto title = find<kestrin::DepartmentParticipantTitle>(
+        call ? recordOrNone<kestrin::Participant>(production, call->participantUUID()) : nullptr;
+    const auto title = recordOrNone<kestrin::DepartmentParticipantTitle>(
         production, entry.departmentParticipantTitleUUID());
     CallSheetXmlStream& stream = context.stream;
     stream.begin("crewmember");
@@ -118,12 +118,12 @@ CallSheetFileWriter::CallSheetFileWriter(kestrin::Production& production,
 
 bool CallSheetFileWriter::write(const QString& path) {
     m_errorString.clear();
-    const auto day = find<kestrin::StripBoardDay>(m_production, m_stripBoardDayUUID);
+    const auto day = recordOrNone<kestrin::StripBoardDay>(m_production, m_stripBoardDayUUID);
     if (!day) {
         m_errorString = callsheet_output::Tr::tr("The shoot day of the call sheet is missing.");
         return false;
     }
-    const auto board = find<kestrin::StripBoard>(m_production, day->stripBoardUUID());
+    const auto board = recordOrNone<kestrin::StripBoard>(m_production, day->stripBoardUUID());
     CallSheetXmlStream stream;
     if (!stream.open(path)) {
         m_errorString = stream.errorString();
@@ -199,7 +199,7 @@ void CallSheetFileWriter::writeHeader(const CallSheetFileContext& context) {
     stream.integer("secondtimecolumn", day.secondTimeColumn());
     stream.text("secondtimecolumntitle", day.secondTimeColumnTitle());
     const auto company =
-        find<kestrin::Location>(m_production, m_production.productionCompanyLocationUUID());
+        recordOrNone<kestrin::Location>(m_production, m_production.productionCompanyLocationUUID());
     QString office;
     if (company) {
         office = QStringLiteral("Production Office: ") + kestrin::oneLineAddressOnly(*company);
@@ -258,7 +258,7 @@ QString CallSheetFileWriter::elementsText(kestrin::Production& production, const
                                                                  &kestrin::sortByElementTitle);
     QString text;
     for (const auto& row : rows) {
-        const auto element = find<kestrin::Element>(production, row->elementUUID());
+        const auto element = recordOrNone<kestrin::Element>(production, row->elementUUID());
         if (!text.isEmpty()) {
             text += QLatin1Char(',');
         }
@@ -270,7 +270,8 @@ QString CallSheetFileWriter::elementsText(kestrin::Production& production, const
             return kestrin::sortByLinkedElementTitle(production, *later, *earlier) < 0;
         });
         for (const auto& link : links) {
-            const auto linked = find<kestrin::Element>(production, link->linkedElementUUID());
+            const auto linked =
+                recordOrNone<kestrin::Element>(production, link->linkedElementUUID());
             text += QLatin1Char(',') + (linked ? linked->title() : QString());
         }
         if (!row->notes().isEmpty()) {
@@ -292,7 +293,8 @@ void CallSheetFileWriter::writeElements(
         if (strips.empty()) {
             continue;
         }
-        const auto department = find<kestrin::Department>(m_production, block->departmentUUID());
+        const auto department =
+            recordOrNone<kestrin::Department>(m_production, block->departmentUUID());
         stream.begin("element");
         stream.text("department", department ? department->title() : QString());
         stream.begin("strips");
@@ -323,7 +325,8 @@ void CallSheetFileWriter::writeCrew(
         const auto& items = rows.items;
         const auto& crew = rows.crew;
         const auto& lines = rows.lines;
-        const auto department = find<kestrin::Department>(m_production, block->departmentUUID());
+        const auto department =
+            recordOrNone<kestrin::Department>(m_production, block->departmentUUID());
         stream.begin("department");
         stream.text("title", department ? department->title() : QString());
         stream.integer("totalcrew", static_cast<qint64>(crew.size()));
@@ -339,11 +342,11 @@ void CallSheetFileWriter::writeCrew(
         stream.begin("departmentalitems");
         for (const auto& item : items) {
             const auto equipment =
-                find<kestrin::SpecialEquipment>(m_production, item->specialEquipmentUUID());
+                recordOrNone<kestrin::SpecialEquipment>(m_production, item->specialEquipmentUUID());
             const auto pickup =
                 item->callTime().isEmpty()
                     ? nullptr
-                    : find<kestrin::ReportPickup>(m_production, item->reportPickupUUID());
+                    : recordOrNone<kestrin::ReportPickup>(m_production, item->reportPickupUUID());
             stream.begin("departmentalitem");
             stream.integer("quantity", item->quantity());
             stream.text("title", equipment ? equipment->title() : QString());
@@ -355,7 +358,7 @@ void CallSheetFileWriter::writeCrew(
         stream.end("departmentalitems");
         stream.begin("additionalcrews");
         for (const auto& line : lines) {
-            const auto title = find<kestrin::DepartmentParticipantTitle>(
+            const auto title = recordOrNone<kestrin::DepartmentParticipantTitle>(
                 m_production, line->departmentParticipantTitleUUID());
             stream.begin("additionalcrew");
             stream.integer("maxquantity", line->maximumQuantity());
@@ -400,7 +403,8 @@ void CallSheetFileWriter::writeAttachments(const CallSheetFileContext& context) 
     CallSheetXmlStream& stream = context.stream;
     stream.begin("attachments");
     for (const auto& link : links) {
-        const auto attachment = find<kestrin::Attachment>(m_production, link->attachmentUUID());
+        const auto attachment =
+            recordOrNone<kestrin::Attachment>(m_production, link->attachmentUUID());
         QString fileName = attachment ? attachment->fileName() : QString();
         fileName.replace(QLatin1Char('\\'), QLatin1Char('/'));
         stream.begin("attachment");

@@ -31,10 +31,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcCallSheetUpload, "tarvo.callsheetupload")
 
-QString localized(const char* key) {
-    return kestrin::localizedString(QLatin1String(key));
-}
-
 QString key(const char* name) {
     return QString::fromLatin1(name);
 }
@@ -89,7 +85,7 @@ bool CallSheetUpload::start(kestrin::Production& production, ServiceTransport& t
     const std::optional<kestrin::TarvSOAPRequest> prepare =
         kestrin::TRScheduleRequests(transport.configuration()).prepareToUploadCallSheet(values);
     if (!prepare) {
-        upload->fail(localized("The request could not be made."));
+        upload->fail(kestrin::localizedString("The request could not be made."));
         return false;
     }
     transport.sendAsync(*prepare, upload, [upload](const ServiceReply& reply) {
@@ -113,8 +109,8 @@ std::function<void(const QString&, const QString&)> CallSheetUpload::application
         auto* window = qobject_cast<QDialog*>(made.get());
         auto* login = dynamic_cast<LoginWindowInterface*>(made.get());
         if (window == nullptr || login == nullptr) {
-            services.showMessage(localized(kTitle),
-                                 localized("Tarvo can't show its log-in window."));
+            services.showMessage(kestrin::localizedString(kTitle),
+                                 kestrin::localizedString("Tarvo can't show its log-in window."));
             return;
         }
         login->setVerifyOnly(!services.currentUserTarvoSystemUserUUID().isEmpty());
@@ -145,7 +141,7 @@ void CallSheetUpload::granted(const QByteArray& replyBody) {
         result ? CallSheetUploadPlan::grantFromReply(*result) : std::nullopt;
     if (!grant) {
         qCWarning(lcCallSheetUpload) << "we have a problem";
-        fail(localized("The Tarvo System did not grant the upload."));
+        fail(kestrin::localizedString("The Tarvo System did not grant the upload."));
         return;
     }
     std::vector<CallSheetUploadPlan::Blob> blobs;
@@ -180,7 +176,7 @@ void CallSheetUpload::stored(bool ok, const QString& error) {
     const std::optional<kestrin::TarvSOAPRequest> uploaded =
         kestrin::TRScheduleRequests(m_transport.configuration()).callSheetUploaded(values);
     if (!uploaded) {
-        fail(localized("The request could not be made."));
+        fail(kestrin::localizedString("The request could not be made."));
         return;
     }
     m_transport.sendAsync(*uploaded, this, [this](const ServiceReply& reply) {
@@ -196,13 +192,14 @@ void CallSheetUpload::recorded(const QByteArray& replyBody) {
     const std::optional<QString> result = resultOf(replyBody, "U2ze0XhQ");
     if (!result || result->contains(QLatin1String("Failure"))) {
         qCWarning(lcCallSheetUpload) << "we have a problem";
-        fail(localized("The Tarvo System did not record the upload."));
+        fail(kestrin::localizedString("The Tarvo System did not record the upload."));
         return;
     }
     if (m_showMessage) {
-        m_showMessage(localized(kTitle),
-                      localized("The call sheet information has been uploaded for those "
-                                "included for Data Sharing and using the Call Sheet app."));
+        m_showMessage(
+            kestrin::localizedString(kTitle),
+            kestrin::localizedString("The call sheet information has been uploaded for those "
+                                     "included for Data Sharing and using the Call Sheet app."));
     }
     Q_EMIT ended(true);
     deleteLater();
@@ -210,8 +207,9 @@ void CallSheetUpload::recorded(const QByteArray& replyBody) {
 
 void CallSheetUpload::fail(const QString& why) {
     if (m_showMessage) {
-        m_showMessage(localized(kTitle),
-                      localized("The call sheet could not be uploaded: %1").arg(why));
+        m_showMessage(
+            kestrin::localizedString(kTitle),
+            kestrin::localizedString("The call sheet could not be uploaded: %1").arg(why));
     }
     Q_EMIT ended(false);
     deleteLater();

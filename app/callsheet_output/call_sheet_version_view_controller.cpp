@@ -46,10 +46,6 @@ namespace {
 
 constexpr int kStandardRowHeight = 24;
 
-QString localized(const char* text) {
-    return kestrin::localizedString(QLatin1String(text));
-}
-
 }  // namespace
 
 CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicationHooks(
@@ -57,7 +53,8 @@ CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicatio
     Hooks hooks;
     hooks.ask = [&services](const QString& title, const QString& message) {
         auto* alert = new AlertViewController(QStringLiteral("generatePDF"), title, message,
-                                              localized("Yes"), localized("No"), QString(), 1, 0);
+                                              kestrin::localizedString("Yes"),
+                                              kestrin::localizedString("No"), QString(), 1, 0);
         const qint64 button = services.showModalAlert(alert);
         alert->deleteLater();
         return button == 1;
@@ -119,9 +116,9 @@ CallSheetVersionViewController::CallSheetVersionViewController(
 CallSheetVersionViewController::~CallSheetVersionViewController() = default;
 
 void CallSheetVersionViewController::buildView() {
-    setWindowTitle(localized("Call Sheet Version"));
+    setWindowTitle(kestrin::localizedString("Call Sheet Version"));
     auto* layout = new QVBoxLayout(this);
-    m_title = new QLabel(localized("Call Sheet Version"), this);
+    m_title = new QLabel(kestrin::localizedString("Call Sheet Version"), this);
     layout->addWidget(m_title);
 
     auto* form = new QFormLayout;
@@ -132,13 +129,13 @@ void CallSheetVersionViewController::buildView() {
         m_version->setCursorPosition(cursor);
     });
     connect(m_version, &QLineEdit::editingFinished, this, [this] { saveVersion(); });
-    form->addRow(localized("Version:"), m_version);
+    form->addRow(kestrin::localizedString("Version:"), m_version);
     m_date = new QLabel(
         kestrin::localizedShortDateTimeStringForDateTime(m_callSheet->versionDateTime()), this);
-    form->addRow(localized("Date:"), m_date);
+    form->addRow(kestrin::localizedString("Date:"), m_date);
     m_notes = new QPlainTextEdit(m_callSheet->versionNotes(), this);
     m_notes->installEventFilter(this);
-    form->addRow(localized("Notes:"), m_notes);
+    form->addRow(kestrin::localizedString("Notes:"), m_notes);
     m_color = new QPushButton(this);
     m_color->setFixedWidth(60);
     connect(m_color, &QPushButton::clicked, this, [this] {
@@ -150,7 +147,7 @@ void CallSheetVersionViewController::buildView() {
             }
         }
     });
-    form->addRow(localized("Color:"), m_color);
+    form->addRow(kestrin::localizedString("Color:"), m_color);
     layout->addLayout(form);
 
     m_approvals = new QListWidget(this);
@@ -159,13 +156,13 @@ void CallSheetVersionViewController::buildView() {
     layout->addWidget(m_approvals);
 
     auto* buttons = new QHBoxLayout;
-    m_generate = new QPushButton(localized("Generate"), this);
-    m_distribute = new QPushButton(localized("Distribute"), this);
+    m_generate = new QPushButton(kestrin::localizedString("Generate"), this);
+    m_distribute = new QPushButton(kestrin::localizedString("Distribute"), this);
     m_pdf = new QPushButton(this);
     m_pdf->setFlat(true);
-    m_pdf->setToolTip(localized("View PDF"));
-    m_cancel = new QPushButton(localized("Cancel"), this);
-    m_done = new QPushButton(localized("Done"), this);
+    m_pdf->setToolTip(kestrin::localizedString("View PDF"));
+    m_cancel = new QPushButton(kestrin::localizedString("Cancel"), this);
+    m_done = new QPushButton(kestrin::localizedString("Done"), this);
     m_done->setDefault(true);
     for (QPushButton* button : {m_generate, m_distribute, m_pdf}) {
         buttons->addWidget(button);
@@ -228,7 +225,8 @@ void CallSheetVersionViewController::saveVersion() {
     }
     m_callSheet->setVersion(m_version->text());
     if (!m_callSheet->save() && m_hooks.tell) {
-        m_hooks.tell(localized("Call Sheet Version"), localized("The version could not be saved."));
+        m_hooks.tell(kestrin::localizedString("Call Sheet Version"),
+                     kestrin::localizedString("The version could not be saved."));
     }
 }
 
@@ -238,7 +236,8 @@ void CallSheetVersionViewController::saveNotes() {
     }
     m_callSheet->setVersionNotes(m_notes->toPlainText());
     if (!m_callSheet->save() && m_hooks.tell) {
-        m_hooks.tell(localized("Call Sheet Version"), localized("The notes could not be saved."));
+        m_hooks.tell(kestrin::localizedString("Call Sheet Version"),
+                     kestrin::localizedString("The notes could not be saved."));
     }
 }
 
@@ -254,8 +253,8 @@ void CallSheetVersionViewController::setVersionColor(const QColor& color) {
     m_callSheet->setVersionColor(text);
     if (!kestrin::saveAlone(m_production, m_callSheet)) {
         if (m_hooks.tell) {
-            m_hooks.tell(localized("Call Sheet Version"),
-                         localized("The color could not be saved."));
+            m_hooks.tell(kestrin::localizedString("Call Sheet Version"),
+                         kestrin::localizedString("The color could not be saved."));
         }
         return;
     }
@@ -273,8 +272,9 @@ void CallSheetVersionViewController::generatePDF() {
     m_busy = true;
     if (!m_callSheet->attachmentUUID().isEmpty()) {
         const bool yes =
-            m_hooks.ask && m_hooks.ask(localized("Generate Call Sheet PDF"),
-                                       localized("Are you sure you want to regenerate the pdf? The "
+            m_hooks.ask &&
+            m_hooks.ask(kestrin::localizedString("Generate Call Sheet PDF"),
+                        kestrin::localizedString("Are you sure you want to regenerate the pdf? The "
                                                  "new pdf will replace the previous pdf."));
         if (!yes) {
             m_busy = false;
@@ -286,7 +286,7 @@ void CallSheetVersionViewController::generatePDF() {
 }
 
 void CallSheetVersionViewController::generateNow() {
-    const QString title = localized("Generate Call Sheet PDF");
+    const QString title = kestrin::localizedString("Generate Call Sheet PDF");
     if (!m_hooks.print) {
         return;
     }
@@ -324,8 +324,8 @@ void CallSheetVersionViewController::viewPDF() {
         CallSheetDistribution::savePDFToFile(m_production, m_callSheet->attachmentUUID());
     if (path.isEmpty()) {
         if (m_hooks.tell) {
-            m_hooks.tell(localized("Call Sheet Version"),
-                         localized("The call sheet PDF could not be written."));
+            m_hooks.tell(kestrin::localizedString("Call Sheet Version"),
+                         kestrin::localizedString("The call sheet PDF could not be written."));
         }
         return;
     }
@@ -339,8 +339,8 @@ void CallSheetVersionViewController::done() {
     saveNotes();
     if (m_version->text().trimmed().isEmpty()) {
         if (m_hooks.tell) {
-            m_hooks.tell(localized("Call Sheet Version"),
-                         localized("The version cannot be blank."));
+            m_hooks.tell(kestrin::localizedString("Call Sheet Version"),
+                         kestrin::localizedString("The version cannot be blank."));
         }
         return;
     }

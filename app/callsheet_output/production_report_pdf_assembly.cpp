@@ -20,10 +20,6 @@ namespace {
 
 const QString kResultName = QStringLiteral("ProductionReport.pdf");
 
-QString localized(const char* text) {
-    return kestrin::localizedString(QLatin1String(text));
-}
-
 }  // namespace
 
 QString ProductionReportPdfAssembly::dayFileName(const QString& unitTitle) {
@@ -44,7 +40,7 @@ ProductionReportPdfAssembly::Result ProductionReportPdfAssembly::assemble(
     Result result;
     const QString target = ReportOutputFolder::pathForFile(kResultName);
     if (target.isEmpty()) {
-        result.error = localized("The report could not be written.");
+        result.error = kestrin::localizedString("The report could not be written.");
         return result;
     }
     const kestrin::MasterReportSettingPtr settings =
@@ -61,7 +57,8 @@ ProductionReportPdfAssembly::Result ProductionReportPdfAssembly::assemble(
             report && !piecePath.isEmpty() && ReportPrinter::printToFile(*report, piecePath);
         const int pages = printed ? output.appendPages(piecePath) : -1;
         if (pages < 1) {
-            result.error = localized("A part of the production report could not be printed.");
+            result.error =
+                kestrin::localizedString("A part of the production report could not be printed.");
         }
         return pages >= 1;
     };
@@ -110,7 +107,7 @@ bool ProductionReportPdfAssembly::storeForVersion(
     if (!kestrin::storeProductionReportPdf(production, version, path, *bytes, approved, work) ||
         !work.commit()) {
         work.rollback();
-        *error = localized("The PDF could not be stored.");
+        *error = kestrin::localizedString("The PDF could not be stored.");
         return false;
     }
     return true;

@@ -68,17 +68,8 @@ QFont noteFont(const kestrin::Note* note, qreal scale) {
     return kestrin::BundledFonts::generalFont((size > 0 ? qreal(size) : 6.0) * scale);
 }
 
-constexpr qint64 kSceneStrip = 1;
-constexpr qint64 kBanner = 2;
-constexpr qint64 kNonSceneStrip = 3;
-constexpr qint64 kSeries = 2;
-
 qreal trunc(qreal value) {
     return std::trunc(value);
-}
-
-QString localized(const char* text) {
-    return kestrin::localizedString(QLatin1String(text));
 }
 
 QColor rgba(qint64 red, qint64 green, qint64 blue, qint64 alpha) {
@@ -102,7 +93,7 @@ struct ReportCallSheet::Pass {
 ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin::StripBoardDay& day,
                                  const kestrin::MasterReportSettingPtr& settings,
                                  const kestrin::CallSheet& callSheet)
-    : BaseReport(production, settings, localized("CALL SHEET"), 0, false),
+    : BaseReport(production, settings, kestrin::localizedString("CALL SHEET"), 0, false),
       m_content(std::make_unique<CallSheetContent>(production, day, callSheet)),
       m_castTexts(std::make_unique<CallSheetCastTexts>(production, day.stripBoardDayUUID())),
       m_callSheetStatus(callSheet.callSheetStatus()),
@@ -197,8 +188,8 @@ void ReportCallSheet::addOtherPagesHeader(Pass& pass) const {
     const qreal left = trunc(pass.x);
     const qreal width = trunc(pass.width);
     const qreal y0 = trunc(paperHeight() * qreal(pass.page) + topMargin() * s);
-    pass.layout->addText(QRectF(left, y0, width, 12 * s), localized("CALL SHEET"), font(8, true),
-                         Qt::AlignHCenter);
+    pass.layout->addText(QRectF(left, y0, width, 12 * s), kestrin::localizedString("CALL SHEET"),
+                         font(8, true), Qt::AlignHCenter);
     const qreal y1 = trunc(y0 + 12 * s);
     const qreal cell = width / 4.0;
     const QString cells[] = {
@@ -273,9 +264,9 @@ void ReportCallSheet::addTitleBlock(Pass& pass) const {
     centred(y0 + 22 * s, 45 * s, CompressedTime::fromTimeText(m_content->day().crewCallTime()),
             15 * s);
     if (m_callSheetStatus == 0) {
-        centred(y0 + 28 * s, 10 * s, localized("PRELIMINARY"), 10 * s);
+        centred(y0 + 28 * s, 10 * s, kestrin::localizedString("PRELIMINARY"), 10 * s);
     }
-    centred(y0 + 44 * s, 15 * s, localized("SHOOTING CALL"), 8 * s);
+    centred(y0 + 44 * s, 15 * s, kestrin::localizedString("SHOOTING CALL"), 8 * s);
     centred(y0 + 54 * s, 15 * s, CompressedTime::fromTimeText(m_content->day().shootCallTime()),
             10 * s);
     centred(y0 + 74 * s, 15 * s, QStringLiteral("DAY %1").arg(dayOfDays()), 10 * s);
@@ -441,8 +432,8 @@ void ReportCallSheet::addLocationInformation(Pass& pass) const {
     pass.layout->addFillBox(bar, QColor(Qt::lightGray));
     pass.layout->addStrokeBox(bar, 1.0);
     pass.layout->addText(QRectF(pass.x, s == 1.0 ? pass.y : pass.y - 2, w, 9 * s),
-                         localized("ADDITIONAL LOCATION INFORMATION"), font(6 * s, true),
-                         Qt::AlignHCenter);
+                         kestrin::localizedString("ADDITIONAL LOCATION INFORMATION"),
+                         font(6 * s, true), Qt::AlignHCenter);
     pass.y += 9 * s;
     pass.space -= 9 * s;
     const qreal top = trunc(pass.y);
@@ -470,7 +461,8 @@ void ReportCallSheet::addLocationInformation(Pass& pass) const {
                 beginPage(pass);
             }
             const bool description = index == 0;
-            pass.layout->addText(QRectF(pass.x + 2, pass.y, 80, 8 * s), localized(detail.label),
+            pass.layout->addText(QRectF(pass.x + 2, pass.y, 80, 8 * s),
+                                 kestrin::localizedString(detail.label),
                                  font((description ? 8 : 6) * s, true));
             pass.layout->addText(QRectF(pass.x + 2 + 80, pass.y, w - 80, height), text,
                                  font(6 * s));
@@ -591,7 +583,7 @@ void ReportCallSheet::addStripColumnHeaders(Pass& pass, qreal boxTop, qreal text
     for (const auto& column : columns) {
         const bool left = QLatin1String(column.text) == QLatin1String("INT/EXT/SET/DESCRIPTION");
         pass.layout->addText(QRectF(start + column.offset, textTop, column.width, 9 * s),
-                             localized(column.text), font(6 * s, true),
+                             kestrin::localizedString(column.text), font(6 * s, true),
                              left ? Qt::AlignLeft : Qt::AlignHCenter);
     }
 }
@@ -605,7 +597,7 @@ void ReportCallSheet::addStrips(Pass& pass,
     qint64 eighths = 0;
     QString previousLocation;
     const bool withEpisodes =
-        production()->productionType() == kSeries &&
+        production()->productionType() == kestrin::kSeriesProductionType &&
         kestrin::settingValueForKey(*production(), kestrin::TRIncludeEpisodeNumberInSeries) ==
             QLatin1String("Y");
     const auto closeFrame = [&] {
@@ -657,7 +649,7 @@ void ReportCallSheet::addStrips(Pass& pass,
                        : trunc(qreal(kestrin::heightInWidth(text, float(width), textFont)));
         };
         const qreal top = pass.y - 2;
-        if (strip.stripType() == kSceneStrip) {
+        if (strip.stripType() == kestrin::kSceneStrip) {
             kestrin::RetainedRecords<kestrin::StripScene> scenes(*production());
             kestrin::retainStripScenesForStripUUID(*production(), scenes.list(), strip.stripUUID());
             const auto scene = scenes.empty() ? nullptr
@@ -697,7 +689,7 @@ void ReportCallSheet::addStrips(Pass& pass,
             const qreal step = std::max(8 * s, h2) + descriptionHeight + 8 * s;
             pass.y += step;
             pass.space -= step;
-        } else if (strip.stripType() == kBanner) {
+        } else if (strip.stripType() == kestrin::kBannerStrip) {
             const QRectF box(pass.x, top, w, 8 * s + 2);
             pass.layout->addFillBox(box, rgba(strip.stripColorRed(), strip.stripColorGreen(),
                                               strip.stripColorBlue(), strip.stripColorAlpha()));
@@ -711,7 +703,7 @@ void ReportCallSheet::addStrips(Pass& pass,
                                       strip.textColorBlue(), strip.textColorAlpha()));
             pass.y += 8 * s + 2;
             pass.space -= 8 * s + 2;
-        } else if (strip.stripType() == kNonSceneStrip) {
+        } else if (strip.stripType() == kestrin::kNonSceneStrip) {
             pass.layout->addText(QRectF(start + 36 * s, top, 0.5 * w, 8 * s), strip.title(),
                                  fitted(strip.title(), 7 * s, 0.5 * w, true));
             if (!strip.scheduledTime().isEmpty()) {
@@ -734,7 +726,7 @@ void ReportCallSheet::addStrips(Pass& pass,
     }
     const qreal top = pass.y - 2;
     pass.layout->addText(QRectF(pass.x + 72 * s + 0.33 * w, top, 72 * s, 8 * s + 2),
-                         localized("Total Pages:"), font(7 * s, true));
+                         kestrin::localizedString("Total Pages:"), font(7 * s, true));
     pass.layout->addText(QRectF(pass.x + 144 * s + 0.33 * w, top, 36 * s, 8 * s + 2),
                          kestrin::stringWithPages(eighths), font(7 * s, true), Qt::AlignHCenter);
     pass.y += 8 * s + 1;
@@ -793,8 +785,8 @@ void ReportCallSheet::addCast(Pass& pass) const {
     pass.layout->addStrokeBox(band, 1.0);
     const qreal top = s == 1.0 ? pass.y : pass.y - 2;
     const auto head = [&](const char* text, qreal left, qreal width) {
-        pass.layout->addText(QRectF(pass.x + left, top, width, 9 * s), localized(text),
-                             font(6 * s, true), Qt::AlignHCenter);
+        pass.layout->addText(QRectF(pass.x + left, top, width, 9 * s),
+                             kestrin::localizedString(text), font(6 * s, true), Qt::AlignHCenter);
     };
     head("CAST", 0, 112 * s);
     head("STAT", 114 * s, 20 * s);
@@ -849,15 +841,17 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
     const qreal top = s == 1.0 ? pass.y : pass.y - 2;
     const QFont heading = font(6 * s, true);
     pass.layout->addText(QRectF(x + 4, top, half, 9 * s),
-                         localized("STAND INS / PHOTO DOUBLES / BACKGROUND"), heading);
-    pass.layout->addText(QRectF(x + half - 40 * s, top, 40 * s, 9 * s), localized("RDY"), heading,
-                         Qt::AlignHCenter);
-    pass.layout->addText(QRectF(x + half - 80 * s, top, 40 * s, 9 * s), localized("RPT"), heading,
-                         Qt::AlignHCenter);
-    pass.layout->addText(QRectF(x + half - 120 * s, top, 40 * s, 9 * s), localized("LV"), heading,
-                         Qt::AlignHCenter);
+                         kestrin::localizedString("STAND INS / PHOTO DOUBLES / BACKGROUND"),
+                         heading);
+    pass.layout->addText(QRectF(x + half - 40 * s, top, 40 * s, 9 * s),
+                         kestrin::localizedString("RDY"), heading, Qt::AlignHCenter);
+    pass.layout->addText(QRectF(x + half - 80 * s, top, 40 * s, 9 * s),
+                         kestrin::localizedString("RPT"), heading, Qt::AlignHCenter);
+    pass.layout->addText(QRectF(x + half - 120 * s, top, 40 * s, 9 * s),
+                         kestrin::localizedString("LV"), heading, Qt::AlignHCenter);
     pass.layout->addText(QRectF(x + half, top, printableWidth() * s * 0.5, 9 * s),
-                         localized("SPECIAL REQUIREMENTS"), heading, Qt::AlignHCenter);
+                         kestrin::localizedString("SPECIAL REQUIREMENTS"), heading,
+                         Qt::AlignHCenter);
     pass.y += 9 * s;
     pass.space -= 9 * s;
 
@@ -914,7 +908,8 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                            QPointF(2, 0));
             } else if (const auto* title = std::get_if<QString>(&entry)) {
                 pass.layout->addText(QRectF(x + 2, l + 1, half - 2, 8 * s),
-                                     localized(title->toLatin1().constData()), font(6 * s, true));
+                                     kestrin::localizedString(title->toLatin1().constData()),
+                                     font(6 * s, true));
             } else {
                 const qreal ready = x + 2 + half - 40 * s;
                 const auto times = [&](const QString& rowText, const QString& readyText,
@@ -1043,13 +1038,15 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
     if (l >= r) {
         const qreal line = trunc(l);
         const qreal lineTop = s == 1.0 ? line + 9 * s : line + 9 * s - 2;
-        pass.layout->addText(QRectF(x + 2, lineTop, half, 9 * s), localized("TOTALS:"), heading);
+        pass.layout->addText(QRectF(x + 2, lineTop, half, 9 * s),
+                             kestrin::localizedString("TOTALS:"), heading);
         pass.layout->addText(QRectF(x + 2 + 86 * s, lineTop, half, 9 * s), totals, heading);
         addVerticalLine(pass, x + half, pass.y, line + 18 * s + 1 - pass.y);
         pass.y = trunc(line + 18 * s);
         pass.space = trunc(leftSpace - 18 * s);
     } else {
-        pass.layout->addText(QRectF(x, r - 9 * s, half, 9 * s), localized("TOTALS:"), heading);
+        pass.layout->addText(QRectF(x, r - 9 * s, half, 9 * s), kestrin::localizedString("TOTALS:"),
+                             heading);
         pass.layout->addText(QRectF(x + 86 * s, r - 9 * s, half, 9 * s), totals, heading);
         addVerticalLine(pass, x + half, pass.y, r + 1 - pass.y);
         pass.y = r;
@@ -1185,8 +1182,8 @@ void ReportCallSheet::addAdvanceSchedule(Pass& pass) const {
     const QRectF band(pass.x, pass.y, w, 8);
     pass.layout->addFillBox(band, QColor(Qt::lightGray));
     pass.layout->addStrokeBox(band, 1.0);
-    pass.layout->addText(QRectF(pass.x, pass.y, w, 9), localized("ADVANCE SCHEDULE"), font(6, true),
-                         Qt::AlignHCenter);
+    pass.layout->addText(QRectF(pass.x, pass.y, w, 9), kestrin::localizedString("ADVANCE SCHEDULE"),
+                         font(6, true), Qt::AlignHCenter);
     pass.y += 9;
     pass.space -= 9;
 
@@ -1260,7 +1257,8 @@ void ReportCallSheet::addCoverSets(Pass& pass) const {
     const QRectF band(pass.x, pass.y, pass.width, 9 * s);
     pass.layout->addFillBox(band, QColor(Qt::lightGray));
     pass.layout->addStrokeBox(band, 1.0);
-    pass.layout->addText(band, localized("COVER SETS"), font(6 * s, true), Qt::AlignHCenter);
+    pass.layout->addText(band, kestrin::localizedString("COVER SETS"), font(6 * s, true),
+                         Qt::AlignHCenter);
     pass.y += 9 * s;
     pass.space -= 9 * s;
     addStrips(pass, m_content->coverStrips());
@@ -1746,7 +1744,7 @@ void ReportCallSheet::addEquipmentNotes(Pass& pass) const {
             if (pass.space < 36) {
                 beginPage(pass);
             }
-            addHeadingBar(pass, localized("SPECIAL EQUIPMENT NOTES"));
+            addHeadingBar(pass, kestrin::localizedString("SPECIAL EQUIPMENT NOTES"));
         }
         ++number;
         const qreal height = trunc(qreal(kestrin::heightInWidth(
@@ -1774,7 +1772,7 @@ void ReportCallSheet::addTransportation(Pass& pass) const {
     if (pass.space < 18) {
         beginPage(pass);
     }
-    addHeadingBar(pass, localized("TRANSPORTATION"));
+    addHeadingBar(pass, kestrin::localizedString("TRANSPORTATION"));
     const qreal w = pass.width;
     const qreal k = w - 24;
     const QFont text = font(6);
@@ -1840,8 +1838,8 @@ void ReportCallSheet::addHospitalAndFooterNotes(Pass& pass) const {
     const QRectF box(e, top - 1, 0.2 * w, 9 * s);
     pass.layout->addFillBox(box, QColor(Qt::lightGray));
     pass.layout->addStrokeBox(box, 1.0);
-    pass.layout->addText(QRectF(e, top, 0.2 * w, 9 * s), localized("HOSPITAL"), font(6 * s, true),
-                         Qt::AlignHCenter);
+    pass.layout->addText(QRectF(e, top, 0.2 * w, 9 * s), kestrin::localizedString("HOSPITAL"),
+                         font(6 * s, true), Qt::AlignHCenter);
     const qreal frameHeight = std::max(0.0, pass.space - 9 * s);
     pass.layout->addStrokeBox(QRectF(e, top - 1 + 9 * s, 0.2 * w, frameHeight), 1.0);
     pass.layout->addStrokeBox(QRectF(e + 0.2 * w, top - 1 + 9 * s, 0.8 * w, frameHeight), 1.0);
@@ -1888,7 +1886,7 @@ void ReportCallSheet::addColorLegend(Pass& pass) const {
     }
     beginHeadedPage(pass);
     pass.layout->addText(QRectF(leftMargin() * m_scale, pass.y, printableWidth() * m_scale, 25),
-                         localized("Crew Color Legend"), font(17 * m_scale, true));
+                         kestrin::localizedString("Crew Color Legend"), font(17 * m_scale, true));
     pass.y += 24;
     pass.space -= 24;
     kestrin::RecordList<kestrin::CallSheetCrewColorCode> codes = m_content->colorCodes();

@@ -22,7 +22,7 @@ class CallSheetWindowController : public QWidget, public RoutedWindow {
 
 public:
     // Route arguments: the day's key, and whether the window opens on the "Production" tab.
-    static inline const QString kStripBoardDayUUIDKey = kCallSheetStripBoardDayUUIDKey;
+    static inline const QString kStripBoardDayUUIDKey = kCallSheetRouteDayUUIDKey;
     static inline const QString kProductionTabKey = kCallSheetProductionTabKey;
 
     CallSheetWindowController(kestrin::Production& production, Document* document,

@@ -13,8 +13,6 @@ namespace tarvo {
 namespace {
 
 constexpr qint64 kSingle = 1;
-constexpr qint64 kSeries = 2;
-
 bool seriesHas(kestrin::Production& production, const QString& episodeUUID,
                const std::function<void(kestrin::RecordList<kestrin::Character>&,
                                         const QString& episode)>& find) {
@@ -32,12 +30,12 @@ QString proposedCharacterNumber(kestrin::Production& production, const kestrin::
                                 const QString& episodeUUID) {
     qint64 highest = 0;
     const qint64 kind = production.productionType();
-    if (kind == kSingle || (kind == kSeries && episodeUUID.isEmpty())) {
+    if (kind == kSingle || (kind == kestrin::kSeriesProductionType && episodeUUID.isEmpty())) {
         highest = kestrin::maxCharacterNumberForCharacterType(production, type);
         if (highest == 0) {
             highest = type.firstNumber() - 1;
         }
-    } else if (kind == kSeries) {
+    } else if (kind == kestrin::kSeriesProductionType) {
         highest = kestrin::maxCharacterNumberForCharacterTypeForEpisodeUUID(production, type,
                                                                             episodeUUID);
         if (highest == 0) {
@@ -59,7 +57,7 @@ AddCharacterRefusal checkNewCharacter(kestrin::Production& production, const QSt
     if (name.isEmpty()) {
         return AddCharacterRefusal::NameEmpty;
     }
-    const bool series = production.productionType() == kSeries;
+    const bool series = production.productionType() == kestrin::kSeriesProductionType;
     bool numberTaken = false;
     bool nameTaken = false;
     if (series) {
@@ -92,7 +90,8 @@ kestrin::CharacterPtr insertNewCharacter(kestrin::Production& production,
     character->setProductionUUID(production.productionUUID());
     character->setCharacterNumber(number);
     character->setCharacterName(name);
-    character->setEpisodeUUID(production.productionType() == kSeries ? episodeUUID : QString());
+    character->setEpisodeUUID(
+        production.productionType() == kestrin::kSeriesProductionType ? episodeUUID : QString());
     character->setCharacterTypeUUID(type.characterTypeUUID());
     if (!character->insertIntoDatabase(production, true)) {
         return nullptr;

@@ -2,6 +2,8 @@
 
 #include "app/characters/add_character_sheet.h"
 
+#include "app/common/upper_case_field.h"
+
 #include "app/characters/add_character_form.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_button_row.h"
@@ -18,14 +20,6 @@ namespace tarvo {
 namespace {
 
 // Typed text shows in capitals.
-void upperCaseAsTyped(QLineEdit* field) {
-    QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
-        const int position = field->cursorPosition();
-        field->setText(text.toUpper());
-        field->setCursorPosition(position);
-    });
-}
-
 }  // namespace
 
 AddCharacterSheet::AddCharacterSheet(kestrin::Production& production,

@@ -31,7 +31,7 @@ namespace {
 
 using characters::Tr;
 
-constexpr char kDeleteAlert[] = "deleteCharacter";
+constexpr char kDeleteCharacterAlert[] = "deleteCharacter";
 constexpr char kListTitle[] = "Characters List";
 
 bool askToReorder(QWidget* parent) {
@@ -151,7 +151,7 @@ void CharactersWindow::deleteCharacter() {
     // The question is about this character, whatever is selected when it is answered.
     m_characterToDelete = character->characterUUID();
     askAtRow(
-        QString::fromLatin1(kDeleteAlert), Tr::tr("Delete Character"),
+        QString::fromLatin1(kDeleteCharacterAlert), Tr::tr("Delete Character"),
         Tr::tr("Are you sure you want to delete this character?"),
         [window = QPointer<CharactersWindow>(this)](qint64 button) {
             if (window) {

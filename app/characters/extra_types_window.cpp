@@ -25,7 +25,7 @@ namespace {
 
 using characters::Tr;
 
-constexpr char kDeleteAlert[] = "deleteExtraType";
+constexpr char kDeleteExtraTypeAlert[] = "deleteExtraType";
 
 // A type's row: the title in bold over its description.
 class ExtraTypeRowDelegate : public QStyledItemDelegate {
@@ -140,7 +140,7 @@ void ExtraTypesWindow::deleteExtraType() {
     }
     m_extraTypeToDelete = type->extraTypeUUID();
     askAtRow(
-        QString::fromLatin1(kDeleteAlert), Tr::tr("Delete Extra Type"),
+        QString::fromLatin1(kDeleteExtraTypeAlert), Tr::tr("Delete Extra Type"),
         Tr::tr("Are you sure you want to delete this extra type?\n\nThe extra will be "
                "removed from all strips as well."),
         [window = QPointer<ExtraTypesWindow>(this)](qint64 button) {

@@ -9,7 +9,7 @@
 namespace tarvo {
 
 // The keys of the call-sheet window's route arguments.
-inline const QString kCallSheetStripBoardDayUUIDKey = QStringLiteral("stripBoardDayUUID");
+inline const QString kCallSheetRouteDayUUIDKey = QStringLiteral("stripBoardDayUUID");
 inline const QString kCallSheetProductionTabKey = QStringLiteral("selectProductionTab");
 
 // An open window of the same day is brought forward and keeps its tab.
@@ -19,7 +19,7 @@ inline WindowRoute callSheetRouteForStripBoardDay(const QString& stripBoardDayUU
     route.identifier = QStringLiteral("callSheetWindowController");
     route.className = QStringLiteral("CallSheetWindowController");
     route.key = stripBoardDayUUID;
-    route.arguments.insert(kCallSheetStripBoardDayUUIDKey, stripBoardDayUUID);
+    route.arguments.insert(kCallSheetRouteDayUUIDKey, stripBoardDayUUID);
     return route;
 }
 

@@ -37,7 +37,7 @@ namespace tarvo {
 namespace {
 
 // Save walks the role boxes in this order.
-constexpr std::array<std::pair<RoleBox, qint64>, 6> kRoleOrder{{
+constexpr std::array<std::pair<RoleBox, qint64>, 6> kRoleBoxCodes{{
     {RoleBox::ScheduleOwner, kestrin::kUnitRoleScheduleOwner},
     {RoleBox::StripboardApprover, kestrin::kUnitRoleStripBoardApprover},
     {RoleBox::CallSheetApprover, kestrin::kUnitRoleCallSheetApprover},
@@ -47,7 +47,7 @@ constexpr std::array<std::pair<RoleBox, qint64>, 6> kRoleOrder{{
 }};
 
 RoleBox boxOfRoleType(qint64 type) {
-    for (const auto& [box, code] : kRoleOrder) {
+    for (const auto& [box, code] : kRoleBoxCodes) {
         if (code == type) {
             return box;
         }
@@ -498,7 +498,7 @@ bool UnitMemberEditorForm::saveWrites(bool) {
             return false;
         }
     }
-    for (const auto& [box, type] : kRoleOrder) {
+    for (const auto& [box, type] : kRoleBoxCodes) {
         kestrin::UnitParticipantRolePtr row;
         for (const auto& role : m_heldRoles) {
             if (role->unitRoleType() == type && role->deletedFlag() == 0) {

@@ -20,7 +20,7 @@ namespace tarvo {
 
 namespace {
 
-const QString kDeleteAlert = QStringLiteral("deleteOnSiteItem");
+const QString kDeleteOnSiteItemAlert = QStringLiteral("deleteOnSiteItem");
 const QString kTitleAlert = QStringLiteral("selectTitle");
 
 }  // namespace
@@ -136,7 +136,7 @@ void OnSiteItemsViewController::deleteSelected() {
         m_popover->close();
     }
     auto* alert =
-        new AlertViewController(kDeleteAlert, tr("Delete On Site Item"),
+        new AlertViewController(kDeleteOnSiteItemAlert, tr("Delete On Site Item"),
                                 tr("Are you sure you want to delete this On Site Item type?"),
                                 tr("No"), tr("Yes"), QString(), 1, 1, this);
     // The answer acts on this item, whatever is selected by then.

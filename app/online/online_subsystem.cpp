@@ -28,10 +28,6 @@ namespace {
 
 using online::Tr;
 
-QString storedDefault(const char* key) {
-    return kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(key));
-}
-
 // Logged in means a stored user UUID; the rules of the account items test the key itself.
 bool isLoggedIn() {
     return !storedDefault(TRTarvoSystemUserUUID).isEmpty();

@@ -37,9 +37,7 @@ namespace {
 
 constexpr qreal kDayHeight = 21.0;
 constexpr qreal kBoardBandHeight = 24.0;
-constexpr qreal kTitleFontSize = 12.0;
-constexpr qint64 kSeries = 2;
-
+constexpr qreal kScheduleTitleFontSize = 12.0;
 qreal heightOf(const QString& text, qreal width, const QFont& font) {
     return qreal(kestrin::heightInWidth(text, float(width), font));
 }
@@ -148,7 +146,7 @@ void ReportActorSchedule::layOutDay(ReportLayout& layout, const Row& row, const 
     const QRectF bar(row.rect.x(), row.rect.y(), row.rect.width(), row.rect.height() - 4.0);
     layout.addStrokeBox(bar, 4.0, shooting ? Qt::black : Qt::white);
     layout.addFillBox(bar, Qt::black);
-    const QFont labelFont = kestrin::BundledFonts::generalFont(kTitleFontSize, true);
+    const QFont labelFont = kestrin::BundledFonts::generalFont(kScheduleTitleFontSize, true);
     const QString label = dayLabel(*row.stripBoard, dates, *row.day);
     const qreal labelHeight = kestrin::oneLineSize(label, labelFont).height();
     layout.addText(QRectF(bar.x(), bar.y(), bar.width(), labelHeight), label, labelFont,
@@ -165,7 +163,7 @@ void ReportActorSchedule::layOutStrip(ReportLayout& layout, const Row& row) cons
     const qreal headingWidth = widthForSceneHeading();
 
     QString title = strip.title();
-    if (file.productionType() == kSeries &&
+    if (file.productionType() == kestrin::kSeriesProductionType &&
         kestrin::settingValueForKey(file,
                                     QString::fromLatin1(kestrin::TRIncludeEpisodeNumberInSeries)) ==
             QStringLiteral("Y")) {
@@ -233,7 +231,7 @@ qint64 ReportActorSchedule::layOutBody(ReportLayout& layout) {
                 dates.calendarPhase = kestrin::getCalendarPhaseForCalendarUUIDForPhaseUUID(
                     file, row.stripBoard->calendarUUID(), row.stripBoard->phaseUUID());
                 layout.addText(row.rect, row.stripBoard->title(),
-                               kestrin::BundledFonts::generalFont(kTitleFontSize, true),
+                               kestrin::BundledFonts::generalFont(kScheduleTitleFontSize, true),
                                Qt::AlignHCenter);
                 break;
             case Row::Kind::Day:

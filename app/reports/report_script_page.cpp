@@ -29,7 +29,7 @@ namespace {
 
 constexpr qreal kPointsPerInch = 72.0;
 constexpr qreal kBodyFontSize = 10.0;
-constexpr qreal kTitleFontSize = 12.0;
+constexpr qreal kPageTitleFontSize = 12.0;
 constexpr qreal kGap = 2.0;
 constexpr qreal kHeadingBoxHeight = 12.0;
 constexpr qint64 kSingleProduction = 1;
@@ -363,7 +363,7 @@ void ReportScriptPage::layOut() {
                       .arg(m_production.title(), m_episode ? m_episode->episodeNumber() : QString(),
                            revisionTitle);
         m_layout.addText(QRectF(m_leftMargin, pageTop + 20.0, width - 70.0, 22), title,
-                         kestrin::BundledFonts::scriptFont(kTitleFontSize), Qt::AlignHCenter);
+                         kestrin::BundledFonts::scriptFont(kPageTitleFontSize), Qt::AlignHCenter);
 
         // Parts of scenes not chosen are crossed out in runs: one per scene and script page on
         // each printed page.

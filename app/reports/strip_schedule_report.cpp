@@ -22,6 +22,7 @@
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
 #include <algorithm>
@@ -35,11 +36,6 @@ constexpr qreal kRowFontSize = 14.0;
 constexpr qreal kFramedRowHeight = 20.0;
 constexpr qreal kFramedBoxHeight = 19.0;
 constexpr qreal kBannerBoxHeight = 16.0;
-constexpr qint64 kSceneStrip = 1;
-constexpr qint64 kBanner = 2;
-constexpr qint64 kNonSceneStrip = 3;
-constexpr qint64 kSeries = 2;
-
 }  // namespace
 
 StripScheduleReport::StripScheduleReport(kestrin::Production& production,
@@ -64,7 +60,7 @@ bool StripScheduleReport::endOfDayRowsOn() const {
 }
 
 bool StripScheduleReport::showsEpisodeNumbers() const {
-    return file().productionType() == kSeries &&
+    return file().productionType() == kestrin::kSeriesProductionType &&
            kestrin::settingValueForKey(
                file(), QString::fromLatin1(kestrin::TRIncludeEpisodeNumberInSeries)) ==
                QStringLiteral("Y");
@@ -233,13 +229,13 @@ qint64 StripScheduleReport::layOutBody(ReportLayout& layout) {
                 break;
             case ScheduleRow::Kind::Strip: {
                 const qint64 type = row.strip->stripType();
-                if (type == kBanner) {
+                if (type == kestrin::kBannerStrip) {
                     const bool broke = cursor.remaining < kBannerRoom;
                     if (broke) {
                         newPage(cursor);
                     }
                     layOutBanner(layout, *row.strip, cursor, broke);
-                } else if (type == kSceneStrip || type == kNonSceneStrip) {
+                } else if (type == kestrin::kSceneStrip || type == kestrin::kNonSceneStrip) {
                     layOutStrip(layout, row, cursor);
                 }
                 break;

@@ -1,6 +1,7 @@
 // The paragraph editor.
 
 #include "app/scenes/edit_script_window.h"
+#include "app/common/upper_case_field.h"
 
 #include "app/common/scene_script_view.h"
 #include "app/scenes/production_lists.h"
@@ -32,14 +33,6 @@ constexpr HeadingEntry kEntries[] = {HeadingEntry::IntExt, HeadingEntry::Set,
                                      HeadingEntry::DayNight};
 
 // Typed text shows in capitals.
-void upperCaseAsTyped(QLineEdit* field) {
-    QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
-        const int position = field->cursorPosition();
-        field->setText(text.toUpper());
-        field->setCursorPosition(position);
-    });
-}
-
 QStringList titlesOf(kestrin::Production& production, HeadingEntry entry) {
     QStringList titles;
     const auto add = [&titles](const auto& list) {

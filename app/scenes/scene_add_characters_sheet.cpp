@@ -19,7 +19,7 @@ namespace tarvo {
 namespace {
 
 const QString kChosen = QStringLiteral("Y");
-const QString kNotChosen = QStringLiteral("N");
+const QString kNotChosenMark = QStringLiteral("N");
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void SceneAddCharactersSheet::refreshView() {
 
 void SceneAddCharactersSheet::selectionChanged() {
     for (const auto& candidate : m_candidates) {
-        candidate->setSceneUUID(kNotChosen);
+        candidate->setSceneUUID(kNotChosenMark);
     }
     const QModelIndexList rows = m_tvCharacters->selectionModel()->selectedRows();
     for (const QModelIndex& row : rows) {

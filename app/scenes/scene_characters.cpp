@@ -40,7 +40,6 @@ using kestrin::CharacterInScene;
 using kestrin::Production;
 using kestrin::RecordList;
 
-constexpr qint64 kSeries = 2;
 // Marks of a candidate of the "Select Characters" sheet, kept in its SceneUUID until it is saved.
 constexpr char kNotChosen[] = "N";
 
@@ -78,7 +77,7 @@ QString numberForNewCharacter(NewCharacterKind kind, qint64 highest, bool typed,
 }
 
 QString episodeUUIDOfScene(Production& production, const kestrin::Scene& scene) {
-    if (production.productionType() != kSeries) {
+    if (production.productionType() != kestrin::kSeriesProductionType) {
         return QString();
     }
     const auto revision =
@@ -140,7 +139,7 @@ RecordList<CharacterInScene> candidateCharactersForScene(Production& production,
     kestrin::RetainedRecords<CharacterInScene> links(production);
     kestrin::retainCharacterInScenesForSceneUUID(production, links.list(), scene.sceneUUID());
     kestrin::RetainedRecords<Character> characters(production);
-    if (production.productionType() == kSeries) {
+    if (production.productionType() == kestrin::kSeriesProductionType) {
         kestrin::retainCharactersForEpisodeUUID(production, characters.list(), QString());
         const QString episode = episodeUUIDOfScene(production, scene);
         if (!episode.isEmpty()) {

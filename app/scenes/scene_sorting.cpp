@@ -12,8 +12,6 @@ namespace {
 using kestrin::RecordList;
 using kestrin::Scene;
 
-constexpr qint64 kSeries = 2;
-
 // Sorts the list by `levels[depth]` and, while a further level is set, each run of one key value
 // by the next level; appends the result to `sorted`.
 void sortLevel(RecordList<Scene>& scenes, const SceneSortLevels& levels, size_t depth,
@@ -79,7 +77,7 @@ void sortScenesUsingSortLevels(RecordList<Scene>& scenes, const SceneSortLevels&
     RecordList<Scene> working = std::move(scenes);
     scenes.clear();
     if (levels[0] == kSortNone) {
-        if (productionType == kSeries) {
+        if (productionType == kestrin::kSeriesProductionType) {
             kestrin::sortWithComparison(working, kestrin::sortByEpisodeSortOrder);
         }
         // Code 0 keeps the whole list as one run for the next level.

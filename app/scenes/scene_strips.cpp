@@ -25,8 +25,6 @@ using kestrin::RecordList;
 using kestrin::StripScene;
 
 constexpr qint64 kSingle = 1;
-constexpr qint64 kSeries = 2;
-
 void sortLinksByStripTitle(Production& production, RecordList<StripScene>& links) {
     kestrin::mergeSort(links, [&production](const auto& later, const auto& earlier) {
         return kestrin::sortByStripTitle(production, *later, *earlier) < 0;
@@ -119,7 +117,7 @@ bool deleteSceneStrip(Production& production, kestrin::Strip& strip, const kestr
 
 QStringList stripSteppingList(Production& production, const kestrin::Strip& strip) {
     kestrin::RetainedRecords<kestrin::Strip> strips(production);
-    if (production.productionType() == kSeries) {
+    if (production.productionType() == kestrin::kSeriesProductionType) {
         kestrin::retainSceneBasedStripsForEpisodeUUID(production, strips.list(),
                                                       kestrin::episodeUUID(production, strip));
     } else if (production.productionType() == kSingle) {

@@ -11,8 +11,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr qint64 kSeries = 2;
-
 bool isMatched(const kestrin::Scene& scene) {
     return scene.criteriaMatch() || !scene.stripScriptPartsWithCriteriaMatch().empty();
 }
@@ -29,7 +27,7 @@ void ScenesListModel::setScenes(kestrin::Production* production,
 }
 
 QString ScenesListModel::numberText(kestrin::Production& production, const kestrin::Scene& scene) {
-    if (isMatched(scene) && production.productionType() == kSeries) {
+    if (isMatched(scene) && production.productionType() == kestrin::kSeriesProductionType) {
         return QStringLiteral("%1 (%2)").arg(
             scene.sceneNumber(), kestrin::episodeNumberForSceneUUID(production, scene.sceneUUID()));
     }

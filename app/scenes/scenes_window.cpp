@@ -48,8 +48,6 @@ namespace tarvo {
 namespace {
 
 constexpr qint64 kSingle = 1;
-constexpr qint64 kSeries = 2;
-
 QString text(const char* key) {
     return QString::fromLatin1(key);
 }
@@ -320,7 +318,7 @@ void ScenesWindow::setProduction(kestrin::Production* production) {
     m_tfSubtitle->setText(production->subtitle());
     showProductionCompany();
     reloadEpisodes();
-    const bool series = production->productionType() == kSeries;
+    const bool series = production->productionType() == kestrin::kSeriesProductionType;
     if (series || production->productionType() == kSingle) {
         m_lblEpisode->setVisible(series);
         m_cmbEpisode->setVisible(series);
@@ -389,7 +387,8 @@ void ScenesWindow::configureForCurrentUser() {
         m_tfSubtitle->setReadOnly(!owner);
         m_cmdSearchProductionCompany->setEnabled(owner);
         m_cmdRemoveProductionCompany->setEnabled(owner);
-        m_cmdAddEpisode->setVisible(owner && m_production->productionType() == kSeries);
+        m_cmdAddEpisode->setVisible(owner && m_production->productionType() ==
+                                                 kestrin::kSeriesProductionType);
     }
     m_scenesModel.setDragAllowed(scenesReorderAllowed());
 }

@@ -23,12 +23,6 @@
 
 namespace tarvo {
 
-namespace {
-
-constexpr qint64 kSeries = 2;
-
-}  // namespace
-
 void ScenesWindow::refreshCharacters() {
     if (!m_scene || !m_production) {
         return;
@@ -70,7 +64,7 @@ void ScenesWindow::addCharacter() {
     const auto character = kestrin::characterForNameInScene(*m_production, *m_scene, name);
     if (!character) {
         m_addingCharacterName = name.toUpper();
-        const bool series = m_production->productionType() == kSeries;
+        const bool series = m_production->productionType() == kestrin::kSeriesProductionType;
         showAlert(QStringLiteral("addNewCharacter"), tr("Add New Character"),
                   tr("%1 is not a character in the list. Would you like to add it?").arg(name),
                   series ? tr("Series Character") : tr("Yes"),
@@ -97,7 +91,7 @@ void ScenesWindow::newCharacterAnswered(qint64 button) {
     if (!m_scene || !m_production) {
         return;
     }
-    const bool series = m_production->productionType() == kSeries;
+    const bool series = m_production->productionType() == kestrin::kSeriesProductionType;
     std::optional<NewCharacterKind> kind;
     if (!series && button == 1) {
         kind = NewCharacterKind::SingleProduction;

@@ -48,15 +48,6 @@ kestrin::UserDefaults& defaults() {
     return kestrin::UserDefaults::standard();
 }
 
-QString storedDefault(const char* key) {
-    return defaults().stringForKey(QString::fromLatin1(key));
-}
-
-void storeDefault(const char* key, const QString& value) {
-    defaults().setString(QString::fromLatin1(key), value);
-    defaults().synchronize();
-}
-
 // The master file's location as the user defaults keep it; the open stores back where it settles.
 kestrin::MasterFileLocation masterFileLocation() {
     return {defaults().stringForKey(kestrin::MasterData::locationDefaultsKey()),

@@ -31,15 +31,6 @@ const QStringList& fileItems() {
     return items;
 }
 
-QString storedDefault(const char* key) {
-    return kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(key));
-}
-
-void storeDefault(const char* key, const QString& value) {
-    kestrin::UserDefaults::standard().setString(QString::fromLatin1(key), value);
-    kestrin::UserDefaults::standard().synchronize();
-}
-
 // Brings the production's main window forward.
 void showMainWindow(Document& document) {
     if (QWidget* window = document.mainWindow()) {

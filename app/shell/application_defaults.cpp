@@ -42,4 +42,13 @@ void registerApplicationDefaults(kestrin::UserDefaults& defaults) {
     defaults.synchronize();
 }
 
+QString storedDefault(const char* key) {
+    return kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(key));
+}
+
+void storeDefault(const char* key, const QString& value) {
+    kestrin::UserDefaults::standard().setString(QString::fromLatin1(key), value);
+    kestrin::UserDefaults::standard().synchronize();
+}
+
 }  // namespace tarvo

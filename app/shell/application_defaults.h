@@ -65,4 +65,9 @@ inline constexpr char kApplicationVersion[] = "1.0.0";
 // transport's keys; values the user stored win.
 void registerApplicationDefaults(kestrin::UserDefaults& defaults);
 
+// The text stored under the key in the standard user defaults; empty when none.
+QString storedDefault(const char* key);
+// Stores the text under the key in the standard user defaults and writes them out.
+void storeDefault(const char* key, const QString& value);
+
 }  // namespace tarvo

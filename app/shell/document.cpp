@@ -53,10 +53,6 @@ namespace tarvo {
 
 namespace {
 
-QString storedDefault(const char* key) {
-    return kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(key));
-}
-
 // Whether the file can be written where it lies: the file and its folder (where SQLite keeps the
 // journal of a write) are writable, and neither is marked read-only. The mark is respected also
 // for a user who could write past it.

@@ -51,9 +51,12 @@ public:
 }  // namespace tarvo
 
 // Names a subsystem's registration function; use once, at namespace scope of one source file of
-// the subsystem's folder.
-#define TARVO_SUBSYSTEM(number, name, registration)           \
-    namespace {                                               \
-    [[maybe_unused]] const bool kSubsystemAdded =             \
-        ::tarvo::Subsystems::add(number, name, registration); \
+// the subsystem's folder. The flag's name is unique per use, so sources compiled together in one
+// batch keep theirs apart.
+#define TARVO_SUBSYSTEM_JOIN_NAMES(first, second) first##second
+#define TARVO_SUBSYSTEM_NAME(first, second) TARVO_SUBSYSTEM_JOIN_NAMES(first, second)
+#define TARVO_SUBSYSTEM(number, name, registration)                                  \
+    namespace {                                                                      \
+    [[maybe_unused]] const bool TARVO_SUBSYSTEM_NAME(kSubsystemAdded, __COUNTER__) = \
+        ::tarvo::Subsystems::add(number, name, registration);                        \
     }

@@ -8,6 +8,7 @@
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <QCoreApplication>
 
@@ -15,11 +16,8 @@ namespace tarvo {
 
 namespace {
 
-constexpr qint64 kSeries = 2;
-constexpr qint64 kSceneStrip = 1;
-
 bool includesEpisode(kestrin::Production& production) {
-    return production.productionType() == kSeries &&
+    return production.productionType() == kestrin::kSeriesProductionType &&
            kestrin::settingValueForKey(
                production, QString::fromLatin1(kestrin::TRIncludeEpisodeNumberInSeries)) ==
                QLatin1String("Y");
@@ -61,9 +59,10 @@ QString stripWindowTitle(const QString& baseFileName, const QString& displayTitl
 
 QString stripHeaderLabel(kestrin::Production& production, const kestrin::Strip& strip,
                          const QString& episodeNumber) {
-    if (strip.stripType() == kSceneStrip) {
-        return production.productionType() == kSeries ? withEpisode(strip.title(), episodeNumber)
-                                                      : strip.title();
+    if (strip.stripType() == kestrin::kSceneStrip) {
+        return production.productionType() == kestrin::kSeriesProductionType
+                   ? withEpisode(strip.title(), episodeNumber)
+                   : strip.title();
     }
     return strip_editor::Tr::tr("%1 To Do").arg(strip.title());
 }

@@ -28,8 +28,6 @@ namespace tarvo {
 namespace {
 
 constexpr qint64 kSingleProduction = 1;
-constexpr qint64 kSeries = 2;
-
 using strip_editor::Tr;
 
 template <class R>
@@ -99,7 +97,7 @@ void StripPickList::refresh() {
             kestrin::RecordList<kestrin::Character> characters;
             if (m_production.productionType() == kSingleProduction) {
                 kestrin::retainRecordsAll(m_production, characters);
-            } else if (m_production.productionType() == kSeries) {
+            } else if (m_production.productionType() == kestrin::kSeriesProductionType) {
                 kestrin::retainCharactersForEpisodeUUID(m_production, characters, QString());
                 const auto scenes = strip ? kestrin::scenesForStripUUID(m_production, strip->key())
                                           : kestrin::RecordList<kestrin::Scene>();

@@ -40,6 +40,7 @@
 #include "kestrin/strips/strip_highlights.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 #include "kestrin/strips/strip_script_part_repository.h"
@@ -63,8 +64,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr qint64 kSceneStrip = 1;
-
 QLineEdit* field(QWidget* parent, int width = 0) {
     auto* edit = new QLineEdit(parent);
     if (width > 0) {
@@ -87,10 +86,6 @@ QComboBox* entryBox(QWidget* parent, bool editable) {
                          });
     }
     return combo;
-}
-
-QString latin(const char* name) {
-    return QString::fromLatin1(name);
 }
 
 // The pane shown in a tab whose pane is not built into this application yet.
@@ -329,22 +324,26 @@ void StripWindow::buildViews() {
 void StripWindow::observe() {
     auto& center = kestrin::NotificationCenter::defaultCenter();
     const auto add = [this, &center](const char* name, kestrin::NotificationCenter::Handler h) {
-        m_tokens.append(center.addObserver(latin(name), nullptr, std::move(h), this));
+        m_tokens.append(center.addObserver(QString::fromLatin1(name), nullptr, std::move(h), this));
     };
     add(kestrin::TRStripTitleChangedNotification, [this](const kestrin::Notification& n) {
-        if (m_strip && n.userInfo.value(latin(kestrin::kStripUUIDKey)).toString() == m_stripUUID) {
+        if (m_strip && n.userInfo.value(QString::fromLatin1(kestrin::kStripUUIDKey)).toString() ==
+                           m_stripUUID) {
             m_tfTitle->setText(m_strip->title());
         }
     });
     add(kestrin::TRStripContinuityDayChangedNotification, [this](const kestrin::Notification& n) {
-        if (m_strip && n.userInfo.value(latin(kestrin::kStripUUIDKey)).toString() == m_stripUUID) {
+        if (m_strip && n.userInfo.value(QString::fromLatin1(kestrin::kStripUUIDKey)).toString() ==
+                           m_stripUUID) {
             m_tfContinuityDay->setText(m_strip->continuityDay());
         }
     });
     add(kestrin::TRStripCopiedFromStripNotification, [this](const kestrin::Notification& n) {
         if (m_strip &&
-            n.userInfo.value(latin(kestrin::kOriginalStripUUIDKey)).toString() == m_stripUUID) {
-            const QString copy = n.userInfo.value(latin(kestrin::kNewStripUUIDKey)).toString();
+            n.userInfo.value(QString::fromLatin1(kestrin::kOriginalStripUUIDKey)).toString() ==
+                m_stripUUID) {
+            const QString copy =
+                n.userInfo.value(QString::fromLatin1(kestrin::kNewStripUUIDKey)).toString();
             if (m_stripsList.insertAfter(m_stripUUID, copy)) {
                 setStripUUID(copy);
             }
@@ -356,7 +355,8 @@ void StripWindow::observe() {
         }
     });
     add(kestrin::TRSelectScenesForStripNotification, [this](const kestrin::Notification& n) {
-        if (m_strip && n.userInfo.value(latin(kestrin::kStripUUIDKey)).toString() == m_stripUUID) {
+        if (m_strip && n.userInfo.value(QString::fromLatin1(kestrin::kStripUUIDKey)).toString() ==
+                           m_stripUUID) {
             selectScenes();
         }
     });
@@ -420,8 +420,8 @@ void StripWindow::setStripUUID(const QString& stripUUID) {
     QString dateText;
     if (!m_sourceStripBoardUUID.isEmpty()) {
         kestrin::NotificationCenter::defaultCenter().post(
-            latin(kestrin::TRStripSelectedNotification), nullptr,
-            {{latin(kestrin::kStripBoardStripKey),
+            QString::fromLatin1(kestrin::TRStripSelectedNotification), nullptr,
+            {{QString::fromLatin1(kestrin::kStripBoardStripKey),
               QStringLiteral("%1|%2").arg(m_sourceStripBoardUUID, m_stripUUID)}});
         dateText = kestrin::scheduledDateForStripUUIDInStripBoardUUID(m_production, m_stripUUID,
                                                                       m_sourceStripBoardUUID);
@@ -430,7 +430,7 @@ void StripWindow::setStripUUID(const QString& stripUUID) {
     }
     m_tfScheduled->setText(scheduledDateDisplayText(dateText));
     showLocation();
-    const bool sceneStrip = strip.stripType() == kSceneStrip;
+    const bool sceneStrip = strip.stripType() == kestrin::kSceneStrip;
     const bool mayPickTime = mayChangeStripSelections(m_production.currentUser().get(), strip);
     m_lblTime->setVisible(!sceneStrip);
     m_tfTime->setVisible(!sceneStrip);
@@ -675,7 +675,7 @@ void StripWindow::configureForCurrentUser() {
     m_cmdAddLocation->setEnabled(may);
     m_cmdSelectCompletedDate->setVisible(may);
     m_cmdRemoveLocation->setEnabled(may);
-    m_cmdAddScene->setVisible(may && m_strip && m_strip->stripType() == kSceneStrip);
+    m_cmdAddScene->setVisible(may && m_strip && m_strip->stripType() == kestrin::kSceneStrip);
     m_cmdModifySelectedScriptParts->setVisible(may);
     if (may) {
         kestrin::RetainedRecords<kestrin::StripScene> links(m_production);

@@ -22,6 +22,7 @@
 #include "kestrin/strips/strip_editor_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/type_lists/pick_list_repository.h"
 
@@ -33,12 +34,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr qint64 kSceneStrip = 1;
-
-QString latin(const char* name) {
-    return QString::fromLatin1(name);
-}
-
 template <class R>
 QString keyAtIndex(const kestrin::RecordList<R>& records, int index) {
     return index >= 0 && index < static_cast<int>(records.size())
@@ -47,7 +42,7 @@ QString keyAtIndex(const kestrin::RecordList<R>& records, int index) {
 }
 
 void post(const char* name, const void* sender, const QVariantMap& userInfo = {}) {
-    kestrin::NotificationCenter::defaultCenter().post(latin(name), sender, userInfo);
+    kestrin::NotificationCenter::defaultCenter().post(QString::fromLatin1(name), sender, userInfo);
 }
 
 }  // namespace
@@ -86,7 +81,7 @@ void StripWindow::titleEdited() {
     }
     postStripChanged();
     post(kestrin::TRStripTitleChangedNotification, m_strip.get(),
-         {{latin(kestrin::kStripUUIDKey), m_stripUUID}});
+         {{QString::fromLatin1(kestrin::kStripUUIDKey), m_stripUUID}});
 }
 
 void StripWindow::descriptionEdited() {
@@ -152,7 +147,7 @@ void StripWindow::continuityDayEdited() {
     // The script day of the strip's only scene follows when the strip is that scene's only one;
     // both are written together.
     const auto scenes = scenesForStrip();
-    const bool sceneStrip = m_strip->stripType() == kSceneStrip && scenes.size() == 1;
+    const bool sceneStrip = m_strip->stripType() == kestrin::kSceneStrip && scenes.size() == 1;
     kestrin::UnitOfWork work(m_production);
     m_strip->setContinuityDay(m_tfContinuityDay->text());
     bool written = work.save(m_strip);
@@ -176,7 +171,7 @@ void StripWindow::continuityDayEdited() {
     }
     const auto& scene = scenes.front();
     post(kestrin::TRSceneContinuityDayChangedNotification, nullptr,
-         {{latin(kestrin::kSceneUUIDKey), scene->sceneUUID()}});
+         {{QString::fromLatin1(kestrin::kSceneUUIDKey), scene->sceneUUID()}});
     postStripChanged();
 }
 
@@ -193,7 +188,7 @@ void StripWindow::eighthsEdited() {
         return;
     }
     post(kestrin::TRStripEighthsChangedNotification, m_strip.get(),
-         {{latin(kestrin::kStripUUIDKey), m_stripUUID}});
+         {{QString::fromLatin1(kestrin::kStripUUIDKey), m_stripUUID}});
     postStripChanged();
 }
 
@@ -212,7 +207,7 @@ void StripWindow::pagesEdited() {
         return;
     }
     post(kestrin::TRStripEighthsChangedNotification, m_strip.get(),
-         {{latin(kestrin::kStripUUIDKey), m_stripUUID}});
+         {{QString::fromLatin1(kestrin::kStripUUIDKey), m_stripUUID}});
     postStripChanged();
 }
 

@@ -22,14 +22,6 @@ using kestrin::StripBoardDay;
 using kestrin::StripBoardDayPtr;
 using kestrin::StripPtr;
 
-namespace {
-
-QString name(const char* notification) {
-    return QString::fromLatin1(notification);
-}
-
-}  // namespace
-
 int ScheduleCommands::firstDayRow() const {
     const ScheduledEntities& rows = m_schedule.entities();
     for (int row = 0; row < rows.size(); ++row) {
@@ -180,7 +172,7 @@ QString ScheduleCommands::keepCopyOfBoard(const QString& originalTitleFormat) {
         write.rollback();
         return QString();
     }
-    write.postAfterCommit(name(kestrin::TRStripBoardActiveChangedNotification));
+    write.postAfterCommit(QString::fromLatin1(kestrin::TRStripBoardActiveChangedNotification));
     return write.commit() ? copy->stripBoardUUID() : QString();
 }
 

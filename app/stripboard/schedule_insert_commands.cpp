@@ -26,14 +26,6 @@ using kestrin::StripBoardDay;
 using kestrin::StripBoardDayStripPtr;
 using kestrin::StripPtr;
 
-namespace {
-
-QString name(const char* notification) {
-    return QString::fromLatin1(notification);
-}
-
-}  // namespace
-
 bool ScheduleInsertCommands::insertDayBreak(int selectedRow) {
     if (!m_schedule.stripBoard()) {
         return false;
@@ -95,8 +87,9 @@ InsertRefusal ScheduleInsertCommands::insertStrip(int selectedRow, qint64 stripT
     const StripPtr strip =
         RowInsertion(m_schedule).insertNewStripAtRow(selectedRow + 1, stripType, affected, write);
     if (strip && stripType == kestrin::kSceneStrip) {
-        write.postAfterCommit(name(kestrin::TRSelectScenesForStripNotification), nullptr,
-                              {{name(kestrin::kStripUUIDKey), strip->stripUUID()}});
+        write.postAfterCommit(QString::fromLatin1(kestrin::TRSelectScenesForStripNotification),
+                              nullptr,
+                              {{QString::fromLatin1(kestrin::kStripUUIDKey), strip->stripUUID()}});
     }
     if (write.commit() && strip && m_schedule.host()) {
         m_schedule.host()->openStrip(strip->stripUUID());
@@ -125,9 +118,9 @@ bool ScheduleInsertCommands::insertStripAfterStripUUID(const QString& stripUUID,
         host->openStrip(strip->stripUUID());
     } else if (host->bringStripWindowForward(stripUUID)) {
         kestrin::NotificationCenter::defaultCenter().post(
-            name(kestrin::TRStripCopiedFromStripNotification), nullptr,
-            {{name(kestrin::kOriginalStripUUIDKey), stripUUID},
-             {name(kestrin::kNewStripUUIDKey), strip->stripUUID()}});
+            QString::fromLatin1(kestrin::TRStripCopiedFromStripNotification), nullptr,
+            {{QString::fromLatin1(kestrin::kOriginalStripUUIDKey), stripUUID},
+             {QString::fromLatin1(kestrin::kNewStripUUIDKey), strip->stripUUID()}});
     }
     return true;
 }
@@ -199,8 +192,9 @@ bool ScheduleInsertCommands::copyStripAtIndex(int row) {
         kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
         kestrin::retainStripScenesForStripUUID(production, scenes.list(), copy->stripUUID());
         for (const auto& scene : scenes) {
-            write.postAfterCommit(name(kestrin::TRStripAddedForSceneNotification), nullptr,
-                                  {{name(kestrin::kSceneUUIDKey), scene->sceneUUID()}});
+            write.postAfterCommit(
+                QString::fromLatin1(kestrin::TRStripAddedForSceneNotification), nullptr,
+                {{QString::fromLatin1(kestrin::kSceneUUIDKey), scene->sceneUUID()}});
         }
     }
     if (!write.commit()) {
@@ -213,9 +207,9 @@ bool ScheduleInsertCommands::copyStripAtIndex(int row) {
     if (copy->stripType() == kestrin::kSceneStrip &&
         host->bringStripWindowForward(original->stripUUID())) {
         kestrin::NotificationCenter::defaultCenter().post(
-            name(kestrin::TRStripCopiedFromStripNotification), nullptr,
-            {{name(kestrin::kOriginalStripUUIDKey), original->stripUUID()},
-             {name(kestrin::kNewStripUUIDKey), copy->stripUUID()}});
+            QString::fromLatin1(kestrin::TRStripCopiedFromStripNotification), nullptr,
+            {{QString::fromLatin1(kestrin::kOriginalStripUUIDKey), original->stripUUID()},
+             {QString::fromLatin1(kestrin::kNewStripUUIDKey), copy->stripUUID()}});
     } else {
         host->openStrip(copy->stripUUID());
     }

@@ -27,10 +27,6 @@ using kestrin::StripPtr;
 
 namespace {
 
-QString name(const char* notification) {
-    return QString::fromLatin1(notification);
-}
-
 // A new banner strip made from a banner template: its title, key and colours.
 StripPtr bannerFromTemplate(StripBoardSchedule& schedule, const kestrin::Banner& banner,
                             kestrin::UnitOfWork& write) {
@@ -149,9 +145,9 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
                     afterwards.push_back([host, key] { host->openStrip(key); });
                 }
                 if (type == kestrin::kSceneStrip) {
-                    write.postAfterCommit(name(kestrin::TRSelectScenesForStripNotification),
-                                          nullptr,
-                                          {{name(kestrin::kStripUUIDKey), strip->stripUUID()}});
+                    write.postAfterCommit(
+                        QString::fromLatin1(kestrin::TRSelectScenesForStripNotification), nullptr,
+                        {{QString::fromLatin1(kestrin::kStripUUIDKey), strip->stripUUID()}});
                 }
             } else {
                 const StripPtr strip =
@@ -162,17 +158,20 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
                 const StripBoardDayPtr day = insertion.linkStripAtRow(strip, dropRow, write);
                 addAffectedDay(changedDays, day);
                 StripCrewAssignment::assignCrew(write, m_schedule.production(), *strip, *board);
-                write.postAfterCommit(name(kestrin::TRStripBoardsChangedNotification), board);
+                write.postAfterCommit(
+                    QString::fromLatin1(kestrin::TRStripBoardsChangedNotification), board);
                 if (item.stripBoardUUID() != board->stripBoardUUID() &&
                     kind == StripboardItem::kScheduledStrip) {
-                    write.postAfterCommit(name(kestrin::TRStripBoardDoneReceivingStripNotification),
-                                          nullptr,
-                                          {{name(kestrin::kReceivedStripKey),
-                                            StripboardPasteboard::receivedStrip(
-                                                item.stripBoardUUID(), item.recordUUID(), kind)}});
+                    write.postAfterCommit(
+                        QString::fromLatin1(kestrin::TRStripBoardDoneReceivingStripNotification),
+                        nullptr,
+                        {{QString::fromLatin1(kestrin::kReceivedStripKey),
+                          StripboardPasteboard::receivedStrip(item.stripBoardUUID(),
+                                                              item.recordUUID(), kind)}});
                 }
-                write.postAfterCommit(name(kestrin::TRStripChangedNotification), strip,
-                                      {{name(kestrin::kStripUUIDKey), strip->stripUUID()}});
+                write.postAfterCommit(
+                    QString::fromLatin1(kestrin::TRStripChangedNotification), strip,
+                    {{QString::fromLatin1(kestrin::kStripUUIDKey), strip->stripUUID()}});
             }
             receivedItems = true;
             ++dropRow;
@@ -180,10 +179,12 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
     }
 
     if (receivedItems) {
-        write.postAfterCommit(name(kestrin::TRStripBoardDoneReceivingItemsNotification), board);
+        write.postAfterCommit(
+            QString::fromLatin1(kestrin::TRStripBoardDoneReceivingItemsNotification), board);
     }
     if (receivedBanners) {
-        write.postAfterCommit(name(kestrin::TRStripBoardDoneReceivingBannersNotification), board);
+        write.postAfterCommit(
+            QString::fromLatin1(kestrin::TRStripBoardDoneReceivingBannersNotification), board);
     }
     if (!write.commit()) {
         return false;
@@ -217,8 +218,8 @@ bool ScheduleReceiving::unscheduledViewFinishedReceivingStripUUID(const QString&
         return false;
     }
     if (const auto strip = kestrin::getRecordForUUID<Strip>(production, stripUUID)) {
-        work.postAfterCommit(name(kestrin::TRStripChangedNotification), strip,
-                             {{name(kestrin::kStripUUIDKey), strip->stripUUID()}});
+        work.postAfterCommit(QString::fromLatin1(kestrin::TRStripChangedNotification), strip,
+                             {{QString::fromLatin1(kestrin::kStripUUIDKey), strip->stripUUID()}});
     }
     if (!work.commit()) {
         work.rollback();

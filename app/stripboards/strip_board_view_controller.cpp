@@ -52,10 +52,6 @@ namespace {
 const QString kChangeCalendarAlert = QStringLiteral("changeCalendar");
 const QString kCopyStripboardAlert = QStringLiteral("copyStripboard");
 
-QString latin(const char* text) {
-    return QString::fromLatin1(text);
-}
-
 }  // namespace
 
 StripBoardViewController::StripBoardViewController(kestrin::Production& production, QWidget* parent)
@@ -82,16 +78,17 @@ StripBoardViewController::StripBoardViewController(kestrin::Production& producti
     resize(m_minimumWindowWidth, 760);
 
     NotificationCenter& center = NotificationCenter::defaultCenter();
-    m_observers.push_back(center.addObserver(latin(TRCalendarAddedNotification), nullptr,
-                                             [this](const Notification&) {
+    m_observers.push_back(center.addObserver(QString::fromLatin1(TRCalendarAddedNotification),
+                                             nullptr, [this](const Notification&) {
                                                  if (m_board) {
                                                      refreshCalendars();
                                                  }
                                              }));
     m_observers.push_back(center.addObserver(
-        latin(TRCalendarChangedNotification), nullptr, [this](const Notification& note) {
+        QString::fromLatin1(TRCalendarChangedNotification), nullptr,
+        [this](const Notification& note) {
             if (m_board && !m_board->calendarUUID().isEmpty() &&
-                note.userInfo.value(latin(kCalendarUUIDKey)).toString() ==
+                note.userInfo.value(QString::fromLatin1(kCalendarUUIDKey)).toString() ==
                     m_board->calendarUUID()) {
                 m_schedule->refreshScheduledItems();
             }
@@ -479,10 +476,10 @@ void StripBoardViewController::viewCalendar() {
     }
     m_routeOpener(calendarRoute(m_board->calendarUUID()));
     NotificationCenter& center = NotificationCenter::defaultCenter();
-    center.post(latin(TROpenCalenderToPhaseNotification), nullptr,
-                {{latin(kPhaseUUIDKey), m_board->phaseUUID()}});
-    center.post(latin(TROpenCalendarForUnitNotification), nullptr,
-                {{latin(kUnitUUIDKey), m_board->unitUUID()}});
+    center.post(QString::fromLatin1(TROpenCalenderToPhaseNotification), nullptr,
+                {{QString::fromLatin1(kPhaseUUIDKey), m_board->phaseUUID()}});
+    center.post(QString::fromLatin1(TROpenCalendarForUnitNotification), nullptr,
+                {{QString::fromLatin1(kUnitUUIDKey), m_board->unitUUID()}});
 }
 
 void StripBoardViewController::copyStripBoard() {
@@ -511,7 +508,7 @@ AlertViewController* StripBoardViewController::popoverAlert() const {
 
 void StripBoardViewController::answerCopy(qint64 button) {
     if (button != 1 || !m_board ||
-        m_pendingOperations.isInProgress(latin(CopyStripBoard::kOperationName))) {
+        m_pendingOperations.isInProgress(QString::fromLatin1(CopyStripBoard::kOperationName))) {
         return;
     }
     m_progress = std::make_unique<ProgressViewController>(
@@ -556,7 +553,7 @@ void StripBoardViewController::dismissProgress() {
 
 void StripBoardViewController::finishCopy(const std::shared_ptr<CopyStripBoard>& operation,
                                           const StripBoardPtr& target) {
-    m_pendingOperations.finishOperation(latin(CopyStripBoard::kOperationName));
+    m_pendingOperations.finishOperation(QString::fromLatin1(CopyStripBoard::kOperationName));
     dismissProgress();
     if (operation->result() != StripBoardJobResult::Finished) {
         // The copy wrote nothing; the empty board made for it goes too.
@@ -583,8 +580,8 @@ void StripBoardViewController::finishCopy(const std::shared_ptr<CopyStripBoard>&
     if (m_routeOpener) {
         m_routeOpener(stripBoardRoute(target->stripBoardUUID()));
     }
-    NotificationCenter::defaultCenter().post(latin(TRStripBoardActiveChangedNotification),
-                                             target.get());
+    NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(TRStripBoardActiveChangedNotification), target.get());
 }
 
 bool StripBoardViewController::exportStripBoardToPath(const QString& path) {

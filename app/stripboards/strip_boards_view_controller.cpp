@@ -33,10 +33,6 @@ const QString kDeleteStripBoardAlert = QStringLiteral("DeleteStripBoard");
 constexpr int kMinimumWidth = 838;
 constexpr int kMinimumHeight = 360;
 
-QString latin(const char* text) {
-    return QString::fromLatin1(text);
-}
-
 }  // namespace
 
 StripBoardsViewController::StripBoardsViewController(Production& production, Document* document,
@@ -88,24 +84,27 @@ StripBoardsViewController::StripBoardsViewController(Production& production, Doc
         configureButtons();
     });
 
-    m_chrome->observe(latin(TRStripBoardsChangedNotification), [this](const Notification& note) {
-        for (const auto& entity : m_list.entities()) {
-            if (entity.isBoard() && entity.board.get() == note.sender) {
-                m_model->refreshStripBoard(entity.board->stripBoardUUID());
-                return;
-            }
-        }
-    });
-    m_chrome->observe(latin(TRStripBoardActiveChangedNotification),
+    m_chrome->observe(QString::fromLatin1(TRStripBoardsChangedNotification),
+                      [this](const Notification& note) {
+                          for (const auto& entity : m_list.entities()) {
+                              if (entity.isBoard() && entity.board.get() == note.sender) {
+                                  m_model->refreshStripBoard(entity.board->stripBoardUUID());
+                                  return;
+                              }
+                          }
+                      });
+    m_chrome->observe(QString::fromLatin1(TRStripBoardActiveChangedNotification),
                       [this](const Notification&) { refreshView(); });
-    m_chrome->observe(latin(TRCalendarChangedNotification), [this](const Notification& note) {
-        const QString calendarUUID = note.userInfo.value(latin(kCalendarUUIDKey)).toString();
-        for (const auto& entity : m_list.entities()) {
-            if (entity.isBoard() && entity.board->calendarUUID() == calendarUUID) {
-                m_model->refreshStripBoard(entity.board->stripBoardUUID());
+    m_chrome->observe(
+        QString::fromLatin1(TRCalendarChangedNotification), [this](const Notification& note) {
+            const QString calendarUUID =
+                note.userInfo.value(QString::fromLatin1(kCalendarUUIDKey)).toString();
+            for (const auto& entity : m_list.entities()) {
+                if (entity.isBoard() && entity.board->calendarUUID() == calendarUUID) {
+                    m_model->refreshStripBoard(entity.board->stripBoardUUID());
+                }
             }
-        }
-    });
+        });
     configureButtons();
 }
 
@@ -259,7 +258,7 @@ AlertViewController* StripBoardsViewController::popoverAlert() const {
 }
 
 void StripBoardsViewController::startDelete(const StripBoardPtr& board) {
-    if (m_pendingOperations.isInProgress(latin(DeleteStripBoard::kOperationName))) {
+    if (m_pendingOperations.isInProgress(QString::fromLatin1(DeleteStripBoard::kOperationName))) {
         return;
     }
     if (m_document) {
@@ -300,7 +299,7 @@ void StripBoardsViewController::dismissProgress() {
 }
 
 void StripBoardsViewController::finishDelete(const std::shared_ptr<DeleteStripBoard>& operation) {
-    m_pendingOperations.finishOperation(latin(DeleteStripBoard::kOperationName));
+    m_pendingOperations.finishOperation(QString::fromLatin1(DeleteStripBoard::kOperationName));
     dismissProgress();
     const StripBoardPtr board = operation->deletingStripBoard();
     if (operation->result() != StripBoardJobResult::Finished) {
@@ -314,7 +313,7 @@ void StripBoardsViewController::finishDelete(const std::shared_ptr<DeleteStripBo
     }
     m_model->rowRemoved(m_list.removeDeletedStripBoard(board));
     configureButtons();
-    NotificationCenter::defaultCenter().post(latin(TRStripBoardsChangedNotification));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(TRStripBoardsChangedNotification));
 }
 
 RecordList<StripBoard> StripBoardsViewController::selectedStripBoards() const {

@@ -182,7 +182,7 @@ private:
     RetainedRecords<Character> m_everyone;
     RetainedRecords<CharacterType> m_types;
     std::vector<Line> m_lines;
-    const bool m_series = m_production.productionType() == 2;
+    const bool m_series = m_production.productionType() == kSeriesProductionType;
     // The numbers locked characters hold, by type and episode.
     QHash<QString, QSet<QString>> m_lockedNumbers;
 };

@@ -55,7 +55,7 @@ const FinderText kWithoutActorOnDay(
     "sc.DeletedFlag = 0 AND s.DeletedFlag = 0 AND ds.DeletedFlag = 0");
 
 bool isSeries(const Production& production) {
-    return production.productionType() == 2;
+    return production.productionType() == kSeriesProductionType;
 }
 
 // Adds to the list the first character of `candidates` whose AKA lists the name; gives whether

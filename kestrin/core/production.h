@@ -19,6 +19,9 @@ namespace kestrin {
 class Participant;
 class UnitParticipantRole;
 
+// The ProductionType of a series (a film is 1).
+inline constexpr qint64 kSeriesProductionType = 2;
+
 class Production final : public DatabaseObject {
 public:
     Production();

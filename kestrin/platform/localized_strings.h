@@ -12,6 +12,9 @@ namespace kestrin {
 
 // The translation of `key`, or the key itself.
 QString localizedString(const QString& key);
+inline QString localizedString(const char* key) {
+    return localizedString(QString::fromLatin1(key));
+}
 
 // Replaces the table (the application at start-up, or tests); an empty table leaves only the keys.
 void setLocalizedStrings(const QHash<QString, QString>& table);

@@ -17,7 +17,7 @@ namespace tarvo {
 
 namespace {
 
-const QString kDeleteAlert = QStringLiteral("deleteDepartmentalItem");
+const QString kDeleteItemAlert = QStringLiteral("deleteDepartmentalItem");
 
 }  // namespace
 
@@ -160,7 +160,7 @@ void CallSheetDepartmentalItemsPane::deleteSelected() {
         m_popover->close();
     }
     auto* alert =
-        new AlertViewController(kDeleteAlert, tr("Delete Departmental Item"),
+        new AlertViewController(kDeleteItemAlert, tr("Delete Departmental Item"),
                                 tr("Are you sure you want to delete this departmental item?"),
                                 tr("No"), tr("Yes"), QString(), 1, 1, this);
     // The answer acts on this item, whatever is selected by then.

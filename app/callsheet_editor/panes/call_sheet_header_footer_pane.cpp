@@ -22,7 +22,7 @@ namespace tarvo {
 
 namespace {
 
-const QString kBlack = QStringLiteral("0|0|0|255");
+const QString kBlackColorText = QStringLiteral("0|0|0|255");
 
 CallSheetNoteListKind headerFooterKind(int list) {
     const bool header = list < 2;
@@ -42,7 +42,7 @@ CallSheetNoteListKind headerFooterKind(int list) {
     kind.deleteMessage =
         header ? CallSheetHeaderFooterPane::tr("Are you sure you want to delete this Header Note?")
                : CallSheetHeaderFooterPane::tr("Are you sure you want to delete this Footnote?");
-    kind.borderColor = kBlack;
+    kind.borderColor = kBlackColorText;
     // The rows of these lists never take the include box: header and footer notes are printed
     // whatever their flag.
     kind.includeBoxEnabled = false;

@@ -11,10 +11,10 @@ namespace tarvo {
 
 namespace {
 
-const QString kWhite = QStringLiteral("255|255|255|255");
-const QString kBlack = QStringLiteral("0|0|0|255");
+const QString kWhiteText = QStringLiteral("255|255|255|255");
+const QString kBlackText = QStringLiteral("0|0|0|255");
 // Every kind of this pane answers through one alert name.
-const QString kDeleteAlert = QStringLiteral("deleteTransportation");
+const QString kDeleteTransportationAlert = QStringLiteral("deleteTransportation");
 
 CallSheetNoteListKind noteKind(qint64 type, const QString& heading, const QString& title,
                                const QString& message) {
@@ -22,10 +22,10 @@ CallSheetNoteListKind noteKind(qint64 type, const QString& heading, const QStrin
     kind.callSheetNoteType = type;
     kind.dragKind = QStringLiteral("CallSheetNote");
     kind.heading = heading;
-    kind.deleteAlertName = kDeleteAlert;
+    kind.deleteAlertName = kDeleteTransportationAlert;
     kind.deleteTitle = title;
     kind.deleteMessage = message;
-    kind.borderColor = kWhite;
+    kind.borderColor = kWhiteText;
     kind.includeBoxEnabled = true;
     return kind;
 }
@@ -64,7 +64,7 @@ CallSheetNoteListKind CallSheetNotesPane::onSiteKind() {
         noteKind(kestrin::kCallSheetNoteOnSite, tr("On Site"), tr("Delete On Site Note"),
                  tr("Are you sure you want to delete this on site note?"));
     kind.deleteAlertName = QStringLiteral("deleteOnSite");
-    kind.borderColor = kBlack;
+    kind.borderColor = kBlackText;
     kind.showsOnSiteItems = true;
     return kind;
 }

@@ -17,7 +17,7 @@ namespace tarvo {
 
 namespace {
 
-const QString kDeleteAlert = QStringLiteral("deleteScheduledTransportation");
+const QString kDeleteScheduledTransportationAlert = QStringLiteral("deleteScheduledTransportation");
 const QString kNewTypeAlert = QStringLiteral("newType");
 
 }  // namespace
@@ -141,7 +141,7 @@ void CallSheetScheduledTransportationPane::askToDelete(int row) {
         return;
     }
     auto* alert =
-        new AlertViewController(kDeleteAlert, tr("Delete Transportation"),
+        new AlertViewController(kDeleteScheduledTransportationAlert, tr("Delete Transportation"),
                                 tr("Are you sure you want to delete this transportation?"),
                                 tr("Yes"), tr("No"), QString(), 1, 0, this);
     showAlert(alert, row, 0, [this, lineUUID = line->scheduledTransportationUUID()] {

@@ -14,6 +14,7 @@
 #include "kestrin/strips/banner_repository.h"
 #include "kestrin/strips/strip_deletion.h"
 #include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/unscheduled_strips.h"
 
 #include <QCoreApplication>
@@ -26,10 +27,6 @@ using kestrin::Strip;
 using kestrin::StripPtr;
 
 namespace {
-
-constexpr qint64 kSceneStrip = 1;
-constexpr qint64 kBannerStrip = 2;
-constexpr qint64 kNonSceneStrip = 3;
 
 void sortByTitle(RecordList<Strip>& strips) {
     kestrin::sortWithComparison(strips, &kestrin::sortByStripTitle);
@@ -130,7 +127,7 @@ void BoneyardLists::refreshBanners() {
         return;
     }
     kestrin::retainUnscheduledStripsOfTypeForStripBoardUUIDForEpisodeUUID(
-        m_production, m_banners, kBannerStrip, m_board->stripBoardUUID(), QString());
+        m_production, m_banners, kestrin::kBannerStrip, m_board->stripBoardUUID(), QString());
     sortByTitle(m_banners);
 }
 
@@ -164,14 +161,14 @@ void BoneyardLists::refreshStrips() {
     std::vector<Group> groups;
     RecordList<kestrin::Episode> episodes;
     if (m_production.productionType() == 1) {
-        groups.push_back(Group{nullptr, {kSceneStrip, kNonSceneStrip}});
+        groups.push_back(Group{nullptr, {kestrin::kSceneStrip, kestrin::kNonSceneStrip}});
     } else {
-        groups.push_back(Group{nullptr, {kNonSceneStrip}});
+        groups.push_back(Group{nullptr, {kestrin::kNonSceneStrip}});
         kestrin::retainRecordsAll(m_production, episodes);
         kestrin::sortWithComparison(episodes, &kestrin::sortEpisodesBySortOrder);
         for (const auto& episode : episodes) {
             groups.push_back(Group{episode, episode->showUnscheduledStripsFlag() == 1
-                                                ? std::vector<qint64>{kSceneStrip}
+                                                ? std::vector<qint64>{kestrin::kSceneStrip}
                                                 : std::vector<qint64>{}});
         }
     }
@@ -236,11 +233,12 @@ void BoneyardLists::setSortLevels(const StripSortLevels& levels) {
 }
 
 bool BoneyardLists::isStyled(const Strip& strip) const {
-    return strip.stripType() == kSceneStrip ? m_sceneStyle != nullptr : m_nonSceneStyle != nullptr;
+    return strip.stripType() == kestrin::kSceneStrip ? m_sceneStyle != nullptr
+                                                     : m_nonSceneStyle != nullptr;
 }
 
 const RecordList<kestrin::StripStyleField>& BoneyardLists::styleFields(const Strip& strip) const {
-    return strip.stripType() == kSceneStrip ? m_sceneFields : m_nonSceneFields;
+    return strip.stripType() == kestrin::kSceneStrip ? m_sceneFields : m_nonSceneFields;
 }
 
 StripFace BoneyardLists::filledFace(const Strip& strip) const {
@@ -460,11 +458,12 @@ BoneyardLists::Change BoneyardLists::stripChanged(const Strip& strip, int* row) 
         return Change::None;
     }
     // A strip taken off this board elsewhere (the add-strips button) joins its list.
-    if (strip.stripType() == kBannerStrip) {
+    if (strip.stripType() == kestrin::kBannerStrip) {
         return Change::Banners;
     }
-    return strip.stripType() == kSceneStrip || strip.stripType() == kNonSceneStrip ? Change::Strips
-                                                                                   : Change::None;
+    return strip.stripType() == kestrin::kSceneStrip || strip.stripType() == kestrin::kNonSceneStrip
+               ? Change::Strips
+               : Change::None;
 }
 
 int BoneyardLists::rowOfStrip(const QString& stripUUID) const {
