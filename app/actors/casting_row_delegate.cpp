@@ -17,7 +17,7 @@ namespace tarvo {
 
 namespace {
 
-using Kind = CastingRow::Kind;
+using CastingKind = CastingRow::Kind;
 
 constexpr int kExtraTypeHeader = 48;  // title, numbers and description above the strips
 constexpr int kStripLineHeight = 21;
@@ -36,7 +36,9 @@ std::vector<Button> buttonsOf(const CastingRow& row) {
     if (row.showsOpen) {
         buttons.push_back(
             {CastingRowDelegate::kOpenButton,
-             row.kind == Kind::Availability || row.kind == Kind::ActorEntry ? "Edit" : "Open"});
+             row.kind == CastingKind::Availability || row.kind == CastingKind::ActorEntry
+                 ? "Edit"
+                 : "Open"});
     }
     if (row.showsRemove) {
         buttons.push_back({CastingRowDelegate::kRemoveButton, "Remove"});
@@ -55,8 +57,8 @@ std::vector<Button> buttonsOf(const CastingRow& row) {
 
 // Where the buttons stand: at the top of a tall row, in the middle of a short one.
 QRect buttonBand(const QRect& rect, const CastingRow& row) {
-    return row.kind == Kind::ExtraType ? QRect(rect.left(), rect.top() + 2, rect.width(), 24)
-                                       : rect;
+    return row.kind == CastingKind::ExtraType ? QRect(rect.left(), rect.top() + 2, rect.width(), 24)
+                                              : rect;
 }
 
 void paintCaution(QPainter* painter, const QRect& at) {
@@ -145,7 +147,7 @@ void paintExtraType(QPainter* painter, const QStyleOptionViewItem& option, const
 void paintPerson(QPainter* painter, const QStyleOptionViewItem& option, const CastingRow& row,
                  int buttonsWidth) {
     int left = option.rect.left() + 6;
-    if (row.kind == Kind::Actor) {
+    if (row.kind == CastingKind::Actor) {
         const QRect photo(left, option.rect.top() + 4, kPhotoSide, kPhotoSide);
         if (!row.photo.isNull()) {
             painter->drawImage(photo, row.photo.scaled(photo.size(), Qt::KeepAspectRatio,
@@ -157,7 +159,7 @@ void paintPerson(QPainter* painter, const QStyleOptionViewItem& option, const Ca
     }
     const int right = option.rect.right() - buttonsWidth - 4;
     const QFontMetrics metrics(option.font);
-    if (row.kind == Kind::Availability) {
+    if (row.kind == CastingKind::Availability) {
         if (row.unavailable) {
             painter->setPen(Qt::red);
         }
@@ -239,7 +241,7 @@ QString CastingRowDelegate::buttonAt(const QModelIndex& index, const QRect& rect
             return QString::fromLatin1(buttons[at].name);
         }
     }
-    if (row.kind == Kind::ExtraType && point.y() >= rect.top() + kExtraTypeHeader + 4) {
+    if (row.kind == CastingKind::ExtraType && point.y() >= rect.top() + kExtraTypeHeader + 4) {
         const int line = (point.y() - rect.top() - kExtraTypeHeader - 4) / kStripLineHeight;
         if (line < row.stripLines.size()) {
             return QString::fromLatin1(kStripPrefix) + QString::number(line);
@@ -250,20 +252,20 @@ QString CastingRowDelegate::buttonAt(const QModelIndex& index, const QRect& rect
 
 int CastingRowDelegate::rowHeight(const CastingRow& row) {
     switch (row.kind) {
-        case Kind::Strip:
-        case Kind::Location:
+        case CastingKind::Strip:
+        case CastingKind::Location:
             return 60;
-        case Kind::ExtraType:
+        case CastingKind::ExtraType:
             return kExtraTypeHeader + row.stripsHeight + 4;
-        case Kind::Actor:
+        case CastingKind::Actor:
             return kPhotoSide + 8;
-        case Kind::ActorEntry:
+        case CastingKind::ActorEntry:
             return kPhotoSide + 52;
-        case Kind::ExtraTypeActor:
+        case CastingKind::ExtraTypeActor:
             return row.phone.isEmpty() ? 26 : 40;
-        case Kind::Day:
-        case Kind::Availability:
-        case Kind::Role:
+        case CastingKind::Day:
+        case CastingKind::Availability:
+        case CastingKind::Role:
             return 26;
     }
     return 26;
@@ -273,8 +275,8 @@ void CastingRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                                const QModelIndex& index) const {
     const auto row = index.data(CastingRowsModel::RowRole).value<CastingRow>();
     painter->save();
-    const bool boxed =
-        row.kind == Kind::Strip || row.kind == Kind::Location || row.kind == Kind::Day;
+    const bool boxed = row.kind == CastingKind::Strip || row.kind == CastingKind::Location ||
+                       row.kind == CastingKind::Day;
     if (option.state.testFlag(QStyle::State_Selected) && !boxed) {
         painter->fillRect(option.rect, option.palette.highlight());
         painter->setPen(option.palette.highlightedText().color());
@@ -283,9 +285,9 @@ void CastingRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const int buttonsWidth = static_cast<int>(buttons.size()) * (52 + 4);
     if (boxed) {
         paintBoxed(painter, option, row, buttonsWidth);
-    } else if (row.kind == Kind::ExtraType) {
+    } else if (row.kind == CastingKind::ExtraType) {
         paintExtraType(painter, option, row, buttonsWidth);
-    } else if (row.kind == Kind::ActorEntry) {
+    } else if (row.kind == CastingKind::ActorEntry) {
         paintActorEntry(painter, option, row, buttonsWidth);
     } else {
         paintPerson(painter, option, row, buttonsWidth);

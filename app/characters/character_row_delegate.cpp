@@ -14,12 +14,12 @@ namespace tarvo {
 
 namespace {
 
-using Kind = CharactersModel::Kind;
+using CharacterKind = CharactersModel::Kind;
 
 using characters::Tr;
 
-Kind kindOf(const QModelIndex& index) {
-    return static_cast<Kind>(index.data(CharactersModel::KindRole).toInt());
+CharacterKind kindOf(const QModelIndex& index) {
+    return static_cast<CharacterKind>(index.data(CharactersModel::KindRole).toInt());
 }
 
 // The actor's open button stands left of the row's own open button.
@@ -32,12 +32,12 @@ QRect actorButtonRect(const QRect& row) {
 QString CharacterRowDelegate::buttonAt(const QModelIndex& index, const QRect& row,
                                        const QPoint& point) {
     switch (kindOf(index)) {
-        case Kind::Type:
+        case CharacterKind::Type:
             return index.data(CharactersModel::AddButtonRole).toBool() &&
                            rowButtonRect(row, 0, 24).contains(point)
                        ? QString::fromLatin1(kAddCharacterButton)
                        : QString();
-        case Kind::Character:
+        case CharacterKind::Character:
             if (rowButtonRect(row, 0).contains(point)) {
                 return QString::fromLatin1(kOpenCharacterButton);
             }
@@ -46,7 +46,7 @@ QString CharacterRowDelegate::buttonAt(const QModelIndex& index, const QRect& ro
                 return QString::fromLatin1(kOpenActorButton);
             }
             return QString();
-        case Kind::Episode:
+        case CharacterKind::Episode:
             break;
     }
     return QString();
@@ -59,14 +59,14 @@ void CharacterRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     QFont bold = option.font;
     bold.setBold(true);
     switch (kindOf(index)) {
-        case Kind::Episode: {
+        case CharacterKind::Episode: {
             painter->fillRect(option.rect, QColor(230, 230, 230));
             painter->setFont(bold);
             painter->setPen(Qt::black);
             painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
             break;
         }
-        case Kind::Type: {
+        case CharacterKind::Type: {
             painter->fillRect(option.rect, NamedColors::cyanColor());
             painter->setFont(bold);
             painter->setPen(Qt::black);
@@ -78,7 +78,7 @@ void CharacterRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             }
             break;
         }
-        case Kind::Character: {
+        case CharacterKind::Character: {
             const bool selected = option.state.testFlag(QStyle::State_Selected);
             if (selected) {
                 painter->fillRect(option.rect, option.palette.highlight());
@@ -127,11 +127,11 @@ QSize CharacterRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
     const int width = QStyledItemDelegate::sizeHint(option, index).width();
     switch (kindOf(index)) {
-        case Kind::Episode:
+        case CharacterKind::Episode:
             return QSize(width, 24);
-        case Kind::Type:
+        case CharacterKind::Type:
             return QSize(width, 26);
-        case Kind::Character:
+        case CharacterKind::Character:
             break;
     }
     return QSize(width, 40);

@@ -25,7 +25,7 @@ const FinderText kCharacterDepartmentsForElement(
 const FinderText kCountForCharacterElementDepartment(
     "SELECT COUNT(CharacterElementDepartmentUUID) FROM tblCharacterElementDepartment WHERE "
     "CharacterUUID = ? AND ElementUUID = ? AND DepartmentUUID = ? AND DeletedFlag = 0");
-const FinderText kCountForElementDepartment(
+const FinderText kCharacterElementDepartmentCountForElementDepartment(
     "SELECT COUNT(CharacterElementDepartmentUUID) FROM tblCharacterElementDepartment WHERE "
     "ElementUUID = ? AND DepartmentUUID = ? AND DeletedFlag = 0");
 
@@ -59,7 +59,7 @@ bool characterElementDepartmentExistsForCharacterUUIDForElementUUIDForDepartment
 
 bool characterElementDepartmentExistsForElementUUIDForDepartmentUUID(
     Production& production, const QString& elementUUID, const QString& departmentUUID) {
-    return countIsPositiveOrInUse(production, kCountForElementDepartment,
+    return countIsPositiveOrInUse(production, kCharacterElementDepartmentCountForElementDepartment,
                                   {elementUUID, departmentUUID});
 }
 

@@ -72,7 +72,7 @@ const FinderText kOnBoardForDepartment(
     "tblElement.DeletedFlag = 0");
 // The joins run from the scene's strip scenes: no index leads from an element's bookings to a
 // scene, so SQLite must not start from the bookings (CROSS JOIN keeps the order).
-const FinderText kForScene(
+const FinderText kStripSceneForScene(
     "SELECT DISTINCT tblStripDepartmentElement.ElementUUID FROM tblStripScene CROSS JOIN "
     "tblStripDepartment ON tblStripDepartment.StripUUID = tblStripScene.StripUUID CROSS JOIN "
     "tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
@@ -88,8 +88,9 @@ const FinderText kNotLinkedToForDepartment(
     "SELECT ElementUUID FROM tblElement WHERE ElementUUID <> ? AND DepartmentUUID = ? AND "
     "DeletedFlag = 0 AND ElementUUID NOT IN (SELECT LinkedElementUUID FROM tblElementLink WHERE "
     "LinkedFromElementUUID = ? AND DeletedFlag = 0) ORDER BY Title");
-const FinderText kInKit("SELECT ElementUUID FROM tblElement WHERE KitFlag = 1 AND DeletedFlag = 0");
-const FinderText kNotInKit(
+const FinderText kElementInKit(
+    "SELECT ElementUUID FROM tblElement WHERE KitFlag = 1 AND DeletedFlag = 0");
+const FinderText kElementNotInKit(
     "SELECT ElementUUID FROM tblElement WHERE KitFlag = 0 AND DeletedFlag = 0");
 const FinderText kRecurringElements(
     "SELECT ElementUUID FROM tblElement WHERE RecurringFlag = 1 AND DeletedFlag = 0");
@@ -225,7 +226,7 @@ void retainDistinctElementsForStripBoardUUIDForDepartmentUUID(Production& produc
 
 void retainElementsForSceneUUID(Production& production, RecordList<Element>& list,
                                 const QString& sceneUUID) {
-    retainRecords(production, list, Query(kForScene, {sceneUUID}));
+    retainRecords(production, list, Query(kStripSceneForScene, {sceneUUID}));
 }
 
 void retainElementsNotLinkedToElementUUID(Production& production, RecordList<Element>& list,
@@ -242,11 +243,11 @@ void retainElementsNotLinkedToElementUUIDForDepartmentUUID(Production& productio
 }
 
 void retainElementsInKit(Production& production, RecordList<Element>& list) {
-    retainRecords(production, list, Query(kInKit));
+    retainRecords(production, list, Query(kElementInKit));
 }
 
 void retainElementsNotInKit(Production& production, RecordList<Element>& list) {
-    retainRecords(production, list, Query(kNotInKit));
+    retainRecords(production, list, Query(kElementNotInKit));
 }
 
 void retainRecurringElements(Production& production, RecordList<Element>& list) {

@@ -12,10 +12,10 @@ const FinderText kCountMasterElementTitle(
     "SELECT COUNT(MasterElementUUID) FROM tblMasterElement WHERE "
     "UPPER(Title)=?",
     DatabaseKind::Master);
-const FinderText kInKit(
+const FinderText kMasterElementInKit(
     "SELECT MasterElementUUID FROM tblMasterElement WHERE KitFlag = 1 AND DeletedFlag = 0",
     DatabaseKind::Master);
-const FinderText kNotInKit(
+const FinderText kMasterElementNotInKit(
     "SELECT MasterElementUUID FROM tblMasterElement WHERE KitFlag = 0 AND DeletedFlag = 0",
     DatabaseKind::Master);
 const FinderText kLinksFrom(
@@ -30,11 +30,11 @@ bool masterElementExistsWithTitle(MasterData& masterData, const QString& title) 
 }
 
 void retainMasterElementsInKit(MasterData& masterData, RecordList<MasterElement>& list) {
-    retainRecords(masterData, list, Query(kInKit));
+    retainRecords(masterData, list, Query(kMasterElementInKit));
 }
 
 void retainMasterElementsNotInKit(MasterData& masterData, RecordList<MasterElement>& list) {
-    retainRecords(masterData, list, Query(kNotInKit));
+    retainRecords(masterData, list, Query(kMasterElementNotInKit));
 }
 
 bool deleteMasterElementForMasterElementUUID(MasterData& masterData,

@@ -16,10 +16,10 @@ namespace {
 const FinderText kCountForSetElementDepartment(
     "SELECT COUNT(SceneLocationElementDepartmentUUID) FROM tblSceneLocationElementDepartment WHERE "
     "SceneLocationUUID = ? AND ElementUUID = ? AND DepartmentUUID = ? AND DeletedFlag = 0");
-const FinderText kCountForElementDepartment(
+const FinderText kSceneLocationElementDepartmentCountForElementDepartment(
     "SELECT COUNT(SceneLocationElementDepartmentUUID) FROM tblSceneLocationElementDepartment WHERE "
     "ElementUUID = ? AND DepartmentUUID = ? AND DeletedFlag = 0");
-const FinderText kForSet(
+const FinderText kSceneLocationElementDepartmentForSet(
     "SELECT SceneLocationElementDepartmentUUID FROM tblSceneLocationElementDepartment WHERE "
     "SceneLocationUUID = ? AND DeletedFlag = 0");
 const FinderText kForRecurringElements(
@@ -39,14 +39,16 @@ bool sceneLocationElementDepartmentExistsForSceneLocationUUIDForElementUUIDForDe
 
 bool sceneLocationElementDepartmentExistsForElementUUIDForDepartmentUUID(
     Production& production, const QString& elementUUID, const QString& departmentUUID) {
-    return countIsPositiveOrInUse(production, kCountForElementDepartment,
+    return countIsPositiveOrInUse(production,
+                                  kSceneLocationElementDepartmentCountForElementDepartment,
                                   {elementUUID, departmentUUID});
 }
 
 void retainSceneLocationElementDepartmentsForSceneLocationUUID(
     Production& production, RecordList<SceneLocationElementDepartment>& list,
     const QString& sceneLocationUUID) {
-    retainRecords(production, list, Query(kForSet, {sceneLocationUUID}));
+    retainRecords(production, list,
+                  Query(kSceneLocationElementDepartmentForSet, {sceneLocationUUID}));
 }
 
 void retainSceneLocationElementDepartmentsForRecurringElements(

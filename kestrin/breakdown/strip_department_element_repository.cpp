@@ -6,7 +6,7 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kRowsOfSection(
+const FinderText kStripDepartmentElementRowsOfSection(
     "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE "
     "StripDepartmentUUID = ? AND DeletedFlag = 0");
 const FinderText kCountRowsOfSection(
@@ -24,13 +24,13 @@ const FinderText kRowsOfSectionOwnedBy(
 const FinderText kRowsOfSectionForCallSheet(
     "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
     "? AND IncludeOnCallSheetFlag = 1 AND DeletedFlag = 0");
-const FinderText kDeletedRowsOfSection(
+const FinderText kStripDepartmentElementDeletedRowsOfSection(
     "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
     "? AND DeletedFlag = 1");
 const FinderText kRowsOfElement(
     "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE ElementUUID = ? AND "
     "DeletedFlag = 0");
-const FinderText kRowsOfStrip(
+const FinderText kStripDepartmentElementRepositoryRowsOfStrip(
     "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM "
     "tblStripDepartmentElement INNER JOIN tblStripDepartment ON "
     "tblStripDepartment.StripDepartmentUUID = tblStripDepartmentElement.StripDepartmentUUID "
@@ -100,7 +100,8 @@ StripDepartmentElementPtr makeStripDepartmentElement() {
 void retainStripDepartmentElementsForStripDepartmentUUID(Production& production,
                                                          RecordList<StripDepartmentElement>& list,
                                                          const QString& stripDepartmentUUID) {
-    retainRecords(production, list, Query(kRowsOfSection, {stripDepartmentUUID}));
+    retainRecords(production, list,
+                  Query(kStripDepartmentElementRowsOfSection, {stripDepartmentUUID}));
 }
 
 void retainStripDepartmentElementsForStripDepartmentUUIDForElementUUID(
@@ -134,7 +135,8 @@ void retainStripDepartmentElementsForCallSheetForStripDepartmentUUID(
 void retainDeletedStripDepartmentElementsForStripDepartmentUUID(
     Production& production, RecordList<StripDepartmentElement>& list,
     const QString& stripDepartmentUUID) {
-    retainDeletedRecords(production, list, Query(kDeletedRowsOfSection, {stripDepartmentUUID}));
+    retainDeletedRecords(production, list,
+                         Query(kStripDepartmentElementDeletedRowsOfSection, {stripDepartmentUUID}));
 }
 
 StripDepartmentElementPtr getStripDepartmentElementForStripDepartmentUUIDForElementUUID(
@@ -164,7 +166,8 @@ void retainStripDepartmentElementsForElementUUID(Production& production,
 void retainStripDepartmentElementsForStripUUID(Production& production,
                                                RecordList<StripDepartmentElement>& list,
                                                const QString& stripUUID) {
-    retainRecords(production, list, Query(kRowsOfStrip, {stripUUID}));
+    retainRecords(production, list,
+                  Query(kStripDepartmentElementRepositoryRowsOfStrip, {stripUUID}));
 }
 
 void retainStripDepartmentElementsForDepartmentUUID(Production& production,
@@ -223,7 +226,7 @@ namespace {
 
 // From the sections (CROSS JOIN keeps the order) through the index by section, as a section
 // finder reads them: grouped by section, each section's rows in row order, with no sorting.
-const FinderText kRowsOfStripBySection(
+const FinderText kStripDepartmentRowsOfStripBySection(
     "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripDepartment CROSS "
     "JOIN tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
     "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartment.StripUUID = ? AND "
@@ -240,7 +243,7 @@ const FinderText kRowsOfStripBySectionOwnedBy(
 void retainStripDepartmentElementsForStripUUIDBySection(Production& production,
                                                         RecordList<StripDepartmentElement>& list,
                                                         const QString& stripUUID) {
-    retainRecords(production, list, Query(kRowsOfStripBySection, {stripUUID}));
+    retainRecords(production, list, Query(kStripDepartmentRowsOfStripBySection, {stripUUID}));
 }
 
 void retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(

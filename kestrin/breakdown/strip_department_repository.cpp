@@ -28,7 +28,7 @@ const FinderText kSectionsOfDepartment(
     "0");
 const FinderText kDeletedSectionsOfStrip(
     "SELECT StripDepartmentUUID FROM tblStripDepartment WHERE StripUUID = ? AND DeletedFlag = 1");
-const FinderText kMaxSortOrder(
+const FinderText kStripDepartmentMaxSortOrder(
     "SELECT MAX(SortOrder) FROM tblStripDepartment WHERE StripUUID = ? AND DeletedFlag = 0");
 
 DepartmentPtr departmentOf(Production& production, const StripDepartment& section) {
@@ -88,7 +88,7 @@ StripDepartmentPtr getStripDepartmentForStripUUIDForDepartmentUUIDOwnerDepartmen
 }
 
 qint64 maxStripDepartmentSortOrderForStripUUID(Production& production, const QString& stripUUID) {
-    return integerForQuery(production, kMaxSortOrder, {stripUUID}).value_or(0);
+    return integerForQuery(production, kStripDepartmentMaxSortOrder, {stripUUID}).value_or(0);
 }
 
 bool deleteStripDepartmentforUUIDWithDeleteGroupUUID(Production& production,

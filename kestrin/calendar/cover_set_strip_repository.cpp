@@ -9,7 +9,7 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kCoverSetsOfDay(
+const FinderText kStripBoardDayCoverSetStripCoverSetsOfDay(
     "SELECT StripBoardDayCoverSetStripUUID FROM tblStripBoardDayCoverSetStrip WHERE "
     "StripBoardDayUUID = ?");
 const FinderText kCoverSetsOfStrip(
@@ -52,7 +52,8 @@ bool deleteAll(Production& production, const Query& query, const QString& delete
 void retainStripBoardDayCoverSetStripsForStripBoardDayUUID(
     Production& production, RecordList<StripBoardDayCoverSetStrip>& list,
     const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kCoverSetsOfDay, {stripBoardDayUUID}));
+    retainRecords(production, list,
+                  Query(kStripBoardDayCoverSetStripCoverSetsOfDay, {stripBoardDayUUID}));
 }
 
 bool stripUUIDIsInCoverSetsForStripBoardDayUUID(Production& production, const QString& stripUUID,
@@ -87,7 +88,9 @@ void sortCoverSetListBySortOrder(RecordList<StripBoardDayCoverSetStrip>& list) {
 bool deleteStripBoardDayCoverSetStripsForStripBoardDayUUID(Production& production,
                                                            const QString& stripBoardDayUUID,
                                                            const QString& deleteGroupUUID) {
-    return deleteAll(production, Query(kCoverSetsOfDay, {stripBoardDayUUID}), deleteGroupUUID);
+    return deleteAll(production,
+                     Query(kStripBoardDayCoverSetStripCoverSetsOfDay, {stripBoardDayUUID}),
+                     deleteGroupUUID);
 }
 
 bool deleteStripBoardDayCoverSetStripsForStripUUID(Production& production, const QString& stripUUID,

@@ -37,7 +37,7 @@ const FinderText kCastOfDay(
     "SELECT COUNT(DISTINCT sc.CharacterUUID) FROM tblStripBoardDayStrip ds "
     "JOIN tblStripCharacter sc ON sc.StripUUID = ds.StripUUID "
     "WHERE ds.StripBoardDayUUID = ? AND ds.DeletedFlag = 0 AND sc.DeletedFlag = 0");
-const FinderText kExtrasOfDay(
+const FinderText kStripBoardDayStripExtrasOfDay(
     "SELECT COALESCE(SUM(largest), 0) FROM (SELECT MAX(se.QuantityRequired) AS largest "
     "FROM tblStripBoardDayStrip ds JOIN tblStripExtra se ON se.StripUUID = ds.StripUUID "
     "WHERE ds.StripBoardDayUUID = ? AND ds.DeletedFlag = 0 AND se.DeletedFlag = 0 "
@@ -68,7 +68,7 @@ const FinderText kSharingParticipantsOfDay(
 const FinderText kSharingActorsOfDay(
     "SELECT COUNT(*) FROM tblActor a JOIN tblScheduledActor sa ON sa.ActorUUID = a.ActorUUID "
     "WHERE sa.StripBoardDayUUID = ? AND a.DataSharingStatus = 3 AND sa.DeletedFlag = 0");
-const FinderText kCoverSetsOfDay(
+const FinderText kStripBoardDayCountsCoverSetsOfDay(
     "SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE StripBoardDayUUID = ? "
     "AND DeletedFlag = 0");
 const FinderText kCountCallSheetsOfDay(
@@ -113,7 +113,7 @@ qint64 totalCastForStripBoardDayUUID(Production& production, const QString& stri
 }
 
 qint64 totalExtrasForStripBoardDayUUID(Production& production, const QString& stripBoardDayUUID) {
-    return countOf(production, kExtrasOfDay, {stripBoardDayUUID});
+    return countOf(production, kStripBoardDayStripExtrasOfDay, {stripBoardDayUUID});
 }
 
 qint64 totalSAGActorsForStripBoardDayUUID(Production& production,
@@ -148,7 +148,7 @@ bool anyDataSharingParticipantsOrActorsForStripBoardDayUUID(Production& producti
 
 bool hasCoverSetsForStripBoardDayUUID(Production& production, const QString& stripBoardDayUUID) {
     const std::optional<qint64> count =
-        integerForQuery(production, kCoverSetsOfDay, {stripBoardDayUUID});
+        integerForQuery(production, kStripBoardDayCountsCoverSetsOfDay, {stripBoardDayUUID});
     if (!count) {
         qCWarning(lcKestrinDatabase).noquote()
             << QStringLiteral("Error retainStripBoardDayCoverSetStrips:'%1'")

@@ -10,7 +10,7 @@ namespace {
 const FinderText kApprovalsOfCallSheetByParticipant(
     "SELECT CallSheetApprovalUUID FROM tblCallSheetApproval WHERE CallSheetUUID = ? AND "
     "ParticipantUUID = ? AND DeletedFlag = 0");
-const FinderText kCountApprovalsOfParticipant(
+const FinderText kCallSheetApprovalCountApprovalsOfParticipant(
     "SELECT COUNT(CallSheetApprovalUUID) FROM tblCallSheetApproval WHERE ParticipantUUID = ? AND "
     "DeletedFlag = 0");
 
@@ -26,7 +26,8 @@ void retainCallSheetApprovalsForCallSheetUUIDForParticipantUUID(Production& prod
 
 bool anyCallSheetApprovalsForParticipantUUID(Production& production,
                                              const QString& participantUUID) {
-    return countIsPositive(production, kCountApprovalsOfParticipant, {participantUUID});
+    return countIsPositive(production, kCallSheetApprovalCountApprovalsOfParticipant,
+                           {participantUUID});
 }
 
 }  // namespace kestrin

@@ -7,9 +7,10 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kMaxSortOrder(
+const FinderText kCallSheetCrewColorCodeMaxSortOrder(
     "SELECT MAX(SortOrder) FROM tblCallSheetCrewColorCode WHERE DeletedFlag = 0");
-const FinderText kCountWithTitle("SELECT COUNT(*) FROM tblCallSheetCrewColorCode WHERE Title = ?");
+const FinderText kCallSheetCrewColorCodeCountWithTitle(
+    "SELECT COUNT(*) FROM tblCallSheetCrewColorCode WHERE Title = ?");
 const FinderText kCountLinesWithCode(
     "SELECT (SELECT COUNT(*) FROM tblScheduledDepartment WHERE CallSheetCrewColorCodeUUID = ? AND "
     "DeletedFlag = 0) + (SELECT COUNT(*) FROM tblScheduledParticipant WHERE "
@@ -32,11 +33,11 @@ int sortBySortOrder(const CallSheetCrewColorCode& receiver, const CallSheetCrewC
 }
 
 qint64 maxSortOrderForCallSheetCrewColorCode(Production& production) {
-    return integerForQuery(production, kMaxSortOrder, {}).value_or(0);
+    return integerForQuery(production, kCallSheetCrewColorCodeMaxSortOrder, {}).value_or(0);
 }
 
 bool callSheetCrewColorCodeTitleInUse(Production& production, const QString& title) {
-    return countIsPositive(production, kCountWithTitle, {title});
+    return countIsPositive(production, kCallSheetCrewColorCodeCountWithTitle, {title});
 }
 
 bool callSheetCrewColorCodeInUserForUUID(Production& production,

@@ -9,14 +9,14 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kMaxSortOrder(
+const FinderText kMasterCallSheetCrewColorCodeMaxSortOrder(
     "SELECT MAX(SortOrder) FROM tblMasterCallSheetCrewColorCode WHERE DeletedFlag = 0",
     DatabaseKind::Master);
 const FinderText kLiveCodes(
     "SELECT MasterCallSheetCrewColorCodeUUID FROM tblMasterCallSheetCrewColorCode WHERE "
     "DeletedFlag = 0",
     DatabaseKind::Master);
-const FinderText kCountWithTitle(
+const FinderText kMasterCallSheetCrewColorCodeCountWithTitle(
     "SELECT COUNT(*) FROM tblMasterCallSheetCrewColorCode WHERE Title = ?", DatabaseKind::Master);
 
 }  // namespace
@@ -35,11 +35,11 @@ int sortBySortOrder(const MasterCallSheetCrewColorCode& receiver,
 }
 
 bool masterCallSheetCrewColorCodeTitleInUse(MasterData& masterData, const QString& title) {
-    return countIsPositive(masterData, kCountWithTitle, {title});
+    return countIsPositive(masterData, kMasterCallSheetCrewColorCodeCountWithTitle, {title});
 }
 
 qint64 maxSortOrderForMasterCallSheetCrewColorCode(MasterData& masterData) {
-    return integerForQuery(masterData, kMaxSortOrder, {}).value_or(0);
+    return integerForQuery(masterData, kMasterCallSheetCrewColorCodeMaxSortOrder, {}).value_or(0);
 }
 
 void retainMasterCallSheetCrewColorCodesForTitle(MasterData& masterData,

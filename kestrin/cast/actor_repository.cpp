@@ -17,7 +17,8 @@ const FinderText kUninvited(
     "SELECT ActorUUID FROM tblActor WHERE DataSharingStatus = 1 OR DataSharingStatus = 5 ");
 const FinderText kUninvitedOrUnaccepted(
     "SELECT ActorUUID FROM tblActor WHERE DataSharingStatus IN (1,2,5)");
-const FinderText kInvitedNotAccepted("SELECT ActorUUID FROM tblActor WHERE DataSharingStatus = 2");
+const FinderText kActorInvitedNotAccepted(
+    "SELECT ActorUUID FROM tblActor WHERE DataSharingStatus = 2");
 const FinderText kBookedOnBoard(
     "SELECT DISTINCT a.ActorUUID FROM tblStripBoardDayExtraTypeActor a "
     "JOIN tblStripBoardDay d ON d.StripBoardDayUUID = a.StripBoardDayUUID "
@@ -59,7 +60,7 @@ void retainUninvitedActorsIncludeUnAccepted(Production& production, RecordList<A
 }
 
 void retainInvitedNotAcceptedActors(Production& production, RecordList<Actor>& list) {
-    retainRecords(production, list, Query(kInvitedNotAccepted));
+    retainRecords(production, list, Query(kActorInvitedNotAccepted));
 }
 
 void retainActorsForExtraTypeUUIDForStripBoardUUID(Production& production, RecordList<Actor>& list,

@@ -17,7 +17,7 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kForScene(
+const FinderText kCharacterInSceneForScene(
     "SELECT CharacterInSceneUUID FROM tblCharacterInScene WHERE SceneUUID = ?");
 const FinderText kNonSpeakingForScene(
     "SELECT CharacterInSceneUUID FROM tblCharacterInScene WHERE SceneUUID = ? AND "
@@ -32,7 +32,7 @@ const FinderText kForCharacterInEpisode(
     "JOIN tblScriptRevision r ON r.ScriptRevisionUUID = s.ScriptRevisionUUID "
     "WHERE cis.CharacterUUID = ? AND r.EpisodeUUID = ? AND s.CurrentVersionFlag = 1 AND "
     "cis.DeletedFlag = 0 AND s.DeletedFlag = 0 AND r.DeletedFlag = 0");
-const FinderText kScenesOfCharacter(
+const FinderText kCharacterInSceneScenesOfCharacter(
     "SELECT COUNT(DISTINCT cis.SceneUUID) FROM tblCharacterInScene cis "
     "JOIN tblScene s ON s.SceneUUID = cis.SceneUUID "
     "WHERE cis.CharacterUUID = ? AND cis.DeletedFlag = 0 AND s.CurrentVersionFlag = 1 AND "
@@ -120,7 +120,7 @@ void copyFromCharacterInScene(CharacterInScene& target, const CharacterInScene& 
 
 void retainCharacterInScenesForSceneUUID(Production& production, RecordList<CharacterInScene>& list,
                                          const QString& sceneUUID) {
-    retainRecords(production, list, Query(kForScene, {sceneUUID}));
+    retainRecords(production, list, Query(kCharacterInSceneForScene, {sceneUUID}));
 }
 
 void retainNonSpeakingCharacterInScenesForSceneUUID(Production& production,
@@ -143,7 +143,8 @@ void retainCharacterInScenesForCharacterUUIDForEpisodeUUID(Production& productio
 }
 
 qint64 totalScenesForCharacterUUID(Production& production, const QString& characterUUID) {
-    return integerForQuery(production, kScenesOfCharacter, {characterUUID}).value_or(0);
+    return integerForQuery(production, kCharacterInSceneScenesOfCharacter, {characterUUID})
+        .value_or(0);
 }
 
 std::optional<QHash<QString, qint64>> totalScenesForCharacters(Production& production) {

@@ -17,7 +17,7 @@ const FinderText kCharactersOfType(
 const FinderText kTypesWithTitle(
     "SELECT COUNT(CharacterTypeUUID) FROM tblCharacterType WHERE Title = ? AND "
     "CharacterTypeUUID <> ? AND DeletedFlag = 0");
-const FinderText kLiveTypes(
+const FinderText kCharacterTypeLiveTypes(
     "SELECT COUNT(CharacterTypeUUID) FROM tblCharacterType WHERE "
     "DeletedFlag = 0");
 
@@ -78,7 +78,7 @@ qint64 maxCharacterTypeSortOrder(Production& production) {
 }
 
 qint64 totalCharacterTypeRecords(Production& production) {
-    return integerForQuery(production, kLiveTypes, {}).value_or(0);
+    return integerForQuery(production, kCharacterTypeLiveTypes, {}).value_or(0);
 }
 
 QString titleForCharacterTypeUUID(Production& production, const QString& characterTypeUUID) {

@@ -11,7 +11,8 @@ namespace kestrin {
 namespace {
 
 const FinderText kShotsOfScene("SELECT SceneShotUUID FROM tblSceneShot WHERE SceneUUID = ?");
-const FinderText kMaxSortOrder("SELECT MAX(SortOrder) FROM tblSceneShot WHERE DeletedFlag = 0");
+const FinderText kSceneShotMaxSortOrder(
+    "SELECT MAX(SortOrder) FROM tblSceneShot WHERE DeletedFlag = 0");
 
 }  // namespace
 
@@ -25,7 +26,7 @@ void retainSceneShotsForSceneUUID(Production& production, RecordList<SceneShot>&
 }
 
 qint64 maxSceneShotSortOrder(Production& production) {
-    return std::max<qint64>(0, integerForQuery(production, kMaxSortOrder, {}).value_or(0));
+    return std::max<qint64>(0, integerForQuery(production, kSceneShotMaxSortOrder, {}).value_or(0));
 }
 
 }  // namespace kestrin

@@ -10,11 +10,7 @@
 
 namespace kestrin {
 
-namespace {
-
-const QString kPublishedDatePattern = QStringLiteral("MM/dd/yyyy");
-
-}  // namespace
+namespace {}  // namespace
 
 MasterData::MasterData(const QString& tarvoSystemUserUUID)
     : DatabaseObject(DatabaseKind::Master), m_currentUserTarvoSystemUUID(tarvoSystemUserUUID) {}
@@ -64,7 +60,7 @@ void MasterData::loadMasterDataRow() {
     while (statement.step() == SQLITE_ROW) {
         m_loadedPublishedStamp = statement.columnText(0);
         m_publishedDate =
-            dateStringForDisplayWithFormat(m_loadedPublishedStamp, kPublishedDatePattern)
+            dateStringForDisplayWithFormat(m_loadedPublishedStamp, QLatin1String(kDatePattern))
                 .value_or(QString());
         m_lastDataSharingBatchIDDownloaded = statement.columnInteger(1);
     }
@@ -75,11 +71,11 @@ bool MasterData::save() {
     // a save never moves it by the local offset or drops its time of day.
     QString stamp;
     const std::optional<QString> loadedDate =
-        dateStringForDisplayWithFormat(m_loadedPublishedStamp, kPublishedDatePattern);
+        dateStringForDisplayWithFormat(m_loadedPublishedStamp, QLatin1String(kDatePattern));
     if (!m_publishedDate.isEmpty() && loadedDate && *loadedDate == m_publishedDate) {
         stamp = m_loadedPublishedStamp;
     } else {
-        stamp = dateStringForSavingFromFormat(m_publishedDate, kPublishedDatePattern)
+        stamp = dateStringForSavingFromFormat(m_publishedDate, QLatin1String(kDatePattern))
                     .value_or(kNullDate);
     }
     Statement statement;

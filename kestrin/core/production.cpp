@@ -26,10 +26,9 @@ constexpr char kSave[] =
     "ScriptedEighths=?,ProductionType=? WHERE ProductionUUID=?";
 constexpr char kDelete[] = "DELETE FROM tblProduction WHERE ProductionUUID=?";
 
-const QString kPublishedDatePattern = QStringLiteral("MM/dd/yyyy");
-
 QString savedPublishedDate(const QString& publishedDate) {
-    return dateStringForSavingFromFormat(publishedDate, kPublishedDatePattern).value_or(kNullDate);
+    return dateStringForSavingFromFormat(publishedDate, QLatin1String(kDatePattern))
+        .value_or(kNullDate);
 }
 
 template <class T>
@@ -88,8 +87,9 @@ bool Production::loadRow(const QString* productionUUID) {
         setProductionUUID(row.columnText(0));
         setTitle(row.columnText(1));
         setSubtitle(row.columnText(2));
-        setPublishedDate(dateStringForDisplayWithFormat(row.columnText(3), kPublishedDatePattern)
-                             .value_or(QString()));
+        setPublishedDate(
+            dateStringForDisplayWithFormat(row.columnText(3), QLatin1String(kDatePattern))
+                .value_or(QString()));
         setProductionCompanyLocationUUID(row.columnText(4));
         setFileCreatorRegisteredFlag(row.columnInteger(5));
         setLastDataSharingBatchIDDownloaded(row.columnInteger(6));
@@ -125,7 +125,7 @@ void Production::setSubtitle(const QString& value) {
 
 bool Production::setPublishedDate(const QString& value) {
     if (!value.isEmpty() && value != m_publishedDate &&
-        !dateStringForSavingFromFormat(value, kPublishedDatePattern)) {
+        !dateStringForSavingFromFormat(value, QLatin1String(kDatePattern))) {
         qCWarning(lcKestrin).noquote()
             << QStringLiteral(
                    "Error: \"%1\" is not a value of tblProduction.PublishedDate; the "

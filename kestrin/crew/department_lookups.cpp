@@ -15,7 +15,7 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kWithTitle("SELECT DepartmentUUID FROM tblDepartment WHERE Title = ?");
+const FinderText kDepartmentWithTitle("SELECT DepartmentUUID FROM tblDepartment WHERE Title = ?");
 const FinderText kWithElementsOnDay(
     "SELECT DISTINCT tblStripDepartment.DepartmentUUID FROM tblStripDepartment INNER JOIN "
     "tblStripBoardDayStrip ON tblStripBoardDayStrip.StripUUID = tblStripDepartment.StripUUID "
@@ -31,7 +31,7 @@ const FinderText kDepartmentsOnDay(
 const FinderText kNotInStrip(
     "SELECT DepartmentUUID FROM tblDepartment WHERE DeletedFlag = 0 AND DepartmentUUID NOT IN "
     "(SELECT DepartmentUUID FROM tblStripDepartment WHERE StripUUID = ? AND DeletedFlag = 0)");
-const FinderText kAboveTheLine(
+const FinderText kDepartmentParticipantTitleAboveTheLine(
     "SELECT DISTINCT DepartmentUUID FROM tblDepartmentParticipantTitle WHERE AboveTheLineFlag = 1 "
     "AND DeletedFlag = 0");
 const FinderText kWithElementsOnBoard(
@@ -60,7 +60,7 @@ int sortByTitle(const MasterDepartment& receiver, const MasterDepartment& other)
 
 void retainDepartmentForTitle(Production& production, RecordList<Department>& list,
                               const QString& title) {
-    retainRecords(production, list, Query(kWithTitle, {title}));
+    retainRecords(production, list, Query(kDepartmentWithTitle, {title}));
 }
 
 RecordList<Department> getAllDepartments(Production& production) {
@@ -140,7 +140,7 @@ void retainDepartmentsNotInStripUUID(Production& production, RecordList<Departme
 }
 
 void retainAboveTheLineDepartments(Production& production, RecordList<Department>& list) {
-    retainRecords(production, list, Query(kAboveTheLine));
+    retainRecords(production, list, Query(kDepartmentParticipantTitleAboveTheLine));
 }
 
 void retainDepartmentsWithElementsInStripBoardUUID(Production& production,

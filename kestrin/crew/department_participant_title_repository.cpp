@@ -8,7 +8,7 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kOfDepartment(
+const FinderText kDepartmentParticipantTitleOfDepartment(
     "SELECT DepartmentParticipantTitleUUID FROM tblDepartmentParticipantTitle WHERE "
     "DepartmentUUID = ?");
 const FinderText kBelowTheLineOfDepartment(
@@ -30,7 +30,7 @@ const FinderText kCallSheetHeaderOfLiveDepartments(
 const FinderText kOfDepartmentWithTitle(
     "SELECT DepartmentParticipantTitleUUID FROM tblDepartmentParticipantTitle WHERE "
     "DepartmentUUID = ? AND Title = ? AND DeletedFlag = 0");
-const FinderText kWithTitle(
+const FinderText kDepartmentParticipantTitleWithTitle(
     "SELECT DepartmentParticipantTitleUUID FROM tblDepartmentParticipantTitle WHERE Title = ? AND "
     "DeletedFlag = 0");
 const FinderText kMasterOfDepartment(
@@ -63,7 +63,8 @@ qint64 largestSortOrder(const RecordList<R>& titles) {
 void retainDepartmentParticipantTitlesForDepartmentUUID(
     Production& production, RecordList<DepartmentParticipantTitle>& list,
     const QString& departmentUUID) {
-    retainRecords(production, list, Query(kOfDepartment, {departmentUUID}));
+    retainRecords(production, list,
+                  Query(kDepartmentParticipantTitleOfDepartment, {departmentUUID}));
 }
 
 void retainBelowTheLineDepartmentParticipantTitlesForDepartmentUUID(
@@ -105,8 +106,8 @@ void retainDepartmentParticipantTitleForDepartmentUUIDWithTitle(
 
 DepartmentParticipantTitlePtr getDepartmentParticipantTitleForTitle(Production& production,
                                                                     const QString& title) {
-    const RetainedRecords<DepartmentParticipantTitle> titles(production,
-                                                             Query(kWithTitle, {title}));
+    const RetainedRecords<DepartmentParticipantTitle> titles(
+        production, Query(kDepartmentParticipantTitleWithTitle, {title}));
     return titles.empty() ? nullptr : titles.front();
 }
 
@@ -127,13 +128,13 @@ bool departmentParticipantTitleExistsWithTitleInDepartmentUUIDExceptForDepartmen
     Production& production, const QString& title, const QString& departmentUUID,
     const QString& exceptTitleUUID) {
     const RetainedRecords<DepartmentParticipantTitle> titles(
-        production, Query(kOfDepartment, {departmentUUID}));
+        production, Query(kDepartmentParticipantTitleOfDepartment, {departmentUUID}));
     return titleTaken(titles.list(), title, exceptTitleUUID);
 }
 
 qint64 maxSortOrderInDepartmentUUID(Production& production, const QString& departmentUUID) {
     const RetainedRecords<DepartmentParticipantTitle> titles(
-        production, Query(kOfDepartment, {departmentUUID}));
+        production, Query(kDepartmentParticipantTitleOfDepartment, {departmentUUID}));
     return largestSortOrder(titles.list());
 }
 

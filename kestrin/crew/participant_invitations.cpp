@@ -17,7 +17,7 @@ const FinderText kToInvite(
     "DataSharingStatus = 5 ");
 const FinderText kToInviteOrInvited(
     "SELECT ParticipantUUID FROM tblParticipant WHERE DataSharingStatus IN (1,2,5)");
-const FinderText kInvitedNotAccepted(
+const FinderText kParticipantInvitedNotAccepted(
     "SELECT ParticipantUUID FROM tblParticipant WHERE DataSharingStatus = 2 OR "
     "DataSharingStatus = 99");
 const FinderText kDataSharing(
@@ -50,7 +50,7 @@ void retainUninvitedParticipants(Production& production, RecordList<Participant>
 }
 
 void retainInvitedNotAcceptedParticipants(Production& production, RecordList<Participant>& list) {
-    retainRecords(production, list, Query(kInvitedNotAccepted));
+    retainRecords(production, list, Query(kParticipantInvitedNotAccepted));
 }
 
 void retainDataSharingParticipants(Production& production, RecordList<Participant>& list) {

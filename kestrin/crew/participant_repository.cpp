@@ -38,7 +38,7 @@ const FinderText kCrewOfStripBoardDay(
     "WHERE tblStripBoardDayStrip.StripBoardDayUUID = ? AND "
     "tblStripBoardStripDepartmentParticipant.DeletedFlag = 0 AND "
     "tblStripDepartment.DeletedFlag = 0 AND tblStripBoardDayStrip.DeletedFlag = 0");
-const FinderText kAboveTheLine(
+const FinderText kParticipantAboveTheLine(
     "SELECT ParticipantUUID FROM tblParticipant INNER JOIN tblDepartmentParticipantTitle ON "
     "tblDepartmentParticipantTitle.DepartmentParticipantTitleUUID = "
     "tblParticipant.DepartmentParticipantTitleUUID WHERE "
@@ -171,7 +171,7 @@ void retainParticipantsForStripBoardDayUUID(Production& production, RecordList<P
 }
 
 void retainAboveTheLineParticipants(Production& production, RecordList<Participant>& list) {
-    retainRecords(production, list, Query(kAboveTheLine));
+    retainRecords(production, list, Query(kParticipantAboveTheLine));
 }
 
 void retainAboveTheLineParticipantsForDepartmentParticipantTitleUUID(

@@ -16,7 +16,7 @@ const FinderText kDepartmentItemsOfDay(
     "tblScheduledDepartmentItem.ScheduledDepartmentUUID "
     "WHERE tblScheduledDepartment.StripBoardDayUUID = ? "
     "AND tblScheduledDepartment.DeletedFlag = 0 AND tblScheduledDepartmentItem.DeletedFlag = 0");
-const FinderText kMaxSortOrder(
+const FinderText kScheduledDepartmentItemMaxSortOrder(
     "SELECT MAX(SortOrder) FROM tblScheduledDepartmentItem WHERE DeletedFlag = 0");
 
 }  // namespace
@@ -54,7 +54,7 @@ void retainScheduledDepartmentItemsForStripBoardDayUUID(Production& production,
 }
 
 qint64 maxScheduledDepartmentItemSortOrder(Production& production) {
-    return integerForQuery(production, kMaxSortOrder, {}).value_or(0);
+    return integerForQuery(production, kScheduledDepartmentItemMaxSortOrder, {}).value_or(0);
 }
 
 void retainScheduledDepartmentItemsForScheduledDepartmentUUID(

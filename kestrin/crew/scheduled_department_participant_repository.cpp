@@ -21,7 +21,7 @@ namespace {
 const FinderText kAssignmentsOfCrewCall(
     "SELECT ScheduledDepartmentParticipantUUID FROM tblScheduledDepartmentParticipant "
     "WHERE ScheduledParticipantUUID = ? AND DeletedFlag = 0");
-const FinderText kOfDepartment(
+const FinderText kScheduledDepartmentParticipantOfDepartment(
     "SELECT ScheduledDepartmentParticipantUUID FROM tblScheduledDepartmentParticipant WHERE "
     "ScheduledDepartmentUUID = ? AND DeletedFlag = 0");
 const FinderText kOfDepartmentWithFlag(
@@ -185,7 +185,8 @@ void sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(
 void retainScheduledDepartmentParticipantsForScheduledDepartmentUUID(
     Production& production, RecordList<ScheduledDepartmentParticipant>& list,
     const QString& scheduledDepartmentUUID) {
-    retainRecords(production, list, Query(kOfDepartment, {scheduledDepartmentUUID}));
+    retainRecords(production, list,
+                  Query(kScheduledDepartmentParticipantOfDepartment, {scheduledDepartmentUUID}));
 }
 
 void retainCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(

@@ -13,7 +13,7 @@ const FinderText kCountAppliedOfBump(
     "SELECT COUNT(EntityBumpUUID) FROM tblEntityBump WHERE BumpUUID = ? AND DeletedFlag = 0");
 const FinderText kCountOfTitle(
     "SELECT COUNT(BumpUUID) FROM tblBump WHERE Title = ? AND tblBump.DeletedFlag = 0");
-const FinderText kMaxSortOrder("SELECT MAX(SortOrder) FROM tblBump WHERE DeletedFlag = 0");
+const FinderText kBumpMaxSortOrder("SELECT MAX(SortOrder) FROM tblBump WHERE DeletedFlag = 0");
 const FinderText kCountOfMasterTitle(
     "SELECT COUNT(MasterBumpUUID) FROM tblMasterBump WHERE Title = ?", DatabaseKind::Master);
 const FinderText kMaxMasterSortOrder("SELECT MAX(SortOrder) FROM tblMasterBump",
@@ -133,7 +133,7 @@ bool bumpTitleInUse(Production& production, const QString& title) {
 }
 
 qint64 maxBumpSortOrder(Production& production) {
-    return integerForQuery(production, kMaxSortOrder, {}).value_or(0);
+    return integerForQuery(production, kBumpMaxSortOrder, {}).value_or(0);
 }
 
 bool masterBumpTitleInUse(MasterData& masterData, const QString& title) {

@@ -11,7 +11,7 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kExtrasOfDay(
+const FinderText kScheduledExtraExtrasOfDay(
     "SELECT ScheduledExtraUUID FROM tblScheduledExtra WHERE StripBoardDayUUID = ? AND "
     "DeletedFlag = 0");
 const FinderText kOfDayForType(
@@ -83,7 +83,7 @@ void retainScheduledExtrasForStripBoardDayUUIDForScheduledActorUUID(
 void retainScheduledExtrasForStripBoardDayUUID(Production& production,
                                                RecordList<ScheduledExtra>& list,
                                                const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kExtrasOfDay, {stripBoardDayUUID}));
+    retainRecords(production, list, Query(kScheduledExtraExtrasOfDay, {stripBoardDayUUID}));
 }
 
 }  // namespace kestrin

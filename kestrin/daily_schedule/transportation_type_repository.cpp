@@ -12,7 +12,7 @@ namespace {
 const FinderText kCountLinesOfType(
     "SELECT COUNT(ScheduledTransportationUUID) FROM tblScheduledTransportation WHERE "
     "TransportationTypeUUID = ? AND DeletedFlag = 0");
-const FinderText kLiveTypes(
+const FinderText kTransportationTypeLiveTypes(
     "SELECT TransportationTypeUUID FROM tblTransportationType WHERE DeletedFlag = 0");
 const FinderText kLiveMasterTypes(
     "SELECT MasterTransportationTypeUUID FROM tblMasterTransportationType WHERE DeletedFlag = 0",
@@ -45,11 +45,11 @@ bool transportationInUseForOTransportationTypeUUID(Production& production,
 }
 
 qint64 maxTransportationSortOrder(Production& production) {
-    return maxSortOrderOfLiveList<TransportationType>(production, kLiveTypes);
+    return maxSortOrderOfLiveList<TransportationType>(production, kTransportationTypeLiveTypes);
 }
 
 TransportationTypePtr transportationTypeForTitle(Production& production, const QString& title) {
-    RetainedRecords<TransportationType> all(production, Query(kLiveTypes));
+    RetainedRecords<TransportationType> all(production, Query(kTransportationTypeLiveTypes));
     for (const auto& type : all) {
         if (QString::compare(type->title(), title, Qt::CaseInsensitive) == 0) {
             return type;

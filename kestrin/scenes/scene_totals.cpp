@@ -18,7 +18,7 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kScenesOfCharacter(
+const FinderText kSceneScenesOfCharacter(
     "SELECT DISTINCT tblScene.SceneUUID FROM tblScene JOIN tblCharacterInScene ON "
     "tblCharacterInScene.SceneUUID = tblScene.SceneUUID WHERE tblCharacterInScene.CharacterUUID = "
     "? AND tblScene.CurrentVersionFlag = 1 AND tblScene.DeletedFlag = 0 AND "
@@ -190,7 +190,7 @@ bool retainScenesOwedForEpisodeUUID(Production& production, RecordList<Scene>& l
 
 void retainRemainingScenesForCharacter(Production& production, RecordList<Scene>& list,
                                        const QString& characterUUID) {
-    RetainedRecords<Scene> scenes(production, Query(kScenesOfCharacter, {characterUUID}));
+    RetainedRecords<Scene> scenes(production, Query(kSceneScenesOfCharacter, {characterUUID}));
     for (const auto& scene : scenes) {
         if (scene->includedFlag() == 1 && !listContainsUUID(list, scene->sceneUUID()) &&
             sceneCreditTotals(production, *scene).stripBoardDayCreditedUUID.isEmpty()) {

@@ -17,14 +17,6 @@ namespace kestrin {
 
 namespace {
 
-// The board's live days with a use each, by PhaseDayNumber.
-RetainedRecords<StripBoardDay> daysInOrder(Production& production, const QString& stripBoardUUID) {
-    RetainedRecords<StripBoardDay> days(production);
-    retainStripBoardDaysForStripBoardUUID(production, days.list(), stripBoardUUID);
-    sortStripBoardDaysByPhaseDayNumber(days.list());
-    return days;
-}
-
 // A new day of the board, inserted; none when the insert failed.
 StripBoardDayPtr insertDay(UnitOfWork& work, const QString& stripBoardUUID, qint64 phaseDayNumber) {
     auto day = std::make_shared<StripBoardDay>();
@@ -150,6 +142,15 @@ bool numberWithCalendar(Production& production, const StripBoard& board,
 
 }  // namespace
 
+// The board's live days with a use each, by PhaseDayNumber.
+RetainedRecords<StripBoardDay> boardDaysInOrder(Production& production,
+                                                const QString& stripBoardUUID) {
+    RetainedRecords<StripBoardDay> days(production);
+    retainStripBoardDaysForStripBoardUUID(production, days.list(), stripBoardUUID);
+    sortStripBoardDaysByPhaseDayNumber(days.list());
+    return days;
+}
+
 bool calculateAccountingDayNumbersForStripBoardUUID(Production& production,
                                                     const QString& stripBoardUUID,
                                                     UnitOfWork& work) {
@@ -157,7 +158,7 @@ bool calculateAccountingDayNumbersForStripBoardUUID(Production& production,
     if (!board) {
         return work.ok();
     }
-    const auto days = daysInOrder(production, stripBoardUUID);
+    const auto days = boardDaysInOrder(production, stripBoardUUID);
     return board->calendarUUID().isEmpty()
                ? numberWithoutCalendar(days.list(), work)
                : numberWithCalendar(production, *board, days.list(), work);
@@ -315,7 +316,7 @@ bool relayWithCalendar(Production& production, const StripBoard& board,
 bool resetStripBoardUUIDForNewCalendar(Production& production, const QString& stripBoardUUID,
                                        bool /*hadCalendar*/, UnitOfWork& work) {
     const auto board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
-    auto days = daysInOrder(production, stripBoardUUID);
+    auto days = boardDaysInOrder(production, stripBoardUUID);
     RecordList<StripBoardDay> numbered;
     for (const auto& day : days) {
         if (day->phaseDayNumber() >= 1) {

@@ -10,11 +10,17 @@
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/records/strip_board_day.h"
 
 #include <QString>
 
 namespace kestrin {
+
+// The board's live days with a use each, by PhaseDayNumber.
+RetainedRecords<StripBoardDay> boardDaysInOrder(Production& production,
+                                                const QString& stripBoardUUID);
 
 // Numbers the live days of the board in PhaseDayNumber order. Without a calendar the days count
 // 1, 2, 3 ... whatever they are. With one, by the working days of the unit's periods in the

@@ -94,14 +94,6 @@ private:
     QHash<QString, RecordList<StripBoardDayStrip>> m_byDay;
 };
 
-// The board's live days with a use each, by PhaseDayNumber.
-RetainedRecords<StripBoardDay> daysInOrder(Production& production, const QString& stripBoardUUID) {
-    RetainedRecords<StripBoardDay> days(production);
-    retainStripBoardDaysForStripBoardUUID(production, days.list(), stripBoardUUID);
-    sortStripBoardDaysByPhaseDayNumber(days.list());
-    return days;
-}
-
 // Posts the board's done-receiving notification with the board as sender once the unit commits.
 void announceDoneReceiving(Production& production, const QString& stripBoardUUID,
                            UnitOfWork& unitOfWork) {
@@ -283,7 +275,7 @@ bool numberStrips(Production& production, const QString& stripBoardUUID,
 
 bool renumberPhaseDays(Production& production, const QString& stripBoardUUID,
                        const QStringList& listedDayUUIDs, UnitOfWork& unitOfWork) {
-    const RetainedRecords<StripBoardDay> board = daysInOrder(production, stripBoardUUID);
+    const RetainedRecords<StripBoardDay> board = boardDaysInOrder(production, stripBoardUUID);
     QHash<QString, StripBoardDayPtr> byKey;
     for (const StripBoardDayPtr& day : board) {
         byKey.insert(day->stripBoardDayUUID(), day);
@@ -331,7 +323,7 @@ bool moveDay(Production& production, const QString& stripBoardUUID, const QStrin
              const QString& beforeDayUUID, const ListedDay& listed, UnitOfWork& unitOfWork) {
     QStringList shown;
     {
-        const RetainedRecords<StripBoardDay> board = daysInOrder(production, stripBoardUUID);
+        const RetainedRecords<StripBoardDay> board = boardDaysInOrder(production, stripBoardUUID);
         for (const StripBoardDayPtr& day : board) {
             if (!listed || listed(*day)) {
                 shown.append(day->stripBoardDayUUID());
@@ -368,7 +360,7 @@ bool removeUnusedDaysAtEndOfStripBoard(Production& production, const QString& st
                                        : getCalendarPhaseForCalendarUUIDForPhaseUUID(
                                              production, board->calendarUUID(), board->phaseUUID());
     const qint64 limit = phase ? phase->durationDays() : 0;
-    const RetainedRecords<StripBoardDay> days = daysInOrder(production, stripBoardUUID);
+    const RetainedRecords<StripBoardDay> days = boardDaysInOrder(production, stripBoardUUID);
     bool removed = false;
     for (auto it = days.list().rbegin(); it != days.list().rend(); ++it) {
         const StripBoardDayPtr& day = *it;

@@ -13,7 +13,7 @@ const FinderText kApprovalsOfBoard(
 const FinderText kCountApprovalsOfBoardAndParticipant(
     "SELECT COUNT(StripBoardApprovalUUID) FROM tblStripBoardApproval WHERE StripBoardUUID = ? AND "
     "ParticipantUUID = ? AND DeletedFlag = 0");
-const FinderText kCountApprovalsOfParticipant(
+const FinderText kStripBoardApprovalCountApprovalsOfParticipant(
     "SELECT COUNT(StripBoardApprovalUUID) FROM tblStripBoardApproval WHERE ParticipantUUID = ? "
     "AND DeletedFlag = 0");
 const FinderText kCountPendingApprovalsOfBoard(
@@ -38,7 +38,8 @@ bool hasStripBoardUUIDBeenApprovedByParticipantUUID(Production& production,
 
 bool anyStripBoardApprovalsForParticipantUUID(Production& production,
                                               const QString& participantUUID) {
-    return integerForQuery(production, kCountApprovalsOfParticipant, {participantUUID})
+    return integerForQuery(production, kStripBoardApprovalCountApprovalsOfParticipant,
+                           {participantUUID})
                .value_or(0) > 0;
 }
 

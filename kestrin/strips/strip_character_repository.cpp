@@ -16,7 +16,7 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kRowsOfStrip(
+const FinderText kStripCharacterRowsOfStrip(
     "SELECT StripCharacterUUID FROM tblStripCharacter WHERE StripUUID = ? AND DeletedFlag = 0");
 const FinderText kRowsOfCharacter(
     "SELECT StripCharacterUUID FROM tblStripCharacter WHERE CharacterUUID = ? AND DeletedFlag = 0");
@@ -56,7 +56,7 @@ qint64 phaseSortOrderOfStrip(Production& production, const StripPtr& strip) {
 
 void retainStripCharactersForStripUUID(Production& production, RecordList<StripCharacter>& list,
                                        const QString& stripUUID) {
-    retainRecords(production, list, Query(kRowsOfStrip, {stripUUID}));
+    retainRecords(production, list, Query(kStripCharacterRowsOfStrip, {stripUUID}));
 }
 
 void retainStripCharactersForCharacterUUID(Production& production, RecordList<StripCharacter>& list,

@@ -6,7 +6,7 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kRowsOfSection(
+const FinderText kStripDepartmentAdditionalCrewRowsOfSection(
     "SELECT StripDepartmentAdditionalCrewUUID FROM tblStripDepartmentAdditionalCrew WHERE "
     "StripDepartmentUUID = ? AND DeletedFlag = 0");
 const FinderText kRowsOfDay(
@@ -17,7 +17,7 @@ const FinderText kRowsOfDay(
     "tblStripBoardDayStrip.StripUUID WHERE tblStripBoardDayStrip.StripBoardDayUUID = ? AND "
     "tblStripBoardDayStrip.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
     "tblStripDepartmentAdditionalCrew.DeletedFlag = 0");
-const FinderText kDeletedRowsOfSection(
+const FinderText kStripDepartmentAdditionalCrewDeletedRowsOfSection(
     "SELECT StripDepartmentAdditionalCrewUUID FROM tblStripDepartmentAdditionalCrew WHERE "
     "StripDepartmentUUID = ? AND DeletedFlag = 1");
 
@@ -32,7 +32,8 @@ qint64 titleSortOrder(Production& production, const StripDepartmentAdditionalCre
 void retainStripDepartmentAdditionalCrewsForStripDepartmentUUID(
     Production& production, RecordList<StripDepartmentAdditionalCrew>& list,
     const QString& stripDepartmentUUID) {
-    retainRecords(production, list, Query(kRowsOfSection, {stripDepartmentUUID}));
+    retainRecords(production, list,
+                  Query(kStripDepartmentAdditionalCrewRowsOfSection, {stripDepartmentUUID}));
 }
 
 void retainStripDepartmentAdditionalCrewForStripBoardDayUUID(
@@ -44,7 +45,9 @@ void retainStripDepartmentAdditionalCrewForStripBoardDayUUID(
 void retainDeletedStripDepartmentAdditionalCrewsForStripDepartmentUUID(
     Production& production, RecordList<StripDepartmentAdditionalCrew>& list,
     const QString& stripDepartmentUUID) {
-    retainDeletedRecords(production, list, Query(kDeletedRowsOfSection, {stripDepartmentUUID}));
+    retainDeletedRecords(
+        production, list,
+        Query(kStripDepartmentAdditionalCrewDeletedRowsOfSection, {stripDepartmentUUID}));
 }
 
 int sortStripDepartmentAdditionalCrewByDepartmentParticipantSortOrder(
@@ -58,7 +61,7 @@ int sortStripDepartmentAdditionalCrewByDepartmentParticipantSortOrder(
 namespace {
 
 // The rows have no index by section: a section finder reads them in row order.
-const FinderText kRowsOfStripBySection(
+const FinderText kStripDepartmentAdditionalCrewRowsOfStripBySection(
     "SELECT StripDepartmentAdditionalCrewUUID FROM tblStripDepartmentAdditionalCrew WHERE "
     "DeletedFlag = 0 AND StripDepartmentUUID IN (SELECT StripDepartmentUUID FROM "
     "tblStripDepartment WHERE StripUUID = ? AND DeletedFlag = 0) ORDER BY StripDepartmentUUID, "
@@ -69,7 +72,8 @@ const FinderText kRowsOfStripBySection(
 void retainStripDepartmentAdditionalCrewsForStripUUIDBySection(
     Production& production, RecordList<StripDepartmentAdditionalCrew>& list,
     const QString& stripUUID) {
-    retainRecords(production, list, Query(kRowsOfStripBySection, {stripUUID}));
+    retainRecords(production, list,
+                  Query(kStripDepartmentAdditionalCrewRowsOfStripBySection, {stripUUID}));
 }
 
 }  // namespace kestrin

@@ -21,7 +21,7 @@ const FinderText kExtrasOfStripAndType(
     "DeletedFlag = 0");
 const FinderText kExtrasOfType(
     "SELECT StripExtraUUID FROM tblStripExtra WHERE ExtraTypeUUID = ? AND DeletedFlag = 0");
-const FinderText kExtrasOfDay(
+const FinderText kStripExtraExtrasOfDay(
     "SELECT tblStripExtra.StripExtraUUID FROM tblStripExtra INNER JOIN tblStripBoardDayStrip ON "
     "tblStripExtra.StripUUID = tblStripBoardDayStrip.StripUUID WHERE "
     "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
@@ -58,7 +58,7 @@ void retainStripExtrasForExtraTypeUUID(Production& production, RecordList<StripE
 
 void retainStripExtrasForStripBoardDayUUID(Production& production, RecordList<StripExtra>& list,
                                            const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kExtrasOfDay, {stripBoardDayUUID}));
+    retainRecords(production, list, Query(kStripExtraExtrasOfDay, {stripBoardDayUUID}));
 }
 
 void retainDeletedStripExtrasForStripUUID(Production& production, RecordList<StripExtra>& list,

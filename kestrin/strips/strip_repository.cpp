@@ -34,7 +34,7 @@ const FinderText kStripsForElement(
     "tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
     "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartmentElement.ElementUUID = ? AND "
     "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0");
-const FinderText kForSet(
+const FinderText kStripSceneForSet(
     "SELECT DISTINCT tblStripScene.StripUUID FROM tblStripScene INNER JOIN tblScene ON "
     "tblScene.SceneUUID = tblStripScene.SceneUUID WHERE tblScene.SceneLocationUUID = ? AND "
     "tblScene.DeletedFlag = 0 AND tblStripScene.DeletedFlag = 0");
@@ -255,7 +255,7 @@ void retainStripsForElementUUID(Production& production, RecordList<Strip>& list,
 
 void retainStripsForSceneLocationUUID(Production& production, RecordList<Strip>& list,
                                       const QString& sceneLocationUUID) {
-    retainRecords(production, list, Query(kForSet, {sceneLocationUUID}));
+    retainRecords(production, list, Query(kStripSceneForSet, {sceneLocationUUID}));
 }
 
 void retainSceneBasedStrips(Production& production, RecordList<Strip>& list) {

@@ -23,7 +23,7 @@ namespace {
 using kestrin::RequestDictionary;
 using kestrin::SoapOperationId;
 
-QString k(const char* key) {
+QString keyText(const char* key) {
     return QString::fromLatin1(key);
 }
 
@@ -48,12 +48,12 @@ protected:
         for (const kestrin::SoapParameter& parameter :
              kestrin::soapOperation(SoapOperationId::addTarvoSystemAccount).parameters) {
             if (parameter.key != nullptr) {
-                account.insert(k(parameter.key), QStringLiteral("x"));
+                account.insert(keyText(parameter.key), QStringLiteral("x"));
             }
         }
-        account.insert(k(kestrin::TRSOAPLogin), QStringLiteral("aino"));
-        account.insert(k(kestrin::TRSOAPPassword), QStringLiteral("secret-1"));
-        account.insert(k(kestrin::TRSOAPEmailAddress), QStringLiteral("a@b.fi"));
+        account.insert(keyText(kestrin::TRSOAPLogin), QStringLiteral("aino"));
+        account.insert(keyText(kestrin::TRSOAPPassword), QStringLiteral("secret-1"));
+        account.insert(keyText(kestrin::TRSOAPEmailAddress), QStringLiteral("a@b.fi"));
         const QStringList added = post(SoapOperationId::addTarvoSystemAccount, account);
         ASSERT_EQ(added.value(0), QStringLiteral("SUCCESS"));
     }
@@ -80,21 +80,21 @@ protected:
 
     QStringList prepare(const QString& container, const QString& password = "secret-1") {
         return post(SoapOperationId::prepareToUploadCallSheet,
-                    {{k(kestrin::TRSOAPLogin), QStringLiteral("aino")},
-                     {k(kestrin::TRSOAPPassword), password},
-                     {k(kestrin::TRSOAPProductionUUID), m_production},
-                     {k(kestrin::TRSOAPContainerName), container},
-                     {k(kestrin::TRSOAPStripBoardDayUUID), m_day}});
+                    {{keyText(kestrin::TRSOAPLogin), QStringLiteral("aino")},
+                     {keyText(kestrin::TRSOAPPassword), password},
+                     {keyText(kestrin::TRSOAPProductionUUID), m_production},
+                     {keyText(kestrin::TRSOAPContainerName), container},
+                     {keyText(kestrin::TRSOAPStripBoardDayUUID), m_day}});
     }
 
     QStringList uploaded(const QString& container, const QString& attachments) {
         return post(SoapOperationId::callSheetUploaded,
-                    {{k(kestrin::TRSOAPProductionUUID), m_production},
-                     {k(kestrin::TRSOAPContainerName), container},
-                     {k(kestrin::TRSOAPFileName), newUUID()},
-                     {k(kestrin::TRSOAPStripBoardDayUUID), m_day},
-                     {k(kestrin::TRSOAPAttachmentsList), attachments},
-                     {k(kestrin::TRSOAPCallSheetDate), QStringLiteral("2026-12-17")}});
+                    {{keyText(kestrin::TRSOAPProductionUUID), m_production},
+                     {keyText(kestrin::TRSOAPContainerName), container},
+                     {keyText(kestrin::TRSOAPFileName), newUUID()},
+                     {keyText(kestrin::TRSOAPStripBoardDayUUID), m_day},
+                     {keyText(kestrin::TRSOAPAttachmentsList), attachments},
+                     {keyText(kestrin::TRSOAPCallSheetDate), QStringLiteral("2026-12-17")}});
     }
 
     test::TempFolder m_folder;

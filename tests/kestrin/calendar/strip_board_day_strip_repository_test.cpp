@@ -12,22 +12,16 @@
 #include "kestrin/records/strip_board_day_extra_type_actor.h"
 #include "kestrin/records/strip_character.h"
 #include "kestrin/records/strip_extra.h"
+#include "support/files/record_keys.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrin {
 namespace {
 
-using tarvo::test::BoardFixture;
+using tarvo::test::sortedKeysOf;
 
-QStringList keysOf(const RecordList<StripBoardDayStrip>& list) {
-    QStringList keys;
-    for (const auto& placement : list) {
-        keys.append(placement->key());
-    }
-    keys.sort();
-    return keys;
-}
+using tarvo::test::BoardFixture;
 
 TEST(StripBoardDayStripRepository, PlacementsWithoutTimesAreStoredAsTheNullTimeAndFoundByLocation) {
     BoardFixture f;
@@ -47,13 +41,13 @@ TEST(StripBoardDayStripRepository, PlacementsWithoutTimesAreStoredAsTheNullTimeA
               QString::fromLatin1(kNullDate));
     RetainedRecords<StripBoardDayStrip> atLocation(f.production());
     retainStripBoardDayStripsWithNoTimesSet(f.production(), atLocation.list(), "d1", "loc-1");
-    EXPECT_EQ(keysOf(atLocation.list()), QStringList{"p1"});
+    EXPECT_EQ(sortedKeysOf(atLocation.list()), QStringList{"p1"});
     EXPECT_TRUE(atLocation[0]->fromTime().isEmpty());
     EXPECT_TRUE(loadRecord<StripBoardDayStrip>(f.production(), "p1")->toTime().isEmpty());
 
     RetainedRecords<StripBoardDayStrip> withoutLocation(f.production());
     retainStripBoardDayStripsWithNoTimesSet(f.production(), withoutLocation.list(), "d1", "");
-    EXPECT_EQ(keysOf(withoutLocation.list()), QStringList{"p3"});
+    EXPECT_EQ(sortedKeysOf(withoutLocation.list()), QStringList{"p3"});
 }
 
 TEST(StripBoardDayStripRepository, AnActorsPlacementsOnABoardComeThroughCharactersAndBookingsOnce) {
@@ -93,13 +87,13 @@ TEST(StripBoardDayStripRepository, AnActorsPlacementsOnABoardComeThroughCharacte
     RetainedRecords<StripBoardDayStrip> found(f.production());
     retainStripBoardDayStripsForActorUUIDInStripBoardUUID(f.production(), found.list(), "actor-1",
                                                           "A");
-    EXPECT_EQ(keysOf(found.list()), (QStringList{"p1", "p2"}));
+    EXPECT_EQ(sortedKeysOf(found.list()), (QStringList{"p1", "p2"}));
     EXPECT_EQ(found.size(), 2u);
 
     RetainedRecords<StripBoardDayStrip> onDay(f.production());
     retainStripBoardDayStripsForStripBoardDayUUIDForActorUUID(f.production(), onDay.list(), "d1",
                                                               "actor-1");
-    EXPECT_EQ(keysOf(onDay.list()), QStringList{"p1"});
+    EXPECT_EQ(sortedKeysOf(onDay.list()), QStringList{"p1"});
 }
 
 TEST(StripBoardDayStripRepository, SoftDeletedPlacementsOnlyComeBackAsFreshRecords) {
@@ -116,7 +110,7 @@ TEST(StripBoardDayStripRepository, SoftDeletedPlacementsOnlyComeBackAsFreshRecor
     EXPECT_EQ(getRecordForUUID<StripBoardDayStrip>(f.production(), "p2"), nullptr);
     RetainedRecords<StripBoardDayStrip> deleted(f.production());
     retainDeletedStripBoardDayStripsForStripUUID(f.production(), deleted.list(), "s1");
-    ASSERT_EQ(keysOf(deleted.list()), QStringList{"p2"});
+    ASSERT_EQ(sortedKeysOf(deleted.list()), QStringList{"p2"});
     EXPECT_EQ(deleted[0]->userCount(), 1);
     EXPECT_EQ(recordForUUID<StripBoardDayStrip>(f.production(), "p2"), nullptr);
 

@@ -10,22 +10,16 @@
 #include "kestrin/records/strip_board_approval.h"
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/records/unit.h"
+#include "support/files/record_keys.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrin {
 namespace {
 
-using tarvo::test::BoardFixture;
+using tarvo::test::sortedKeysOf;
 
-QStringList keysOf(const RecordList<StripBoard>& boards) {
-    QStringList keys;
-    for (const auto& board : boards) {
-        keys.append(board->key());
-    }
-    keys.sort();
-    return keys;
-}
+using tarvo::test::BoardFixture;
 
 TEST(StripBoardRepository, BoardsOfAStripCountOnlyLiveDaysAndPlacements) {
     BoardFixture f;
@@ -46,13 +40,13 @@ TEST(StripBoardRepository, BoardsOfAStripCountOnlyLiveDaysAndPlacements) {
 
     RetainedRecords<StripBoard> all(f.production());
     retainStripBoardsForStripUUID(f.production(), all.list(), "s1");
-    EXPECT_EQ(keysOf(all.list()), (QStringList{"A", "B"}));
+    EXPECT_EQ(sortedKeysOf(all.list()), (QStringList{"A", "B"}));
     RetainedRecords<StripBoard> active(f.production());
     retainActiveStripBoardsForStripUUID(f.production(), active.list(), "s1");
-    EXPECT_EQ(keysOf(active.list()), QStringList{"A"});
+    EXPECT_EQ(sortedKeysOf(active.list()), QStringList{"A"});
     RetainedRecords<StripBoard> ofExtras(f.production());
     retainStripBoardsForExtraTypeUUID(f.production(), ofExtras.list(), "crowd");
-    EXPECT_EQ(keysOf(ofExtras.list()), (QStringList{"A", "B"}));
+    EXPECT_EQ(sortedKeysOf(ofExtras.list()), (QStringList{"A", "B"}));
 
     EXPECT_TRUE(anyStripsInStripBoardUUID(f.production(), "A"));
     EXPECT_FALSE(anyStripsInStripBoardUUID(f.production(), "C"));

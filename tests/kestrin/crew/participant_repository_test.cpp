@@ -7,6 +7,7 @@
 #include "kestrin/crew/current_user.h"
 #include "kestrin/crew/participant_invitations.h"
 #include "kestrin/crew/participant_lookups.h"
+#include "support/files/record_keys.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,7 @@
 namespace kestrin {
 namespace {
 
-QStringList keysOf(const RecordList<Participant>& list) {
-    QStringList keys;
-    for (const auto& participant : list) {
-        keys << participant->participantUUID();
-    }
-    return keys;
-}
+using tarvo::test::keysOf;
 
 TEST(ParticipantRepository, TheDeleteGuard) {
     tarvo::test::CrewFile crew;

@@ -5,20 +5,14 @@
 #include "kestrin/crew/scheduled_participant_repository.h"
 
 #include "support/files/production_file.h"
+#include "support/files/record_keys.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrin {
 namespace {
 
-template <class R>
-QStringList keysOf(const RetainedRecords<R>& records) {
-    QStringList keys;
-    for (const auto& record : records) {
-        keys << record->key();
-    }
-    return keys;
-}
+using tarvo::test::keysOf;
 
 TEST(ScheduledCrewFinders, LiveRowsOfTheirKeys) {
     tarvo::test::ProductionFile file;

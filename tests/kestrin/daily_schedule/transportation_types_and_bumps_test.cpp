@@ -6,6 +6,7 @@
 #include "kestrin/daily_schedule/transportation_type_repository.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
+#include "support/files/record_keys.h"
 
 #include <gtest/gtest.h>
 #include <QLocale>
@@ -13,16 +14,10 @@
 namespace kestrin {
 namespace {
 
+using tarvo::test::keysOf;
+
 using tarvo::test::MasterFile;
 using tarvo::test::ProductionFile;
-
-QStringList keysOf(const RecordList<MasterTransportationType>& list) {
-    QStringList keys;
-    for (const auto& record : list) {
-        keys << record->key();
-    }
-    return keys;
-}
 
 TEST(TransportationTypes, MasterTypesAreFoundByTitleLiveAndCachedOrNot) {
     MasterFile master;

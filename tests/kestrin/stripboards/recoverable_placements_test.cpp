@@ -4,19 +4,14 @@
 #include "kestrin/stripboards/recoverable_placements.h"
 
 #include "board_fixture.h"
+#include "support/files/record_keys.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrin {
 namespace {
 
-QStringList keysOf(const RecordList<StripBoardDayStrip>& list) {
-    QStringList keys;
-    for (const auto& placement : list) {
-        keys.append(placement->key());
-    }
-    return keys;
-}
+using tarvo::test::keysOf;
 
 TEST(RecoverablePlacementsTest, TheLastLostPlacementOfEachLiveBoardOnLiveDaysOnly) {
     tarvo::test::BoardFixture fixture;

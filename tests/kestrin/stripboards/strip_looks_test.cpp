@@ -19,14 +19,14 @@ namespace {
 using tarvo::test::BoardFixture;
 
 // A master database with every master table, in a temporary folder.
-class MasterFile {
+class LooksMasterFile {
 public:
-    MasterFile() {
+    LooksMasterFile() {
         sqlite3* database = tarvo::test::openDatabase(m_folder.filePath("master.db"));
         tarvo::test::createTables(database, DatabaseKind::Master);
         m_master.setDatabase(database);
     }
-    ~MasterFile() { m_master.closeDatabase(); }
+    ~LooksMasterFile() { m_master.closeDatabase(); }
     MasterData& master() { return m_master; }
 
     template <class R, class Setup>
@@ -72,7 +72,7 @@ TEST(StripFillColors, APairWithoutALiveRowIsOpaqueWhiteAndTheFirstRowWins) {
 
 TEST(StripFillColors, AMasterColourCopiesUnderItsOwnKeys) {
     BoardFixture f;
-    MasterFile m;
+    LooksMasterFile m;
     const auto master = m.add<MasterStripStripColor>("m-color", [](MasterStripStripColor& c) {
         c.setMasterIntExtUUID("m-int");
         c.setMasterDayNightUUID("m-day");
@@ -99,7 +99,7 @@ TEST(StripFillColors, AMasterColourCopiesUnderItsOwnKeys) {
 
 TEST(StripTypes, TitlesMatchWithoutCaseAndDeletedEntriesDoNotCount) {
     BoardFixture f;
-    MasterFile m;
+    LooksMasterFile m;
     EXPECT_EQ(newStripType()->alpha(), 255);
     const qint64 highest = maxStripTypeSortOrder(f.production());  // the seeded list's
     const auto master = m.add<MasterStripType>("m-hire", [&](MasterStripType& type) {
@@ -184,7 +184,7 @@ TEST(StripStyles, FieldsSortByTopThenLeftAndStylesFilterByKind) {
 }
 
 TEST(StripStyles, MasterStylesByTitleSkipDeletedOnesAndFindThoseHeldAlready) {
-    MasterFile m;
+    LooksMasterFile m;
     auto addStyle = [&](const char* key, const char* title, qint64 type) {
         return m.add<MasterStripStyle>(key, [&](MasterStripStyle& style) {
             style.setTitle(title);
@@ -204,7 +204,7 @@ TEST(StripStyles, MasterStylesByTitleSkipDeletedOnesAndFindThoseHeldAlready) {
 }
 
 TEST(StripStyles, AMasterStylesFieldsAreRemovedOutrightAndLoggedOnce) {
-    MasterFile m;
+    LooksMasterFile m;
     auto addField = [&](const char* key) {
         return m.add<MasterStripStyleField>(key, [](MasterStripStyleField& field) {
             field.setMasterStripStyleUUID("style");

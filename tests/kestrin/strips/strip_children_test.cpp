@@ -22,14 +22,6 @@ namespace {
 
 using namespace kestrin;
 
-template <class R>
-std::shared_ptr<R> insertRow(Production& production, const std::function<void(R&)>& fill) {
-    auto row = std::make_shared<R>();
-    fill(*row);
-    EXPECT_TRUE(row->insertIntoDatabase(production, true));
-    return row;
-}
-
 TEST(StripScenesTest, CountsOfAScenesLinks) {
     StripsFixture f;
     const QString scene = f.addScene(QStringLiteral("12"), 12);

@@ -19,7 +19,8 @@ namespace {
 using namespace kestrin;
 
 template <class R>
-QString insertRow(Production& production, const std::function<void(R&)>& fill) {
+// Inserts a row that `fill` fills in and gives its key.
+QString insertRowKey(Production& production, const std::function<void(R&)>& fill) {
     R row;
     fill(row);
     EXPECT_TRUE(row.insertIntoDatabase(production, true));
@@ -35,24 +36,24 @@ struct PlacedStrip {
         strip = f.addStrip(QStringLiteral("12"));
         const QString id = strip->key();
         f.linkScene(id, scene, 1);
-        insertRow<StripCharacter>(production, [&](StripCharacter& r) { r.setStripUUID(id); });
-        insertRow<StripExtra>(production, [&](StripExtra& r) {
+        insertRowKey<StripCharacter>(production, [&](StripCharacter& r) { r.setStripUUID(id); });
+        insertRowKey<StripExtra>(production, [&](StripExtra& r) {
             r.setStripUUID(id);
             r.setQuantityRequired(4);
         });
-        const QString part =
-            insertRow<StripScriptPart>(production, [&](StripScriptPart& r) { r.setStripUUID(id); });
-        insertRow<StripScriptPartSelection>(
+        const QString part = insertRowKey<StripScriptPart>(
+            production, [&](StripScriptPart& r) { r.setStripUUID(id); });
+        insertRowKey<StripScriptPartSelection>(
             production, [&](StripScriptPartSelection& r) { r.setStripScriptPartUUID(part); });
         const QString department = f.addDepartment(QStringLiteral("Camera"), 1);
         section = f.addStripDepartment(id, department);
-        insertRow<StripDepartmentElement>(
+        insertRowKey<StripDepartmentElement>(
             production, [&](StripDepartmentElement& r) { r.setStripDepartmentUUID(section); });
-        insertRow<StripDepartmentAdditionalCrew>(production, [&](StripDepartmentAdditionalCrew& r) {
-            r.setStripDepartmentUUID(section);
-        });
-        insertRow<Note>(production, [&](Note& r) { r.setEntityUUID(section); });
-        stripNote = insertRow<Note>(production, [&](Note& r) { r.setEntityUUID(id); });
+        insertRowKey<StripDepartmentAdditionalCrew>(
+            production,
+            [&](StripDepartmentAdditionalCrew& r) { r.setStripDepartmentUUID(section); });
+        insertRowKey<Note>(production, [&](Note& r) { r.setEntityUUID(section); });
+        stripNote = insertRowKey<Note>(production, [&](Note& r) { r.setEntityUUID(id); });
         const QString person = f.addParticipant(QStringLiteral("Ilmari"), QStringLiteral("Koski"));
         f.addCrew(f.boardA, section, person);
         f.addCrew(f.boardB, section, person);

@@ -23,14 +23,6 @@ namespace {
 
 using namespace kestrin;
 
-template <class R>
-std::shared_ptr<R> insertRow(Production& production, const std::function<void(R&)>& fill) {
-    auto row = std::make_shared<R>();
-    fill(*row);
-    EXPECT_TRUE(row->insertIntoDatabase(production, true));
-    return row;
-}
-
 // Gives the board a calendar of its own whose production phase starts on the date.
 void giveCalendarStartingOn(StripsFixture& f, const QString& board, const QDate& start) {
     Calendar calendar;

@@ -17,4 +17,21 @@ QStringList keysOf(const kestrin::RecordList<R>& records) {
     return keys;
 }
 
+template <class R>
+QStringList keysOf(const kestrin::RetainedRecords<R>& records) {
+    QStringList keys;
+    for (const auto& record : records) {
+        keys.append(record->key());
+    }
+    return keys;
+}
+
+// The keys in sorted order, for finders whose order is not part of their answer.
+template <class List>
+QStringList sortedKeysOf(const List& records) {
+    QStringList keys = keysOf(records);
+    keys.sort();
+    return keys;
+}
+
 }  // namespace tarvo::test

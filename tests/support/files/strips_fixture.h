@@ -10,8 +10,21 @@
 #include "support/files/production_file.h"
 
 #include <QString>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
 
 namespace tarvo::test {
+
+// Inserts a new row that `fill` fills in; the insert is expected to succeed.
+template <class R>
+std::shared_ptr<R> insertRow(kestrin::Production& production, const std::function<void(R&)>& fill) {
+    auto row = std::make_shared<R>();
+    fill(*row);
+    EXPECT_TRUE(row->insertIntoDatabase(production, true));
+    return row;
+}
 
 class StripsFixture {
 public:
