@@ -2,9 +2,8 @@
 
 #include "app/characters/add_character_sheet.h"
 
-#include "app/common/upper_case_field.h"
-
 #include "app/characters/add_character_form.h"
+#include "app/common/upper_case_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
