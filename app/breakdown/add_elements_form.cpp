@@ -45,8 +45,6 @@ namespace tarvo {
 
 namespace {
 
-using breakdown::Tr;
-
 QString trimmedOfSpacesAndLineBreaks(const QString& text) {
     return text.trimmed();
 }
@@ -303,7 +301,7 @@ std::optional<AddElementsForm::Refusal> AddElementsForm::save(QString& elementFi
         std::any_of(m_departments.begin(), m_departments.end(),
                     [](const auto& row) { return row.selectedInAddElement; });
     if (!anyDepartment) {
-        return Refusal{Tr::tr("Please select at least one department."), true};
+        return Refusal{breakdown::Tr::tr("Please select at least one department."), true};
     }
     const auto anyTicked = [this] {
         return std::any_of(m_elements.begin(), m_elements.end(), [](const ElementRow& row) {
@@ -311,7 +309,7 @@ std::optional<AddElementsForm::Refusal> AddElementsForm::save(QString& elementFi
         });
     };
     if (!anyTicked() && trimmedOfSpacesAndLineBreaks(elementField).isEmpty()) {
-        return Refusal{Tr::tr("Please enter the element."), false};
+        return Refusal{breakdown::Tr::tr("Please enter the element."), false};
     }
     QStringList unmatched;
     if (!elementField.isEmpty()) {
@@ -367,7 +365,8 @@ std::optional<AddElementsForm::Refusal> AddElementsForm::save(QString& elementFi
     if (!kestrin::addElementsToBreakdown(m_production, request, work) || !work.commit()) {
         // Nothing was kept; the cached records of the file are read again where they are used.
         work.rollback();
-        return Refusal{Tr::tr("The elements could not be saved. Nothing was added."), false};
+        return Refusal{breakdown::Tr::tr("The elements could not be saved. Nothing was added."),
+                       false};
     }
     return std::nullopt;
 }

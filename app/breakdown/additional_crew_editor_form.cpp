@@ -19,8 +19,6 @@ namespace tarvo {
 
 namespace {
 
-using breakdown::Tr;
-
 template <class R>
 int indexOfTitleIgnoringCase(const kestrin::RecordList<R>& list, const QString& text) {
     for (size_t index = 0; index < list.size(); ++index) {
@@ -290,15 +288,16 @@ bool AdditionalCrewEditorForm::addTitle(const QString& title) {
 
 std::optional<AdditionalCrewEditorForm::Refusal> AdditionalCrewEditorForm::save(qint64 needed,
                                                                                 bool* addedNew) {
-    const QString title =
-        isEquipment() ? Tr::tr("Save Special Equipment") : Tr::tr("Save Additional Crew");
+    const QString title = isEquipment() ? breakdown::Tr::tr("Save Special Equipment")
+                                        : breakdown::Tr::tr("Save Additional Crew");
     if (isEquipment() ? m_selectedEquipment < 0 : m_selectedTitle < 0) {
-        return Refusal{title, isEquipment() ? Tr::tr("Please select the Special Equipment.")
-                                            : Tr::tr("Please select the Department and Title.")};
+        return Refusal{title, isEquipment()
+                                  ? breakdown::Tr::tr("Please select the Special Equipment.")
+                                  : breakdown::Tr::tr("Please select the Department and Title.")};
     }
     if (needed == 0) {
-        return Refusal{title, isEquipment() ? Tr::tr("Please enter the quantity needed.")
-                                            : Tr::tr("Please enter the number needed.")};
+        return Refusal{title, isEquipment() ? breakdown::Tr::tr("Please enter the quantity needed.")
+                                            : breakdown::Tr::tr("Please enter the number needed.")};
     }
     const QString titleUUID =
         isEquipment() ? QString() : m_titles[static_cast<size_t>(m_selectedTitle)]->key();
@@ -333,7 +332,7 @@ std::optional<AdditionalCrewEditorForm::Refusal> AdditionalCrewEditorForm::save(
         inserting ? record->insertIntoDatabase(m_production, true) : record->save();
     if (!written) {
         // The record logged the database's message; the user is told and the sheet stays open.
-        return Refusal{title, Tr::tr("The changes could not be saved.")};
+        return Refusal{title, breakdown::Tr::tr("The changes could not be saved.")};
     }
     if (addedNew) {
         *addedNew = inserting;

@@ -26,7 +26,7 @@ namespace {
 
 using Kind = StripBreakdownRow::Kind;
 
-constexpr int kButtonWidth = 44;
+constexpr int kSectionButtonWidth = 44;
 constexpr int kTextInset = 8;
 
 QFont titleFont() {
@@ -73,7 +73,7 @@ StripBreakdownDelegate::StripBreakdownDelegate(Buttons buttons, QObject* parent)
 QString StripBreakdownDelegate::buttonAt(int row, const QRect& rect, const QPoint& point) const {
     const QStringList buttons = m_buttons ? m_buttons(row) : QStringList();
     for (int position = 0; position < buttons.size(); ++position) {
-        if (rowButtonRect(rect, position, kButtonWidth).contains(point)) {
+        if (rowButtonRect(rect, position, kSectionButtonWidth).contains(point)) {
             return buttons[position];
         }
     }
@@ -81,7 +81,7 @@ QString StripBreakdownDelegate::buttonAt(int row, const QRect& rect, const QPoin
 }
 
 QRect StripBreakdownDelegate::textRect(const QRect& rowRect, int buttonCount, bool indented) {
-    const int textRight = rowRect.right() - buttonCount * (kButtonWidth + 4) - 4;
+    const int textRight = rowRect.right() - buttonCount * (kSectionButtonWidth + 4) - 4;
     const int inset = indented ? 2 * kTextInset : kTextInset;
     return {rowRect.left() + inset, rowRect.top() + 4, textRight - rowRect.left() - inset,
             rowRect.height() - 8};
@@ -190,7 +190,7 @@ void StripBreakdownDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     }
     painter->setFont(titleFont());
     for (int position = 0; position < buttons.size(); ++position) {
-        QRect button = rowButtonRect(rect, position, kButtonWidth);
+        QRect button = rowButtonRect(rect, position, kSectionButtonWidth);
         if (buttons[position] == QLatin1String(kCallSheetButton)) {
             paintCallSheetBox(painter, option, button,
                               index.data(StripBreakdownModel::OnCallSheetRole).toBool());

@@ -34,8 +34,8 @@ void releaseList(Production& production, RecordList<R>& list, bool alsoDeleting 
 // Takes one use of the record by its key and answers the cached object (the given one when it
 // is not in the file).
 template <class R>
-std::shared_ptr<R> holdRecord(Production& production, const std::shared_ptr<R>& record,
-                              RecordList<R>& uses) {
+std::shared_ptr<R> holdEditedRecord(Production& production, const std::shared_ptr<R>& record,
+                                    RecordList<R>& uses) {
     if (!record) {
         return nullptr;
     }
@@ -87,7 +87,7 @@ void CalendarEditor::setCalendar(const CalendarPtr& calendar) {
     if (m_calendar) {
         cleanHouse();
     }
-    m_calendar = holdRecord(m_production, calendar, m_calendarUse);
+    m_calendar = holdEditedRecord(m_production, calendar, m_calendarUse);
     if (!m_unitsLoaded) {
         m_units = getUnitsForPickList(m_production);
         m_unitsLoaded = true;
@@ -158,7 +158,7 @@ void CalendarEditor::chooseUnit(int index) {
 void CalendarEditor::setUnitCalendar(const UnitCalendarPtr& unitCalendar) {
     const UnitCalendarPtr keep = unitCalendar;  // may be the one released below
     releaseSettings();
-    m_unitCalendar = holdRecord(m_production, keep, m_unitCalendarUse);
+    m_unitCalendar = holdEditedRecord(m_production, keep, m_unitCalendarUse);
     if (m_unitCalendar) {
         const UnitPtr unit = selectedUnit();
         retainUnitCalendarsForCalendarPhaseUUIDForUnitUUID(

@@ -1,6 +1,7 @@
 // The reading of a printed call sheet's content, in the order the sheet is built.
 
 #include "app/callsheet_output/call_sheet_content.h"
+#include "app/common/record_lookup.h"
 
 #include "app/callsheet_output/call_sheet_department_rows.h"
 #include "app/callsheet_output/call_sheet_file_writer.h"
@@ -49,11 +50,6 @@ void sortNotes(kestrin::RecordList<kestrin::Note>& notes) {
     kestrin::sortWithComparison<kestrin::Note>(notes, &kestrin::sortBySortOrder);
 }
 
-template <class R>
-std::shared_ptr<R> find(kestrin::Production& production, const QString& key) {
-    return key.isEmpty() ? nullptr : kestrin::getRecordForUUID<R>(production, key);
-}
-
 }  // namespace
 
 CallSheetContent::CallSheetContent(kestrin::Production& production,
@@ -76,11 +72,11 @@ CallSheetContent::CallSheetContent(kestrin::Production& production,
       m_onSiteItems(production),
       m_transportationNotes(production),
       m_transportation(production) {
-    m_day = find<kestrin::StripBoardDay>(production, day.stripBoardDayUUID());
+    m_day = recordForKey<kestrin::StripBoardDay>(production, day.stripBoardDayUUID());
     if (!m_day) {
         m_day = std::make_shared<kestrin::StripBoardDay>();
     }
-    m_board = find<kestrin::StripBoard>(production, m_day->stripBoardUUID());
+    m_board = recordForKey<kestrin::StripBoard>(production, m_day->stripBoardUUID());
     kestrin::retainCallSheetApprovalsForCallSheetUUID(production, m_approvals.list(),
                                                       m_callSheetUUID);
     kestrin::retainDepartmentParticipantTitlesForCallSheetHeader(production, m_headerTitles.list());
@@ -139,7 +135,7 @@ void CallSheetContent::readStripsAndLocations() {
                                                            m_day->stripBoardDayUUID());
     kestrin::sortStripBoardDayStripListBySortOrder(placements.list());
     for (const auto& placement : placements) {
-        const auto strip = find<kestrin::Strip>(m_production, placement->stripUUID());
+        const auto strip = recordForKey<kestrin::Strip>(m_production, placement->stripUUID());
         if (!strip) {
             continue;
         }
@@ -148,7 +144,8 @@ void CallSheetContent::readStripsAndLocations() {
             kestrin::listContainsUUID(m_locations, strip->locationUUID())) {
             continue;
         }
-        if (const auto location = find<kestrin::Location>(m_production, strip->locationUUID())) {
+        if (const auto location =
+                recordForKey<kestrin::Location>(m_production, strip->locationUUID())) {
             m_locations.push_back(location);
         }
     }
@@ -239,7 +236,8 @@ void CallSheetContent::addGroupedTimes(qint64 specialtyType, const QString& head
              time->leaveTime() != group.leaveTime)) {
             close();
         }
-        const auto actor = find<kestrin::ScheduledActor>(m_production, time->scheduledExtraUUID());
+        const auto actor =
+            recordForKey<kestrin::ScheduledActor>(m_production, time->scheduledExtraUUID());
         const QString number =
             actor ? kestrin::lowestCharacterNumberForActorForStripBoardDayUUID(
                         m_production, actor->actorUUID(), m_day->stripBoardDayUUID())
@@ -291,7 +289,7 @@ void CallSheetContent::readTransportationAndAttachments() {
         m_production, links.list(), m_day->stripBoardDayUUID());
     for (const auto& link : links) {
         if (const auto attachment =
-                find<kestrin::Attachment>(m_production, link->attachmentUUID())) {
+                recordForKey<kestrin::Attachment>(m_production, link->attachmentUUID())) {
             m_attachments.push_back(attachment);
         }
     }
@@ -299,12 +297,13 @@ void CallSheetContent::readTransportationAndAttachments() {
 }
 
 void CallSheetContent::addColorCodeOf(const QString& scheduledParticipantUUID) {
-    const auto call = find<kestrin::ScheduledParticipant>(m_production, scheduledParticipantUUID);
+    const auto call =
+        recordForKey<kestrin::ScheduledParticipant>(m_production, scheduledParticipantUUID);
     if (!call || call->callSheetCrewColorCodeUUID().isEmpty() ||
         kestrin::listContainsUUID(m_colorCodes, call->callSheetCrewColorCodeUUID())) {
         return;
     }
-    if (const auto code = find<kestrin::CallSheetCrewColorCode>(
+    if (const auto code = recordForKey<kestrin::CallSheetCrewColorCode>(
             m_production, call->callSheetCrewColorCodeUUID())) {
         m_colorCodes.push_back(code);
     }
@@ -367,7 +366,7 @@ void CallSheetContent::readCoverStrips() {
                                                                    m_day->stripBoardDayUUID());
     kestrin::sortCoverSetListBySortOrder(covers.list());
     for (const auto& cover : covers) {
-        if (const auto strip = find<kestrin::Strip>(m_production, cover->stripUUID())) {
+        if (const auto strip = recordForKey<kestrin::Strip>(m_production, cover->stripUUID())) {
             m_coverStrips.push_back(strip);
         }
     }

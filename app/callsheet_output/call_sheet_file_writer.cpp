@@ -2,6 +2,7 @@
 // breakdown elements, the crew by department and the attachments.
 
 #include "app/callsheet_output/call_sheet_file_writer.h"
+#include "app/common/record_lookup.h"
 
 #include "app/callsheet_output/call_sheet_department_rows.h"
 #include "app/callsheet_output/call_sheet_file_cast.h"
@@ -57,13 +58,8 @@ namespace tarvo {
 
 namespace {
 
-template <class R>
-std::shared_ptr<R> recordOrNone(kestrin::Production& production, const QString& key) {
-    return key.isEmpty() ? nullptr : kestrin::getRecordForUUID<R>(production, key);
-}
-
 QString colorCodeFill(kestrin::Production& production, const QString& colorCodeUUID) {
-    const auto code = recordOrNone<kestrin::CallSheetCrewColorCode>(production, colorCodeUUID);
+    const auto code = recordForKey<kestrin::CallSheetCrewColorCode>(production, colorCodeUUID);
     return code ? code->fillColor() : QString();
 }
 
@@ -87,10 +83,10 @@ void writeCrewMember(const CallSheetFileContext& context, const CallTimeRules& r
                      const kestrin::ScheduledDepartment& department, bool withAccount) {
     kestrin::Production& production = context.production;
     const auto call =
-        recordOrNone<kestrin::ScheduledParticipant>(production, entry.scheduledParticipantUUID());
+        recordForKey<kestrin::ScheduledParticipant>(production, entry.scheduledParticipantUUID());
     const auto person =
-        call ? recordOrNone<kestrin::Participant>(production, call->participantUUID()) : nullptr;
-    const auto title = recordOrNone<kestrin::DepartmentParticipantTitle>(
+        call ? recordForKey<kestrin::Participant>(production, call->participantUUID()) : nullptr;
+    const auto title = recordForKey<kestrin::DepartmentParticipantTitle>(
         production, entry.departmentParticipantTitleUUID());
     CallSheetXmlStream& stream = context.stream;
     stream.begin("crewmember");
@@ -118,12 +114,12 @@ CallSheetFileWriter::CallSheetFileWriter(kestrin::Production& production,
 
 bool CallSheetFileWriter::write(const QString& path) {
     m_errorString.clear();
-    const auto day = recordOrNone<kestrin::StripBoardDay>(m_production, m_stripBoardDayUUID);
+    const auto day = recordForKey<kestrin::StripBoardDay>(m_production, m_stripBoardDayUUID);
     if (!day) {
         m_errorString = callsheet_output::Tr::tr("The shoot day of the call sheet is missing.");
         return false;
     }
-    const auto board = recordOrNone<kestrin::StripBoard>(m_production, day->stripBoardUUID());
+    const auto board = recordForKey<kestrin::StripBoard>(m_production, day->stripBoardUUID());
     CallSheetXmlStream stream;
     if (!stream.open(path)) {
         m_errorString = stream.errorString();
@@ -199,7 +195,7 @@ void CallSheetFileWriter::writeHeader(const CallSheetFileContext& context) {
     stream.integer("secondtimecolumn", day.secondTimeColumn());
     stream.text("secondtimecolumntitle", day.secondTimeColumnTitle());
     const auto company =
-        recordOrNone<kestrin::Location>(m_production, m_production.productionCompanyLocationUUID());
+        recordForKey<kestrin::Location>(m_production, m_production.productionCompanyLocationUUID());
     QString office;
     if (company) {
         office = QStringLiteral("Production Office: ") + kestrin::oneLineAddressOnly(*company);
@@ -258,7 +254,7 @@ QString CallSheetFileWriter::elementsText(kestrin::Production& production, const
                                                                  &kestrin::sortByElementTitle);
     QString text;
     for (const auto& row : rows) {
-        const auto element = recordOrNone<kestrin::Element>(production, row->elementUUID());
+        const auto element = recordForKey<kestrin::Element>(production, row->elementUUID());
         if (!text.isEmpty()) {
             text += QLatin1Char(',');
         }
@@ -271,7 +267,7 @@ QString CallSheetFileWriter::elementsText(kestrin::Production& production, const
         });
         for (const auto& link : links) {
             const auto linked =
-                recordOrNone<kestrin::Element>(production, link->linkedElementUUID());
+                recordForKey<kestrin::Element>(production, link->linkedElementUUID());
             text += QLatin1Char(',') + (linked ? linked->title() : QString());
         }
         if (!row->notes().isEmpty()) {
@@ -294,7 +290,7 @@ void CallSheetFileWriter::writeElements(
             continue;
         }
         const auto department =
-            recordOrNone<kestrin::Department>(m_production, block->departmentUUID());
+            recordForKey<kestrin::Department>(m_production, block->departmentUUID());
         stream.begin("element");
         stream.text("department", department ? department->title() : QString());
         stream.begin("strips");
@@ -326,7 +322,7 @@ void CallSheetFileWriter::writeCrew(
         const auto& crew = rows.crew;
         const auto& lines = rows.lines;
         const auto department =
-            recordOrNone<kestrin::Department>(m_production, block->departmentUUID());
+            recordForKey<kestrin::Department>(m_production, block->departmentUUID());
         stream.begin("department");
         stream.text("title", department ? department->title() : QString());
         stream.integer("totalcrew", static_cast<qint64>(crew.size()));
@@ -342,11 +338,11 @@ void CallSheetFileWriter::writeCrew(
         stream.begin("departmentalitems");
         for (const auto& item : items) {
             const auto equipment =
-                recordOrNone<kestrin::SpecialEquipment>(m_production, item->specialEquipmentUUID());
+                recordForKey<kestrin::SpecialEquipment>(m_production, item->specialEquipmentUUID());
             const auto pickup =
                 item->callTime().isEmpty()
                     ? nullptr
-                    : recordOrNone<kestrin::ReportPickup>(m_production, item->reportPickupUUID());
+                    : recordForKey<kestrin::ReportPickup>(m_production, item->reportPickupUUID());
             stream.begin("departmentalitem");
             stream.integer("quantity", item->quantity());
             stream.text("title", equipment ? equipment->title() : QString());
@@ -358,7 +354,7 @@ void CallSheetFileWriter::writeCrew(
         stream.end("departmentalitems");
         stream.begin("additionalcrews");
         for (const auto& line : lines) {
-            const auto title = recordOrNone<kestrin::DepartmentParticipantTitle>(
+            const auto title = recordForKey<kestrin::DepartmentParticipantTitle>(
                 m_production, line->departmentParticipantTitleUUID());
             stream.begin("additionalcrew");
             stream.integer("maxquantity", line->maximumQuantity());
@@ -404,7 +400,7 @@ void CallSheetFileWriter::writeAttachments(const CallSheetFileContext& context) 
     stream.begin("attachments");
     for (const auto& link : links) {
         const auto attachment =
-            recordOrNone<kestrin::Attachment>(m_production, link->attachmentUUID());
+            recordForKey<kestrin::Attachment>(m_production, link->attachmentUUID());
         QString fileName = attachment ? attachment->fileName() : QString();
         fileName.replace(QLatin1Char('\\'), QLatin1Char('/'));
         stream.begin("attachment");

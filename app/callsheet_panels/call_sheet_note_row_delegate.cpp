@@ -16,11 +16,11 @@ namespace tarvo {
 namespace {
 
 constexpr int kBoxSize = 16;
-constexpr int kMargin = 6;
-constexpr int kTitleWidth = 120;
+constexpr int kNoteMargin = 6;
+constexpr int kNoteTitleWidth = 120;
 
 QRect includeBoxRect(const QRect& row) {
-    return {row.left() + kMargin, row.top() + kMargin / 2, kBoxSize, kBoxSize};
+    return {row.left() + kNoteMargin, row.top() + kNoteMargin / 2, kBoxSize, kBoxSize};
 }
 
 bool showsIncludeBox(const QModelIndex& index) {
@@ -30,12 +30,12 @@ bool showsIncludeBox(const QModelIndex& index) {
 }  // namespace
 
 QRect CallSheetNoteRowDelegate::textRect(const QModelIndex& index, const QRect& row) {
-    QRect rect = row.adjusted(kMargin, 2, -kMargin, -2);
+    QRect rect = row.adjusted(kNoteMargin, 2, -kNoteMargin, -2);
     if (showsIncludeBox(index)) {
-        rect.setLeft(includeBoxRect(row).right() + kMargin);
+        rect.setLeft(includeBoxRect(row).right() + kNoteMargin);
     }
     if (!index.data(TitleRole).toString().isEmpty()) {
-        rect.setLeft(rect.left() + kTitleWidth + kMargin);
+        rect.setLeft(rect.left() + kNoteTitleWidth + kNoteMargin);
     }
     rect.setWidth(static_cast<int>(callSheetNoteLabelWidth(row.width())));
     return rect;
@@ -88,9 +88,9 @@ void CallSheetNoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     const QString title = index.data(TitleRole).toString();
     if (!title.isEmpty()) {
         painter->setFont(option.font);
-        painter->drawText(
-            QRect(text.left() - kTitleWidth - kMargin, text.top(), kTitleWidth, text.height()),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title);
+        painter->drawText(QRect(text.left() - kNoteTitleWidth - kNoteMargin, text.top(),
+                                kNoteTitleWidth, text.height()),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title);
     }
     const QVariant font = index.data(Qt::FontRole);
     painter->setFont(font.canConvert<QFont>() ? font.value<QFont>() : option.font);

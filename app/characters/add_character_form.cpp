@@ -12,7 +12,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr qint64 kSingle = 1;
 bool seriesHas(kestrin::Production& production, const QString& episodeUUID,
                const std::function<void(kestrin::RecordList<kestrin::Character>&,
                                         const QString& episode)>& find) {
@@ -30,7 +29,8 @@ QString proposedCharacterNumber(kestrin::Production& production, const kestrin::
                                 const QString& episodeUUID) {
     qint64 highest = 0;
     const qint64 kind = production.productionType();
-    if (kind == kSingle || (kind == kestrin::kSeriesProductionType && episodeUUID.isEmpty())) {
+    if (kind == kestrin::kFilmProductionType ||
+        (kind == kestrin::kSeriesProductionType && episodeUUID.isEmpty())) {
         highest = kestrin::maxCharacterNumberForCharacterType(production, type);
         if (highest == 0) {
             highest = type.firstNumber() - 1;

@@ -18,7 +18,7 @@ using crew_views::Tr;
 
 // Production and master departments carry the same fields.
 template <class R>
-DepartmentSheetValues valuesOf(const R& record) {
+DepartmentSheetValues departmentValuesOf(const R& record) {
     DepartmentSheetValues values;
     values.title = record.title();
     values.marker = record.flag();
@@ -35,7 +35,7 @@ DepartmentSheetValues valuesOf(const R& record) {
 }
 
 template <class R>
-void applyValues(R& record, const DepartmentSheetValues& values) {
+void applyDepartmentValues(R& record, const DepartmentSheetValues& values) {
     record.setTitle(values.title);
     record.setFlag(values.marker);
     record.setWalkieChannel(values.walkieChannel);
@@ -80,9 +80,9 @@ QString DepartmentEditorForm::heading() const {
 
 DepartmentSheetValues DepartmentEditorForm::openingValues() const {
     if (m_department) {
-        return valuesOf(*m_department);
+        return departmentValuesOf(*m_department);
     }
-    return m_masterDepartment ? valuesOf(*m_masterDepartment) : DepartmentSheetValues{};
+    return m_masterDepartment ? departmentValuesOf(*m_masterDepartment) : DepartmentSheetValues{};
 }
 
 // A refused write: the record is as the file holds it, and the title field shows its title.
@@ -123,12 +123,12 @@ DepartmentEditorForm::SaveResult DepartmentEditorForm::save(const DepartmentShee
     if (m_department) {
         result.titleChanged = m_department->title() != values.title;
         result.markerChanged = m_department->flag() != values.marker;
-        applyValues(*m_department, values);
+        applyDepartmentValues(*m_department, values);
         if (!isNew() && (!m_production || !kestrin::saveAlone(*m_production, m_department))) {
             return writeFailed(m_department->title());
         }
     } else if (m_masterDepartment) {
-        applyValues(*m_masterDepartment, values);
+        applyDepartmentValues(*m_masterDepartment, values);
         if (!isNew() && (!m_masterData || !kestrin::saveAlone(*m_masterData, m_masterDepartment))) {
             return writeFailed(m_masterDepartment->title());
         }

@@ -23,7 +23,7 @@ std::optional<bool> flagBox(qint64 flag) {
 }
 
 template <class R>
-DepartmentTitleSheetValues valuesOf(const R& record) {
+DepartmentTitleSheetValues titleValuesOf(const R& record) {
     DepartmentTitleSheetValues values;
     values.title = record.title();
     values.aboveTheLine = flagBox(record.aboveTheLineFlag());
@@ -42,7 +42,7 @@ DepartmentTitleSheetValues valuesOf(const R& record) {
 }
 
 template <class R>
-void applyValues(R& record, const DepartmentTitleSheetValues& values) {
+void applyTitleValues(R& record, const DepartmentTitleSheetValues& values) {
     record.setTitle(values.title);
     if (values.aboveTheLine) {
         record.setAboveTheLineFlag(*values.aboveTheLine ? 1 : 0);
@@ -89,9 +89,9 @@ QString DepartmentTitleEditorForm::heading() const {
 
 DepartmentTitleSheetValues DepartmentTitleEditorForm::openingValues() const {
     if (m_title) {
-        return valuesOf(*m_title);
+        return titleValuesOf(*m_title);
     }
-    return m_masterTitle ? valuesOf(*m_masterTitle) : DepartmentTitleSheetValues{};
+    return m_masterTitle ? titleValuesOf(*m_masterTitle) : DepartmentTitleSheetValues{};
 }
 
 // A refused write: the record is as the file holds it, and the title field shows its title.
@@ -137,12 +137,12 @@ DepartmentTitleEditorForm::SaveResult DepartmentTitleEditorForm::save(
         }
     }
     if (m_title) {
-        applyValues(*m_title, values);
+        applyTitleValues(*m_title, values);
         if (!isNew() && (!m_production || !kestrin::saveAlone(*m_production, m_title))) {
             return writeFailed(m_title->title());
         }
     } else if (m_masterTitle) {
-        applyValues(*m_masterTitle, values);
+        applyTitleValues(*m_masterTitle, values);
         if (!isNew() && (!m_masterData || !kestrin::saveAlone(*m_masterData, m_masterTitle))) {
             return writeFailed(m_masterTitle->title());
         }

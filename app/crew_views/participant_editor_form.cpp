@@ -1,5 +1,6 @@
 #include "app/crew_views/participant_editor_form.h"
 
+#include "app/crew_views/editor_dates.h"
 #include "app/crew_views/participant_row_texts.h"
 
 #include "app/crew_views/crew_rights.h"
@@ -33,15 +34,6 @@ namespace {
 // The largest side of a saved participant's photo: the production setting's default, as no
 // production is open to read it from.
 constexpr int kDefaultPhotoDimension = 512;
-
-QString storedDate(const std::optional<QDate>& date) {
-    return date ? kestrin::dateStringForTransportingFromDate(QDateTime(*date, QTime(0, 0)))
-                : QString();
-}
-
-QString shownDate(const QString& stored) {
-    return stored.isEmpty() ? QString() : kestrin::localizedShortDateStringForDays(1, stored);
-}
 
 template <class R>
 ParticipantContactFields fieldsOf(const R& record) {

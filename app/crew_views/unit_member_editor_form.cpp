@@ -1,6 +1,7 @@
 #include "app/crew_views/unit_member_editor_form.h"
 
 #include "app/crew_views/crew_rights.h"
+#include "app/crew_views/editor_dates.h"
 #include "app/crew_views/sharing_box.h"
 #include "app/shell/application_defaults.h"
 #include "kestrin/breakdown/strip_department_repository.h"
@@ -53,15 +54,6 @@ RoleBox boxOfRoleType(qint64 type) {
         }
     }
     return RoleBox::Participant;
-}
-
-QString storedDate(const std::optional<QDate>& date) {
-    return date ? kestrin::dateStringForTransportingFromDate(QDateTime(*date, QTime(0, 0)))
-                : QString();
-}
-
-QString shownDate(const QString& stored) {
-    return stored.isEmpty() ? QString() : kestrin::localizedShortDateStringForDays(1, stored);
 }
 
 void post(const char* name, const QVariantMap& info = {}) {

@@ -27,8 +27,8 @@ namespace tarvo {
 
 namespace {
 
-constexpr qreal kPointsPerInch = 72.0;
-constexpr qreal kBodyFontSize = 10.0;
+constexpr qreal kScriptPointsPerInch = 72.0;
+constexpr qreal kScriptFontSize = 10.0;
 constexpr qreal kPageTitleFontSize = 12.0;
 constexpr qreal kGap = 2.0;
 constexpr qreal kHeadingBoxHeight = 12.0;
@@ -72,8 +72,8 @@ ReportScriptPage::ReportScriptPage(kestrin::Production& production,
         Element found;
         if (const kestrin::ScriptElementPtr record =
                 kestrin::scriptElementForElementType(production, name)) {
-            found.leftIndent = qreal(record->leftIndent()) * kPointsPerInch;
-            found.rightIndent = qreal(record->rightIndent()) * kPointsPerInch;
+            found.leftIndent = qreal(record->leftIndent()) * kScriptPointsPerInch;
+            found.rightIndent = qreal(record->rightIndent()) * kScriptPointsPerInch;
         }
         found.width = qreal(kestrin::widthForElement(production, name));
         return found;
@@ -164,7 +164,7 @@ QString ReportScriptPage::composedDialogue(const ScriptPagePart& part) const {
 }
 
 qreal ReportScriptPage::scriptPartHeight(const ScriptPagePart& part) const {
-    const QFont font = kestrin::BundledFonts::scriptFont(kBodyFontSize);
+    const QFont font = kestrin::BundledFonts::scriptFont(kScriptFontSize);
     // Every measured part counts 10 points a line, the line height it is printed with.
     const auto lines = [&font](const QString& text, qreal width) {
         return kLineHeight * ReportText::lineCount(text, width, font);
@@ -282,7 +282,7 @@ std::vector<ReportScriptPage::PlacedPart> ReportScriptPage::fitParts(
 }
 
 void ReportScriptPage::layOutSceneNumbers(const QString& sceneNumber, qreal indent, qreal y) {
-    const QFont font = kestrin::BundledFonts::scriptFont(kBodyFontSize);
+    const QFont font = kestrin::BundledFonts::scriptFont(kScriptFontSize);
     const qreal x = indent + m_offset;
     m_layout.addText(QRectF(x - 50.0, y, 50, 12), sceneNumber, font);
     m_layout.addText(QRectF(x + m_action.width * 0.85 + 36.0, y, 50, 12), sceneNumber, font);
@@ -292,7 +292,7 @@ void ReportScriptPage::layOutPart(const PlacedPart& placed, bool opensScene) {
     const ScriptPagePart& part = m_parts[placed.part];
     const kestrin::ScenePtr scene = m_scenes.value(part.sceneUUID);
     const QString sceneNumber = scene ? scene->sceneNumber() : QString();
-    const QFont font = kestrin::BundledFonts::scriptFont(kBodyFontSize);
+    const QFont font = kestrin::BundledFonts::scriptFont(kScriptFontSize);
     const QRectF& box = placed.box;
     if (part.partType == kPartSceneHeading) {
         layOutSceneNumbers(sceneNumber, m_sceneHeading.leftIndent, box.y());
@@ -344,7 +344,7 @@ void ReportScriptPage::layOut() {
     for (;;) {
         const qreal pageTop = height * qreal(page);
         m_layout.addText(QRectF(width - 135.0, pageTop + 20.0, 80, 12), heading,
-                         kestrin::BundledFonts::scriptFont(kBodyFontSize), Qt::AlignRight);
+                         kestrin::BundledFonts::scriptFont(kScriptFontSize), Qt::AlignRight);
         if (!m_watermark.isEmpty()) {
             // Every printed page of the view carries the watermark, continuation pages too.
             m_layout.addWatermark(

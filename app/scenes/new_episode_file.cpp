@@ -16,12 +16,6 @@
 
 namespace tarvo {
 
-namespace {
-
-using scenes::Tr;
-
-}  // namespace
-
 QString defaultNewEpisodeFileName(const QString& productionTitle) {
     return QStringLiteral("%1 Ep.tarvo")
         .arg(kestrin::stringByStrippingIllegalFileNameCharacters(productionTitle));
@@ -54,7 +48,7 @@ NewEpisodeFileResult buildNewEpisodeFile(kestrin::Production& series, const QStr
     if (!ok || closed != SQLITE_OK) {
         QFile::remove(building);
         if (result.error.isEmpty()) {
-            result.error = Tr::tr("The new file could not be closed.");
+            result.error = scenes::Tr::tr("The new file could not be closed.");
         }
         return result;
     }
@@ -63,8 +57,8 @@ NewEpisodeFileResult buildNewEpisodeFile(kestrin::Production& series, const QStr
     if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) !=
         0) {
         QFile::remove(building);
-        result.error =
-            Tr::tr("The new file could not be saved as “%1”.").arg(QFileInfo(path).fileName());
+        result.error = scenes::Tr::tr("The new file could not be saved as “%1”.")
+                           .arg(QFileInfo(path).fileName());
         return result;
     }
     result.built = true;

@@ -11,12 +11,6 @@
 
 namespace tarvo {
 
-namespace {
-
-using scenes::Tr;
-
-}  // namespace
-
 AddScenesRefusal checkAddScenes(const QString& countText, const QString& startingText) {
     // A count below 1 would make a revision and nothing to put under it.
     if (kestrin::longLongValue(countText) < 1) {
@@ -37,7 +31,8 @@ kestrin::RecordList<kestrin::Scene> addScenesToEpisode(kestrin::Production& prod
                                                        qint64 firstNumber) {
     kestrin::UnitOfWork work(production);
     auto added = kestrin::addScenesToEpisode(production, episodeUUID, count, firstNumber,
-                                             Tr::tr("MANUALLY ADDED"), Tr::tr("GENERIC"), work);
+                                             scenes::Tr::tr("MANUALLY ADDED"),
+                                             scenes::Tr::tr("GENERIC"), work);
     if (added.empty() || !work.commit()) {
         work.rollback();
         return {};

@@ -24,7 +24,6 @@ using kestrin::Production;
 using kestrin::RecordList;
 using kestrin::StripScene;
 
-constexpr qint64 kSingle = 1;
 void sortLinksByStripTitle(Production& production, RecordList<StripScene>& links) {
     kestrin::mergeSort(links, [&production](const auto& later, const auto& earlier) {
         return kestrin::sortByStripTitle(production, *later, *earlier) < 0;
@@ -120,7 +119,7 @@ QStringList stripSteppingList(Production& production, const kestrin::Strip& stri
     if (production.productionType() == kestrin::kSeriesProductionType) {
         kestrin::retainSceneBasedStripsForEpisodeUUID(production, strips.list(),
                                                       kestrin::episodeUUID(production, strip));
-    } else if (production.productionType() == kSingle) {
+    } else if (production.productionType() == kestrin::kFilmProductionType) {
         kestrin::retainSceneBasedStrips(production, strips.list());
     }
     kestrin::mergeSort(strips.list(), [&production](const auto& later, const auto& earlier) {

@@ -1,6 +1,7 @@
 // The rebuilds of the scenes list and the searches of older scenes.
 
 #include "app/scenes/scenes_list.h"
+#include "app/common/record_lookup.h"
 
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_record.h"
@@ -32,15 +33,6 @@ using kestrin::Production;
 using kestrin::RecordList;
 using kestrin::Scene;
 
-template <class R>
-QString titleOf(Production& production, const QString& key) {
-    if (key.isEmpty()) {
-        return QString();
-    }
-    const auto record = kestrin::getRecordForUUID<R>(production, key);
-    return record ? record->title() : QString();
-}
-
 void clearMatchMarks(Scene& scene) {
     scene.setCriteriaMatch(false);
     scene.setMatchesFound({});
@@ -51,11 +43,11 @@ bool previousSceneMatches(Production& production, const Scene& scene, const QStr
     const auto contains = [&criteria](const QString& text) {
         return text.toUpper().contains(criteria);
     };
-    if (contains(titleOf<kestrin::IntExt>(production, scene.intExtUUID())) ||
-        contains(titleOf<kestrin::SceneLocation>(production, scene.sceneLocationUUID())) ||
+    if (contains(titleForKey<kestrin::IntExt>(production, scene.intExtUUID())) ||
+        contains(titleForKey<kestrin::SceneLocation>(production, scene.sceneLocationUUID())) ||
         contains(scene.extension()) || contains(scene.scriptPageNumber()) ||
         contains(scene.scriptDay()) ||
-        contains(titleOf<kestrin::DayNight>(production, scene.dayNightUUID()))) {
+        contains(titleForKey<kestrin::DayNight>(production, scene.dayNightUUID()))) {
         return true;
     }
     if (scene.scriptedEighths() > 0 &&

@@ -20,8 +20,6 @@ namespace tarvo {
 
 namespace {
 
-using scenes::Tr;
-
 ScenesWindow* scenesWindowOf(Document& document) {
     return qobject_cast<ScenesWindow*>(document.mainWindow());
 }
@@ -64,19 +62,19 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
     using G = MenuGroup;
     shell.menu.declareAll({
         {G::ProductionReports, 10, "menuProductionReports", "productionReportsMenuClicked",
-         Tr::tr("Production Reports")},
+         scenes::Tr::tr("Production Reports")},
         {G::ProductionWindowInFront, 10, "menuNewEpisode", "newEpisodeClicked",
-         Tr::tr("New Episode File…")},
+         scenes::Tr::tr("New Episode File…")},
         {G::ProductionWindowInFront, 20, "mnuEDeleteEpisode", "deleteEpisode",
-         Tr::tr("Delete Episode")},
+         scenes::Tr::tr("Delete Episode")},
         {G::ProductionWindowInFront, 30, "menuScenesForCommercial", "scenesForCommercialClicked",
-         Tr::tr("Add Scenes…")},
+         scenes::Tr::tr("Add Scenes…")},
         {G::ProductionWindowInFront, 40, "menuModifyScene", "modifyScene",
-         Tr::tr("Edit Scene Script…")},
+         scenes::Tr::tr("Edit Scene Script…")},
         {G::ProductionWindowInFront, 50, "mnuRecoverDeletedStrips", "recoverDeletedStrip",
-         Tr::tr("Recover Deleted Strips…")},
+         scenes::Tr::tr("Recover Deleted Strips…")},
         {G::ReportsSchedule, 30, "menuScenesSchedule", "printScenesSchedule",
-         Tr::tr("Scenes Schedule")},
+         scenes::Tr::tr("Scenes Schedule")},
     });
 
     addWindowItem(shell, QStringLiteral("newEpisodeClicked"), &ScenesWindow::newEpisodeClicked,
@@ -92,8 +90,9 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
     Command reports;
     reports.scope = Command::Scope::Production;
     reports.runOnDocument = [&services](Document&) {
-        services.showMessage(Tr::tr("Not Available Yet"),
-                             Tr::tr("This command is not part of this version of Tarvo yet."));
+        services.showMessage(
+            scenes::Tr::tr("Not Available Yet"),
+            scenes::Tr::tr("This command is not part of this version of Tarvo yet."));
     };
     reports.validate = [&services](QAction* item) {
         Document* document = services.documentController().currentDocument();

@@ -47,7 +47,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr qint64 kSingle = 1;
 QString text(const char* key) {
     return QString::fromLatin1(key);
 }
@@ -319,7 +318,7 @@ void ScenesWindow::setProduction(kestrin::Production* production) {
     showProductionCompany();
     reloadEpisodes();
     const bool series = production->productionType() == kestrin::kSeriesProductionType;
-    if (series || production->productionType() == kSingle) {
+    if (series || production->productionType() == kestrin::kFilmProductionType) {
         m_lblEpisode->setVisible(series);
         m_cmbEpisode->setVisible(series);
         m_cmdAddEpisode->setVisible(series);

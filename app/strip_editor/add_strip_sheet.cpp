@@ -1,6 +1,7 @@
 // The new-strip sheet.
 
 #include "app/strip_editor/add_strip_sheet.h"
+#include "app/common/record_lookup.h"
 
 #include "app/scenes/production_lists.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -44,13 +45,6 @@ void fillCombo(QComboBox* combo, const kestrin::RecordList<R>& records, const QS
     if (combo->currentIndex() < 0 && combo->isEditable()) {
         combo->setEditText(QString());
     }
-}
-
-template <class R>
-QString keyAtIndex(const kestrin::RecordList<R>& records, int index) {
-    return index >= 0 && index < static_cast<int>(records.size())
-               ? records[static_cast<size_t>(index)]->key()
-               : QString();
 }
 
 QComboBox* makeEntryBox(QWidget* parent) {

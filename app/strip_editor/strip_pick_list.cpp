@@ -28,7 +28,6 @@ namespace tarvo {
 namespace {
 
 constexpr qint64 kSingleProduction = 1;
-using strip_editor::Tr;
 
 template <class R>
 kestrin::RecordList<kestrin::Record> asRecords(const kestrin::RecordList<R>& list) {
@@ -195,7 +194,7 @@ QString StripPickList::heading() const {
         }
         case Characters:
         case DoodCharacters:
-            return Tr::tr("Select Characters");
+            return strip_editor::Tr::tr("Select Characters");
         case Approvers:
             return QStringLiteral("Select %1 Stripboard Approvers")
                 .arg(m_inputs.stripBoard ? m_inputs.stripBoard->title() : QString());

@@ -1,6 +1,7 @@
 // The strip window's field saves: each header field is written as its editing ends, each header
 // box as the user picks in it; a value the window selects itself saves nothing.
 
+#include "app/common/record_lookup.h"
 #include "app/common/scene_script_view.h"
 #include "app/scenes/production_lists.h"
 #include "app/shell/document.h"
@@ -33,13 +34,6 @@
 namespace tarvo {
 
 namespace {
-
-template <class R>
-QString keyAtIndex(const kestrin::RecordList<R>& records, int index) {
-    return index >= 0 && index < static_cast<int>(records.size())
-               ? records[static_cast<size_t>(index)]->key()
-               : QString();
-}
 
 void post(const char* name, const void* sender, const QVariantMap& userInfo = {}) {
     kestrin::NotificationCenter::defaultCenter().post(QString::fromLatin1(name), sender, userInfo);

@@ -16,7 +16,7 @@ namespace tarvo {
 namespace {
 
 template <class R>
-QString titleOf(kestrin::Production& production, const QString& key) {
+QString shownTitleOf(kestrin::Production& production, const QString& key) {
     if (key.isEmpty()) {
         return QString();
     }
@@ -65,9 +65,9 @@ ScheduleRowLook compactStripLook(kestrin::Production& production, const kestrin:
             production, strip.stripUUID(), *board);
     }
     QStringList detail{strip.description(), kestrin::stripSceneHeadingShort(production, strip),
-                       titleOf<kestrin::DayNight>(production, strip.dayNightUUID()),
+                       shownTitleOf<kestrin::DayNight>(production, strip.dayNightUUID()),
                        strip.continuityDay(),
-                       titleOf<kestrin::Location>(production, strip.locationUUID())};
+                       shownTitleOf<kestrin::Location>(production, strip.locationUUID())};
     detail.removeAll(QString());
     look.detail = detail.join(QStringLiteral("  ·  "));
     look.trailing = QStringLiteral("%1   %2").arg(

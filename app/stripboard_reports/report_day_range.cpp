@@ -17,12 +17,6 @@ namespace tarvo {
 
 using namespace kestrin;
 
-namespace {
-
-using stripboard_reports::Tr;
-
-}  // namespace
-
 ReportDayRange::ReportDayRange(Production& production, const StripBoardPtr& board,
                                const QDate& today)
     : m_production(production), m_board(board) {
@@ -80,12 +74,14 @@ QString ReportDayRange::titleForStripBoardDay(Production& production, const Stri
     const QString phase = titleForPhaseUUID(production, board.phaseUUID());
     const QLocale locale;
     if (board.calendarUUID().isEmpty()) {
-        return Tr::tr("%1 Day %2").arg(phase, locale.toString(day.phaseDayNumber()));
+        return stripboard_reports::Tr::tr("%1 Day %2")
+            .arg(phase, locale.toString(day.phaseDayNumber()));
     }
     if (day.accountingDayNumber() != 0) {
-        return Tr::tr("%1 Day %2").arg(phase, locale.toString(day.accountingDayNumber()));
+        return stripboard_reports::Tr::tr("%1 Day %2")
+            .arg(phase, locale.toString(day.accountingDayNumber()));
     }
-    return Tr::tr("Non-%1 Day").arg(phase);
+    return stripboard_reports::Tr::tr("Non-%1 Day").arg(phase);
 }
 
 QStringList ReportDayRange::titles() const {

@@ -2,6 +2,7 @@
 // one starts a new page; pages after the first have no header.
 
 #include "app/stripboard_reports/report_stripboard.h"
+#include "app/common/record_lookup.h"
 
 #include "app/common/schedule_colors.h"
 #include "app/reports/report_layout.h"
@@ -51,16 +52,8 @@ using namespace kestrin;
 
 namespace {
 
-using stripboard_reports::Tr;
-
 qreal heightOf(const QString& text, qreal width, const QFont& font) {
     return text.isEmpty() ? 0.0 : heightForWidth(text, static_cast<float>(width), font);
-}
-
-template <class R>
-QString titleOf(Production& production, const QString& key) {
-    const auto record = key.isEmpty() ? nullptr : getRecordForUUID<R>(production, key);
-    return record ? record->title() : QString();
 }
 
 QString locationText(Production& production, const Strip& strip) {
@@ -301,12 +294,13 @@ QString ReportStripboard::dayName(const StripBoardDay& day, bool* working) const
         return day.title();
     }
     if (!calendar) {
-        return Tr::tr("Day %1").arg(day.phaseDayNumber());
+        return stripboard_reports::Tr::tr("Day %1").arg(day.phaseDayNumber());
     }
     if (*working) {
-        return Tr::tr("%1 Day %2").arg(m_phaseTitle, QString::number(day.accountingDayNumber()));
+        return stripboard_reports::Tr::tr("%1 Day %2")
+            .arg(m_phaseTitle, QString::number(day.accountingDayNumber()));
     }
-    return Tr::tr("Non-%1 Day").arg(m_phaseTitle);
+    return stripboard_reports::Tr::tr("Non-%1 Day").arg(m_phaseTitle);
 }
 
 QString ReportStripboard::dayDate(const StripBoardDay& day) const {
@@ -316,13 +310,14 @@ QString ReportStripboard::dayDate(const StripBoardDay& day) const {
 QString ReportStripboard::dayText(const StripBoardDay& day, bool* working) const {
     const QString name = dayName(day, working);
     QString text = m_stripBoard->calendarUUID().isEmpty()
-                       ? Tr::tr("%1 - Unscheduled").arg(name)
-                       : Tr::tr("%1 - %2").arg(name, dayDate(day));
+                       ? stripboard_reports::Tr::tr("%1 - Unscheduled").arg(name)
+                       : stripboard_reports::Tr::tr("%1 - %2").arg(name, dayDate(day));
     if (!day.crewCallTime().isEmpty()) {
         RetainedRecords<CallSheet> sheets(m_production);
         retainCallSheetsForStripBoardDayUUID(m_production, sheets.list(), day.stripBoardDayUUID());
         if (!sheets.list().empty()) {
-            text += Tr::tr(" - Call: %1").arg(localizedTimeFromDate(day.crewCallTime()));
+            text += stripboard_reports::Tr::tr(" - Call: %1")
+                        .arg(localizedTimeFromDate(day.crewCallTime()));
         }
     }
     return text;
@@ -331,10 +326,10 @@ QString ReportStripboard::dayText(const StripBoardDay& day, bool* working) const
 QString ReportStripboard::endOfDayText(const StripBoardDay& day, bool* working) const {
     const QString name = dayName(day, working);
     const QString text = m_stripBoard->calendarUUID().isEmpty()
-                             ? Tr::tr("End of %1").arg(name)
-                             : Tr::tr("End of %1 - %2").arg(name, dayDate(day));
+                             ? stripboard_reports::Tr::tr("End of %1").arg(name)
+                             : stripboard_reports::Tr::tr("End of %1 - %2").arg(name, dayDate(day));
     return text +
-           Tr::tr(" - %1 Pages")
+           stripboard_reports::Tr::tr(" - %1 Pages")
                .arg(pagesForStripsInStripBoardDayUUID(m_production, day.stripBoardDayUUID()));
 }
 
@@ -525,8 +520,8 @@ void ReportStripboard::drawStrip(ReportLayout& layout, const Row& row) const {
         cell(QRectF(left + 58, y + headingHeight, headingWidth,
                     heightOf(strip.description(), headingWidth, text)),
              strip.description());
-        cell(QRectF(column - 206, y, 64, 12), titleOf<DayNight>(m_production, strip.dayNightUUID()),
-             Qt::AlignHCenter);
+        cell(QRectF(column - 206, y, 64, 12),
+             titleForKey<DayNight>(m_production, strip.dayNightUUID()), Qt::AlignHCenter);
         cell(QRectF(column - 206, y + headingHeight, 64, 12), strip.continuityDay(),
              Qt::AlignHCenter);
         cell(QRectF(column - 142, y, 44, 12), stringWithPages(strip.stripEighths()),
@@ -587,7 +582,7 @@ void ReportStripboard::drawShot(ReportLayout& layout, const Row& row) const {
                         Qt::lightGray);
     const qreal width = printableWidth() - 4;
     layout.addText(QRectF(leftMargin() + 2, rect.y(), 0.1 * width, rect.height() - 4),
-                   titleOf<ShotLook>(m_production, row.shot->shotLookUUID()), font());
+                   titleForKey<ShotLook>(m_production, row.shot->shotLookUUID()), font());
     layout.addText(QRectF(leftMargin() + 2 + 0.1 * width, rect.y(), 0.9 * width, rect.height() - 4),
                    row.shot->description(), font());
 }

@@ -10,12 +10,6 @@ namespace tarvo {
 
 using namespace kestrin;
 
-namespace {
-
-using stripboards::Tr;
-
-}  // namespace
-
 NewStripBoardProblem NewStripBoard::validate(const QString& title, bool unitChosen,
                                              bool phaseChosen, bool series, bool addStrips,
                                              bool episodeChosen) {
@@ -37,13 +31,13 @@ NewStripBoardProblem NewStripBoard::validate(const QString& title, bool unitChos
 QString NewStripBoard::messageForProblem(NewStripBoardProblem problem) {
     switch (problem) {
         case NewStripBoardProblem::Title:
-            return Tr::tr("The stripboard title cannot be blank.");
+            return stripboards::Tr::tr("The stripboard title cannot be blank.");
         case NewStripBoardProblem::Unit:
-            return Tr::tr("Please select the unit.");
+            return stripboards::Tr::tr("Please select the unit.");
         case NewStripBoardProblem::Phase:
-            return Tr::tr("Please select the phase.");
+            return stripboards::Tr::tr("Please select the phase.");
         case NewStripBoardProblem::Episode:
-            return Tr::tr("Select the episode from which to pull the strips.");
+            return stripboards::Tr::tr("Select the episode from which to pull the strips.");
         case NewStripBoardProblem::None:
             break;
     }
@@ -56,7 +50,8 @@ StripBoardPtr NewStripBoard::save(Production& production, const NewStripBoardEnt
     const StripBoardPtr board =
         createStripBoard(production, entries, work, [&status](const QString& stripTitle) {
             if (status) {
-                status(Tr::tr("Adding Unit Participants to Stripboard %1...").arg(stripTitle));
+                status(stripboards::Tr::tr("Adding Unit Participants to Stripboard %1...")
+                           .arg(stripTitle));
             }
         });
     if (status) {

@@ -25,8 +25,6 @@ using namespace kestrin;
 
 namespace {
 
-using stripboards::Tr;
-
 constexpr int kButtonWidth = 64;
 
 }  // namespace
@@ -47,7 +45,7 @@ StripBoardCellTexts StripBoardCellView::textsForStripBoard(Production& productio
             texts.days = QString::number(phase->durationDays());
         }
     } else {
-        texts.calendar = Tr::tr("No calendar selected");
+        texts.calendar = stripboards::Tr::tr("No calendar selected");
     }
     if (!board.unitUUID().isEmpty()) {
         texts.unit = titleForUnitUUID(production, board.unitUUID());
@@ -128,7 +126,7 @@ void StripBoardCellView::paint(QPainter* painter, const QStyleOptionViewItem& op
     line(left + column, rect.top() + 26, column - 8, index.data(kPhaseRole).toString());
     line(left + column * 2, rect.top() + 4, column * 2 - 8, index.data(kCalendarRole).toString());
     line(left + column * 2, rect.top() + 26, column * 2 - 8,
-         Tr::tr("From: %1  To: %2  Days: %3")
+         stripboards::Tr::tr("From: %1  To: %2  Days: %3")
              .arg(index.data(kFromRole).toString(), index.data(kToRole).toString(),
                   index.data(kDaysRole).toString()));
     const QString notes = index.data(kNotesRole).toString();

@@ -10,24 +10,18 @@
 
 namespace tarvo {
 
-namespace {
-
-using stripboards::Tr;
-
-}  // namespace
-
 bool StripBoardSectionCellView::sectionLook(qint64 status, QString* text, QColor* background) {
     switch (status) {
         case 1:
-            *text = Tr::tr("Active and Approved");
+            *text = stripboards::Tr::tr("Active and Approved");
             *background = NamedColors::greenColor();
             return true;
         case 2:
-            *text = Tr::tr("Active and Not Approved");
+            *text = stripboards::Tr::tr("Active and Not Approved");
             *background = NamedColors::yellowColor();
             return true;
         case 3:
-            *text = Tr::tr("Inactive");
+            *text = stripboards::Tr::tr("Inactive");
             *background = NamedColors::redColor();
             return true;
         default:
@@ -38,12 +32,12 @@ bool StripBoardSectionCellView::sectionLook(qint64 status, QString* text, QColor
 bool StripBoardSectionCellView::calendarSectionLook(qint64 status, QString* text,
                                                     QColor* background) {
     if (status == 1) {
-        *text = Tr::tr("Active");
+        *text = stripboards::Tr::tr("Active");
         *background = NamedColors::greenColor();
         return true;
     }
     if (status == 2) {
-        *text = Tr::tr("Inactive");
+        *text = stripboards::Tr::tr("Inactive");
         *background = NamedColors::redColor();
         return true;
     }

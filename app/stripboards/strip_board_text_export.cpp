@@ -1,5 +1,6 @@
 #include "app/stripboards/strip_board_text_export.h"
 
+#include "app/common/record_lookup.h"
 #include "app/stripboard_reports/report_day_range.h"
 #include "app/stripboards/tr.h"
 
@@ -26,17 +27,6 @@ using namespace kestrin;
 
 namespace {
 
-using stripboards::Tr;
-
-template <class R>
-QString titleOf(Production& production, const QString& key) {
-    if (key.isEmpty()) {
-        return QString();
-    }
-    const auto record = getRecordForUUID<R>(production, key);
-    return record ? record->title() : QString();
-}
-
 // "<name>,<date>" of a shoot day: its title as the report sheets give it, and its date on the
 // calendar, else "Not Scheduled".
 QString dayLabel(Production& production, const StripBoard& board, const StripBoardDay& day,
@@ -44,7 +34,7 @@ QString dayLabel(Production& production, const StripBoard& board, const StripBoa
     const QString date =
         !board.calendarUUID().isEmpty() && !startDate.isEmpty()
             ? localizedShortDateStringWithWeekdayForDays(day.phaseDayNumber(), startDate)
-            : Tr::tr("Not Scheduled");
+            : stripboards::Tr::tr("Not Scheduled");
     return StripBoardTextExport::field(
                ReportDayRange::titleForStripBoardDay(production, board, day)) +
            QLatin1Char(',') + StripBoardTextExport::field(date);
@@ -65,11 +55,11 @@ QString endTime(const Strip& strip) {
 QString stripLine(Production& production, const Strip& strip) {
     QStringList fields{strip.title(), strip.description()};
     if (strip.stripType() == 1) {
-        fields << titleOf<IntExt>(production, strip.intExtUUID())
+        fields << titleForKey<IntExt>(production, strip.intExtUUID())
                << (strip.sceneLocationUUID().isEmpty()
                        ? QString()
                        : titleForSceneLocationUUID(production, strip.sceneLocationUUID()))
-               << titleOf<DayNight>(production, strip.dayNightUUID());
+               << titleForKey<DayNight>(production, strip.dayNightUUID());
     } else {
         fields << QString() << QString() << QString();
     }

@@ -19,8 +19,6 @@ using namespace kestrin;
 
 namespace {
 
-using stripboards::Tr;
-
 bool isFileOwner(Production& production) {
     const auto user = production.currentUser();
     return user && user->fileOwnerFlag() == 1;
@@ -228,8 +226,9 @@ StripBoardPtr StripBoardsList::copyStripBoard(int row) {
         return nullptr;
     }
     kestrin::UnitOfWork work(m_production);
-    const StripBoardPtr copy = copyStripBoardWithTitle(
-        m_production, source->stripBoardUUID(), Tr::tr("%1 Copy").arg(source->title()), work);
+    const StripBoardPtr copy =
+        copyStripBoardWithTitle(m_production, source->stripBoardUUID(),
+                                stripboards::Tr::tr("%1 Copy").arg(source->title()), work);
     if (!copy || !work.commit()) {
         work.rollback();
         return nullptr;

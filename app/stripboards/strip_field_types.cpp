@@ -60,8 +60,6 @@ const std::array<StripFieldTypeInfo, 45> kTypes{{
     {"Crew: ", "Crew", size(360), size(110), true},
 }};
 
-using stripboards::Tr;
-
 }  // namespace
 
 const StripFieldTypeInfo* StripFieldTypes::info(qint64 type) {
@@ -70,12 +68,12 @@ const StripFieldTypeInfo* StripFieldTypes::info(qint64 type) {
 
 QString StripFieldTypes::label(qint64 type) {
     const StripFieldTypeInfo* found = info(type);
-    return found && *found->label ? Tr::tr(found->label) : QString();
+    return found && *found->label ? stripboards::Tr::tr(found->label) : QString();
 }
 
 QString StripFieldTypes::sampleValue(qint64 type) {
     const StripFieldTypeInfo* found = info(type);
-    return found ? Tr::tr(found->value) : QString();
+    return found ? stripboards::Tr::tr(found->value) : QString();
 }
 
 bool StripFieldTypes::hasLabel(qint64 type) {

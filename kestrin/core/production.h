@@ -19,7 +19,8 @@ namespace kestrin {
 class Participant;
 class UnitParticipantRole;
 
-// The ProductionType of a series (a film is 1).
+// The ProductionType of a film and of a series.
+inline constexpr qint64 kFilmProductionType = 1;
 inline constexpr qint64 kSeriesProductionType = 2;
 
 class Production final : public DatabaseObject {

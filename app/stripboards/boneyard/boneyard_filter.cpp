@@ -1,5 +1,6 @@
 #include "app/stripboards/boneyard/boneyard_filter.h"
 
+#include "app/common/record_lookup.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/day_night.h"
@@ -20,15 +21,6 @@
 #include <utility>
 
 namespace tarvo {
-
-namespace {
-
-template <class R>
-std::shared_ptr<R> lookUp(kestrin::Production& production, const QString& key) {
-    return key.isEmpty() ? nullptr : kestrin::getRecordForUUID<R>(production, key);
-}
-
-}  // namespace
 
 BoneyardFilter BoneyardFilter::parse(const QString& text) {
     BoneyardFilter filter;
@@ -82,7 +74,7 @@ bool BoneyardFilter::characterPasses(kestrin::Production& production,
     kestrin::RetainedRecords<kestrin::StripCharacter> links(production);
     kestrin::retainStripCharactersForStripUUID(production, links.list(), strip.stripUUID());
     for (const auto& link : links.list()) {
-        const auto character = lookUp<kestrin::Character>(production, link->characterUUID());
+        const auto character = recordForKey<kestrin::Character>(production, link->characterUUID());
         if (character && (contains(character->characterName()) ||
                           character->characterNumber().toUpper() == m_value)) {
             return true;
@@ -99,7 +91,7 @@ bool BoneyardFilter::scenePasses(kestrin::Production& production,
     kestrin::RetainedRecords<kestrin::StripScene> links(production);
     kestrin::retainStripScenesForStripUUID(production, links.list(), strip.stripUUID());
     for (const auto& link : links.list()) {
-        const auto scene = lookUp<kestrin::Scene>(production, link->sceneUUID());
+        const auto scene = recordForKey<kestrin::Scene>(production, link->sceneUUID());
         if (scene && scene->sceneNumber().toUpper() == m_value) {
             return true;
         }
@@ -112,7 +104,7 @@ bool BoneyardFilter::extrasPasses(kestrin::Production& production,
     kestrin::RetainedRecords<kestrin::StripExtra> links(production);
     kestrin::retainStripExtrasForStripUUID(production, links.list(), strip.stripUUID());
     for (const auto& link : links.list()) {
-        const auto extraType = lookUp<kestrin::ExtraType>(production, link->extraTypeUUID());
+        const auto extraType = recordForKey<kestrin::ExtraType>(production, link->extraTypeUUID());
         if (extraType && contains(extraType->title())) {
             return true;
         }
@@ -126,22 +118,22 @@ bool BoneyardFilter::textPasses(kestrin::Production& production,
         return true;
     }
     if (const auto group =
-            lookUp<kestrin::DepartmentGroup>(production, strip.departmentGroupUUID())) {
+            recordForKey<kestrin::DepartmentGroup>(production, strip.departmentGroupUUID())) {
         if (contains(group->title())) {
             return true;
         }
     }
-    if (const auto intExt = lookUp<kestrin::IntExt>(production, strip.intExtUUID())) {
+    if (const auto intExt = recordForKey<kestrin::IntExt>(production, strip.intExtUUID())) {
         if (contains(intExt->title())) {
             return true;
         }
     }
-    if (const auto dayNight = lookUp<kestrin::DayNight>(production, strip.dayNightUUID())) {
+    if (const auto dayNight = recordForKey<kestrin::DayNight>(production, strip.dayNightUUID())) {
         if (contains(dayNight->title())) {
             return true;
         }
     }
-    if (const auto location = lookUp<kestrin::Location>(production, strip.locationUUID())) {
+    if (const auto location = recordForKey<kestrin::Location>(production, strip.locationUUID())) {
         if (contains(location->locationName())) {
             return true;
         }
@@ -153,11 +145,12 @@ bool BoneyardFilter::textPasses(kestrin::Production& production,
     kestrin::RetainedRecords<kestrin::StripScene> links(production);
     kestrin::retainStripScenesForStripUUID(production, links.list(), strip.stripUUID());
     for (const auto& link : links.list()) {
-        const auto scene = lookUp<kestrin::Scene>(production, link->sceneUUID());
+        const auto scene = recordForKey<kestrin::Scene>(production, link->sceneUUID());
         if (!scene) {
             continue;
         }
-        const auto set = lookUp<kestrin::SceneLocation>(production, scene->sceneLocationUUID());
+        const auto set =
+            recordForKey<kestrin::SceneLocation>(production, scene->sceneLocationUUID());
         if (set && contains(set->title())) {
             return true;
         }

@@ -1,5 +1,6 @@
 #include "app/stripboards/boneyard/boneyard_strip_sort.h"
 
+#include "app/common/record_lookup.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/int_ext.h"
@@ -31,11 +32,6 @@ int lowerFirst(qint64 receiver, qint64 other) {
 // Greater after; equal keys answer "before".
 int greaterAfter(qint64 receiver, qint64 other) {
     return receiver > other ? 1 : -1;
-}
-
-template <class R>
-std::shared_ptr<R> lookUp(kestrin::Production& production, const QString& key) {
-    return key.isEmpty() ? nullptr : kestrin::getRecordForUUID<R>(production, key);
 }
 
 // One level of the set order: none on both passes to the next level; a strip without the
@@ -127,17 +123,19 @@ std::vector<BoneyardStripKeys> BoneyardStripSort::keysOf(kestrin::Production& pr
         BoneyardStripKeys keys;
         keys.strip = strip;
         if (const auto set =
-                lookUp<kestrin::SceneLocation>(production, strip->sceneLocationUUID())) {
+                recordForKey<kestrin::SceneLocation>(production, strip->sceneLocationUUID())) {
             keys.setTitle = set->title();
         }
-        if (const auto intExt = lookUp<kestrin::IntExt>(production, strip->intExtUUID())) {
+        if (const auto intExt = recordForKey<kestrin::IntExt>(production, strip->intExtUUID())) {
             keys.intExtTitle = intExt->title();
         }
-        if (const auto dayNight = lookUp<kestrin::DayNight>(production, strip->dayNightUUID())) {
+        if (const auto dayNight =
+                recordForKey<kestrin::DayNight>(production, strip->dayNightUUID())) {
             keys.dayNightTitle = dayNight->title();
             keys.dayNightUUID = dayNight->key();
         }
-        if (const auto location = lookUp<kestrin::Location>(production, strip->locationUUID())) {
+        if (const auto location =
+                recordForKey<kestrin::Location>(production, strip->locationUUID())) {
             keys.locationName = location->locationName();
             keys.locationUUID = location->key();
         }

@@ -21,8 +21,6 @@ namespace {
 
 const QString kCoverStrip = QStringLiteral("CoverStrip");
 
-using stripboards::Tr;
-
 }  // namespace
 
 CoverSetList::CoverSetList(kestrin::Production& production, const kestrin::StripBoardPtr& board)
@@ -153,13 +151,16 @@ QString CoverSetList::stripWindowTitle() const {
     if (dayName.isEmpty()) {
         if (board && !board->calendarUUID().isEmpty()) {
             dayName = m_day->accountingDayNumber() == 0
-                          ? Tr::tr("Non-%1 Day").arg(phaseTitle)
-                          : Tr::tr("%1 Day %2").arg(phaseTitle).arg(m_day->accountingDayNumber());
+                          ? stripboards::Tr::tr("Non-%1 Day").arg(phaseTitle)
+                          : stripboards::Tr::tr("%1 Day %2")
+                                .arg(phaseTitle)
+                                .arg(m_day->accountingDayNumber());
         } else {
-            dayName = Tr::tr("%1 Day %2").arg(phaseTitle).arg(m_day->phaseDayNumber());
+            dayName = stripboards::Tr::tr("%1 Day %2").arg(phaseTitle).arg(m_day->phaseDayNumber());
         }
     }
-    return Tr::tr("%1 - %2 - Cover Sets").arg(board ? board->title() : QString(), dayName);
+    return stripboards::Tr::tr("%1 - %2 - Cover Sets")
+        .arg(board ? board->title() : QString(), dayName);
 }
 
 }  // namespace tarvo

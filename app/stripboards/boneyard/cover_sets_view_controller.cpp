@@ -18,9 +18,7 @@ namespace tarvo {
 
 namespace {
 
-constexpr int kRowHeight = 36;
-
-using stripboards::Tr;
+constexpr int kCoverSetRowHeight = 36;
 
 const QString kDeleteCoverSetStrips = QStringLiteral("deleteCoverSetStrips");
 
@@ -62,7 +60,7 @@ QVariant CoverSetModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
             return QBrush(ScheduleColors::sceneStripScheme(production, *strip).text);
         case Qt::SizeHintRole:
-            return QSize(0, kRowHeight);
+            return QSize(0, kCoverSetRowHeight);
         default:
             return QVariant();
     }
@@ -105,7 +103,7 @@ CoverSetsViewController::CoverSetsViewController(kestrin::Production& production
                                                  QWidget* parent)
     : QDialog(parent), m_list(production, board) {
     setObjectName(QStringLiteral("coverSetsSheet"));
-    setWindowTitle(Tr::tr("Cover Sets"));
+    setWindowTitle(stripboards::Tr::tr("Cover Sets"));
     auto* layout = new QVBoxLayout(this);
     m_table = new QListView(this);
     m_table->setObjectName(QStringLiteral("tvStrips"));
@@ -121,10 +119,10 @@ CoverSetsViewController::CoverSetsViewController(kestrin::Production& production
             &CoverSetsViewController::selectionChanged);
     layout->addWidget(m_table, 1);
     auto* buttons = new QHBoxLayout;
-    m_delete = new QPushButton(Tr::tr("Remove"), this);
+    m_delete = new QPushButton(stripboards::Tr::tr("Remove"), this);
     m_delete->setObjectName(QStringLiteral("cmdDeleteStrip"));
     connect(m_delete, &QPushButton::clicked, this, &CoverSetsViewController::deleteCoverSetStrips);
-    auto* done = new QPushButton(Tr::tr("Done"), this);
+    auto* done = new QPushButton(stripboards::Tr::tr("Done"), this);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(m_delete);
     buttons->addStretch(1);
@@ -166,8 +164,8 @@ void CoverSetsViewController::deleteCoverSetStrips() {
         return;
     }
     auto* alert = new AlertViewController(
-        kDeleteCoverSetStrips, Tr::tr("Remove Strips"),
-        Tr::tr("Do you want to remove the selected strips from the Cover Sets?"),
+        kDeleteCoverSetStrips, stripboards::Tr::tr("Remove Strips"),
+        stripboards::Tr::tr("Do you want to remove the selected strips from the Cover Sets?"),
         QStringLiteral("Yes"), QStringLiteral("No"), QString(), 1, 2);
     alert->setAnswer(answerWhileAlive(this, [this, alert](qint64 button) {
         alert->dismiss();

@@ -76,8 +76,6 @@ private:
     Table m_table;
 };
 
-using stripboards::Tr;
-
 }  // namespace
 
 UnscheduledViewController::UnscheduledViewController(kestrin::Production& production,
@@ -136,15 +134,15 @@ void UnscheduledViewController::buildView() {
     // The banner lists side by side above the strips, which take the window's width.
     auto* bannerRow = new QHBoxLayout;
     auto* standardColumn = new QVBoxLayout;
-    standardColumn->addWidget(new QLabel(Tr::tr("Standard Banners"), this));
+    standardColumn->addWidget(new QLabel(stripboards::Tr::tr("Standard Banners"), this));
     QListView* standard = makeList(Table::StandardBanners);
     standard->setObjectName(QStringLiteral("tvStandardBanners"));
     standardColumn->addWidget(standard);
     bannerRow->addLayout(standardColumn);
     auto* bannerColumn = new QVBoxLayout;
     auto* bannersHeader = new QHBoxLayout;
-    bannersHeader->addWidget(new QLabel(Tr::tr("Unscheduled Banners"), this), 1);
-    m_deleteBanners = new QPushButton(Tr::tr("Delete"), this);
+    bannersHeader->addWidget(new QLabel(stripboards::Tr::tr("Unscheduled Banners"), this), 1);
+    m_deleteBanners = new QPushButton(stripboards::Tr::tr("Delete"), this);
     m_deleteBanners->setObjectName(QStringLiteral("cmdDeleteBanners"));
     connect(m_deleteBanners, &QPushButton::clicked, this,
             &UnscheduledViewController::deleteBanners);
@@ -160,16 +158,16 @@ void UnscheduledViewController::buildView() {
     layout->addLayout(bannerRow);
 
     auto* tools = new QHBoxLayout;
-    tools->addWidget(new QLabel(Tr::tr("Unscheduled Strips"), this));
+    tools->addWidget(new QLabel(stripboards::Tr::tr("Unscheduled Strips"), this));
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("tfSearchStrips"));
-    m_search->setPlaceholderText(Tr::tr("Search (scene=, character=, extras=)"));
+    m_search->setPlaceholderText(stripboards::Tr::tr("Search (scene=, character=, extras=)"));
     connect(m_search, &QLineEdit::editingFinished, this, &UnscheduledViewController::applySearch);
     tools->addWidget(m_search, 1);
-    m_sort = new QPushButton(Tr::tr("Sort"), this);
+    m_sort = new QPushButton(stripboards::Tr::tr("Sort"), this);
     connect(m_sort, &QPushButton::clicked, this, [this] { sortStrips(); });
     tools->addWidget(m_sort);
-    m_deleteStrips = new QPushButton(Tr::tr("Delete"), this);
+    m_deleteStrips = new QPushButton(stripboards::Tr::tr("Delete"), this);
     m_deleteStrips->setObjectName(QStringLiteral("cmdDeleteStrips"));
     connect(m_deleteStrips, &QPushButton::clicked, this, &UnscheduledViewController::deleteStrips);
     tools->addWidget(m_deleteStrips);
@@ -402,9 +400,9 @@ void UnscheduledViewController::askToDelete(Table table) {
     }
     auto* alert = new AlertViewController(
         strips ? QStringLiteral("deleteStrips") : QStringLiteral("deleteBanners"),
-        strips ? Tr::tr("Delete Strips") : Tr::tr("Delete Banners"),
-        strips ? Tr::tr("Are you sure you want to delete the selected strips?")
-               : Tr::tr("Are you sure you want to delete the selected banners?"),
+        strips ? stripboards::Tr::tr("Delete Strips") : stripboards::Tr::tr("Delete Banners"),
+        strips ? stripboards::Tr::tr("Are you sure you want to delete the selected strips?")
+               : stripboards::Tr::tr("Are you sure you want to delete the selected banners?"),
         QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
     alert->setAnswer(answerWhileAlive(this, [this, alert, table](qint64 button) {
         alert->dismiss();
@@ -445,8 +443,9 @@ void UnscheduledViewController::openStrip(int row) {
     if (strip->stripType() != 1 && strip->stripType() != 3) {
         return;
     }
-    m_routeOpener(stripWindowRoute(strip->stripUUID(), m_lists.stripsListFor(*strip),
-                                   Tr::tr("Unscheduled: %1").arg(stripBoard()->title())));
+    m_routeOpener(
+        stripWindowRoute(strip->stripUUID(), m_lists.stripsListFor(*strip),
+                         stripboards::Tr::tr("Unscheduled: %1").arg(stripBoard()->title())));
 }
 
 void UnscheduledViewController::toggleEpisode(int row) {
@@ -458,8 +457,8 @@ void UnscheduledViewController::toggleEpisode(int row) {
     episode->setShowUnscheduledStripsFlag(episode->showUnscheduledStripsFlag() == 1 ? 0 : 1);
     if (!kestrin::saveAlone(m_production, episode)) {
         AlertViewController::showMessageInPopover(
-            AlertViewController::kMessageOnly, Tr::tr("Unscheduled Strips"),
-            Tr::tr("The episode's strips could not be shown or hidden."), nullptr,
+            AlertViewController::kMessageOnly, stripboards::Tr::tr("Unscheduled Strips"),
+            stripboards::Tr::tr("The episode's strips could not be shown or hidden."), nullptr,
             view(Table::Strips));
         return;
     }

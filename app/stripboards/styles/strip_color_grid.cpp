@@ -12,7 +12,7 @@ using kestrin::RecordList;
 namespace {
 
 template <class R>
-void sortBySortOrder(RecordList<R>& list) {
+void sortByStoredOrder(RecordList<R>& list) {
     kestrin::mergeSort(list, [](const auto& later, const auto& earlier) {
         return later->sortOrder() < earlier->sortOrder();
     });
@@ -39,13 +39,13 @@ void StripColorGrid::refresh() {
     if (m_production) {
         kestrin::retainRecordsAll(*m_production, m_intExts);
         kestrin::retainRecordsAll(*m_production, m_dayNights);
-        sortBySortOrder(m_intExts);
-        sortBySortOrder(m_dayNights);
+        sortByStoredOrder(m_intExts);
+        sortByStoredOrder(m_dayNights);
     } else if (m_masterData) {
         kestrin::retainRecordsAll(*m_masterData, m_masterIntExts);
         kestrin::retainRecordsAll(*m_masterData, m_masterDayNights);
-        sortBySortOrder(m_masterIntExts);
-        sortBySortOrder(m_masterDayNights);
+        sortByStoredOrder(m_masterIntExts);
+        sortByStoredOrder(m_masterDayNights);
     }
 }
 

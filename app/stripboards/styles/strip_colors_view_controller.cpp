@@ -17,10 +17,8 @@ using Kind = StripColorGrid::Kind;
 
 namespace {
 
-constexpr int kColumnWidth = 68;
+constexpr int kColorColumnWidth = 68;
 constexpr int kRowTitleWidth = 143;
-
-using stripboards::Tr;
 
 int indexOf(Kind kind) {
     return static_cast<int>(kind);
@@ -77,22 +75,22 @@ StripColorsViewController::StripColorsViewController(kestrin::Production* produc
     setObjectName(QStringLiteral("stripColorsWindow"));
     giveWhiteBackground(*this);
     auto* layout = new QVBoxLayout(this);
-    m_heading = new QLabel(Tr::tr("Strip Colors"), this);
+    m_heading = new QLabel(stripboards::Tr::tr("Strip Colors"), this);
     QFont headingFont = m_heading->font();
     headingFont.setBold(true);
     headingFont.setPointSize(headingFont.pointSize() + 2);
     m_heading->setFont(headingFont);
     layout->addWidget(m_heading);
-    const std::pair<Kind, QString> kinds[] = {{Kind::Background, Tr::tr("Background")},
-                                              {Kind::Border, Tr::tr("Border")},
-                                              {Kind::Text, Tr::tr("Text")}};
+    const std::pair<Kind, QString> kinds[] = {{Kind::Background, stripboards::Tr::tr("Background")},
+                                              {Kind::Border, stripboards::Tr::tr("Border")},
+                                              {Kind::Text, stripboards::Tr::tr("Text")}};
     for (const auto& [kind, title] : kinds) {
         layout->addWidget(new QLabel(title, this));
         auto* view = new QTableView(this);
         auto* model = new StripColorGridModel(m_grid, kind, view);
         view->setModel(model);
         view->setSelectionMode(QAbstractItemView::NoSelection);
-        view->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+        view->horizontalHeader()->setDefaultSectionSize(kColorColumnWidth);
         view->verticalHeader()->setFixedWidth(kRowTitleWidth);
         view->verticalHeader()->setDefaultSectionSize(24);
         const Kind cellKind = kind;
@@ -107,7 +105,8 @@ StripColorsViewController::StripColorsViewController(kestrin::Production* produc
     m_sample->setFixedHeight(40);
     auto* sampleLayout = new QHBoxLayout(m_sample);
     for (const QString& text :
-         {Tr::tr("Strip"), Tr::tr("INT. SCENE HEADING - DAY"), Tr::tr("1, 2, 3")}) {
+         {stripboards::Tr::tr("Strip"), stripboards::Tr::tr("INT. SCENE HEADING - DAY"),
+          stripboards::Tr::tr("1, 2, 3")}) {
         auto* label = new QLabel(text, m_sample);
         m_sampleTexts.append(label);
         sampleLayout->addWidget(label);
@@ -125,7 +124,7 @@ QTableView* StripColorsViewController::table(Kind kind) const {
 
 void StripColorsViewController::refreshView() {
     if (managingMasterStripColors()) {
-        m_heading->setText(Tr::tr("Default Strip Colors"));
+        m_heading->setText(stripboards::Tr::tr("Default Strip Colors"));
     }
     m_grid.refresh();
     for (StripColorGridModel* model : m_models) {

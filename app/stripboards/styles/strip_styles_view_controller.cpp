@@ -37,8 +37,6 @@ constexpr int kTemplateSideMargin = 40;
 constexpr int kTemplateTopMargin = 588;
 constexpr int kFieldHeight = 17;
 
-using stripboards::Tr;
-
 const QString kDeleteStyle = QStringLiteral("deleteStyle");
 
 template <class Style>
@@ -83,7 +81,7 @@ StripStylesViewController::~StripStylesViewController() {
 void StripStylesViewController::buildView() {
     giveWhiteBackground(*this);
     auto* layout = new QVBoxLayout(this);
-    m_heading = new QLabel(Tr::tr("Strip Styles"), this);
+    m_heading = new QLabel(stripboards::Tr::tr("Strip Styles"), this);
     QFont headingFont = m_heading->font();
     headingFont.setBold(true);
     headingFont.setPointSize(headingFont.pointSize() + 2);
@@ -94,7 +92,8 @@ void StripStylesViewController::buildView() {
     m_kind = new QButtonGroup(this);
     m_kind->setExclusive(true);
     int id = 0;
-    for (const QString& caption : {Tr::tr("Scene Based"), Tr::tr("Non-Scene Based")}) {
+    for (const QString& caption :
+         {stripboards::Tr::tr("Scene Based"), stripboards::Tr::tr("Non-Scene Based")}) {
         auto* segment = new QPushButton(caption, this);
         segment->setCheckable(true);
         m_kind->addButton(segment, id++);
@@ -105,9 +104,10 @@ void StripStylesViewController::buildView() {
         if (hasUnsavedChanges()) {
             // Back to the segment shown before the click.
             m_kind->button(segment == 0 ? 1 : 0)->setChecked(true);
-            showAlert(AlertViewController::kMessageOnly, Tr::tr("Change Types"),
-                      Tr::tr("You have unsaved change to the current strip style. Save them or "
-                             "Cancel them first."),
+            showAlert(AlertViewController::kMessageOnly, stripboards::Tr::tr("Change Types"),
+                      stripboards::Tr::tr(
+                          "You have unsaved change to the current strip style. Save them or "
+                          "Cancel them first."),
                       QStringLiteral("Ok"), QString(), 0, m_save);
             return;
         }
@@ -129,19 +129,19 @@ void StripStylesViewController::buildView() {
     controls->addWidget(m_styles, 1);
     layout->addLayout(controls);
     auto* actions = new QHBoxLayout;
-    m_add = new QPushButton(Tr::tr("Add"), this);
+    m_add = new QPushButton(stripboards::Tr::tr("Add"), this);
     connect(m_add, &QPushButton::clicked, this, &StripStylesViewController::addStyle);
-    m_copy = new QPushButton(Tr::tr("Copy"), this);
+    m_copy = new QPushButton(stripboards::Tr::tr("Copy"), this);
     connect(m_copy, &QPushButton::clicked, this, &StripStylesViewController::copyStyle);
-    m_delete = new QPushButton(Tr::tr("Delete"), this);
+    m_delete = new QPushButton(stripboards::Tr::tr("Delete"), this);
     connect(m_delete, &QPushButton::clicked, this, &StripStylesViewController::deleteStyle);
-    m_save = new QPushButton(Tr::tr("Save"), this);
+    m_save = new QPushButton(stripboards::Tr::tr("Save"), this);
     m_save->setObjectName(QStringLiteral("cmdSave"));
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     for (QPushButton* button : {m_add, m_copy, m_delete, m_save}) {
         actions->addWidget(button);
     }
-    m_saveToMaster = new QCheckBox(Tr::tr("Save to Master"), this);
+    m_saveToMaster = new QCheckBox(stripboards::Tr::tr("Save to Master"), this);
     connect(m_saveToMaster, &QCheckBox::toggled, this,
             &StripStylesViewController::saveToMasterChanged);
     actions->addWidget(m_saveToMaster);
@@ -212,7 +212,7 @@ void StripStylesViewController::loadStripStyles() {
     m_skipIt = true;
     if (managingMasterStripStyles()) {
         m_saveToMaster->hide();
-        m_heading->setText(Tr::tr("Master Strip Styles"));
+        m_heading->setText(stripboards::Tr::tr("Master Strip Styles"));
         if (m_masterData) {
             kestrin::releaseRecords(*m_masterData, m_masterStripStyles, false);
             m_masterStripStyles.clear();
@@ -553,21 +553,22 @@ bool StripStylesViewController::hasUnsavedChanges() const {
 
 void StripStylesViewController::addStyle() {
     if (hasUnsavedChanges()) {
-        showAlert(AlertViewController::kMessageOnly, Tr::tr("Add Style"),
-                  Tr::tr("You have unsaved change to the current strip style. Save them or "
-                         "Cancel them first."),
-                  QStringLiteral("Ok"), QString(), 0, m_save);
+        showAlert(
+            AlertViewController::kMessageOnly, stripboards::Tr::tr("Add Style"),
+            stripboards::Tr::tr("You have unsaved change to the current strip style. Save them or "
+                                "Cancel them first."),
+            QStringLiteral("Ok"), QString(), 0, m_save);
         return;
     }
     cancel();
     if (managingMasterStripStyles()) {
         auto style = std::make_shared<MasterStripStyle>();
-        style->setTitle(Tr::tr("New Style"));
+        style->setTitle(stripboards::Tr::tr("New Style"));
         style->setStripStyleType(stripStyleType());
         openRecord(nullptr, style);
     } else {
         auto style = std::make_shared<StripStyle>();
-        style->setTitle(Tr::tr("New Style"));
+        style->setTitle(stripboards::Tr::tr("New Style"));
         style->setStripStyleType(stripStyleType());
         openRecord(style, nullptr);
     }
@@ -663,9 +664,9 @@ bool StripStylesViewController::save() {
     }
     selectListed(key);
     if (!saved) {
-        showAlert(AlertViewController::kMessageOnly, Tr::tr("Save Style"),
-                  Tr::tr("The strip style could not be saved."), QStringLiteral("OK"), QString(), 1,
-                  m_save);
+        showAlert(AlertViewController::kMessageOnly, stripboards::Tr::tr("Save Style"),
+                  stripboards::Tr::tr("The strip style could not be saved."), QStringLiteral("OK"),
+                  QString(), 1, m_save);
         return false;
     }
     setChanged(false);
@@ -710,23 +711,25 @@ void StripStylesViewController::deleteStyle() {
         return;
     }
     if (managingMasterStripStyles()) {
-        showAlert(kDeleteStyle, Tr::tr("Delete Master Style"),
-                  Tr::tr("Are you sure you want to delete this master strip style?"),
+        showAlert(kDeleteStyle, stripboards::Tr::tr("Delete Master Style"),
+                  stripboards::Tr::tr("Are you sure you want to delete this master strip style?"),
                   QStringLiteral("No"), QStringLiteral("Yes"), 1, m_delete,
                   &StripStylesViewController::answerDeleteStyle);
         return;
     }
     if (!m_selected->stripStyleUUID().isEmpty() &&
         kestrin::stripStyleInUse(*m_production, m_selected->stripStyleUUID())) {
-        showAlert(AlertViewController::kMessageOnly, Tr::tr("Delete Style"),
-                  Tr::tr("This strip style cannot be deleted because it is being used in one "
-                         "or more stripboards?"),
+        showAlert(AlertViewController::kMessageOnly, stripboards::Tr::tr("Delete Style"),
+                  stripboards::Tr::tr(
+                      "This strip style cannot be deleted because it is being used in one "
+                      "or more stripboards?"),
                   QStringLiteral("OK"), QString(), 1, m_delete);
         return;
     }
-    showAlert(kDeleteStyle, Tr::tr("Delete Style"),
-              Tr::tr("Are you sure you want to delete this strip style?"), QStringLiteral("No"),
-              QStringLiteral("Yes"), 1, m_delete, &StripStylesViewController::answerDeleteStyle);
+    showAlert(kDeleteStyle, stripboards::Tr::tr("Delete Style"),
+              stripboards::Tr::tr("Are you sure you want to delete this strip style?"),
+              QStringLiteral("No"), QStringLiteral("Yes"), 1, m_delete,
+              &StripStylesViewController::answerDeleteStyle);
 }
 
 void StripStylesViewController::showAlert(const QString& name, const QString& title,

@@ -22,8 +22,6 @@ namespace tarvo {
 
 namespace {
 
-using stripboards::Tr;
-
 // Shows the window application-modal; the run ends when the window closes.
 void runApplicationModal(QWidget& window, const QString& title) {
     window.setWindowTitle(title);
@@ -51,7 +49,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(
         QStringLiteral("stripStylesMenuClicked"),
         singleWindowRoute("StripStyles", "stripStylesWindowController",
-                          "StripStylesWindowController", Tr::tr("%1 - Strip Styles")));
+                          "StripStylesWindowController", stripboards::Tr::tr("%1 - Strip Styles")));
     shell.commands.addApplicationCommand(
         QStringLiteral("menuStripStylesClicked"), [&services](const QString&) {
             if (!services.masterData()) {
@@ -60,7 +58,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             StripStylesViewController window(nullptr, services.masterData(),
                                              services.currentUserTarvoSystemUserUUID());
             window.refreshView();
-            runApplicationModal(window, Tr::tr("Master Strip Styles"));
+            runApplicationModal(window, stripboards::Tr::tr("Master Strip Styles"));
         });
 
     shell.windows.registerFactory(
@@ -75,7 +73,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(
         QStringLiteral("stripColorsMenuClicked"),
         singleWindowRoute("StripColors", "stripColorsWindowController",
-                          "StripColorsWindowController", Tr::tr("%1 - Strip Colors")),
+                          "StripColorsWindowController", stripboards::Tr::tr("%1 - Strip Colors")),
         true);
     shell.commands.addApplicationCommand(
         QStringLiteral("menuStripColorsClicked"), [&services](const QString&) {
@@ -84,7 +82,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             }
             StripColorsViewController window(nullptr, services.masterData());
             window.refreshView();
-            runApplicationModal(window, Tr::tr("Default Strip Colors"));
+            runApplicationModal(window, stripboards::Tr::tr("Default Strip Colors"));
         });
 
     shell.windows.registerFactory(
@@ -100,7 +98,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(
         QStringLiteral("projectBanners"),
         singleWindowRoute("Banners", "bannersWindowController", "BannersWindowController",
-                          Tr::tr("Project Banners")),
+                          stripboards::Tr::tr("Project Banners")),
         true);
     shell.commands.addApplicationCommand(
         QStringLiteral("menuBannersClicked"), [&services](const QString&) {
@@ -110,22 +108,23 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             BannersViewController window(nullptr, services.masterData(),
                                          services.currentUserTarvoSystemUserUUID());
             window.refreshView();
-            runApplicationModal(window, Tr::tr("Master Banners"));
+            runApplicationModal(window, stripboards::Tr::tr("Master Banners"));
         });
 
     shell.menu.declareAll({
         {MenuGroup::ListsProduction, 140, "menuProjectBanners", "projectBanners",
-         Tr::tr("Production Banners")},
+         stripboards::Tr::tr("Production Banners")},
         {MenuGroup::ListsPreferences, 10, "menuPreferencesStripColors", "stripColorsMenuClicked",
-         Tr::tr("Strip Colors"), QKeySequence::UnknownKey, MenuItemKind::Plain,
+         stripboards::Tr::tr("Strip Colors"), QKeySequence::UnknownKey, MenuItemKind::Plain,
          MenuEnabling::FileOwner},
         {MenuGroup::ListsPreferences, 20, "menuStripStyles", "stripStylesMenuClicked",
-         Tr::tr("Strip Styles")},
+         stripboards::Tr::tr("Strip Styles")},
         {MenuGroup::MasterSettings, 20, "menuMasterStripColors", "menuStripColorsClicked",
-         Tr::tr("Default Strip Colors")},
+         stripboards::Tr::tr("Default Strip Colors")},
         {MenuGroup::MasterLists, 60, "menuMasterStripStyles", "menuStripStylesClicked",
-         Tr::tr("Strip Styles")},
-        {MenuGroup::MasterLists, 70, "menuMasterBanners", "menuBannersClicked", Tr::tr("Banners")},
+         stripboards::Tr::tr("Strip Styles")},
+        {MenuGroup::MasterLists, 70, "menuMasterBanners", "menuBannersClicked",
+         stripboards::Tr::tr("Banners")},
     });
 }
 
