@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QSet>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace kestrin::repository_detail {
 
@@ -80,27 +82,29 @@ void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query
         return;
     }
     Statement& statement = *prepared;
-    // The keys are read first and the records not cached yet are then loaded together.
-    QStringList keys;
+    // The keys are read first, each with its cached record (one look-up), and the records not
+    // cached yet are then loaded together.
+    std::vector<std::pair<QString, RecordPtr>> rows;
     QStringList uncached;
     QSet<QString> seenUncached;
     int result;
     while ((result = statement.step()) == SQLITE_ROW) {
-        const QString key = statement.columnText(0);
-        keys.append(key);
-        if (!cache.find(key) && !seenUncached.contains(key)) {
+        QString key = statement.columnText(0);
+        RecordPtr record = cache.find(key);
+        if (!record && !seenUncached.contains(key)) {
             seenUncached.insert(key);
             uncached.append(key);
         }
+        rows.emplace_back(std::move(key), std::move(record));
     }
     if (result != SQLITE_DONE) {
         logRetainFailure(owner, table);
     }
     statement.reset();
     QHash<QString, RecordPtr> loaded = loadRecordsForKeys(owner, table, uncached);
-    for (const QString& key : keys) {
-        RecordPtr record = cache.find(key);
-        if (!record) {
+    for (auto& [key, record] : rows) {
+        // A key read twice is cached by the time it comes again.
+        if (!record && !(record = cache.find(key))) {
             record = loaded.take(key);
             if (!record) {
                 record = table.create();
