@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include "app/scenes/scene_sorting.h"
 
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/production.h"
 #include "kestrin/scenes/scene_ordering.h"
 
 namespace tarvo {

@@ -2,6 +2,7 @@
 
 #include "kestrin/core/statement.h"
 #include "kestrin/schema/new_production_file.h"
+#include "support/files/catalogue_files.h"
 
 #include <gtest/gtest.h>
 
