@@ -11,6 +11,8 @@ option(TARVO_PRECOMPILED_HEADERS "Precompile the headers most files include" ON)
 option(TARVO_USE_LLD "Link with lld when it is installed" ON)
 option(TARVO_LINE_TABLES_ONLY "Debug information of file and line only (-g1), not of variables" OFF)
 option(TARVO_UNITY_BUILD "Compile the sources of a target in batches (the test run turns it on)" OFF)
+set(TARVO_TEST_SHARDS 0 CACHE STRING
+    "Run each test executable as this many processes sharing its tests (0: each test on its own)")
 set(TARVO_APP_FOLDERS "" CACHE STRING "The view folders of app/ a working build compiles (all when empty)")
 set(TARVO_APP_BASE_FOLDERS service_client shell common online system_calendar)
 

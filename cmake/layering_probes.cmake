@@ -1,27 +1,48 @@
-# Builds each layering probe of the build folder BUILD_DIR and checks the outcome. PROBES is a list
-# of triples: the probe's name, the header it includes, and "builds" or "fails"; one that fails must
-# fail for want of that header, not for another error.
-set(failed "")
+# Builds the layering probes of the build folder BUILD_DIR in one go and checks each outcome. PROBES
+# is a list of quadruples: the probe's name, the header it includes, "builds" or "fails", and its
+# object file. One that fails must fail for want of that header, not for another error.
+set(targets "")
 list(LENGTH PROBES count)
 math(EXPR last "${count} - 1")
-foreach(index RANGE 0 ${last} 3)
+foreach(index RANGE 0 ${last} 4)
+    list(GET PROBES ${index} name)
+    math(EXPR object_index "${index} + 3")
+    list(GET PROBES ${object_index} object)
+    # A probe that built before must build again to count.
+    file(REMOVE ${object})
+    list(APPEND targets layering_probe_${name})
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${targets} -- -k 0
+                OUTPUT_VARIABLE output ERROR_VARIABLE output)
+# Ninja prints each failed compile whole, after a line starting "FAILED: " that names its object.
+string(REPLACE "FAILED: " ";FAILED: " failures "${output}")
+
+set(failed "")
+foreach(index RANGE 0 ${last} 4)
     math(EXPR header_index "${index} + 1")
     math(EXPR expected_index "${index} + 2")
+    math(EXPR object_index "${index} + 3")
     list(GET PROBES ${index} name)
     list(GET PROBES ${header_index} header)
     list(GET PROBES ${expected_index} expected)
-    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target layering_probe_${name}
-                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    string(FIND "${output}" "${header}" header_named)
-    if(expected STREQUAL "builds" AND NOT result EQUAL 0)
-        message("${name}: ${header} should build and did not:\n${output}")
+    list(GET PROBES ${object_index} object)
+    set(failure "")
+    foreach(candidate IN LISTS failures)
+        string(FIND "${candidate}" "layering_probe_${name}.dir" named)
+        if(candidate MATCHES "^FAILED: " AND NOT named EQUAL -1)
+            set(failure "${candidate}")
+        endif()
+    endforeach()
+    string(FIND "${failure}" "${header}" header_named)
+    if(expected STREQUAL "builds" AND NOT EXISTS ${object})
+        message("${name}: ${header} should build and did not:\n${failure}")
         list(APPEND failed ${name})
-    elseif(expected STREQUAL "fails" AND result EQUAL 0)
+    elseif(expected STREQUAL "fails" AND EXISTS ${object})
         message("${name}: ${header} is visible where it should not be")
         list(APPEND failed ${name})
-    elseif(expected STREQUAL "fails" AND (header_named EQUAL -1 OR NOT output MATCHES
-                                                                   "No such file|not found"))
-        message("${name}: failed for another reason than a missing ${header}:\n${output}")
+    elseif(expected STREQUAL "fails" AND (header_named EQUAL -1 OR NOT failure MATCHES
+                                                                    "No such file|not found"))
+        message("${name}: failed for another reason than a missing ${header}:\n${failure}")
         list(APPEND failed ${name})
     else()
         message("${name}: ${header} ${expected} as declared")

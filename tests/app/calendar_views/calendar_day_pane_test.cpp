@@ -15,7 +15,7 @@
 namespace tarvo {
 namespace {
 
-using Kind = CalendarDayPaneRow::Kind;
+using PaneKind = CalendarDayPaneRow::Kind;
 using test::CalendarViewsFixture;
 
 // Monday 03/03/2025 is day 1 of boards A and B.
@@ -35,8 +35,8 @@ protected:
         attic = f.place(f.addStrip(QStringLiteral("Attic"))->key(), tuesdayA, 1);
     }
 
-    static QList<Kind> kinds(const CalendarDayPane& pane) {
-        QList<Kind> found;
+    static QList<PaneKind> kinds(const CalendarDayPane& pane) {
+        QList<PaneKind> found;
         for (const auto& row : pane.items()) {
             found.append(row.kind);
         }
@@ -56,8 +56,9 @@ protected:
 
 TEST_F(CalendarDayPaneTest, ShowsLiveDaysOfActiveBoardsGroupedByUnit) {
     CalendarDayPane pane(f.production(), nullptr, monday);
-    EXPECT_EQ(kinds(pane), (QList<Kind>{Kind::Unit, Kind::Day, Kind::Placement, Kind::Placement,
-                                        Kind::Day, Kind::Placement}));
+    EXPECT_EQ(kinds(pane),
+              (QList<PaneKind>{PaneKind::Unit, PaneKind::Day, PaneKind::Placement,
+                               PaneKind::Placement, PaneKind::Day, PaneKind::Placement}));
     EXPECT_EQ(pane.stripboardDayUUIDs(), (QStringList{dayA, dayB}));
     EXPECT_TRUE(pane.isGroupRow(0));
 
@@ -81,9 +82,9 @@ TEST_F(CalendarDayPaneTest, BoardsOfEqualSortOrderKeepTheirRowsTogether) {
     ASSERT_EQ(pane.rowCount(), 6);
     QString board;
     for (const auto& row : pane.items()) {
-        if (row.kind == Kind::Day) {
+        if (row.kind == PaneKind::Day) {
             board = row.stripBoardUUID;
-        } else if (row.kind == Kind::Placement) {
+        } else if (row.kind == PaneKind::Placement) {
             EXPECT_EQ(row.stripBoardUUID, board);
         }
     }
@@ -92,7 +93,7 @@ TEST_F(CalendarDayPaneTest, BoardsOfEqualSortOrderKeepTheirRowsTogether) {
 TEST_F(CalendarDayPaneTest, AnotherUserSeesTheDaysButNotTheMainStrips) {
     f.signInAs(f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Laine")));
     CalendarDayPane pane(f.production(), nullptr, monday);
-    EXPECT_EQ(kinds(pane), (QList<Kind>{Kind::Unit, Kind::Day, Kind::Day}));
+    EXPECT_EQ(kinds(pane), (QList<PaneKind>{PaneKind::Unit, PaneKind::Day, PaneKind::Day}));
     EXPECT_EQ(pane.stripboardDayUUIDs().size(), 2);
 }
 

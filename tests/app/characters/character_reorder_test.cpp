@@ -13,7 +13,7 @@
 namespace tarvo::test {
 namespace {
 
-QStringList listing(const CharacterRows& rows) {
+QStringList numberedListing(const CharacterRows& rows) {
     return rowTexts(rows, true);
 }
 
@@ -62,7 +62,7 @@ TEST_F(SingleGroup, DraggingDownBetweenFourAndFiveKeepsOneToFive) {
     const QStringList expected{QStringLiteral("T:Principal"), QStringLiteral("c1=1"),
                                QStringLiteral("c3=2"),        QStringLiteral("c4=3"),
                                QStringLiteral("c2=4"),        QStringLiteral("c5=5")};
-    EXPECT_EQ(listing(rows), expected);
+    EXPECT_EQ(numberedListing(rows), expected);
     EXPECT_EQ(storedNumbers(test, {QStringLiteral("c2"), QStringLiteral("c3"), QStringLiteral("c4"),
                                    QStringLiteral("c5")}),
               (QStringList{QStringLiteral("c2=4"), QStringLiteral("c3=2"), QStringLiteral("c4=3"),
@@ -74,10 +74,10 @@ TEST_F(SingleGroup, DraggingFiveAboveTwoPushesTheRun) {
     const QStringList expected{QStringLiteral("T:Principal"), QStringLiteral("c1=1"),
                                QStringLiteral("c5=2"),        QStringLiteral("c2=3"),
                                QStringLiteral("c3=4"),        QStringLiteral("c4=5")};
-    EXPECT_EQ(listing(rows), expected);
+    EXPECT_EQ(numberedListing(rows), expected);
     CharacterRows reread(test.production());
     reread.refresh(QString());
-    EXPECT_EQ(listing(reread), expected);
+    EXPECT_EQ(numberedListing(reread), expected);
 }
 
 TEST_F(SingleGroup, RefusedDropsAndDrags) {
@@ -138,7 +138,7 @@ TEST(CharacterReorder, TheGapClosesUpToTheFirstBreakInTheRun) {
     rows.refresh(QString());
     // Rows: T1, c1, c2, c3, c7, c8, T2; c2 goes into the empty second group.
     ASSERT_EQ(drop(rows, QStringLiteral("c2"), 7), ReorderOutcome::Moved);
-    EXPECT_EQ(listing(rows),
+    EXPECT_EQ(numberedListing(rows),
               (QStringList{QStringLiteral("T:Principal"), QStringLiteral("c1=1"),
                            QStringLiteral("c3=2"), QStringLiteral("c7=7"), QStringLiteral("c8=8"),
                            QStringLiteral("T:Day Players"), QStringLiteral("c2=100X")}));
@@ -230,7 +230,7 @@ TEST_F(SingleGroup, AFailedWriteRollsTheWholeDropBack) {
     test.file.execute(
         "CREATE TRIGGER refuse BEFORE UPDATE OF CharacterNumber ON tblCharacter "
         "WHEN NEW.CharacterNumber = '4' BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    const QStringList before = listing(rows);
+    const QStringList before = numberedListing(rows);
     CharacterReorder reorder(rows);
     EXPECT_EQ(reorder.perform({QStringLiteral("Character:c2")}, 5), ReorderOutcome::Failed);
     EXPECT_EQ(storedNumbers(test, {QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("c3"),
@@ -238,7 +238,7 @@ TEST_F(SingleGroup, AFailedWriteRollsTheWholeDropBack) {
               (QStringList{QStringLiteral("c1=1"), QStringLiteral("c2=2"), QStringLiteral("c3=3"),
                            QStringLiteral("c4=4"), QStringLiteral("c5=5")}));
     rows.refresh(QString());
-    EXPECT_EQ(listing(rows), before);
+    EXPECT_EQ(numberedListing(rows), before);
 }
 
 TEST_F(SingleGroup, ADragTextNamingNoCharacterChangesNothing) {
@@ -306,7 +306,7 @@ TEST_F(Series, TheHeadOfAnEpisodesGroupStartsAtTheSettingOrAboveTheSeriesNumbers
         CharacterRows rows(test.production());
         rows.refresh(QString());
         // Rows: heading, T1, s, T2, g, E:101, T1, T2, E:102, T1, T2; g goes to E1's first group.
-        ASSERT_EQ(listing(rows).at(5), QStringLiteral("E:101"));
+        ASSERT_EQ(numberedListing(rows).at(5), QStringLiteral("E:101"));
         ASSERT_EQ(drop(rows, QStringLiteral("g"), 7), ReorderOutcome::Moved);
         EXPECT_EQ(test.number(QStringLiteral("g")), QString::fromLatin1(item.expected))
             << item.highestSeriesWide;
@@ -360,7 +360,7 @@ TEST_F(Series, WhereAnEpisodesCharacterMayLand) {
     CharacterRows rows(test.production());
     rows.refresh(QString());
     // heading 0, T1 1, s 2, T2 3, E:101 4, T1 5, a 6, b 7, T2 8, E:102 9, T1 10, z 11, T2 12
-    ASSERT_EQ(listing(rows).at(9), QStringLiteral("E:102"));
+    ASSERT_EQ(numberedListing(rows).at(9), QStringLiteral("E:102"));
     const CharacterReorder reorder(rows);
     const CharacterDrag fromEpisode = dragOf(rows, QStringLiteral("b"));
     EXPECT_TRUE(reorder.dropAllowed(fromEpisode, 6, false));    // within its episode

@@ -24,7 +24,7 @@
 namespace tarvo {
 namespace {
 
-class RecordingDelegate : public AddEditNoteViewDelegate {
+class RecordingNoteDelegate : public AddEditNoteViewDelegate {
 public:
     void addEditNoteViewWantsToCancel(AddEditNoteSheet*) override { ++cancels; }
     void addEditNoteViewWantsToSave(AddEditNoteSheet*) override { ++saves; }
@@ -79,7 +79,7 @@ TEST(NoteSheet, SaveAsksTheOpenerAndChangesNoRecord) {
         "DeletedFlag) VALUES ('n', 'e', 'Old', 0, 1, 0)");
     const auto note = kestrin::getRecordForUUID<kestrin::Note>(file.production(), "n");
     AddEditNoteSheet sheet(file.production(), note);
-    RecordingDelegate delegate;
+    RecordingNoteDelegate delegate;
     sheet.setDelegate(&delegate);
     sheet.txtNote()->setPlainText(QStringLiteral("New"));
     EXPECT_TRUE(sheet.cmdSave()->isEnabled());

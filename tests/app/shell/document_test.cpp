@@ -62,7 +62,7 @@ QString textIn(const QString& path, const char* sql) {
     sqlite3_close(database);
     return text;
 }
-qint64 countIn(const QString& path, const char* sql) {
+qint64 storedCount(const QString& path, const char* sql) {
     return textIn(path, sql).toLongLong();
 }
 // The published date as stored, empty for none (the null date).
@@ -668,10 +668,10 @@ TEST_F(DocumentTest, WithdrawnSharingChangesNothingWithoutConfirmation) {
     }
     EXPECT_TRUE(document->currentProduction()->publishedDate().isEmpty());
     EXPECT_TRUE(publishedDateIn(path).isEmpty());
-    EXPECT_EQ(countIn(path, "SELECT COUNT(*) FROM tblDataChangeLog"), 0);
-    EXPECT_EQ(countIn(path,
-                      "SELECT COUNT(*) FROM tblParticipant WHERE DataSharingStatus <> 0 AND "
-                      "FileCreatorFlag = 0"),
+    EXPECT_EQ(storedCount(path, "SELECT COUNT(*) FROM tblDataChangeLog"), 0);
+    EXPECT_EQ(storedCount(path,
+                          "SELECT COUNT(*) FROM tblParticipant WHERE DataSharingStatus <> 0 AND "
+                          "FileCreatorFlag = 0"),
               0);
     {
         test::ModalAlertDriver driver(QList<qint64>{1, 2});
@@ -688,7 +688,7 @@ TEST_F(DocumentTest, WithdrawnSharingThatCannotBeWrittenChangesNothingAndSaysSo)
     ASSERT_NE(document, nullptr);
     publish(*document);
     const QString published = publishedDateIn(path);
-    const qint64 waiting = countIn(path, "SELECT COUNT(*) FROM tblDataChangeLog");
+    const qint64 waiting = storedCount(path, "SELECT COUNT(*) FROM tblDataChangeLog");
     ASSERT_GT(waiting, 0);
     // The last write of the withdrawal, the production row's, fails inside SQLite.
     executeOn(path,
@@ -701,7 +701,7 @@ TEST_F(DocumentTest, WithdrawnSharingThatCannotBeWrittenChangesNothingAndSaysSo)
     EXPECT_TRUE(driver.messages().back().contains(QStringLiteral("could not be ended")))
         << driver.messages().back().toStdString();
     EXPECT_EQ(publishedDateIn(path), published);
-    EXPECT_EQ(countIn(path, "SELECT COUNT(*) FROM tblDataChangeLog"), waiting);
+    EXPECT_EQ(storedCount(path, "SELECT COUNT(*) FROM tblDataChangeLog"), waiting);
     EXPECT_TRUE(document->currentProduction()->isPublished());
     EXPECT_FALSE(document->currentProduction()->isDirty());
 }

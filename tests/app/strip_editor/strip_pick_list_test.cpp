@@ -19,7 +19,7 @@
 namespace tarvo {
 namespace {
 
-class RecordingOpener : public StripPickListDelegate {
+class RecordingPickListOpener : public StripPickListDelegate {
 public:
     void stripPickListWantsToCancel(StripPickListSheet*) override { ++cancels; }
     void stripPickListWantsToSave(StripPickListSheet*,
@@ -64,7 +64,7 @@ TEST_F(StripPickListTest, ScenesToAddLeaveOutTheStripsOwn) {
 
 TEST_F(StripPickListTest, RemovingEverySceneIsRefusedAndSendsNothing) {
     StripPickListSheet sheet(f.production(), StripPickList::ScenesToRemove, inputs());
-    RecordingOpener opener;
+    RecordingPickListOpener opener;
     sheet.setDelegate(&opener);
     ASSERT_EQ(sheet.list().items().size(), 3u);
     sheet.chooseRows({0, 1, 2});
@@ -94,7 +94,7 @@ TEST_F(StripPickListTest, TheSingleChoiceListWaitsForARow) {
     ASSERT_TRUE(element.insertIntoDatabase(f.production(), true));
 
     StripPickListSheet sheet(f.production(), StripPickList::StripToCopy, inputs());
-    RecordingOpener opener;
+    RecordingPickListOpener opener;
     sheet.setDelegate(&opener);
     EXPECT_FALSE(sheet.cmdSave()->isEnabled());
     sheet.save();

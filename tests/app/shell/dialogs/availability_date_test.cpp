@@ -20,7 +20,7 @@
 namespace tarvo {
 namespace {
 
-using Refusal = AvailabilityDateForm::Refusal;
+using DateRefusal = AvailabilityDateForm::Refusal;
 
 QString shortTime(int hour, int minute) {
     return SelectTimeViewController::shortTimeString(QTime(hour, minute));
@@ -62,7 +62,7 @@ TEST(AvailabilityDateFormTest, SavesAreCheckedInOrder) {
     struct Case {
         const char* name;
         AvailabilityDateInput input;
-        Refusal expected;
+        DateRefusal expected;
     };
     AvailabilityDateInput bothAny = range(day, day);
     bothAny.fromAnyDate = bothAny.toAnyDate = true;
@@ -77,17 +77,17 @@ TEST(AvailabilityDateFormTest, SavesAreCheckedInOrder) {
     equalTimes.toTimeText = shortTime(18, 0);
     AvailabilityDateInput lateStartEntireDay = lateStart;
     lateStartEntireDay.entireDay = true;
-    for (const Case& c : {Case{"both any day", bothAny, Refusal::BothAnyDay},
-                          Case{"from after to", backwards, Refusal::FromDateAfterToDate},
-                          Case{"same day", range(day, day), Refusal::None},
-                          Case{"one open end", backwardsButOpen, Refusal::None},
-                          Case{"from time after to", lateStart, Refusal::FromTimeAfterToTime},
-                          Case{"equal times", equalTimes, Refusal::None},
-                          Case{"entire day", lateStartEntireDay, Refusal::None}}) {
+    for (const Case& c : {Case{"both any day", bothAny, DateRefusal::BothAnyDay},
+                          Case{"from after to", backwards, DateRefusal::FromDateAfterToDate},
+                          Case{"same day", range(day, day), DateRefusal::None},
+                          Case{"one open end", backwardsButOpen, DateRefusal::None},
+                          Case{"from time after to", lateStart, DateRefusal::FromTimeAfterToTime},
+                          Case{"equal times", equalTimes, DateRefusal::None},
+                          Case{"entire day", lateStartEntireDay, DateRefusal::None}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(AvailabilityDateForm::check(c.input, nullptr), c.expected);
     }
-    EXPECT_EQ(AvailabilityDateForm::messageForRefusal(Refusal::BothAnyDay),
+    EXPECT_EQ(AvailabilityDateForm::messageForRefusal(DateRefusal::BothAnyDay),
               QStringLiteral("With 'Any Day' selected for both dates, that means you are not "
                              "actually selecting a date. Please select a date or date range."));
 }
@@ -100,7 +100,7 @@ TEST(AvailabilityDateFormTest, TheValuesWrittenFollowTheInputs) {
     input.fromTimeText = shortTime(7, 30);
     input.toTimeText = QStringLiteral("whenever");  // no time, not a refusal
     AvailabilityDateValues values;
-    ASSERT_EQ(AvailabilityDateForm::check(input, &values), Refusal::None);
+    ASSERT_EQ(AvailabilityDateForm::check(input, &values), DateRefusal::None);
     EXPECT_EQ(values.availabilityType, 1);
     EXPECT_EQ(values.fromDate, QStringLiteral("01/02/2025"));
     EXPECT_TRUE(values.toDate.isEmpty());
@@ -108,7 +108,7 @@ TEST(AvailabilityDateFormTest, TheValuesWrittenFollowTheInputs) {
     EXPECT_TRUE(values.toTime.isEmpty());
 
     input.entireDay = true;
-    ASSERT_EQ(AvailabilityDateForm::check(input, &values), Refusal::None);
+    ASSERT_EQ(AvailabilityDateForm::check(input, &values), DateRefusal::None);
     EXPECT_TRUE(values.fromTime.isEmpty());
     EXPECT_TRUE(values.toTime.isEmpty());
 
