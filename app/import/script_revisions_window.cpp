@@ -350,8 +350,6 @@ void ScriptRevisionsWindow::refreshScenesWindow() {
     if (ScriptRevisionsPresenter* scenes = presenter()) {
         scenes->setSkipFirstSceneVisible(true);
         scenes->refreshCurrentScenes();
-    } else if (QWidget* main = m_document.mainWindow()) {
-        QMetaObject::invokeMethod(main, "refreshView");
     }
 }
 

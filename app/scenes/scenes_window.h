@@ -13,6 +13,7 @@
 #pragma once
 
 #include "app/actors/new_characters_sheet.h"
+#include "app/import/script_revisions_presenter.h"
 #include "app/locations/locations_view.h"
 #include "app/notes_views/add_edit_note_sheet.h"
 #include "app/scenes/add_scenes_sheet.h"
@@ -88,7 +89,8 @@ class ScenesWindow : public QMainWindow,
                      public AddStripViewDelegate,
                      public AddEditNoteViewDelegate,
                      public AddEditSceneShotViewDelegate,
-                     public LocationsViewSelectDelegate {
+                     public LocationsViewSelectDelegate,
+                     public ScriptRevisionsPresenter {
     Q_OBJECT
 
 public:
@@ -118,12 +120,12 @@ public:
     void segTab(int segment);
 
     // --- scenes list (scenes_window_list.cpp) ------------------------------------------------
-    void refreshCurrentScenes();
+    void refreshCurrentScenes() override;
     void refreshPreviousScenes();
     // Brings the current scene with the key into view and selects it.
     void showScene(const QString& sceneUUID);
     bool skipFirstSceneVisible() const { return m_skipFirstSceneVisible; }
-    void setSkipFirstSceneVisible(bool skip) { m_skipFirstSceneVisible = skip; }
+    void setSkipFirstSceneVisible(bool skip) override { m_skipFirstSceneVisible = skip; }
     // The search fields' triggers: a field emptied by typing, and the end of editing.
     void searchFieldTextChanged(QLineEdit* field);
     void searchFieldEditingFinished(QLineEdit* field);
@@ -164,7 +166,8 @@ public:
     // After a script import into a series: the new characters' sheet.
     void letUserPickEpisodicForCharacters(const kestrin::RecordList<kestrin::Character>& all,
                                           const kestrin::RecordList<kestrin::Character>& before,
-                                          const kestrin::EpisodePtr& episode);
+                                          const kestrin::EpisodePtr& episode) override;
+    void dismissScriptRevisions(QWidget* revisionsWindow) override { revisionsWindow->close(); }
     void newCharactersViewIsDone(NewCharactersSheet* sheet) override;
 
     // --- strips (scenes_window_strips.cpp) ---------------------------------------------------

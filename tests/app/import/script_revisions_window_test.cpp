@@ -1,17 +1,22 @@
 // The script revisions window on a real document: the buttons the episode's script manager sees,
-// a new revision shown in the list with its title in edit, and a screenshot of the window.
+// a new revision shown in the list with its title in edit, a screenshot of the window, and the
+// document's scenes window showing what an import wrote.
 
 #include "app/import/script_revisions_window.h"
 #include "app/import/script_import_route.h"
 #include "app/import/script_revisions_model.h"
+#include "app/scenes/scenes_window.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/script_revision.h"
 #include "support/app/model_checking.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,6 +72,34 @@ TEST(ScriptRevisionsWindow, TheScriptManagerAddsARevisionAndSeesImport) {
     EXPECT_TRUE(shot.shows(QStringLiteral("NEW REVISION")));
     window->setImportStatus(QString());
     EXPECT_TRUE(window->statusLabel()->isHidden());
+}
+
+TEST(ScriptRevisionsWindow, AnImportShowsItsScenesInTheDocumentsScenesWindow) {
+    ShellFixture shell;
+    const QString path = shell.makeProductionFile(QStringLiteral("Imported.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_NE(document, nullptr);
+    auto* scenesWindow = dynamic_cast<ScenesWindow*>(document->mainWindow());
+    ASSERT_NE(scenesWindow, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(scenesWindow->scenesModel().rowCount(), 0);
+
+    // A revision with one scene, written as an import writes them.
+    ScriptRevisionsWindow window(document->services(), *document);
+    kestrin::Production& production = *document->currentProduction();
+    auto revision = std::make_shared<kestrin::ScriptRevision>();
+    revision->setEpisodeUUID(window.rules().episode()->episodeUUID());
+    ASSERT_TRUE(revision->insertIntoDatabase(production, true));
+    auto scene = std::make_shared<kestrin::Scene>();
+    scene->setScriptRevisionUUID(revision->scriptRevisionUUID());
+    scene->setSceneNumber(QStringLiteral("1"));
+    scene->setCurrentVersionFlag(1);
+    scene->setSortOrder(1);
+    ASSERT_TRUE(scene->insertIntoDatabase(production, true));
+
+    window.refreshAfterImport();
+    EXPECT_TRUE(waitFor([&] { return scenesWindow->scenesModel().rowCount() == 1; }));
 }
 
 }  // namespace tarvo::test
