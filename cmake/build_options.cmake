@@ -87,9 +87,9 @@ set(TARVO_PCH_GTEST <gtest/gtest.h>)
 set(TARVO_PCH_BY_LIBRARY Qt6::Core TARVO_PCH_QT_CORE Qt6::Gui TARVO_PCH_QT_GUI
                          Qt6::Widgets TARVO_PCH_QT_WIDGETS GTest::gtest TARVO_PCH_GTEST)
 
-# Below this many sources (over all the targets sharing one) a header costs more to precompile
+# Below this many compiles (over all the targets sharing one) a header costs more to precompile
 # than it saves.
-set(TARVO_PCH_MIN_SOURCES 3)
+set(TARVO_PCH_MIN_COMPILES 3)
 
 # What, besides the libraries' usage requirements, makes up a target's compile line.
 set(TARVO_COMPILE_PROPERTIES LINK_LIBRARIES COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES)
@@ -177,6 +177,14 @@ function(_tarvo_precompile_headers targets)
         get_target_property(sources ${target} SOURCES)
         list(FILTER sources INCLUDE REGEX "\\.cpp$")
         list(LENGTH sources source_count)
+        # A batched target compiles its sources a batch at a time, and its moc file.
+        if(TARVO_UNITY_BUILD)
+            get_target_property(batched ${target} UNITY_BUILD)
+            if(batched)
+                set(batch ${CMAKE_UNITY_BUILD_BATCH_SIZE})
+                math(EXPR source_count "(${source_count} + ${batch} - 1) / ${batch} + 1")
+            endif()
+        endif()
         if(NOT key IN_LIST keys)
             list(APPEND keys ${key})
             set(headers_${key} ${headers})
@@ -186,7 +194,7 @@ function(_tarvo_precompile_headers targets)
         math(EXPR sources_${key} "${sources_${key}} + ${source_count}")
     endforeach()
     foreach(key ${keys})
-        if(sources_${key} LESS TARVO_PCH_MIN_SOURCES)
+        if(sources_${key} LESS TARVO_PCH_MIN_COMPILES)
             continue()
         endif()
         list(LENGTH members_${key} member_count)

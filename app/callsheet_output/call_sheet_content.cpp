@@ -72,11 +72,11 @@ CallSheetContent::CallSheetContent(kestrin::Production& production,
       m_onSiteItems(production),
       m_transportationNotes(production),
       m_transportation(production) {
-    m_day = recordForKey<kestrin::StripBoardDay>(production, day.stripBoardDayUUID());
+    m_day = kestrin::getRecordForUUID<kestrin::StripBoardDay>(production, day.stripBoardDayUUID());
     if (!m_day) {
         m_day = std::make_shared<kestrin::StripBoardDay>();
     }
-    m_board = recordForKey<kestrin::StripBoard>(production, m_day->stripBoardUUID());
+    m_board = kestrin::getRecordForUUID<kestrin::StripBoard>(production, m_day->stripBoardUUID());
     kestrin::retainCallSheetApprovalsForCallSheetUUID(production, m_approvals.list(),
                                                       m_callSheetUUID);
     kestrin::retainDepartmentParticipantTitlesForCallSheetHeader(production, m_headerTitles.list());
@@ -135,7 +135,8 @@ void CallSheetContent::readStripsAndLocations() {
                                                            m_day->stripBoardDayUUID());
     kestrin::sortStripBoardDayStripListBySortOrder(placements.list());
     for (const auto& placement : placements) {
-        const auto strip = recordForKey<kestrin::Strip>(m_production, placement->stripUUID());
+        const auto strip =
+            kestrin::getRecordForUUID<kestrin::Strip>(m_production, placement->stripUUID());
         if (!strip) {
             continue;
         }
@@ -145,7 +146,7 @@ void CallSheetContent::readStripsAndLocations() {
             continue;
         }
         if (const auto location =
-                recordForKey<kestrin::Location>(m_production, strip->locationUUID())) {
+                kestrin::getRecordForUUID<kestrin::Location>(m_production, strip->locationUUID())) {
             m_locations.push_back(location);
         }
     }
@@ -236,8 +237,8 @@ void CallSheetContent::addGroupedTimes(qint64 specialtyType, const QString& head
              time->leaveTime() != group.leaveTime)) {
             close();
         }
-        const auto actor =
-            recordForKey<kestrin::ScheduledActor>(m_production, time->scheduledExtraUUID());
+        const auto actor = kestrin::getRecordForUUID<kestrin::ScheduledActor>(
+            m_production, time->scheduledExtraUUID());
         const QString number =
             actor ? kestrin::lowestCharacterNumberForActorForStripBoardDayUUID(
                         m_production, actor->actorUUID(), m_day->stripBoardDayUUID())
@@ -288,8 +289,8 @@ void CallSheetContent::readTransportationAndAttachments() {
     kestrin::retainGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
         m_production, links.list(), m_day->stripBoardDayUUID());
     for (const auto& link : links) {
-        if (const auto attachment =
-                recordForKey<kestrin::Attachment>(m_production, link->attachmentUUID())) {
+        if (const auto attachment = kestrin::getRecordForUUID<kestrin::Attachment>(
+                m_production, link->attachmentUUID())) {
             m_attachments.push_back(attachment);
         }
     }
@@ -297,13 +298,13 @@ void CallSheetContent::readTransportationAndAttachments() {
 }
 
 void CallSheetContent::addColorCodeOf(const QString& scheduledParticipantUUID) {
-    const auto call =
-        recordForKey<kestrin::ScheduledParticipant>(m_production, scheduledParticipantUUID);
+    const auto call = kestrin::getRecordForUUID<kestrin::ScheduledParticipant>(
+        m_production, scheduledParticipantUUID);
     if (!call || call->callSheetCrewColorCodeUUID().isEmpty() ||
         kestrin::listContainsUUID(m_colorCodes, call->callSheetCrewColorCodeUUID())) {
         return;
     }
-    if (const auto code = recordForKey<kestrin::CallSheetCrewColorCode>(
+    if (const auto code = kestrin::getRecordForUUID<kestrin::CallSheetCrewColorCode>(
             m_production, call->callSheetCrewColorCodeUUID())) {
         m_colorCodes.push_back(code);
     }
@@ -366,7 +367,8 @@ void CallSheetContent::readCoverStrips() {
                                                                    m_day->stripBoardDayUUID());
     kestrin::sortCoverSetListBySortOrder(covers.list());
     for (const auto& cover : covers) {
-        if (const auto strip = recordForKey<kestrin::Strip>(m_production, cover->stripUUID())) {
+        if (const auto strip =
+                kestrin::getRecordForUUID<kestrin::Strip>(m_production, cover->stripUUID())) {
             m_coverStrips.push_back(strip);
         }
     }

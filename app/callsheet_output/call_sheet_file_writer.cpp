@@ -59,7 +59,8 @@ namespace tarvo {
 namespace {
 
 QString colorCodeFill(kestrin::Production& production, const QString& colorCodeUUID) {
-    const auto code = recordForKey<kestrin::CallSheetCrewColorCode>(production, colorCodeUUID);
+    const auto code =
+        kestrin::getRecordForUUID<kestrin::CallSheetCrewColorCode>(production, colorCodeUUID);
     return code ? code->fillColor() : QString();
 }
 
@@ -82,11 +83,12 @@ void writeCrewMember(const CallSheetFileContext& context, const CallTimeRules& r
                      const kestrin::ScheduledDepartmentParticipant& entry,
                      const kestrin::ScheduledDepartment& department, bool withAccount) {
     kestrin::Production& production = context.production;
-    const auto call =
-        recordForKey<kestrin::ScheduledParticipant>(production, entry.scheduledParticipantUUID());
+    const auto call = kestrin::getRecordForUUID<kestrin::ScheduledParticipant>(
+        production, entry.scheduledParticipantUUID());
     const auto person =
-        call ? recordForKey<kestrin::Participant>(production, call->participantUUID()) : nullptr;
-    const auto title = recordForKey<kestrin::DepartmentParticipantTitle>(
+        call ? kestrin::getRecordForUUID<kestrin::Participant>(production, call->participantUUID())
+             : nullptr;
+    const auto title = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
         production, entry.departmentParticipantTitleUUID());
     CallSheetXmlStream& stream = context.stream;
     stream.begin("crewmember");
@@ -114,12 +116,14 @@ CallSheetFileWriter::CallSheetFileWriter(kestrin::Production& production,
 
 bool CallSheetFileWriter::write(const QString& path) {
     m_errorString.clear();
-    const auto day = recordForKey<kestrin::StripBoardDay>(m_production, m_stripBoardDayUUID);
+    const auto day =
+        kestrin::getRecordForUUID<kestrin::StripBoardDay>(m_production, m_stripBoardDayUUID);
     if (!day) {
         m_errorString = callsheet_output::Tr::tr("The shoot day of the call sheet is missing.");
         return false;
     }
-    const auto board = recordForKey<kestrin::StripBoard>(m_production, day->stripBoardUUID());
+    const auto board =
+        kestrin::getRecordForUUID<kestrin::StripBoard>(m_production, day->stripBoardUUID());
     CallSheetXmlStream stream;
     if (!stream.open(path)) {
         m_errorString = stream.errorString();
@@ -194,8 +198,8 @@ void CallSheetFileWriter::writeHeader(const CallSheetFileContext& context) {
                                              m_production, day.stripBoardDayUUID()));
     stream.integer("secondtimecolumn", day.secondTimeColumn());
     stream.text("secondtimecolumntitle", day.secondTimeColumnTitle());
-    const auto company =
-        recordForKey<kestrin::Location>(m_production, m_production.productionCompanyLocationUUID());
+    const auto company = kestrin::getRecordForUUID<kestrin::Location>(
+        m_production, m_production.productionCompanyLocationUUID());
     QString office;
     if (company) {
         office = QStringLiteral("Production Office: ") + kestrin::oneLineAddressOnly(*company);
@@ -254,7 +258,8 @@ QString CallSheetFileWriter::elementsText(kestrin::Production& production, const
                                                                  &kestrin::sortByElementTitle);
     QString text;
     for (const auto& row : rows) {
-        const auto element = recordForKey<kestrin::Element>(production, row->elementUUID());
+        const auto element =
+            kestrin::getRecordForUUID<kestrin::Element>(production, row->elementUUID());
         if (!text.isEmpty()) {
             text += QLatin1Char(',');
         }
@@ -267,7 +272,7 @@ QString CallSheetFileWriter::elementsText(kestrin::Production& production, const
         });
         for (const auto& link : links) {
             const auto linked =
-                recordForKey<kestrin::Element>(production, link->linkedElementUUID());
+                kestrin::getRecordForUUID<kestrin::Element>(production, link->linkedElementUUID());
             text += QLatin1Char(',') + (linked ? linked->title() : QString());
         }
         if (!row->notes().isEmpty()) {
@@ -290,7 +295,7 @@ void CallSheetFileWriter::writeElements(
             continue;
         }
         const auto department =
-            recordForKey<kestrin::Department>(m_production, block->departmentUUID());
+            kestrin::getRecordForUUID<kestrin::Department>(m_production, block->departmentUUID());
         stream.begin("element");
         stream.text("department", department ? department->title() : QString());
         stream.begin("strips");
@@ -322,7 +327,7 @@ void CallSheetFileWriter::writeCrew(
         const auto& crew = rows.crew;
         const auto& lines = rows.lines;
         const auto department =
-            recordForKey<kestrin::Department>(m_production, block->departmentUUID());
+            kestrin::getRecordForUUID<kestrin::Department>(m_production, block->departmentUUID());
         stream.begin("department");
         stream.text("title", department ? department->title() : QString());
         stream.integer("totalcrew", static_cast<qint64>(crew.size()));
@@ -337,12 +342,12 @@ void CallSheetFileWriter::writeCrew(
         stream.end("crew");
         stream.begin("departmentalitems");
         for (const auto& item : items) {
-            const auto equipment =
-                recordForKey<kestrin::SpecialEquipment>(m_production, item->specialEquipmentUUID());
-            const auto pickup =
-                item->callTime().isEmpty()
-                    ? nullptr
-                    : recordForKey<kestrin::ReportPickup>(m_production, item->reportPickupUUID());
+            const auto equipment = kestrin::getRecordForUUID<kestrin::SpecialEquipment>(
+                m_production, item->specialEquipmentUUID());
+            const auto pickup = item->callTime().isEmpty()
+                                    ? nullptr
+                                    : kestrin::getRecordForUUID<kestrin::ReportPickup>(
+                                          m_production, item->reportPickupUUID());
             stream.begin("departmentalitem");
             stream.integer("quantity", item->quantity());
             stream.text("title", equipment ? equipment->title() : QString());
@@ -354,7 +359,7 @@ void CallSheetFileWriter::writeCrew(
         stream.end("departmentalitems");
         stream.begin("additionalcrews");
         for (const auto& line : lines) {
-            const auto title = recordForKey<kestrin::DepartmentParticipantTitle>(
+            const auto title = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
                 m_production, line->departmentParticipantTitleUUID());
             stream.begin("additionalcrew");
             stream.integer("maxquantity", line->maximumQuantity());
@@ -400,7 +405,7 @@ void CallSheetFileWriter::writeAttachments(const CallSheetFileContext& context) 
     stream.begin("attachments");
     for (const auto& link : links) {
         const auto attachment =
-            recordForKey<kestrin::Attachment>(m_production, link->attachmentUUID());
+            kestrin::getRecordForUUID<kestrin::Attachment>(m_production, link->attachmentUUID());
         QString fileName = attachment ? attachment->fileName() : QString();
         fileName.replace(QLatin1Char('\\'), QLatin1Char('/'));
         stream.begin("attachment");

@@ -1,5 +1,5 @@
-// Record look-ups the view folders share: the record and title of a key that may be empty, and the
-// key of a list row that may be out of range.
+// Record look-ups the view folders share: the title of a key that may be empty, and the key of a
+// list row that may be out of range.
 
 #pragma once
 
@@ -11,16 +11,10 @@
 
 namespace tarvo {
 
-// The record of the key; none for an empty key or one the file doesn't hold.
-template <class R>
-std::shared_ptr<R> recordForKey(kestrin::Production& production, const QString& key) {
-    return key.isEmpty() ? nullptr : kestrin::getRecordForUUID<R>(production, key);
-}
-
 // The title of the key's record; empty for an empty key or one the file doesn't hold.
 template <class R>
 QString titleForKey(kestrin::Production& production, const QString& key) {
-    const auto record = recordForKey<R>(production, key);
+    const auto record = kestrin::getRecordForUUID<R>(production, key);
     return record ? record->title() : QString();
 }
 

@@ -41,7 +41,7 @@ void removeEvent(EventStore& eventStore, const QString& identifier) {
 }
 
 LocationPtr locationFor(Production& production, const QString& locationUUID) {
-    return locationUUID.isEmpty() ? nullptr : getRecordForUUID<Location>(production, locationUUID);
+    return getRecordForUUID<Location>(production, locationUUID);
 }
 
 QString productionAnd(Production& production, const QString& text) {

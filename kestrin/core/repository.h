@@ -162,10 +162,13 @@ std::shared_ptr<R> retainRecordForUUID(DatabaseObject& owner, const QString& key
     return list.empty() ? nullptr : list.front();
 }
 
-// The cached record, or the live row's record without keeping
-// it in the cache.
+// The cached record, or the live row's record without keeping it in the cache; none for an empty
+// key.
 template <class R>
 std::shared_ptr<R> getRecordForUUID(DatabaseObject& owner, const QString& key) {
+    if (key.isEmpty()) {
+        return nullptr;
+    }
     if (auto cached = recordForUUID<R>(owner, key)) {
         return cached;
     }

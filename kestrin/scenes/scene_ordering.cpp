@@ -57,10 +57,7 @@ int byValue(qint64 first, qint64 second) {
 template <class R>
 std::shared_ptr<R> lookUp(const Scene& scene, const QString& key) {
     Production* production = scene.production();
-    if (!production || key.isEmpty()) {
-        return nullptr;
-    }
-    return getRecordForUUID<R>(*production, key);
+    return production ? getRecordForUUID<R>(*production, key) : nullptr;
 }
 
 QString setTitle(const Scene& scene) {

@@ -69,13 +69,8 @@ StripScenes stripScenesOf(Production& production, const Strip& strip, bool byLin
     return scenes;
 }
 
-template <class R>
-std::shared_ptr<R> lookUp(Production& production, const QString& key) {
-    return key.isEmpty() ? nullptr : getRecordForUUID<R>(production, key);
-}
-
 qint64 phaseSortOrder(Production& production, const Strip& strip) {
-    const auto phase = lookUp<Phase>(production, strip.phaseUUID());
+    const auto phase = getRecordForUUID<Phase>(production, strip.phaseUUID());
     return phase ? phase->sortOrder() : 0;
 }
 
@@ -150,7 +145,7 @@ QString stripSceneHeadingShort(Production& production, const Strip& strip) {
         return QString();
     }
     QString heading;
-    if (const auto intExt = lookUp<IntExt>(production, strip.intExtUUID())) {
+    if (const auto intExt = getRecordForUUID<IntExt>(production, strip.intExtUUID())) {
         heading += intExt->title();
     }
     // A title that ends in a full stop ("INT.", "INT./EXT.") needs only the space.
@@ -159,7 +154,7 @@ QString stripSceneHeadingShort(Production& production, const Strip& strip) {
     } else {
         heading += QStringLiteral(". ");
     }
-    if (const auto set = lookUp<SceneLocation>(production, strip.sceneLocationUUID())) {
+    if (const auto set = getRecordForUUID<SceneLocation>(production, strip.sceneLocationUUID())) {
         heading += set->title();
     }
     return heading;
@@ -171,12 +166,12 @@ QString episodeUUID(Production& production, const Strip& strip) {
         return QString();
     }
     const auto revision =
-        lookUp<ScriptRevision>(production, scenes.firstScene->scriptRevisionUUID());
+        getRecordForUUID<ScriptRevision>(production, scenes.firstScene->scriptRevisionUUID());
     return revision ? revision->episodeUUID() : QString();
 }
 
 QString episodeNumber(Production& production, const Strip& strip) {
-    const auto episode = lookUp<Episode>(production, episodeUUID(production, strip));
+    const auto episode = getRecordForUUID<Episode>(production, episodeUUID(production, strip));
     return episode ? episode->episodeNumber() : QString();
 }
 
@@ -266,8 +261,8 @@ int sortBySceneStripSortOrder(Production& production, const Strip& receiver, con
 }
 
 int sortByLocation(Production& production, const Strip& receiver, const Strip& other) {
-    const auto first = lookUp<Location>(production, receiver.locationUUID());
-    const auto second = lookUp<Location>(production, other.locationUUID());
+    const auto first = getRecordForUUID<Location>(production, receiver.locationUUID());
+    const auto second = getRecordForUUID<Location>(production, other.locationUUID());
     if ((!first && !second) || (first && second && first->key() == second->key())) {
         return lowerFirst(receiver.sceneSortOrder(), other.sceneSortOrder());
     }
@@ -278,8 +273,8 @@ int sortByLocation(Production& production, const Strip& receiver, const Strip& o
 }
 
 int sortByDayNight(Production& production, const Strip& receiver, const Strip& other) {
-    const auto first = lookUp<DayNight>(production, receiver.dayNightUUID());
-    const auto second = lookUp<DayNight>(production, other.dayNightUUID());
+    const auto first = getRecordForUUID<DayNight>(production, receiver.dayNightUUID());
+    const auto second = getRecordForUUID<DayNight>(production, other.dayNightUUID());
     if (!first && !second) {
         if (receiver.sceneSortOrder() != other.sceneSortOrder()) {
             return greaterAfter(receiver.sceneSortOrder(), other.sceneSortOrder());
@@ -376,21 +371,21 @@ int sortBySet(Production& production, const Strip& receiver, const Strip& other)
         const int order = ignoringCase(firstTitle, secondTitle);
         return order != 0 ? std::optional<int>(order) : std::nullopt;
     };
-    const auto firstSet = lookUp<SceneLocation>(production, receiver.sceneLocationUUID());
-    const auto secondSet = lookUp<SceneLocation>(production, other.sceneLocationUUID());
+    const auto firstSet = getRecordForUUID<SceneLocation>(production, receiver.sceneLocationUUID());
+    const auto secondSet = getRecordForUUID<SceneLocation>(production, other.sceneLocationUUID());
     if (auto order = level(firstSet, secondSet, firstSet ? firstSet->title() : QString(),
                            secondSet ? secondSet->title() : QString())) {
         return *order;
     }
-    const auto firstIntExt = lookUp<IntExt>(production, receiver.intExtUUID());
-    const auto secondIntExt = lookUp<IntExt>(production, other.intExtUUID());
+    const auto firstIntExt = getRecordForUUID<IntExt>(production, receiver.intExtUUID());
+    const auto secondIntExt = getRecordForUUID<IntExt>(production, other.intExtUUID());
     if (auto order =
             level(firstIntExt, secondIntExt, firstIntExt ? firstIntExt->title() : QString(),
                   secondIntExt ? secondIntExt->title() : QString())) {
         return *order;
     }
-    const auto firstDayNight = lookUp<DayNight>(production, receiver.dayNightUUID());
-    const auto secondDayNight = lookUp<DayNight>(production, other.dayNightUUID());
+    const auto firstDayNight = getRecordForUUID<DayNight>(production, receiver.dayNightUUID());
+    const auto secondDayNight = getRecordForUUID<DayNight>(production, other.dayNightUUID());
     if (auto order =
             level(firstDayNight, secondDayNight, firstDayNight ? firstDayNight->title() : QString(),
                   secondDayNight ? secondDayNight->title() : QString())) {
@@ -408,8 +403,8 @@ int sortBySceneStripTitle(Production& production, const Strip& receiver, const S
 }
 
 int sortByStripTitle(Production& production, const StripScene& receiver, const StripScene& other) {
-    const auto first = lookUp<Strip>(production, receiver.stripUUID());
-    const auto second = lookUp<Strip>(production, other.stripUUID());
+    const auto first = getRecordForUUID<Strip>(production, receiver.stripUUID());
+    const auto second = getRecordForUUID<Strip>(production, other.stripUUID());
     if (!first || !second) {
         return first ? 1 : (second ? -1 : 0);
     }

@@ -74,7 +74,8 @@ bool BoneyardFilter::characterPasses(kestrin::Production& production,
     kestrin::RetainedRecords<kestrin::StripCharacter> links(production);
     kestrin::retainStripCharactersForStripUUID(production, links.list(), strip.stripUUID());
     for (const auto& link : links.list()) {
-        const auto character = recordForKey<kestrin::Character>(production, link->characterUUID());
+        const auto character =
+            kestrin::getRecordForUUID<kestrin::Character>(production, link->characterUUID());
         if (character && (contains(character->characterName()) ||
                           character->characterNumber().toUpper() == m_value)) {
             return true;
@@ -91,7 +92,7 @@ bool BoneyardFilter::scenePasses(kestrin::Production& production,
     kestrin::RetainedRecords<kestrin::StripScene> links(production);
     kestrin::retainStripScenesForStripUUID(production, links.list(), strip.stripUUID());
     for (const auto& link : links.list()) {
-        const auto scene = recordForKey<kestrin::Scene>(production, link->sceneUUID());
+        const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(production, link->sceneUUID());
         if (scene && scene->sceneNumber().toUpper() == m_value) {
             return true;
         }
@@ -104,7 +105,8 @@ bool BoneyardFilter::extrasPasses(kestrin::Production& production,
     kestrin::RetainedRecords<kestrin::StripExtra> links(production);
     kestrin::retainStripExtrasForStripUUID(production, links.list(), strip.stripUUID());
     for (const auto& link : links.list()) {
-        const auto extraType = recordForKey<kestrin::ExtraType>(production, link->extraTypeUUID());
+        const auto extraType =
+            kestrin::getRecordForUUID<kestrin::ExtraType>(production, link->extraTypeUUID());
         if (extraType && contains(extraType->title())) {
             return true;
         }
@@ -117,23 +119,26 @@ bool BoneyardFilter::textPasses(kestrin::Production& production,
     if (contains(strip.title())) {
         return true;
     }
-    if (const auto group =
-            recordForKey<kestrin::DepartmentGroup>(production, strip.departmentGroupUUID())) {
+    if (const auto group = kestrin::getRecordForUUID<kestrin::DepartmentGroup>(
+            production, strip.departmentGroupUUID())) {
         if (contains(group->title())) {
             return true;
         }
     }
-    if (const auto intExt = recordForKey<kestrin::IntExt>(production, strip.intExtUUID())) {
+    if (const auto intExt =
+            kestrin::getRecordForUUID<kestrin::IntExt>(production, strip.intExtUUID())) {
         if (contains(intExt->title())) {
             return true;
         }
     }
-    if (const auto dayNight = recordForKey<kestrin::DayNight>(production, strip.dayNightUUID())) {
+    if (const auto dayNight =
+            kestrin::getRecordForUUID<kestrin::DayNight>(production, strip.dayNightUUID())) {
         if (contains(dayNight->title())) {
             return true;
         }
     }
-    if (const auto location = recordForKey<kestrin::Location>(production, strip.locationUUID())) {
+    if (const auto location =
+            kestrin::getRecordForUUID<kestrin::Location>(production, strip.locationUUID())) {
         if (contains(location->locationName())) {
             return true;
         }
@@ -145,12 +150,12 @@ bool BoneyardFilter::textPasses(kestrin::Production& production,
     kestrin::RetainedRecords<kestrin::StripScene> links(production);
     kestrin::retainStripScenesForStripUUID(production, links.list(), strip.stripUUID());
     for (const auto& link : links.list()) {
-        const auto scene = recordForKey<kestrin::Scene>(production, link->sceneUUID());
+        const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(production, link->sceneUUID());
         if (!scene) {
             continue;
         }
-        const auto set =
-            recordForKey<kestrin::SceneLocation>(production, scene->sceneLocationUUID());
+        const auto set = kestrin::getRecordForUUID<kestrin::SceneLocation>(
+            production, scene->sceneLocationUUID());
         if (set && contains(set->title())) {
             return true;
         }

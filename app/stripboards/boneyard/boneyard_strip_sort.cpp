@@ -122,20 +122,21 @@ std::vector<BoneyardStripKeys> BoneyardStripSort::keysOf(kestrin::Production& pr
     for (const StripPtr& strip : strips) {
         BoneyardStripKeys keys;
         keys.strip = strip;
-        if (const auto set =
-                recordForKey<kestrin::SceneLocation>(production, strip->sceneLocationUUID())) {
+        if (const auto set = kestrin::getRecordForUUID<kestrin::SceneLocation>(
+                production, strip->sceneLocationUUID())) {
             keys.setTitle = set->title();
         }
-        if (const auto intExt = recordForKey<kestrin::IntExt>(production, strip->intExtUUID())) {
+        if (const auto intExt =
+                kestrin::getRecordForUUID<kestrin::IntExt>(production, strip->intExtUUID())) {
             keys.intExtTitle = intExt->title();
         }
         if (const auto dayNight =
-                recordForKey<kestrin::DayNight>(production, strip->dayNightUUID())) {
+                kestrin::getRecordForUUID<kestrin::DayNight>(production, strip->dayNightUUID())) {
             keys.dayNightTitle = dayNight->title();
             keys.dayNightUUID = dayNight->key();
         }
         if (const auto location =
-                recordForKey<kestrin::Location>(production, strip->locationUUID())) {
+                kestrin::getRecordForUUID<kestrin::Location>(production, strip->locationUUID())) {
             keys.locationName = location->locationName();
             keys.locationUUID = location->key();
         }

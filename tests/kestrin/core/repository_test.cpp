@@ -286,6 +286,15 @@ TEST_F(RepositoryTest, MissingKeyGivesNothingAndQuotedKeyIsFound) {
     EXPECT_EQ(quoted->sampleKey(), QStringLiteral("it's"));
 }
 
+TEST_F(RepositoryTest, AnEmptyKeyGivesNothingEvenWhenARowHasOne) {
+    // A damaged file may hold a row whose key is empty: an unset reference must not find it.
+    m_file.execute(
+        QStringLiteral("INSERT INTO tblSample (SampleUUID, SampleKey) VALUES ('', 'x')"));
+    EXPECT_EQ(getRecordForUUID<Sample>(*m_production, QString()), nullptr);
+    EXPECT_EQ(getRecordForUUID<Sample>(*m_production, QStringLiteral("")), nullptr);
+    EXPECT_TRUE(cache().isEmpty());
+}
+
 TEST_F(RepositoryTest, QueryThatFailsToPrepareRetainsNothing) {
     RecordList<Sample> list;
     retainRecords(*m_production, list,
