@@ -3,6 +3,7 @@
 #include "app/breakdown/additional_crew_row.h"
 
 #include "app/breakdown/tr.h"
+#include "app/common/record_lookup.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/special_equipment.h"
 
@@ -10,21 +11,14 @@
 
 namespace tarvo {
 
-namespace {
-
-QString crewTitle(kestrin::Production& production, const QString& titleUUID) {
-    const auto title =
-        kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(production, titleUUID);
-    return title ? title->title() : QString();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 AdditionalCrewRow AdditionalCrewRow::forStripDepartmentAdditionalCrew(
     kestrin::Production& production, const kestrin::StripDepartmentAdditionalCrew& crew) {
     AdditionalCrewRow row;
     row.m_kind = Kind::StripCrew;
-    row.m_title = crewTitle(production, crew.departmentParticipantTitleUUID());
+    row.m_title = titleForKey<kestrin::DepartmentParticipantTitle>(
+        production, crew.departmentParticipantTitleUUID());
     row.m_quantity = crew.quantity();
     return row;
 }
@@ -44,7 +38,8 @@ AdditionalCrewRow AdditionalCrewRow::forAdditionalCrew(kestrin::Production& prod
                                                        const kestrin::AdditionalCrew& crew) {
     AdditionalCrewRow row;
     row.m_kind = Kind::ShootDayCrew;
-    row.m_title = crewTitle(production, crew.departmentParticipantTitleUUID());
+    row.m_title = titleForKey<kestrin::DepartmentParticipantTitle>(
+        production, crew.departmentParticipantTitleUUID());
     row.m_quantity = crew.quantity();
     return row;
 }

@@ -1,5 +1,6 @@
 #include "app/crew_views/notification_requests.h"
 
+#include "app/common/record_lookup.h"
 #include "kestrin/core/production.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_participant_record.h"
@@ -13,15 +14,6 @@ namespace {
 
 bool hasPhoneOrEmail(const kestrin::Participant& participant) {
     return !participant.phone().isEmpty() || !participant.emailAddress().isEmpty();
-}
-
-QString titleOf(kestrin::Production& production, const QString& titleUUID) {
-    if (titleUUID.isEmpty()) {
-        return QString();
-    }
-    const auto title =
-        kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(production, titleUUID);
-    return title ? title->title() : QString();
 }
 
 }  // namespace
@@ -42,7 +34,8 @@ SendNotificationParticipantPtr NotificationRequests::recipient(
     const kestrin::Participant& participant) {
     auto recipient = std::make_shared<SendNotificationParticipant>();
     recipient->participantUUID = participant.participantUUID();
-    recipient->title = titleOf(production, member.departmentParticipantTitleUUID());
+    recipient->title = titleForKey<kestrin::DepartmentParticipantTitle>(
+        production, member.departmentParticipantTitleUUID());
     recipient->participantName = kestrin::fullName(participant);
     recipient->headShotAttachmentUUID = participant.headShotAttachmentUUID();
     recipient->phone = participant.phone();
@@ -59,7 +52,8 @@ QString NotificationRequests::message(kestrin::Production& production,
         text += QStringLiteral("\nFrom: %1").arg(kestrin::fullName(*user));
         if (const auto membership = kestrin::getUnitParticipantForParticipantUUIDForUnitUUID(
                 production, user->participantUUID(), referenceUnitUUID)) {
-            const QString title = titleOf(production, membership->departmentParticipantTitleUUID());
+            const QString title = titleForKey<kestrin::DepartmentParticipantTitle>(
+                production, membership->departmentParticipantTitleUUID());
             if (!title.isEmpty()) {
                 text += QStringLiteral(", %1").arg(title);
             }
@@ -74,8 +68,9 @@ NotificationRequest NotificationRequests::forListParticipant(
         kestrin::getUnitParticipantForParticipantUUID(production, participant.participantUUID());
     auto recipient = std::make_shared<SendNotificationParticipant>();
     recipient->participantUUID = participant.participantUUID();
-    recipient->title =
-        membership ? titleOf(production, membership->departmentParticipantTitleUUID()) : QString();
+    recipient->title = membership ? titleForKey<kestrin::DepartmentParticipantTitle>(
+                                        production, membership->departmentParticipantTitleUUID())
+                                  : QString();
     recipient->participantName = kestrin::fullName(participant);
     recipient->headShotAttachmentUUID = participant.headShotAttachmentUUID();
     recipient->phone = participant.phone();

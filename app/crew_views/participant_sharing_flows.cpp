@@ -1,5 +1,6 @@
 #include "app/crew_views/participant_sharing_flows.h"
 
+#include "app/common/record_lookup.h"
 #include "app/crew_views/tr.h"
 #include "app/shell/application_defaults.h"
 #include "kestrin/calendar/unit_repository.h"
@@ -44,12 +45,6 @@ QString key(const char* name) {
 
 QString nowUTC() {
     return kestrin::stringWithUTCDateTimeFromDate(QDateTime::currentDateTimeUtc());
-}
-
-QString titleText(kestrin::Production& production, const QString& titleUUID) {
-    const auto title =
-        kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(production, titleUUID);
-    return title ? title->title() : QString();
 }
 
 // Whether a reply of the account-information request may be applied to the record of `account`.
@@ -191,7 +186,8 @@ QString ParticipantSharingFlows::participantTitleText(kestrin::Production& produ
     }
     QString text;
     for (const auto& membership : memberships) {
-        const QString title = titleText(production, membership->departmentParticipantTitleUUID());
+        const QString title = titleForKey<kestrin::DepartmentParticipantTitle>(
+            production, membership->departmentParticipantTitleUUID());
         if (!title.isEmpty()) {
             text += title + QStringLiteral(", ");
         }
@@ -213,7 +209,8 @@ QString ParticipantSharingFlows::ownerTitle(kestrin::Production& production) {
     }
     const auto membership = kestrin::getUnitParticipantForParticipantUUIDForUnitUUID(
         production, user->participantUUID(), kestrin::mainUnitUUID(production));
-    return membership ? titleText(production, membership->departmentParticipantTitleUUID())
+    return membership ? titleForKey<kestrin::DepartmentParticipantTitle>(
+                            production, membership->departmentParticipantTitleUUID())
                       : QString();
 }
 

@@ -1,5 +1,6 @@
 #include "app/stripboard/compact_strip_look.h"
 
+#include "app/common/record_lookup.h"
 #include "app/stripboard/availability_conflicts.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -15,17 +16,9 @@ namespace tarvo {
 
 namespace {
 
-template <class R>
-QString shownTitleOf(kestrin::Production& production, const QString& key) {
-    if (key.isEmpty()) {
-        return QString();
-    }
-    const auto record = kestrin::getRecordForUUID<R>(production, key);
-    if constexpr (std::is_same_v<R, kestrin::Location>) {
-        return record ? record->locationName() : QString();
-    } else {
-        return record ? record->title() : QString();
-    }
+QString locationNameOf(kestrin::Production& production, const QString& key) {
+    const auto location = kestrin::getRecordForUUID<kestrin::Location>(production, key);
+    return location ? location->locationName() : QString();
 }
 
 }  // namespace
@@ -65,9 +58,8 @@ ScheduleRowLook compactStripLook(kestrin::Production& production, const kestrin:
             production, strip.stripUUID(), *board);
     }
     QStringList detail{strip.description(), kestrin::stripSceneHeadingShort(production, strip),
-                       shownTitleOf<kestrin::DayNight>(production, strip.dayNightUUID()),
-                       strip.continuityDay(),
-                       shownTitleOf<kestrin::Location>(production, strip.locationUUID())};
+                       titleForKey<kestrin::DayNight>(production, strip.dayNightUUID()),
+                       strip.continuityDay(), locationNameOf(production, strip.locationUUID())};
     detail.removeAll(QString());
     look.detail = detail.join(QStringLiteral("  ·  "));
     look.trailing = QStringLiteral("%1   %2").arg(
