@@ -103,17 +103,6 @@ RecordList<kestrin::Scene> scenesToLinkToStrip(Production& production,
     return offered;
 }
 
-bool deleteSceneStrip(Production& production, kestrin::Strip& strip, const kestrin::Scene& scene) {
-    const bool mainStrip = strip.departmentUUID().isEmpty();
-    if (!kestrin::deleteStrip(production, strip, false)) {
-        return false;
-    }
-    if (mainStrip && kestrin::totalStripsForSceneUUID(production, scene.sceneUUID()) == 1) {
-        kestrin::resetTitleForFirstStripForSceneUUIDAsPart(production, scene.sceneUUID(), false);
-    }
-    return true;
-}
-
 QStringList stripSteppingList(Production& production, const kestrin::Strip& strip) {
     kestrin::RetainedRecords<kestrin::Strip> strips(production);
     if (production.productionType() == kestrin::kSeriesProductionType) {

@@ -43,10 +43,6 @@ kestrin::StripScenePtr saveSceneStrip(kestrin::Production& production, const kes
 kestrin::RecordList<kestrin::Scene> scenesToLinkToStrip(kestrin::Production& production,
                                                         const QString& exceptSceneUUID,
                                                         const QString& stripUUID);
-// Deletes the strip with what hangs from it (boards stay); a main strip leaves the scene's other
-// main strip, when it is the only one, titled with the bare scene number again.
-bool deleteSceneStrip(kestrin::Production& production, kestrin::Strip& strip,
-                      const kestrin::Scene& scene);
 // The strips a strip window steps through: the scene strips of the strip's episode (a series) or
 // of the production, by scene and title.
 QStringList stripSteppingList(kestrin::Production& production, const kestrin::Strip& strip);

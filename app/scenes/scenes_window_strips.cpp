@@ -13,6 +13,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/stripboards/strip_recovery.h"
+#include "kestrin/strips/strip_deletion.h"
 #include "kestrin/strips/strip_edits.h"
 #include "kestrin/strips/strip_script_part_repository.h"
 
@@ -162,13 +163,17 @@ void ScenesWindow::deleteStripAnswered(qint64 button) {
     if (!strip) {
         return;
     }
-    if (deleteSceneStrip(*m_production, *strip, *m_scene)) {
-        if (m_sceneScriptView) {
-            m_sceneScriptView->clearHighlights();
-        }
-        refreshStrips();
-        configureStripsButtons();
+    kestrin::UnitOfWork work(*m_production);
+    if (!kestrin::deleteSceneStrip(*m_production, strip, m_scene->sceneUUID(), work) ||
+        !work.commit()) {
+        work.rollback();
+        return;
     }
+    if (m_sceneScriptView) {
+        m_sceneScriptView->clearHighlights();
+    }
+    refreshStrips();
+    configureStripsButtons();
 }
 
 void ScenesWindow::recoverDeletedStrip() {

@@ -13,6 +13,7 @@
 #include "kestrin/records/strip_character.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_character_repository.h"
+#include "kestrin/strips/strip_duplication.h"
 #include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_script_part_repository.h"
@@ -91,6 +92,16 @@ bool deleteStrips(Production& production, const RecordList<Strip>& strips, UnitO
         }
     }
     return true;
+}
+
+bool deleteSceneStrip(Production& production, const StripPtr& strip, const QString& sceneUUID,
+                      UnitOfWork& work) {
+    const bool mainStrip = strip->departmentUUID().isEmpty();
+    if (!deleteStrips(production, {strip}, work)) {
+        return false;
+    }
+    return !mainStrip || totalStripsForSceneUUID(production, sceneUUID) != 1 ||
+           resetTitleForFirstStripForSceneUUIDAsPart(production, sceneUUID, false, work);
 }
 
 bool moveStripToUnscheduledFromStripBoardUUID(Production& production, const QString& stripUUID,

@@ -23,6 +23,11 @@ bool deleteStrip(Production& production, Strip& strip, bool deleteStripBoardIfEm
 // Deletes each strip as deleteStrip does (its boards stay), in the caller's unit of work.
 bool deleteStrips(Production& production, const RecordList<Strip>& strips, UnitOfWork& work);
 
+// Deletes a strip of the scene as deleteStrips does; when it was a main strip and the scene is left
+// with one, that strip's title goes back to the bare scene number. In the caller's unit of work.
+bool deleteSceneStrip(Production& production, const StripPtr& strip, const QString& sceneUUID,
+                      UnitOfWork& work);
+
 // Soft-deletes, under one new delete group, the strip's live placements on live days of the board
 // and the board's crew rows of the strip's live departments, in one transaction; they leave their
 // caches. Placements and crew of other boards stay. Gives whether it was all written.

@@ -12,6 +12,7 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_recovery.h"
+#include "kestrin/strips/strip_deletion.h"
 #include "kestrin/strips/strip_edits.h"
 #include "kestrin/strips/strip_repository.h"
 #include "support/files/scenes_test_file.h"
@@ -24,6 +25,17 @@ namespace {
 
 using kestrin::RecordList;
 using kestrin::Scene;
+
+// Deletes a strip of the scene in a unit of work of its own, as the scenes window does.
+bool deleteSceneStripAlone(kestrin::Production& production, const kestrin::StripPtr& strip,
+                           const Scene& scene) {
+    kestrin::UnitOfWork work(production);
+    if (kestrin::deleteSceneStrip(production, strip, scene.sceneUUID(), work) && work.commit()) {
+        return true;
+    }
+    work.rollback();
+    return false;
+}
 
 class SceneStripsTest : public ::testing::Test {
 protected:
@@ -119,7 +131,7 @@ TEST_F(SceneStripsTest, ASecondMainStripMakesTheFirstPartOneAndItsDeleteUndoesIt
     const auto strip =
         kestrin::getRecordForUUID<kestrin::Strip>(data.production(), second->stripUUID());
     ASSERT_TRUE(userMayDeleteStrip(*strip, *user));
-    ASSERT_TRUE(deleteSceneStrip(data.production(), *strip, *scene));
+    ASSERT_TRUE(deleteSceneStripAlone(data.production(), strip, *scene));
     EXPECT_EQ(title(first->stripUUID()), QStringLiteral("12"));
 }
 
@@ -175,7 +187,7 @@ TEST_F(SceneStripsTest, DeletedStripsComeBackToTheirLastPlaceOnEachLiveBoard) {
         "CharacterUUID, DeletedFlag) VALUES ('removed-before', ?, 'zed', 1)",
         {strip});
     auto record = kestrin::getRecordForUUID<kestrin::Strip>(data.production(), strip);
-    ASSERT_TRUE(deleteSceneStrip(data.production(), *record, *scene));
+    ASSERT_TRUE(deleteSceneStripAlone(data.production(), record, *scene));
 
     RecordList<kestrin::Strip> deleted;
     kestrin::retainDeletedStrips(data.production(), deleted);
@@ -211,7 +223,7 @@ TEST_F(SceneStripsTest, ARecoveryRefusedPartWayLeavesTheStripDeleted) {
     ASSERT_TRUE(link);
     const QString strip = link->stripUUID();
     auto record = kestrin::getRecordForUUID<kestrin::Strip>(data.production(), strip);
-    ASSERT_TRUE(deleteSceneStrip(data.production(), *record, *scene));
+    ASSERT_TRUE(deleteSceneStripAlone(data.production(), record, *scene));
     // The strip itself comes back; its scene link cannot.
     data.file.execute(
         "CREATE TRIGGER refuseLink BEFORE UPDATE ON tblStripScene "
