@@ -7,12 +7,22 @@
 #include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace kestrin {
 
 namespace {
 
 const FinderText kDaysOfBoard(
     "SELECT StripBoardDayUUID FROM tblStripBoardDay WHERE StripBoardUUID = ? AND DeletedFlag = 0");
+// kDaysOfBoard with the day's number: no index holds it, so the rows come in the same order.
+const FinderText kDayNumbersOfBoard(
+    "SELECT rowid, PhaseDayNumber FROM tblStripBoardDay WHERE StripBoardUUID = ? AND "
+    "DeletedFlag = 0");
+const FinderText kDayOfRowID(
+    "SELECT StripBoardDayUUID FROM tblStripBoardDay WHERE rowid = ? AND DeletedFlag = 0");
 const FinderText kAccountingDaysOfBoard(
     "SELECT StripBoardDayUUID FROM tblStripBoardDay WHERE StripBoardUUID = ? "
     "AND AccountingDayNumber > 0 AND DeletedFlag = 0");
@@ -127,6 +137,33 @@ void logDaysError(Production& production) {
 void retainStripBoardDaysForStripBoardUUID(Production& production, RecordList<StripBoardDay>& list,
                                            const QString& stripBoardUUID) {
     retainDays(production, list, kDaysOfBoard, {stripBoardUUID});
+}
+
+std::vector<qint64> stripBoardDayRowIDsByPhaseDayNumberForStripBoardUUID(
+    Production& production, const QString& stripBoardUUID) {
+    std::vector<std::pair<qint64, qint64>> days;
+    if (!forEachRowOfQuery(production, kDayNumbersOfBoard, {stripBoardUUID},
+                           [&days](const Statement& row) {
+                               days.emplace_back(row.columnInteger(1), row.columnInteger(0));
+                           })) {
+        qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("Error retainStripBoardDays:'%1'")
+                                                      .arg(sqliteMessage(production.database()));
+        return {};
+    }
+    std::stable_sort(days.begin(), days.end(), [](const auto& first, const auto& second) {
+        return first.first < second.first;
+    });
+    std::vector<qint64> rowIDs;
+    rowIDs.reserve(days.size());
+    for (const auto& day : days) {
+        rowIDs.push_back(day.second);
+    }
+    return rowIDs;
+}
+
+void retainStripBoardDayForRowID(Production& production, RecordList<StripBoardDay>& list,
+                                 qint64 rowID) {
+    retainDays(production, list, kDayOfRowID, {rowID});
 }
 
 void retainAccountingStripBoardDaysForStripBoardUUID(Production& production,

@@ -10,11 +10,20 @@
 #include "kestrin/records/strip_board_day.h"
 
 #include <QString>
+#include <vector>
 
 namespace kestrin {
 
 void retainStripBoardDaysForStripBoardUUID(Production& production, RecordList<StripBoardDay>& list,
                                            const QString& stripBoardUUID);
+// The row ids of the days retainStripBoardDaysForStripBoardUUID finds, by ascending
+// PhaseDayNumber (days of one number in the order read), read without their records. Logs and
+// answers none when the query is refused.
+std::vector<qint64> stripBoardDayRowIDsByPhaseDayNumberForStripBoardUUID(
+    Production& production, const QString& stripBoardUUID);
+// The live day of that row id.
+void retainStripBoardDayForRowID(Production& production, RecordList<StripBoardDay>& list,
+                                 qint64 rowID);
 void retainAccountingStripBoardDaysForStripBoardUUID(Production& production,
                                                      RecordList<StripBoardDay>& list,
                                                      const QString& stripBoardUUID);

@@ -7,6 +7,7 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 
@@ -28,6 +29,19 @@ const FinderText kPlacementsOfDayAndStrip(
 const FinderText kPlacementsOfBoard(
     "SELECT p.StripBoardDayStripUUID FROM tblStripBoardDayStrip p JOIN tblStripBoardDay d ON "
     "d.StripBoardDayUUID = p.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND p.DeletedFlag = 0");
+// kPlacementsOfBoard and kPlacementsOfDay with the columns of a place: no index holds these
+// columns, so each reads its rows in the same order.
+const FinderText kPlacesOfBoard(
+    "SELECT p.rowid, p.StripBoardDayUUID, p.SortOrder, p.AfterEndOfDayBannerFlag FROM "
+    "tblStripBoardDayStrip p JOIN tblStripBoardDay d ON d.StripBoardDayUUID = p.StripBoardDayUUID "
+    "WHERE d.StripBoardUUID = ? AND p.DeletedFlag = 0");
+const FinderText kPlacesOfDay(
+    "SELECT rowid, StripBoardDayUUID, SortOrder, AfterEndOfDayBannerFlag FROM "
+    "tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND DeletedFlag = 0");
+const FinderText kPlacementRowIDsOfStrip(
+    "SELECT rowid FROM tblStripBoardDayStrip WHERE StripUUID = ? AND DeletedFlag = 0");
+const FinderText kPlacementOfRowID(
+    "SELECT StripBoardDayStripUUID FROM tblStripBoardDayStrip WHERE rowid = ? AND DeletedFlag = 0");
 const FinderText kPlacementsOfDaySide(
     "SELECT StripBoardDayStripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND "
     "AfterEndOfDayBannerFlag = ? AND DeletedFlag = 0");
@@ -83,6 +97,11 @@ const FinderText kMaxSortOrderOfDay(
     "SELECT MAX(SortOrder) FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND "
     "DeletedFlag = 0");
 
+void logRefusedRead(Production& production) {
+    qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("Error retainStripBoardDayStrips:'%1'")
+                                                  .arg(sqliteMessage(production.database()));
+}
+
 void retain(Production& production, RecordList<StripBoardDayStrip>& list, const FinderText& finder,
             QVariantList values) {
     retainRecords(production, list, Query(finder, std::move(values)));
@@ -113,6 +132,45 @@ void retainStripBoardDayStripsForStripBoardUUID(Production& production,
                                                 RecordList<StripBoardDayStrip>& list,
                                                 const QString& stripBoardUUID) {
     retainRecordsFromRows(production, list, kPlacementsOfBoard, {stripBoardUUID});
+}
+
+std::vector<StripBoardDayStripPlace> stripBoardDayStripPlacesForStripBoardUUID(
+    Production& production, const QString& stripBoardUUID) {
+    std::vector<StripBoardDayStripPlace> places;
+    // The day's key is decoded once for each run of rows on one day.
+    QByteArray dayBytes;
+    QString day;
+    const auto read = [&](const Statement& row) {
+        const QByteArrayView bytes = row.columnUtf8(1);
+        if (places.empty() || bytes != dayBytes) {
+            dayBytes = bytes.toByteArray();
+            day = QString::fromUtf8(bytes);
+        }
+        places.push_back({row.columnInteger(0), day, row.columnInteger(2), row.columnInteger(3)});
+    };
+    for (const FinderText* finder : {&kPlacesOfBoard, &kPlacesOfDay}) {
+        if (!forEachRowOfQuery(production, *finder, {stripBoardUUID}, read)) {
+            logRefusedRead(production);
+        }
+    }
+    return places;
+}
+
+std::vector<qint64> stripBoardDayStripRowIDsForStripUUID(Production& production,
+                                                         const QString& stripUUID) {
+    std::vector<qint64> rowIDs;
+    if (!forEachRowOfQuery(
+            production, kPlacementRowIDsOfStrip, {stripUUID},
+            [&rowIDs](const Statement& row) { rowIDs.push_back(row.columnInteger(0)); })) {
+        logRefusedRead(production);
+        return {};
+    }
+    return rowIDs;
+}
+
+void retainStripBoardDayStripForRowID(Production& production, RecordList<StripBoardDayStrip>& list,
+                                      qint64 rowID) {
+    retain(production, list, kPlacementOfRowID, {rowID});
 }
 
 void retainStripBoardDayStripsBeforeEndOfDayBanner(Production& production,

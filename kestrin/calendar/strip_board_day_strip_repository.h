@@ -11,6 +11,7 @@
 #include "kestrin/records/strip_board_day_strip.h"
 
 #include <QString>
+#include <vector>
 
 namespace kestrin {
 
@@ -29,6 +30,26 @@ void retainStripBoardDayStripsForStripBoardDayUUIDForStripUUID(Production& produ
 void retainStripBoardDayStripsForStripBoardUUID(Production& production,
                                                 RecordList<StripBoardDayStrip>& list,
                                                 const QString& stripBoardUUID);
+// A live placement's place read as plain values, without its record; the row id finds the
+// record (retainStripBoardDayStripForRowID).
+struct StripBoardDayStripPlace {
+    qint64 rowID = 0;
+    QString stripBoardDayUUID;
+    qint64 sortOrder = 0;
+    qint64 afterEndOfDayBannerFlag = 0;
+};
+// The places of the placements retainStripBoardDayStripsForStripBoardUUID finds, in the order it
+// reads them, then of those at the board's head (placed on the board's own key). Logs and
+// answers the places read so far when a query is refused.
+std::vector<StripBoardDayStripPlace> stripBoardDayStripPlacesForStripBoardUUID(
+    Production& production, const QString& stripBoardUUID);
+// The row ids of the strip's live placements, on any day of any board; logs and answers none
+// when the query is refused.
+std::vector<qint64> stripBoardDayStripRowIDsForStripUUID(Production& production,
+                                                         const QString& stripUUID);
+// The live placement of that row id.
+void retainStripBoardDayStripForRowID(Production& production, RecordList<StripBoardDayStrip>& list,
+                                      qint64 rowID);
 void retainStripBoardDayStripsBeforeEndOfDayBanner(Production& production,
                                                    RecordList<StripBoardDayStrip>& list,
                                                    const QString& stripBoardDayUUID);

@@ -103,6 +103,12 @@ QString Statement::columnText(int column) const {
     return bytes == 0 ? QStringLiteral("") : QString::fromUtf8(text, bytes);
 }
 
+QByteArrayView Statement::columnUtf8(int column) const {
+    const auto* text =
+        m_handle ? reinterpret_cast<const char*>(sqlite3_column_text(m_handle, column)) : nullptr;
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_handle, column)) : QByteArrayView();
+}
+
 qint64 Statement::columnInteger(int column) const {
     return m_handle ? sqlite3_column_int64(m_handle, column) : 0;
 }

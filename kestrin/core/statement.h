@@ -43,6 +43,8 @@ public:
     int columnCount() const;
     bool columnIsNull(int column) const;
     QString columnText(int column) const;  // NULL reads as the empty text
+    // The text's bytes as the file stores them (UTF-8), valid until the next step or reset.
+    QByteArrayView columnUtf8(int column) const;
     qint64 columnInteger(int column) const;
     double columnDouble(int column) const;
     QByteArray columnBlob(int column) const;

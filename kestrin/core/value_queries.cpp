@@ -80,6 +80,19 @@ std::optional<std::vector<QStringList>> rowsForQuery(DatabaseObject& owner,
                     });
 }
 
+bool forEachRowOfQuery(DatabaseObject& owner, const FinderText& finder, const QVariantList& values,
+                       const std::function<void(const Statement& row)>& row) {
+    return runQuery(owner, finder, values,
+                    [&row](Statement& statement) -> std::optional<bool> {
+                        int result;
+                        while ((result = statement.step()) == SQLITE_ROW) {
+                            row(statement);
+                        }
+                        return result == SQLITE_DONE ? std::optional<bool>(true) : std::nullopt;
+                    })
+        .has_value();
+}
+
 bool countIsPositive(DatabaseObject& owner, const FinderText& finder, const QVariantList& values) {
     return integerForQuery(owner, finder, values).value_or(0) > 0;
 }

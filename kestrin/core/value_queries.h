@@ -12,10 +12,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace kestrin {
+
+class Statement;
 
 // The first column of the first row as an integer; 0 for a query without rows.
 std::optional<qint64> integerForQuery(DatabaseObject& owner, const FinderText& finder,
@@ -30,6 +33,11 @@ std::optional<QStringList> textsForQuery(DatabaseObject& owner, const FinderText
 std::optional<std::vector<QStringList>> rowsForQuery(DatabaseObject& owner,
                                                      const FinderText& finder,
                                                      const QVariantList& values = {});
+
+// Hands each row to `row` in the query's order, its columns read as the caller needs them;
+// false when SQLite refuses the query (the rows handed on before stand).
+bool forEachRowOfQuery(DatabaseObject& owner, const FinderText& finder, const QVariantList& values,
+                       const std::function<void(const Statement& row)>& row);
 
 // Whether the query's count is 1 or more; no when it can't be taken.
 bool countIsPositive(DatabaseObject& owner, const FinderText& finder,

@@ -22,6 +22,10 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace kestrin {
 
@@ -29,69 +33,121 @@ namespace {
 
 // The board's live placements, on its days and at its head, each day's in the order the schedule
 // shows them: before the end-of-day row by sort order, then after it (one side with the rows off).
+// Their places are read as plain values; a placement's record is loaded only when it is written.
 class BoardPlacements {
 public:
+    struct Placement {
+        StripBoardDayStripPlace place;
+        StripBoardDayStripPtr record;  // once loaded
+    };
+    using Day = std::vector<Placement>;
+
     BoardPlacements(Production& production, const QString& stripBoardUUID)
-        : m_links(production), m_endOfDay(endOfDayRowsOn(production)) {
-        retainStripBoardDayStripsForStripBoardUUID(production, m_links.list(), stripBoardUUID);
-        retainStripBoardDayStripsForStripBoardDayUUID(production, m_links.list(), stripBoardUUID);
-        for (const StripBoardDayStripPtr& link : m_links) {
-            const QString day = link->stripBoardDayUUID();
-            if (!m_byDay.contains(day)) {
-                m_days.append(day);
+        : m_production(production), m_loaded(production), m_endOfDay(endOfDayRowsOn(production)) {
+        for (StripBoardDayStripPlace& place :
+             stripBoardDayStripPlacesForStripBoardUUID(production, stripBoardUUID)) {
+            // A placement read twice is taken once.
+            if (m_read.insert(place.rowID).second) {
+                onDay(place.stripBoardDayUUID).push_back({std::move(place), nullptr});
             }
-            m_byDay[day].push_back(link);
         }
         for (const QString& day : std::as_const(m_days)) {
-            m_byDay[day] = inShownOrder(m_byDay[day], m_endOfDay);
+            Day& placements = m_byDay[day];
+            // Stable: placements of one sort order keep the order read.
+            const auto before = std::stable_partition(
+                placements.begin(), placements.end(),
+                [this](const Placement& placement) { return !isAfter(placement); });
+            const auto bySortOrder = [](const Placement& first, const Placement& second) {
+                return first.place.sortOrder < second.place.sortOrder;
+            };
+            std::stable_sort(placements.begin(), before, bySortOrder);
+            std::stable_sort(before, placements.end(), bySortOrder);
         }
     }
 
     bool endOfDay() const { return m_endOfDay; }
+    bool isAfter(const Placement& placement) const {
+        return m_endOfDay && placement.place.afterEndOfDayBannerFlag == 1;
+    }
     const QStringList& days() const { return m_days; }
-    RecordList<StripBoardDayStrip>& onDay(const QString& dayUUID) {
+    Day& onDay(const QString& dayUUID) {
         if (!m_byDay.contains(dayUUID)) {
             m_days.append(dayUUID);
         }
         return m_byDay[dayUUID];
     }
 
-    // Takes the strip's first placement off its day's list; null when the board holds none.
-    StripBoardDayStripPtr take(const QString& stripUUID, QString& dayUUID) {
+    // Takes the strip's first placement off its day's list; false when the board holds none.
+    bool take(const QString& stripUUID, Placement& taken, QString& dayUUID) {
+        const std::vector<qint64> ofStrip = placementsOfStrip(stripUUID);
         for (const QString& day : std::as_const(m_days)) {
-            RecordList<StripBoardDayStrip>& links = m_byDay[day];
-            const auto found = std::find_if(
-                links.begin(), links.end(),
-                [&](const StripBoardDayStripPtr& link) { return link->stripUUID() == stripUUID; });
-            if (found != links.end()) {
-                StripBoardDayStripPtr link = *found;
-                links.erase(found);
+            Day& placements = m_byDay[day];
+            const auto found = find(placements, ofStrip);
+            if (found != placements.end()) {
+                taken = std::move(*found);
+                placements.erase(found);
                 dayUUID = day;
-                return link;
+                return true;
             }
         }
-        return nullptr;
+        return false;
+    }
+
+    // The row ids of the strip's placements.
+    std::vector<qint64> placementsOfStrip(const QString& stripUUID) {
+        return stripBoardDayStripRowIDsForStripUUID(m_production, stripUUID);
+    }
+    // The first of the day's placements that is one of them.
+    static Day::iterator find(Day& day, const std::vector<qint64>& ofStrip) {
+        return std::find_if(day.begin(), day.end(), [&ofStrip](const Placement& held) {
+            return std::find(ofStrip.begin(), ofStrip.end(), held.place.rowID) != ofStrip.end();
+        });
+    }
+
+    // The placement's record, held until this goes; null when it is gone from the file.
+    const StripBoardDayStripPtr& record(Placement& placement) {
+        if (!placement.record) {
+            const size_t held = m_loaded.size();
+            retainStripBoardDayStripForRowID(m_production, m_loaded.list(), placement.place.rowID);
+            if (m_loaded.size() > held) {
+                placement.record = m_loaded.list().back();
+            }
+        }
+        return placement.record;
+    }
+
+    // Gives the placement the sort order, saving it when that changes it.
+    bool number(Placement& placement, qint64 sortOrder, UnitOfWork& unitOfWork) {
+        if (placement.place.sortOrder == sortOrder) {
+            return true;
+        }
+        const StripBoardDayStripPtr& link = record(placement);
+        if (!link) {
+            return unitOfWork.check(false);
+        }
+        placement.place.sortOrder = sortOrder;
+        link->setSortOrder(sortOrder);
+        return unitOfWork.save(link);
     }
 
     // Numbers the day's strips 1, 2, 3 ... in their order, saving those that change.
     bool renumber(const QString& dayUUID, UnitOfWork& unitOfWork) {
         qint64 sortOrder = 0;
-        for (const StripBoardDayStripPtr& link : m_byDay.value(dayUUID)) {
-            if (link->sortOrder() != ++sortOrder) {
-                link->setSortOrder(sortOrder);
-                if (!unitOfWork.save(link)) {
-                    return false;
-                }
+        for (Placement& placement : m_byDay[dayUUID]) {
+            if (!number(placement, ++sortOrder, unitOfWork)) {
+                return false;
             }
         }
         return unitOfWork.ok();
     }
 
 private:
-    RetainedRecords<StripBoardDayStrip> m_links;
+    Production& m_production;
+    RetainedRecords<StripBoardDayStrip> m_loaded;
     bool m_endOfDay;
+    std::unordered_set<qint64> m_read;
     QStringList m_days;
-    QHash<QString, RecordList<StripBoardDayStrip>> m_byDay;
+    QHash<QString, Day> m_byDay;
 };
 
 // Posts the board's done-receiving notification with the board as sender once the unit commits.
@@ -137,35 +193,40 @@ bool moveStrips(Production& production, const QString& stripBoardUUID,
     const bool head = to.dayUUID == stripBoardUUID;
     const bool after = placements.endOfDay() && to.afterEndOfDay && !head;
     QSet<QString> changedDays{to.dayUUID};
-    RecordList<StripBoardDayStrip> moved;
+    BoardPlacements::Day moved;
     for (const QString& stripUUID : stripUUIDs) {
         QString formerDay;
-        if (StripBoardDayStripPtr link = placements.take(stripUUID, formerDay)) {
+        BoardPlacements::Placement link;
+        if (placements.take(stripUUID, link, formerDay)) {
             changedDays.insert(formerDay);
             moved.push_back(std::move(link));
         }
     }
-    RecordList<StripBoardDayStrip>& target = placements.onDay(to.dayUUID);
-    const auto sideStart = after ? std::find_if(target.begin(), target.end(),
-                                                [](const StripBoardDayStripPtr& link) {
-                                                    return link->afterEndOfDayBannerFlag() == 1;
-                                                })
-                                 : target.begin();
-    const auto sideEnd =
-        after || !placements.endOfDay()
-            ? target.end()
-            : std::find_if(target.begin(), target.end(), [](const StripBoardDayStripPtr& link) {
-                  return link->afterEndOfDayBannerFlag() == 1;
-              });
-    const auto index = std::clamp<std::ptrdiff_t>(to.index, 0, sideEnd - sideStart);
-    target.insert(sideStart + index, moved.begin(), moved.end());
-    for (const StripBoardDayStripPtr& link : moved) {
-        link->setStripBoardDayUUID(to.dayUUID);
-        link->setAfterEndOfDayBannerFlag(after ? 1 : 0);
-        if (!unitOfWork.save(link)) {
+    for (BoardPlacements::Placement& link : moved) {
+        const StripBoardDayStripPtr& record = placements.record(link);
+        if (!record) {
+            return unitOfWork.check(false);
+        }
+        record->setStripBoardDayUUID(to.dayUUID);
+        record->setAfterEndOfDayBannerFlag(after ? 1 : 0);
+        link.place.stripBoardDayUUID = to.dayUUID;
+        link.place.afterEndOfDayBannerFlag = after ? 1 : 0;
+        if (!unitOfWork.save(record)) {
             return false;
         }
     }
+    BoardPlacements::Day& target = placements.onDay(to.dayUUID);
+    const auto isAfter = [&placements](const BoardPlacements::Placement& link) {
+        return placements.isAfter(link);
+    };
+    const auto sideStart =
+        after ? std::find_if(target.begin(), target.end(), isAfter) : target.begin();
+    const auto sideEnd = after || !placements.endOfDay()
+                             ? target.end()
+                             : std::find_if(target.begin(), target.end(), isAfter);
+    const auto index = std::clamp<std::ptrdiff_t>(to.index, 0, sideEnd - sideStart);
+    target.insert(sideStart + index, std::make_move_iterator(moved.begin()),
+                  std::make_move_iterator(moved.end()));
     // Every day numbers its strips as it shows them; the head only when the move touched it.
     for (const QString& day : placements.days()) {
         if ((day != stripBoardUUID || changedDays.contains(day)) &&
@@ -253,20 +314,12 @@ bool numberStrips(Production& production, const QString& stripBoardUUID,
                   const QList<DayStrips>& days, UnitOfWork& unitOfWork) {
     BoardPlacements placements(production, stripBoardUUID);
     for (const DayStrips& day : days) {
-        const RecordList<StripBoardDayStrip>& links = placements.onDay(day.dayUUID);
+        BoardPlacements::Day& links = placements.onDay(day.dayUUID);
         qint64 sortOrder = 0;
         for (const QString& stripUUID : day.stripUUIDs) {
-            const auto link = std::find_if(
-                links.begin(), links.end(),
-                [&](const StripBoardDayStripPtr& held) { return held->stripUUID() == stripUUID; });
-            if (link == links.end()) {
-                continue;
-            }
-            if ((*link)->sortOrder() != ++sortOrder) {
-                (*link)->setSortOrder(sortOrder);
-                if (!unitOfWork.save(*link)) {
-                    return false;
-                }
+            const auto link = BoardPlacements::find(links, placements.placementsOfStrip(stripUUID));
+            if (link != links.end() && !placements.number(*link, ++sortOrder, unitOfWork)) {
+                return false;
             }
         }
     }
@@ -360,10 +413,19 @@ bool removeUnusedDaysAtEndOfStripBoard(Production& production, const QString& st
                                        : getCalendarPhaseForCalendarUUIDForPhaseUUID(
                                              production, board->calendarUUID(), board->phaseUUID());
     const qint64 limit = phase ? phase->durationDays() : 0;
-    const RetainedRecords<StripBoardDay> days = boardDaysInOrder(production, stripBoardUUID);
+    // The days' order is read as plain values; only the days looked at from the last up are
+    // loaded.
+    const std::vector<qint64> order =
+        stripBoardDayRowIDsByPhaseDayNumberForStripBoardUUID(production, stripBoardUUID);
+    RetainedRecords<StripBoardDay> days(production);
     bool removed = false;
-    for (auto it = days.list().rbegin(); it != days.list().rend(); ++it) {
-        const StripBoardDayPtr& day = *it;
+    for (auto rowID = order.crbegin(); rowID != order.crend(); ++rowID) {
+        const size_t held = days.size();
+        retainStripBoardDayForRowID(production, days.list(), *rowID);
+        if (days.size() == held) {
+            continue;
+        }
+        const StripBoardDayPtr day = days.list().back();
         if ((listed && !listed(*day)) || day->accountingDayNumber() < 0) {
             continue;
         }
