@@ -32,14 +32,12 @@ const FinderText kPlacementsOfBoard(
 // kPlacementsOfBoard and kPlacementsOfDay with the columns of a place: no index holds these
 // columns, so each reads its rows in the same order.
 const FinderText kPlacesOfBoard(
-    "SELECT p.rowid, p.StripBoardDayUUID, p.SortOrder, p.AfterEndOfDayBannerFlag FROM "
+    "SELECT p.rowid, p.StripBoardDayUUID, p.SortOrder, p.AfterEndOfDayBannerFlag, p.StripUUID FROM "
     "tblStripBoardDayStrip p JOIN tblStripBoardDay d ON d.StripBoardDayUUID = p.StripBoardDayUUID "
     "WHERE d.StripBoardUUID = ? AND p.DeletedFlag = 0");
 const FinderText kPlacesOfDay(
-    "SELECT rowid, StripBoardDayUUID, SortOrder, AfterEndOfDayBannerFlag FROM "
+    "SELECT rowid, StripBoardDayUUID, SortOrder, AfterEndOfDayBannerFlag, StripUUID FROM "
     "tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND DeletedFlag = 0");
-const FinderText kPlacementRowIDsOfStrip(
-    "SELECT rowid FROM tblStripBoardDayStrip WHERE StripUUID = ? AND DeletedFlag = 0");
 const FinderText kPlacementOfRowID(
     "SELECT StripBoardDayStripUUID FROM tblStripBoardDayStrip WHERE rowid = ? AND DeletedFlag = 0");
 const FinderText kPlacementsOfDaySide(
@@ -146,7 +144,8 @@ std::vector<StripBoardDayStripPlace> stripBoardDayStripPlacesForStripBoardUUID(
             dayBytes = bytes.toByteArray();
             day = QString::fromUtf8(bytes);
         }
-        places.push_back({row.columnInteger(0), day, row.columnInteger(2), row.columnInteger(3)});
+        places.push_back({row.columnInteger(0), day, row.columnInteger(2), row.columnInteger(3),
+                          row.columnText(4)});
     };
     for (const FinderText* finder : {&kPlacesOfBoard, &kPlacesOfDay}) {
         if (!forEachRowOfQuery(production, *finder, {stripBoardUUID}, read)) {
@@ -154,18 +153,6 @@ std::vector<StripBoardDayStripPlace> stripBoardDayStripPlacesForStripBoardUUID(
         }
     }
     return places;
-}
-
-std::vector<qint64> stripBoardDayStripRowIDsForStripUUID(Production& production,
-                                                         const QString& stripUUID) {
-    std::vector<qint64> rowIDs;
-    if (!forEachRowOfQuery(
-            production, kPlacementRowIDsOfStrip, {stripUUID},
-            [&rowIDs](const Statement& row) { rowIDs.push_back(row.columnInteger(0)); })) {
-        logRefusedRead(production);
-        return {};
-    }
-    return rowIDs;
 }
 
 void retainStripBoardDayStripForRowID(Production& production, RecordList<StripBoardDayStrip>& list,

@@ -37,16 +37,13 @@ struct StripBoardDayStripPlace {
     QString stripBoardDayUUID;
     qint64 sortOrder = 0;
     qint64 afterEndOfDayBannerFlag = 0;
+    QString stripUUID;
 };
 // The places of the placements retainStripBoardDayStripsForStripBoardUUID finds, in the order it
 // reads them, then of those at the board's head (placed on the board's own key). Logs and
 // answers the places read so far when a query is refused.
 std::vector<StripBoardDayStripPlace> stripBoardDayStripPlacesForStripBoardUUID(
     Production& production, const QString& stripBoardUUID);
-// The row ids of the strip's live placements, on any day of any board; logs and answers none
-// when the query is refused.
-std::vector<qint64> stripBoardDayStripRowIDsForStripUUID(Production& production,
-                                                         const QString& stripUUID);
 // The live placement of that row id.
 void retainStripBoardDayStripForRowID(Production& production, RecordList<StripBoardDayStrip>& list,
                                       qint64 rowID);

@@ -79,10 +79,9 @@ public:
 
     // Takes the strip's first placement off its day's list; false when the board holds none.
     bool take(const QString& stripUUID, Placement& taken, QString& dayUUID) {
-        const std::vector<qint64> ofStrip = placementsOfStrip(stripUUID);
         for (const QString& day : std::as_const(m_days)) {
             Day& placements = m_byDay[day];
-            const auto found = find(placements, ofStrip);
+            const auto found = find(placements, stripUUID);
             if (found != placements.end()) {
                 taken = std::move(*found);
                 placements.erase(found);
@@ -93,14 +92,10 @@ public:
         return false;
     }
 
-    // The row ids of the strip's placements.
-    std::vector<qint64> placementsOfStrip(const QString& stripUUID) {
-        return stripBoardDayStripRowIDsForStripUUID(m_production, stripUUID);
-    }
-    // The first of the day's placements that is one of them.
-    static Day::iterator find(Day& day, const std::vector<qint64>& ofStrip) {
-        return std::find_if(day.begin(), day.end(), [&ofStrip](const Placement& held) {
-            return std::find(ofStrip.begin(), ofStrip.end(), held.place.rowID) != ofStrip.end();
+    // The first of the day's placements of the strip.
+    static Day::iterator find(Day& day, const QString& stripUUID) {
+        return std::find_if(day.begin(), day.end(), [&stripUUID](const Placement& held) {
+            return held.place.stripUUID == stripUUID;
         });
     }
 
@@ -317,7 +312,7 @@ bool numberStrips(Production& production, const QString& stripBoardUUID,
         BoardPlacements::Day& links = placements.onDay(day.dayUUID);
         qint64 sortOrder = 0;
         for (const QString& stripUUID : day.stripUUIDs) {
-            const auto link = BoardPlacements::find(links, placements.placementsOfStrip(stripUUID));
+            const auto link = BoardPlacements::find(links, stripUUID);
             if (link != links.end() && !placements.number(*link, ++sortOrder, unitOfWork)) {
                 return false;
             }
