@@ -187,10 +187,10 @@ int main(int argc, char** argv) {
     g_folder = &folder;
     benchmark::RegisterBenchmark("ReadAndImport", ReadAndImport)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(5);
+        ->Iterations(20);
     benchmark::RegisterBenchmark("BareReadAndInserts", BareReadAndInserts)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(5);
+        ->Iterations(20);
     tarvo::bench::runAndPrintRatios(argc, argv,
                                     {{"Script import (read and write) / bare XML pass and inserts",
                                       "ReadAndImport", "BareReadAndInserts", 4.0}});

@@ -203,6 +203,8 @@ void ImportRun::paginate() {
         kestrin::sortScriptPartsByPageOrder(parts);
         all.insert(all.end(), parts.begin(), parts.end());
     }
+    kestrin::releaseRecords(m_state.production, m_state.insertedParts, false);
+    m_state.insertedParts.clear();
     ScriptLineCounter(m_state.production).pageFactorForScriptParts(all);
 }
 
@@ -327,6 +329,8 @@ void ImportRun::releaseLists() {
         kestrin::releaseRecords(production, parts, false);
     }
     m_countedParts.clear();
+    kestrin::releaseRecords(production, m_state.insertedParts, false);
+    m_state.insertedParts.clear();
     kestrin::releaseRecords(production, m_state.allCharacters, false);
     m_state.allCharacters.clear();
     kestrin::releaseRecords(production, m_state.startedWithCharacters, false);

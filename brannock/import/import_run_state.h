@@ -10,6 +10,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/scene.h"
+#include "kestrin/records/script_part.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/records/strip.h"
 
@@ -42,6 +43,9 @@ struct ImportRunState {
     kestrin::RecordList<kestrin::Character> allCharacters;          // one use each
     kestrin::RecordList<kestrin::Scene> processedScenes;            // written or kept, in order
     kestrin::RecordList<kestrin::Strip> newStrips;
+    // The paragraphs of new scenes, cached as they are inserted (one use each), so that the
+    // pagination finds them without reading them back.
+    kestrin::RecordList<kestrin::ScriptPart> insertedParts;
     qint64 sortOrderCounter = 0;
 
     // The parsed paragraphs of each scene, by sceneID, in script order.

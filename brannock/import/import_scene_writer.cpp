@@ -340,6 +340,8 @@ bool ImportSceneWriter::writeNewScene(kestrin::Scene& scene) {
         if (!part->insertIntoDatabase(m_production, true)) {
             return false;
         }
+        kestrin::addInsertedRecord(m_production, part);
+        m_state.insertedParts.push_back(part);
     }
     return scene.includedFlag() != 1 || makeStrip(scene);
 }

@@ -6,7 +6,6 @@
 #include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/unit_repository.h"
-#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/platform/localized_strings.h"
@@ -54,9 +53,7 @@ bool MainStripBoard::make() {
     kestrin::retainUnscheduledStripsOfTypeForStripBoardUUIDForEpisodeUUID(
         m_production, strips.list(), kestrin::kSceneStrip, m_stripBoardUUID,
         m_productionType == 2 ? m_episodeUUID : QString());
-    kestrin::mergeSort(strips.list(), [this](const auto& later, const auto& earlier) {
-        return kestrin::sortBySceneStripSortOrder(m_production, *later, *earlier) < 0;
-    });
+    kestrin::sortStripsBySceneStripSortOrder(m_production, strips.list());
     kestrin::RetainedRecords<kestrin::UnitParticipant> members(m_production);
     kestrin::retainAddToAllStripsUnitParticipantsForUnitUUID(m_production, members.list(),
                                                              board.unitUUID());

@@ -7,7 +7,6 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
-#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/department_group_repository.h"
@@ -124,9 +123,7 @@ bool addStrips(Production& production, UnitOfWork& unitOfWork, const StripBoard&
     RetainedRecords<Strip> strips(production);
     retainUnscheduledStripsOfTypeForStripBoardUUIDForEpisodeUUID(
         production, strips.list(), 1, board.stripBoardUUID(), episodeUUID);
-    mergeSort(strips.list(), [&production](const StripPtr& later, const StripPtr& earlier) {
-        return sortBySceneStripSortOrder(production, *later, *earlier) < 0;
-    });
+    sortStripsBySceneStripSortOrder(production, strips.list());
     RetainedRecords<UnitParticipant> members(production);
     retainAddToAllStripsUnitParticipantsForUnitUUID(production, members.list(), board.unitUUID());
 

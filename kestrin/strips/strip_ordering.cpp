@@ -17,6 +17,7 @@
 #include "kestrin/type_lists/pick_list_ordering.h"
 
 #include <QDate>
+#include <unordered_map>
 
 namespace kestrin {
 
@@ -122,10 +123,8 @@ bool isDayOrNight(const QString& letters) {
 // sortByStripTitle); on one first scene `onSameScene`; else the first scenes' SortOrder, lower
 // first.
 template <class OnSameScene>
-int byFirstScene(Production& production, const Strip& receiver, const Strip& other,
-                 OnSameScene onSameScene) {
-    const StripScenes first = stripScenesOf(production, receiver, false);
-    const StripScenes second = stripScenesOf(production, other, false);
+int byFirstScene(const StripScenes& first, const StripScenes& second, const Strip& receiver,
+                 const Strip& other, OnSameScene onSameScene) {
     if (first.empty() && second.empty()) {
         return sortByStripTitle(receiver, other);
     }
@@ -136,6 +135,19 @@ int byFirstScene(Production& production, const Strip& receiver, const Strip& oth
         return onSameScene(first, second, receiver, other);
     }
     return lowerFirst(first.firstScene->sortOrder(), second.firstScene->sortOrder());
+}
+
+template <class OnSameScene>
+int byFirstScene(Production& production, const Strip& receiver, const Strip& other,
+                 OnSameScene onSameScene) {
+    return byFirstScene(stripScenesOf(production, receiver, false),
+                        stripScenesOf(production, other, false), receiver, other, onSameScene);
+}
+
+int linksSceneSortOrder(const StripScenes& first, const StripScenes& second, const Strip&,
+                        const Strip&) {
+    return lowerFirst(first.links.front()->sceneSortOrder(),
+                      second.links.front()->sceneSortOrder());
 }
 
 }  // namespace
@@ -252,12 +264,18 @@ int sortByPhaseScheduledDateTitle(Production& production, const Strip& receiver,
 }
 
 int sortBySceneStripSortOrder(Production& production, const Strip& receiver, const Strip& other) {
-    return byFirstScene(
-        production, receiver, other,
-        [](const StripScenes& first, const StripScenes& second, const Strip&, const Strip&) {
-            return lowerFirst(first.links.front()->sceneSortOrder(),
-                              second.links.front()->sceneSortOrder());
-        });
+    return byFirstScene(production, receiver, other, linksSceneSortOrder);
+}
+
+void sortStripsBySceneStripSortOrder(Production& production, RecordList<Strip>& strips) {
+    std::unordered_map<const Strip*, StripScenes> scenesOfStrip;
+    for (const StripPtr& strip : strips) {
+        scenesOfStrip.emplace(strip.get(), stripScenesOf(production, *strip, false));
+    }
+    mergeSort(strips, [&scenesOfStrip](const StripPtr& later, const StripPtr& earlier) {
+        return byFirstScene(scenesOfStrip.at(later.get()), scenesOfStrip.at(earlier.get()), *later,
+                            *earlier, linksSceneSortOrder) < 0;
+    });
 }
 
 int sortByLocation(Production& production, const Strip& receiver, const Strip& other) {

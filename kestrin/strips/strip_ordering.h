@@ -12,6 +12,7 @@
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_scene.h"
 
@@ -40,6 +41,8 @@ int sortByPhaseScheduledDateTitle(Production& production, const Strip& receiver,
 // Strips without scenes first (two of them by sortByStripTitle); on one first scene the links'
 // SceneSortOrder, else the first scenes' SortOrder, lower first (equal answers 1).
 int sortBySceneStripSortOrder(Production& production, const Strip& receiver, const Strip& other);
+// Sorts `strips` stably by sortBySceneStripSortOrder, reading each strip's scenes once.
+void sortStripsBySceneStripSortOrder(Production& production, RecordList<Strip>& strips);
 // Strips without a location first, then location names ignoring case; on one location (or none on
 // both) sceneSortOrder, lower first (equal answers 1).
 int sortByLocation(Production& production, const Strip& receiver, const Strip& other);
