@@ -4,7 +4,7 @@
 #include "app/callsheet_editor/call_sheet_actor_editor.h"
 
 #include "app/callsheet_editor/call_sheet_actor_pickers.h"
-#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 
 #include <QLineEdit>

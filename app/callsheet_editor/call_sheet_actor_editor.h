@@ -6,7 +6,7 @@
 
 #include "app/callsheet_editor/call_sheet_actor_times.h"
 #include "app/callsheet_editor/call_sheet_extra_bump_cell_view.h"
-#include "app/callsheet_editor/call_sheet_pane.h"
+#include "app/callsheet_panels/call_sheet_pane.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
 

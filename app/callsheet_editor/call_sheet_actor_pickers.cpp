@@ -5,7 +5,7 @@
 
 #include "app/callsheet_editor/call_sheet_actor_times.h"
 #include "app/callsheet_editor/call_sheet_extra_bump_cell_view.h"
-#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "brannock/views/select_date_view_controller.h"
 #include "kestrin/cast/actor_record.h"

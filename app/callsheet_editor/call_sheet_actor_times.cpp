@@ -4,7 +4,7 @@
 #include "app/callsheet_editor/call_sheet_actor_times.h"
 
 #include "app/callsheet_editor/call_sheet_permission.h"
-#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/callsheet/actor_times_save.h"
 #include "kestrin/core/merge_sort.h"

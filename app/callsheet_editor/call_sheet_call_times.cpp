@@ -4,7 +4,7 @@
 #include "app/callsheet_editor/call_sheet_call_times.h"
 
 #include "app/callsheet_editor/call_sheet_notifications.h"
-#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "kestrin/platform/notification_center.h"
 
 #include <QVariantMap>

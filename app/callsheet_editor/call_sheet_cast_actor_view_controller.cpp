@@ -4,8 +4,8 @@
 #include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
 
 #include "app/callsheet_editor/call_sheet_actor_pickers.h"
-#include "app/callsheet_editor/call_sheet_segue_registry.h"
-#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/call_sheet_segue_registry.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/production.h"

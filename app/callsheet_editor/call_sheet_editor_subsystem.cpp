@@ -2,7 +2,7 @@
 // its route from a day row or a production report.
 
 #include "app/callsheet_editor/call_sheet_logo_window_controller.h"
-#include "app/callsheet_panels/call_sheet_window_controller.h"
+#include "app/callsheet_editor/call_sheet_window_controller.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
 #include "app/shell/main_menu.h"
@@ -15,6 +15,8 @@
 namespace tarvo {
 
 namespace {
+
+using callsheet_editor::Tr;
 
 void registerCallSheetEditor(ShellRegistrar& shell) {
     shell.windows.registerFactory(
@@ -34,8 +36,8 @@ void registerCallSheetEditor(ShellRegistrar& shell) {
         },
         true);
     shell.menu.declare({MenuGroup::ListsPreferences, 40, "mnuPPCallSheetLogo", "callSheetLogo",
-                        callsheet_editor::Tr::tr("Call Sheet Logo"), QKeySequence::UnknownKey,
-                        MenuItemKind::Plain, MenuEnabling::FirstFileOwner});
+                        Tr::tr("Call Sheet Logo"), QKeySequence::UnknownKey, MenuItemKind::Plain,
+                        MenuEnabling::FirstFileOwner});
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "app/callsheet_editor/call_sheet_extra_type_cell.h"
 
-#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/daily_schedule/scheduled_extra_actor_repository.h"

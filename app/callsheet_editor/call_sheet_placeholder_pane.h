@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/callsheet_editor/call_sheet_pane.h"
+#include "app/callsheet_panels/call_sheet_pane.h"
 
 class QLabel;
 

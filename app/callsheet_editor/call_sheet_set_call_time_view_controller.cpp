@@ -3,7 +3,7 @@
 
 #include "app/callsheet_editor/call_sheet_set_call_time_view_controller.h"
 
-#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "app/callsheet_editor/call_sheet_pane.h"
+#include "app/callsheet_panels/call_sheet_pane.h"
 #include "app/shell/dialogs/shown_alert.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"

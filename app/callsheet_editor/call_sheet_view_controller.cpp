@@ -6,11 +6,11 @@
 
 #include "app/callsheet_editor/call_sheet_additional_crew.h"
 #include "app/callsheet_editor/call_sheet_pane_registry.h"
-#include "app/callsheet_editor/call_sheet_segue_registry.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
-#include "app/callsheet_editor/call_sheet_time_field.h"
 #include "app/callsheet_editor/call_sheet_versions.h"
 #include "app/callsheet_editor/call_sheet_versions_model.h"
+#include "app/callsheet_panels/call_sheet_segue_registry.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/cast_crew_view_controller.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"

@@ -13,6 +13,8 @@ namespace tarvo {
 
 namespace {
 
+using callsheet_editor::Tr;
+
 qint64 beforeSlash(const QString& text) {
     return kestrin::longLongValue(text.section(QLatin1Char('/'), 0, 0));
 }
@@ -59,12 +61,12 @@ QString ProductionScriptProgress::scheduleLabel(qint64 days, ScheduleTone* tone)
                          : (days < 0 ? ScheduleTone::Behind : ScheduleTone::OnSchedule);
     }
     if (days == 0) {
-        return callsheet_editor::Tr::tr("on schedule");
+        return Tr::tr("on schedule");
     }
     if (days == 31 || days == -31) {
-        return callsheet_editor::Tr::tr(">30 days");
+        return Tr::tr(">30 days");
     }
-    return callsheet_editor::Tr::tr("%1 days").arg(days < 0 ? -days : days);
+    return Tr::tr("%1 days").arg(days < 0 ? -days : days);
 }
 
 }  // namespace tarvo

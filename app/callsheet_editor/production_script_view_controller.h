@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "app/callsheet_editor/call_sheet_pane.h"
+#include "app/callsheet_panels/call_sheet_pane.h"
 #include "app/shell/dialogs/popover.h"
 #include "brannock/views/select_date_view_delegate.h"
 

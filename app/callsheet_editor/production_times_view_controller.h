@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/callsheet_editor/call_sheet_pane.h"
+#include "app/callsheet_panels/call_sheet_pane.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 #include "kestrin/callsheet/production_times.h"

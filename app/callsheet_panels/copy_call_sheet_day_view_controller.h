@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "app/callsheet_editor/call_sheet_day_copy.h"
+#include "app/callsheet_panels/call_sheet_day_copy.h"
 
 #include <QWidget>
 

@@ -2,9 +2,9 @@
 
 #include "app/callsheet_panels/departmental_item_view_controller.h"
 
-#include "app/callsheet_editor/call_sheet_pane.h"
-#include "app/callsheet_editor/call_sheet_segue_registry.h"
-#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/call_sheet_pane.h"
+#include "app/callsheet_panels/call_sheet_segue_registry.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/departmental_item_view_delegate.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"

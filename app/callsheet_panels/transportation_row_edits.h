@@ -6,7 +6,7 @@
 
 #pragma once
 
-#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/scheduled_transportation.h"

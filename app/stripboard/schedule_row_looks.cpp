@@ -20,6 +20,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using stripboard::Tr;
+
+}  // namespace
+
 using kestrin::Production;
 using kestrin::RecordList;
 using kestrin::StripStyleField;
@@ -216,7 +222,7 @@ ScheduleRowLook ScheduleRowLooks::makeLook(int row) {
         look.overrun = text.overrun;
         const QString dayUUID = entity.day()->stripBoardDayUUID();
         const kestrin::StripBoardDayTotals totals = dayTotals(dayUUID);
-        look.trailing = stripboard::Tr::tr("Pages: %1   Time: %2   Cast: %3")
+        look.trailing = Tr::tr("Pages: %1   Time: %2   Cast: %3")
                             .arg(kestrin::stringWithPages(totals.eighths),
                                  kestrin::stringWithHoursMinutes(totals.minutes))
                             .arg(totals.cast);

@@ -13,6 +13,8 @@ namespace tarvo {
 
 namespace {
 
+using stripboard::Tr;
+
 // The board's calendar phase when it has a start date; null otherwise.
 kestrin::CalendarPhasePtr datedPhase(const ScheduleBoardFacts& facts) {
     const kestrin::CalendarPhasePtr& phase = facts.calendarPhase;
@@ -58,13 +60,11 @@ ScheduleRowText ScheduleRowTexts::dayRow(kestrin::Production& production,
     if (!day.title().isEmpty()) {
         text.title = day.title();
     } else if (hasCalendar && day.accountingDayNumber() != 0) {
-        text.title =
-            stripboard::Tr::tr("%1 Day %2").arg(phase, locale.toString(day.accountingDayNumber()));
+        text.title = Tr::tr("%1 Day %2").arg(phase, locale.toString(day.accountingDayNumber()));
     } else if (hasCalendar) {
-        text.title = stripboard::Tr::tr("Non-%1 Day").arg(phase);
+        text.title = Tr::tr("Non-%1 Day").arg(phase);
     } else {
-        text.title =
-            stripboard::Tr::tr("%1 Day %2").arg(phase, locale.toString(day.phaseDayNumber()));
+        text.title = Tr::tr("%1 Day %2").arg(phase, locale.toString(day.phaseDayNumber()));
     }
     const kestrin::CalendarPhasePtr& anyPhase = facts.calendarPhase;
     const kestrin::CalendarPhasePtr phaseWithStart = datedPhase(facts);
@@ -74,7 +74,7 @@ ScheduleRowText ScheduleRowTexts::dayRow(kestrin::Production& production,
         text.blocked =
             kestrin::isBlockedOrNonWorkingStripBoardDayUUID(production, day.stripBoardDayUUID());
     } else {
-        text.date = stripboard::Tr::tr("Not Scheduled");
+        text.date = Tr::tr("Not Scheduled");
     }
     text.overrun = anyPhase && anyPhase->durationDays() < day.accountingDayNumber();
     text.scheme =
@@ -104,11 +104,11 @@ ScheduleRowText ScheduleRowTexts::endOfDayRow(kestrin::Production& production,
         text.blocked =
             kestrin::isBlockedOrNonWorkingStripBoardDayUUID(production, day.stripBoardDayUUID());
         if (text.blocked) {
-            text.title = QStringLiteral("%1 - %2").arg(stripboard::Tr::tr("End of Day"), date);
+            text.title = QStringLiteral("%1 - %2").arg(Tr::tr("End of Day"), date);
         } else if (!day.title().isEmpty()) {
-            text.title = stripboard::Tr::tr("End of %1").arg(day.title());
+            text.title = Tr::tr("End of %1").arg(day.title());
         } else {
-            text.title = stripboard::Tr::tr("End of %1 Day %2 - %3")
+            text.title = Tr::tr("End of %1 Day %2 - %3")
                              .arg(phase, QString::number(day.accountingDayNumber()), date);
         }
     } else if (!day.title().isEmpty()) {
@@ -116,7 +116,7 @@ ScheduleRowText ScheduleRowTexts::endOfDayRow(kestrin::Production& production,
     } else {
         const qint64 number =
             board.calendarUUID().isEmpty() ? day.phaseDayNumber() : day.accountingDayNumber();
-        text.title = stripboard::Tr::tr("End of %1 Day %2").arg(phase, QString::number(number));
+        text.title = Tr::tr("End of %1 Day %2").arg(phase, QString::number(number));
     }
     text.overrun = anyPhase && day.accountingDayNumber() > anyPhase->durationDays();
     text.scheme =

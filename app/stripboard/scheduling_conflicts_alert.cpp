@@ -7,11 +7,17 @@
 
 namespace tarvo {
 
+namespace {
+
+using stripboard::Tr;
+
+}  // namespace
+
 AlertViewController* showSchedulingConflicts(const QString& cautions, const QRect& button,
                                              QWidget* view) {
-    auto* alert = new AlertViewController(AlertViewController::kMessageOnly,
-                                          stripboard::Tr::tr("Scheduling Conflicts"), cautions,
-                                          stripboard::Tr::tr("Ok"), QString(), QString(), 1, 0);
+    auto* alert =
+        new AlertViewController(AlertViewController::kMessageOnly, Tr::tr("Scheduling Conflicts"),
+                                cautions, Tr::tr("Ok"), QString(), QString(), 1, 0);
     QObject::connect(alert, &AlertViewController::didClickButton, alert,
                      [](AlertViewController* shown, qint64) { shown->dismiss(); });
     alert->showInPopoverRelativeToRect(button, view);

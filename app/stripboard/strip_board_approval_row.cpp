@@ -14,6 +14,8 @@ namespace tarvo {
 
 namespace {
 
+using stripboard::Tr;
+
 QString nameOf(kestrin::Production& production, const QString& participantUUID) {
     const auto participant =
         kestrin::getRecordForUUID<kestrin::Participant>(production, participantUUID);
@@ -36,9 +38,9 @@ StripBoardApprovalRowText StripBoardApprovalRow::fill(kestrin::Production& produ
                 kestrin::localizedShortDateStringForDays(1, approval.approvedDateTime());
         }
         if (approval.approvalMethod() == 1) {
-            text.approvedMethod = stripboard::Tr::tr("Digital");
+            text.approvedMethod = Tr::tr("Digital");
         } else if (approval.approvalMethod() == 2) {
-            text.approvedMethod = stripboard::Tr::tr("Manual");
+            text.approvedMethod = Tr::tr("Manual");
         }
         return text;
     }

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "app/calendar_views/edit_day_view_delegate.h"
+#include "app/common/edit_interceptor_view.h"
 #include "app/shell/window_route.h"
 #include "app/stripboard/schedule_host.h"
-#include "app/stripboards/edit_interceptor_view.h"
 #include "kestrin/core/production.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"

@@ -1,6 +1,6 @@
 #include "app/stripboard/strip_face.h"
 
-#include "app/stripboards/strip_field_types.h"
+#include "app/stripboard/strip_field_types.h"
 #include "kestrin/core/text_measuring.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "app/stripboard/strip_layout_view_responder.h"
 
+#include "app/stripboard/strip_field.h"
 #include "app/stripboard/stripboard_pasteboard.h"
-#include "app/stripboards/strip_field.h"
 #include "kestrin/platform/notification_center.h"
 
 #include <QDragEnterEvent>

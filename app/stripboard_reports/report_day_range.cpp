@@ -15,6 +15,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using stripboard_reports::Tr;
+
+}  // namespace
+
 using namespace kestrin;
 
 ReportDayRange::ReportDayRange(Production& production, const StripBoardPtr& board,
@@ -74,14 +80,12 @@ QString ReportDayRange::titleForStripBoardDay(Production& production, const Stri
     const QString phase = titleForPhaseUUID(production, board.phaseUUID());
     const QLocale locale;
     if (board.calendarUUID().isEmpty()) {
-        return stripboard_reports::Tr::tr("%1 Day %2")
-            .arg(phase, locale.toString(day.phaseDayNumber()));
+        return Tr::tr("%1 Day %2").arg(phase, locale.toString(day.phaseDayNumber()));
     }
     if (day.accountingDayNumber() != 0) {
-        return stripboard_reports::Tr::tr("%1 Day %2")
-            .arg(phase, locale.toString(day.accountingDayNumber()));
+        return Tr::tr("%1 Day %2").arg(phase, locale.toString(day.accountingDayNumber()));
     }
-    return stripboard_reports::Tr::tr("Non-%1 Day").arg(phase);
+    return Tr::tr("Non-%1 Day").arg(phase);
 }
 
 QStringList ReportDayRange::titles() const {

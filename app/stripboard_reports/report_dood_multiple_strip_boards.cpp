@@ -26,6 +26,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using stripboard_reports::Tr;
+
+}  // namespace
+
 using namespace kestrin;
 
 namespace {
@@ -44,7 +50,7 @@ qint64 roundedUp(qint64 count, qint64 per) {
 ReportDOODMultipleStripBoards::ReportDOODMultipleStripBoards(const RecordList<StripBoard>& boards,
                                                              Production& production,
                                                              const MasterReportSettingPtr& settings)
-    : BaseReport(production, settings, stripboard_reports::Tr::tr("Day Out of Days"), 0, false),
+    : BaseReport(production, settings, Tr::tr("Day Out of Days"), 0, false),
       m_production(production),
       m_boards(boards) {
     m_percentage = DayOutOfDaysReport::zoomFactor(
@@ -183,18 +189,13 @@ void ReportDOODMultipleStripBoards::layOutPage(ReportLayout& layout, qint64 page
     };
     const qreal y0 =
         std::trunc(topMargin() + paperHeight() * qreal(page) + qreal(totalHeaderHeight()) + 5);
-    const QStringList labels{stripboard_reports::Tr::tr("Date"),
-                             stripboard_reports::Tr::tr("Day of Week"),
-                             stripboard_reports::Tr::tr("Production Day")};
+    const QStringList labels{Tr::tr("Date"), Tr::tr("Day of Week"), Tr::tr("Production Day")};
     for (int index = 0; index < labels.size(); ++index) {
         layout.addText(QRectF(left + 2, y0 + rowHeight * index, 196 * z, rowHeight), labels[index],
                        gridFont, Qt::AlignRight);
     }
-    const QStringList totals{
-        stripboard_reports::Tr::tr("Travel"), stripboard_reports::Tr::tr("Work"),
-        stripboard_reports::Tr::tr("Hold"),   stripboard_reports::Tr::tr("Holiday"),
-        stripboard_reports::Tr::tr("Start"),  stripboard_reports::Tr::tr("Finish"),
-        stripboard_reports::Tr::tr("Total")};
+    const QStringList totals{Tr::tr("Travel"), Tr::tr("Work"),   Tr::tr("Hold"), Tr::tr("Holiday"),
+                             Tr::tr("Start"),  Tr::tr("Finish"), Tr::tr("Total")};
     qreal x = std::trunc(left + kNameWidth * z);
     for (qint64 column = firstColumn; column <= lastColumn; ++column) {
         const QRectF box(x, y0, columnWidth, rowHeight);
@@ -226,7 +227,7 @@ void ReportDOODMultipleStripBoards::layOutPage(ReportLayout& layout, qint64 page
             const QString name =
                 m_singleEpisode || !row.episode
                     ? characterNumberName(*row.character)
-                    : stripboard_reports::Tr::tr("%1 Ep: %2")
+                    : Tr::tr("%1 Ep: %2")
                           .arg(characterNumberName(*row.character), row.episode->episodeNumber());
             layout.addText(QRectF(left + 2, y, 198 * z, rowHeight), name, gridFont);
             layout.addStrokeBox(QRectF(left, y, kNameWidth * z, rowHeight), z);

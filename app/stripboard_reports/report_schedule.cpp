@@ -28,6 +28,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using stripboard_reports::Tr;
+
+}  // namespace
+
 using namespace kestrin;
 
 namespace {
@@ -166,7 +172,7 @@ void ReportSchedule::addHeaderForPage(ReportLayout& layout, qint64 page) {
         QRectF(leftMargin(),
                paperHeight() * static_cast<qreal>(page) + topMargin() + totalHeaderHeight() - 22,
                printableWidth(), 20),
-        stripboard_reports::Tr::tr("%1 Schedule").arg(m_phaseTitle), bold, Qt::AlignHCenter);
+        Tr::tr("%1 Schedule").arg(m_phaseTitle), bold, Qt::AlignHCenter);
 }
 
 void ReportSchedule::drawDay(ReportLayout& layout, const Row& row) const {
@@ -175,13 +181,13 @@ void ReportSchedule::drawDay(ReportLayout& layout, const Row& row) const {
     const qreal lineHeight = QFontMetricsF(font()).height();
     const qreal ty = rect.y() + 3 + rect.height() / 2 - lineHeight / 2;
     const StripBoardDay& day = *row.day;
-    const QString date = m_startDate.isEmpty() ? stripboard_reports::Tr::tr("Unscheduled")
+    const QString date = m_startDate.isEmpty() ? Tr::tr("Unscheduled")
                                                : localizedShortDateStringWithWeekdayForDays(
                                                      day.phaseDayNumber(), m_startDate);
     layout.addText(QRectF(leftMargin() + 2, ty, 200, 12), date, font());
     const QString number = day.accountingDayNumber() > 0
-                               ? stripboard_reports::Tr::tr("Day %1").arg(day.accountingDayNumber())
-                               : stripboard_reports::Tr::tr("Non-%1 Day").arg(m_phaseTitle);
+                               ? Tr::tr("Day %1").arg(day.accountingDayNumber())
+                               : Tr::tr("Non-%1 Day").arg(m_phaseTitle);
     layout.addText(QRectF(paperWidth() - rightMargin() - 20 - 98, ty, 98, 12), number, font(),
                    Qt::AlignRight);
 }
@@ -201,10 +207,8 @@ void ReportSchedule::drawStrip(ReportLayout& layout, const Row& row) const {
         return;
     }
     if (!strip.scheduledTime().isEmpty()) {
-        layout.addText(
-            QRectF(left + 2, y + 2, 70, 12),
-            stripboard_reports::Tr::tr("%1 to").arg(localizedTimeFromDate(strip.scheduledTime())),
-            font());
+        layout.addText(QRectF(left + 2, y + 2, 70, 12),
+                       Tr::tr("%1 to").arg(localizedTimeFromDate(strip.scheduledTime())), font());
         const QTime start = QTime::fromString(strip.scheduledTime(), QStringLiteral("HH:mm:ss"));
         if (start.isValid()) {
             layout.addText(QRectF(left + 2, y + 14, 50, 10),
@@ -226,8 +230,8 @@ void ReportSchedule::drawStrip(ReportLayout& layout, const Row& row) const {
                      .arg(stripSceneHeadingShort(m_production, strip));
     }
     layout.addText(QRectF(left + 52, y + 2, width - 52, 12), title, boldFont());
-    layout.addText(QRectF(left + width / 2 + 20, y + 2, width / 2, h),
-                   stripboard_reports::Tr::tr("Chars:"), boldFont());
+    layout.addText(QRectF(left + width / 2 + 20, y + 2, width / 2, h), Tr::tr("Chars:"),
+                   boldFont());
     layout.addText(QRectF(left + width / 2 + 50, y + 2, width / 2 - 50, h),
                    characterNumbersInStripUUID(m_production, strip.stripUUID()), font());
     qreal description = 0;

@@ -48,6 +48,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using stripboard_reports::Tr;
+
+}  // namespace
+
 using namespace kestrin;
 
 namespace {
@@ -294,13 +300,12 @@ QString ReportStripboard::dayName(const StripBoardDay& day, bool* working) const
         return day.title();
     }
     if (!calendar) {
-        return stripboard_reports::Tr::tr("Day %1").arg(day.phaseDayNumber());
+        return Tr::tr("Day %1").arg(day.phaseDayNumber());
     }
     if (*working) {
-        return stripboard_reports::Tr::tr("%1 Day %2")
-            .arg(m_phaseTitle, QString::number(day.accountingDayNumber()));
+        return Tr::tr("%1 Day %2").arg(m_phaseTitle, QString::number(day.accountingDayNumber()));
     }
-    return stripboard_reports::Tr::tr("Non-%1 Day").arg(m_phaseTitle);
+    return Tr::tr("Non-%1 Day").arg(m_phaseTitle);
 }
 
 QString ReportStripboard::dayDate(const StripBoardDay& day) const {
@@ -310,14 +315,13 @@ QString ReportStripboard::dayDate(const StripBoardDay& day) const {
 QString ReportStripboard::dayText(const StripBoardDay& day, bool* working) const {
     const QString name = dayName(day, working);
     QString text = m_stripBoard->calendarUUID().isEmpty()
-                       ? stripboard_reports::Tr::tr("%1 - Unscheduled").arg(name)
-                       : stripboard_reports::Tr::tr("%1 - %2").arg(name, dayDate(day));
+                       ? Tr::tr("%1 - Unscheduled").arg(name)
+                       : Tr::tr("%1 - %2").arg(name, dayDate(day));
     if (!day.crewCallTime().isEmpty()) {
         RetainedRecords<CallSheet> sheets(m_production);
         retainCallSheetsForStripBoardDayUUID(m_production, sheets.list(), day.stripBoardDayUUID());
         if (!sheets.list().empty()) {
-            text += stripboard_reports::Tr::tr(" - Call: %1")
-                        .arg(localizedTimeFromDate(day.crewCallTime()));
+            text += Tr::tr(" - Call: %1").arg(localizedTimeFromDate(day.crewCallTime()));
         }
     }
     return text;
@@ -326,10 +330,10 @@ QString ReportStripboard::dayText(const StripBoardDay& day, bool* working) const
 QString ReportStripboard::endOfDayText(const StripBoardDay& day, bool* working) const {
     const QString name = dayName(day, working);
     const QString text = m_stripBoard->calendarUUID().isEmpty()
-                             ? stripboard_reports::Tr::tr("End of %1").arg(name)
-                             : stripboard_reports::Tr::tr("End of %1 - %2").arg(name, dayDate(day));
+                             ? Tr::tr("End of %1").arg(name)
+                             : Tr::tr("End of %1 - %2").arg(name, dayDate(day));
     return text +
-           stripboard_reports::Tr::tr(" - %1 Pages")
+           Tr::tr(" - %1 Pages")
                .arg(pagesForStripsInStripBoardDayUUID(m_production, day.stripBoardDayUUID()));
 }
 

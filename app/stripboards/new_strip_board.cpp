@@ -8,6 +8,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using stripboards::Tr;
+
+}  // namespace
+
 using namespace kestrin;
 
 NewStripBoardProblem NewStripBoard::validate(const QString& title, bool unitChosen,
@@ -31,13 +37,13 @@ NewStripBoardProblem NewStripBoard::validate(const QString& title, bool unitChos
 QString NewStripBoard::messageForProblem(NewStripBoardProblem problem) {
     switch (problem) {
         case NewStripBoardProblem::Title:
-            return stripboards::Tr::tr("The stripboard title cannot be blank.");
+            return Tr::tr("The stripboard title cannot be blank.");
         case NewStripBoardProblem::Unit:
-            return stripboards::Tr::tr("Please select the unit.");
+            return Tr::tr("Please select the unit.");
         case NewStripBoardProblem::Phase:
-            return stripboards::Tr::tr("Please select the phase.");
+            return Tr::tr("Please select the phase.");
         case NewStripBoardProblem::Episode:
-            return stripboards::Tr::tr("Select the episode from which to pull the strips.");
+            return Tr::tr("Select the episode from which to pull the strips.");
         case NewStripBoardProblem::None:
             break;
     }
@@ -50,8 +56,7 @@ StripBoardPtr NewStripBoard::save(Production& production, const NewStripBoardEnt
     const StripBoardPtr board =
         createStripBoard(production, entries, work, [&status](const QString& stripTitle) {
             if (status) {
-                status(stripboards::Tr::tr("Adding Unit Participants to Stripboard %1...")
-                           .arg(stripTitle));
+                status(Tr::tr("Adding Unit Participants to Stripboard %1...").arg(stripTitle));
             }
         });
     if (status) {

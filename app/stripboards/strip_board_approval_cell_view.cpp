@@ -12,6 +12,8 @@ namespace tarvo {
 
 namespace {
 
+using stripboards::Tr;
+
 constexpr int kApproveButtonWidth = 70;
 
 }  // namespace
@@ -50,8 +52,7 @@ void StripBoardApprovalCellView::paint(QPainter* painter, const QStyleOptionView
         left += columns[column];
     }
     if (index.data(ApproveShownRole).toBool()) {
-        paintRowButton(painter, option, approveButtonRect(option.rect),
-                       stripboards::Tr::tr("Approve"));
+        paintRowButton(painter, option, approveButtonRect(option.rect), Tr::tr("Approve"));
     }
     painter->restore();
 }

@@ -21,6 +21,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using stripboards::Tr;
+
+}  // namespace
+
 using namespace kestrin;
 
 namespace {
@@ -45,7 +51,7 @@ StripBoardCellTexts StripBoardCellView::textsForStripBoard(Production& productio
             texts.days = QString::number(phase->durationDays());
         }
     } else {
-        texts.calendar = stripboards::Tr::tr("No calendar selected");
+        texts.calendar = Tr::tr("No calendar selected");
     }
     if (!board.unitUUID().isEmpty()) {
         texts.unit = titleForUnitUUID(production, board.unitUUID());
@@ -126,7 +132,7 @@ void StripBoardCellView::paint(QPainter* painter, const QStyleOptionViewItem& op
     line(left + column, rect.top() + 26, column - 8, index.data(kPhaseRole).toString());
     line(left + column * 2, rect.top() + 4, column * 2 - 8, index.data(kCalendarRole).toString());
     line(left + column * 2, rect.top() + 26, column * 2 - 8,
-         stripboards::Tr::tr("From: %1  To: %2  Days: %3")
+         Tr::tr("From: %1  To: %2  Days: %3")
              .arg(index.data(kFromRole).toString(), index.data(kToRole).toString(),
                   index.data(kDaysRole).toString()));
     const QString notes = index.data(kNotesRole).toString();

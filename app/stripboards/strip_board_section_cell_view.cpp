@@ -10,18 +10,24 @@
 
 namespace tarvo {
 
+namespace {
+
+using stripboards::Tr;
+
+}  // namespace
+
 bool StripBoardSectionCellView::sectionLook(qint64 status, QString* text, QColor* background) {
     switch (status) {
         case 1:
-            *text = stripboards::Tr::tr("Active and Approved");
+            *text = Tr::tr("Active and Approved");
             *background = NamedColors::greenColor();
             return true;
         case 2:
-            *text = stripboards::Tr::tr("Active and Not Approved");
+            *text = Tr::tr("Active and Not Approved");
             *background = NamedColors::yellowColor();
             return true;
         case 3:
-            *text = stripboards::Tr::tr("Inactive");
+            *text = Tr::tr("Inactive");
             *background = NamedColors::redColor();
             return true;
         default:
@@ -32,12 +38,12 @@ bool StripBoardSectionCellView::sectionLook(qint64 status, QString* text, QColor
 bool StripBoardSectionCellView::calendarSectionLook(qint64 status, QString* text,
                                                     QColor* background) {
     if (status == 1) {
-        *text = stripboards::Tr::tr("Active");
+        *text = Tr::tr("Active");
         *background = NamedColors::greenColor();
         return true;
     }
     if (status == 2) {
-        *text = stripboards::Tr::tr("Inactive");
+        *text = Tr::tr("Inactive");
         *background = NamedColors::redColor();
         return true;
     }

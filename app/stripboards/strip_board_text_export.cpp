@@ -23,6 +23,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using stripboards::Tr;
+
+}  // namespace
+
 using namespace kestrin;
 
 namespace {
@@ -34,7 +40,7 @@ QString dayLabel(Production& production, const StripBoard& board, const StripBoa
     const QString date =
         !board.calendarUUID().isEmpty() && !startDate.isEmpty()
             ? localizedShortDateStringWithWeekdayForDays(day.phaseDayNumber(), startDate)
-            : stripboards::Tr::tr("Not Scheduled");
+            : Tr::tr("Not Scheduled");
     return StripBoardTextExport::field(
                ReportDayRange::titleForStripBoardDay(production, board, day)) +
            QLatin1Char(',') + StripBoardTextExport::field(date);

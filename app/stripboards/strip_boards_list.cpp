@@ -15,6 +15,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using stripboards::Tr;
+
+}  // namespace
+
 using namespace kestrin;
 
 namespace {
@@ -226,9 +232,8 @@ StripBoardPtr StripBoardsList::copyStripBoard(int row) {
         return nullptr;
     }
     kestrin::UnitOfWork work(m_production);
-    const StripBoardPtr copy =
-        copyStripBoardWithTitle(m_production, source->stripBoardUUID(),
-                                stripboards::Tr::tr("%1 Copy").arg(source->title()), work);
+    const StripBoardPtr copy = copyStripBoardWithTitle(
+        m_production, source->stripBoardUUID(), Tr::tr("%1 Copy").arg(source->title()), work);
     if (!copy || !work.commit()) {
         work.rollback();
         return nullptr;

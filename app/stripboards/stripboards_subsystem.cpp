@@ -34,6 +34,8 @@ namespace tarvo {
 
 namespace {
 
+using stripboards::Tr;
+
 StripBoardViewController* windowInFront() {
     return qobject_cast<StripBoardViewController*>(QApplication::activeWindow());
 }
@@ -74,7 +76,7 @@ void addWindowItem(ShellRegistrar& shell, MenuGroup group, int order, const char
     };
     command.validate = [](QAction*) { return windowInFront() != nullptr; };
     shell.commands.add(name, std::move(command));
-    shell.menu.declare({group, order, name, name, stripboards::Tr::tr(title)});
+    shell.menu.declare({group, order, name, name, Tr::tr(title)});
 }
 
 // The schedule report's choice between the departments and the crew's names.
@@ -90,8 +92,8 @@ void addScheduleReportOption(ShellRegistrar& shell, int order, const char* outle
         }
     };
     shell.commands.add(QString::fromLatin1(command), std::move(option));
-    shell.menu.declare({MenuGroup::ReportsSchedule, order, outlet, command,
-                        stripboards::Tr::tr(title), QKeySequence::UnknownKey, MenuItemKind::Radio});
+    shell.menu.declare({MenuGroup::ReportsSchedule, order, outlet, command, Tr::tr(title),
+                        QKeySequence::UnknownKey, MenuItemKind::Radio});
 }
 
 // A schedule item of the Production menu: enabled by the schedule in front, run on it.
@@ -112,8 +114,7 @@ void addScheduleItem(ShellRegistrar& shell, int order, const char* outlet, const
         return schedule && schedule->validateMenuItem(name);
     };
     shell.commands.add(name, std::move(command));
-    shell.menu.declare(
-        {MenuGroup::ProductionStripboard, order, name, name, stripboards::Tr::tr(title)});
+    shell.menu.declare({MenuGroup::ProductionStripboard, order, name, name, Tr::tr(title)});
 }
 
 // The log-in window in verify-only mode; whether the user logged in again.
@@ -174,9 +175,9 @@ void registerStripboardViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(QStringLiteral("stripboardsMenuClicked"), stripBoards);
     shell.menu.declareAll({
         {MenuGroup::ProductionSchedule, 10, "menuStripboards", "stripboardsMenuClicked",
-         stripboards::Tr::tr("Stripboards")},
+         Tr::tr("Stripboards")},
         {MenuGroup::ProductionSchedule, 20, "menuActiveStripboards", "openActiveStripboardsClicked",
-         stripboards::Tr::tr("Open Active Stripboards")},
+         Tr::tr("Open Active Stripboards")},
     });
     using Schedule = StripBoardScheduleViewController;
     addScheduleItem(shell, 10, "mnuSSInsertDayBreak", "Insert Day Break",
@@ -240,7 +241,7 @@ void registerStripboardViews(ShellRegistrar& shell) {
     shell.commands.add(QStringLiteral("mnuRDOODMultipleStripBoards"), std::move(multiple));
     shell.menu.declare({MenuGroup::ReportsSchedule, 110, "mnuRDOODMultipleStripBoards",
                         "mnuRDOODMultipleStripBoards",
-                        stripboards::Tr::tr("Day Out of Days for Selected Stripboards")});
+                        Tr::tr("Day Out of Days for Selected Stripboards")});
     addScheduleReportOption(shell, 10, "mnuRSDepartmentsOnly", "reportDepartmentsOnly",
                             "Departments Only", QStringLiteral("Y"));
     addScheduleReportOption(shell, 20, "mnuRSParticipantName", "reportParticipantName",

@@ -4,9 +4,9 @@
 
 #pragma once
 
-#include "app/callsheet_editor/call_sheet_pane.h"
 #include "app/callsheet_editor/panes/departmental_item_rows.h"
 #include "app/callsheet_editor/panes/departmental_items_model.h"
+#include "app/callsheet_panels/call_sheet_pane.h"
 #include "app/callsheet_panels/departmental_item_view_controller.h"
 #include "app/callsheet_panels/departmental_item_view_delegate.h"
 #include "app/shell/dialogs/popover.h"

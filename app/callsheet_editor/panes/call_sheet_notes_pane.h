@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "app/callsheet_editor/call_sheet_pane.h"
 #include "app/callsheet_editor/panes/call_sheet_note_list_view.h"
+#include "app/callsheet_panels/call_sheet_pane.h"
 
 #include <optional>
 

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "app/callsheet_editor/call_sheet_pane.h"
 #include "app/callsheet_editor/panes/scheduled_transportation_model.h"
+#include "app/callsheet_panels/call_sheet_pane.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QPointer>

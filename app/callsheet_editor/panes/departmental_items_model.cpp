@@ -2,7 +2,7 @@
 
 #include "app/callsheet_editor/panes/departmental_items_model.h"
 
-#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/report_pickup.h"

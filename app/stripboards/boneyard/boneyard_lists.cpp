@@ -22,6 +22,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using stripboards::Tr;
+
+}  // namespace
+
 using kestrin::RecordList;
 using kestrin::Strip;
 using kestrin::StripPtr;
@@ -41,7 +47,7 @@ BoneyardLists::~BoneyardLists() {
 }
 
 QString BoneyardLists::heading() const {
-    return QStringLiteral("%1 %2").arg(stripboards::Tr::tr("Unscheduled Strips and Banners for"),
+    return QStringLiteral("%1 %2").arg(Tr::tr("Unscheduled Strips and Banners for"),
                                        m_board ? m_board->title() : QString());
 }
 

@@ -14,6 +14,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using stripboards::Tr;
+
+}  // namespace
+
 using kestrin::RecordList;
 using kestrin::StripBoardDayCoverSetStrip;
 
@@ -151,16 +157,13 @@ QString CoverSetList::stripWindowTitle() const {
     if (dayName.isEmpty()) {
         if (board && !board->calendarUUID().isEmpty()) {
             dayName = m_day->accountingDayNumber() == 0
-                          ? stripboards::Tr::tr("Non-%1 Day").arg(phaseTitle)
-                          : stripboards::Tr::tr("%1 Day %2")
-                                .arg(phaseTitle)
-                                .arg(m_day->accountingDayNumber());
+                          ? Tr::tr("Non-%1 Day").arg(phaseTitle)
+                          : Tr::tr("%1 Day %2").arg(phaseTitle).arg(m_day->accountingDayNumber());
         } else {
-            dayName = stripboards::Tr::tr("%1 Day %2").arg(phaseTitle).arg(m_day->phaseDayNumber());
+            dayName = Tr::tr("%1 Day %2").arg(phaseTitle).arg(m_day->phaseDayNumber());
         }
     }
-    return stripboards::Tr::tr("%1 - %2 - Cover Sets")
-        .arg(board ? board->title() : QString(), dayName);
+    return Tr::tr("%1 - %2 - Cover Sets").arg(board ? board->title() : QString(), dayName);
 }
 
 }  // namespace tarvo

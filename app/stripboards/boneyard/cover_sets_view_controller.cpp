@@ -18,6 +18,8 @@ namespace tarvo {
 
 namespace {
 
+using stripboards::Tr;
+
 constexpr int kCoverSetRowHeight = 36;
 
 const QString kDeleteCoverSetStrips = QStringLiteral("deleteCoverSetStrips");
@@ -103,7 +105,7 @@ CoverSetsViewController::CoverSetsViewController(kestrin::Production& production
                                                  QWidget* parent)
     : QDialog(parent), m_list(production, board) {
     setObjectName(QStringLiteral("coverSetsSheet"));
-    setWindowTitle(stripboards::Tr::tr("Cover Sets"));
+    setWindowTitle(Tr::tr("Cover Sets"));
     auto* layout = new QVBoxLayout(this);
     m_table = new QListView(this);
     m_table->setObjectName(QStringLiteral("tvStrips"));
@@ -119,10 +121,10 @@ CoverSetsViewController::CoverSetsViewController(kestrin::Production& production
             &CoverSetsViewController::selectionChanged);
     layout->addWidget(m_table, 1);
     auto* buttons = new QHBoxLayout;
-    m_delete = new QPushButton(stripboards::Tr::tr("Remove"), this);
+    m_delete = new QPushButton(Tr::tr("Remove"), this);
     m_delete->setObjectName(QStringLiteral("cmdDeleteStrip"));
     connect(m_delete, &QPushButton::clicked, this, &CoverSetsViewController::deleteCoverSetStrips);
-    auto* done = new QPushButton(stripboards::Tr::tr("Done"), this);
+    auto* done = new QPushButton(Tr::tr("Done"), this);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(m_delete);
     buttons->addStretch(1);
@@ -164,8 +166,8 @@ void CoverSetsViewController::deleteCoverSetStrips() {
         return;
     }
     auto* alert = new AlertViewController(
-        kDeleteCoverSetStrips, stripboards::Tr::tr("Remove Strips"),
-        stripboards::Tr::tr("Do you want to remove the selected strips from the Cover Sets?"),
+        kDeleteCoverSetStrips, Tr::tr("Remove Strips"),
+        Tr::tr("Do you want to remove the selected strips from the Cover Sets?"),
         QStringLiteral("Yes"), QStringLiteral("No"), QString(), 1, 2);
     alert->setAnswer(answerWhileAlive(this, [this, alert](qint64 button) {
         alert->dismiss();

@@ -2,10 +2,11 @@
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/strip_editor/strip_window_route.h"
+#include "app/stripboard/boneyard_route.h"
+#include "app/stripboard/strip_sort_view_controller.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/boneyard/boneyard_model.h"
 #include "app/stripboards/boneyard/boneyard_row_delegate.h"
-#include "app/stripboards/strip_sort_view_controller.h"
 #include "app/stripboards/styles/white_background.h"
 #include "app/stripboards/tr.h"
 #include "kestrin/calendar/schedule_notifications.h"
@@ -27,6 +28,12 @@
 #include <QVBoxLayout>
 
 namespace tarvo {
+
+namespace {
+
+using stripboards::Tr;
+
+}  // namespace
 
 using Table = BoneyardLists::Table;
 
@@ -134,15 +141,15 @@ void UnscheduledViewController::buildView() {
     // The banner lists side by side above the strips, which take the window's width.
     auto* bannerRow = new QHBoxLayout;
     auto* standardColumn = new QVBoxLayout;
-    standardColumn->addWidget(new QLabel(stripboards::Tr::tr("Standard Banners"), this));
+    standardColumn->addWidget(new QLabel(Tr::tr("Standard Banners"), this));
     QListView* standard = makeList(Table::StandardBanners);
     standard->setObjectName(QStringLiteral("tvStandardBanners"));
     standardColumn->addWidget(standard);
     bannerRow->addLayout(standardColumn);
     auto* bannerColumn = new QVBoxLayout;
     auto* bannersHeader = new QHBoxLayout;
-    bannersHeader->addWidget(new QLabel(stripboards::Tr::tr("Unscheduled Banners"), this), 1);
-    m_deleteBanners = new QPushButton(stripboards::Tr::tr("Delete"), this);
+    bannersHeader->addWidget(new QLabel(Tr::tr("Unscheduled Banners"), this), 1);
+    m_deleteBanners = new QPushButton(Tr::tr("Delete"), this);
     m_deleteBanners->setObjectName(QStringLiteral("cmdDeleteBanners"));
     connect(m_deleteBanners, &QPushButton::clicked, this,
             &UnscheduledViewController::deleteBanners);
@@ -158,16 +165,16 @@ void UnscheduledViewController::buildView() {
     layout->addLayout(bannerRow);
 
     auto* tools = new QHBoxLayout;
-    tools->addWidget(new QLabel(stripboards::Tr::tr("Unscheduled Strips"), this));
+    tools->addWidget(new QLabel(Tr::tr("Unscheduled Strips"), this));
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("tfSearchStrips"));
-    m_search->setPlaceholderText(stripboards::Tr::tr("Search (scene=, character=, extras=)"));
+    m_search->setPlaceholderText(Tr::tr("Search (scene=, character=, extras=)"));
     connect(m_search, &QLineEdit::editingFinished, this, &UnscheduledViewController::applySearch);
     tools->addWidget(m_search, 1);
-    m_sort = new QPushButton(stripboards::Tr::tr("Sort"), this);
+    m_sort = new QPushButton(Tr::tr("Sort"), this);
     connect(m_sort, &QPushButton::clicked, this, [this] { sortStrips(); });
     tools->addWidget(m_sort);
-    m_deleteStrips = new QPushButton(stripboards::Tr::tr("Delete"), this);
+    m_deleteStrips = new QPushButton(Tr::tr("Delete"), this);
     m_deleteStrips->setObjectName(QStringLiteral("cmdDeleteStrips"));
     connect(m_deleteStrips, &QPushButton::clicked, this, &UnscheduledViewController::deleteStrips);
     tools->addWidget(m_deleteStrips);
@@ -309,7 +316,7 @@ void UnscheduledViewController::setStripBoard(const kestrin::StripBoardPtr& boar
 }
 
 void UnscheduledViewController::setRouteArguments(const QVariantMap& arguments) {
-    const QString boardUUID = arguments.value(kStripBoardUUIDArgument).toString();
+    const QString boardUUID = arguments.value(kBoneyardRouteStripBoardUUIDKey).toString();
     if (m_heldBoard) {
         return;
     }
@@ -400,9 +407,9 @@ void UnscheduledViewController::askToDelete(Table table) {
     }
     auto* alert = new AlertViewController(
         strips ? QStringLiteral("deleteStrips") : QStringLiteral("deleteBanners"),
-        strips ? stripboards::Tr::tr("Delete Strips") : stripboards::Tr::tr("Delete Banners"),
-        strips ? stripboards::Tr::tr("Are you sure you want to delete the selected strips?")
-               : stripboards::Tr::tr("Are you sure you want to delete the selected banners?"),
+        strips ? Tr::tr("Delete Strips") : Tr::tr("Delete Banners"),
+        strips ? Tr::tr("Are you sure you want to delete the selected strips?")
+               : Tr::tr("Are you sure you want to delete the selected banners?"),
         QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
     alert->setAnswer(answerWhileAlive(this, [this, alert, table](qint64 button) {
         alert->dismiss();
@@ -443,9 +450,8 @@ void UnscheduledViewController::openStrip(int row) {
     if (strip->stripType() != 1 && strip->stripType() != 3) {
         return;
     }
-    m_routeOpener(
-        stripWindowRoute(strip->stripUUID(), m_lists.stripsListFor(*strip),
-                         stripboards::Tr::tr("Unscheduled: %1").arg(stripBoard()->title())));
+    m_routeOpener(stripWindowRoute(strip->stripUUID(), m_lists.stripsListFor(*strip),
+                                   Tr::tr("Unscheduled: %1").arg(stripBoard()->title())));
 }
 
 void UnscheduledViewController::toggleEpisode(int row) {
@@ -457,8 +463,8 @@ void UnscheduledViewController::toggleEpisode(int row) {
     episode->setShowUnscheduledStripsFlag(episode->showUnscheduledStripsFlag() == 1 ? 0 : 1);
     if (!kestrin::saveAlone(m_production, episode)) {
         AlertViewController::showMessageInPopover(
-            AlertViewController::kMessageOnly, stripboards::Tr::tr("Unscheduled Strips"),
-            stripboards::Tr::tr("The episode's strips could not be shown or hidden."), nullptr,
+            AlertViewController::kMessageOnly, Tr::tr("Unscheduled Strips"),
+            Tr::tr("The episode's strips could not be shown or hidden."), nullptr,
             view(Table::Strips));
         return;
     }

@@ -30,8 +30,6 @@ class UnscheduledViewController : public QWidget, public RoutedWindow {
     Q_OBJECT
 
 public:
-    static inline const QString kStripBoardUUIDArgument = QStringLiteral("stripBoardUUID");
-
     explicit UnscheduledViewController(kestrin::Production& production, QWidget* parent = nullptr);
     ~UnscheduledViewController() override;
 

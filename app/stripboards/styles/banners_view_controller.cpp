@@ -19,6 +19,8 @@ namespace tarvo {
 
 namespace {
 
+using stripboards::Tr;
+
 const QString kDeleteBanner = QStringLiteral("deleteBanner");
 
 }  // namespace
@@ -32,7 +34,7 @@ BannersViewController::BannersViewController(kestrin::Production* production,
       m_masterData(masterData) {
     setObjectName(QStringLiteral("bannersWindow"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(stripboards::Tr::tr("Banners"), this);
+    auto* heading = new QLabel(Tr::tr("Banners"), this);
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     heading->setFont(headingFont);
@@ -48,12 +50,12 @@ BannersViewController::BannersViewController(kestrin::Production* production,
             &BannersViewController::configureDelete);
     layout->addWidget(m_table, 1);
     auto* buttons = new QHBoxLayout;
-    m_add = new QPushButton(stripboards::Tr::tr("Add"), this);
+    m_add = new QPushButton(Tr::tr("Add"), this);
     connect(m_add, &QPushButton::clicked, this, [this] { addBanner(); });
-    m_delete = new QPushButton(stripboards::Tr::tr("Delete"), this);
+    m_delete = new QPushButton(Tr::tr("Delete"), this);
     m_delete->setObjectName(QStringLiteral("cmdDelete"));
     connect(m_delete, &QPushButton::clicked, this, &BannersViewController::deleteBanner);
-    m_saveToMaster = new QCheckBox(stripboards::Tr::tr("Save to Master"), this);
+    m_saveToMaster = new QCheckBox(Tr::tr("Save to Master"), this);
     connect(m_saveToMaster, &QCheckBox::toggled, this, &BannersViewController::saveToMasterChanged);
     buttons->addWidget(m_add);
     buttons->addWidget(m_delete);
@@ -159,8 +161,8 @@ void BannersViewController::deleteBanner() {
     const QString bannerUUID = managingMasterBanners() ? m_list.masterBanners()[index]->key()
                                                        : m_list.banners()[index]->key();
     auto* alert =
-        new AlertViewController(kDeleteBanner, stripboards::Tr::tr("Delete Banner"),
-                                stripboards::Tr::tr("Are you sure you want to delete this banner?"),
+        new AlertViewController(kDeleteBanner, Tr::tr("Delete Banner"),
+                                Tr::tr("Are you sure you want to delete this banner?"),
                                 QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
     alert->setAnswer(answerWhileAlive(this, [this, alert, bannerUUID](qint64 button) {
         alert->dismiss();

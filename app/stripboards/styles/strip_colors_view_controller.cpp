@@ -13,6 +13,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using stripboards::Tr;
+
+}  // namespace
+
 using Kind = StripColorGrid::Kind;
 
 namespace {
@@ -75,15 +81,15 @@ StripColorsViewController::StripColorsViewController(kestrin::Production* produc
     setObjectName(QStringLiteral("stripColorsWindow"));
     giveWhiteBackground(*this);
     auto* layout = new QVBoxLayout(this);
-    m_heading = new QLabel(stripboards::Tr::tr("Strip Colors"), this);
+    m_heading = new QLabel(Tr::tr("Strip Colors"), this);
     QFont headingFont = m_heading->font();
     headingFont.setBold(true);
     headingFont.setPointSize(headingFont.pointSize() + 2);
     m_heading->setFont(headingFont);
     layout->addWidget(m_heading);
-    const std::pair<Kind, QString> kinds[] = {{Kind::Background, stripboards::Tr::tr("Background")},
-                                              {Kind::Border, stripboards::Tr::tr("Border")},
-                                              {Kind::Text, stripboards::Tr::tr("Text")}};
+    const std::pair<Kind, QString> kinds[] = {{Kind::Background, Tr::tr("Background")},
+                                              {Kind::Border, Tr::tr("Border")},
+                                              {Kind::Text, Tr::tr("Text")}};
     for (const auto& [kind, title] : kinds) {
         layout->addWidget(new QLabel(title, this));
         auto* view = new QTableView(this);
@@ -105,8 +111,7 @@ StripColorsViewController::StripColorsViewController(kestrin::Production* produc
     m_sample->setFixedHeight(40);
     auto* sampleLayout = new QHBoxLayout(m_sample);
     for (const QString& text :
-         {stripboards::Tr::tr("Strip"), stripboards::Tr::tr("INT. SCENE HEADING - DAY"),
-          stripboards::Tr::tr("1, 2, 3")}) {
+         {Tr::tr("Strip"), Tr::tr("INT. SCENE HEADING - DAY"), Tr::tr("1, 2, 3")}) {
         auto* label = new QLabel(text, m_sample);
         m_sampleTexts.append(label);
         sampleLayout->addWidget(label);
@@ -124,7 +129,7 @@ QTableView* StripColorsViewController::table(Kind kind) const {
 
 void StripColorsViewController::refreshView() {
     if (managingMasterStripColors()) {
-        m_heading->setText(stripboards::Tr::tr("Default Strip Colors"));
+        m_heading->setText(Tr::tr("Default Strip Colors"));
     }
     m_grid.refresh();
     for (StripColorGridModel* model : m_models) {

@@ -1,7 +1,7 @@
 #include "app/stripboards/styles/strip_styles_view_controller.h"
 
+#include "app/stripboard/strip_field.h"
 #include "app/stripboard/strip_layout_view_responder.h"
-#include "app/stripboards/strip_field.h"
 #include "app/stripboards/styles/strip_style_layout.h"
 #include "app/stripboards/styles/white_background.h"
 #include "app/stripboards/tr.h"
@@ -26,6 +26,12 @@
 #include <QVBoxLayout>
 
 namespace tarvo {
+
+namespace {
+
+using stripboards::Tr;
+
+}  // namespace
 
 using kestrin::MasterStripStyle;
 using kestrin::RecordList;
@@ -81,7 +87,7 @@ StripStylesViewController::~StripStylesViewController() {
 void StripStylesViewController::buildView() {
     giveWhiteBackground(*this);
     auto* layout = new QVBoxLayout(this);
-    m_heading = new QLabel(stripboards::Tr::tr("Strip Styles"), this);
+    m_heading = new QLabel(Tr::tr("Strip Styles"), this);
     QFont headingFont = m_heading->font();
     headingFont.setBold(true);
     headingFont.setPointSize(headingFont.pointSize() + 2);
@@ -92,8 +98,7 @@ void StripStylesViewController::buildView() {
     m_kind = new QButtonGroup(this);
     m_kind->setExclusive(true);
     int id = 0;
-    for (const QString& caption :
-         {stripboards::Tr::tr("Scene Based"), stripboards::Tr::tr("Non-Scene Based")}) {
+    for (const QString& caption : {Tr::tr("Scene Based"), Tr::tr("Non-Scene Based")}) {
         auto* segment = new QPushButton(caption, this);
         segment->setCheckable(true);
         m_kind->addButton(segment, id++);
@@ -104,10 +109,9 @@ void StripStylesViewController::buildView() {
         if (hasUnsavedChanges()) {
             // Back to the segment shown before the click.
             m_kind->button(segment == 0 ? 1 : 0)->setChecked(true);
-            showAlert(AlertViewController::kMessageOnly, stripboards::Tr::tr("Change Types"),
-                      stripboards::Tr::tr(
-                          "You have unsaved change to the current strip style. Save them or "
-                          "Cancel them first."),
+            showAlert(AlertViewController::kMessageOnly, Tr::tr("Change Types"),
+                      Tr::tr("You have unsaved change to the current strip style. Save them or "
+                             "Cancel them first."),
                       QStringLiteral("Ok"), QString(), 0, m_save);
             return;
         }
@@ -129,19 +133,19 @@ void StripStylesViewController::buildView() {
     controls->addWidget(m_styles, 1);
     layout->addLayout(controls);
     auto* actions = new QHBoxLayout;
-    m_add = new QPushButton(stripboards::Tr::tr("Add"), this);
+    m_add = new QPushButton(Tr::tr("Add"), this);
     connect(m_add, &QPushButton::clicked, this, &StripStylesViewController::addStyle);
-    m_copy = new QPushButton(stripboards::Tr::tr("Copy"), this);
+    m_copy = new QPushButton(Tr::tr("Copy"), this);
     connect(m_copy, &QPushButton::clicked, this, &StripStylesViewController::copyStyle);
-    m_delete = new QPushButton(stripboards::Tr::tr("Delete"), this);
+    m_delete = new QPushButton(Tr::tr("Delete"), this);
     connect(m_delete, &QPushButton::clicked, this, &StripStylesViewController::deleteStyle);
-    m_save = new QPushButton(stripboards::Tr::tr("Save"), this);
+    m_save = new QPushButton(Tr::tr("Save"), this);
     m_save->setObjectName(QStringLiteral("cmdSave"));
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     for (QPushButton* button : {m_add, m_copy, m_delete, m_save}) {
         actions->addWidget(button);
     }
-    m_saveToMaster = new QCheckBox(stripboards::Tr::tr("Save to Master"), this);
+    m_saveToMaster = new QCheckBox(Tr::tr("Save to Master"), this);
     connect(m_saveToMaster, &QCheckBox::toggled, this,
             &StripStylesViewController::saveToMasterChanged);
     actions->addWidget(m_saveToMaster);
@@ -212,7 +216,7 @@ void StripStylesViewController::loadStripStyles() {
     m_skipIt = true;
     if (managingMasterStripStyles()) {
         m_saveToMaster->hide();
-        m_heading->setText(stripboards::Tr::tr("Master Strip Styles"));
+        m_heading->setText(Tr::tr("Master Strip Styles"));
         if (m_masterData) {
             kestrin::releaseRecords(*m_masterData, m_masterStripStyles, false);
             m_masterStripStyles.clear();
@@ -553,22 +557,21 @@ bool StripStylesViewController::hasUnsavedChanges() const {
 
 void StripStylesViewController::addStyle() {
     if (hasUnsavedChanges()) {
-        showAlert(
-            AlertViewController::kMessageOnly, stripboards::Tr::tr("Add Style"),
-            stripboards::Tr::tr("You have unsaved change to the current strip style. Save them or "
-                                "Cancel them first."),
-            QStringLiteral("Ok"), QString(), 0, m_save);
+        showAlert(AlertViewController::kMessageOnly, Tr::tr("Add Style"),
+                  Tr::tr("You have unsaved change to the current strip style. Save them or "
+                         "Cancel them first."),
+                  QStringLiteral("Ok"), QString(), 0, m_save);
         return;
     }
     cancel();
     if (managingMasterStripStyles()) {
         auto style = std::make_shared<MasterStripStyle>();
-        style->setTitle(stripboards::Tr::tr("New Style"));
+        style->setTitle(Tr::tr("New Style"));
         style->setStripStyleType(stripStyleType());
         openRecord(nullptr, style);
     } else {
         auto style = std::make_shared<StripStyle>();
-        style->setTitle(stripboards::Tr::tr("New Style"));
+        style->setTitle(Tr::tr("New Style"));
         style->setStripStyleType(stripStyleType());
         openRecord(style, nullptr);
     }
@@ -664,9 +667,9 @@ bool StripStylesViewController::save() {
     }
     selectListed(key);
     if (!saved) {
-        showAlert(AlertViewController::kMessageOnly, stripboards::Tr::tr("Save Style"),
-                  stripboards::Tr::tr("The strip style could not be saved."), QStringLiteral("OK"),
-                  QString(), 1, m_save);
+        showAlert(AlertViewController::kMessageOnly, Tr::tr("Save Style"),
+                  Tr::tr("The strip style could not be saved."), QStringLiteral("OK"), QString(), 1,
+                  m_save);
         return false;
     }
     setChanged(false);
@@ -711,25 +714,23 @@ void StripStylesViewController::deleteStyle() {
         return;
     }
     if (managingMasterStripStyles()) {
-        showAlert(kDeleteStyle, stripboards::Tr::tr("Delete Master Style"),
-                  stripboards::Tr::tr("Are you sure you want to delete this master strip style?"),
+        showAlert(kDeleteStyle, Tr::tr("Delete Master Style"),
+                  Tr::tr("Are you sure you want to delete this master strip style?"),
                   QStringLiteral("No"), QStringLiteral("Yes"), 1, m_delete,
                   &StripStylesViewController::answerDeleteStyle);
         return;
     }
     if (!m_selected->stripStyleUUID().isEmpty() &&
         kestrin::stripStyleInUse(*m_production, m_selected->stripStyleUUID())) {
-        showAlert(AlertViewController::kMessageOnly, stripboards::Tr::tr("Delete Style"),
-                  stripboards::Tr::tr(
-                      "This strip style cannot be deleted because it is being used in one "
-                      "or more stripboards?"),
+        showAlert(AlertViewController::kMessageOnly, Tr::tr("Delete Style"),
+                  Tr::tr("This strip style cannot be deleted because it is being used in one "
+                         "or more stripboards?"),
                   QStringLiteral("OK"), QString(), 1, m_delete);
         return;
     }
-    showAlert(kDeleteStyle, stripboards::Tr::tr("Delete Style"),
-              stripboards::Tr::tr("Are you sure you want to delete this strip style?"),
-              QStringLiteral("No"), QStringLiteral("Yes"), 1, m_delete,
-              &StripStylesViewController::answerDeleteStyle);
+    showAlert(kDeleteStyle, Tr::tr("Delete Style"),
+              Tr::tr("Are you sure you want to delete this strip style?"), QStringLiteral("No"),
+              QStringLiteral("Yes"), 1, m_delete, &StripStylesViewController::answerDeleteStyle);
 }
 
 void StripStylesViewController::showAlert(const QString& name, const QString& title,

@@ -22,6 +22,8 @@ namespace tarvo {
 
 namespace {
 
+using stripboards::Tr;
+
 // Shows the window application-modal; the run ends when the window closes.
 void runApplicationModal(QWidget& window, const QString& title) {
     window.setWindowTitle(title);
@@ -49,7 +51,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(
         QStringLiteral("stripStylesMenuClicked"),
         singleWindowRoute("StripStyles", "stripStylesWindowController",
-                          "StripStylesWindowController", stripboards::Tr::tr("%1 - Strip Styles")));
+                          "StripStylesWindowController", Tr::tr("%1 - Strip Styles")));
     shell.commands.addApplicationCommand(
         QStringLiteral("menuStripStylesClicked"), [&services](const QString&) {
             if (!services.masterData()) {
@@ -58,7 +60,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             StripStylesViewController window(nullptr, services.masterData(),
                                              services.currentUserTarvoSystemUserUUID());
             window.refreshView();
-            runApplicationModal(window, stripboards::Tr::tr("Master Strip Styles"));
+            runApplicationModal(window, Tr::tr("Master Strip Styles"));
         });
 
     shell.windows.registerFactory(
@@ -73,7 +75,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(
         QStringLiteral("stripColorsMenuClicked"),
         singleWindowRoute("StripColors", "stripColorsWindowController",
-                          "StripColorsWindowController", stripboards::Tr::tr("%1 - Strip Colors")),
+                          "StripColorsWindowController", Tr::tr("%1 - Strip Colors")),
         true);
     shell.commands.addApplicationCommand(
         QStringLiteral("menuStripColorsClicked"), [&services](const QString&) {
@@ -82,7 +84,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             }
             StripColorsViewController window(nullptr, services.masterData());
             window.refreshView();
-            runApplicationModal(window, stripboards::Tr::tr("Default Strip Colors"));
+            runApplicationModal(window, Tr::tr("Default Strip Colors"));
         });
 
     shell.windows.registerFactory(
@@ -98,7 +100,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(
         QStringLiteral("projectBanners"),
         singleWindowRoute("Banners", "bannersWindowController", "BannersWindowController",
-                          stripboards::Tr::tr("Project Banners")),
+                          Tr::tr("Project Banners")),
         true);
     shell.commands.addApplicationCommand(
         QStringLiteral("menuBannersClicked"), [&services](const QString&) {
@@ -108,23 +110,22 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             BannersViewController window(nullptr, services.masterData(),
                                          services.currentUserTarvoSystemUserUUID());
             window.refreshView();
-            runApplicationModal(window, stripboards::Tr::tr("Master Banners"));
+            runApplicationModal(window, Tr::tr("Master Banners"));
         });
 
     shell.menu.declareAll({
         {MenuGroup::ListsProduction, 140, "menuProjectBanners", "projectBanners",
-         stripboards::Tr::tr("Production Banners")},
+         Tr::tr("Production Banners")},
         {MenuGroup::ListsPreferences, 10, "menuPreferencesStripColors", "stripColorsMenuClicked",
-         stripboards::Tr::tr("Strip Colors"), QKeySequence::UnknownKey, MenuItemKind::Plain,
+         Tr::tr("Strip Colors"), QKeySequence::UnknownKey, MenuItemKind::Plain,
          MenuEnabling::FileOwner},
         {MenuGroup::ListsPreferences, 20, "menuStripStyles", "stripStylesMenuClicked",
-         stripboards::Tr::tr("Strip Styles")},
+         Tr::tr("Strip Styles")},
         {MenuGroup::MasterSettings, 20, "menuMasterStripColors", "menuStripColorsClicked",
-         stripboards::Tr::tr("Default Strip Colors")},
+         Tr::tr("Default Strip Colors")},
         {MenuGroup::MasterLists, 60, "menuMasterStripStyles", "menuStripStylesClicked",
-         stripboards::Tr::tr("Strip Styles")},
-        {MenuGroup::MasterLists, 70, "menuMasterBanners", "menuBannersClicked",
-         stripboards::Tr::tr("Banners")},
+         Tr::tr("Strip Styles")},
+        {MenuGroup::MasterLists, 70, "menuMasterBanners", "menuBannersClicked", Tr::tr("Banners")},
     });
 }
 

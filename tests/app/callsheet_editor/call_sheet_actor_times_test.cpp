@@ -5,7 +5,7 @@
 
 #include "app/callsheet_editor/call_sheet_actor_times.h"
 #include "actor_editor_locales.h"
-#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"

@@ -6,7 +6,7 @@
 #include "actor_editor_locales.h"
 #include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
 #include "app/callsheet_editor/call_sheet_extra_actor_view_controller.h"
-#include "app/callsheet_editor/call_sheet_segue_registry.h"
+#include "app/callsheet_panels/call_sheet_segue_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "call_sheet_editor_fixture.h"

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "app/callsheet_editor/call_sheet_pane.h"
+#include "app/callsheet_panels/call_sheet_pane.h"
 #include "kestrin/records/strip_board_day.h"
 #include "support/files/production_file.h"
 

@@ -5,7 +5,7 @@
 #include "app/callsheet_editor/call_sheet_logo.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_view_controller.h"
-#include "app/callsheet_panels/call_sheet_window_controller.h"
+#include "app/callsheet_editor/call_sheet_window_controller.h"
 #include "app/callsheet_panels/cast_crew_view_controller.h"
 #include "app/common/call_sheet_window_route.h"
 #include "app/shell/app_controller.h"

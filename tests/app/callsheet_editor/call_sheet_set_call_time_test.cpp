@@ -2,7 +2,7 @@
 // pick, the "Please select a time." alert, and ticking own call clearing the pick.
 
 #include "app/callsheet_editor/call_sheet_set_call_time_view_controller.h"
-#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "support/locale_guard.h"
 

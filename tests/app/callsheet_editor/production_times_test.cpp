@@ -2,8 +2,8 @@
 // wrap with that department; penalties move the crew who had the day's count; nonsense is
 // refused with the "Time" alert.
 
-#include "app/callsheet_editor/call_sheet_time_field.h"
 #include "app/callsheet_editor/production_times_view_controller.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/repository.h"

@@ -4,8 +4,8 @@
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboard/edit_banner_view_controller.h"
+#include "app/stripboard/strip_field.h"
 #include "app/stripboard/strip_layout_view_responder.h"
-#include "app/stripboards/strip_field.h"
 #include "schedule_fixture.h"
 #include "support/notification_spy.h"
 

@@ -3,7 +3,9 @@
 // selection rules, finding a strip, the texts of day and end-of-day rows, and a strip style that
 // widens the window and sizes its rows.
 
+#include "app/common/edit_interceptor_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/stripboard/drop_button.h"
 #include "app/stripboard/edit_banner_view_controller.h"
 #include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_model.h"
@@ -14,8 +16,6 @@
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboard/stripboard_pasteboard.h"
-#include "app/stripboards/drop_button.h"
-#include "app/stripboards/edit_interceptor_view.h"
 #include "kestrin/breakdown/location_record.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/date_display_texts.h"

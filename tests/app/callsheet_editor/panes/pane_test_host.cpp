@@ -2,7 +2,7 @@
 
 #include "pane_test_host.h"
 
-#include "app/callsheet_editor/call_sheet_segue_registry.h"
+#include "app/callsheet_panels/call_sheet_segue_registry.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board_day.h"
 

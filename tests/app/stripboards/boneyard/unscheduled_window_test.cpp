@@ -3,6 +3,7 @@
 // selected strips carries all three, and "Yes" deletes the strips the question named even when
 // the selection changed meanwhile.
 
+#include "app/stripboard/boneyard_route.h"
 #include "app/stripboards/boneyard/boneyard_model.h"
 #include "app/stripboards/boneyard/unscheduled_view_controller.h"
 #include "kestrin/core/repository.h"
@@ -49,7 +50,7 @@ protected:
         ASSERT_TRUE(board->save());
     }
     void open(UnscheduledViewController& window) {
-        window.setRouteArguments({{UnscheduledViewController::kStripBoardUUIDArgument, f.boardA}});
+        window.setRouteArguments({{kBoneyardRouteStripBoardUUIDKey, f.boardA}});
         window.show();
     }
     void select(UnscheduledViewController& window, std::initializer_list<int> rows) {

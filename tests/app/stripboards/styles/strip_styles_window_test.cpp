@@ -2,8 +2,8 @@
 // on the template snap to its rows and are saved where they lie, a style a stripboard names is
 // refused for deletion, and Add waits while changes are unsaved (screenshot of the editor).
 
+#include "app/stripboard/strip_field.h"
 #include "app/stripboard/strip_layout_view_responder.h"
-#include "app/stripboards/strip_field.h"
 #include "app/stripboards/styles/strip_styles_view_controller.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board.h"

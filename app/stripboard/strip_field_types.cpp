@@ -1,12 +1,14 @@
-#include "app/stripboards/strip_field_types.h"
+#include "app/stripboard/strip_field_types.h"
 
 #include <QCoreApplication>
 #include <array>
-#include "app/stripboards/tr.h"
+#include "app/stripboard/tr.h"
 
 namespace tarvo {
 
 namespace {
+
+using stripboard::Tr;
 
 constexpr QSizeF size(double width) {
     return QSizeF(width, StripFieldTypes::kFieldHeight);
@@ -68,12 +70,12 @@ const StripFieldTypeInfo* StripFieldTypes::info(qint64 type) {
 
 QString StripFieldTypes::label(qint64 type) {
     const StripFieldTypeInfo* found = info(type);
-    return found && *found->label ? stripboards::Tr::tr(found->label) : QString();
+    return found && *found->label ? Tr::tr(found->label) : QString();
 }
 
 QString StripFieldTypes::sampleValue(qint64 type) {
     const StripFieldTypeInfo* found = info(type);
-    return found ? stripboards::Tr::tr(found->value) : QString();
+    return found ? Tr::tr(found->value) : QString();
 }
 
 bool StripFieldTypes::hasLabel(qint64 type) {

@@ -1,6 +1,6 @@
 // The call-sheet window: white, titled by its content, cleaned up on close.
 
-#include "app/callsheet_panels/call_sheet_window_controller.h"
+#include "app/callsheet_editor/call_sheet_window_controller.h"
 
 #include "app/callsheet_editor/call_sheet_view_controller.h"
 #include "kestrin/calendar/strip_board_day_repository.h"

@@ -1,4 +1,4 @@
-#include "app/stripboards/strip_sort_view_controller.h"
+#include "app/stripboard/strip_sort_view_controller.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 // The shared part of every call-sheet pane: the references the window hands it and the two
 // questions every pane asks the window.
 
-#include "app/callsheet_editor/call_sheet_pane.h"
+#include "app/callsheet_panels/call_sheet_pane.h"
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/core/production.h"

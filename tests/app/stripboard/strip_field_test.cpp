@@ -1,7 +1,7 @@
 // Tests of a strip style's field on screen: its layout for a type, the drag string, locking, and
 // where a released field ends up (pulled inside its layout, or out of it with the notification).
 
-#include "app/stripboards/strip_field.h"
+#include "app/stripboard/strip_field.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Reading, showing and picking call-sheet times through the shell's time conversions, so a typed
 // and a picked time end in the same stored form.
 
-#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 
-#include "app/callsheet_editor/tr.h"
+#include "app/callsheet_panels/tr.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
@@ -14,6 +14,8 @@
 namespace tarvo {
 
 namespace {
+
+using callsheet_panels::Tr;
 
 const char kStoredTimeFormat[] = "HH:mm:ss";
 
@@ -75,10 +77,9 @@ CallSheetTimeField::AfterDismiss CallSheetTimeField::emptySlot(QObject* owner,
 }
 
 Popover* CallSheetTimeField::showInvalidTimeMessage(QWidget* field, AfterDismiss afterDismiss) {
-    auto* alert =
-        new AlertViewController(AlertViewController::kMessageOnly, callsheet_editor::Tr::tr("Time"),
-                                callsheet_editor::Tr::tr("You have entered an invalid time."),
-                                callsheet_editor::Tr::tr("OK"), QString(), QString(), 1, 1);
+    auto* alert = new AlertViewController(AlertViewController::kMessageOnly, Tr::tr("Time"),
+                                          Tr::tr("You have entered an invalid time."), Tr::tr("OK"),
+                                          QString(), QString(), 1, 1);
     alert->setAnswer([alert, afterDismiss = std::move(afterDismiss)](qint64) {
         alert->dismiss();
         if (afterDismiss) {

@@ -1,4 +1,4 @@
-#include "app/stripboards/drop_button.h"
+#include "app/stripboard/drop_button.h"
 
 #include "app/stripboard/stripboard_pasteboard.h"
 

@@ -1,6 +1,6 @@
-#include "app/stripboards/strip_field.h"
+#include "app/stripboard/strip_field.h"
 
-#include "app/stripboards/strip_field_types.h"
+#include "app/stripboard/strip_field_types.h"
 #include "kestrin/platform/notification_center.h"
 
 #include <QApplication>

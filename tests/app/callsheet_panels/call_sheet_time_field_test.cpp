@@ -1,7 +1,7 @@
 // The call-sheet time field under a 12-hour and a 24-hour locale: typed and picked texts end in
 // the same stored form, unreadable text is refused with the "Time" alert.
 
-#include "app/callsheet_editor/call_sheet_time_field.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "tests/support/locale_guard.h"

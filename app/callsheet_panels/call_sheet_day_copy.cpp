@@ -1,7 +1,7 @@
-#include "app/callsheet_editor/call_sheet_day_copy.h"
+#include "app/callsheet_panels/call_sheet_day_copy.h"
 
 #include <QCoreApplication>
-#include "app/callsheet_editor/tr.h"
+#include "app/callsheet_panels/tr.h"
 
 namespace tarvo {
 
@@ -9,7 +9,7 @@ using namespace kestrin;
 
 namespace {
 
-using callsheet_editor::Tr;
+using callsheet_panels::Tr;
 
 QString instructionsText(CallSheetLocationShare share) {
     switch (share) {

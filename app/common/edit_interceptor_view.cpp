@@ -1,4 +1,4 @@
-#include "app/stripboards/edit_interceptor_view.h"
+#include "app/common/edit_interceptor_view.h"
 
 #include <QAction>
 #include <QKeySequence>

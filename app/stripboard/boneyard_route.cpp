@@ -1,11 +1,16 @@
-#include "app/stripboards/boneyard/boneyard_route.h"
+#include "app/stripboard/boneyard_route.h"
 
-#include "app/stripboards/boneyard/unscheduled_view_controller.h"
-#include "app/stripboards/tr.h"
+#include "app/stripboard/tr.h"
 
 #include <QCoreApplication>
 
 namespace tarvo {
+
+namespace {
+
+using stripboard::Tr;
+
+}  // namespace
 
 WindowRoute boneyardWindowRoute(const QString& stripBoardUUID, const QString& stripBoardTitle) {
     WindowRoute route;
@@ -14,9 +19,9 @@ WindowRoute boneyardWindowRoute(const QString& stripBoardUUID, const QString& st
     route.className = QStringLiteral("UnscheduledWindowController");
     route.key = stripBoardUUID;
     // "%1" is the file's name, filled in by the document.
-    route.title = stripboards::Tr::tr("%1 - Boneyard for %2 Stripboard")
-                      .replace(QLatin1String("%2"), stripBoardTitle);
-    route.arguments.insert(UnscheduledViewController::kStripBoardUUIDArgument, stripBoardUUID);
+    route.title =
+        Tr::tr("%1 - Boneyard for %2 Stripboard").replace(QLatin1String("%2"), stripBoardTitle);
+    route.arguments.insert(kBoneyardRouteStripBoardUUIDKey, stripBoardUUID);
     return route;
 }
 

@@ -2,9 +2,9 @@
 // locations, the choice sheet's boxes, and the message of a copy that did not happen. The copy
 // itself is tested in tests/kestrin/callsheet.
 
-#include "app/callsheet_editor/call_sheet_day_copy.h"
+#include "app/callsheet_panels/call_sheet_day_copy.h"
+#include "../callsheet_editor/call_sheet_editor_fixture.h"
 #include "app/callsheet_panels/copy_call_sheet_day_view_controller.h"
-#include "call_sheet_editor_fixture.h"
 #include "kestrin/core/production.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The editor openers, kept in a map made on first use so registrations from any file's static
 // initialisation find it.
 
-#include "app/callsheet_editor/call_sheet_segue_registry.h"
+#include "app/callsheet_panels/call_sheet_segue_registry.h"
 
 #include <QHash>
 
