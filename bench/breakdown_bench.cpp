@@ -11,9 +11,7 @@
 #include "bench_production.h"
 #include "kestrin/breakdown/dood_calculation.h"
 #include "kestrin/breakdown/element_repository.h"
-#include "kestrin/breakdown/strip_department_element_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/merge_sort.h"
@@ -21,6 +19,8 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>

@@ -9,6 +9,7 @@
 
 #include "bench_production.h"
 #include "kestrin/calendar/unit_repository.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/callsheet/call_sheet_attachment_repository.h"
 #include "kestrin/callsheet/call_sheet_note_repository.h"
 #include "kestrin/callsheet/call_sheet_on_site_note_repository.h"
@@ -18,7 +19,6 @@
 #include "kestrin/callsheet/call_sheet_section_note_repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/note.h"
 #include "kestrin/records/strip_board.h"

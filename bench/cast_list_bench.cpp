@@ -7,8 +7,6 @@
 
 #include "bench_production.h"
 #include "kestrin/cast/character_in_scene_repository.h"
-#include "kestrin/cast/character_record.h"
-#include "kestrin/cast/character_scene_order.h"
 #include "kestrin/cast/character_type_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/statement.h"
@@ -18,7 +16,9 @@
 #include "kestrin/records/character_in_scene.h"
 #include "kestrin/records/character_type.h"
 #include "kestrin/records/scene.h"
+#include "kestrin/scenes/character_scene_order.h"
 #include "kestrin/schema/new_production_file.h"
+#include "kestrin/strips/character_record.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>

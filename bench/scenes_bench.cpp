@@ -7,10 +7,10 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
-#include "kestrin/scenes/scene_ordering.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/scenes/scene_search.h"
 #include "kestrin/schema/new_production_file.h"
+#include "kestrin/strips/scene_ordering.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>

@@ -3,10 +3,10 @@
 #include "app/actors/actor_row_texts.h"
 
 #include "app/actors/tr.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/episode.h"
+#include "kestrin/strips/character_record.h"
 
 #include <QCoreApplication>
 

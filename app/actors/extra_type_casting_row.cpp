@@ -6,6 +6,7 @@
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/strips/strip_extra_repository.h"
 
 namespace tarvo {
 

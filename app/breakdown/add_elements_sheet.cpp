@@ -8,12 +8,12 @@
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
+#include "kestrin/strips/character_record.h"
 
 #include <QDialog>
 #include <QFormLayout>

@@ -4,11 +4,11 @@
 
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip_character.h"
+#include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_character_repository.h"
 
 #include <QComboBox>

@@ -11,8 +11,6 @@
 #include "kestrin/breakdown/element_repository.h"
 #include "kestrin/breakdown/element_strip_departments.h"
 #include "kestrin/breakdown/strip_breakdown_writes.h"
-#include "kestrin/breakdown/strip_department_element_repository.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/breakdown/strip_schedule_keys.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -20,6 +18,8 @@
 #include "kestrin/crew/department_lookups.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip_department_element.h"
+#include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 

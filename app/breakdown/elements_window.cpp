@@ -10,11 +10,11 @@
 #include "app/shell/document.h"
 #include "app/strip_editor/strip_window_route.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
-#include "kestrin/breakdown/strip_department_element_repository.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/stripboards/strip_strip_color_repository.h"
+#include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 
 #include <QCoreApplication>

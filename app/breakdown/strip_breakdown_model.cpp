@@ -6,10 +6,10 @@
 #include "app/common/drag_reorder.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
 
-#include "kestrin/cast/character_record.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
+#include "kestrin/strips/character_record.h"
 
 #include <QMimeData>
 

@@ -1,11 +1,11 @@
 #include "app/calendar_views/stripboard_calendar.h"
 
 #include "app/calendar_views/tr.h"
-#include "kestrin/calendar/shoot_day_moves.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/strips/shoot_day_moves.h"
 
 #include <QCoreApplication>
 #include <QLocale>

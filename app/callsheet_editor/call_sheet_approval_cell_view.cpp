@@ -5,11 +5,11 @@
 
 #include "app/callsheet_editor/call_sheet_approvals.h"
 #include "app/callsheet_editor/call_sheet_permission.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/participant.h"

@@ -2,8 +2,8 @@
 
 #include "app/callsheet_editor/call_sheet_permission.h"
 
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/production.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 
 namespace tarvo {

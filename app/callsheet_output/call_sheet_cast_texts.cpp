@@ -2,10 +2,10 @@
 
 #include "app/callsheet_output/call_sheet_cast_texts.h"
 
-#include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/strips/character_record.h"
 
 #include <QStringList>
 

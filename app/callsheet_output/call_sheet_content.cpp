@@ -12,7 +12,6 @@
 #include "kestrin/callsheet/call_sheet_note_repository.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/cast/actor_character_texts.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/crew/department_participant_title_record.h"
 #include "kestrin/crew/department_participant_title_repository.h"
@@ -35,6 +34,7 @@
 #include "kestrin/records/strip_board_day_cover_set_strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/schema/production_setup_lookups.h"
+#include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_repository.h"
 
 namespace tarvo {

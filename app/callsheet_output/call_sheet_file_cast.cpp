@@ -9,7 +9,6 @@
 #include "kestrin/cast/actor_character_texts.h"
 #include "kestrin/cast/actor_day_status.h"
 #include "kestrin/cast/actor_record.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
@@ -25,6 +24,7 @@
 #include "kestrin/records/scheduled_extra.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_extra.h"
+#include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/strips/strip_repository.h"
 

@@ -4,7 +4,6 @@
 #include "app/callsheet_output/call_sheet_file_strips.h"
 
 #include "app/callsheet_output/compressed_time.h"
-#include "kestrin/breakdown/location_record.h"
 #include "kestrin/calendar/cover_set_strip_repository.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
@@ -20,6 +19,7 @@
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"

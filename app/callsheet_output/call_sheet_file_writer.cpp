@@ -13,10 +13,7 @@
 #include "app/callsheet_output/compressed_time.h"
 #include "app/callsheet_output/tr.h"
 #include "kestrin/breakdown/element_link_repository.h"
-#include "kestrin/breakdown/location_record.h"
-#include "kestrin/breakdown/strip_department_element_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/callsheet/call_sheet_day_finders.h"
 #include "kestrin/callsheet/call_sheet_note_repository.h"
@@ -50,6 +47,9 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/strip_department_element.h"
+#include "kestrin/strips/location_record.h"
+#include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,6 @@
 
 #include "app/callsheet_output/report_call_sheet_distribution.h"
 
-#include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/scheduled_department_participant_repository.h"
@@ -14,6 +13,7 @@
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/scheduled_department.h"
 #include "kestrin/records/scheduled_department_participant.h"
+#include "kestrin/strips/character_record.h"
 
 namespace tarvo {
 

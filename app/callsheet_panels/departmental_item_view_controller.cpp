@@ -9,11 +9,11 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/crew/scheduled_department_item_repository.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_department.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/callsheet_panels/transportation_row_edits.h"
 
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/daily_schedule/transportation_type_repository.h"
 #include "kestrin/records/participant.h"
 

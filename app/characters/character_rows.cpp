@@ -2,10 +2,10 @@
 
 #include "app/characters/character_rows.h"
 
-#include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_type_repository.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/scenes/episode_repository.h"
+#include "kestrin/strips/character_record.h"
+#include "kestrin/strips/scene_ordering.h"
 
 #include <utility>
 

@@ -17,7 +17,6 @@
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_in_scene_repository.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_type_repository.h"
 #include "kestrin/cast/character_writes.h"
 #include "kestrin/core/merge_sort.h"
@@ -37,6 +36,7 @@
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_notifications.h"
 
 #include <QBuffer>

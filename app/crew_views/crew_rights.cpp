@@ -1,7 +1,7 @@
 #include "app/crew_views/crew_rights.h"
 
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/production.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 
 namespace tarvo {

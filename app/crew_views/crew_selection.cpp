@@ -2,6 +2,7 @@
 
 #include "app/crew_views/crew_rights.h"
 #include "app/crew_views/tr.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
@@ -10,7 +11,6 @@
 #include "kestrin/crew/department_repository.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/crew/unit_role_queries.h"
 
 #include <QCoreApplication>
 #include <QSet>

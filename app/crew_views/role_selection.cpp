@@ -1,7 +1,7 @@
 #include "app/crew_views/role_selection.h"
 
 #include "app/crew_views/crew_rights.h"
-#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/calendar/unit_role_queries.h"
 
 namespace tarvo {
 

@@ -1,9 +1,9 @@
 #include "app/crew_views/selected_crew_writer.h"
 
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/crew/crew_picks.h"
-#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/strips/crew_picks.h"
 
 #include <array>
 #include <utility>

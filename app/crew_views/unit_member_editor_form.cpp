@@ -4,9 +4,9 @@
 #include "app/crew_views/editor_dates.h"
 #include "app/crew_views/sharing_box.h"
 #include "app/shell/application_defaults.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/merge_sort.h"
@@ -21,14 +21,14 @@
 #include "kestrin/crew/file_owners.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/crew/unit_role_queries.h"
-#include "kestrin/crew/unit_strip_crew.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_crew_department_move.h"
+#include "kestrin/strips/strip_department_repository.h"
+#include "kestrin/strips/unit_strip_crew.h"
 
 #include <array>
 #include <utility>

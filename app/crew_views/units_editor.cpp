@@ -6,6 +6,7 @@
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/calendar/unit_repository.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
@@ -14,15 +15,15 @@
 #include "kestrin/crew/department_repository.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_addition.h"
-#include "kestrin/crew/unit_participant_deletion.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/crew/unit_role_table.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/unit_calendar.h"
 #include "kestrin/records/unit_participant_role.h"
+#include "kestrin/strips/unit_deletion.h"
+#include "kestrin/strips/unit_participant_deletion.h"
 
 #include <QCoreApplication>
 #include <QHash>

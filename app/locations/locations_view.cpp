@@ -5,9 +5,9 @@
 #include "app/locations/tr.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/bold_label.h"
-#include "kestrin/breakdown/location_record.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/strips/location_record.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -6,7 +6,6 @@
 #include "app/reports/report_actor_schedule.h"
 
 #include "app/reports/report_sorting.h"
-#include "kestrin/breakdown/location_record.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/strip_board_day_record.h"
@@ -25,6 +24,7 @@
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_scene_repository.h"
 

@@ -3,9 +3,9 @@
 
 #include "app/reports/report_cast_list.h"
 
-#include "kestrin/cast/character_record.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/platform/localized_strings.h"
+#include "kestrin/strips/character_record.h"
 
 namespace tarvo {
 

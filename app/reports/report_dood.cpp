@@ -6,11 +6,11 @@
 
 #include "kestrin/cast/cast_board_schedule.h"
 #include "kestrin/cast/character_day_out_of_days.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/strips/character_record.h"
 
 namespace tarvo {
 

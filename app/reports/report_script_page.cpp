@@ -12,12 +12,12 @@
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/records/script_element.h"
 #include "kestrin/records/script_part.h"
-#include "kestrin/scenes/scene_ordering.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/scenes/scene_totals.h"
 #include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/scenes/script_part_repository.h"
 #include "kestrin/scenes/script_revision_repository.h"
+#include "kestrin/strips/scene_ordering.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -4,12 +4,9 @@
 
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
-#include "kestrin/breakdown/strip_department_element_repository.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_numbering.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/cast/character_type_repository.h"
 #include "kestrin/cast/scene_cast_writes.h"
@@ -25,7 +22,10 @@
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_character_repository.h"
+#include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_script_part_repository.h"
 

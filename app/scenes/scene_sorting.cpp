@@ -4,7 +4,7 @@
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
-#include "kestrin/scenes/scene_ordering.h"
+#include "kestrin/strips/scene_ordering.h"
 
 namespace tarvo {
 

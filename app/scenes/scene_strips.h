@@ -13,7 +13,7 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_scene.h"
-#include "kestrin/strips/strip_edits.h"
+#include "kestrin/scenes/strip_edits.h"
 
 #include <QString>
 #include <QStringList>

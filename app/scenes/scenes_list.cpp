@@ -4,7 +4,6 @@
 #include "app/common/record_lookup.h"
 
 #include "kestrin/cast/character_in_scene_repository.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/notes/note_repository.h"
@@ -17,11 +16,12 @@
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
-#include "kestrin/scenes/scene_ordering.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/scenes/scene_search.h"
 #include "kestrin/scenes/script_part_display.h"
 #include "kestrin/scenes/script_part_repository.h"
+#include "kestrin/strips/character_record.h"
+#include "kestrin/strips/scene_ordering.h"
 
 #include <utility>
 

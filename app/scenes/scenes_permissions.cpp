@@ -2,8 +2,8 @@
 
 #include "app/scenes/scenes_permissions.h"
 
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/crew/participant_invitations.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/scenes/episode_repository.h"
 

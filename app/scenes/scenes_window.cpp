@@ -18,6 +18,7 @@
 #include "app/shell/main_menu.h"
 #include "app/shell/production_close_question.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/change_log.h"
 #include "kestrin/core/master_data.h"

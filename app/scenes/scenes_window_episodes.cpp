@@ -21,8 +21,8 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/single_save.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/scenes/episode_repository.h"
 #include "kestrin/scenes/scene_deletion.h"
+#include "kestrin/strips/scene_ordering.h"
 
 #include <QComboBox>
 #include <QDialog>

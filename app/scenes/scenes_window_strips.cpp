@@ -12,9 +12,9 @@
 #include "app/strip_editor/strip_window_route.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/scenes/strip_edits.h"
 #include "kestrin/stripboards/strip_recovery.h"
 #include "kestrin/strips/strip_deletion.h"
-#include "kestrin/strips/strip_edits.h"
 #include "kestrin/strips/strip_script_part_repository.h"
 
 #include <QListView>

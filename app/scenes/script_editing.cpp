@@ -4,7 +4,6 @@
 
 #include "app/scenes/production_lists.h"
 #include "kestrin/breakdown/scene_location_repository.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/single_save.h"
 #include "kestrin/core/unit_of_work.h"
@@ -14,6 +13,7 @@
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/scenes/script_part_repository.h"
+#include "kestrin/strips/character_record.h"
 #include "kestrin/type_lists/pick_list_repository.h"
 
 namespace tarvo {

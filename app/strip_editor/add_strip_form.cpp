@@ -3,11 +3,11 @@
 #include "app/strip_editor/add_strip_form.h"
 
 #include "app/strip_editor/tr.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/crew/department_group_repository.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/department_group_department.h"
 #include "kestrin/strips/strip_scene_repository.h"
 

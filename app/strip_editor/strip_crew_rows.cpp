@@ -3,14 +3,14 @@
 #include "app/strip_editor/strip_crew_rows.h"
 
 #include "app/strip_editor/strip_rights.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/records/department.h"
+#include "kestrin/scenes/strip_edits.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
-#include "kestrin/strips/strip_edits.h"
+#include "kestrin/strips/strip_department_repository.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "app/strip_editor/strip_rights.h"
 
 #include "kestrin/calendar/unit_repository.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/crew/unit_role_queries.h"
 
 namespace tarvo {
 

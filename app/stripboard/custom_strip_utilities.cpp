@@ -1,8 +1,6 @@
 #include "app/stripboard/custom_strip_utilities.h"
 
-#include "kestrin/breakdown/strip_department_element_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -28,6 +26,8 @@
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_board_strips.h"
+#include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"

@@ -1,6 +1,6 @@
 #include "app/stripboard/schedule_permissions.h"
 
-#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/calendar/unit_role_queries.h"
 
 namespace tarvo {
 

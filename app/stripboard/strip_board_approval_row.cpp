@@ -1,10 +1,10 @@
 #include "app/stripboard/strip_board_approval_row.h"
 
 #include "app/stripboard/tr.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip_board.h"
 

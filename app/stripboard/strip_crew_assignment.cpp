@@ -1,17 +1,17 @@
 #include "app/stripboard/strip_crew_assignment.h"
 
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/department_group_repository.h"
 #include "kestrin/crew/unit_participant_repository.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/department_group_role.h"
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/records/unit_participant_role.h"
+#include "kestrin/strips/strip_department_repository.h"
 
 namespace tarvo {
 

@@ -11,7 +11,6 @@
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/cast/character_day_out_of_days.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
@@ -20,6 +19,7 @@
 #include "kestrin/scenes/episode_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/character_record.h"
 
 #include <QCoreApplication>
 #include <cmath>

@@ -5,10 +5,10 @@
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/unit_repository.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/current_user.h"
-#include "kestrin/crew/unit_role_queries.h"
-#include "kestrin/scenes/episode_repository.h"
+#include "kestrin/strips/scene_ordering.h"
 
 #include <QApplication>
 #include <QCheckBox>

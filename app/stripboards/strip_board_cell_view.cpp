@@ -11,6 +11,7 @@
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/records/calendar_phase.h"
+#include "kestrin/strips/unscheduled_strips.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,13 +1,14 @@
 #include "app/stripboards/strip_board_notes_approvals.h"
 
 #include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/strip_board_approval_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/crew/strip_board_approvers.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/stripboards/strip_board_writes.h"
-#include "kestrin/strips/strip_board_approval_repository.h"
 
 #include <QDateTime>
 

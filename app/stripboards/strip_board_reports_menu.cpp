@@ -8,10 +8,10 @@
 #include "app/stripboard_reports/report_dood_special_equipment.h"
 #include "app/stripboard_reports/report_schedule.h"
 #include "app/stripboard_reports/report_stripboard.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/character_record.h"
 
 namespace tarvo {
 

@@ -4,7 +4,6 @@
 #include "app/stripboard_reports/report_day_range.h"
 #include "app/stripboards/tr.h"
 
-#include "kestrin/breakdown/location_record.h"
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/core/date_display_texts.h"
@@ -16,6 +15,7 @@
 #include "kestrin/records/location.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
+#include "kestrin/strips/location_record.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>

@@ -20,7 +20,6 @@
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/schedule_notifications.h"
-#include "kestrin/calendar/strip_board_copy.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/merge_sort.h"
@@ -29,6 +28,7 @@
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/stripboards/strip_style_repository.h"
+#include "kestrin/strips/strip_board_copy.h"
 
 #include <sqlite3.h>
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 #include "app/stripboards/tr.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/strip_board_visibility.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/stripboards/strip_board_writes.h"
 

@@ -6,19 +6,19 @@
 
 #include "brannock/import/import_scene_writer.h"
 #include "brannock/import/script_line_counter.h"
-#include "kestrin/cast/character_scene_order.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/records/script_element.h"
 #include "kestrin/records/strip_scene.h"
-#include "kestrin/scenes/scene_ordering.h"
+#include "kestrin/scenes/character_scene_order.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/scenes/script_part_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/scene_ordering.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
 #include <QDateTime>

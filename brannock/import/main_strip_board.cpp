@@ -3,7 +3,6 @@
 
 #include "brannock/import/main_strip_board.h"
 
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/repository.h"
@@ -15,6 +14,7 @@
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/unit_participant.h"
+#include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/unscheduled_strips.h"

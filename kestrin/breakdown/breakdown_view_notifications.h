@@ -15,9 +15,10 @@ inline constexpr char TRElementTitleChangedNotification[] = "tarvoElementTitleCh
 inline constexpr char TRDepartmentNameChangedNotification[] =
     "tarvoDepartmentNameChangedNotification";
 inline constexpr char kDepartmentUUIDKey[] = "departmentUUID";
-// Elements were booked on strips of a set; userInfo[kSceneLocationUUIDKey]
-// (scene_notifications.h) holds the set's key.
+// Elements were booked on strips of a set; userInfo[kSceneLocationUUIDKey] holds the set's key.
 inline constexpr char TRSceneLocationElementsChangedNotification[] =
     "tarvoSceneLocationElementsChangedNotification";
+// The key of a set in the userInfo of the notifications about sets.
+inline constexpr char kSceneLocationUUIDKey[] = "sceneLocationUUID";
 
 }  // namespace kestrin

@@ -1,9 +1,9 @@
 #include "kestrin/breakdown/character_element_department_repository.h"
 
 #include "kestrin/breakdown/breakdown_ordering.h"
-#include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/breakdown/scene_location_element_department_repository.h"
 #include "kestrin/breakdown/strip_booking_removal.h"
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/records/strip_character.h"

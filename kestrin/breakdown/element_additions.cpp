@@ -9,8 +9,6 @@
 #include "kestrin/breakdown/element_link_repository.h"
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/scene_location_element_department_repository.h"
-#include "kestrin/breakdown/strip_department_element_repository.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/text_trimming.h"
 #include "kestrin/records/character_element_department.h"
@@ -20,8 +18,9 @@
 #include "kestrin/records/scene_location_element_department.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_character.h"
-#include "kestrin/scenes/scene_notifications.h"
 #include "kestrin/strips/strip_character_repository.h"
+#include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <optional>

@@ -1,14 +1,14 @@
 #include "kestrin/breakdown/element_deletion.h"
 
 #include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/element_link_repository.h"
 #include "kestrin/breakdown/element_script_part_repository.h"
-#include "kestrin/breakdown/strip_department_element_repository.h"
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/element.h"
+#include "kestrin/strips/strip_department_element_repository.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "kestrin/breakdown/element_link_repository.h"
 
-#include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/breakdown/element_record.h"
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/strip_department_element.h"
 

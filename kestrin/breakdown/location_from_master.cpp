@@ -3,12 +3,12 @@
 #include "kestrin/breakdown/location_from_master.h"
 
 #include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/breakdown/location_record.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/notes/master_attachment_repository.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/master_attachment.h"
+#include "kestrin/strips/location_record.h"
 
 namespace kestrin {
 

@@ -1,9 +1,9 @@
 #include "kestrin/breakdown/location_repository.h"
 
-#include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/calendar/entity_availability_date_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"

@@ -1,7 +1,7 @@
 #include "kestrin/breakdown/master_element_repository.h"
 
-#include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/breakdown/master_element_record.h"
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/value_queries.h"
 
 namespace kestrin {

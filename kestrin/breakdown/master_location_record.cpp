@@ -1,7 +1,7 @@
 #include "kestrin/breakdown/master_location_record.h"
 
-#include "kestrin/breakdown/address_texts.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/strips/address_texts.h"
 
 namespace kestrin {
 

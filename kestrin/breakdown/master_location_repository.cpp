@@ -1,6 +1,6 @@
 #include "kestrin/breakdown/master_location_repository.h"
 
-#include "kestrin/breakdown/cascade_transaction.h"
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/notes/master_attachment_repository.h"
 #include "kestrin/notes/master_note_repository.h"

@@ -1,7 +1,7 @@
 #include "kestrin/breakdown/strip_booking_removal.h"
 
-#include "kestrin/breakdown/strip_department_element_repository.h"
-#include "kestrin/breakdown/strip_department_repository.h"
+#include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 
 namespace kestrin {
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "kestrin/breakdown/cascade_transaction.h"
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/production.h"
 
 #include <QString>

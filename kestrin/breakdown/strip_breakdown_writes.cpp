@@ -4,9 +4,9 @@
 
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
-#include "kestrin/breakdown/strip_department_element_repository.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_editor_notifications.h"
 #include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/strips/strip_notifications.h"

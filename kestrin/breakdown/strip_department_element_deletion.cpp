@@ -1,11 +1,11 @@
 #include "kestrin/breakdown/strip_department_element_deletion.h"
 
-#include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/breakdown/element_link_repository.h"
-#include "kestrin/breakdown/strip_department_element_repository.h"
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/element_script_part.h"
 #include "kestrin/records/strip_department_element.h"
+#include "kestrin/strips/strip_department_element_repository.h"
 
 namespace kestrin {
 

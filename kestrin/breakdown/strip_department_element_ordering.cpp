@@ -1,8 +1,6 @@
 #include "kestrin/breakdown/strip_department_element_ordering.h"
 
 #include "kestrin/breakdown/breakdown_ordering.h"
-#include "kestrin/breakdown/strip_department_repository.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/records/character.h"
@@ -10,7 +8,9 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/records/strip.h"
-#include "kestrin/scenes/scene_ordering.h"
+#include "kestrin/strips/character_record.h"
+#include "kestrin/strips/scene_ordering.h"
+#include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_ordering.h"
 
 namespace kestrin {

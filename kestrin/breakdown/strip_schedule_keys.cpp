@@ -8,7 +8,7 @@
 #include "kestrin/core/value_queries.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/strip_scene.h"
-#include "kestrin/scenes/scene_ordering.h"
+#include "kestrin/strips/scene_ordering.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 

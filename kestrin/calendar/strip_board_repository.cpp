@@ -11,7 +11,6 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/unit.h"
-#include "kestrin/strips/unscheduled_strips.h"
 
 namespace kestrin {
 
@@ -170,13 +169,6 @@ bool anyStripBoards(Production& production) {
 
 bool anyStripsInStripBoardUUID(Production& production, const QString& stripBoardUUID) {
     return integerForQuery(production, kAnyPlacementOnBoard, {stripBoardUUID}).value_or(0) > 0;
-}
-
-bool stripBoardHasUnscheduledStrips(Production& production, const StripBoard& board) {
-    RetainedRecords<Strip> strips(production);
-    retainUnscheduledStripsOfTypeForStripBoardUUIDForEpisodeUUID(production, strips.list(), 1,
-                                                                 board.stripBoardUUID(), QString());
-    return !strips.empty();
 }
 
 bool stripStyleInUse(Production& production, const QString& stripStyleUUID) {

@@ -62,9 +62,6 @@ bool anyStripBoardsForCalendarUUIDForUnitUUIDForPhaseUUID(Production& production
 bool anyStripBoards(Production& production);
 // Whether some live day of the board holds a placement.
 bool anyStripsInStripBoardUUID(Production& production, const QString& stripBoardUUID);
-// Whether the current user is offered scene strips of the board's phase that no day of the board
-// holds (the unscheduled strips of the board, no episode filter).
-bool stripBoardHasUnscheduledStrips(Production& production, const StripBoard& board);
 // Whether a live board draws with the style, through either of its two style columns.
 bool stripStyleInUse(Production& production, const QString& stripStyleUUID);
 // The largest SortOrder of the live boards plus 1; 1 without boards or on a failed query.

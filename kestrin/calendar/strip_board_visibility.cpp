@@ -1,9 +1,9 @@
 #include "kestrin/calendar/strip_board_visibility.h"
 
+#include "kestrin/calendar/strip_board_approval_repository.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/finder_text.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/strips/strip_board_approval_repository.h"
 
 namespace kestrin {
 

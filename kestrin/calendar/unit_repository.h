@@ -41,14 +41,6 @@ std::vector<UnitPtr> unitsForCurrentUserForUnitRoleType(Production& production,
 bool unitTitleExistsExceptForUnitUUID(Production& production, const QString& title,
                                       const QString& unitUUID);
 
-// Whether the unit has no live unit calendar, no live stripboard and no live member. Whether it
-// is the main unit is the caller's test.
-bool canUnitBeDeletedForUnitUUID(Production& production, const QString& unitUUID);
-// Soft-deletes the unit with its unit calendars and their blocked dates and its stripboards with
-// their days under one new delete group, and each member with a delete group of its own, all in
-// one transaction. Gives false, with nothing deleted, when a write failed.
-bool deleteUnitForUUID(Production& production, const QString& unitUUID);
-
 // -1 when the receiver's SortOrder is smaller, else +1 (never "same").
 int sortBySortOrder(const Unit& receiver, const Unit& other);
 void sortUnitListBySortOrder(std::vector<UnitPtr>& units);

@@ -1,7 +1,7 @@
 #include "kestrin/callsheet/call_sheet_note_repository.h"
 
-#include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"

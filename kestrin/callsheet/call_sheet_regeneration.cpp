@@ -1,12 +1,12 @@
 #include "kestrin/callsheet/call_sheet_regeneration.h"
 
 #include "kestrin/breakdown/special_equipment_repository.h"
+#include "kestrin/calendar/extra_type_actor_repository.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/callsheet/additional_crew_repository.h"
 #include "kestrin/cast/actor_day_status.h"
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/character_repository.h"
-#include "kestrin/cast/extra_type_actor_repository.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/crew/department_lookups.h"
 #include "kestrin/crew/live_records.h"

@@ -1,11 +1,11 @@
 #include "kestrin/callsheet/call_sheet_repository.h"
 
-#include "kestrin/breakdown/cascade_transaction.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/unit_participant_repository.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/attachment.h"
 
 #include <optional>

@@ -1,9 +1,9 @@
 #include "kestrin/callsheet/call_sheet_status.h"
 
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/callsheet/call_sheet_repository.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/crew/unit_role_queries.h"
 
 namespace kestrin {
 

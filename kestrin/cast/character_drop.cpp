@@ -1,11 +1,11 @@
 #include "kestrin/cast/character_drop.h"
 
 #include "kestrin/cast/character_numbering.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/records/character_type.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/character_record.h"
 
 #include <QHash>
 #include <QSet>

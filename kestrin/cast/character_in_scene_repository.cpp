@@ -1,7 +1,6 @@
 #include "kestrin/cast/character_in_scene_repository.h"
 
 #include "kestrin/cast/cast_notifications.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/core/value_queries.h"
@@ -9,7 +8,8 @@
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip_scene.h"
-#include "kestrin/scenes/scene_ordering.h"
+#include "kestrin/strips/character_record.h"
+#include "kestrin/strips/scene_ordering.h"
 #include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 

@@ -6,11 +6,11 @@
 
 #pragma once
 
-#include "kestrin/cast/character_record.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/scene.h"
+#include "kestrin/strips/character_record.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "kestrin/cast/dood_character_episode.h"
 
-#include "kestrin/scenes/episode_repository.h"
+#include "kestrin/strips/scene_ordering.h"
 
 namespace kestrin {
 

@@ -1,6 +1,6 @@
 #include "kestrin/cast/extra_type_repository.h"
 
-#include "kestrin/cast/extra_type_actor_repository.h"
+#include "kestrin/calendar/extra_type_actor_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
@@ -31,15 +31,6 @@ const FinderText kOnBoard(
     "tblStripBoardDay.DeletedFlag = 0");
 const FinderText kTitleExists(
     "SELECT COUNT(ExtraTypeUUID) FROM tblExtraType WHERE UPPER(Title) = ?");
-const FinderText kNeededOnDay(
-    "SELECT MAX(QuantityRequired) FROM tblStripExtra INNER JOIN tblStripBoardDayStrip ON "
-    "tblStripBoardDayStrip.StripUUID = tblStripExtra.StripUUID WHERE ExtraTypeUUID = ? AND "
-    "StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
-    "tblStripExtra.DeletedFlag = 0");
-const FinderText kNeededOnAnyDay(
-    "SELECT MAX(QuantityRequired) FROM tblStripExtra INNER JOIN tblStripBoardDayStrip ON "
-    "tblStripBoardDayStrip.StripUUID = tblStripExtra.StripUUID WHERE ExtraTypeUUID = ? AND "
-    "tblStripBoardDayStrip.DeletedFlag = 0 AND tblStripExtra.DeletedFlag = 0");
 const FinderText kCastOnDay(
     "SELECT COUNT(StripBoardDayExtraTypeActorUUID) FROM tblStripBoardDayExtraTypeActor WHERE "
     "ExtraTypeUUID = ? AND StripBoardDayUUID = ? AND "
@@ -94,16 +85,6 @@ void retainExtraTypesForStripBoardUUID(Production& production, RecordList<ExtraT
 
 bool extraTypeExistsForTitle(Production& production, const QString& title) {
     return integerForQuery(production, kTitleExists, {title.toUpper()}).value_or(0) > 0;
-}
-
-qint64 numberNeededForExtraTypeUUIDForStripBoardDayUUID(Production& production,
-                                                        const QString& extraTypeUUID,
-                                                        const QString& stripBoardDayUUID) {
-    const std::optional<qint64> needed =
-        stripBoardDayUUID.isEmpty()
-            ? integerForQuery(production, kNeededOnAnyDay, {extraTypeUUID})
-            : integerForQuery(production, kNeededOnDay, {extraTypeUUID, stripBoardDayUUID});
-    return needed.value_or(0);
 }
 
 qint64 numberCastForExtraTypeUUIDForStripBoardDayUUID(Production& production,

@@ -33,11 +33,6 @@ void retainExtraTypesForStripBoardUUID(Production& production, RecordList<ExtraT
 // Whether any type, soft-deleted ones too, has the title ignoring case; no when the count fails.
 bool extraTypeExistsForTitle(Production& production, const QString& title);
 
-// The largest QuantityRequired among the live strip extras of the type whose strip has a live
-// placement on the day, or on any day of any board when the day is empty; 0 for none.
-qint64 numberNeededForExtraTypeUUIDForStripBoardDayUUID(Production& production,
-                                                        const QString& extraTypeUUID,
-                                                        const QString& stripBoardDayUUID);
 // The live castings of the type on the day (the day's own DeletedFlag untested); 0 for none.
 qint64 numberCastForExtraTypeUUIDForStripBoardDayUUID(Production& production,
                                                       const QString& extraTypeUUID,

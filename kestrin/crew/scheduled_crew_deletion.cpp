@@ -1,6 +1,6 @@
 #include "kestrin/crew/scheduled_crew_deletion.h"
 
-#include "kestrin/breakdown/cascade_transaction.h"
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/live_records.h"

@@ -1,11 +1,11 @@
 #include "kestrin/crew/unit_participant_repository.h"
 
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/participant_repository.h"
-#include "kestrin/crew/unit_role_queries.h"
 
 namespace kestrin {
 

@@ -1,13 +1,13 @@
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
 
 #include "kestrin/cast/actor_record.h"
-#include "kestrin/cast/character_record.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/platform/logging.h"
+#include "kestrin/strips/character_record.h"
 
 #include <QHash>
 

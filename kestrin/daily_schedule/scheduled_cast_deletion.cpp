@@ -1,6 +1,6 @@
 #include "kestrin/daily_schedule/scheduled_cast_deletion.h"
 
-#include "kestrin/breakdown/cascade_transaction.h"
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
 #include "kestrin/daily_schedule/scheduled_extra_actor_repository.h"

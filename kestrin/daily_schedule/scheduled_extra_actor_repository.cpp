@@ -2,8 +2,8 @@
 
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
 
-#include "kestrin/breakdown/cascade_transaction.h"
 #include "kestrin/cast/actor_record.h"
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"

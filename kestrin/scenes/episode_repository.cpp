@@ -33,21 +33,6 @@ const FinderText kEpisodesForCharacterOnStripBoard(
 
 }  // namespace
 
-int sortEpisodesBySortOrder(const Episode& first, const Episode& second) {
-    return first.sortOrder() >= second.sortOrder() ? 1 : -1;
-}
-
-int sortByEpisodeNumber(const Episode& first, const Episode& second) {
-    const qint64 firstValue = longLongValue(first.episodeNumber());
-    const qint64 secondValue = longLongValue(second.episodeNumber());
-    if (firstValue == 0 && secondValue == 0) {
-        const int result =
-            QString::compare(first.episodeNumber(), second.episodeNumber(), Qt::CaseInsensitive);
-        return (result > 0) - (result < 0);
-    }
-    return firstValue >= secondValue ? 1 : -1;
-}
-
 qint64 totalEpisodes(Production& production) {
     return integerForQuery(production, kTotalEpisodes, {}).value_or(0);
 }

@@ -12,12 +12,6 @@
 
 namespace kestrin {
 
-// 1 when the first's SortOrder is greater than or equal to the second's, else -1 (never 0).
-int sortEpisodesBySortOrder(const Episode& first, const Episode& second);
-// By the leading integer values of the numbers (1 when the first's is greater or equal, else -1);
-// two numbers without one compare as texts ignoring case: "Pilot", "2B", "9", "10".
-int sortByEpisodeNumber(const Episode& first, const Episode& second);
-
 // The number of live episodes; 0 when the count can't be run.
 qint64 totalEpisodes(Production& production);
 // One more than the largest leading integer of the cached episodes' numbers, at least 2.

@@ -1,9 +1,7 @@
 #include "kestrin/scenes/scene_breakdown.h"
 
 #include "kestrin/breakdown/character_element_department_repository.h"
-#include "kestrin/breakdown/strip_department_element_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/transaction.h"
@@ -12,6 +10,8 @@
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 
 namespace kestrin {
 

@@ -1,8 +1,6 @@
 #include "kestrin/scenes/scene_copies.h"
 
-#include "kestrin/breakdown/strip_department_element_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
@@ -14,6 +12,8 @@
 #include "kestrin/records/script_revision.h"
 #include "kestrin/scenes/scene_credited_repository.h"
 #include "kestrin/scenes/scene_note_repository.h"
+#include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 
 namespace kestrin {
 

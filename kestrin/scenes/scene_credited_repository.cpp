@@ -2,7 +2,7 @@
 
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/records/scene.h"
-#include "kestrin/scenes/scene_ordering.h"
+#include "kestrin/strips/scene_ordering.h"
 
 namespace kestrin {
 

@@ -8,10 +8,10 @@ namespace kestrin {
 // A scene's continuity (script) day changed in the strip editor.
 inline constexpr char TRSceneContinuityDayChangedNotification[] =
     "tarvoSceneContinuityDayChangedNotification";
-// A set was renamed; userInfo[kSceneLocationUUIDKey] holds the set's key.
+// A set was renamed; userInfo[kSceneLocationUUIDKey] (breakdown_view_notifications.h) holds the
+// set's key.
 inline constexpr char TRSceneLocationChangedNotification[] =
     "tarvoSceneLocationChangedNotification";
-inline constexpr char kSceneLocationUUIDKey[] = "sceneLocationUUID";
 // The paragraphs of a scene's script were edited.
 inline constexpr char TRScriptChangedNotification[] = "tarvoScriptChangedNotification";
 

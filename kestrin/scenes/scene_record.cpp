@@ -14,9 +14,6 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kEpisodeOfRevision(
-    "SELECT EpisodeUUID FROM tblScriptRevision WHERE ScriptRevisionUUID = ? AND DeletedFlag = 0");
-
 InsertFailureAlert& insertFailureAlert() {
     static InsertFailureAlert alert;
     return alert;
@@ -115,21 +112,6 @@ QString sceneHeading(const Scene& scene) {
         return parts.empty() ? QString() : parts.front()->scriptText();
     }
     return scene.includedFlag() == 0 ? omittedWord() : headingBody(scene, QString(), true);
-}
-
-QString episodeUUID(const Scene& scene) {
-    Production* production = scene.production();
-    if (!production) {
-        return QString();
-    }
-    const auto episode =
-        textForQuery(*production, kEpisodeOfRevision, {scene.scriptRevisionUUID()});
-    if (!episode) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error:'%1'").arg(sqliteMessage(production->database()));
-        return QString();
-    }
-    return *episode;
 }
 
 }  // namespace kestrin

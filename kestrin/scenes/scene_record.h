@@ -30,7 +30,5 @@ QString sceneNumberWithHeading(const Scene& scene);
 QString sceneHeadingShort(const Scene& scene);
 // "INT. KITCHEN - DAY" ("OMITTED"); without heading the text of the scene's first paragraph.
 QString sceneHeading(const Scene& scene);
-// The EpisodeUUID of the scene's live script revision; "" when there is none.
-QString episodeUUID(const Scene& scene);
 
 }  // namespace kestrin

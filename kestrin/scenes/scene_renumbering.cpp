@@ -7,6 +7,7 @@
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/scenes/scene_repository.h"
+#include "kestrin/strips/scene_ordering.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
 namespace kestrin {

@@ -5,9 +5,9 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/records/script_revision.h"
-#include "kestrin/scenes/scene_ordering.h"
 #include "kestrin/scenes/scene_queries.h"
 #include "kestrin/scenes/script_revision_repository.h"
+#include "kestrin/strips/scene_ordering.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 
 #include "kestrin/continuity/shot_repository.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/scenes/scene_ordering.h"
 #include "kestrin/scenes/scene_queries.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/scenes/scene_repository.h"
+#include "kestrin/strips/scene_ordering.h"
 
 namespace kestrin {
 

@@ -3,8 +3,8 @@
 #include "kestrin/platform/logging.h"
 #include "kestrin/scenes/eighths_changed_repository.h"
 #include "kestrin/scenes/scene_credits.h"
-#include "kestrin/scenes/scene_ordering.h"
 #include "kestrin/scenes/scene_repository.h"
+#include "kestrin/strips/scene_ordering.h"
 
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"

@@ -6,11 +6,11 @@
 #include "kestrin/scenes/eighths_changed_repository.h"
 #include "kestrin/scenes/scene_credited_repository.h"
 #include "kestrin/scenes/scene_credits.h"
-#include "kestrin/scenes/scene_ordering.h"
 #include "kestrin/scenes/scene_queries.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/scenes/script_part_repository.h"
+#include "kestrin/strips/scene_ordering.h"
 
 #include <QSet>
 

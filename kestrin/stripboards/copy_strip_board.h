@@ -9,9 +9,9 @@
 
 #pragma once
 
-#include "kestrin/calendar/strip_board_copy.h"
 #include "kestrin/platform/operation_queue.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/strips/strip_board_copy.h"
 
 #include <QString>
 #include <memory>

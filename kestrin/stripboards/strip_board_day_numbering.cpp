@@ -1,7 +1,6 @@
 #include "kestrin/stripboards/strip_board_day_numbering.h"
 
 #include "kestrin/calendar/calendar_phase_repository.h"
-#include "kestrin/calendar/strip_board_day_deletion.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
@@ -10,6 +9,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/strips/strip_board_day_deletion.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 #include "kestrin/stripboards/strip_board_day_removal.h"
 
-#include "kestrin/calendar/strip_board_day_deletion.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/stripboards/strip_board_moves.h"
+#include "kestrin/strips/strip_board_day_deletion.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/schedule_notifications.h"
-#include "kestrin/calendar/strip_board_day_deletion.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
@@ -13,6 +12,7 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_board_day_numbering.h"
+#include "kestrin/strips/strip_board_day_deletion.h"
 #include "kestrin/strips/strip_board_strips.h"
 #include "kestrin/strips/strip_deletion.h"
 #include "kestrin/strips/strip_duplication.h"

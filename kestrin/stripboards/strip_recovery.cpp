@@ -2,8 +2,6 @@
 
 #include "kestrin/stripboards/strip_recovery.h"
 
-#include "kestrin/breakdown/strip_department_element_repository.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/note.h"
 #include "kestrin/records/strip_board.h"
@@ -22,6 +20,8 @@
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_department_additional_crew_repository.h"
+#include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_script_part_repository.h"

@@ -1,7 +1,5 @@
 #include "kestrin/strips/strip_calendar_events.h"
 
-#include "kestrin/breakdown/location_record.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
@@ -17,7 +15,9 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 
 #include <QSet>
@@ -76,10 +76,6 @@ LocationPtr locationOf(Production& production, const Strip& strip) {
     return strip.locationUUID().isEmpty()
                ? nullptr
                : getRecordForUUID<Location>(production, strip.locationUUID());
-}
-
-QString productionAnd(Production& production, const QString& text) {
-    return QStringLiteral("%1: %2").arg(production.title(), text);
 }
 
 std::optional<EventCalendar> calendarToWriteTo(EventStore& eventStore,
@@ -218,6 +214,10 @@ void setEventTextsForStripBoardDayStrip(Production& production, CalendarEvent& e
     const auto location = locationOf(production, *strip);
     event.location = location ? locationWithAddress(*location) : QString();
     event.notes = strip->description() + crewLinesForStripUUID(production, strip->stripUUID());
+}
+
+QString productionAnd(Production& production, const QString& text) {
+    return QStringLiteral("%1: %2").arg(production.title(), text);
 }
 
 QString crewLinesForStripUUID(Production& production, const QString& stripUUID,

@@ -41,6 +41,8 @@ std::optional<PlacementEventTimes> eventTimesForStripBoardDayStrip(
 // of the crew's names joined by ",".
 void setEventTextsForStripBoardDayStrip(Production& production, CalendarEvent& event,
                                         const StripBoardDayStrip& placement);
+// An event's title: the production's title, ": " and the text.
+QString productionAnd(Production& production, const QString& text);
 // The crew lines of event notes: for each strip department of the strip with crew on any board,
 // "\n" and the crew's names in title and name order, joined by the separator.
 QString crewLinesForStripUUID(Production& production, const QString& stripUUID,

@@ -4,11 +4,11 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"
-#include "kestrin/cast/character_repository.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/strips/character_record.h"
 #include "kestrin/strips/found_order.h"
 #include "kestrin/strips/strip_ordering.h"
 

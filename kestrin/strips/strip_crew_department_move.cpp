@@ -1,6 +1,5 @@
 #include "kestrin/strips/strip_crew_department_move.h"
 
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
@@ -8,6 +7,7 @@
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 
 namespace kestrin {
 

@@ -1,7 +1,5 @@
 #include "kestrin/strips/strip_duplication.h"
 
-#include "kestrin/breakdown/strip_department_element_repository.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/crew/department_group_repository.h"
@@ -12,6 +10,8 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_character_repository.h"
+#include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"

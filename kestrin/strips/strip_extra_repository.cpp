@@ -1,8 +1,7 @@
 #include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/core/repository.h"
 
-#include "kestrin/cast/extra_type_actor_repository.h"
-#include "kestrin/cast/extra_type_repository.h"
+#include "kestrin/calendar/extra_type_actor_repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/core/value_queries.h"
@@ -37,6 +36,16 @@ QString extraTypeTitle(Production& production, const StripExtra& stripExtra) {
     return type ? type->title() : QString();
 }
 
+const FinderText kNeededOnDay(
+    "SELECT MAX(QuantityRequired) FROM tblStripExtra INNER JOIN tblStripBoardDayStrip ON "
+    "tblStripBoardDayStrip.StripUUID = tblStripExtra.StripUUID WHERE ExtraTypeUUID = ? AND "
+    "StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
+    "tblStripExtra.DeletedFlag = 0");
+const FinderText kNeededOnAnyDay(
+    "SELECT MAX(QuantityRequired) FROM tblStripExtra INNER JOIN tblStripBoardDayStrip ON "
+    "tblStripBoardDayStrip.StripUUID = tblStripExtra.StripUUID WHERE ExtraTypeUUID = ? AND "
+    "tblStripBoardDayStrip.DeletedFlag = 0 AND tblStripExtra.DeletedFlag = 0");
+
 }  // namespace
 
 void retainStripExtrasForStripUUID(Production& production, RecordList<StripExtra>& list,
@@ -64,6 +73,16 @@ void retainStripExtrasForStripBoardDayUUID(Production& production, RecordList<St
 void retainDeletedStripExtrasForStripUUID(Production& production, RecordList<StripExtra>& list,
                                           const QString& stripUUID) {
     retainDeletedRecords(production, list, Query(kDeletedExtrasOfStrip, {stripUUID}));
+}
+
+qint64 numberNeededForExtraTypeUUIDForStripBoardDayUUID(Production& production,
+                                                        const QString& extraTypeUUID,
+                                                        const QString& stripBoardDayUUID) {
+    const std::optional<qint64> needed =
+        stripBoardDayUUID.isEmpty()
+            ? integerForQuery(production, kNeededOnAnyDay, {extraTypeUUID})
+            : integerForQuery(production, kNeededOnDay, {extraTypeUUID, stripBoardDayUUID});
+    return needed.value_or(0);
 }
 
 bool deleteStripExtra(Production& production, StripExtra& stripExtra) {

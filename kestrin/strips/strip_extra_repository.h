@@ -29,6 +29,11 @@ void retainStripExtrasForStripBoardDayUUID(Production& production, RecordList<St
 void retainDeletedStripExtrasForStripUUID(Production& production, RecordList<StripExtra>& list,
                                           const QString& stripUUID);
 
+// The largest QuantityRequired among the live strip extras of the type whose strip has a live
+// placement on the day, or on any day of any board when the day is empty; 0 for none.
+qint64 numberNeededForExtraTypeUUIDForStripBoardDayUUID(Production& production,
+                                                        const QString& extraTypeUUID,
+                                                        const QString& stripBoardDayUUID);
 // Soft-deletes the strip extra under a new delete group and, when no placed strip needs its
 // extra type any more, the actors booked as that type on shoot days; one transaction. The caller
 // still holds its use of the record. Gives whether it was all written.

@@ -11,7 +11,7 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/script_revision.h"
-#include "kestrin/scenes/scene_ordering.h"
+#include "kestrin/strips/scene_ordering.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 #include "kestrin/type_lists/pick_list_ordering.h"

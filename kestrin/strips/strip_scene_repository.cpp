@@ -1,7 +1,7 @@
 #include "kestrin/strips/strip_scene_repository.h"
 
 #include "kestrin/core/value_queries.h"
-#include "kestrin/scenes/scene_ordering.h"
+#include "kestrin/strips/scene_ordering.h"
 #include "kestrin/strips/strip_script_part_repository.h"
 
 namespace kestrin {

@@ -1,12 +1,9 @@
 #include "kestrin/strips/strip_schedule_dates.h"
 
-#include "kestrin/breakdown/strip_department_element_repository.h"
-#include "kestrin/breakdown/strip_department_repository.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/calendar/strip_board_visibility.h"
-#include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -21,8 +18,11 @@
 #include "kestrin/records/strip_character.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_character_repository.h"
+#include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 
 namespace kestrin {

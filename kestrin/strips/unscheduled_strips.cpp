@@ -1,8 +1,8 @@
 #include "kestrin/strips/unscheduled_strips.h"
 
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip_board.h"
@@ -202,6 +202,13 @@ void retainStripsWithElementsExceptStripUUID(Production& production, RecordList<
     const QString department = currentUserDepartment(production);
     retainNearby(production, list, stripUUID,
                  Query(kNearbyCandidatesWithElements, {stripUUID, department, department}));
+}
+
+bool stripBoardHasUnscheduledStrips(Production& production, const StripBoard& board) {
+    RetainedRecords<Strip> strips(production);
+    retainUnscheduledStripsOfTypeForStripBoardUUIDForEpisodeUUID(production, strips.list(), 1,
+                                                                 board.stripBoardUUID(), QString());
+    return !strips.empty();
 }
 
 }  // namespace kestrin

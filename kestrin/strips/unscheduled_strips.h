@@ -7,6 +7,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
 
 #include <QString>
 
@@ -22,6 +23,9 @@ void retainUnscheduledStripsOfTypeForStripBoardUUIDForEpisodeUUID(Production& pr
                                                                   qint64 stripType,
                                                                   const QString& stripBoardUUID,
                                                                   const QString& episodeUUID);
+// Whether the current user is offered scene strips of the board's phase that no day of the board
+// holds (the unscheduled strips of the board, no episode filter).
+bool stripBoardHasUnscheduledStrips(Production& production, const StripBoard& board);
 // The main scene strips and then non-scene strips of the board's phase on none of its live days.
 void retainUnscheduledStripsForStripBoardUUID(Production& production, RecordList<Strip>& list,
                                               const QString& stripBoardUUID);

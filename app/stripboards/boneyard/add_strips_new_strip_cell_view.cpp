@@ -3,11 +3,11 @@
 #include "app/stripboards/styles/white_background.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/department_group_record.h"
-#include "kestrin/scenes/scene_ordering.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/scene_ordering.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // of the strips of a day off or onto a day without strips, shifts through the board's days with
 // strips carried off days that became days off, and the trim of empty days at the end.
 
-#include "kestrin/calendar/shoot_day_moves.h"
+#include "kestrin/strips/shoot_day_moves.h"
 
 #include "calendar_views_fixture.h"
 #include "kestrin/records/calendar.h"
@@ -16,7 +16,7 @@ namespace {
 using kestrin::ShootDayMoveResult;
 using test::CalendarViewsFixture;
 
-// The moves of kestrin/calendar/shoot_day_moves.h, each as one unit of work, committed.
+// The moves of kestrin/strips/shoot_day_moves.h, each as one unit of work, committed.
 class ShootDayMoves {
 public:
     explicit ShootDayMoves(kestrin::Production& production) : m_production(production) {}

@@ -6,7 +6,7 @@
 #include "app/crew_views/crew_selection.h"
 #include "app/crew_views/selected_crew_writer.h"
 #include "crew_strips_fixture.h"
-#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "support/files/master_file.h"
 

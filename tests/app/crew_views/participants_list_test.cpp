@@ -3,9 +3,9 @@
 // title with its stored call-sheet order, the drops refused, and a saved participant brought back.
 
 #include "app/crew_views/participants_list.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "support/files/crew_file.h"
 #include "support/files/master_file.h"

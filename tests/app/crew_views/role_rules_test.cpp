@@ -3,8 +3,8 @@
 
 #include "app/crew_views/crew_rights.h"
 #include "app/crew_views/role_selection.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "support/files/crew_file.h"
 

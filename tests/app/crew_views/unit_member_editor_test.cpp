@@ -4,8 +4,8 @@
 
 #include "app/crew_views/unit_member_editor_form.h"
 #include "crew_strips_fixture.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/crew/unit_participant_record.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/unit_participant.h"
 

@@ -4,8 +4,8 @@
 // reorder within a title.
 
 #include "app/crew_views/units_editor.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "support/files/crew_file.h"
 #include "support/files/strips_fixture.h"

@@ -6,7 +6,7 @@
 
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/strip_window.h"
-#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "support/app/model_checking.h"
 #include "support/files/strips_fixture.h"

@@ -7,7 +7,7 @@
 #include "kestrin/breakdown/element_link_repository.h"
 #include "kestrin/breakdown/element_record.h"
 #include "kestrin/breakdown/element_repository.h"
-#include "kestrin/breakdown/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_element_repository.h"
 
 #include "breakdown_fixture.h"
 #include "kestrin/breakdown/breakdown_notifications.h"

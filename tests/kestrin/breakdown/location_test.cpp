@@ -2,9 +2,9 @@
 // keep one UUID, availability by weekday, the locations of a shoot day and of a board, the in-use
 // test, and the delete with attachments, notes and availability dates.
 
-#include "kestrin/breakdown/location_record.h"
 #include "kestrin/breakdown/location_repository.h"
 #include "kestrin/breakdown/master_location_record.h"
+#include "kestrin/strips/location_record.h"
 
 #include "breakdown_fixture.h"
 #include "kestrin/core/date_display_texts.h"

@@ -3,7 +3,7 @@
 // which the day no longer shows), and the orders by title.
 
 #include "kestrin/breakdown/special_equipment_repository.h"
-#include "kestrin/breakdown/strip_department_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 
 #include "breakdown_fixture.h"
 

@@ -3,11 +3,11 @@
 // the removal of an element row with its linked rows and the clean-up of script selections, and
 // records soft-deleted elsewhere that no finder hands out again.
 
-#include "kestrin/breakdown/scene_breakdown_sections.h"
 #include "kestrin/breakdown/strip_department_element_deletion.h"
 #include "kestrin/breakdown/strip_department_element_ordering.h"
-#include "kestrin/breakdown/strip_department_element_repository.h"
-#include "kestrin/breakdown/strip_department_repository.h"
+#include "kestrin/scenes/scene_breakdown_sections.h"
+#include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_repository.h"
 
 #include "breakdown_fixture.h"
 #include "kestrin/records/character.h"

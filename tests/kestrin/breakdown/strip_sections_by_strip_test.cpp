@@ -4,7 +4,7 @@
 
 #include "breakdown_fixture.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
-#include "kestrin/breakdown/strip_department_element_repository.h"
+#include "kestrin/strips/strip_department_element_repository.h"
 #include "support/files/production_file.h"
 
 #include <gtest/gtest.h>

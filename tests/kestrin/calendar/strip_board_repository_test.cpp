@@ -2,6 +2,7 @@
 // a strip, the counters the views ask, and the orders of boards.
 
 #include "kestrin/calendar/strip_board_repository.h"
+#include "kestrin/strips/unscheduled_strips.h"
 
 #include "../stripboards/board_fixture.h"
 #include "kestrin/records/calendar_phase.h"

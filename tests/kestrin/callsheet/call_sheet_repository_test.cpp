@@ -3,9 +3,9 @@
 
 #include "call_sheet_fixture.h"
 
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/callsheet/call_sheet_repository.h"
 #include "kestrin/core/record_text.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/attachment.h"
 #include "support/zone_guard.h"
 

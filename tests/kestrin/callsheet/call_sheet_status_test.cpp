@@ -3,8 +3,8 @@
 
 #include "call_sheet_fixture.h"
 
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/callsheet/call_sheet_status.h"
-#include "kestrin/crew/unit_role_queries.h"
 #include "kestrin/records/call_sheet_approval.h"
 
 #include <gtest/gtest.h>

@@ -6,10 +6,10 @@
 
 #include "cast_fixture.h"
 #include "kestrin/cast/cast_notifications.h"
-#include "kestrin/cast/character_scene_order.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_part.h"
+#include "kestrin/scenes/character_scene_order.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>

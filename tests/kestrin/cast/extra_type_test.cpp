@@ -3,6 +3,7 @@
 // group while the call sheets keep their extras.
 
 #include "kestrin/cast/extra_type_repository.h"
+#include "kestrin/strips/strip_extra_repository.h"
 
 #include "cast_fixture.h"
 #include "kestrin/core/merge_sort.h"

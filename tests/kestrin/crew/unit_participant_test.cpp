@@ -2,11 +2,11 @@
 // call sheets and reports; a participant's department and title texts and the crew list order.
 
 #include "crew_fixture.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/participant_titles.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
-#include "kestrin/crew/unit_role_queries.h"
 
 #include <gtest/gtest.h>
 

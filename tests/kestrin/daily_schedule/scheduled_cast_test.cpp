@@ -1,11 +1,11 @@
 // The scheduled cast of a shoot day on real files: the cast order by character number, the
 // record's time columns and sharing text, and the finders by day, actor and extra link.
 
-#include "kestrin/cast/character_record.h"
 #include "kestrin/core/record_text.h"
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/strip_character.h"
+#include "kestrin/strips/character_record.h"
 #include "support/files/strips_fixture.h"
 #include "support/log_capture.h"
 

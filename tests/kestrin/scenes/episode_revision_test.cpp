@@ -3,6 +3,7 @@
 
 #include "kestrin/scenes/episode_repository.h"
 #include "kestrin/scenes/script_revision_repository.h"
+#include "kestrin/strips/scene_ordering.h"
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"

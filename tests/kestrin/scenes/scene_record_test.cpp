@@ -4,6 +4,7 @@
 #include "kestrin/scenes/scene_record.h"
 
 #include "kestrin/core/repository.h"
+#include "kestrin/strips/scene_ordering.h"
 #include "support/files/production_file.h"
 #include "support/files/script_rows.h"
 

@@ -4,11 +4,12 @@
 
 #include "board_fixture.h"
 #include "kestrin/calendar/cover_set_strip_repository.h"
-#include "kestrin/calendar/strip_board_day_deletion.h"
-#include "kestrin/cast/extra_type_actor_repository.h"
+#include "kestrin/calendar/extra_type_actor_repository.h"
+#include "kestrin/cast/extra_type_actor_ordering.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/strips/strip_board_day_deletion.h"
 #include "kestrin/strips/strip_deletion.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 // when one of them is taken off the day.
 
 #include "kestrin/strips/strip_calendar_events.h"
-#include "kestrin/calendar/strip_board_day_strip_deletion.h"
 #include "kestrin/platform/in_memory_event_store.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/location.h"
@@ -11,6 +10,7 @@
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_board_day_strip_deletion.h"
 #include "support/files/strips_fixture.h"
 
 #include <QCoreApplication>

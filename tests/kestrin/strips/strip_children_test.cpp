@@ -1,6 +1,7 @@
 // The children of strips: strip scenes, script parts with their selections, extras, additional
 // crew and stripboard approvals.
 
+#include "kestrin/calendar/strip_board_approval_repository.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip_board_approval.h"
 #include "kestrin/records/strip_board_day_extra_type_actor.h"
@@ -8,7 +9,6 @@
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
-#include "kestrin/strips/strip_board_approval_repository.h"
 #include "kestrin/strips/strip_department_additional_crew_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"

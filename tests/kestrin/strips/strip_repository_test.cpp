@@ -2,7 +2,7 @@
 // sees them.
 
 #include "kestrin/strips/strip_repository.h"
-#include "kestrin/crew/unit_role_queries.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/strips/unscheduled_strips.h"
 #include "support/files/strips_fixture.h"

@@ -1,0 +1,256 @@
+#include "kestrin/strips/strip_department_element_repository.h"
+
+#include "kestrin/core/value_queries.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kStripDepartmentElementRowsOfSection(
+    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE "
+    "StripDepartmentUUID = ? AND DeletedFlag = 0");
+const FinderText kCountRowsOfSection(
+    "SELECT COUNT(StripDepartmentElementUUID) FROM tblStripDepartmentElement WHERE "
+    "StripDepartmentUUID = ? AND DeletedFlag = 0");
+const FinderText kRowsOfSectionForElement(
+    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
+    "? AND ElementUUID = ? AND DeletedFlag = 0");
+const FinderText kRowsOfSectionForElementAndCharacter(
+    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
+    "? AND ElementUUID = ? AND CharacterUUID = ? AND DeletedFlag = 0");
+const FinderText kRowsOfSectionOwnedBy(
+    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
+    "? AND DepartmentUUID = ? AND DeletedFlag = 0");
+const FinderText kRowsOfSectionForCallSheet(
+    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
+    "? AND IncludeOnCallSheetFlag = 1 AND DeletedFlag = 0");
+const FinderText kStripDepartmentElementDeletedRowsOfSection(
+    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
+    "? AND DeletedFlag = 1");
+const FinderText kRowsOfElement(
+    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE ElementUUID = ? AND "
+    "DeletedFlag = 0");
+const FinderText kStripDepartmentElementRepositoryRowsOfStrip(
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM "
+    "tblStripDepartmentElement INNER JOIN tblStripDepartment ON "
+    "tblStripDepartment.StripDepartmentUUID = tblStripDepartmentElement.StripDepartmentUUID "
+    "WHERE tblStripDepartment.StripUUID = ? AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0");
+// These start from the sections (CROSS JOIN keeps the order): the rows have no index by
+// department, element or scene.
+const FinderText kRowsOfDepartment(
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripDepartment CROSS "
+    "JOIN tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
+    "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartment.DepartmentUUID = ? AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0");
+const FinderText kRowsOfDepartmentForElement(
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripDepartment CROSS "
+    "JOIN tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
+    "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartment.DepartmentUUID = ? AND "
+    "tblStripDepartmentElement.ElementUUID = ? AND tblStripDepartmentElement.DeletedFlag = 0 AND "
+    "tblStripDepartment.DeletedFlag = 0");
+const FinderText kRowsOfStripDepartmentForElement(
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM "
+    "tblStripDepartmentElement INNER JOIN tblStripDepartment ON "
+    "tblStripDepartment.StripDepartmentUUID = tblStripDepartmentElement.StripDepartmentUUID "
+    "WHERE tblStripDepartment.StripUUID = ? AND tblStripDepartment.DepartmentUUID = ? AND "
+    "tblStripDepartmentElement.ElementUUID = ? AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0");
+const FinderText kRowsOfElementForScene(
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripScene CROSS JOIN "
+    "tblStripDepartment ON tblStripDepartment.StripUUID = tblStripScene.StripUUID CROSS JOIN "
+    "tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
+    "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartmentElement.ElementUUID = ? AND "
+    "tblStripScene.SceneUUID = ? AND tblStripScene.DeletedFlag = 0 AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0");
+const FinderText kRowsOfElementOnDay(
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM "
+    "tblStripDepartmentElement INNER JOIN tblStripDepartment ON "
+    "tblStripDepartment.StripDepartmentUUID = tblStripDepartmentElement.StripDepartmentUUID "
+    "INNER JOIN tblStripBoardDayStrip ON tblStripBoardDayStrip.StripUUID = "
+    "tblStripDepartment.StripUUID WHERE tblStripDepartmentElement.ElementUUID = ? AND "
+    "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 "
+    "AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0");
+const FinderText kRowsOfDepartmentForElementOnDay(
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM "
+    "tblStripDepartmentElement INNER JOIN tblStripDepartment ON "
+    "tblStripDepartment.StripDepartmentUUID = tblStripDepartmentElement.StripDepartmentUUID "
+    "INNER JOIN tblStripBoardDayStrip ON tblStripBoardDayStrip.StripUUID = "
+    "tblStripDepartment.StripUUID WHERE tblStripDepartment.DepartmentUUID = ? AND "
+    "tblStripDepartmentElement.ElementUUID = ? AND tblStripBoardDayStrip.StripBoardDayUUID = ? "
+    "AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
+    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0");
+
+// The last row of the query, not held for the caller.
+StripDepartmentElementPtr lastRowOfQuery(Production& production, const Query& query) {
+    RetainedRecords<StripDepartmentElement> found(production, query);
+    return found.empty() ? nullptr : found.list().back();
+}
+
+}  // namespace
+
+StripDepartmentElementPtr makeStripDepartmentElement() {
+    auto row = std::make_shared<StripDepartmentElement>();
+    row->setIncludeOnCallSheetFlag(1);
+    row->clearDirtyFlags();
+    return row;
+}
+
+void retainStripDepartmentElementsForStripDepartmentUUID(Production& production,
+                                                         RecordList<StripDepartmentElement>& list,
+                                                         const QString& stripDepartmentUUID) {
+    retainRecords(production, list,
+                  Query(kStripDepartmentElementRowsOfSection, {stripDepartmentUUID}));
+}
+
+void retainStripDepartmentElementsForStripDepartmentUUIDForElementUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID, const QString& elementUUID) {
+    retainRecords(production, list,
+                  Query(kRowsOfSectionForElement, {stripDepartmentUUID, elementUUID}));
+}
+
+void retainStripDepartmentElementsForStripDepartmentUUIDForElementUUIDCharacterUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID, const QString& elementUUID, const QString& characterUUID) {
+    retainRecords(production, list,
+                  Query(kRowsOfSectionForElementAndCharacter,
+                        {stripDepartmentUUID, elementUUID, characterUUID}));
+}
+
+void retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID, const QString& ownerDepartmentUUID) {
+    retainRecords(production, list,
+                  Query(kRowsOfSectionOwnedBy, {stripDepartmentUUID, ownerDepartmentUUID}));
+}
+
+void retainStripDepartmentElementsForCallSheetForStripDepartmentUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID) {
+    retainRecords(production, list, Query(kRowsOfSectionForCallSheet, {stripDepartmentUUID}));
+}
+
+void retainDeletedStripDepartmentElementsForStripDepartmentUUID(
+    Production& production, RecordList<StripDepartmentElement>& list,
+    const QString& stripDepartmentUUID) {
+    retainDeletedRecords(production, list,
+                         Query(kStripDepartmentElementDeletedRowsOfSection, {stripDepartmentUUID}));
+}
+
+StripDepartmentElementPtr getStripDepartmentElementForStripDepartmentUUIDForElementUUID(
+    Production& production, const QString& stripDepartmentUUID, const QString& elementUUID) {
+    return lastRowOfQuery(production,
+                          Query(kRowsOfSectionForElement, {stripDepartmentUUID, elementUUID}));
+}
+
+StripDepartmentElementPtr
+getStripDepartmentElementForStripDepartmentUUIDForElementUUIDCharacterUUID(
+    Production& production, const QString& stripDepartmentUUID, const QString& elementUUID,
+    const QString& characterUUID) {
+    return lastRowOfQuery(production, Query(kRowsOfSectionForElementAndCharacter,
+                                            {stripDepartmentUUID, elementUUID, characterUUID}));
+}
+
+bool anyElementsForStripDepartmentUUID(Production& production, const QString& stripDepartmentUUID) {
+    return integerForQuery(production, kCountRowsOfSection, {stripDepartmentUUID}).value_or(0) > 0;
+}
+
+void retainStripDepartmentElementsForElementUUID(Production& production,
+                                                 RecordList<StripDepartmentElement>& list,
+                                                 const QString& elementUUID) {
+    retainRecords(production, list, Query(kRowsOfElement, {elementUUID}));
+}
+
+void retainStripDepartmentElementsForStripUUID(Production& production,
+                                               RecordList<StripDepartmentElement>& list,
+                                               const QString& stripUUID) {
+    retainRecords(production, list,
+                  Query(kStripDepartmentElementRepositoryRowsOfStrip, {stripUUID}));
+}
+
+void retainStripDepartmentElementsForDepartmentUUID(Production& production,
+                                                    RecordList<StripDepartmentElement>& list,
+                                                    const QString& departmentUUID) {
+    retainRecords(production, list, Query(kRowsOfDepartment, {departmentUUID}));
+}
+
+void retainStripDepartmentElementsForDepartmentUUIDForElementUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& departmentUUID,
+    const QString& elementUUID) {
+    retainRecords(production, list,
+                  Query(kRowsOfDepartmentForElement, {departmentUUID, elementUUID}));
+}
+
+void retainStripDepartmentElementsForStripUUIDForDepartmentUUIDForElementUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& stripUUID,
+    const QString& departmentUUID, const QString& elementUUID) {
+    retainRecords(
+        production, list,
+        Query(kRowsOfStripDepartmentForElement, {stripUUID, departmentUUID, elementUUID}));
+}
+
+void retainStripDepartmentElementsForElementUUIDForSceneUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& elementUUID,
+    const QString& sceneUUID) {
+    retainRecords(production, list, Query(kRowsOfElementForScene, {elementUUID, sceneUUID}));
+}
+
+void retainStripDepartmentElementsForElementUUIDForStripBoardDayUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& elementUUID,
+    const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kRowsOfElementOnDay, {elementUUID, stripBoardDayUUID}));
+}
+
+void retainStripDepartmentElementsForDepartmentUUIDForElementUUIDForStripBoardDayUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& departmentUUID,
+    const QString& elementUUID, const QString& stripBoardDayUUID) {
+    retainRecords(
+        production, list,
+        Query(kRowsOfDepartmentForElementOnDay, {departmentUUID, elementUUID, stripBoardDayUUID}));
+}
+
+bool copyFromStripDepartmentElement(StripDepartmentElement& receiver,
+                                    const StripDepartmentElement& source) {
+    receiver.setStripDepartmentUUID(source.stripDepartmentUUID());
+    receiver.setElementUUID(source.elementUUID());
+    receiver.setNotes(source.notes());
+    receiver.setCharacterUUID(source.characterUUID());
+    receiver.setDepartmentUUID(source.departmentUUID());
+    receiver.setStripDepartmentElementOwnerUUID(source.stripDepartmentElementOwnerUUID());
+    return true;
+}
+
+namespace {
+
+// From the sections (CROSS JOIN keeps the order) through the index by section, as a section
+// finder reads them: grouped by section, each section's rows in row order, with no sorting.
+const FinderText kStripDepartmentRowsOfStripBySection(
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripDepartment CROSS "
+    "JOIN tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
+    "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartment.StripUUID = ? AND "
+    "tblStripDepartment.DeletedFlag = 0 AND tblStripDepartmentElement.DeletedFlag = 0");
+const FinderText kRowsOfStripBySectionOwnedBy(
+    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripDepartment CROSS "
+    "JOIN tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
+    "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartment.StripUUID = ? AND "
+    "tblStripDepartment.DeletedFlag = 0 AND tblStripDepartmentElement.DeletedFlag = 0 AND "
+    "tblStripDepartmentElement.DepartmentUUID = ?");
+
+}  // namespace
+
+void retainStripDepartmentElementsForStripUUIDBySection(Production& production,
+                                                        RecordList<StripDepartmentElement>& list,
+                                                        const QString& stripUUID) {
+    retainRecords(production, list, Query(kStripDepartmentRowsOfStripBySection, {stripUUID}));
+}
+
+void retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+    Production& production, RecordList<StripDepartmentElement>& list, const QString& stripUUID,
+    const QString& ownerDepartmentUUID) {
+    retainRecords(production, list,
+                  Query(kRowsOfStripBySectionOwnedBy, {stripUUID, ownerDepartmentUUID}));
+}
+
+}  // namespace kestrin
