@@ -11,6 +11,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using breakdown::Tr;
+
+}  // namespace
+
 namespace {}  // namespace
 
 AdditionalCrewRow AdditionalCrewRow::forStripDepartmentAdditionalCrew(
@@ -46,12 +52,11 @@ AdditionalCrewRow AdditionalCrewRow::forAdditionalCrew(kestrin::Production& prod
 
 AdditionalCrewRow::DeleteQuestion AdditionalCrewRow::deleteQuestion() const {
     if (m_kind == Kind::StripEquipment) {
-        return {QStringLiteral("deleteSpecialEquipment"),
-                breakdown::Tr::tr("Delete Special Equipment"),
-                breakdown::Tr::tr("Are you sure you want to delete this special equipment?")};
+        return {QStringLiteral("deleteSpecialEquipment"), Tr::tr("Delete Special Equipment"),
+                Tr::tr("Are you sure you want to delete this special equipment?")};
     }
-    return {QStringLiteral("deleteAdditionalCrew"), breakdown::Tr::tr("Delete Additional Crew"),
-            breakdown::Tr::tr("Are you sure you want to delete this additional crew?")};
+    return {QStringLiteral("deleteAdditionalCrew"), Tr::tr("Delete Additional Crew"),
+            Tr::tr("Are you sure you want to delete this additional crew?")};
 }
 
 }  // namespace tarvo

@@ -33,6 +33,8 @@ namespace tarvo {
 
 namespace {
 
+using breakdown::Tr;
+
 QListView* tabList(QTabWidget* tabs, QStandardItemModel* model, const QString& caption) {
     auto* view = new QListView(tabs);
     view->setModel(model);
@@ -51,8 +53,8 @@ QListView* listWithButtons(QWidget* page, QAbstractItemModel* model, QPushButton
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(view, 1);
     auto* buttons = new QHBoxLayout;
-    add = new QPushButton(breakdown::Tr::tr("Add"), page);
-    remove = new QPushButton(breakdown::Tr::tr("Delete"), page);
+    add = new QPushButton(Tr::tr("Add"), page);
+    remove = new QPushButton(Tr::tr("Delete"), page);
     buttons->addWidget(add);
     buttons->addWidget(remove);
     buttons->addStretch(1);
@@ -70,20 +72,6 @@ QStandardItem* groupItem(const QString& text) {
 }
 
 }  // namespace
-
-WindowRoute elementsWindowRoute(const QString& elementUUID) {
-    WindowRoute route;
-    route.storyboard = QStringLiteral("Elements");
-    route.identifier = QStringLiteral("elementsWindowController");
-    route.className = QStringLiteral("ElementsWindowController");
-    route.title = breakdown::Tr::tr("%1 - Elements");
-    route.handToOpenWindow = true;
-    if (!elementUUID.isEmpty()) {
-        route.arguments = {
-            {QString::fromLatin1(ElementsWindow::kElementUUIDArgument), elementUUID}};
-    }
-    return route;
-}
 
 ElementsWindow::ElementsWindow(kestrin::Production& production, Document* document, QWidget* parent)
     : QWidget(parent), m_production(production), m_document(document), m_list(production) {
@@ -104,8 +92,8 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
     auto* fields = new QFormLayout;
     m_tfTitle = new QLineEdit(m_bxElement);
     m_tfDescription = new QLineEdit(m_bxElement);
-    fields->addRow(breakdown::Tr::tr("Title"), m_tfTitle);
-    fields->addRow(breakdown::Tr::tr("Description"), m_tfDescription);
+    fields->addRow(Tr::tr("Title"), m_tfTitle);
+    fields->addRow(Tr::tr("Description"), m_tfDescription);
     details->addLayout(fields);
     m_tabs = new QTabWidget(m_bxElement);
     m_departmentsTab = new QStandardItemModel(this);
@@ -113,14 +101,14 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
     m_charactersTab = new QStandardItemModel(this);
     m_linkedTab = new QStandardItemModel(this);
     m_defaultsTab = new QStandardItemModel(this);
-    QListView* departments = tabList(m_tabs, m_departmentsTab, breakdown::Tr::tr("Departments"));
-    QListView* strips = tabList(m_tabs, m_stripsTab, breakdown::Tr::tr("Strips"));
-    QListView* characters = tabList(m_tabs, m_charactersTab, breakdown::Tr::tr("Characters"));
+    QListView* departments = tabList(m_tabs, m_departmentsTab, Tr::tr("Departments"));
+    QListView* strips = tabList(m_tabs, m_stripsTab, Tr::tr("Strips"));
+    QListView* characters = tabList(m_tabs, m_charactersTab, Tr::tr("Characters"));
     auto* linkedPage = new QWidget(m_tabs);
     m_tvLinkedElements =
         listWithButtons(linkedPage, m_linkedTab, m_cmdAddLinkedElement, m_cmdDeleteLinkedElement);
-    m_tabs->addTab(linkedPage, breakdown::Tr::tr("Linked"));
-    tabList(m_tabs, m_defaultsTab, breakdown::Tr::tr("Default Departments"));
+    m_tabs->addTab(linkedPage, Tr::tr("Linked"));
+    tabList(m_tabs, m_defaultsTab, Tr::tr("Default Departments"));
     details->addWidget(m_tabs, 1);
     layout->addWidget(m_bxElement, 2);
     m_bxElement->hide();
@@ -179,11 +167,11 @@ ElementsWindow::~ElementsWindow() {
 }
 
 void ElementsWindow::setRouteArguments(const QVariantMap& arguments) {
-    m_pendingElement = arguments.value(QString::fromLatin1(kElementUUIDArgument)).toString();
+    m_pendingElement = arguments.value(kElementsRouteElementUUIDKey).toString();
 }
 
 void ElementsWindow::routeRepeated(const QVariantMap& arguments) {
-    const QString element = arguments.value(QString::fromLatin1(kElementUUIDArgument)).toString();
+    const QString element = arguments.value(kElementsRouteElementUUIDKey).toString();
     if (!element.isEmpty()) {
         selectElement(element);
     }
@@ -321,9 +309,9 @@ void ElementsWindow::deleteLinkedElement() {
     if (!element || !m_list.ownerRule(*element) || !m_tvLinkedElements->currentIndex().isValid()) {
         return;
     }
-    showAlert(QStringLiteral("deleteLinkedElement"), breakdown::Tr::tr("Delete Linked Element"),
-              breakdown::Tr::tr("Are you sure you want to remove this linked element?"),
-              QStringLiteral("No"), QStringLiteral("Yes"), m_tvLinkedElements, [this] {
+    showAlert(QStringLiteral("deleteLinkedElement"), Tr::tr("Delete Linked Element"),
+              Tr::tr("Are you sure you want to remove this linked element?"), QStringLiteral("No"),
+              QStringLiteral("Yes"), m_tvLinkedElements, [this] {
                   if (m_list.deleteLink(m_tvLinkedElements->currentIndex().row())) {
                       fillDetails();
                   }
@@ -373,17 +361,16 @@ void ElementsWindow::deleteElement() {
     if (!m_list.editingElement()) {
         return;
     }
-    showAlert(
-        QStringLiteral("deleteElement"), breakdown::Tr::tr("Delete Element"),
-        breakdown::Tr::tr("Are you sure you want to delete this element? It will be deleted from "
-                          "all applicable strips and characters."),
-        QStringLiteral("No"), QStringLiteral("Yes"), m_tvElements, [this] {
-            if (m_list.deleteEditingElement()) {
-                m_model->reload();
-                m_bxElement->hide();
-                configureButtons();
-            }
-        });
+    showAlert(QStringLiteral("deleteElement"), Tr::tr("Delete Element"),
+              Tr::tr("Are you sure you want to delete this element? It will be deleted from "
+                     "all applicable strips and characters."),
+              QStringLiteral("No"), QStringLiteral("Yes"), m_tvElements, [this] {
+                  if (m_list.deleteEditingElement()) {
+                      m_model->reload();
+                      m_bxElement->hide();
+                      configureButtons();
+                  }
+              });
 }
 
 void ElementsWindow::titleEditingEnded() {
@@ -394,9 +381,9 @@ void ElementsWindow::titleEditingEnded() {
     if (result == ElementsList::TitleChange::Duplicate) {
         m_tfTitle->setText(m_list.editingElement()->title());
         m_tfTitle->setFocus();
-        showAlert(AlertViewController::kMessageOnly, breakdown::Tr::tr("Change Element Title"),
-                  breakdown::Tr::tr("You already have an element with that title."),
-                  QStringLiteral("Ok"), QString(), m_tfTitle);
+        showAlert(AlertViewController::kMessageOnly, Tr::tr("Change Element Title"),
+                  Tr::tr("You already have an element with that title."), QStringLiteral("Ok"),
+                  QString(), m_tfTitle);
     } else if (result == ElementsList::TitleChange::Changed) {
         m_model->reload();
         m_tvElements->setCurrentIndex(
@@ -418,27 +405,26 @@ void ElementsWindow::defaultDepartmentToggled(const QString& departmentUUID) {
         selectElement(element->elementUUID());
     }
     const QString title = question == QLatin1String("removeDepartment")
-                              ? breakdown::Tr::tr("Remove Department")
-                              : breakdown::Tr::tr("Add Department");
+                              ? Tr::tr("Remove Department")
+                              : Tr::tr("Add Department");
     const auto carry = [this, question, title] {
         const bool carried = m_list.carryDefaultDepartmentChange(question);
         fillDetails();
         if (!carried) {
             showAlert(AlertViewController::kMessageOnly, title,
-                      breakdown::Tr::tr("The change could not be saved."), QStringLiteral("Ok"),
-                      QString(), m_tabs);
+                      Tr::tr("The change could not be saved."), QStringLiteral("Ok"), QString(),
+                      m_tabs);
         }
     };
     if (question == QLatin1String("removeDepartment")) {
-        showAlert(
-            question, title,
-            breakdown::Tr::tr("Would you like to remove the element from this department in all "
-                              "existing strips?"),
-            QStringLiteral("No"), QStringLiteral("Yes"), m_tabs, carry);
+        showAlert(question, title,
+                  Tr::tr("Would you like to remove the element from this department in all "
+                         "existing strips?"),
+                  QStringLiteral("No"), QStringLiteral("Yes"), m_tabs, carry);
     } else if (question == QLatin1String("addDepartment")) {
         showAlert(question, title,
-                  breakdown::Tr::tr("Would you like to add the element for this department in all "
-                                    "existing strips?"),
+                  Tr::tr("Would you like to add the element for this department in all "
+                         "existing strips?"),
                   QStringLiteral("No"), QStringLiteral("Yes"), m_tabs, carry);
     }
 }
@@ -479,8 +465,7 @@ void ElementsWindow::openStripAt(int row, bool departmentsTab, bool sameTypeOnly
     }
     if (strip) {
         m_document->openWindow(stripWindowRoute(
-            strip->stripUUID(), list,
-            breakdown::Tr::tr("Element: %1").arg(m_list.editingElement()->title())));
+            strip->stripUUID(), list, Tr::tr("Element: %1").arg(m_list.editingElement()->title())));
     }
 }
 
@@ -497,9 +482,9 @@ void ElementsWindow::openCharacterAt(int row) {
         }
     }
     // The character window of the character views; a group row names its own character.
-    m_document->openWindow(characterWindowRoute(
-        rows[size_t(row)].character->characterUUID(), characters,
-        breakdown::Tr::tr("Element: %1").arg(m_list.editingElement()->title())));
+    m_document->openWindow(
+        characterWindowRoute(rows[size_t(row)].character->characterUUID(), characters,
+                             Tr::tr("Element: %1").arg(m_list.editingElement()->title())));
 }
 
 }  // namespace tarvo

@@ -7,10 +7,10 @@
 
 #include "app/breakdown/elements_list.h"
 #include "app/breakdown/link_elements_sheet.h"
+#include "app/common/elements_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/routed_window.h"
-#include "app/shell/window_route.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -27,16 +27,11 @@ namespace tarvo {
 class Document;
 class ElementsListModel;
 
-// The route that opens the elements window, selecting the element when a key is given.
-WindowRoute elementsWindowRoute(const QString& elementUUID = QString());
-
 // Main thread only; the production outlives the window.
 class ElementsWindow : public QWidget, public RoutedWindow, public LinkElementsViewDelegate {
     Q_OBJECT
 
 public:
-    static constexpr char kElementUUIDArgument[] = "elementUUID";
-
     ElementsWindow(kestrin::Production& production, Document* document, QWidget* parent = nullptr);
     ~ElementsWindow() override;
 

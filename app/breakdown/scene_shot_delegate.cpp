@@ -2,10 +2,10 @@
 
 #include "app/breakdown/scene_shot_delegate.h"
 
+#include "app/breakdown/scene_shots_model.h"
 #include "app/breakdown/tr.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/notes_views/text_row_height.h"
-#include "app/scenes/scene_shots_model.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

@@ -5,11 +5,11 @@
 
 #pragma once
 
-#include "app/breakdown/edit_element_sheet.h"
 #include "app/breakdown/strip_breakdown.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/dialogs/shown_alert.h"
+#include "app/strip_editor/edit_element_sheet.h"
 #include "app/strip_editor/edit_strip_character_view_controller.h"
 #include "app/strip_editor/strip_editor_host.h"
 

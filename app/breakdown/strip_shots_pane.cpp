@@ -3,9 +3,9 @@
 #include "app/breakdown/strip_shots_pane.h"
 
 #include "app/breakdown/scene_shot_delegate.h"
+#include "app/breakdown/scene_shots_model.h"
 #include "app/common/reorder_list_view.h"
 #include "app/notes_views/row_buttons.h"
-#include "app/scenes/scene_shots_model.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "kestrin/records/scene_shot.h"

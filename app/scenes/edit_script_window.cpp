@@ -3,8 +3,8 @@
 #include "app/scenes/edit_script_window.h"
 #include "app/common/upper_case_field.h"
 
+#include "app/common/production_lists.h"
 #include "app/common/scene_script_view.h"
-#include "app/scenes/production_lists.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "brannock/views/custom_view.h"

@@ -16,6 +16,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using scenes::Tr;
+
+}  // namespace
+
 QString defaultNewEpisodeFileName(const QString& productionTitle) {
     return QStringLiteral("%1 Ep.tarvo")
         .arg(kestrin::stringByStrippingIllegalFileNameCharacters(productionTitle));
@@ -48,7 +54,7 @@ NewEpisodeFileResult buildNewEpisodeFile(kestrin::Production& series, const QStr
     if (!ok || closed != SQLITE_OK) {
         QFile::remove(building);
         if (result.error.isEmpty()) {
-            result.error = scenes::Tr::tr("The new file could not be closed.");
+            result.error = Tr::tr("The new file could not be closed.");
         }
         return result;
     }
@@ -57,8 +63,8 @@ NewEpisodeFileResult buildNewEpisodeFile(kestrin::Production& series, const QStr
     if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) !=
         0) {
         QFile::remove(building);
-        result.error = scenes::Tr::tr("The new file could not be saved as “%1”.")
-                           .arg(QFileInfo(path).fileName());
+        result.error =
+            Tr::tr("The new file could not be saved as “%1”.").arg(QFileInfo(path).fileName());
         return result;
     }
     result.built = true;

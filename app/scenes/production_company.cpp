@@ -2,9 +2,7 @@
 
 #include "app/scenes/production_company.h"
 
-#include "kestrin/breakdown/location_from_master.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/unit_of_work.h"
 
 namespace tarvo {
 
@@ -35,20 +33,6 @@ bool saveProductionCompanyKey(kestrin::Production& production, const QString& ke
 
 bool setProductionCompany(kestrin::Production& production, const kestrin::Location& location) {
     return saveProductionCompanyKey(production, location.locationUUID());
-}
-
-kestrin::LocationPtr locationForMasterLocation(kestrin::Production& production,
-                                               kestrin::MasterData& masterData,
-                                               const kestrin::MasterLocation& masterLocation,
-                                               const kestrin::Participant& user) {
-    kestrin::UnitOfWork work(production);
-    auto location =
-        kestrin::locationForMasterLocation(production, masterData, masterLocation, user, work);
-    if (!location || !work.commit()) {
-        work.rollback();
-        return nullptr;
-    }
-    return location;
 }
 
 bool removeProductionCompany(kestrin::Production& production) {

@@ -11,6 +11,12 @@
 
 namespace tarvo {
 
+namespace {
+
+using scenes::Tr;
+
+}  // namespace
+
 AddScenesRefusal checkAddScenes(const QString& countText, const QString& startingText) {
     // A count below 1 would make a revision and nothing to put under it.
     if (kestrin::longLongValue(countText) < 1) {
@@ -31,8 +37,7 @@ kestrin::RecordList<kestrin::Scene> addScenesToEpisode(kestrin::Production& prod
                                                        qint64 firstNumber) {
     kestrin::UnitOfWork work(production);
     auto added = kestrin::addScenesToEpisode(production, episodeUUID, count, firstNumber,
-                                             scenes::Tr::tr("MANUALLY ADDED"),
-                                             scenes::Tr::tr("GENERIC"), work);
+                                             Tr::tr("MANUALLY ADDED"), Tr::tr("GENERIC"), work);
     if (added.empty() || !work.commit()) {
         work.rollback();
         return {};

@@ -14,17 +14,23 @@
 
 namespace tarvo {
 
+namespace {
+
+using scenes::Tr;
+
+}  // namespace
+
 SceneCharactersModel::SceneCharactersModel(QObject* parent)
     : RecordRowsModel<kestrin::CharacterInScene>(QString(), parent) {}
 
 QString SceneCharactersModel::inSceneTypeText(qint64 type) {
     switch (type) {
         case 1:
-            return scenes::Tr::tr("On Screen");
+            return Tr::tr("On Screen");
         case 2:
-            return scenes::Tr::tr("Off Screen");
+            return Tr::tr("Off Screen");
         case 3:
-            return scenes::Tr::tr("Non-Speaking");
+            return Tr::tr("Non-Speaking");
         default:
             return QString();
     }

@@ -20,6 +20,8 @@ namespace tarvo {
 
 namespace {
 
+using scenes::Tr;
+
 ScenesWindow* scenesWindowOf(Document& document) {
     return qobject_cast<ScenesWindow*>(document.mainWindow());
 }
@@ -62,19 +64,19 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
     using G = MenuGroup;
     shell.menu.declareAll({
         {G::ProductionReports, 10, "menuProductionReports", "productionReportsMenuClicked",
-         scenes::Tr::tr("Production Reports")},
+         Tr::tr("Production Reports")},
         {G::ProductionWindowInFront, 10, "menuNewEpisode", "newEpisodeClicked",
-         scenes::Tr::tr("New Episode File…")},
+         Tr::tr("New Episode File…")},
         {G::ProductionWindowInFront, 20, "mnuEDeleteEpisode", "deleteEpisode",
-         scenes::Tr::tr("Delete Episode")},
+         Tr::tr("Delete Episode")},
         {G::ProductionWindowInFront, 30, "menuScenesForCommercial", "scenesForCommercialClicked",
-         scenes::Tr::tr("Add Scenes…")},
+         Tr::tr("Add Scenes…")},
         {G::ProductionWindowInFront, 40, "menuModifyScene", "modifyScene",
-         scenes::Tr::tr("Edit Scene Script…")},
+         Tr::tr("Edit Scene Script…")},
         {G::ProductionWindowInFront, 50, "mnuRecoverDeletedStrips", "recoverDeletedStrip",
-         scenes::Tr::tr("Recover Deleted Strips…")},
+         Tr::tr("Recover Deleted Strips…")},
         {G::ReportsSchedule, 30, "menuScenesSchedule", "printScenesSchedule",
-         scenes::Tr::tr("Scenes Schedule")},
+         Tr::tr("Scenes Schedule")},
     });
 
     addWindowItem(shell, QStringLiteral("newEpisodeClicked"), &ScenesWindow::newEpisodeClicked,
@@ -90,9 +92,8 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
     Command reports;
     reports.scope = Command::Scope::Production;
     reports.runOnDocument = [&services](Document&) {
-        services.showMessage(
-            scenes::Tr::tr("Not Available Yet"),
-            scenes::Tr::tr("This command is not part of this version of Tarvo yet."));
+        services.showMessage(Tr::tr("Not Available Yet"),
+                             Tr::tr("This command is not part of this version of Tarvo yet."));
     };
     reports.validate = [&services](QAction* item) {
         Document* document = services.documentController().currentDocument();

@@ -7,8 +7,8 @@
 #include "app/shell/application_services.h"
 #include "app/shell/document.h"
 
+#include "app/common/production_lists.h"
 #include "app/common/scene_script_view.h"
-#include "app/scenes/production_lists.h"
 #include "app/scenes/scene_detail_rules.h"
 #include "app/scenes/script_comparison.h"
 #include "app/scenes/script_comparison_window.h"

@@ -6,6 +6,7 @@
 #include "app/common/reorder_list_view.h"
 #include "app/scenes/scenes_window.h"
 
+#include "app/locations/location_from_master.h"
 #include "app/locations/location_window_route.h"
 #include "app/scenes/episode_choice.h"
 #include "app/scenes/new_episode_file.h"

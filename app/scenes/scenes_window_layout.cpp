@@ -7,10 +7,10 @@
 #include "app/common/reorder_list_view.h"
 #include "app/notes_views/note_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/scenes/scene_character_delegate.h"
 #include "app/scenes/scene_row_delegate.h"
+#include "app/scenes/scene_strip_delegate.h"
 #include "app/shell/dialogs/bold_label.h"
-#include "app/strip_editor/scene_character_delegate.h"
-#include "app/strip_editor/scene_strip_delegate.h"
 
 #include <QAction>
 #include <QComboBox>

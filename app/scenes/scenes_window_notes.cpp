@@ -4,8 +4,8 @@
 
 #include "app/scenes/scenes_window.h"
 
+#include "app/common/production_lists.h"
 #include "app/common/reorder_list_view.h"
-#include "app/scenes/production_lists.h"
 #include "app/scenes/scene_notes_and_shots.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"

@@ -2,7 +2,7 @@
 
 #include "app/scenes/script_editing.h"
 
-#include "app/scenes/production_lists.h"
+#include "app/common/production_lists.h"
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/single_save.h"

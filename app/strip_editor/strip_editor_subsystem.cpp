@@ -20,6 +20,8 @@ namespace tarvo {
 
 namespace {
 
+using strip_editor::Tr;
+
 StripWindow* stripWindowInFront() {
     return qobject_cast<StripWindow*>(QApplication::activeWindow());
 }
@@ -44,8 +46,7 @@ void addStripWindowItem(ShellRegistrar& shell, int order, const char* outlet, co
         return window && window->validateMenuItem(name);
     };
     shell.commands.add(name, std::move(command));
-    shell.menu.declare(
-        {MenuGroup::ProductionWindowInFront, order, name, name, strip_editor::Tr::tr(title)});
+    shell.menu.declare({MenuGroup::ProductionWindowInFront, order, name, name, Tr::tr(title)});
 }
 
 void registerStripEditor(ShellRegistrar& shell) {
@@ -66,9 +67,8 @@ void registerStripEditor(ShellRegistrar& shell) {
         shell, 80, "mnuVShowHideScriptSection", "Hide Strip Script Section",
         [](StripWindow& window) { window.showHideStripScriptSection(); },
         [](StripWindow& window, QAction* item) {
-            item->setText(window.scriptSectionShown()
-                              ? strip_editor::Tr::tr("Hide Strip Script Section")
-                              : strip_editor::Tr::tr("Show Strip Script Section"));
+            item->setText(window.scriptSectionShown() ? Tr::tr("Hide Strip Script Section")
+                                                      : Tr::tr("Show Strip Script Section"));
         });
 }
 

@@ -16,6 +16,8 @@ namespace tarvo {
 
 namespace {
 
+using strip_editor::Tr;
+
 bool includesEpisode(kestrin::Production& production) {
     return production.productionType() == kestrin::kSeriesProductionType &&
            kestrin::settingValueForKey(
@@ -51,10 +53,9 @@ QString stripDisplayTitle(kestrin::Production& production, const kestrin::Strip&
 QString stripWindowTitle(const QString& baseFileName, const QString& displayTitle,
                          const QString& stripsFrom) {
     if (stripsFrom.isEmpty()) {
-        return strip_editor::Tr::tr("%1 - Strip - %2").arg(baseFileName, displayTitle);
+        return Tr::tr("%1 - Strip - %2").arg(baseFileName, displayTitle);
     }
-    return strip_editor::Tr::tr("%1 - Strip - %2 From %3")
-        .arg(baseFileName, displayTitle, stripsFrom);
+    return Tr::tr("%1 - Strip - %2 From %3").arg(baseFileName, displayTitle, stripsFrom);
 }
 
 QString stripHeaderLabel(kestrin::Production& production, const kestrin::Strip& strip,
@@ -64,7 +65,7 @@ QString stripHeaderLabel(kestrin::Production& production, const kestrin::Strip& 
                    ? withEpisode(strip.title(), episodeNumber)
                    : strip.title();
     }
-    return strip_editor::Tr::tr("%1 To Do").arg(strip.title());
+    return Tr::tr("%1 To Do").arg(strip.title());
 }
 
 QString scheduledDateDisplayText(const QString& dateText) {

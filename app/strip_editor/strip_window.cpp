@@ -3,9 +3,9 @@
 
 #include "app/strip_editor/strip_window.h"
 
+#include "app/common/production_lists.h"
 #include "app/common/scene_script_view.h"
 #include "app/locations/location_window_route.h"
-#include "app/scenes/production_lists.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"

@@ -7,14 +7,14 @@
 
 #pragma once
 
-#include "app/breakdown/add_edit_extra_sheet.h"
-#include "app/breakdown/add_elements_sheet.h"
-#include "app/breakdown/additional_crew_editor_sheet.h"
-#include "app/breakdown/edit_element_sheet.h"
 #include "app/locations/locations_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 #include "app/shell/routed_window.h"
+#include "app/strip_editor/add_edit_extra_sheet.h"
+#include "app/strip_editor/add_elements_sheet.h"
+#include "app/strip_editor/additional_crew_editor_sheet.h"
+#include "app/strip_editor/edit_element_sheet.h"
 #include "app/strip_editor/select_strip_sheet.h"
 #include "app/strip_editor/strip_editor_host.h"
 #include "app/strip_editor/strip_header_rules.h"

@@ -1,10 +1,10 @@
 // The strip window's questions and what their answers do: copy, boneyard, phase, type, location,
 // new list values and characters for the scenes; the scenes picker and the locations picker.
 
+#include "app/common/production_lists.h"
 #include "app/common/scene_script_view.h"
+#include "app/locations/location_from_master.h"
 #include "app/locations/locations_view.h"
-#include "app/scenes/production_company.h"
-#include "app/scenes/production_lists.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"

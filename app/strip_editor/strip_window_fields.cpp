@@ -1,9 +1,9 @@
 // The strip window's field saves: each header field is written as its editing ends, each header
 // box as the user picks in it; a value the window selects itself saves nothing.
 
+#include "app/common/production_lists.h"
 #include "app/common/record_lookup.h"
 #include "app/common/scene_script_view.h"
-#include "app/scenes/production_lists.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/add_strip_form.h"
 #include "app/strip_editor/strip_rights.h"

@@ -3,8 +3,8 @@
 // into strips, and who may change what.
 
 #include "app/breakdown/elements_list.h"
-#include "breakdown_test_file.h"
 #include "kestrin/records/participant.h"
+#include "support/files/breakdown_test_file.h"
 
 #include <gtest/gtest.h>
 

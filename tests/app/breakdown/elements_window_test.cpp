@@ -8,9 +8,9 @@
 #include "app/breakdown/link_elements_sheet.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
-#include "breakdown_test_file.h"
 #include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
+#include "support/files/breakdown_test_file.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // added, copied, removed and dragged, rows removed, and an element row edited.
 
 #include "app/breakdown/strip_breakdown.h"
-#include "breakdown_test_file.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "support/files/breakdown_test_file.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 // The strip window's breakdown and shots panes as widgets over a real production file, hosted by
 // a small host that records what the panes ask of the strip editor; with screenshots.
 
-#include "app/breakdown/edit_element_sheet.h"
 #include "app/breakdown/strip_breakdown_delegate.h"
 #include "app/breakdown/strip_breakdown_model.h"
 #include "app/breakdown/strip_breakdown_pane.h"
@@ -10,7 +9,7 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
-#include "breakdown_test_file.h"
+#include "app/strip_editor/edit_element_sheet.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/cast/extra_type_notifications.h"
 #include "kestrin/core/repository.h"
@@ -20,6 +19,7 @@
 #include "kestrin/records/strip_extra.h"
 #include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
+#include "support/files/breakdown_test_file.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // who drags, and row heights.
 
 #include "app/breakdown/strip_shots.h"
-#include "breakdown_test_file.h"
+#include "support/files/breakdown_test_file.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "app/scenes/episode_choice.h"
 
+#include "app/locations/location_from_master.h"
 #include "app/scenes/new_episode_file.h"
 #include "app/scenes/production_company.h"
 #include "kestrin/records/episode.h"

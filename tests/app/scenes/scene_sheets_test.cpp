@@ -4,7 +4,7 @@
 
 #include "app/actors/new_character_delegate.h"
 #include "app/actors/new_characters_sheet.h"
-#include "app/strip_editor/add_strip_sheet.h"
+#include "app/scenes/add_strip_sheet.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/episode.h"

@@ -1,9 +1,9 @@
 // The additional-crew editor's rules: lists, offers, override question and save.
 
-#include "app/breakdown/additional_crew_editor_form.h"
+#include "app/strip_editor/additional_crew_editor_form.h"
 
-#include "app/breakdown/tr.h"
-#include "app/scenes/production_lists.h"
+#include "app/common/production_lists.h"
+#include "app/strip_editor/tr.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/merge_sort.h"
@@ -18,6 +18,8 @@
 namespace tarvo {
 
 namespace {
+
+using strip_editor::Tr;
 
 template <class R>
 int indexOfTitleIgnoringCase(const kestrin::RecordList<R>& list, const QString& text) {
@@ -288,16 +290,15 @@ bool AdditionalCrewEditorForm::addTitle(const QString& title) {
 
 std::optional<AdditionalCrewEditorForm::Refusal> AdditionalCrewEditorForm::save(qint64 needed,
                                                                                 bool* addedNew) {
-    const QString title = isEquipment() ? breakdown::Tr::tr("Save Special Equipment")
-                                        : breakdown::Tr::tr("Save Additional Crew");
+    const QString title =
+        isEquipment() ? Tr::tr("Save Special Equipment") : Tr::tr("Save Additional Crew");
     if (isEquipment() ? m_selectedEquipment < 0 : m_selectedTitle < 0) {
-        return Refusal{title, isEquipment()
-                                  ? breakdown::Tr::tr("Please select the Special Equipment.")
-                                  : breakdown::Tr::tr("Please select the Department and Title.")};
+        return Refusal{title, isEquipment() ? Tr::tr("Please select the Special Equipment.")
+                                            : Tr::tr("Please select the Department and Title.")};
     }
     if (needed == 0) {
-        return Refusal{title, isEquipment() ? breakdown::Tr::tr("Please enter the quantity needed.")
-                                            : breakdown::Tr::tr("Please enter the number needed.")};
+        return Refusal{title, isEquipment() ? Tr::tr("Please enter the quantity needed.")
+                                            : Tr::tr("Please enter the number needed.")};
     }
     const QString titleUUID =
         isEquipment() ? QString() : m_titles[static_cast<size_t>(m_selectedTitle)]->key();
@@ -332,7 +333,7 @@ std::optional<AdditionalCrewEditorForm::Refusal> AdditionalCrewEditorForm::save(
         inserting ? record->insertIntoDatabase(m_production, true) : record->save();
     if (!written) {
         // The record logged the database's message; the user is told and the sheet stays open.
-        return Refusal{title, breakdown::Tr::tr("The changes could not be saved.")};
+        return Refusal{title, Tr::tr("The changes could not be saved.")};
     }
     if (addedNew) {
         *addedNew = inserting;

@@ -1,6 +1,6 @@
 // Rows of a scene's shots.
 
-#include "app/scenes/scene_shots_model.h"
+#include "app/breakdown/scene_shots_model.h"
 
 #include "kestrin/records/shot_look.h"
 

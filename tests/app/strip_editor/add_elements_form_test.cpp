@@ -3,11 +3,11 @@
 // and the save for a strip, with its refusals, its stamps, its duplicate tests and its one
 // transaction.
 
-#include "app/breakdown/add_elements_form.h"
-#include "breakdown_test_file.h"
+#include "app/strip_editor/add_elements_form.h"
 #include "kestrin/records/element_link.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip_character.h"
+#include "support/files/breakdown_test_file.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // writes, the offers of a new title or equipment item, the override question of a derived
 // call-sheet line, and the sheet handing a saved line to its opener.
 
-#include "app/breakdown/additional_crew_editor_sheet.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/strip_editor/additional_crew_editor_sheet.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_department.h"
 #include "support/app/widget_waiting.h"

@@ -1,5 +1,6 @@
-// A production file for the breakdown views' tests: the strips fixture (file owner signed in)
-// with elements, element rows, characters, crew, equipment and shots added through the records.
+// A production file for the tests of the breakdown views and of the strip window's breakdown
+// sheets: the strips fixture (file owner signed in) with elements, element rows, characters, crew,
+// equipment and shots added through the records.
 
 #pragma once
 

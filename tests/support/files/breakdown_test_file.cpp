@@ -1,6 +1,6 @@
 // The breakdown tests' rows, written through the record classes.
 
-#include "breakdown_test_file.h"
+#include "support/files/breakdown_test_file.h"
 
 #include "kestrin/records/character.h"
 #include "kestrin/records/department_participant_title.h"

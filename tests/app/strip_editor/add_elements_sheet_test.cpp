@@ -2,12 +2,12 @@
 // selected script text, a save that fails part-way keeping the sheet open with its message and
 // still following title changes, the kept frame; with a screenshot.
 
-#include "app/breakdown/add_elements_sheet.h"
-#include "breakdown_test_file.h"
+#include "app/strip_editor/add_elements_sheet.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/element_script_part.h"
 #include "support/app/widget_waiting.h"
+#include "support/files/breakdown_test_file.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>

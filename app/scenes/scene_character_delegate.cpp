@@ -1,10 +1,10 @@
 // Drawing and editing a scene's character row.
 
-#include "app/strip_editor/scene_character_delegate.h"
+#include "app/scenes/scene_character_delegate.h"
 
 #include "app/notes_views/row_buttons.h"
 #include "app/scenes/scene_characters_model.h"
-#include "app/strip_editor/tr.h"
+#include "app/scenes/tr.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -56,7 +56,7 @@ void SceneCharacterDelegate::paint(QPainter* painter, const QStyleOptionViewItem
                           Qt::ElideRight, actor.width()));
     painter->drawText(type, Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(SceneCharactersModel::InSceneTypeTextRole).toString());
-    paintRowButton(painter, option, rowButtonRect(option.rect, 0), strip_editor::Tr::tr("Open"));
+    paintRowButton(painter, option, rowButtonRect(option.rect, 0), scenes::Tr::tr("Open"));
     painter->restore();
 }
 

@@ -1,15 +1,21 @@
 // Drawing a scene's strip row.
 
-#include "app/strip_editor/scene_strip_delegate.h"
+#include "app/scenes/scene_strip_delegate.h"
 
 #include "app/notes_views/row_buttons.h"
 #include "app/scenes/scene_strips_model.h"
-#include "app/strip_editor/tr.h"
+#include "app/scenes/tr.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 
 namespace tarvo {
+
+namespace {
+
+using scenes::Tr;
+
+}  // namespace
 
 QString SceneStripDelegate::buttonAt(const QRect& row, const QPoint& point) {
     if (rowButtonRect(row, 0).contains(point)) {
@@ -53,17 +59,16 @@ void SceneStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         description, Qt::AlignLeft | Qt::AlignVCenter,
         painter->fontMetrics().elidedText(index.data(SceneStripsModel::DescriptionRole).toString(),
                                           Qt::ElideRight, description.width()));
-    const QString facts =
-        strip_editor::Tr::tr("Phase: %1   Completed: %2   Location: %3   Scheduled: %4")
-            .arg(index.data(SceneStripsModel::PhaseRole).toString(),
-                 index.data(SceneStripsModel::CompletedDateRole).toString(),
-                 index.data(SceneStripsModel::LocationRole).toString(),
-                 index.data(SceneStripsModel::ScheduledDateRole).toString());
+    const QString facts = Tr::tr("Phase: %1   Completed: %2   Location: %3   Scheduled: %4")
+                              .arg(index.data(SceneStripsModel::PhaseRole).toString(),
+                                   index.data(SceneStripsModel::CompletedDateRole).toString(),
+                                   index.data(SceneStripsModel::LocationRole).toString(),
+                                   index.data(SceneStripsModel::ScheduledDateRole).toString());
     const QRect bottom(lines.left(), lines.top() + half, lines.width(), lines.height() - half);
     painter->drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(facts, Qt::ElideRight, bottom.width()));
-    paintRowButton(painter, option, rowButtonRect(option.rect, 1), strip_editor::Tr::tr("Open"));
-    paintRowButton(painter, option, rowButtonRect(option.rect, 0), strip_editor::Tr::tr("Link"));
+    paintRowButton(painter, option, rowButtonRect(option.rect, 1), Tr::tr("Open"));
+    paintRowButton(painter, option, rowButtonRect(option.rect, 0), Tr::tr("Link"));
     painter->restore();
 }
 

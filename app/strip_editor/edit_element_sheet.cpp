@@ -1,6 +1,6 @@
 // The edit element sheet.
 
-#include "app/breakdown/edit_element_sheet.h"
+#include "app/strip_editor/edit_element_sheet.h"
 
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"

@@ -1,8 +1,8 @@
 // The strip extra sheet over a real production file: the types offered, typed types in upper
 // case and the new-type question, preparation time, and the refusals of Save.
 
-#include "app/breakdown/add_edit_extra_sheet.h"
-#include "breakdown_test_file.h"
+#include "app/strip_editor/add_edit_extra_sheet.h"
+#include "support/files/breakdown_test_file.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The new-strip sheet.
 
-#include "app/strip_editor/add_strip_sheet.h"
+#include "app/scenes/add_strip_sheet.h"
 #include "app/common/record_lookup.h"
 
-#include "app/scenes/production_lists.h"
+#include "app/common/production_lists.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"

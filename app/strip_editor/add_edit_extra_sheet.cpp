@@ -1,6 +1,6 @@
 // The strip extra sheet.
 
-#include "app/breakdown/add_edit_extra_sheet.h"
+#include "app/strip_editor/add_edit_extra_sheet.h"
 
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"

@@ -5,9 +5,9 @@
 
 #pragma once
 
-#include "app/breakdown/add_elements_form.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/strip_editor/add_elements_form.h"
 
 #include <QPointer>
 #include <QRect>

@@ -1,8 +1,8 @@
 // The add elements sheet's widgets over its form.
 
-#include "app/breakdown/add_elements_sheet.h"
+#include "app/strip_editor/add_elements_sheet.h"
 
-#include "app/breakdown/elements_window.h"
+#include "app/common/elements_window_route.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"

@@ -1,8 +1,8 @@
 // The add elements sheet's rules: lists, script selection and the save.
 
-#include "app/breakdown/add_elements_form.h"
+#include "app/strip_editor/add_elements_form.h"
 
-#include "app/breakdown/tr.h"
+#include "app/strip_editor/tr.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
@@ -44,6 +44,8 @@
 namespace tarvo {
 
 namespace {
+
+using strip_editor::Tr;
 
 QString trimmedOfSpacesAndLineBreaks(const QString& text) {
     return text.trimmed();
@@ -301,7 +303,7 @@ std::optional<AddElementsForm::Refusal> AddElementsForm::save(QString& elementFi
         std::any_of(m_departments.begin(), m_departments.end(),
                     [](const auto& row) { return row.selectedInAddElement; });
     if (!anyDepartment) {
-        return Refusal{breakdown::Tr::tr("Please select at least one department."), true};
+        return Refusal{Tr::tr("Please select at least one department."), true};
     }
     const auto anyTicked = [this] {
         return std::any_of(m_elements.begin(), m_elements.end(), [](const ElementRow& row) {
@@ -309,7 +311,7 @@ std::optional<AddElementsForm::Refusal> AddElementsForm::save(QString& elementFi
         });
     };
     if (!anyTicked() && trimmedOfSpacesAndLineBreaks(elementField).isEmpty()) {
-        return Refusal{breakdown::Tr::tr("Please enter the element."), false};
+        return Refusal{Tr::tr("Please enter the element."), false};
     }
     QStringList unmatched;
     if (!elementField.isEmpty()) {
@@ -365,8 +367,7 @@ std::optional<AddElementsForm::Refusal> AddElementsForm::save(QString& elementFi
     if (!kestrin::addElementsToBreakdown(m_production, request, work) || !work.commit()) {
         // Nothing was kept; the cached records of the file are read again where they are used.
         work.rollback();
-        return Refusal{breakdown::Tr::tr("The elements could not be saved. Nothing was added."),
-                       false};
+        return Refusal{Tr::tr("The elements could not be saved. Nothing was added."), false};
     }
     return std::nullopt;
 }

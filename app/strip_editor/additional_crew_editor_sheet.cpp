@@ -1,6 +1,6 @@
 // The additional-crew editor's widgets over its form.
 
-#include "app/breakdown/additional_crew_editor_sheet.h"
+#include "app/strip_editor/additional_crew_editor_sheet.h"
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it

@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "app/breakdown/additional_crew_editor_form.h"
+#include "app/strip_editor/additional_crew_editor_form.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // The new-strip sheet's Save refusals on a real production file: no strip type, no phase; each
 // says why beside its box and hands nothing to the opener.
 
-#include "app/strip_editor/add_strip_sheet.h"
+#include "app/scenes/add_strip_sheet.h"
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/core/repository.h"
