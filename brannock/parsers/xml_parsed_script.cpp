@@ -112,6 +112,7 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
     if (paragraph && !m_isDualDialog && !m_inSceneProperties && !skippingParagraphs()) {
         if (!m_paragraphs) {
             m_paragraphs.emplace();
+            m_paragraphs->reserve(static_cast<std::size_t>(scriptData().size() / 100));
         }
         m_collected.reset();
         m_started.push_back(std::make_unique<XMLScriptParagraph>());
@@ -122,7 +123,9 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
         if (attributes.value(QLatin1StringView("Style")) == u"AllCaps") {
             m_allCaps = true;
         }
-        if (has(attributes, QLatin1StringView("Number"))) {
+        // Only a scene heading carries a scene number; numbered lines of verse, say, do not.
+        if (m_current->paragraphType == u"Scene Heading" &&
+            has(attributes, QLatin1StringView("Number"))) {
             const QString number = value(attributes, QLatin1StringView("Number"));
             if (!number.toUpper().contains(u"CONT")) {
                 m_current->sceneNumber = number;
@@ -412,16 +415,19 @@ void XMLParsedScript::endParagraph() {
         return;
     }
     XMLScriptParagraph* ended = m_current;
-    ended->text = m_collected ? *m_collected : QStringLiteral("");
+    ended->text = m_collected ? std::move(*m_collected) : QStringLiteral("");
     ended->includesParagraphBreak = true;
-    if (m_paragraphs) {
-        m_paragraphs->push_back(*ended);
-    }
     m_collected.reset();
     const auto it = std::find_if(m_started.begin(), m_started.end(),
                                  [ended](const auto& started) { return started.get() == ended; });
     if (it != m_started.end()) {
+        // The started paragraph goes: its values move into the list.
+        if (m_paragraphs) {
+            m_paragraphs->push_back(std::move(*ended));
+        }
         m_started.erase(it);
+    } else if (m_paragraphs) {
+        m_paragraphs->push_back(*ended);
     }
     setCurrentToLastStarted();
     m_currentElementIsText = false;

@@ -63,7 +63,7 @@ private:
         part.sceneID = m_sceneID;
         part.partType = type;
         part.pageOrder = m_pageOrder;
-        part.scriptText = straightenApostrophes(text);
+        part.scriptText = text;
         part.pageNumber = m_page;
         part.character = character;
         m_script.appendPart(std::move(part));
@@ -193,8 +193,8 @@ private:
         }
         m_text = paragraph.text;
         m_remaining = m_text.size();
-        if (m_numbered ? !trimSpacesAndTabs(paragraph.sceneNumber).isEmpty()
-                       : type == u"Scene Heading") {
+        // Every heading opens a scene; in a numbered script one without a number has an empty one.
+        if (typeIs(type, u"Scene Heading")) {
             startScene(paragraph);
         }
         if (m_numbered) {
@@ -209,6 +209,9 @@ private:
             if (paragraph.omitted) {
                 m_position += 2 * paragraph.numberOfOmittedScenes;
             }
+        }
+        if (type == u"ScriptNote") {
+            return;  // a note is no script text and leaves an open speech whole
         }
         if (m_state == SpeechState::SpeechOpen && type != u"Parenthetical" && type != u"Dialogue" &&
             type.toUpper() != u"SONG LYRICS") {
@@ -231,7 +234,7 @@ private:
             m_state = SpeechState::None;
         } else if (typeIs(type, u"Character")) {
             m_speech.clear();
-            m_cue = trimWhiteSpaceAndLineBreaks(straightenApostrophes(m_text).toUpper());
+            m_cue = trimWhiteSpaceAndLineBreaks(m_text.toUpper());
             m_text.clear();
             m_state = SpeechState::SpeechOpen;
         } else if (typeIs(type, u"Parenthetical")) {
@@ -250,7 +253,7 @@ private:
             }
         } else if (typeIs(type, u"General") && (!m_numbered || !m_text.isEmpty())) {
             if (m_numbered) {
-                emitPart(kPartAction, trimSpacesAndTabs(straightenApostrophes(m_text)));
+                emitPart(kPartAction, trimSpacesAndTabs(m_text));
             } else {
                 emitPart(kPartGeneral, m_text);
             }
@@ -262,7 +265,7 @@ private:
             emitPart(kPartDualDialogue, paragraph.leftDialogue, paragraph.leftCharacter);
             emitPart(kPartDualDialogue, paragraph.rightDialogue, paragraph.rightCharacter);
             m_speech.clear();
-            m_cue = trimWhiteSpaceAndLineBreaks(straightenApostrophes(paragraph.rightCharacter));
+            m_cue = trimWhiteSpaceAndLineBreaks(paragraph.rightCharacter);
         } else if (typeIs(type, u"Show/Ep. Title")) {
             // nothing
         } else if (isActType(type)) {
