@@ -49,6 +49,11 @@ qsizetype intExtPrefixLength(QStringView heading, const QStringList& intExts);
 // ("INT./EXT." and "INT/EXT" both give "INT/EXT").
 QString intExtName(QStringView prefix);
 
+// The paragraph kind of sung lines, in any letter case.
+inline bool isSongLyrics(QStringView type) {
+    return type.compare(u"Song Lyrics", Qt::CaseInsensitive) == 0;
+}
+
 inline bool isUpperCaseForm(const QString& text) {
     return text == text.toUpper();
 }

@@ -72,6 +72,16 @@ QString XMLParsedScript::takeTrimmedCollected() {
     return text;
 }
 
+QString XMLParsedScript::sharedParagraphType(QStringView type) {
+    for (const QString& known : m_paragraphTypes) {
+        if (known == type) {
+            return known;
+        }
+    }
+    m_paragraphTypes.push_back(type.toString());
+    return m_paragraphTypes.back();
+}
+
 void XMLParsedScript::setCurrentToLastStarted() {
     m_current = m_started.empty() ? nullptr : m_started.back().get();
 }
@@ -118,7 +128,8 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
         m_started.push_back(std::make_unique<XMLScriptParagraph>());
         m_current = m_started.back().get();
         if (has(attributes, QLatin1StringView("Type"))) {
-            m_current->paragraphType = value(attributes, QLatin1StringView("Type"));
+            m_current->paragraphType =
+                sharedParagraphType(attributes.value(QLatin1StringView("Type")));
         }
         if (attributes.value(QLatin1StringView("Style")) == u"AllCaps") {
             m_allCaps = true;
@@ -292,7 +303,7 @@ void XMLParsedScript::foundCharacters(QStringView text) {
     if (type == u"Scene Heading" || type == u"Character" || type == u"Transition") {
         *m_collected += text.toString().toUpper();
     } else if (m_isDualDialog) {
-        const bool songLyrics = type.toUpper() == u"SONG LYRICS";
+        const bool songLyrics = isSongLyrics(type);
         if (type == u"Parenthetical") {
             // Each run of a parenthetical is a line of its own.
             if (!m_collected->isEmpty()) {
@@ -308,7 +319,7 @@ void XMLParsedScript::foundCharacters(QStringView text) {
             }
             *m_collected += songLyrics ? text.toString().toUpper() : text.toString();
         }
-    } else if (type.toUpper() == u"SONG LYRICS") {
+    } else if (isSongLyrics(type)) {
         *m_collected += text.toString().toUpper();
     } else {
         *m_collected += text;
