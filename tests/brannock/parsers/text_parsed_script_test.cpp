@@ -130,6 +130,31 @@ TEST(TextParsedScript, ProductionTitlesAndTheLongestPrefixWin) {
     }
 }
 
+TEST(TextParsedScript, TheProductionsIntExtTitlesStartHeadingsAndCapitalsAloneDoNot) {
+    const QByteArray text =
+        "UW. REEF - NIGHT\n\nBubbles.\n\nA RIVER.\n\nCUT TO BLACK.\n\n"
+        "I/E CAR - DAY\n\nINT./EXT. BARN - DAY\n";
+    for (const bool withTitle : {false, true}) {
+        TextParsedScript reader(text);
+        if (withTitle) {
+            reader.setIntExtTitles({QStringLiteral("UW.")});
+        }
+        reader.main();
+        QStringList headings;
+        for (const ScriptImportScriptPart& part : reader.results().scriptParts) {
+            if (part.partType == kPartSceneHeading) {
+                headings.append(part.scriptText);
+            }
+        }
+        QStringList expected{QStringLiteral("I/E CAR - DAY"),
+                             QStringLiteral("INT./EXT. BARN - DAY")};
+        if (withTitle) {
+            expected.prepend(QStringLiteral("UW. REEF - NIGHT"));
+        }
+        EXPECT_EQ(headings.join(u'|').toStdString(), expected.join(u'|').toStdString());
+    }
+}
+
 TEST(TextParsedScript, FormFeedsAndLineCountsPartPagesAndTheirLabels) {
     // Two pages by form feed, the second labelled "2."; then the same script without form feeds
     // in 56-line pages. A title page before the first heading is skipped.
