@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "brannock/parsers/parser_text.h"
-#include "brannock/parsers/scene_heading_prefix.h"
 #include "kestrin/core/string_utilities.h"
 
 namespace brannock {
@@ -304,8 +303,9 @@ void PDFLineLoop::newParagraph(const Run& run, bool sentinel) {
             // of its own (a cue without speech) never is one.
             const bool atColumn = m_headingEdge == kUnmeasuredColumn ||
                                   rounded(m_headingEdge) == rounded(m_page.actionColumn);
-            const bool prefixed = m_headingPrefixes.isEmpty() ||
-                                  sceneHeadingPrefixLength(m_paragraph, m_headingPrefixes) > 0;
+            const bool prefixed =
+                !m_headingNeedsPrefix ||
+                intExtPrefixLength(QStringView(m_paragraph).trimmed(), m_intExtTitles) > 0;
             if (!m_multiLine && atColumn && !m_paragraph.isEmpty() &&
                 isUpperCaseForm(m_paragraph) && !m_transition && prefixed) {
                 m_heading = true;

@@ -45,8 +45,12 @@ public:
     void setMode(Mode mode) { m_mode = mode; }
     Mode mode() const { return m_mode; }
     void setCurrentPageNumber(const QString& label) { m_currentPage = label; }
-    // Without scene numbers, a heading must also start with one of these (none: any text).
-    void setHeadingPrefixes(QStringList prefixes) { m_headingPrefixes = std::move(prefixes); }
+    // Without scene numbers, a heading must also start with an INT/EXT prefix: one of the
+    // production's titles or a usual spelling (intExtPrefixLength).
+    void requireIntExtPrefix(QStringList productionTitles) {
+        m_intExtTitles = std::move(productionTitles);
+        m_headingNeedsPrefix = true;
+    }
 
     void readPage(const Page& page);
     // Once, after the last page: seeds no measurement moved get the usual screenplay values and
@@ -85,7 +89,8 @@ private:
     const ScriptWords& m_words;
     Mode m_mode = Mode::SceneNumbers;
     Page m_page;
-    QStringList m_headingPrefixes;
+    QStringList m_intExtTitles;
+    bool m_headingNeedsPrefix = false;
 
     QString m_paragraph;
     QString m_cue;

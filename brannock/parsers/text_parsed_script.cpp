@@ -13,7 +13,6 @@
 
 #include "brannock/parsers/parser_text.h"
 #include "brannock/parsers/pdf_line_loop.h"
-#include "brannock/parsers/scene_heading_prefix.h"
 
 namespace brannock {
 
@@ -135,10 +134,11 @@ struct Layout {
     int actionColumn = 0;
     bool numbered = false;
     std::size_t firstScriptPage = 0;
-    QStringList prefixes;
+    QStringList intExtTitles;
 
     bool isHeading(const QString& text) const {
-        return sceneHeadingPrefixLength(text, prefixes) > 0 && isUpperCaseForm(text);
+        return intExtPrefixLength(QStringView(text).trimmed(), intExtTitles) > 0 &&
+               isUpperCaseForm(text);
     }
     // A scene number left of the action column, followed by text at it.
     bool startsWithSceneNumber(const std::vector<Segment>& parts) const {
@@ -147,9 +147,9 @@ struct Layout {
     }
 };
 
-Layout measureLayout(const std::vector<Page>& pages, const QStringList& prefixes) {
+Layout measureLayout(const std::vector<Page>& pages, const QStringList& intExtTitles) {
     Layout layout;
-    layout.prefixes = prefixes;
+    layout.intExtTitles = intExtTitles;
     std::optional<int> headingColumn;
     std::optional<int> numberedColumn;
     std::optional<std::size_t> headingPage;
@@ -236,13 +236,13 @@ void TextParsedScript::main() {
         return;
     }
     const std::vector<Page> pages = splitPages(*text);
-    const Layout layout = measureLayout(pages, sceneHeadingPrefixes(m_intExtTitles));
+    const Layout layout = measureLayout(pages, m_intExtTitles);
     m_hasSceneNumbers = layout.numbered;
 
     PDFLineLoop loop(m_results, m_words);
     loop.setMode(layout.numbered ? PDFLineLoop::Mode::SceneNumbers
                                  : PDFLineLoop::Mode::NoSceneNumbers);
-    loop.setHeadingPrefixes(layout.prefixes);
+    loop.requireIntExtPrefix(layout.intExtTitles);
     m_results.paperSize = QSizeF(612, 792);
     std::vector<PDFImportLine> runs;
     for (std::size_t index = layout.firstScriptPage; index < pages.size(); ++index) {

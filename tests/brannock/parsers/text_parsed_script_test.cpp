@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "brannock/parsers/parser_text.h"
-#include "brannock/parsers/scene_heading_prefix.h"
 #include "brannock/parsers/xml_parsed_script.h"
 #include "script_fixtures.h"
 
@@ -114,8 +113,7 @@ TEST(TextParsedScript, ScrambledFeatureReadsAsItsFinalDraftFile) {
 }
 
 TEST(TextParsedScript, ProductionTitlesAndTheLongestPrefixWin) {
-    const QStringList prefixes =
-        sceneHeadingPrefixes({QStringLiteral("INT"), QStringLiteral("UW")});
+    const QStringList titles{QStringLiteral("INT"), QStringLiteral("UW")};
     struct Case {
         const char* text;
         qsizetype length;
@@ -125,7 +123,7 @@ TEST(TextParsedScript, ProductionTitlesAndTheLongestPrefixWin) {
                           {"UW. REEF - NIGHT", 2}, {"UWE", 0},      {"EST. CITY", 4},
                           {"FADE IN:", 0}};
     for (const Case& c : cases) {
-        EXPECT_EQ(sceneHeadingPrefixLength(QString::fromUtf8(c.text), prefixes), c.length)
+        EXPECT_EQ(intExtPrefixLength(QString::fromUtf8(c.text).trimmed(), titles), c.length)
             << c.text;
     }
 }
