@@ -18,6 +18,7 @@
 #include "kestrin/core/connection.h"
 #include "kestrin/core/database_copy.h"
 #include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/int_ext.h"
 #include "kestrin/records/participant.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,15 @@ constexpr int kPDFSheetAgainDelayMs = 200;
 
 QString text(const char* source) {
     return import::Tr::tr(source);
+}
+
+// The production's INT/EXT titles, for the PDF reader on its own thread.
+QStringList intExtTitles(kestrin::Production& production) {
+    QStringList titles;
+    for (const auto& record : production.cache(kestrin::IntExt::tableDef()).records()) {
+        titles.append(static_cast<const kestrin::IntExt&>(*record).title());
+    }
+    return titles;
 }
 
 }  // namespace
@@ -282,6 +292,7 @@ void ScriptImportDriver::continueWithPDFImport(const QString& path, qint64 start
     }
     auto reader = std::make_shared<brannock::PDFParsedScript>(path, startingPage, password);
     reader->setName(QString::fromLatin1(kParsePDF));
+    reader->setIntExtTitles(intExtTitles(m_production));
     reader->setDelegate(m_relay);
     startOperation(reader);
 }

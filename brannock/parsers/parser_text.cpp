@@ -89,6 +89,33 @@ bool isPlainNumber(const QString& text) {
     return text == QString::number(leadingInteger(text));
 }
 
+qsizetype intExtPrefixLength(QStringView text, const QStringList& titles) {
+    static const QStringList kUsualSpellings = {
+        QStringLiteral("INT."),      QStringLiteral("EXT."),    QStringLiteral("INT./EXT."),
+        QStringLiteral("EXT./INT."), QStringLiteral("INT/EXT"), QStringLiteral("I/E"),
+        QStringLiteral("EST.")};
+    const QString upper = text.toString().toUpper();
+    qsizetype longest = 0;
+    const auto consider = [&](const QString& title) {
+        const QString prefix = trimWhiteSpace(title).toUpper();
+        if (prefix.size() <= longest || !upper.startsWith(prefix)) {  // also skips an empty one
+            return;
+        }
+        if (prefix.back().isLetterOrNumber() && prefix.size() < upper.size() &&
+            upper.at(prefix.size()).isLetterOrNumber()) {
+            return;
+        }
+        longest = prefix.size();
+    };
+    for (const QString& title : kUsualSpellings) {
+        consider(title);
+    }
+    for (const QString& title : titles) {
+        consider(title);
+    }
+    return longest;
+}
+
 QString straightenApostrophes(const QString& text) {
     return kestrin::stringByReplacingHTMLCharacter(text, 8217, 39);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace brannock {
@@ -28,6 +29,12 @@ bool isPlainNumber(const QString& text);
 
 // Every right single quotation mark (U+2019) becomes an apostrophe.
 QString straightenApostrophes(const QString& text);
+
+// The length of the longest INT/EXT prefix the text begins with, compared in upper case: one of
+// `titles` (a production's INT/EXT list) or the usual spellings "INT.", "EXT.", "INT./EXT.",
+// "EXT./INT.", "INT/EXT", "I/E", "EST.". A prefix that ends in a letter or digit counts only when
+// no letter or digit follows it ("INTO" has none); 0 when the text has none.
+qsizetype intExtPrefixLength(QStringView text, const QStringList& titles);
 
 inline bool isUpperCaseForm(const QString& text) {
     return text == text.toUpper();

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "brannock/parsers/pdf_import_line.h"
@@ -44,6 +45,9 @@ public:
     void setMode(Mode mode) { m_mode = mode; }
     Mode mode() const { return m_mode; }
     void setCurrentPageNumber(const QString& label) { m_currentPage = label; }
+    // The production's INT/EXT titles: with the usual spellings, the prefixes that start a scene
+    // in scripts without scene numbers.
+    void setIntExtTitles(QStringList titles) { m_intExtTitles = std::move(titles); }
 
     void readPage(const Page& page);
     // Once, after the last page: seeds no measurement moved get the usual screenplay values and
@@ -62,13 +66,19 @@ private:
     void handleRun(const Run& run, std::size_t index, bool sentinel);
     void sameRow(const Run& run, std::size_t index);
     void nextLine(const Run& run);
-    void newParagraph(const Run& run, bool sentinel);
-    void openParagraph(const Run& run, bool sentinel);
+    void newParagraph(const Run& run, std::size_t index, bool sentinel);
+    void openParagraph(const Run& run, std::size_t index, bool sentinel);
     void readPageNumber();
     void appendWithGap(QString& target, const Run& run) const;
     void appendToCue(QString& cue, const Run& run) const;
     void endParenthetical(bool widen);
     void resetEdges();
+    // Cues and speeches (pdf_line_loop_cues.cpp).
+    QString rowText(std::size_t index) const;
+    bool rowReadsAsCue(std::size_t index) const;
+    bool continuesSpacedSpeech(const Run& run, std::size_t index, double drop);
+    bool continuesCue(const Run& run, std::size_t index);
+    bool startsUnnumberedScene(const QString& text) const;
 
     // Paragraph ends (pdf_line_loop_flush.cpp).
     void flush();
@@ -106,6 +116,10 @@ private:
     // Scripts without scene numbers.
     float m_headingEdge = kUnmeasuredColumn;
     bool m_multiLine = false;
+    QStringList m_intExtTitles;
+    // A speech whose lines stand a blank line apart (multicam), and the x of its lines.
+    bool m_spacedSpeech = false;
+    float m_speechColumn = kUnmeasuredColumn;
     // Scenes and parts.
     qint64 m_currentSceneID = 0;
     qint64 m_sceneCounter = 0;
