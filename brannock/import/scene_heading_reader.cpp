@@ -1,10 +1,12 @@
 // Scene headings and character cues of an import. A heading either starts with a known INT/EXT
-// title ("INT. KITCHEN - DAY"), or is all upper case with its first full stop in the first eleven
-// characters, whose first word then becomes a new INT/EXT entry ("I/E. CAR"). Nothing nameless
-// is made: an empty cue, time of day, set name or INT/EXT title makes no record.
+// title ("INT. KITCHEN - DAY"), or is all upper case and starts with one of the usual INT/EXT
+// spellings, which then becomes a new INT/EXT entry ("I/E. CAR"); any other paragraph is action,
+// so no entry comes from a shot or a transition ("A RIVER."). Nothing nameless is made: an empty
+// cue, time of day, set name or INT/EXT title makes no record.
 
 #include "brannock/import/scene_heading_reader.h"
 
+#include "brannock/parsers/parser_text.h"
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/cast/character_numbering.h"
 #include "kestrin/cast/character_repository.h"
@@ -18,9 +20,7 @@ namespace brannock {
 
 namespace {
 
-// The last position before which a heading's first full stop must stand (positions from 0), and
-// the first position of a last "-" that marks a time of day in a heading of a new INT/EXT.
-constexpr qsizetype kLastIntExtStopPosition = 10;
+// The first position of a last "-" that marks a time of day in a heading of a new INT/EXT.
 constexpr qsizetype kFirstTimeOfDayDashPosition = 11;
 
 const QString kTimeOfDaySeparator = QStringLiteral(" - ");
@@ -124,13 +124,13 @@ bool SceneHeadingReader::parseHeading(kestrin::ScriptPart& heading, kestrin::Sce
 bool SceneHeadingReader::headingWithoutKnownIntExt(kestrin::ScriptPart& heading,
                                                    kestrin::Scene& scene) {
     const QString text = heading.scriptText();
-    const qsizetype stop = text.indexOf(QLatin1Char('.'));
-    if (text.toUpper() != text || stop < 0 || stop > kLastIntExtStopPosition) {
+    const qsizetype prefix = intExtPrefixLength(text, {});
+    if (text.toUpper() != text || prefix == 0) {
         heading.setPartType(kestrin::kPartAction);
         scene.setHasHeadingFlag(0);
         return true;
     }
-    const QString title = text.left(stop);
+    const QString title = trimmed(text.left(prefix), TrimSet::Punctuation);
     if (!title.isEmpty()) {
         const kestrin::IntExtPtr intExt = kestrin::addIntExt(m_production, title);
         if (!intExt) {
@@ -139,7 +139,7 @@ bool SceneHeadingReader::headingWithoutKnownIntExt(kestrin::ScriptPart& heading,
         scene.setIntExtUUID(intExt->intExtUUID());
     }
     const auto afterStop = [&] {
-        return trimmedLines(trimmed(text.mid(stop + 1), TrimSet::Punctuation));
+        return trimmedLines(trimmed(text.mid(prefix), TrimSet::Punctuation));
     };
     if (text.contains(kTimeOfDaySeparator) &&
         text.lastIndexOf(QLatin1Char('-')) >= kFirstTimeOfDayDashPosition) {

@@ -4,12 +4,14 @@
 // comes from where its first run starts:
 //
 //   scene-number column   scene heading (scripts with scene numbers)
-//   action column, caps   scene heading (scripts without them: one row, upper case)
-//   3 to 4.5 inches, caps character cue, then dialogue and parentheticals under it
+//   action column, caps   scene heading (scripts without them: an INT/EXT prefix, or one row
+//                         holding an omission marker)
+//   3 to 4.5 inches, name character cue (the whole row a name), then dialogue and parentheticals
 //   2 to 2.75 inches      left cue of a dual dialogue
 //   5 to 7 inches         transition
 //   anything else         action
 //
+// A speech printed double-spaced goes on across its blank lines while they keep one x.
 // Pages after the first script page open with a header row holding the page number. The state
 // lives for the whole pass; the sentinel run at each page's end closes the page's last
 // paragraph. Single-threaded: the pass's own thread.

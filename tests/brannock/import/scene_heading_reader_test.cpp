@@ -39,13 +39,18 @@ TEST(SceneHeadingReader, HeadingsGiveIntExtTimeOfDayDayNightAndSet) {
         {"INT. CELLAR - LATER", "INT", "LATER", "LATER", "CELLAR", 1},
         // Titles are tried in list order: INT comes before INT/EXT.
         {"INT/EXT. CAR - DAY", "INT", "DAY", "DAY", "EXT. CAR", 1},
-        // No known INT/EXT: a new entry from the text before the first full stop.
+        // No known INT/EXT: a new entry from a usual spelling the heading starts with.
         {"I/E. CAR - DAY", "I/E", "", "", "CAR - DAY", 1},
         {"I/E. PARKING LOT - DAY", "I/E", "DAY", "", "PARKING LOT", 1},
-        // Mixed case, or no full stop in the first eleven characters: action.
+        {"I/E VAN", "I/E", "", "", "VAN", 1},
+        {"EST. CITY", "EST", "", "", "CITY", 1},
+        // Mixed case, or no INT/EXT prefix (a shot, a transition): action, and no new entry.
         {"Inside the kitchen.", "", "", "", "", 2},
         {"FADE IN ON THE KITCHEN", "", "", "", "", 2},
         {"EQOQ RUQUR:", "", "", "", "", 2},
+        {"A RIVER.", "", "", "", "", 2},
+        {"FADE OUT.", "", "", "", "", 2},
+        {"OVER BLACK. LATER", "", "", "", "", 2},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.heading);
