@@ -42,6 +42,15 @@ QString text(const char* source) {
     return import::Tr::tr(source);
 }
 
+// The production's INT/EXT titles, for the PDF reader on its own thread.
+QStringList intExtTitles(kestrin::Production& production) {
+    QStringList titles;
+    for (const auto& record : production.cache(kestrin::IntExt::tableDef()).records()) {
+        titles.append(static_cast<const kestrin::IntExt&>(*record).title());
+    }
+    return titles;
+}
+
 }  // namespace
 
 // The readers' and the import's delegate: what they report on their threads is queued to the
@@ -303,6 +312,7 @@ void ScriptImportDriver::continueWithPDFImport(const QString& path, qint64 start
     }
     auto reader = std::make_shared<brannock::PDFParsedScript>(path, startingPage, password);
     reader->setName(QString::fromLatin1(kParsePDF));
+    reader->setIntExtTitles(intExtTitles(m_production));
     reader->setDelegate(m_relay);
     startOperation(reader);
 }

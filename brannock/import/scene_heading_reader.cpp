@@ -1,9 +1,10 @@
 // Scene headings and character cues of an import. A heading either starts with an INT/EXT prefix
 // (the production's titles and the usual spellings, the longest that fits: "INT./EXT. CAR - DAY"),
-// or is all upper case with its first full stop in the first eleven characters, whose first word
-// then becomes a new INT/EXT entry. Every name made here (set, character, INT/EXT, DAY/NIGHT) takes
-// the one normalized form, so that the same script read from any format gives the same records.
-// Nothing nameless is made: an empty cue, time of day, set name or INT/EXT title makes no record.
+// or is all upper case and starts with one of the usual spellings, which then becomes a new
+// INT/EXT entry ("I/E. CAR"); any other paragraph is action, so no entry comes from a shot or a
+// transition ("A RIVER."). Every name made here (set, character, INT/EXT, DAY/NIGHT) takes the one
+// normalized form, so that the same script read from any format gives the same records. Nothing
+// nameless is made: an empty cue, time of day, set name or INT/EXT title makes no record.
 
 #include "brannock/import/scene_heading_reader.h"
 
@@ -22,9 +23,7 @@ namespace brannock {
 
 namespace {
 
-// The last position before which a heading's first full stop must stand (positions from 0), and
-// the first position of a last "-" that marks a time of day in a heading of a new INT/EXT.
-constexpr qsizetype kLastIntExtStopPosition = 10;
+// The first position of a last "-" that marks a time of day in a heading of a new INT/EXT.
 constexpr qsizetype kFirstTimeOfDayDashPosition = 11;
 
 const QString kTimeOfDaySeparator = QStringLiteral(" - ");
@@ -189,17 +188,17 @@ bool SceneHeadingReader::takeIntExt(const QString& prefix, kestrin::Scene& scene
 bool SceneHeadingReader::headingWithoutKnownIntExt(kestrin::ScriptPart& heading,
                                                    kestrin::Scene& scene) {
     const QString text = heading.scriptText();
-    const qsizetype stop = text.indexOf(QLatin1Char('.'));
-    if (text.toUpper() != text || stop < 0 || stop > kLastIntExtStopPosition) {
+    const qsizetype prefix = intExtPrefixLength(text, {});
+    if (text.toUpper() != text || prefix == 0) {
         heading.setPartType(kestrin::kPartAction);
         scene.setHasHeadingFlag(0);
         return true;
     }
-    const QString title = text.left(stop);
+    const QString title = trimmed(text.left(prefix), TrimSet::Punctuation);
     if (!title.isEmpty() && !takeIntExt(title, scene)) {
         return false;
     }
-    const auto afterStop = [&] { return setName(text.mid(stop + 1)); };
+    const auto afterStop = [&] { return setName(text.mid(prefix)); };
     if (text.contains(kTimeOfDaySeparator) &&
         text.lastIndexOf(QLatin1Char('-')) >= kFirstTimeOfDayDashPosition) {
         const QString rest = afterStop();

@@ -109,9 +109,13 @@ void PDFLineLoop::handleRun(const Run& run, std::size_t index, bool sentinel) {
         if (drop <= 5) {
             sameRow(run, index);
         } else if (drop <= 13) {
+            if (!continuesCue(run, index)) {
+                nextLine(run);
+            }
+        } else if (!sentinel && continuesSpacedSpeech(run, index, drop)) {
             nextLine(run);
         } else {
-            newParagraph(run, sentinel);
+            newParagraph(run, index, sentinel);
         }
     }
     if (!(blank && rounded(run.x) < rounded(blankColumn()))) {
@@ -166,13 +170,14 @@ void PDFLineLoop::sameRow(const Run& run, std::size_t index) {
     if (index == 0) {
         // The page's first run opens its first paragraph.
         const bool free = !m_inDialogue && m_cue.isEmpty() && m_paragraph.isEmpty();
-        if (free && isUpperCaseForm(run.text) && inches >= 3.0f && inches <= 4.5f) {
+        const bool cue = free && rowReadsAsCue(index);
+        if (cue && inches >= 3.0f && inches <= 4.5f) {
             m_cue = run.text;
             m_leftEdge = std::min(m_leftEdge, run.x);
             m_rightEdge = std::max(m_rightEdge, estimatedRight(run.x, run.text));
             m_inDialogue = true;
             m_cueJustRead = true;
-        } else if (free && isUpperCaseForm(run.text) && inches >= 2.0f && inches <= 2.75f) {
+        } else if (cue && inches >= 2.0f && inches <= 2.75f) {
             m_cue = run.text;
             m_dual = true;
             m_inDialogue = true;
@@ -296,18 +301,16 @@ void PDFLineLoop::nextLine(const Run& run) {
     m_skippingHeaderBlock = false;
 }
 
-void PDFLineLoop::newParagraph(const Run& run, bool sentinel) {
+void PDFLineLoop::newParagraph(const Run& run, std::size_t index, bool sentinel) {
     if (!m_header) {
         if (!numbered()) {
-            // A heading is one row in capitals at the action column; a paragraph with no text
-            // of its own (a cue without speech) never is one.
+            // A heading is in capitals at the action column and starts with an INT/EXT prefix
+            // (or is one row holding an omission marker); a paragraph with no text of its own (a
+            // cue without speech) never is one.
             const bool atColumn = m_headingEdge == kUnmeasuredColumn ||
                                   rounded(m_headingEdge) == rounded(m_page.actionColumn);
-            const bool prefixed =
-                !m_headingNeedsPrefix ||
-                intExtPrefixLength(QStringView(m_paragraph).trimmed(), m_intExtTitles) > 0;
-            if (!m_multiLine && atColumn && !m_paragraph.isEmpty() &&
-                isUpperCaseForm(m_paragraph) && !m_transition && prefixed) {
+            if (atColumn && !m_paragraph.isEmpty() && isUpperCaseForm(m_paragraph) &&
+                !m_transition && startsUnnumberedScene(m_paragraph)) {
                 m_heading = true;
             }
         }
@@ -325,11 +328,12 @@ void PDFLineLoop::newParagraph(const Run& run, bool sentinel) {
         }
         m_header = false;
     }
-    openParagraph(run, sentinel);
+    openParagraph(run, index, sentinel);
 }
 
-void PDFLineLoop::openParagraph(const Run& run, bool sentinel) {
+void PDFLineLoop::openParagraph(const Run& run, std::size_t index, bool sentinel) {
     m_multiLine = false;
+    m_spacedSpeech = false;
     if (isBlank(run.text) && rounded(run.x) < rounded(blankColumn())) {
         return;
     }
@@ -363,15 +367,16 @@ void PDFLineLoop::openParagraph(const Run& run, bool sentinel) {
     const float xs = run.x + 7.0f * static_cast<float>(run.text.size() - trimmed.size());
     const float inches = xs / 72.0f;
     const bool free = !m_inDialogue && m_cue.isEmpty() && m_paragraph.isEmpty();
+    const bool cue = free && rowReadsAsCue(index);
     const bool dualLeft =
         numbered() ? inches >= 2.0f && inches < 2.75f : inches >= 2.0f && inches <= 2.75f;
-    if (free && isUpperCaseForm(trimmed) && inches >= 3.0f && inches <= 4.5f) {
+    if (cue && inches >= 3.0f && inches <= 4.5f) {
         m_cue = trimmed;
         m_inDialogue = true;
         m_cueJustRead = true;
         m_leftEdge = std::min(m_leftEdge, xs);
         m_rightEdge = std::max(m_rightEdge, estimatedRight(xs, trimmed));
-    } else if (free && isUpperCaseForm(trimmed) && dualLeft) {
+    } else if (cue && dualLeft) {
         m_cue = trimmed;
         m_dual = true;
         m_inDialogue = true;

@@ -4,12 +4,14 @@
 // comes from where its first run starts:
 //
 //   scene-number column   scene heading (scripts with scene numbers)
-//   action column, caps   scene heading (scripts without them: one row, upper case)
-//   3 to 4.5 inches, caps character cue, then dialogue and parentheticals under it
+//   action column, caps   scene heading (scripts without them: an INT/EXT prefix, or one row
+//                         holding an omission marker)
+//   3 to 4.5 inches, name character cue (the whole row a name), then dialogue and parentheticals
 //   2 to 2.75 inches      left cue of a dual dialogue
 //   5 to 7 inches         transition
 //   anything else         action
 //
+// A speech printed double-spaced goes on across its blank lines while they keep one x.
 // Pages after the first script page open with a header row holding the page number. The state
 // lives for the whole pass; the sentinel run at each page's end closes the page's last
 // paragraph. Single-threaded: the pass's own thread.
@@ -45,12 +47,9 @@ public:
     void setMode(Mode mode) { m_mode = mode; }
     Mode mode() const { return m_mode; }
     void setCurrentPageNumber(const QString& label) { m_currentPage = label; }
-    // Without scene numbers, a heading must also start with an INT/EXT prefix: one of the
-    // production's titles or a usual spelling (intExtPrefixLength).
-    void requireIntExtPrefix(QStringList productionTitles) {
-        m_intExtTitles = std::move(productionTitles);
-        m_headingNeedsPrefix = true;
-    }
+    // The production's INT/EXT titles: with the usual spellings, the prefixes that start a scene
+    // in scripts without scene numbers.
+    void setIntExtTitles(QStringList titles) { m_intExtTitles = std::move(titles); }
 
     void readPage(const Page& page);
     // Once, after the last page: seeds no measurement moved get the usual screenplay values and
@@ -69,13 +68,19 @@ private:
     void handleRun(const Run& run, std::size_t index, bool sentinel);
     void sameRow(const Run& run, std::size_t index);
     void nextLine(const Run& run);
-    void newParagraph(const Run& run, bool sentinel);
-    void openParagraph(const Run& run, bool sentinel);
+    void newParagraph(const Run& run, std::size_t index, bool sentinel);
+    void openParagraph(const Run& run, std::size_t index, bool sentinel);
     void readPageNumber();
     void appendWithGap(QString& target, const Run& run) const;
     void appendToCue(QString& cue, const Run& run) const;
     void endParenthetical(bool widen);
     void resetEdges();
+    // Cues and speeches (pdf_line_loop_cues.cpp).
+    QString rowText(std::size_t index) const;
+    bool rowReadsAsCue(std::size_t index) const;
+    bool continuesSpacedSpeech(const Run& run, std::size_t index, double drop);
+    bool continuesCue(const Run& run, std::size_t index);
+    bool startsUnnumberedScene(const QString& text) const;
 
     // Paragraph ends (pdf_line_loop_flush.cpp).
     void flush();
@@ -89,8 +94,6 @@ private:
     const ScriptWords& m_words;
     Mode m_mode = Mode::SceneNumbers;
     Page m_page;
-    QStringList m_intExtTitles;
-    bool m_headingNeedsPrefix = false;
 
     QString m_paragraph;
     QString m_cue;
@@ -115,6 +118,10 @@ private:
     // Scripts without scene numbers.
     float m_headingEdge = kUnmeasuredColumn;
     bool m_multiLine = false;
+    QStringList m_intExtTitles;
+    // A speech whose lines stand a blank line apart (multicam), and the x of its lines.
+    bool m_spacedSpeech = false;
+    float m_speechColumn = kUnmeasuredColumn;
     // Scenes and parts.
     qint64 m_currentSceneID = 0;
     qint64 m_sceneCounter = 0;

@@ -110,6 +110,7 @@ void PDFParsedScript::parsePDFFile() {
     PDFTextRecorder recorder;
     PDFRunBuilder builder;
     PDFLineLoop loop(m_results, m_words);
+    loop.setIntExtTitles(m_intExtTitles);
     loop.setMode(m_hasSceneNumbers ? PDFLineLoop::Mode::SceneNumbers
                                    : PDFLineLoop::Mode::NoSceneNumbers);
     const qint64 firstIndex = std::max<qint64>(m_startingPageNumber - 1, 0);

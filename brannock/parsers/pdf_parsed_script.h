@@ -55,6 +55,8 @@ public:
         m_delegate = std::move(delegate);
     }
     void setScriptWords(ScriptWords words) { m_words = std::move(words); }
+    // The production's INT/EXT titles, which start scenes in scripts without scene numbers.
+    void setIntExtTitles(QStringList titles) { m_intExtTitles = std::move(titles); }
 
     const QString& pdfScriptFile() const { return m_pdfScriptFile; }
     qint64 startingPageNumber() const { return m_startingPageNumber; }
@@ -97,6 +99,7 @@ private:
     QString m_oskelarEncryptedFileContents;  // null: not an exchange-file read
     std::weak_ptr<PDFParsedScriptDelegate> m_delegate;
     ScriptWords m_words;
+    QStringList m_intExtTitles;
 
     PDFParsedScriptResults m_results;
     ExchangeFileOutcome m_exchangeFileOutcome = ExchangeFileOutcome::NotRead;

@@ -242,7 +242,7 @@ void TextParsedScript::main() {
     PDFLineLoop loop(m_results, m_words);
     loop.setMode(layout.numbered ? PDFLineLoop::Mode::SceneNumbers
                                  : PDFLineLoop::Mode::NoSceneNumbers);
-    loop.requireIntExtPrefix(layout.intExtTitles);
+    loop.setIntExtTitles(layout.intExtTitles);
     m_results.paperSize = QSizeF(612, 792);
     std::vector<PDFImportLine> runs;
     for (std::size_t index = layout.firstScriptPage; index < pages.size(); ++index) {

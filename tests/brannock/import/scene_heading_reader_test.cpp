@@ -52,13 +52,16 @@ TEST(SceneHeadingReader, HeadingsGiveIntExtTimeOfDayDayNightAndSet) {
         {"EXT. THE \"BLUE\" BAR:", "EXT", "", "", "THE \"BLUE\" BAR", 1},
         // Names take one form: straight apostrophes, single blanks, upper case.
         {"INT. JOE\u2019S  diner - day", "INT", "day", "DAY", "JOE'S DINER", 1},
-        // No known INT/EXT: a new entry from the text before the first full stop.
-        {"INTR. CAR - DAY", "INTR", "", "", "CAR - DAY", 1},
-        {"INTR. PARKING LOT - DAY", "INTR", "DAY", "", "PARKING LOT", 1},
-        // Mixed case, or no full stop in the first eleven characters: action.
+        {"I/E VAN", "I/E", "", "", "VAN", 1},
+        {"EST. CITY", "EST", "", "", "CITY", 1},
+        // Mixed case, or no INT/EXT prefix (a shot, a transition): action, and no new entry.
+        {"INTR. CAR - DAY", "", "", "", "", 2},
         {"Inside the kitchen.", "", "", "", "", 2},
         {"FADE IN ON THE KITCHEN", "", "", "", "", 2},
         {"EQOQ RUQUR:", "", "", "", "", 2},
+        {"A RIVER.", "", "", "", "", 2},
+        {"FADE OUT.", "", "", "", "", 2},
+        {"OVER BLACK. LATER", "", "", "", "", 2},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.heading);

@@ -3,9 +3,12 @@
 // of the finish codes for broken, locked and hostile files.
 
 #include "brannock/parsers/pdf_parsed_script.h"
+#include "brannock/parsers/parser_text.h"
 
 #include <QFile>
-#include <QSet>
+#include <QMap>
+#include <algorithm>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -55,34 +58,130 @@ std::vector<const ScriptImportScriptPart*> partsOfType(const PDFParsedScript& sc
     return parts;
 }
 
+// Speeches (dialogue and dual dialogue) by cue name, the cue's extension in brackets left off.
+QMap<QString, int> cueCounts(const PDFParsedScript& script) {
+    QMap<QString, int> counts;
+    for (const ScriptImportScriptPart& part : script.scriptParts()) {
+        if (part.partType == kPartDialogue || part.partType == kPartDualDialogue) {
+            const qsizetype open = part.character.indexOf(u'(');
+            ++counts[(open < 0 ? part.character : part.character.left(open)).trimmed()];
+        }
+    }
+    return counts;
+}
+
+QStringList textsOfType(const PDFParsedScript& script, qint64 type) {
+    QStringList texts;
+    for (const ScriptImportScriptPart* part : partsOfType(script, type)) {
+        texts.append(part->scriptText);
+    }
+    return texts;
+}
+
+QStringList headingTexts(const PDFParsedScript& script) {
+    return textsOfType(script, kPartSceneHeading);
+}
+
+// One letter-size page in Courier 12: each line at its indent (inches from the left edge), the
+// given number of 12-point lines below the one before.
+struct PageLine {
+    double inches;
+    int linesDown;
+    const char* text;
+};
+
+bool writeScriptPage(const QString& path, std::initializer_list<PageLine> lines) {
+    std::string content = "BT /F1 12 Tf\n";
+    double y = 756;
+    for (const PageLine& line : lines) {
+        y -= 12.0 * line.linesDown;
+        std::string text;
+        for (const char* c = line.text; *c != 0; ++c) {
+            if (*c == '(' || *c == ')' || *c == '\\') {
+                text += '\\';
+            }
+            text += *c;
+        }
+        char place[64];
+        std::snprintf(place, sizeof place, "1 0 0 1 %.1f %.1f Tm (", line.inches * 72, y);
+        content += place + text + ") Tj\n";
+    }
+    content += "ET\n";
+    return test::writeOnePagePDF(path, content, false);
+}
+
+PDFRun parseWithoutSceneNumbers(const QString& path, const QStringList& intExtTitles = {}) {
+    PDFRun run;
+    run.script = std::make_shared<PDFParsedScript>(path, 1, QString());
+    run.script->setSceneNumbersAndPageHeaders(false, false);
+    run.script->setIntExtTitles(intExtTitles);
+    run.delegate = std::make_shared<RecordingPDFDelegate>();
+    run.script->setDelegate(run.delegate);
+    run.script->main();
+    return run;
+}
+
 TEST(PDFParsedScript, MulticamScriptFromPageTwo) {
     const PDFRun run = parse(scriptFixturePath(kMulticam), 2);
     ASSERT_EQ(run.code(), kPDFFinishedOK);
     const PDFParsedScript& script = *run.script;
     EXPECT_EQ(script.paperSize(), QSizeF(612, 792));
 
-    QStringList placeHeadings;
-    QStringList placePages;
-    QSet<QString> headingTexts;
-    for (const ScriptImportScriptPart* heading : partsOfType(script, kPartSceneHeading)) {
-        EXPECT_FALSE(heading->scriptText.isEmpty());
-        headingTexts.insert(heading->scriptText);
-        if (heading->scriptText.startsWith("INT.") || heading->scriptText.startsWith("EXT.")) {
-            placeHeadings.append(heading->scriptText);
-            placePages.append(heading->pageNumber);
-        }
+    // Upper-case action, cues and transitions start no scene: only the 16 headings do.
+    ASSERT_EQ(script.scenes().size(), 16u);
+    const QStringList headings = headingTexts(script);
+    EXPECT_EQ(
+        headings,
+        QStringList(
+            {"INT. WEWAK ZEXUPUQ UPYBOXEBY - HUR", "INT. UHEJEXY - EPOPYSU HUKUZ",
+             "INT. WEWAK ZEXUPUQ UPYBOXEBY - EPOPYSU HUKUZ", "INT. RAKAD OZEJY - WUSYPYK - HURYPAH",
+             "INT. RAKAD OZEJY - YDOGOG ROGO - HUKUZ", "INT. RAKAD OZEJY - YZAWU - EPOPYSU HUKUZ",
+             "EXT. RAKAD OZEJY - RUS YBOB HUR", "INT. RAKAD OZEJY - YDOGOG ROGO - OHESEKYSAZ",
+             "INT. RAKAD OZEJY - UROKUQ ZAQODUS - HUKUZ", "INT. RAKAD OZEJY - WUSYPYK - HUKUZ",
+             "INT. RAKAD OZEJY - YDOGOG ROGO - OHESEKYSAZ", "INT. RAKAD OZEJY - YZAWU - HUKUZ",
+             "INT. RAKAD OZEJY - WUSYPYK - EPOPYSU HUKUZ",
+             QString::fromUtf8("INT. YSUREZU’U UJAZOPODA - GADYZ"),
+             "INT. RAKAD OZEJY - WUSYPYK - HUR", "INT. ZEXUPUQ QAG - HUR"}));
+    QStringList pages;
+    for (const ScriptImportScene& scene : script.scenes()) {
+        pages.append(scene.scriptPageNumber);
     }
-    ASSERT_EQ(placeHeadings.size(), 16);
-    EXPECT_EQ(placeHeadings.front(), "INT. WEWAK ZEXUPUQ UPYBOXEBY - HUR");
-    EXPECT_EQ(placePages.front(), "1");
-    EXPECT_EQ(placeHeadings.back(), "INT. ZEXUPUQ QAG - HUR");
-    EXPECT_EQ(placePages.back(), "52");
-    EXPECT_TRUE(placeHeadings.contains(QString::fromUtf8("INT. YSUREZU’U UJAZOPODA - GADYZ")));
+    EXPECT_EQ(pages, QStringList({"1", "4", "6", "8", "17", "22", "25", "25", "30", "32", "33",
+                                  "37", "42", "45", "52", "52"}));
+
+    // Double-spaced speeches are whole dialogue paragraphs under their cues; every character is
+    // a name, never a fragment of a row.
+    const QMap<QString, int> expected = {{"EWYKO", 145},  {"ZOQYHY", 60}, {"YSUREZU", 55},
+                                         {"WYKAQU", 27},  {"RYP", 19},    {"HYPEKAS", 11},
+                                         {"KYBAB HAR", 4}};
+    EXPECT_EQ(cueCounts(script), expected);
+    EXPECT_TRUE(partsOfType(script, kPartDualDialogue).empty());
+    const auto speeches = partsOfType(script, kPartDialogue);
+    ASSERT_FALSE(speeches.empty());
+    EXPECT_EQ(speeches.front()->character, "EWYKO");
+    EXPECT_TRUE(speeches.front()->scriptText.startsWith(
+        "Yqoj quju. Goja hedova zo 64ap apyvupy urokuq rygov ububevawu axeb kyju- hyvozogogo"));
+    EXPECT_TRUE(speeches.front()->scriptText.endsWith("qa eky guweduku hajakyz kuhaz 9677."));
+    EXPECT_EQ(speeches[1]->character, "EWYKO (CONT'D)");
+    EXPECT_EQ(speeches[1]->scriptText, "Gy. Hypekas, ezy owy abesyho eb zy yguqo?");
+    for (const ScriptImportScriptPart* speech : speeches) {
+        int letters = 0;
+        for (const QChar c : speech->character) {
+            letters += c.isLetter() ? 1 : 0;
+        }
+        EXPECT_GE(letters, 3) << speech->character.toStdString();
+    }
+    // The upper-case action stays action.
+    const auto action = partsOfType(script, kPartAction);
+    EXPECT_TRUE(std::any_of(action.begin(), action.end(), [](const auto* part) {
+        return part->scriptText ==
+               QString::fromUtf8("EWYKO HUXEXYJ Z ZYBAZ WOVY URY (HYPEKAS) OGE’U ABESYHO.");
+    }));
 
     // No scene starts at a character cue.
     for (const ScriptImportScriptPart& part : script.scriptParts()) {
         if (!part.character.isEmpty()) {
-            EXPECT_FALSE(headingTexts.contains(part.character)) << part.character.toStdString();
+            EXPECT_FALSE(headings.contains(part.character)) << part.character.toStdString();
         }
     }
 
@@ -147,6 +246,185 @@ TEST(PDFParsedScript, A4ScriptWithTwoFlipsReadsUprightFromPageOne) {
     ASSERT_NE(split + 1, hero1.end());
     EXPECT_EQ((*(split + 1))->character, "HERO 1 (CONT'D)");
     EXPECT_EQ((*(split + 1))->pageNumber, "3");
+}
+
+TEST(PDFParsedScript, A4ScriptScenesStartAtIntExtPrefixesAndCuesStayWhole) {
+    const PDFRun run = parse(scriptFixturePath(kA4), 1);
+    ASSERT_EQ(run.code(), kPDFFinishedOK);
+    const PDFParsedScript& script = *run.script;
+    // "FORCED HEADER" and the Polish "WNĘTRZE." have no INT/EXT prefix: action. The heading too
+    // long for one row is a heading.
+    EXPECT_EQ(
+        headingTexts(script),
+        QStringList(
+            {"INT. BASIC BLOCKS - DAY", "EXT. BASIC BLOCKS - NIGHT", "INT. FORMATTING - DAY",
+             "INT. SPLIT DIALOGUE - DUSK", "INT. DUAL DIALOGUE - NIGHT",
+             "INT." + QString(" LONG").repeated(53) + " SCENE HEADER.", "INT. LATIN TEST - DAWN",
+             "INT. ACTION", "INT. SCENE - DAY", "INT. ROOM - DAY"}));
+    QStringList pages;
+    for (const ScriptImportScene& scene : script.scenes()) {
+        pages.append(scene.scriptPageNumber);
+    }
+    EXPECT_EQ(pages, QStringList({"1", "1", "1", "2", "3", "3", "3", "4", "4", "4"}));
+    const auto action = partsOfType(script, kPartAction);
+    for (const QString& text :
+         {QStringLiteral("FORCED HEADER"), QString::fromUtf8("WNĘTRZE. FORCED ELEMENTS - NIGHT")}) {
+        EXPECT_TRUE(std::any_of(action.begin(), action.end(), [&](const auto* part) {
+            return part->scriptText == text;
+        })) << text.toStdString();
+    }
+
+    // A mixed-case cue is a cue; a cue on two rows is one name.
+    const QString longName = QString("VERY ").repeated(30) + "LONG NAME";
+    const QMap<QString, int> expected = {{"HERO 1", 4},        {"HERO 2", 2}, {longName, 1},
+                                         {"SPANISH", 1},       {"POLISH", 1}, {"NORWEGIAN", 1},
+                                         {"McCABE", 1},        {"HERO 3", 1}, {"GERMAN", 1},
+                                         {"DR. JULIUS NO", 1}, {"BOND", 1}};
+    EXPECT_EQ(cueCounts(script), expected);
+    QHash<QString, QString> speech;
+    for (const ScriptImportScriptPart* part : partsOfType(script, kPartDialogue)) {
+        speech.insert(part->character, part->scriptText);
+    }
+    EXPECT_EQ(speech.value("McCABE"), "Happy birthday to you!");
+    EXPECT_EQ(speech.value(longName),
+              "Hello, my name is" + QString(" Very").repeated(30) + " Long Name.");
+}
+
+TEST(PDFParsedScript, TheProductionsIntExtTitlesStartScenesToo) {
+    PDFRun run;
+    run.script = std::make_shared<PDFParsedScript>(scriptFixturePath(kA4), 1, QString());
+    run.script->setIntExtTitles({QString::fromUtf8("Wnętrze")});
+    run.delegate = std::make_shared<RecordingPDFDelegate>();
+    run.script->setDelegate(run.delegate);
+    run.script->main();
+    ASSERT_EQ(run.code(), kPDFFinishedOK);
+    const QStringList headings = headingTexts(*run.script);
+    ASSERT_EQ(headings.size(), 11);
+    EXPECT_EQ(headings[7], QString::fromUtf8("WNĘTRZE. FORCED ELEMENTS - NIGHT"));
+}
+
+TEST(PDFParsedScript, UnnumberedScenesStartOnlyAtHeadings) {
+    tarvo::test::TempFolder folder;
+    const QString path = folder.filePath("shots.pdf");
+    ASSERT_TRUE(writeScriptPage(path, {{1.5, 0, "FADE IN:"},
+                                       {1.5, 2, "INT. KITCHEN - DAY"},
+                                       {1.5, 2, "Will pours coffee."},
+                                       {1.5, 2, "ON WILL AND SANDRA"},
+                                       {1.5, 2, "A RIVER."},
+                                       {1.5, 2, "SANDRA"},
+                                       {1.5, 2, "TITLE OVER:"},
+                                       {1.5, 2, "OVER BLACK"},
+                                       {1.5, 2, "INTO THE WOODS"},
+                                       {6.0, 2, "CUT TO BLACK."},
+                                       {1.5, 2, "INT./EXT. CAR - NIGHT"},
+                                       {1.5, 2, "The car idles."},
+                                       {1.5, 2, "I/E VAN - DAY"},
+                                       {1.5, 2, "EST. CITY - DAWN"},
+                                       {1.5, 2, "DREAM. MOUNTAIN - DAY"},
+                                       {1.5, 2, "OMITTED"},
+                                       {1.5, 2, "EXT. GARDEN - NIGHT"},
+                                       {1.5, 2, "Rain."},
+                                       {6.0, 2, "FADE OUT."}}));
+    const struct {
+        QStringList titles;
+        QStringList headings;
+    } cases[] = {
+        {{},
+         {"INT. KITCHEN - DAY", "INT./EXT. CAR - NIGHT", "I/E VAN - DAY", "EST. CITY - DAWN",
+          "OMITTED", "EXT. GARDEN - NIGHT"}},
+        {{"INT", "EXT", "INT/EXT", "DREAM"},
+         {"INT. KITCHEN - DAY", "INT./EXT. CAR - NIGHT", "I/E VAN - DAY", "EST. CITY - DAWN",
+          "DREAM. MOUNTAIN - DAY", "OMITTED", "EXT. GARDEN - NIGHT"}},
+    };
+    for (const auto& c : cases) {
+        const PDFRun run = parseWithoutSceneNumbers(path, c.titles);
+        ASSERT_EQ(run.code(), kPDFFinishedOK);
+        const PDFParsedScript& script = *run.script;
+        EXPECT_EQ(headingTexts(script), c.headings) << c.titles.join(',').toStdString();
+        ASSERT_EQ(script.scenes().size(), static_cast<std::size_t>(c.headings.size()));
+        for (const ScriptImportScene& scene : script.scenes()) {
+            EXPECT_EQ(scene.sceneNumber, "");
+            EXPECT_EQ(scene.includedFlag, scene.slug.isEmpty() ? 1 : 0);
+        }
+        // Shots, transitions at the action margin, captions and lone names are action.
+        QStringList action = {
+            "FADE IN:",    "Will pours coffee.", "ON WILL AND SANDRA", "A RIVER.",      "SANDRA",
+            "TITLE OVER:", "OVER BLACK",         "INTO THE WOODS",     "The car idles."};
+        if (c.titles.isEmpty()) {
+            action.append("DREAM. MOUNTAIN - DAY");
+        }
+        action.append("Rain.");
+        EXPECT_EQ(textsOfType(script, kPartAction), action);
+        EXPECT_EQ(textsOfType(script, kPartTransition),
+                  QStringList({"CUT TO BLACK.", "FADE OUT."}));
+        EXPECT_TRUE(cueCounts(script).isEmpty());
+    }
+}
+
+TEST(PDFParsedScript, MixedCaseAndLongCuesAreCues) {
+    tarvo::test::TempFolder folder;
+    const QString path = folder.filePath("cues.pdf");
+    ASSERT_TRUE(writeScriptPage(path, {{1.5, 0, "INT. OFFICE - DAY"},
+                                       {3.7, 2, "McCABE"},
+                                       {2.5, 1, "Get out of my office."},
+                                       {3.7, 2, "DETECTIVE SERGEANT ALEXANDER"},
+                                       {3.7, 1, "MacDONALD-WORTHINGTON (V.O.)"},
+                                       {2.5, 1, "It is late."},
+                                       {3.7, 2, "WILL"},
+                                       {3.1, 1, "(whispering)"},
+                                       {2.5, 1, "Over here."},
+                                       {1.5, 2, "WILL AND SANDRA LEAVE."},
+                                       {3.7, 2, "SANDRA"},
+                                       {2.5, 1, "Go."}}));
+    const PDFRun run = parseWithoutSceneNumbers(path);
+    ASSERT_EQ(run.code(), kPDFFinishedOK);
+    const PDFParsedScript& script = *run.script;
+    EXPECT_EQ(headingTexts(script), QStringList({"INT. OFFICE - DAY"}));
+    const QMap<QString, int> expected = {{"McCABE", 1},
+                                         {"DETECTIVE SERGEANT ALEXANDER MacDONALD-WORTHINGTON", 1},
+                                         {"WILL", 1},
+                                         {"SANDRA", 1}};
+    EXPECT_EQ(cueCounts(script), expected);
+    const auto speeches = partsOfType(script, kPartDialogue);
+    ASSERT_EQ(speeches.size(), 4u);
+    EXPECT_EQ(speeches[0]->scriptText, "Get out of my office.");
+    EXPECT_EQ(speeches[1]->character, "DETECTIVE SERGEANT ALEXANDER MacDONALD-WORTHINGTON (V.O.)");
+    EXPECT_EQ(speeches[1]->scriptText, "It is late.");
+    EXPECT_EQ(speeches[2]->scriptText, "    (whispering)\nOver here.");
+    const auto action = partsOfType(script, kPartAction);
+    ASSERT_EQ(action.size(), 1u);
+    EXPECT_EQ(action[0]->scriptText, "WILL AND SANDRA LEAVE.");
+}
+
+TEST(ParserText, TheLongestIntExtPrefixWins) {
+    const QStringList production = {"INT", "EXT", "INT/EXT", "Dream"};
+    const struct {
+        const char* text;
+        QStringList titles;
+        qsizetype length;
+    } cases[] = {
+        {"INT. KITCHEN - DAY", {}, 4},
+        {"INT./EXT. CAR - NIGHT", {}, 9},
+        {"INT./EXT. CAR - NIGHT", production, 9},
+        {"EXT./INT. CAR", {}, 9},
+        {"INT/EXT CAR", {}, 7},
+        {"I/E VAN", {}, 3},
+        {"EST. CITY", {}, 4},
+        {"int. kitchen", {}, 4},
+        {"INT KITCHEN", {}, 0},
+        {"INT KITCHEN", production, 3},
+        {"DREAM. HILL", {}, 0},
+        {"DREAM. HILL", production, 5},
+        {"INTO THE WOODS", production, 0},
+        {"ESTABLISHING", {}, 0},
+        {"I/EVAN", {}, 0},
+        {"A RIVER.", production, 0},
+        {"FADE OUT.", production, 0},
+        {"", production, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(intExtPrefixLength(QString::fromUtf8(c.text), c.titles), c.length) << c.text;
+    }
 }
 
 TEST(PDFParsedScript, StartingPageBeyondTheLastGivesAnEmptyResult) {

@@ -1,0 +1,111 @@
+// Cues and speeches beyond one run: a cue is told by its whole row (a script printed one glyph per
+// run would otherwise take the first letter of a speech for a name); a cue too long for one row
+// goes on at its own x on the next; and a speech printed double-spaced (multicam) goes on across
+// the blank line between its lines as long as they keep one x. Scenes of scripts without scene
+// numbers start only at an INT/EXT prefix (on one row or wrapped) or a one-row omission marker.
+
+#include <cmath>
+
+#include "brannock/parsers/parser_text.h"
+#include "brannock/parsers/pdf_line_loop.h"
+
+namespace brannock {
+
+namespace {
+
+// Rows of one paragraph lie at most this far apart when its lines are double-spaced.
+constexpr double kDoubleSpacedDrop = 26;
+// Speech lines start between these, in inches (the cue starts at 3 inches or more).
+constexpr float kSpeechFrom = 1.75f;
+constexpr float kSpeechTo = 3.0f;
+
+// A name with at least one letter before any "(", in upper case but for lower-case letters
+// inside a word that upper case follows (McCABE, MacDONALD, DeVITO).
+bool readsAsCueName(const QString& text) {
+    const qsizetype open = text.indexOf(u'(');
+    bool letter = false;
+    bool lowerPending = false;
+    for (const QChar c : QStringView(text).left(open < 0 ? text.size() : open)) {
+        if (c.isLower()) {
+            letter = true;
+            lowerPending = true;
+        } else if (c.isLetter()) {
+            letter = true;
+            lowerPending = false;
+        } else if (lowerPending) {
+            return false;
+        }
+    }
+    return letter && !lowerPending;
+}
+
+}  // namespace
+
+QString PDFLineLoop::rowText(std::size_t index) const {
+    const std::vector<PDFImportLine>& runs = *m_page.runs;
+    if (index >= runs.size()) {
+        return QString();
+    }
+    QString text = runs[index].text;
+    for (std::size_t j = index + 1; j < runs.size() && std::abs(runs[j].y - runs[index].y) <= 5;
+         ++j) {
+        const PDFImportLine& before = runs[j - 1];
+        const double gap = std::round(runs[j].x) -
+                           (static_cast<double>(before.text.size()) * 7.052 + std::round(before.x));
+        if (gap >= 5) {
+            text += u' ';
+        }
+        text += runs[j].text;
+    }
+    return trimWhiteSpaceAndLineBreaks(text);
+}
+
+bool PDFLineLoop::rowReadsAsCue(std::size_t index) const {
+    return readsAsCueName(rowText(index));
+}
+
+bool PDFLineLoop::continuesSpacedSpeech(const Run& run, std::size_t index, double drop) {
+    if (m_header || m_skippingHeaderBlock || m_dual || !m_inDialogue || drop > kDoubleSpacedDrop ||
+        isBlank(run.text)) {
+        return false;
+    }
+    const float x = std::round(run.x);
+    if (m_cueJustRead) {
+        // The first line under the cue, a blank line down, opens a double-spaced speech.
+        const float inches = run.x / 72.0f;
+        if (!m_paragraph.isEmpty() || inches < kSpeechFrom || inches >= kSpeechTo ||
+            (inches >= 2.0f && rowReadsAsCue(index))) {
+            return false;
+        }
+        m_spacedSpeech = true;
+        m_speechColumn = x;
+        return true;
+    }
+    return m_spacedSpeech && std::abs(x - m_speechColumn) <= 2;
+}
+
+bool PDFLineLoop::continuesCue(const Run& run, std::size_t index) {
+    if (m_header || m_skippingHeaderBlock || !m_cueJustRead || m_dual ||
+        std::abs(run.x - m_leftEdge) > 2) {
+        return false;
+    }
+    if (!rowReadsAsCue(index)) {
+        return false;
+    }
+    m_multiLine = true;
+    const QString text = trimWhiteSpaceAndLineBreaks(run.text);
+    if (!m_cue.isEmpty() && !text.isEmpty()) {
+        m_cue += u' ';
+    }
+    m_cue += text;
+    m_rightEdge = std::max(m_rightEdge, std::min(540.0f, run.x + 7.0f * float(run.text.size())));
+    return true;
+}
+
+bool PDFLineLoop::startsUnnumberedScene(const QString& text) const {
+    // A heading too long for one row wraps; an omission marker stands alone.
+    return intExtPrefixLength(text, m_intExtTitles) > 0 ||
+           (!m_multiLine && m_words.beginsWithOmissionMarker(text));
+}
+
+}  // namespace brannock
