@@ -2,9 +2,14 @@
 // the script font at 12 points (screenplay_pdf_writer.h): a title page before the script, scene
 // numbers on both sides, a heading without a number, a wrapped heading, digits of the scene
 // number inside a heading, a curly apostrophe, watermarks on every page, continued rows, (MORE)
-// and (CONT'D); with the page numbers printed and without them.
+// and (CONT'D); with the page numbers printed and without them. pdftotext is the oracle of the
+// words of a page.
 
 #include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +208,64 @@ TEST(PDFNumberedScript, TitlePageNumbersOnBothSidesAndEveryStartGiveTheSameScene
         const QStringList actions = textsOfType(*script, kPartAction);
         EXPECT_TRUE(actions.contains("The fuel needle trembles on empty."));
         EXPECT_FALSE(actions.contains("1."));
+    }
+}
+
+// The words pdftotext reads on one page of the file.
+QStringList oracleWords(const QString& path, int page) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                   QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+    if (!process.waitForFinished() || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+}
+
+TEST(PDFNumberedScript, EveryWordOfAScriptPageIsReadOnce) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    tarvo::test::TempFolder folder;
+    // Not script: the page numbers, the scene numbers and the continued rows.
+    const QSet<QString> notScript = {"1.", "2.", "3.", "4.",     "1",           "2",         "3",
+                                     "4",  "4A", "5",  "(MORE)", "(CONTINUED)", "CONTINUED:"};
+    for (const bool labels : {true, false}) {
+        SCOPED_TRACE(labels ? "page numbers" : "no page numbers");
+        const QString path =
+            writeScript(folder, labels ? "labels.pdf" : "plain.pdf", labels, false);
+        ASSERT_FALSE(path.isEmpty());
+        const auto script = parse(path, 1);
+        for (int page = 2; page <= 5; ++page) {
+            SCOPED_TRACE(page);
+            QMap<QString, int> read;
+            for (const ScriptImportScriptPart& part : script->scriptParts()) {
+                if (part.pageNumber == QString::number(page - 1)) {
+                    for (const QString& word :
+                         (part.character + u' ' + part.scriptText)
+                             .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+                        ++read[word];
+                    }
+                }
+            }
+            QMap<QString, int> oracle;
+            for (const QString& word : oracleWords(path, page)) {
+                if (!notScript.contains(word)) {
+                    ++oracle[word];
+                }
+            }
+            ASSERT_FALSE(oracle.isEmpty());
+            const auto listed = [](const QMap<QString, int>& words) {
+                QStringList list;
+                for (auto it = words.begin(); it != words.end(); ++it) {
+                    list.append(it.key() + u'*' + QString::number(it.value()));
+                }
+                return list.join(u' ').toStdString();
+            };
+            EXPECT_EQ(listed(read), listed(oracle));
+        }
     }
 }
 
