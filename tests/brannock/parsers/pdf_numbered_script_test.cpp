@@ -269,6 +269,34 @@ TEST(PDFNumberedScript, EveryWordOfAScriptPageIsReadOnce) {
     }
 }
 
+TEST(PDFNumberedScript, RealScriptFromItsTitlePageReadsAsFromItsFirstScriptPage) {
+    // The multicam fixture opens with a title page; its script starts on page 2.
+    const QString path =
+        QStringLiteral(TARVO_TEST_DATA_DIR
+                       "/brannock/scripts/pdf_mostly-genius-multicam-scrambled_finaldraft11.pdf");
+    const auto fromTitle = parse(path, 1);
+    const auto fromScript = parse(path, 2);
+    const auto scenesOf = [](const PDFParsedScript& script) {
+        QStringList scenes;
+        for (const ScriptImportScene& scene : script.scenes()) {
+            scenes.append(scene.sceneNumber + u'|' + scene.scriptPageNumber + u'|' + scene.act);
+        }
+        return scenes;
+    };
+    const auto partsOf = [](const PDFParsedScript& script) {
+        QStringList parts;
+        for (const ScriptImportScriptPart& part : script.scriptParts()) {
+            parts.append(QString::number(part.partType) + u'|' + part.pageNumber + u'|' +
+                         part.character + u'|' + part.scriptText);
+        }
+        return parts;
+    };
+    ASSERT_FALSE(fromScript->scenes().empty());
+    EXPECT_EQ(scenesOf(*fromTitle), scenesOf(*fromScript));
+    EXPECT_EQ(partsOf(*fromTitle), partsOf(*fromScript));
+    EXPECT_EQ(fromTitle->scriptParts().front().pageNumber, "1");
+}
+
 TEST(PDFNumberedScript, PageLabelIsOnlyANumberAtThePageNumberPlace) {
     const struct {
         const char* text;
