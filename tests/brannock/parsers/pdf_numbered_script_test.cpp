@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "brannock/parsers/pdf_parsed_script.h"
+#include "brannock/parsers/pdf_run_builder.h"
 #include "brannock/parsers/pdf_script_pages.h"
 #include "screenplay_pdf_writer.h"
 #include "support/temp_folder.h"
@@ -298,18 +299,37 @@ TEST(PDFNumberedScript, RealScriptFromItsTitlePageReadsAsFromItsFirstScriptPage)
 }
 
 TEST(PDFNumberedScript, PageLabelIsOnlyANumberAtThePageNumberPlace) {
+    // A page of one action row at y 700 and a row above it (y 740) or below it (y 40); the row
+    // may hold a text at one inch before the candidate.
     const struct {
         const char* text;
         float x;
+        float y;
+        const char* before;
         const char* label;  // empty: the row is script
     } cases[] = {
-        {"12.", 515, "12"}, {"12A.", 508, "12A"}, {"45", 300, "45"},   {")", 530, ""},
-        {"VASU", 266, ""},  {"GO:", 500, ""},     {"BLACK.", 470, ""}, {"12.", 108, ""},
+        {"12.", 515, 740, "", "12"},
+        {"12A.", 508, 740, "", "12A"},
+        {"45", 300, 740, "", "45"},
+        {"7.", 302, 40, "", "7"},
+        {"12.", 515, 740, "Blue Rev. 12/01/26", "12"},
+        {")", 530, 740, "", ""},
+        {"VASU", 266, 740, "", ""},
+        {"GO:", 500, 740, "", ""},
+        {"BLACK.", 470, 740, "", ""},
+        {"12.", 108, 740, "", ""},
+        {"1977.", 362, 740, "She counts the trucks on the road until", ""},
+        {"5", 526, 740, "5", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        std::vector<PDFImportLine> runs = {{QString::fromUtf8(c.text), c.x, 740},
-                                           {QStringLiteral("Some action."), 108, 700}};
+        SCOPED_TRACE(std::string(c.before) + " " + c.text);
+        std::vector<PDFImportLine> runs = {{QStringLiteral("Some action."), 108, 700}};
+        if (*c.before) {
+            runs.push_back({QString::fromLatin1(c.before), 72, c.y});
+        }
+        runs.push_back({QString::fromUtf8(c.text), c.x, c.y});
+        PDFRunBuilder::sortAndClean(runs);
+        const std::size_t count = runs.size();
         ScriptWords words;
         PDFScriptPages pages(words);
         pages.addPage(runs, QSizeF(612, 792));
@@ -317,7 +337,7 @@ TEST(PDFNumberedScript, PageLabelIsOnlyANumberAtThePageNumberPlace) {
         ASSERT_EQ(pages.pages().size(), 1u);
         const PDFScriptPage& page = pages.pages().front();
         EXPECT_EQ(page.label, QString::fromLatin1(c.label));
-        EXPECT_EQ(page.runs.size(), *c.label ? 1u : 2u);
+        EXPECT_EQ(page.runs.size(), *c.label ? 1u : count);
     }
 }
 
