@@ -17,6 +17,7 @@ namespace {
 constexpr double kCharacterEstimate = 7.052;
 constexpr float kDefaultPaperWidth = 612;
 constexpr std::size_t kNumberingPages = 3;
+constexpr std::size_t kMostTitlePages = 4;
 
 bool isLabelShaped(const QString& text) {
     static const QRegularExpression shape(QStringLiteral("^[0-9]+[A-Za-z]{0,3}\\.?$"));
@@ -306,8 +307,10 @@ void PDFScriptPages::survey() {
     while (m_firstScriptPage < m_pages.size() && !holdsHeading(m_pages[m_firstScriptPage])) {
         ++m_firstScriptPage;
     }
-    if (m_firstScriptPage == m_pages.size()) {
-        m_firstScriptPage = 0;  // no heading anywhere: every page is script
+    if (m_firstScriptPage > kMostTitlePages) {
+        // No heading near the start (or none at all): headings of another form; every page is
+        // script.
+        m_firstScriptPage = 0;
     }
     decideNumbering();
     if (m_numbered) {

@@ -9,7 +9,8 @@
 //                   or after a wide gap, on the page's first or last row, right of the middle or
 //                   centred; its row is dropped. A page without one has no label
 //   script start    pages before the first page that holds a scene heading (a row beginning with
-//                   INT/EXT, after an optional scene number) are title, cast or epigraph pages
+//                   INT/EXT, after an optional scene number) are title, cast or epigraph pages,
+//                   when there are at most four of them
 //   scene numbers   decided on the heading rows of the first three script pages: numbered when
 //                   most of them open with a scene-number word left of the heading text
 //   heading rows    in a numbered script, each row opening with a scene number at that column
