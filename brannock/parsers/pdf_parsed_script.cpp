@@ -1,6 +1,7 @@
 // The PDF pass: open and unlock the document, then for each page from the starting one record
-// its text operators, turn them into sorted runs and read them as screenplay paragraphs. Every
-// pass sends exactly one finish code; whatever a hostile file does, it ends in one of them.
+// its text operators and turn them into sorted runs; survey the pages as a whole and read the
+// script pages as screenplay paragraphs. Every pass sends exactly one finish code; whatever a
+// hostile file does, it ends in one of them.
 
 #include "brannock/parsers/pdf_parsed_script.h"
 

@@ -19,6 +19,22 @@ constexpr float kDefaultPaperWidth = 612;
 constexpr std::size_t kNumberingPages = 3;
 constexpr std::size_t kMostTitlePages = 4;
 
+// A run's text at its rounded place.
+struct RunSpot {
+    QString text;
+    long x = 0;
+    long y = 0;
+
+    static RunSpot of(const PDFImportLine& run) {
+        return RunSpot{run.text, std::lround(run.x), std::lround(run.y)};
+    }
+    bool operator==(const RunSpot&) const = default;
+};
+
+size_t qHash(const RunSpot& spot, size_t seed = 0) {
+    return qHashMulti(seed, spot.text, spot.x, spot.y);
+}
+
 bool isLabelShaped(const QString& text) {
     static const QRegularExpression shape(QStringLiteral("^[0-9]+[A-Za-z]{0,3}\\.?$"));
     return text.size() <= 8 && shape.match(text).hasMatch();
@@ -139,15 +155,11 @@ void PDFScriptPages::dropWatermarks() {
     if (pages < 3) {
         return;
     }
-    const auto key = [](const PDFImportLine& run) {
-        return run.text + u'|' + QString::number(std::lround(run.x)) + u'|' +
-               QString::number(std::lround(run.y));
-    };
-    QHash<QString, std::size_t> counts;
+    QHash<RunSpot, std::size_t> counts;
     for (const PDFScriptPage& page : m_pages) {
-        QSet<QString> seen;
+        QSet<RunSpot> seen;
         for (const PDFImportLine& run : page.runs) {
-            const QString spot = key(run);
+            const RunSpot spot = RunSpot::of(run);
             if (!seen.contains(spot)) {
                 seen.insert(spot);
                 ++counts[spot];
@@ -158,7 +170,7 @@ void PDFScriptPages::dropWatermarks() {
     for (PDFScriptPage& page : m_pages) {
         std::vector<bool> dropped(page.runs.size(), false);
         for (std::size_t i = 0; i < page.runs.size(); ++i) {
-            dropped[i] = counts.value(key(page.runs[i])) >= least;
+            dropped[i] = counts.value(RunSpot::of(page.runs[i])) >= least;
         }
         removeRuns(page.runs, dropped);
     }
