@@ -5,6 +5,8 @@
 
 #include "brannock/parsers/pdf_script_pages.h"
 
+#include "brannock/parsers/scene_heading_prefix.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -46,6 +48,10 @@ bool isSceneNumberShaped(const QString& text) {
     return shape.match(text).hasMatch();
 }
 
+bool beginsWithPlacePrefix(const QString& text) {
+    return sceneHeadingPrefixLength(text, usualSceneHeadingPrefixes()) > 0;
+}
+
 QString withoutPeriod(QString text) {
     while (text.endsWith(u'.')) {
         text.chop(1);
@@ -54,17 +60,6 @@ QString withoutPeriod(QString text) {
 }
 
 }  // namespace
-
-bool PDFScriptPages::beginsWithPlacePrefix(const QString& text) {
-    static const char* const kPrefixes[] = {"INT.", "EXT.", "INT/", "EXT/", "I/E",
-                                            "E/I",  "EST.", "INT ", "EXT "};
-    for (const char* prefix : kPrefixes) {
-        if (text.startsWith(QLatin1String(prefix))) {
-            return true;
-        }
-    }
-    return false;
-}
 
 void PDFScriptPages::addPage(std::vector<PDFImportLine> runs, QSizeF paperSize) {
     PDFScriptPage page;

@@ -59,10 +59,6 @@ public:
     float headingColumn() const { return m_headingColumn; }
     float sceneNumberColumn() const { return m_sceneNumberColumn; }
 
-    // True when the text begins with a usual INT/EXT prefix ("INT.", "EXT.", "INT./EXT.", "I/E",
-    // "EST." ...).
-    static bool beginsWithPlacePrefix(const QString& text);
-
 private:
     struct Word {
         std::size_t begin = 0;  // index of its first run
