@@ -66,7 +66,6 @@ void PDFLineLoop::appendToCue(QString& cue, const Run& run) const {
 
 void PDFLineLoop::readPage(const Page& page) {
     m_page = page;
-    m_header = page.headerFlag;
     m_pageParts.clear();
     const std::vector<PDFImportLine>& runs = *page.runs;
     if (!runs.empty()) {
@@ -84,12 +83,8 @@ void PDFLineLoop::handleRun(const Run& run, std::size_t index, bool sentinel) {
         return;
     }
     const std::vector<PDFImportLine>& runs = *m_page.runs;
-    if (!m_header && numbered() && index == 0 && !sentinel &&
-        rounded(run.x) == rounded(m_page.sceneNumberColumn)) {
-        m_heading = true;
-    }
-    if (m_header && m_previousY - run.y >= 9 && m_previousY - run.y <= 13) {
-        m_previousY += 24;  // the row right under the header opens a paragraph
+    if (numbered() && index == 0 && !sentinel) {
+        openHeadingRow(run, true);
     }
     if (m_repeatedHeading && m_previousY - run.y >= 9 && m_previousY - run.y <= 13) {
         // The continued heading's row is dropped; the line under it opens a paragraph.
@@ -134,16 +129,6 @@ void PDFLineLoop::endParenthetical(bool widen) {
 }
 
 void PDFLineLoop::sameRow(const Run& run, std::size_t index) {
-    if (m_skippingHeaderBlock) {
-        return;
-    }
-    if (m_header) {
-        appendWithGap(m_paragraph, run);
-        return;
-    }
-    if (m_heading && run.text == m_currentSceneNumber) {
-        return;  // the right-hand scene number of the heading
-    }
     const float inches = run.x / 72.0f;
     if (m_dual) {
         if (m_cueJustRead) {
@@ -223,19 +208,6 @@ void PDFLineLoop::sameRow(const Run& run, std::size_t index) {
 
 void PDFLineLoop::nextLine(const Run& run) {
     m_multiLine = true;
-    if (m_header) {
-        if (m_page.firstScriptPage) {
-            m_paragraph.clear();
-            m_skippingHeaderBlock = true;
-        } else {
-            readPageNumber();
-        }
-        m_header = false;
-        return;
-    }
-    if (m_skippingHeaderBlock) {
-        return;
-    }
     float carriedRight = m_rightEdge;
     if (m_cueJustRead && !m_dual) {
         carriedRight = 0;
@@ -298,36 +270,21 @@ void PDFLineLoop::nextLine(const Run& run) {
         endParenthetical(true);
     }
     m_cueJustRead = false;
-    m_skippingHeaderBlock = false;
 }
 
 void PDFLineLoop::newParagraph(const Run& run, std::size_t index, bool sentinel) {
-    if (!m_header) {
-        if (!numbered()) {
-            // A heading is in capitals at the action column and starts with an INT/EXT prefix
-            // (or is one row holding an omission marker); a paragraph with no text of its own (a
-            // cue without speech) never is one.
-            const bool atColumn = m_headingEdge == kUnmeasuredColumn ||
-                                  rounded(m_headingEdge) == rounded(m_page.actionColumn);
-            if (atColumn && !m_paragraph.isEmpty() && isUpperCaseForm(m_paragraph) &&
-                !m_transition && startsUnnumberedScene(m_paragraph)) {
-                m_heading = true;
-            }
+    if (!numbered()) {
+        // A heading is in capitals at the action column and starts with an INT/EXT prefix (or is
+        // one row holding an omission marker); a paragraph with no text of its own (a cue without
+        // speech) never is one.
+        const bool atColumn = m_headingEdge == kUnmeasuredColumn ||
+                              rounded(m_headingEdge) == rounded(m_page.actionColumn);
+        if (atColumn && !m_paragraph.isEmpty() && isUpperCaseForm(m_paragraph) && !m_transition &&
+            startsUnnumberedScene(m_paragraph)) {
+            m_heading = true;
         }
-        flush();
-    } else {
-        if (m_page.firstScriptPage) {
-            m_paragraph.clear();
-            m_cue.clear();
-            resetEdges();
-            m_inDialogue = false;
-            m_transition = false;
-            m_headingEdge = kUnmeasuredColumn;
-        } else {
-            readPageNumber();
-        }
-        m_header = false;
     }
+    flush();
     openParagraph(run, index, sentinel);
 }
 
@@ -338,30 +295,11 @@ void PDFLineLoop::openParagraph(const Run& run, std::size_t index, bool sentinel
         return;
     }
     if (sentinel) {
-        m_skippingHeaderBlock = false;
         return;
     }
-    if (numbered() && !run.text.isEmpty()) {
-        // A run at the scene-number column, or left of it in steps of the character width,
-        // opens a scene heading.
-        const double column = rounded(m_page.sceneNumberColumn);
-        double x = rounded(run.x);
-        if (std::isfinite(x) && x < column) {
-            x += 7.0 * std::ceil((column - x) / 7.0);
-        }
-        if (x >= column && x <= column + 10) {
-            m_heading = true;
-            const QString text = kestrin::stringByRemovingLeadingSpaces(run.text);
-            const qsizetype space = text.indexOf(u' ');
-            const QString number = space < 0 ? text : text.left(space);
-            if (trimWhiteSpaceAndLineBreaks(number) == m_currentSceneNumber) {
-                m_repeatedHeading = true;
-            } else {
-                m_paragraph = text;
-            }
-            m_skippingHeaderBlock = false;
-            return;
-        }
+    if (numbered() && openHeadingRow(run, false)) {
+        m_paragraph = kestrin::stringByRemovingLeadingSpaces(run.text);
+        return;
     }
     const QString trimmed = trimWhiteSpaceAndLineBreaks(run.text);
     const float xs = run.x + 7.0f * static_cast<float>(run.text.size() - trimmed.size());
@@ -391,41 +329,29 @@ void PDFLineLoop::openParagraph(const Run& run, std::size_t index, bool sentinel
     } else {
         m_paragraph += run.text;
         m_leftEdge = std::min(m_leftEdge, run.x);
-        if (numbered()) {
-            if (rounded(run.x) == rounded(m_page.sceneNumberColumn)) {
-                m_heading = true;
-            }
-        } else {
+        if (!numbered()) {
             m_headingEdge = std::min(m_headingEdge, run.x);
         }
         m_rightEdge = std::max(m_rightEdge, estimatedRight(run.x, run.text));
         m_cueJustRead = false;
     }
-    m_skippingHeaderBlock = false;
 }
 
-void PDFLineLoop::readPageNumber() {
-    QString text = trimWhiteSpaceAndLineBreaks(m_paragraph);
-    while (text.startsWith(u'.')) {
-        text.remove(0, 1);
+bool PDFLineLoop::openHeadingRow(const Run& run, bool firstRow) {
+    if (m_page.headingRows == nullptr) {
+        return false;
     }
-    while (text.endsWith(u'.')) {
-        text.chop(1);
-    }
-    text = trimWhiteSpaceAndLineBreaks(text);
-    qsizetype separator = -1;
-    for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        if (text.at(i) == u' ' || text.at(i) == u'.') {
-            separator = i;
-            break;
+    for (const PDFHeadingRow& row : *m_page.headingRows) {
+        if (std::fabs(row.y - run.y) < 2.0f) {
+            m_heading = true;
+            m_headingNumber = row.number;
+            // A page opening with the heading of the scene already open continues it.
+            m_repeatedHeading =
+                firstRow && !row.number.isEmpty() && row.number == m_currentSceneNumber;
+            return true;
         }
     }
-    const QString number = separator < 0 ? text : trimWhiteSpace(text.mid(separator + 1));
-    if (separator < 0 || number.isEmpty() || isPlainNumber(number)) {
-        ++m_results.pageCount;
-    }
-    m_currentPage = number;
-    m_paragraph.clear();
+    return false;
 }
 
 }  // namespace brannock

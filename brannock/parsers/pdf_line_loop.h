@@ -3,7 +3,7 @@
 // paragraphs by the space between them (more than 13 points starts a new one); a paragraph's kind
 // comes from where its first run starts:
 //
-//   scene-number column   scene heading (scripts with scene numbers)
+//   a heading row         scene heading (scripts with scene numbers)
 //   action column, caps   scene heading (scripts without them: an INT/EXT prefix, or one row
 //                         holding an omission marker)
 //   3 to 4.5 inches, name character cue (the whole row a name), then dialogue and parentheticals
@@ -12,9 +12,11 @@
 //   anything else         action
 //
 // A speech printed double-spaced goes on across its blank lines while they keep one x.
-// Pages after the first script page open with a header row holding the page number. The state
-// lives for the whole pass; the sentinel run at each page's end closes the page's last
-// paragraph. Single-threaded: the pass's own thread.
+// In a numbered script a paragraph opening on one of the page's heading rows (the survey of
+// pdf_script_pages.h found them and took their scene numbers out) is a scene heading; the page
+// number and the rows that are no script are gone before the loop reads a page. The state lives
+// for the whole pass; the sentinel run at each page's end closes the page's last paragraph.
+// Single-threaded: the pass's own thread.
 
 #pragma once
 
@@ -25,6 +27,7 @@
 #include "brannock/parsers/pdf_import_line.h"
 #include "brannock/parsers/pdf_parsed_script_results.h"
 #include "brannock/parsers/pdf_run_builder.h"
+#include "brannock/parsers/pdf_script_pages.h"
 #include "brannock/parsers/script_words.h"
 
 namespace brannock {
@@ -35,8 +38,7 @@ public:
 
     struct Page {
         const std::vector<PDFImportLine>* runs = nullptr;
-        bool headerFlag = false;       // the page opens with a header row
-        bool firstScriptPage = false;  // its header is dropped unread
+        const std::vector<PDFHeadingRow>* headingRows = nullptr;  // numbered scripts
         float sceneNumberColumn = kUnmeasuredColumn;
         float headingColumn = kUnmeasuredColumn;
         float actionColumn = kUnmeasuredColumn;
@@ -70,7 +72,8 @@ private:
     void nextLine(const Run& run);
     void newParagraph(const Run& run, std::size_t index, bool sentinel);
     void openParagraph(const Run& run, std::size_t index, bool sentinel);
-    void readPageNumber();
+    // Opens a scene heading when the run lies on one of the page's heading rows.
+    bool openHeadingRow(const Run& run, bool firstRow);
     void appendWithGap(QString& target, const Run& run) const;
     void appendToCue(QString& cue, const Run& run) const;
     void endParenthetical(bool widen);
@@ -104,17 +107,16 @@ private:
     float m_previousY = 0;
     QString m_currentPage = QStringLiteral("1");
     QString m_currentSceneNumber = QStringLiteral("");
+    QString m_headingNumber;  // the scene number of the heading being read
     QString m_currentAct = QStringLiteral("");
     float m_leftEdge = 100000;
     float m_rightEdge = 0;
     bool m_heading = false;
     bool m_repeatedHeading = false;
-    bool m_skippingHeaderBlock = false;
     bool m_cueJustRead = false;
     bool m_inDialogue = false;
     bool m_dual = false;
     bool m_transition = false;
-    bool m_header = false;
     // Scripts without scene numbers.
     float m_headingEdge = kUnmeasuredColumn;
     bool m_multiLine = false;

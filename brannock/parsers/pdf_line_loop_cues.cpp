@@ -65,8 +65,7 @@ bool PDFLineLoop::rowReadsAsCue(std::size_t index) const {
 }
 
 bool PDFLineLoop::continuesSpacedSpeech(const Run& run, std::size_t index, double drop) {
-    if (m_header || m_skippingHeaderBlock || m_dual || !m_inDialogue || drop > kDoubleSpacedDrop ||
-        isBlank(run.text)) {
+    if (m_dual || !m_inDialogue || drop > kDoubleSpacedDrop || isBlank(run.text)) {
         return false;
     }
     const float x = std::round(run.x);
@@ -85,8 +84,7 @@ bool PDFLineLoop::continuesSpacedSpeech(const Run& run, std::size_t index, doubl
 }
 
 bool PDFLineLoop::continuesCue(const Run& run, std::size_t index) {
-    if (m_header || m_skippingHeaderBlock || !m_cueJustRead || m_dual ||
-        std::abs(run.x - m_leftEdge) > 2) {
+    if (!m_cueJustRead || m_dual || std::abs(run.x - m_leftEdge) > 2) {
         return false;
     }
     if (!rowReadsAsCue(index)) {

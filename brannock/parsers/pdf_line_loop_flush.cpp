@@ -68,7 +68,6 @@ void PDFLineLoop::commonEnd() {
     m_headingEdge = kUnmeasuredColumn;
     m_inDialogue = false;
     m_transition = false;
-    m_header = false;
     m_cue.clear();
 }
 
@@ -86,7 +85,6 @@ void PDFLineLoop::flushOrdinary() {
         resetEdges();
         m_headingEdge = kUnmeasuredColumn;
         m_heading = false;
-        m_header = false;
         m_paragraph.clear();
         return;
     }
@@ -140,17 +138,8 @@ void PDFLineLoop::flushHeading() {
     ++m_sceneCounter;
     QString heading = m_paragraph;
     if (numbered()) {
-        const qsizetype space = m_paragraph.indexOf(u' ');
-        m_currentSceneNumber = space < 0 ? m_paragraph : m_paragraph.left(space);
-        // The heading between its scene numbers: trimmed of every character of the number.
-        heading = trimWhiteSpace(heading);
-        const auto inNumber = [this](QChar c) { return m_currentSceneNumber.contains(c); };
-        while (!heading.isEmpty() && inNumber(heading.front())) {
-            heading.remove(0, 1);
-        }
-        while (!heading.isEmpty() && inNumber(heading.back())) {
-            heading.chop(1);
-        }
+        // The survey took the scene numbers out of the heading's rows.
+        m_currentSceneNumber = m_headingNumber;
         heading = trimWhiteSpace(heading);
     }
     ScriptImportScene scene;

@@ -1,16 +1,19 @@
 // The PDF pass: open and unlock the document, then for each page from the starting one record
-// its text operators, turn them into sorted runs and read them as screenplay paragraphs. Every
-// pass sends exactly one finish code; whatever a hostile file does, it ends in one of them.
+// its text operators and turn them into sorted runs; survey the pages as a whole and read the
+// script pages as screenplay paragraphs. Every pass sends exactly one finish code; whatever a
+// hostile file does, it ends in one of them.
 
 #include "brannock/parsers/pdf_parsed_script.h"
 
 #include <cmath>
 #include <new>
 
+#include "brannock/parsers/parser_text.h"
 #include "brannock/parsers/pdf_content_scanner.h"
 #include "brannock/parsers/pdf_document.h"
 #include "brannock/parsers/pdf_line_loop.h"
 #include "brannock/parsers/pdf_run_builder.h"
+#include "brannock/parsers/pdf_script_pages.h"
 #include "brannock/parsers/pdf_text_recorder.h"
 
 namespace brannock {
@@ -109,19 +112,10 @@ void PDFParsedScript::parsePDFFile() {
     PDFFontCache fonts;
     PDFTextRecorder recorder;
     PDFRunBuilder builder;
-    PDFLineLoop loop(m_results, m_words);
-    loop.setIntExtTitles(m_intExtTitles);
-    loop.setMode(m_hasSceneNumbers ? PDFLineLoop::Mode::SceneNumbers
-                                   : PDFLineLoop::Mode::NoSceneNumbers);
+    PDFScriptPages scriptPages(m_words);
     const qint64 firstIndex = std::max<qint64>(m_startingPageNumber - 1, 0);
-    float sceneNumberColumn = kUnmeasuredColumn;
-    float headingColumn = kUnmeasuredColumn;
-    float actionColumn = kUnmeasuredColumn;
-    qint64 pagesRead = 0;
-    std::vector<PDFImportLine> runs;
     for (int index = 0; index < pages; ++index) {
-        const bool withoutNumbers = loop.mode() == PDFLineLoop::Mode::NoSceneNumbers;
-        if (withoutNumbers) {
+        if (!m_hasSceneNumbers) {
             if (const auto delegate = m_delegate.lock()) {
                 delegate->pdfParsedScriptWillParsePage(*this, index + 1, pages);
             }
@@ -129,49 +123,62 @@ void PDFParsedScript::parsePDFFile() {
         if (index < firstIndex) {
             continue;
         }
-        ++pagesRead;
-        if (withoutNumbers) {
-            loop.setCurrentPageNumber(QString::number(pagesRead));
-        }
         recorder.setFontCollection(document.fontCollection(index, fonts));
-        m_results.paperSize = document.cropBoxSize(index);
         const std::optional<std::string> content = document.pageContent(index);
         if (!content || !PDFContentScanner::scan(*content, kMaxOperatorsPerPage, recorder) ||
             recorder.overflowed()) {
             reportFinished(kPDFNoRoomForText);
             return;
         }
-        runs.clear();
+        std::vector<PDFImportLine> runs;
         if (!builder.makeRuns(recorder.codeObjects(), m_results.waterMark, runs)) {
             reportFinished(kPDFNoRoomForText);
             return;
         }
         PDFRunBuilder::sortAndClean(runs);
-        const bool firstScriptPage = index == firstIndex;
-        if (firstScriptPage && loop.mode() == PDFLineLoop::Mode::SceneNumbers) {
-            PDFRunBuilder::measureColumns(runs, sceneNumberColumn, headingColumn);
-            if (sceneNumberColumn == kUnmeasuredColumn) {
-                // Without a scene-number column every paragraph would open a scene: the script
-                // has no scene numbers, so it is read as such.
-                loop.setMode(PDFLineLoop::Mode::NoSceneNumbers);
-            }
-        }
-        if (loop.mode() == PDFLineLoop::Mode::NoSceneNumbers) {
-            PDFRunBuilder::measureActionColumn(runs, actionColumn);
-        }
         builder.endPage();
-        PDFLineLoop::Page page;
-        page.runs = &runs;
-        page.firstScriptPage = firstScriptPage;
-        page.headerFlag = (firstScriptPage && m_firstScriptPageHasHeader) || index > firstIndex;
-        page.sceneNumberColumn = sceneNumberColumn;
-        page.headingColumn = headingColumn;
-        page.actionColumn = actionColumn;
-        loop.readPage(page);
+        scriptPages.addPage(std::move(runs), document.cropBoxSize(index));
         recorder.clearPage();
     }
-    loop.completeLayouts();
+    scriptPages.survey();
+    readScriptPages(scriptPages);
     reportFinished(kPDFFinishedOK);
+}
+
+void PDFParsedScript::readScriptPages(PDFScriptPages& scriptPages) {
+    PDFLineLoop loop(m_results, m_words);
+    loop.setIntExtTitles(m_intExtTitles);
+    const bool numbered = m_hasSceneNumbers && scriptPages.numbered();
+    loop.setMode(numbered ? PDFLineLoop::Mode::SceneNumbers : PDFLineLoop::Mode::NoSceneNumbers);
+    float actionColumn = kUnmeasuredColumn;
+    qint64 pagesRead = 0;
+    QString label;
+    std::vector<PDFScriptPage>& pages = scriptPages.pages();
+    for (std::size_t index = scriptPages.firstScriptPage(); index < pages.size(); ++index) {
+        PDFScriptPage& page = pages[index];
+        ++pagesRead;
+        // A page without a printed number follows the one before it.
+        const bool plain = isPlainNumber(label);
+        label = !page.label.isEmpty() ? page.label
+                : plain               ? QString::number(label.toLongLong() + 1)
+                                      : QString::number(pagesRead);
+        if (page.label.isEmpty() || isPlainNumber(page.label)) {
+            ++m_results.pageCount;
+        }
+        loop.setCurrentPageNumber(label);
+        m_results.paperSize = page.paperSize;
+        if (!numbered) {
+            PDFRunBuilder::measureActionColumn(page.runs, actionColumn);
+        }
+        PDFLineLoop::Page loopPage;
+        loopPage.runs = &page.runs;
+        loopPage.headingRows = &page.headingRows;
+        loopPage.sceneNumberColumn = scriptPages.sceneNumberColumn();
+        loopPage.headingColumn = scriptPages.headingColumn();
+        loopPage.actionColumn = actionColumn;
+        loop.readPage(loopPage);
+    }
+    loop.completeLayouts();
 }
 
 }  // namespace brannock

@@ -20,6 +20,8 @@
 
 namespace brannock {
 
+class PDFScriptPages;
+
 // Finish codes of the PDF passes.
 inline constexpr qint64 kPDFFinishedOK = 101;
 inline constexpr qint64 kPDFNotAPDF = -10001;
@@ -47,6 +49,8 @@ public:
                                                         qint64 fullPagesCount,
                                                         QStringList endOfActPages);
 
+    // The header flags are kept as the caller set them; the pass finds each page's printed
+    // number by its shape and place, whatever they say.
     void setFirstScriptPageHasHeader(bool value) { m_firstScriptPageHasHeader = value; }
     // Chooses the pass for scripts without scene numbers when `hasSceneNumbers` is false; page
     // headers mean the first script page has one too.
@@ -84,9 +88,11 @@ public:
     ExchangeFileOutcome exchangeFileOutcome() const { return m_exchangeFileOutcome; }
 
 private:
-    // The PDF pass: with scene numbers when the first script page shows a scene-number column,
-    // else (or when asked) the pass for scripts without them.
+    // The PDF pass: every page from the starting one is read into runs and surveyed
+    // (pdf_script_pages.h); the script pages are then read with scene numbers when the survey
+    // found them, else (or when asked) without.
     void parsePDFFile();
+    void readScriptPages(PDFScriptPages& scriptPages);
     void parseOskelarEncryptedFileContents();
     void reportFinished(qint64 code);
 

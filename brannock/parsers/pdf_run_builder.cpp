@@ -210,41 +210,9 @@ void PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs) {
     runs = std::move(cleaned);
 }
 
-void PDFRunBuilder::measureColumns(const std::vector<PDFImportLine>& runs, float& sceneNumberColumn,
-                                   float& headingColumn) {
-    std::size_t number = runs.size();
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (runs[i].x >= 35 && runs[i].x <= 75 && !isBlank(runs[i].text)) {
-            number = i;
-            break;
-        }
-    }
-    if (number == runs.size()) {
-        return;
-    }
-    sceneNumberColumn = runs[number].x;
-    std::size_t rowEnd = runs.size();  // the first run below the number's row
-    for (std::size_t i = number + 1; i < runs.size(); ++i) {
-        if (runs[number].y - runs[i].y > 5) {
-            rowEnd = i;
-            break;
-        }
-    }
-    if (rowEnd == runs.size()) {
-        return;
-    }
-    // The row's last run is the right-hand scene number; the heading text lies before it.
-    for (std::size_t i = number + 1; i + 1 < rowEnd; ++i) {
-        if (!isBlank(runs[i].text)) {
-            headingColumn = runs[i].x;
-            return;
-        }
-    }
-}
-
 void PDFRunBuilder::measureActionColumn(const std::vector<PDFImportLine>& runs,
                                         float& actionColumn) {
-    for (std::size_t i = 1; i < runs.size(); ++i) {
+    for (std::size_t i = 0; i < runs.size(); ++i) {
         if (runs[i].x >= 100 && runs[i].x <= 120) {
             actionColumn = std::round(runs[i].x);
             return;

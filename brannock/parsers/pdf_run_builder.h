@@ -1,7 +1,7 @@
 // Turns the recorded text operators of a page into positioned text runs, collects rotated text
-// as the watermark, sorts the runs into reading order and cleans them, and measures the columns
-// the line loop reads a page by. Positions are page space: the text matrix is carried through the
-// whole current transformation (every cm composed, q and Q honoured).
+// as the watermark, sorts the runs into reading order and cleans them, and measures the action
+// column the line loop reads a page by. Positions are page space: the text matrix is carried
+// through the whole current transformation (every cm composed, q and Q honoured).
 //
 // The text position, scale, skew, leading and TJ offset carry over from page to page; the
 // transformation starts afresh with each page, as PDF draws each page from the default one.
@@ -34,12 +34,8 @@ public:
     // decoded and second drawings at one spot are dropped.
     static void sortAndClean(std::vector<PDFImportLine>& runs);
 
-    // The scene-number column (left x of the first numbered-looking run) and the heading column
-    // of the first script page; both stay unmeasured when the page has no scene-number run.
-    static void measureColumns(const std::vector<PDFImportLine>& runs, float& sceneNumberColumn,
-                               float& headingColumn);
-    // The action column: the rounded x of the first run after the page's first that starts
-    // between 100 and 120 points; unchanged when there is none.
+    // The action column: the rounded x of the page's first run that starts between 100 and 120
+    // points (the page number is out of the runs by then); unchanged when there is none.
     static void measureActionColumn(const std::vector<PDFImportLine>& runs, float& actionColumn);
 
 private:

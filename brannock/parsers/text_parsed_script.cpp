@@ -2,8 +2,8 @@
 // action column stands at 1.5 inches and a line is 12 points below the one before, so the line
 // loop finds cues, dialogue and transitions at the inches it knows. Two or more spaces inside a
 // line part its runs, as the gaps between a PDF's runs do (a dual dialogue's two columns, a
-// heading's scene numbers). A scene number left of the action column is placed at the loop's
-// scene-number column whatever its own column.
+// heading's scene numbers). In a numbered layout a heading's rows are handed to the loop with
+// their scene number, which leaves the runs.
 
 #include "brannock/parsers/text_parsed_script.h"
 
@@ -189,8 +189,10 @@ float columnX(int column, const Layout& layout) {
                     kActionX + kCharacterWidth * static_cast<float>(column - layout.actionColumn));
 }
 
-// The page's runs; a page label found at its top is taken out and returned in `label`.
-std::vector<PDFImportLine> pageRuns(const Page& page, const Layout& layout, QString& label) {
+// The page's runs; a page label found at its top is taken out and returned in `label`. In a
+// numbered layout the heading rows go to `headingRows`, their scene numbers out of the runs.
+std::vector<PDFImportLine> pageRuns(const Page& page, const Layout& layout, QString& label,
+                                    std::vector<PDFHeadingRow>& headingRows) {
     std::vector<PDFImportLine> runs;
     bool top = true;
     for (std::size_t row = 0; row < page.size(); ++row) {
@@ -210,11 +212,18 @@ std::vector<PDFImportLine> pageRuns(const Page& page, const Layout& layout, QStr
         }
         top = false;
         std::size_t first = 0;
+        std::size_t end = parts.size();
         if (layout.numbered && layout.startsWithSceneNumber(parts)) {
-            runs.push_back(PDFImportLine{parts[0].text, kSceneNumberX, y});
+            headingRows.push_back(PDFHeadingRow{y, parts[0].text});
             first = 1;
+            if (end >= 3 && parts.back().text == parts[0].text) {
+                --end;  // the same number on the right
+            }
+        } else if (layout.numbered && parts[0].column == layout.actionColumn &&
+                   layout.isHeading(page[row].mid(parts[0].column))) {
+            headingRows.push_back(PDFHeadingRow{y, QString()});
         }
-        for (std::size_t i = first; i < parts.size(); ++i) {
+        for (std::size_t i = first; i < end; ++i) {
             runs.push_back(PDFImportLine{parts[i].text, columnX(parts[i].column, layout), y});
         }
     }
@@ -245,12 +254,14 @@ void TextParsedScript::main() {
     loop.setIntExtTitles(layout.intExtTitles);
     m_results.paperSize = QSizeF(612, 792);
     std::vector<PDFImportLine> runs;
+    std::vector<PDFHeadingRow> headingRows;
     for (std::size_t index = layout.firstScriptPage; index < pages.size(); ++index) {
         if (isCancelled()) {
             return;
         }
         QString label = QString::number(index - layout.firstScriptPage + 1);
-        runs = pageRuns(pages[index], layout, label);
+        headingRows.clear();
+        runs = pageRuns(pages[index], layout, label, headingRows);
         if (runs.empty()) {
             continue;
         }
@@ -258,7 +269,7 @@ void TextParsedScript::main() {
         loop.setCurrentPageNumber(label);
         PDFLineLoop::Page page;
         page.runs = &runs;
-        page.firstScriptPage = index == layout.firstScriptPage;
+        page.headingRows = &headingRows;
         page.sceneNumberColumn = kSceneNumberX;
         page.headingColumn = kActionX;
         page.actionColumn = kActionX;

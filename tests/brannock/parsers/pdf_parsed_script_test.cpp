@@ -535,7 +535,8 @@ TEST(PDFParsedScript, PassWithoutSceneNumbersReportsEveryPage) {
     const std::vector<std::pair<qint64, qint64>> expected = {{1, 4}, {2, 4}, {3, 4}, {4, 4}};
     EXPECT_EQ(run.delegate->progress, expected);
     ASSERT_FALSE(run.script->scriptParts().empty());
-    EXPECT_EQ(run.script->scriptParts().front().pageNumber, "1");
+    // The first page read keeps its printed number.
+    EXPECT_EQ(run.script->scriptParts().front().pageNumber, "2");
 }
 
 }  // namespace

@@ -1,0 +1,330 @@
+// The survey's measures are in points: a scene-number word lies within 30 points of the column
+// found on the first script pages; a label stands at least 24 points after the words before it,
+// or alone within 54 points of the page's middle; the right-hand scene number stands at least 14
+// points after the heading text.
+
+#include "brannock/parsers/pdf_script_pages.h"
+
+#include "brannock/parsers/parser_text.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <cmath>
+
+namespace brannock {
+
+namespace {
+
+constexpr double kCharacterEstimate = 7.052;
+constexpr float kDefaultPaperWidth = 612;
+constexpr std::size_t kNumberingPages = 3;
+constexpr std::size_t kMostTitlePages = 4;
+
+// A run's text at its rounded place.
+struct RunSpot {
+    QString text;
+    long x = 0;
+    long y = 0;
+
+    static RunSpot of(const PDFImportLine& run) {
+        return RunSpot{run.text, std::lround(run.x), std::lround(run.y)};
+    }
+    bool operator==(const RunSpot&) const = default;
+};
+
+size_t qHash(const RunSpot& spot, size_t seed = 0) {
+    return qHashMulti(seed, spot.text, spot.x, spot.y);
+}
+
+bool isLabelShaped(const QString& text) {
+    static const QRegularExpression shape(QStringLiteral("^[0-9]+[A-Za-z]{0,3}\\.?$"));
+    return text.size() <= 8 && shape.match(text).hasMatch();
+}
+
+bool isSceneNumberShaped(const QString& text) {
+    static const QRegularExpression shape(
+        QStringLiteral("^[A-Z]{0,2}[0-9]{1,4}[A-Z]{0,3}(\\.[0-9]+)?\\.?$"));
+    return shape.match(text).hasMatch();
+}
+
+bool beginsWithPlacePrefix(const QString& text) {
+    return intExtPrefixLength(QStringView(text).trimmed(), {}) > 0;
+}
+
+QString withoutPeriod(QString text) {
+    while (text.endsWith(u'.')) {
+        text.chop(1);
+    }
+    return text;
+}
+
+}  // namespace
+
+void PDFScriptPages::addPage(std::vector<PDFImportLine> runs, QSizeF paperSize) {
+    PDFScriptPage page;
+    page.runs = std::move(runs);
+    page.paperSize = paperSize;
+    m_pages.push_back(std::move(page));
+}
+
+std::vector<PDFScriptPages::Row> PDFScriptPages::rowsOf(const std::vector<PDFImportLine>& runs) {
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (rows.empty() || std::fabs(runs[i].y - rows.back().y) >= 2.0f) {
+            rows.push_back(Row{i, i + 1, runs[i].y});
+        } else {
+            rows.back().end = i + 1;
+        }
+    }
+    return rows;
+}
+
+std::vector<PDFScriptPages::Word> PDFScriptPages::wordsOf(const std::vector<PDFImportLine>& runs,
+                                                          const Row& row) {
+    std::vector<Word> words;
+    for (std::size_t i = row.begin; i < row.end; ++i) {
+        const PDFImportLine& run = runs[i];
+        const float right =
+            run.x + static_cast<float>(kCharacterEstimate * static_cast<double>(run.text.size()));
+        bool joins = false;
+        if (!words.empty()) {
+            const PDFImportLine& before = runs[i - 1];
+            const double gap =
+                std::round(run.x) - (static_cast<double>(before.text.size()) * kCharacterEstimate +
+                                     std::round(before.x));
+            joins = gap < 5;
+        }
+        if (joins) {
+            words.back().end = i + 1;
+            words.back().right = right;
+            words.back().text += run.text;
+        } else {
+            words.push_back(Word{i, i + 1, run.x, right, run.text});
+        }
+    }
+    return words;
+}
+
+QString PDFScriptPages::textOf(const std::vector<Word>& words, std::size_t from, std::size_t to) {
+    QString text;
+    for (std::size_t i = from; i < to && i < words.size(); ++i) {
+        if (!text.isEmpty()) {
+            text += u' ';
+        }
+        text += words[i].text;
+    }
+    return text;
+}
+
+void PDFScriptPages::removeRuns(std::vector<PDFImportLine>& runs, std::vector<bool>& dropped) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (!dropped[i]) {
+            if (kept != i) {
+                runs[kept] = std::move(runs[i]);
+            }
+            ++kept;
+        }
+    }
+    runs.resize(kept);
+    dropped.assign(runs.size(), false);
+}
+
+bool PDFScriptPages::isContinuedMarker(const QString& text) const {
+    QString bare;
+    for (const QChar c : text.toUpper()) {
+        if (c != u'(' && c != u')' && c != u':' && !c.isSpace() && !c.isDigit()) {
+            bare += c;
+        }
+    }
+    bare.replace(QChar(0x2019), u'\'');
+    const QString continued = m_words.text(QStringLiteral("Continued")).toUpper();
+    return bare == QLatin1String("CONTINUED") || (!continued.isEmpty() && bare == continued) ||
+           bare == QLatin1String("MORE") || bare == QLatin1String("CONT'D") ||
+           bare == QLatin1String("CONTD");
+}
+
+void PDFScriptPages::dropWatermarks() {
+    const std::size_t pages = m_pages.size();
+    if (pages < 3) {
+        return;
+    }
+    QHash<RunSpot, std::size_t> counts;
+    for (const PDFScriptPage& page : m_pages) {
+        QSet<RunSpot> seen;
+        for (const PDFImportLine& run : page.runs) {
+            const RunSpot spot = RunSpot::of(run);
+            if (!seen.contains(spot)) {
+                seen.insert(spot);
+                ++counts[spot];
+            }
+        }
+    }
+    const std::size_t least = std::max<std::size_t>(3, (pages + 1) / 2);
+    for (PDFScriptPage& page : m_pages) {
+        std::vector<bool> dropped(page.runs.size(), false);
+        for (std::size_t i = 0; i < page.runs.size(); ++i) {
+            dropped[i] = counts.value(RunSpot::of(page.runs[i])) >= least;
+        }
+        removeRuns(page.runs, dropped);
+    }
+}
+
+void PDFScriptPages::dropContinuedRows(PDFScriptPage& page) const {
+    std::vector<bool> dropped(page.runs.size(), false);
+    for (const Row& row : rowsOf(page.runs)) {
+        const std::vector<Word> words = wordsOf(page.runs, row);
+        std::size_t from = 0;
+        std::size_t to = words.size();
+        if (to >= 2 && isSceneNumberShaped(words.front().text)) {
+            from = 1;
+            if (to >= 3 && words.back().text == words.front().text) {
+                --to;
+            }
+        }
+        if (isContinuedMarker(textOf(words, from, to))) {
+            std::fill(dropped.begin() + std::ptrdiff_t(row.begin),
+                      dropped.begin() + std::ptrdiff_t(row.end), true);
+        }
+    }
+    removeRuns(page.runs, dropped);
+}
+
+void PDFScriptPages::readLabel(PDFScriptPage& page) const {
+    const std::vector<Row> rows = rowsOf(page.runs);
+    if (rows.empty()) {
+        return;
+    }
+    const float width = page.paperSize.width() > 0 ? static_cast<float>(page.paperSize.width())
+                                                   : kDefaultPaperWidth;
+    for (const Row& row : {rows.front(), rows.back()}) {
+        const std::vector<Word> words = wordsOf(page.runs, row);
+        const Word& last = words.back();
+        if (!isLabelShaped(last.text)) {
+            continue;
+        }
+        const bool alone = words.size() == 1;
+        const bool centred = alone && std::fabs((last.x + last.right) / 2 - width / 2) <= 54;
+        const bool right =
+            last.x >= width / 2 && (alone || (last.x - words[words.size() - 2].right >= 24 &&
+                                              words.front().text != last.text));
+        if (centred || right) {
+            page.label = withoutPeriod(last.text);
+            std::vector<bool> dropped(page.runs.size(), false);
+            std::fill(dropped.begin() + std::ptrdiff_t(row.begin),
+                      dropped.begin() + std::ptrdiff_t(row.end), true);
+            removeRuns(page.runs, dropped);
+            return;
+        }
+    }
+}
+
+bool PDFScriptPages::holdsHeading(const PDFScriptPage& page) const {
+    for (const Row& row : rowsOf(page.runs)) {
+        const std::vector<Word> words = wordsOf(page.runs, row);
+        if (beginsWithPlacePrefix(textOf(words, 0, words.size())) ||
+            !openingNumber(words).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString PDFScriptPages::openingNumber(const std::vector<Word>& words) const {
+    if (words.size() < 2 || !isSceneNumberShaped(words.front().text)) {
+        return {};
+    }
+    const bool bothSides = words.size() >= 3 && words.back().text == words.front().text;
+    if (bothSides || beginsWithPlacePrefix(textOf(words, 1, words.size()))) {
+        return words.front().text;
+    }
+    return {};
+}
+
+void PDFScriptPages::decideNumbering() {
+    std::size_t numberedRows = 0;
+    std::size_t plainRows = 0;
+    const std::size_t end = std::min(m_pages.size(), m_firstScriptPage + kNumberingPages);
+    for (std::size_t index = m_firstScriptPage; index < end; ++index) {
+        const PDFScriptPage& page = m_pages[index];
+        for (const Row& row : rowsOf(page.runs)) {
+            const std::vector<Word> words = wordsOf(page.runs, row);
+            if (!openingNumber(words).isEmpty()) {
+                if (numberedRows == 0) {
+                    m_sceneNumberColumn = words[0].x;
+                    m_headingColumn = words[1].x;
+                }
+                ++numberedRows;
+            } else if (beginsWithPlacePrefix(textOf(words, 0, words.size()))) {
+                ++plainRows;
+            }
+        }
+    }
+    m_numbered = numberedRows > 0 && numberedRows >= plainRows;
+    if (!m_numbered) {
+        m_sceneNumberColumn = 10000;
+        m_headingColumn = 10000;
+    }
+}
+
+void PDFScriptPages::findHeadingRows(PDFScriptPage& page) const {
+    std::vector<bool> dropped(page.runs.size(), false);
+    const std::vector<Row> rows = rowsOf(page.runs);
+    const auto drop = [&dropped](const Word& word) {
+        std::fill(dropped.begin() + std::ptrdiff_t(word.begin),
+                  dropped.begin() + std::ptrdiff_t(word.end), true);
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<Word> words = wordsOf(page.runs, rows[r]);
+        const Word& first = words.front();
+        const bool atColumn =
+            std::fabs(first.x - m_sceneNumberColumn) <= 30 && first.right <= m_headingColumn - 3;
+        if (words.size() >= 2 && atColumn && isSceneNumberShaped(first.text)) {
+            drop(first);
+            // The same number at the right end of the row, or of the row a wrapped heading
+            // continues on.
+            const Word& last = words.back();
+            if (words.size() >= 3 && last.text == first.text &&
+                last.x - words[words.size() - 2].right >= 14) {
+                drop(last);
+            } else if (r + 1 < rows.size() && rows[r].y - rows[r + 1].y <= 13) {
+                const std::vector<Word> next = wordsOf(page.runs, rows[r + 1]);
+                if (next.size() >= 2 && next.back().text == first.text &&
+                    next.back().x - next[next.size() - 2].right >= 14) {
+                    drop(next.back());
+                }
+            }
+            page.headingRows.push_back(PDFHeadingRow{rows[r].y, first.text});
+        } else if (std::fabs(first.x - m_headingColumn) <= 10 &&
+                   beginsWithPlacePrefix(textOf(words, 0, words.size()))) {
+            page.headingRows.push_back(PDFHeadingRow{rows[r].y, QString()});
+        }
+    }
+    removeRuns(page.runs, dropped);
+}
+
+void PDFScriptPages::survey() {
+    dropWatermarks();
+    for (PDFScriptPage& page : m_pages) {
+        dropContinuedRows(page);
+        readLabel(page);
+    }
+    m_firstScriptPage = 0;
+    while (m_firstScriptPage < m_pages.size() && !holdsHeading(m_pages[m_firstScriptPage])) {
+        ++m_firstScriptPage;
+    }
+    if (m_firstScriptPage > kMostTitlePages) {
+        // No heading near the start (or none at all): headings of another form; every page is
+        // script.
+        m_firstScriptPage = 0;
+    }
+    decideNumbering();
+    if (m_numbered) {
+        for (std::size_t index = m_firstScriptPage; index < m_pages.size(); ++index) {
+            findHeadingRows(m_pages[index]);
+        }
+    }
+}
+
+}  // namespace brannock

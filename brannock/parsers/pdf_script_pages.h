@@ -1,0 +1,99 @@
+// The pages of a PDF script, surveyed as a whole before the line loop reads them: what is not
+// script comes out of their runs, and what the loop needs to know of each page is found.
+//
+//   watermark       a run repeated at one spot with one text on at least three pages and half
+//                   of the pages read is a stamp, not script, and is dropped everywhere
+//   continued rows  rows that only say CONTINUED, (CONTINUED), (MORE) or (CONT'D) (scene
+//                   numbers around them allowed) are dropped
+//   page label      a short number-shaped text (digits, optional letters and a period) alone,
+//                   or after a wide gap, on the page's first or last row, right of the middle or
+//                   centred; its row is dropped. A page without one has no label
+//   script start    pages before the first page that holds a scene heading (a row beginning with
+//                   INT/EXT, after an optional scene number) are title, cast or epigraph pages,
+//                   when there are at most four of them
+//   scene numbers   decided on the heading rows of the first three script pages: numbered when
+//                   most of them open with a scene-number word left of the heading text
+//   heading rows    in a numbered script, each row opening with a scene number at that column
+//                   (its number taken out, and the same number at the row's right end too), and
+//                   each row beginning with INT/EXT at the heading column without a number
+//
+// Rows and words follow the line loop's rules: runs less than 2 points apart in y share a row; a
+// gap of 5 points or more past a run's estimated end (7.052 points a character) parts words.
+// Single-threaded.
+
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+#include <vector>
+
+#include "brannock/parsers/pdf_import_line.h"
+#include "brannock/parsers/script_words.h"
+
+namespace brannock {
+
+struct PDFHeadingRow {
+    float y = 0;
+    QString number;  // empty for a heading without a scene number
+};
+
+struct PDFScriptPage {
+    std::vector<PDFImportLine> runs;  // sorted and cleaned
+    QSizeF paperSize;
+    QString label;  // the printed page number without its period; empty when there is none
+    std::vector<PDFHeadingRow> headingRows;  // numbered scripts only, top to bottom
+};
+
+class PDFScriptPages {
+public:
+    explicit PDFScriptPages(const ScriptWords& words) : m_words(words) {}
+
+    void addPage(std::vector<PDFImportLine> runs, QSizeF paperSize);
+    // Once, after the last page was added.
+    void survey();
+
+    std::vector<PDFScriptPage>& pages() { return m_pages; }
+    // The index of the first script page; pages().size() when there is no page.
+    std::size_t firstScriptPage() const { return m_firstScriptPage; }
+    bool numbered() const { return m_numbered; }
+    float headingColumn() const { return m_headingColumn; }
+    float sceneNumberColumn() const { return m_sceneNumberColumn; }
+
+private:
+    struct Word {
+        std::size_t begin = 0;  // index of its first run
+        std::size_t end = 0;    // one past its last run
+        float x = 0;
+        float right = 0;  // estimated end
+        QString text;
+    };
+    struct Row {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float y = 0;
+    };
+
+    static std::vector<Row> rowsOf(const std::vector<PDFImportLine>& runs);
+    static std::vector<Word> wordsOf(const std::vector<PDFImportLine>& runs, const Row& row);
+    static QString textOf(const std::vector<Word>& words, std::size_t from, std::size_t to);
+    static void removeRuns(std::vector<PDFImportLine>& runs, std::vector<bool>& dropped);
+
+    void dropWatermarks();
+    void dropContinuedRows(PDFScriptPage& page) const;
+    void readLabel(PDFScriptPage& page) const;
+    bool holdsHeading(const PDFScriptPage& page) const;
+    void decideNumbering();
+    // The scene number opening the row's words, or an empty text.
+    QString openingNumber(const std::vector<Word>& words) const;
+    void findHeadingRows(PDFScriptPage& page) const;
+    bool isContinuedMarker(const QString& text) const;
+
+    const ScriptWords& m_words;
+    std::vector<PDFScriptPage> m_pages;
+    std::size_t m_firstScriptPage = 0;
+    bool m_numbered = false;
+    float m_sceneNumberColumn = 10000;
+    float m_headingColumn = 10000;
+};
+
+}  // namespace brannock

@@ -1,0 +1,345 @@
+// Tests of the PDF import on numbered screenplays printed at test time through Qt's PDF writer in
+// the script font at 12 points (screenplay_pdf_writer.h): a title page before the script, scene
+// numbers on both sides, a heading without a number, a wrapped heading, digits of the scene
+// number inside a heading, a curly apostrophe, watermarks on every page, continued rows, (MORE)
+// and (CONT'D); with the page numbers printed and without them. pdftotext is the oracle of the
+// words of a page.
+
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include "brannock/parsers/pdf_parsed_script.h"
+#include "brannock/parsers/pdf_run_builder.h"
+#include "brannock/parsers/pdf_script_pages.h"
+#include "screenplay_pdf_writer.h"
+#include "support/temp_folder.h"
+
+namespace brannock {
+namespace numbered_pdf_test {
+
+using test::ScreenplayPage;
+using test::ScreenplayPrint;
+using test::ScreenplayRow;
+using Kind = ScreenplayRow::Kind;
+
+ScreenplayRow row(int line, Kind kind, const char* text, const char* number = "") {
+    return ScreenplayRow{kind, QString::fromUtf8(text), QString::fromUtf8(number), line};
+}
+
+ScreenplayPage titlePage() {
+    return {QString(),
+            {row(18, Kind::Centred, "THE LONG ROAD NORTH"), row(20, Kind::Centred, "Written by"),
+             row(22, Kind::Centred, "Ana Ferreira"), row(48, Kind::Left, "Blueprint Pictures"),
+             row(49, Kind::Left, "12 Harbour Lane"), row(50, Kind::Left, "Big Sky, MT 59716")}};
+}
+
+// Four script pages; every page after the first opens with a continued heading, a heading or a
+// cue, so that a page without a printed number shows its first row to the reader.
+std::vector<ScreenplayPage> scriptPages(bool labels) {
+    std::vector<ScreenplayPage> pages = {
+        {QStringLiteral("1."),
+         {row(0, Kind::Action, "FADE IN:"),
+          row(2, Kind::Heading, "EXT. DESERT ROAD - NIGHT (1977)", "1"),
+          row(4, Kind::Action, "A pickup truck rattles along an empty road. Dust hangs"),
+          row(5, Kind::Action, "in the headlights."),
+          row(7, Kind::Cue, "MAYA"),
+          row(8, Kind::Dialogue, "We should have turned back at the"),
+          row(9, Kind::Dialogue, "river."),
+          row(11, Kind::Cue, "LEO"),
+          row(12, Kind::Parenthetical, "(not looking at her)"),
+          row(13, Kind::Dialogue, "Nobody turns back."),
+          row(15, Kind::Heading, "INT. PICKUP TRUCK - ROUTE 191 - NIGHT", "2"),
+          row(17, Kind::Action, "Maya studies a paper map by the glow of the dashboard."),
+          row(19, Kind::Cue, "MAYA"),
+          row(20, Kind::Dialogue, "There is a town. Eleven miles."),
+          row(22, Kind::Cue, "LEO"),
+          row(23, Kind::Dialogue, "Eleven miles is a long way on this"),
+          row(24, Kind::Dialogue, "tank."),
+          row(26, Kind::Action, "The fuel needle trembles on empty."),
+          row(28, Kind::Cue, "MAYA"),
+          row(29, Kind::Parenthetical, "(folding the map)"),
+          row(30, Kind::Dialogue, "Then drive slower."),
+          row(32, Kind::Cue, "LEO"),
+          row(33, Kind::Dialogue, "Maybe they have a bed that does not"),
+          row(34, Kind::More, ""),
+          row(36, Kind::Transition, "(CONTINUED)")}},
+        {QStringLiteral("2."),
+         {row(0, Kind::Heading, "CONTINUED:", "2"), row(2, Kind::Cue, "LEO (CONT'D)"),
+          row(3, Kind::Dialogue, "smell of diesel."),
+          row(5, Kind::Action, "Maya laughs despite herself."),
+          row(7, Kind::Heading, "INT. GAS STATION - NIGHT"),
+          row(9, Kind::Action, "Fluorescent light. A radio plays to nobody."),
+          row(11, Kind::Cue, "ROSA"), row(12, Kind::Dialogue, "We close at ten."),
+          row(14, Kind::Cue, "MAYA"), row(15, Kind::Dialogue, "It is nine fifty."),
+          row(17, Kind::Cue, "ROSA"), row(18, Kind::Dialogue, "Then you have ten minutes."),
+          row(20, Kind::Heading, "EXT. ABANDONED DRIVE-IN THEATRE AT THE EDGE OF THE OLD", "3"),
+          row(21, Kind::Action, "MINING TOWN - LATER"),
+          row(23, Kind::Action, "The screen is torn. Leo parks under it anyway."),
+          row(25, Kind::Transition, "CUT TO:")}},
+        {QStringLiteral("3."),
+         {row(0, Kind::Heading, "EXT. MOSES’ FLAT - DAWN", "4"),
+          row(2, Kind::Action, "Salt flats to the horizon. The truck, small and alone."),
+          row(4, Kind::Cue, "LEO"), row(5, Kind::Dialogue, "Where are we?"),
+          row(7, Kind::Cue, "MAYA"), row(8, Kind::Dialogue, "Somewhere with a name."),
+          row(10, Kind::Heading, "INT. PICKUP TRUCK - CONTINUOUS", "4A"),
+          row(12, Kind::Action, "Leo turns the key. Nothing."), row(14, Kind::Cue, "LEO"),
+          row(15, Kind::Dialogue, "Of course.")}},
+        {QStringLiteral("4."),
+         {row(0, Kind::Cue, "MAYA"), row(1, Kind::Dialogue, "We walk, then."),
+          row(3, Kind::Heading, "EXT. SALT FLATS - DAY", "5"),
+          row(5, Kind::Action, "They walk. The truck shrinks behind them."),
+          row(7, Kind::Cue, "LEO"), row(8, Kind::Dialogue, "It was a good truck."),
+          row(10, Kind::Transition, "FADE OUT.")}},
+    };
+    if (!labels) {
+        for (ScreenplayPage& page : pages) {
+            page.label.clear();
+        }
+    }
+    return pages;
+}
+
+QString writeScript(const tarvo::test::TempFolder& folder, const QString& name, bool labels,
+                    bool watermarks) {
+    ScreenplayPrint print;
+    print.pages.push_back(titlePage());
+    for (ScreenplayPage& page : scriptPages(labels)) {
+        print.pages.push_back(std::move(page));
+    }
+    if (watermarks) {
+        print.turnedWatermark = QStringLiteral("COPY 7");
+        print.uprightWatermark = QStringLiteral("DRAFT");
+    }
+    const QString path = folder.filePath(name);
+    return test::writeScreenplayPDF(path, print) ? path : QString();
+}
+
+std::shared_ptr<PDFParsedScript> parse(const QString& path, qint64 startingPage) {
+    auto script = std::make_shared<PDFParsedScript>(path, startingPage, QString());
+    script->main();
+    return script;
+}
+
+// The parts of one kind, in order.
+QStringList textsOfType(const PDFParsedScript& script, qint64 type) {
+    QStringList texts;
+    for (const ScriptImportScriptPart& part : script.scriptParts()) {
+        if (part.partType == type) {
+            texts.append(part.scriptText);
+        }
+    }
+    return texts;
+}
+
+// Speeches by the name in their cue, extensions such as (CONT'D) left out.
+QMap<QString, int> cueCounts(const PDFParsedScript& script) {
+    QMap<QString, int> counts;
+    for (const ScriptImportScriptPart& part : script.scriptParts()) {
+        if (part.partType == kPartDialogue) {
+            ++counts[part.character.section(QStringLiteral(" ("), 0, 0)];
+        }
+    }
+    return counts;
+}
+
+struct PrintCase {
+    const char* name;
+    bool labels;
+    bool watermarks;
+    qint64 startingPage;
+};
+
+TEST(PDFNumberedScript, TitlePageNumbersOnBothSidesAndEveryStartGiveTheSameScenes) {
+    tarvo::test::TempFolder folder;
+    const PrintCase cases[] = {
+        {"labels-watermarks-from-title", true, true, 1},
+        {"labels-watermarks-from-script", true, true, 2},
+        {"unlabelled-watermarks-from-title", false, true, 1},
+        {"unlabelled-from-script", false, false, 2},
+    };
+    const QStringList numbers = {"1", "2", "", "3", "4", "4A", "5"};
+    const QStringList pages = {"1", "1", "2", "2", "3", "3", "4"};
+    const QStringList headings = {
+        "EXT. DESERT ROAD - NIGHT (1977)",
+        "INT. PICKUP TRUCK - ROUTE 191 - NIGHT",
+        "INT. GAS STATION - NIGHT",
+        "EXT. ABANDONED DRIVE-IN THEATRE AT THE EDGE OF THE OLD MINING TOWN - LATER",
+        QString::fromUtf8("EXT. MOSES’ FLAT - DAWN"),
+        "INT. PICKUP TRUCK - CONTINUOUS",
+        "EXT. SALT FLATS - DAY",
+    };
+    const QMap<QString, int> cues = {{"LEO", 7}, {"MAYA", 6}, {"ROSA", 2}};
+    for (const PrintCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path =
+            writeScript(folder, QString::fromLatin1(c.name) + ".pdf", c.labels, c.watermarks);
+        ASSERT_FALSE(path.isEmpty());
+        const auto script = parse(path, c.startingPage);
+        QStringList sceneNumbers;
+        QStringList scenePages;
+        for (const ScriptImportScene& scene : script->scenes()) {
+            sceneNumbers.append(scene.sceneNumber);
+            scenePages.append(scene.scriptPageNumber);
+        }
+        EXPECT_EQ(sceneNumbers, numbers);
+        EXPECT_EQ(scenePages, pages);
+        EXPECT_EQ(textsOfType(*script, kPartSceneHeading), headings);
+        EXPECT_EQ(cueCounts(*script), cues);
+
+        // The script's first page: its printed number is no paragraph, FADE IN: opens it.
+        ASSERT_FALSE(script->scriptParts().empty());
+        EXPECT_EQ(script->scriptParts().front().scriptText, "FADE IN:");
+        EXPECT_EQ(script->scriptParts().front().pageNumber, "1");
+        // The speech broken by the page's end ends before (MORE); its rest is under the
+        // continued cue.
+        const QStringList speeches = textsOfType(*script, kPartDialogue);
+        EXPECT_TRUE(speeches.contains("Maybe they have a bed that does not"));
+        EXPECT_TRUE(speeches.contains("smell of diesel."));
+        for (const ScriptImportScriptPart& part : script->scriptParts()) {
+            EXPECT_FALSE(part.scriptText.contains("MORE")) << part.scriptText.toStdString();
+            EXPECT_FALSE(part.scriptText.contains("CONTINUED:")) << part.scriptText.toStdString();
+            EXPECT_FALSE(part.scriptText.contains("D R A F T")) << part.scriptText.toStdString();
+            EXPECT_FALSE(part.scriptText.contains("Blueprint")) << part.scriptText.toStdString();
+        }
+        const QStringList actions = textsOfType(*script, kPartAction);
+        EXPECT_TRUE(actions.contains("The fuel needle trembles on empty."));
+        EXPECT_FALSE(actions.contains("1."));
+    }
+}
+
+// The words pdftotext reads on one page of the file.
+QStringList oracleWords(const QString& path, int page) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                   QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+    if (!process.waitForFinished() || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+}
+
+TEST(PDFNumberedScript, EveryWordOfAScriptPageIsReadOnce) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    tarvo::test::TempFolder folder;
+    // Not script: the page numbers, the scene numbers and the continued rows.
+    const QSet<QString> notScript = {"1.", "2.", "3.", "4.",     "1",           "2",         "3",
+                                     "4",  "4A", "5",  "(MORE)", "(CONTINUED)", "CONTINUED:"};
+    for (const bool labels : {true, false}) {
+        SCOPED_TRACE(labels ? "page numbers" : "no page numbers");
+        const QString path =
+            writeScript(folder, labels ? "labels.pdf" : "plain.pdf", labels, false);
+        ASSERT_FALSE(path.isEmpty());
+        const auto script = parse(path, 1);
+        for (int page = 2; page <= 5; ++page) {
+            SCOPED_TRACE(page);
+            QMap<QString, int> read;
+            for (const ScriptImportScriptPart& part : script->scriptParts()) {
+                if (part.pageNumber == QString::number(page - 1)) {
+                    for (const QString& word :
+                         (part.character + u' ' + part.scriptText)
+                             .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+                        ++read[word];
+                    }
+                }
+            }
+            QMap<QString, int> oracle;
+            for (const QString& word : oracleWords(path, page)) {
+                if (!notScript.contains(word)) {
+                    ++oracle[word];
+                }
+            }
+            ASSERT_FALSE(oracle.isEmpty());
+            const auto listed = [](const QMap<QString, int>& words) {
+                QStringList list;
+                for (auto it = words.begin(); it != words.end(); ++it) {
+                    list.append(it.key() + u'*' + QString::number(it.value()));
+                }
+                return list.join(u' ').toStdString();
+            };
+            EXPECT_EQ(listed(read), listed(oracle));
+        }
+    }
+}
+
+TEST(PDFNumberedScript, RealScriptFromItsTitlePageReadsAsFromItsFirstScriptPage) {
+    // The multicam fixture opens with a title page; its script starts on page 2.
+    const QString path =
+        QStringLiteral(TARVO_TEST_DATA_DIR
+                       "/brannock/scripts/pdf_mostly-genius-multicam-scrambled_finaldraft11.pdf");
+    const auto fromTitle = parse(path, 1);
+    const auto fromScript = parse(path, 2);
+    const auto scenesOf = [](const PDFParsedScript& script) {
+        QStringList scenes;
+        for (const ScriptImportScene& scene : script.scenes()) {
+            scenes.append(scene.sceneNumber + u'|' + scene.scriptPageNumber + u'|' + scene.act);
+        }
+        return scenes;
+    };
+    const auto partsOf = [](const PDFParsedScript& script) {
+        QStringList parts;
+        for (const ScriptImportScriptPart& part : script.scriptParts()) {
+            parts.append(QString::number(part.partType) + u'|' + part.pageNumber + u'|' +
+                         part.character + u'|' + part.scriptText);
+        }
+        return parts;
+    };
+    ASSERT_FALSE(fromScript->scenes().empty());
+    EXPECT_EQ(scenesOf(*fromTitle), scenesOf(*fromScript));
+    EXPECT_EQ(partsOf(*fromTitle), partsOf(*fromScript));
+    EXPECT_EQ(fromTitle->scriptParts().front().pageNumber, "1");
+}
+
+TEST(PDFNumberedScript, PageLabelIsOnlyANumberAtThePageNumberPlace) {
+    // A page of one action row at y 700 and a row above it (y 740) or below it (y 40); the row
+    // may hold a text at one inch before the candidate.
+    const struct {
+        const char* text;
+        float x;
+        float y;
+        const char* before;
+        const char* label;  // empty: the row is script
+    } cases[] = {
+        {"12.", 515, 740, "", "12"},
+        {"12A.", 508, 740, "", "12A"},
+        {"45", 300, 740, "", "45"},
+        {"7.", 302, 40, "", "7"},
+        {"12.", 515, 740, "Blue Rev. 12/01/26", "12"},
+        {")", 530, 740, "", ""},
+        {"VASU", 266, 740, "", ""},
+        {"GO:", 500, 740, "", ""},
+        {"BLACK.", 470, 740, "", ""},
+        {"12.", 108, 740, "", ""},
+        {"1977.", 362, 740, "She counts the trucks on the road until", ""},
+        {"5", 526, 740, "5", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " " + c.text);
+        std::vector<PDFImportLine> runs = {{QStringLiteral("Some action."), 108, 700}};
+        if (*c.before) {
+            runs.push_back({QString::fromLatin1(c.before), 72, c.y});
+        }
+        runs.push_back({QString::fromUtf8(c.text), c.x, c.y});
+        PDFRunBuilder::sortAndClean(runs);
+        const std::size_t count = runs.size();
+        ScriptWords words;
+        PDFScriptPages pages(words);
+        pages.addPage(runs, QSizeF(612, 792));
+        pages.survey();
+        ASSERT_EQ(pages.pages().size(), 1u);
+        const PDFScriptPage& page = pages.pages().front();
+        EXPECT_EQ(page.label, QString::fromLatin1(c.label));
+        EXPECT_EQ(page.runs.size(), *c.label ? 1u : count);
+    }
+}
+
+}  // namespace numbered_pdf_test
+}  // namespace brannock

@@ -1,0 +1,48 @@
+// Screenplay PDFs printed at test time the way the application prints its reports: Qt's PDF
+// writer, the bundled script font (Courier's advance) at 12 points, letter paper, every page
+// painted with a QPainter in points. The layout is a typed screenplay's: scene numbers at 0.75
+// and 7.3 inches, headings and action at 1.5, cues at 3.7, parentheticals at 3.1, dialogue at 2.5,
+// transitions at 6, rows 12 points apart and the page number at the top right.
+
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace brannock::test {
+
+struct ScreenplayRow {
+    enum class Kind {
+        Heading,  // `number` (when not empty) on both sides of the text
+        Action,
+        Cue,
+        Parenthetical,
+        Dialogue,
+        Transition,  // at 6 inches
+        More,        // "(MORE)" under a speech broken by the page's end
+        Centred,     // title-page text, centred on the page
+        Left,        // title-page text at one inch
+    };
+    Kind kind = Kind::Action;
+    QString text;
+    QString number;
+    int line = 0;  // the row's line on the page, from 0; lines are 12 points apart
+};
+
+struct ScreenplayPage {
+    QString label;  // printed at the top right when not empty
+    std::vector<ScreenplayRow> rows;
+};
+
+struct ScreenplayPrint {
+    std::vector<ScreenplayPage> pages;
+    // Drawn on every page: the turned stamp of the report pipeline and an upright one in a large
+    // bold face across the middle of the page.
+    QString turnedWatermark;
+    QString uprightWatermark;
+};
+
+// Writes the pages to `path`; false when the file could not be written.
+bool writeScreenplayPDF(const QString& path, const ScreenplayPrint& print);
+
+}  // namespace brannock::test
