@@ -1,8 +1,9 @@
-// The script import of the scrambled feature (115 scenes, about 2,650 paragraphs): read by the
-// Final Draft reader and written into a new production file by the import job, against a bare
+// The script import of each fixture: the scrambled feature (115 unnumbered scenes, about 2,650
+// paragraphs) and the same paragraphs cut into 413 numbered scenes. Each is read by the Final
+// Draft reader and written into a new production file by the import job, against a bare
 // QXmlStreamReader pass over the same bytes plus the same number of rows, table by table, written
 // by bare prepared inserts in one transaction, in the same run. Goal: within 4 times the bare work
-// (and under a second).
+// on every fixture (and under a second).
 
 #include "brannock/import/import_parsed_script.h"
 #include "brannock/parsers/xml_parsed_script.h"
@@ -19,6 +20,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <vector>
 
 namespace {
 
@@ -42,10 +44,15 @@ const std::pair<const char*, const char*> kWrittenTables[] = {
     {"tblStripBoardDayStrip", "StripBoardDayStripUUID"},
 };
 
-QByteArray g_script;
+// One script measured: its bytes and the rows its import added per table, counted after the
+// import's first run.
+struct Fixture {
+    QByteArray script;
+    QHash<QString, qint64> rowsAdded;
+};
+
 QTemporaryDir* g_folder = nullptr;
-// Rows the import added per table, counted after its first run.
-QHash<QString, qint64> g_rowsAdded;
+int g_run = 0;
 
 qint64 rowCount(sqlite3* database, const char* table) {
     Statement count(database, QStringLiteral("SELECT COUNT(*) FROM %1")
@@ -89,11 +96,10 @@ brannock::ScriptImportRequest prepareFile(Production& production) {
     return request;
 }
 
-void ReadAndImport(benchmark::State& state) {
-    int run = 0;
+void ReadAndImport(benchmark::State& state, Fixture* fixture) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto production = newFile(QStringLiteral("import-%1.tarvo").arg(++run));
+        auto production = newFile(QStringLiteral("import-%1.tarvo").arg(++g_run));
         const brannock::ScriptImportRequest request = prepareFile(*production);
         QHash<QString, qint64> before;
         for (const auto& [table, key] : kWrittenTables) {
@@ -101,7 +107,8 @@ void ReadAndImport(benchmark::State& state) {
         }
         state.ResumeTiming();
 
-        auto reader = brannock::XMLParsedScript::withScriptDataOkayWithoutSceneNumbers(g_script);
+        auto reader =
+            brannock::XMLParsedScript::withScriptDataOkayWithoutSceneNumbers(fixture->script);
         reader->main();
         auto job = std::make_shared<brannock::ImportParsedScript>(
             brannock::PDFParsedScript::withResults(
@@ -114,30 +121,30 @@ void ReadAndImport(benchmark::State& state) {
         if (job->result().outcome != brannock::ScriptImportResult::Outcome::Imported) {
             state.SkipWithError("the import failed");
         }
-        if (g_rowsAdded.isEmpty()) {
+        if (fixture->rowsAdded.isEmpty()) {
             for (const auto& [table, key] : kWrittenTables) {
-                g_rowsAdded.insert(QString::fromLatin1(table),
-                                   rowCount(production->database(), table) -
-                                       before.value(QString::fromLatin1(table)));
+                fixture->rowsAdded.insert(QString::fromLatin1(table),
+                                          rowCount(production->database(), table) -
+                                              before.value(QString::fromLatin1(table)));
             }
         }
-        state.counters["scenes"] = static_cast<double>(g_rowsAdded.value("tblScene"));
-        state.counters["paragraphs"] = static_cast<double>(g_rowsAdded.value("tblScriptPart"));
+        state.counters["scenes"] = static_cast<double>(fixture->rowsAdded.value("tblScene"));
+        state.counters["paragraphs"] =
+            static_cast<double>(fixture->rowsAdded.value("tblScriptPart"));
         production->closeDatabase();
         production.reset();
         state.ResumeTiming();
     }
 }
 
-void BareReadAndInserts(benchmark::State& state) {
-    int run = 0;
+void BareReadAndInserts(benchmark::State& state, Fixture* fixture) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto production = newFile(QStringLiteral("bare-%1.tarvo").arg(++run));
+        auto production = newFile(QStringLiteral("bare-%1.tarvo").arg(++g_run));
         sqlite3* database = production->database();
         state.ResumeTiming();
 
-        QXmlStreamReader xml(g_script);
+        QXmlStreamReader xml(fixture->script);
         QStringList texts;
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::Characters && !xml.isWhitespace()) {
@@ -156,7 +163,8 @@ void BareReadAndInserts(benchmark::State& state) {
                            : QStringLiteral("INSERT INTO %1 (%2, DeletedFlag) VALUES (?, 0)")
                                  .arg(QString::fromLatin1(table), QString::fromLatin1(key));
             Statement insert(database, sql.toUtf8().constData());
-            for (qint64 row = 0; row < g_rowsAdded.value(QString::fromLatin1(table)); ++row) {
+            for (qint64 row = 0; row < fixture->rowsAdded.value(QString::fromLatin1(table));
+                 ++row) {
                 insert.bindText(1, stringWithUUID());
                 if (paragraphs) {
                     insert.bindText(2, texts.value(next++ % std::max<qsizetype>(texts.size(), 1)));
@@ -178,21 +186,39 @@ void BareReadAndInserts(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    QFile file(QStringLiteral(TARVO_SCRIPT_FIXTURES "/fdx_vikings-scrambled_v4_dual-dialogue.fdx"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return 1;
+    const struct {
+        const char* file;
+        const char* import;
+        const char* bare;
+        const char* label;
+    } kFixtures[] = {
+        {"fdx_vikings-scrambled_v4_dual-dialogue.fdx", "ReadAndImportFeature", "BareFeature",
+         "Script import (read and write) / bare XML pass and inserts, feature"},
+        {"fdx_vikings-scrambled_many-numbered-scenes.fdx", "ReadAndImportManyScenes",
+         "BareManyScenes",
+         "Script import (read and write) / bare XML pass and inserts, 413 numbered scenes"},
+    };
+    std::vector<Fixture> fixtures(std::size(kFixtures));
+    std::vector<tarvo::bench::Ratio> ratios;
+    for (std::size_t index = 0; index < std::size(kFixtures); ++index) {
+        QFile file(QStringLiteral(TARVO_SCRIPT_FIXTURES "/") +
+                   QString::fromLatin1(kFixtures[index].file));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return 1;
+        }
+        fixtures[index].script = file.readAll();
+        Fixture* fixture = &fixtures[index];
+        benchmark::RegisterBenchmark(kFixtures[index].import, ReadAndImport, fixture)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
+        benchmark::RegisterBenchmark(kFixtures[index].bare, BareReadAndInserts, fixture)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
+        ratios.emplace_back(kFixtures[index].label, kFixtures[index].import, kFixtures[index].bare,
+                            4.0);
     }
-    g_script = file.readAll();
     QTemporaryDir folder;
     g_folder = &folder;
-    benchmark::RegisterBenchmark("ReadAndImport", ReadAndImport)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(20);
-    benchmark::RegisterBenchmark("BareReadAndInserts", BareReadAndInserts)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(20);
-    tarvo::bench::runAndPrintRatios(argc, argv,
-                                    {{"Script import (read and write) / bare XML pass and inserts",
-                                      "ReadAndImport", "BareReadAndInserts", 4.0}});
+    tarvo::bench::runAndPrintRatios(argc, argv, ratios);
     return 0;
 }

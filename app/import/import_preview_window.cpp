@@ -3,9 +3,11 @@
 
 #include "app/import/import_preview_window.h"
 
+#include "brannock/import/repeated_scene_numbers.h"
 #include "kestrin/core/bundled_fonts.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -65,6 +67,17 @@ void ImportPreviewScriptView::paintEvent(QPaintEvent*) {
     }
 }
 
+QString ImportPreviewWindow::summaryText(qsizetype scenes, const QStringList& repeatedNumbers) {
+    QString summary = tr("Scenes found in the script: %1.").arg(scenes);
+    if (!repeatedNumbers.isEmpty()) {
+        summary += QLatin1Char(' ') +
+                   tr("Scene numbers used by more than one scene: %1. Each of those scenes is "
+                      "imported as a scene of its own.")
+                       .arg(repeatedNumbers.join(QStringLiteral(", ")));
+    }
+    return summary;
+}
+
 ImportPreviewWindow::ImportPreviewWindow(kestrin::Production& production,
                                          const brannock::PDFParsedScript& script, QWidget* parent)
     : QDialog(parent), m_layout(production, script) {
@@ -77,6 +90,11 @@ ImportPreviewWindow::ImportPreviewWindow(kestrin::Production& production,
     setPalette(white);
 
     m_layout.layOut();
+    m_lblSummary = new QLabel(summaryText(static_cast<qsizetype>(script.scenes().size()),
+                                          brannock::repeatedSceneNumbers(script)),
+                              this);
+    m_lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    m_lblSummary->setWordWrap(true);
     m_scriptView = new ImportPreviewScriptView(m_layout);
     m_scrScript = new QScrollArea(this);
     m_scrScript->setObjectName(QStringLiteral("scrScript"));
@@ -96,6 +114,7 @@ ImportPreviewWindow::ImportPreviewWindow(kestrin::Production& production,
     buttons->addWidget(m_cmdCancel);
     buttons->addWidget(m_cmdProceed);
     auto* root = new QVBoxLayout(this);
+    root->addWidget(m_lblSummary);
     root->addWidget(m_scrScript, 1);
     root->addLayout(buttons);
     resize(kPreviewWidth, kPreviewHeight);

@@ -1,6 +1,7 @@
-// The import preview: the parsed script laid out as screenplay pages in a scrolling view, with
-// Cancel and Proceed. Run application-modally by the import driver's host; Proceed answers 1,
-// Cancel and the window's close button 0.
+// The import preview: the number of scenes found (and the scene numbers the script repeats), the
+// parsed script laid out as screenplay pages in a scrolling view, with Cancel and Proceed. Run
+// application-modally by the import driver's host; Proceed answers 1, Cancel and the window's close
+// button 0.
 
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
 
@@ -40,9 +42,14 @@ public:
     QPushButton* proceedButton() const { return m_cmdProceed; }
     QPushButton* cancelButton() const { return m_cmdCancel; }
     ImportPreviewScriptView* scriptView() const { return m_scriptView; }
+    // The line above the script: how many scenes it holds and the numbers it repeats.
+    QLabel* summaryLabel() const { return m_lblSummary; }
+
+    static QString summaryText(qsizetype scenes, const QStringList& repeatedNumbers);
 
 private:
     ImportPreviewLayout m_layout;
+    QLabel* m_lblSummary = nullptr;
     QScrollArea* m_scrScript = nullptr;
     ImportPreviewScriptView* m_scriptView = nullptr;
     QPushButton* m_cmdCancel = nullptr;

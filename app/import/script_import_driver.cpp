@@ -538,6 +538,18 @@ void ScriptImportDriver::importEnded(const brannock::ImportParsedScript& operati
     if (result.outcome == brannock::ScriptImportResult::Outcome::Cancelled) {
         return;
     }
+    if (result.outcome == brannock::ScriptImportResult::Outcome::ScenesLost) {
+        m_host.showImportAlert(
+            text("Import Script"),
+            text("The script was not imported. The preview showed %1 scenes, but after the import "
+                 "only %2 of them would have been in your scenes list; these would have been "
+                 "lost: %3. The production was left as it was before the import.")
+                .arg(result.previewedScenes)
+                .arg(result.currentScenesFromScript)
+                .arg(joinedSceneNumbers(result.lostScenes)),
+            text("OK"), ScriptImportHost::AlertAnchor::SelectedRow);
+        return;
+    }
     if (result.outcome != brannock::ScriptImportResult::Outcome::Imported) {
         m_host.showImportAlert(text("Import Script"),
                                text("The script could not be imported. The production was left "
@@ -556,6 +568,15 @@ void ScriptImportDriver::importEnded(const brannock::ImportParsedScript& operati
                            "the script. You may need to move them into the correct order and/or "
                            "omit them manually: %1")
                 .arg(missing),
+            text("OK"));
+    }
+    const QString repeated = joinedSceneNumbers(result.repeatedSceneNumbers);
+    if (!repeated.isEmpty()) {
+        m_host.showModalImportAlert(
+            text("Repeated Scene Numbers"),
+            text("These scene numbers are used by more than one scene of the script. Each of those "
+                 "scenes was imported as a scene of its own, with its own strip: %1")
+                .arg(repeated),
             text("OK"));
     }
     const QString skipped = joinedSceneNumbers(result.skippedScenes);

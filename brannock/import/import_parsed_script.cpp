@@ -7,6 +7,7 @@
 
 #include "brannock/import/import_run.h"
 #include "brannock/import/main_strip_board.h"
+#include "brannock/import/repeated_scene_numbers.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/transaction.h"
@@ -32,12 +33,14 @@ void ImportParsedScript::main() {
     m_result = ScriptImportResult();
     m_result.outcome = importIntoFile();
     if (m_result.outcome != ScriptImportResult::Outcome::Imported) {
-        // Nothing of a run that was undone is reported as found.
-        const ScriptImportResult::Outcome outcome = m_result.outcome;
-        const qint64 productionType = m_result.productionType;
-        m_result = ScriptImportResult();
-        m_result.outcome = outcome;
-        m_result.productionType = productionType;
+        // Nothing of a run that was undone is reported as found but the scenes it lost.
+        ScriptImportResult undone;
+        undone.outcome = m_result.outcome;
+        undone.productionType = m_result.productionType;
+        undone.previewedScenes = m_result.previewedScenes;
+        undone.currentScenesFromScript = m_result.currentScenesFromScript;
+        undone.lostScenes = m_result.lostScenes;
+        m_result = std::move(undone);
     }
     if (const auto delegate = m_delegate.lock()) {
         delegate->importParsedScriptDidFinish(*this, m_result);
@@ -88,8 +91,12 @@ ScriptImportResult::Outcome ImportParsedScript::importInto(kestrin::Production& 
         if (imported && state.firstImport) {
             imported = MainStripBoard(production, state.productionType, state.episodeUUID).make();
         }
+        m_result.previewedScenes = static_cast<qsizetype>(m_parsedScript->scenes().size());
+        m_result.currentScenesFromScript = run.scenesLeftCurrent();
+        m_result.lostScenes = run.scenesLost();
         if (imported) {
             m_result.firstImport = state.firstImport;
+            m_result.repeatedSceneNumbers = repeatedSceneNumbers(*m_parsedScript);
             m_result.scenesNotInScript = run.scenesNotInScriptNumbers();
             m_result.skippedScenes = run.skippedScenes();
             m_result.allCharacterUUIDs = run.allCharacterUUIDs();
@@ -103,6 +110,10 @@ ScriptImportResult::Outcome ImportParsedScript::importInto(kestrin::Production& 
     if (!imported) {
         transaction.rollback();
         return Outcome::Failed;
+    }
+    if (!m_result.lostScenes.isEmpty()) {
+        transaction.rollback();
+        return Outcome::ScenesLost;
     }
     return transaction.commit() ? Outcome::Imported : Outcome::Failed;
 }

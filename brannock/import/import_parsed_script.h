@@ -1,7 +1,8 @@
 // The background job that writes a parsed script into the production file: it opens its own
 // connection and production on the file, runs the import and, after a first import of the
 // episode, lays out its main stripboard, all in one transaction that is committed only when every
-// write succeeded and nobody cancelled; anything else leaves the file as it was.
+// write succeeded, every scene of the script (as the preview showed them) is a current scene
+// after it, and nobody cancelled; anything else leaves the file as it was.
 //
 // Thread and ownership: made on the main thread from values read there (it never touches the
 // document's production), run once on the revisions window's serial queue, its result read after
@@ -35,13 +36,22 @@ struct ScriptImportRequest {
 };
 
 struct ScriptImportResult {
-    enum class Outcome { Imported, Failed, Cancelled };
+    // ScenesLost: everything was written, yet fewer of the script's scenes are current scenes
+    // than the preview showed; the import was undone.
+    enum class Outcome { Imported, Failed, Cancelled, ScenesLost };
     Outcome outcome = Outcome::Failed;
     qint64 productionType = 0;
     bool firstImport = false;
-    QStringList scenesNotInScript;  // scene numbers, in sort order
-    QStringList skippedScenes;      // scene numbers
-    QStringList allCharacterUUIDs;  // by prominence
+    // The script's scenes as the preview showed them, how many of them are current scenes after
+    // the run, and the ones that are not (numbers, an unnumbered one by its heading); kept with
+    // the ScenesLost outcome too.
+    qsizetype previewedScenes = 0;
+    qsizetype currentScenesFromScript = 0;
+    QStringList lostScenes;
+    QStringList repeatedSceneNumbers;  // each imported as scenes of their own
+    QStringList scenesNotInScript;     // scene numbers (an unnumbered scene's heading), sort order
+    QStringList skippedScenes;         // scene numbers
+    QStringList allCharacterUUIDs;     // by prominence
     QStringList startedWithCharacterUUIDs;
 };
 

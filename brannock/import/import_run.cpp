@@ -22,6 +22,8 @@
 #include "kestrin/strips/strip_scene_repository.h"
 
 #include <QDateTime>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace brannock {
@@ -79,7 +81,6 @@ bool ImportRun::run() {
     if (!setUp()) {
         return false;
     }
-    findScenesNotInScript();
     if (!adaptParagraphFormats()) {
         return false;
     }
@@ -91,6 +92,7 @@ bool ImportRun::run() {
     if (m_state.stopped() || !setEighths() || !setNewStripEighths()) {
         return false;
     }
+    m_state.currentMatch = CurrentSceneMatch();
     kestrin::releaseRecords(m_state.production, m_state.currentScenes, false);
     m_state.currentScenes.clear();
     if (!orderCharacters()) {
@@ -98,7 +100,11 @@ bool ImportRun::run() {
     }
     m_state.targetRevision->setImportDate(
         kestrin::dateStringForTransportingFromDate(QDateTime::currentDateTime()));
-    return m_state.check(m_state.targetRevision->save()) && !m_state.stopped();
+    if (!m_state.check(m_state.targetRevision->save()) || m_state.stopped()) {
+        return false;
+    }
+    findLostScenes();
+    return true;
 }
 
 bool ImportRun::setUp() {
@@ -131,32 +137,62 @@ bool ImportRun::setUp() {
     for (const brannock::ScriptImportScriptPart& part : m_state.script.scriptParts()) {
         m_state.partsOfScene[part.sceneID].push_back(&part);
     }
+    matchCurrentScenes();
     return true;
 }
 
-void ImportRun::findScenesNotInScript() {
-    m_state.scenesNotInScript = m_state.currentScenes;
+void ImportRun::matchCurrentScenes() {
+    std::vector<CurrentSceneMatch::Key> parsedKeys;
     for (const brannock::ScriptImportScene& parsed : m_state.script.scenes()) {
-        if (parsed.sceneNumber.isEmpty()) {
-            continue;  // names no scene
-        }
-        const QString number = parsed.sceneNumber.toUpper();
-        auto& scenes = m_state.scenesNotInScript;
-        const auto found = std::find_if(scenes.begin(), scenes.end(), [&](const auto& scene) {
-            return scene->sceneNumber().toUpper() == number;
-        });
-        if (found != scenes.end()) {
-            scenes.erase(found);
-        }
+        const auto parts = m_state.partsOfScene.constFind(parsed.sceneID);
+        parsedKeys.push_back(
+            {parsed.sceneNumber, parts == m_state.partsOfScene.constEnd() || parts->empty()
+                                     ? QString()
+                                     : parts->front()->scriptText});
     }
+    std::vector<CurrentSceneMatch::Key> currentKeys;
+    for (const auto& scene : m_state.currentScenes) {
+        CurrentSceneMatch::Key key{scene->sceneNumber(), QString()};
+        if (key.number.isEmpty()) {
+            kestrin::RetainedRecords<kestrin::ScriptPart> parts(m_state.production);
+            kestrin::retainScriptPartsForSceneUUID(m_state.production, parts.list(),
+                                                   scene->sceneUUID());
+            kestrin::sortScriptPartsByPageOrder(parts.list());
+            if (!parts.empty()) {
+                key.firstText = parts[0]->scriptText();
+            }
+        }
+        currentKeys.push_back(std::move(key));
+    }
+    m_state.currentMatch = CurrentSceneMatch(m_state.currentScenes, currentKeys, parsedKeys);
 }
 
-QStringList ImportRun::scenesNotInScriptNumbers() const {
-    QStringList numbers;
-    for (const auto& scene : m_state.scenesNotInScript) {
-        numbers.append(scene->sceneNumber());
+void ImportRun::findLostScenes() {
+    kestrin::Production& production = m_state.production;
+    kestrin::RetainedRecords<kestrin::Scene> current(production);
+    if (m_state.productionType == 2) {
+        kestrin::retainScenesCurrentForEpisodeUUID(production, current.list(), m_state.episodeUUID);
+    } else {
+        kestrin::retainScenesCurrent(production, current.list());
     }
-    return numbers;
+    QSet<QString> currentKeys;
+    for (const auto& scene : current) {
+        currentKeys.insert(scene->sceneUUID());
+    }
+    const auto& scenes = m_state.script.scenes();
+    for (std::size_t index = 0; index < scenes.size(); ++index) {
+        const QStringList& left = m_sceneUUIDsOfParsed[index];
+        if (std::any_of(left.begin(), left.end(),
+                        [&](const QString& key) { return currentKeys.contains(key); })) {
+            ++m_scenesLeftCurrent;
+            continue;
+        }
+        const auto parts = m_state.partsOfScene.constFind(scenes[index].sceneID);
+        const bool named = !scenes[index].sceneNumber.isEmpty() ||
+                           parts == m_state.partsOfScene.constEnd() || parts->empty();
+        m_scenesLost.append(named ? scenes[index].sceneNumber
+                                  : parts->front()->scriptText.simplified());
+    }
 }
 
 bool ImportRun::adaptParagraphFormats() {
@@ -184,11 +220,15 @@ bool ImportRun::adaptParagraphFormats() {
 
 bool ImportRun::writeScenes() {
     ImportSceneWriter writer(m_state);
-    for (const brannock::ScriptImportScene& parsed : m_state.script.scenes()) {
-        if (m_state.stopped() || !writer.writeScene(parsed)) {
+    const auto& scenes = m_state.script.scenes();
+    for (std::size_t index = 0; index < scenes.size(); ++index) {
+        if (m_state.stopped() ||
+            !writer.writeScene(scenes[index], m_state.currentMatch.claimFor(index))) {
             return false;
         }
+        m_sceneUUIDsOfParsed.push_back(writer.lastSceneUUIDs());
     }
+    m_scenesNotInScript = m_state.currentMatch.unclaimedNames();
     return !m_state.stopped();
 }
 
@@ -227,9 +267,7 @@ bool ImportRun::setEighths() {
         }
         m_state.sendStatusMessage(
             QStringLiteral("%1 - Scene: %2...").arg(calculating, scene->sceneNumber()));
-        const bool isNew = scene->sceneNumber().isEmpty() ||
-                           !kestrin::previousVersionOfSceneThisScriptRevisionUUID(
-                               production, scene->sceneNumber(), scene->scriptRevisionUUID());
+        const bool isNew = m_state.newSceneUUIDs.contains(scene->sceneUUID());
         if (scene->includedFlag() != 1) {
             continue;
         }
@@ -258,7 +296,8 @@ bool ImportRun::setEighths() {
         if (isNew) {
             scene->setEstimatedRunningTime(runningTimeForEighths(eighths));
         }
-        if (eighths != eighthsBefore) {
+        // A new scene's strip takes its eighths with the other new strips.
+        if (eighths != eighthsBefore && !m_state.newStripOfScene.contains(scene->sceneUUID())) {
             kestrin::RetainedRecords<kestrin::StripScene> stripScenes(production);
             kestrin::retainStripScenesForSceneUUID(production, stripScenes.list(),
                                                    scene->sceneUUID());
@@ -281,20 +320,13 @@ bool ImportRun::setEighths() {
 }
 
 bool ImportRun::setNewStripEighths() {
-    kestrin::Production& production = m_state.production;
-    for (const auto& strip : m_state.newStrips) {
-        kestrin::RetainedRecords<kestrin::StripScene> stripScenes(production);
-        kestrin::retainStripScenesForStripUUID(production, stripScenes.list(), strip->stripUUID());
-        if (stripScenes.empty()) {
+    // Each new strip is its new scene's alone.
+    for (const auto& scene : m_state.processedScenes) {
+        const kestrin::StripPtr strip = m_state.newStripOfScene.take(scene->sceneUUID());
+        if (!strip) {
             continue;
         }
-        const QString sceneUUID = stripScenes[0]->sceneUUID();
-        for (const auto& scene : m_state.processedScenes) {
-            if (scene->sceneUUID() == sceneUUID) {
-                strip->setStripEighths(scene->scriptedEighths());
-                break;
-            }
-        }
+        strip->setStripEighths(scene->scriptedEighths());
         if (!m_state.check(strip->save())) {
             return false;
         }
@@ -335,6 +367,7 @@ void ImportRun::releaseLists() {
     m_state.allCharacters.clear();
     kestrin::releaseRecords(production, m_state.startedWithCharacters, false);
     m_state.startedWithCharacters.clear();
+    m_state.currentMatch = CurrentSceneMatch();
     kestrin::releaseRecords(production, m_state.currentScenes, false);
     m_state.currentScenes.clear();
     kestrin::releaseRecords(production, m_revisions, false);

@@ -1,9 +1,10 @@
 // The steps of one script import on the import's own production, in order: the characters and
-// current scenes it starts from, the paragraph formats measured in the file, the target
-// revision's watermark, every parsed scene, the pagination of the written text, each written
-// scene's eighths and running time (carried to its strip), the numbering or order of the
-// characters, and the revision's import date. It stops at the first write that fails or when the
-// run is cancelled; the caller's transaction then undoes everything.
+// current scenes it starts from (and which current scene each parsed scene stands for), the
+// paragraph formats measured in the file, the target revision's watermark, every parsed scene,
+// the pagination of the written text, each written scene's eighths and running time (carried to
+// its strip), the numbering or order of the characters, the revision's import date, and the
+// check that every parsed scene left a current scene. It stops at the first write that fails or
+// when the run is cancelled; the caller's transaction then undoes everything.
 
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace brannock {
 
@@ -28,13 +30,18 @@ public:
     // False when a write failed, the run was cancelled, or the revision can't be found.
     bool run();
 
-    // What the run found, for the user: numbers of the current scenes the script lacks (in sort
-    // order) and of the scenes skipped for their camera lines; the characters at the end (sorted by
-    // prominence) and at the start, by key.
-    QStringList scenesNotInScriptNumbers() const;
+    // What the run found, for the user: the current scenes the script lacks (in sort order, by
+    // number, an unnumbered one by its heading) and the numbers of the scenes skipped for their
+    // camera lines; the characters at the end (sorted by prominence) and at the start, by key.
+    const QStringList& scenesNotInScriptNumbers() const { return m_scenesNotInScript; }
     const QStringList& skippedScenes() const { return m_state.skippedScenes; }
     const QStringList& allCharacterUUIDs() const { return m_allCharacterUUIDs; }
     const QStringList& startedWithCharacterUUIDs() const { return m_startedWithCharacterUUIDs; }
+    // After a run that wrote everything: the parsed scenes that left no current scene (by number,
+    // an unnumbered one by its heading), and how many did. Any such scene makes the import unfit
+    // to keep.
+    const QStringList& scenesLost() const { return m_scenesLost; }
+    qsizetype scenesLeftCurrent() const { return m_scenesLeftCurrent; }
 
     // Eighths of a scene of `lines` lines: at least 1, else rounded half up.
     static qint64 eighthsForLines(qint64 lines, double linesPerEighth);
@@ -44,7 +51,8 @@ public:
 
 private:
     bool setUp();
-    void findScenesNotInScript();
+    void matchCurrentScenes();
+    void findLostScenes();
     bool adaptParagraphFormats();
     bool writeScenes();
     void paginate();
@@ -61,6 +69,11 @@ private:
     QHash<QString, kestrin::RecordList<kestrin::ScriptPart>> m_countedParts;
     QStringList m_allCharacterUUIDs;
     QStringList m_startedWithCharacterUUIDs;
+    QStringList m_scenesNotInScript;
+    // The keys of the scenes each parsed scene left, in script order.
+    std::vector<QStringList> m_sceneUUIDsOfParsed;
+    QStringList m_scenesLost;
+    qsizetype m_scenesLeftCurrent = 0;
 };
 
 }  // namespace brannock

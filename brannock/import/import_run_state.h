@@ -1,10 +1,12 @@
 // What one run of a script import works on and builds up: its production, the parsed script, the
-// episode and the revision being imported, the lists of the run (current scenes, scenes the script
-// no longer has, skipped scenes, characters, processed scenes and new strips), and whether a write
-// has failed or the run was cancelled, after which nothing more is written.
+// episode and the revision being imported, the lists of the run (current scenes and which parsed
+// scene claimed each, skipped scenes, characters, processed scenes, the scenes written new and
+// new strips), and whether a write has failed or the run was cancelled, after which nothing more
+// is written.
 
 #pragma once
 
+#include "brannock/import/current_scene_match.h"
 #include "brannock/parsers/pdf_parsed_script.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -15,6 +17,7 @@
 #include "kestrin/records/strip.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,13 +39,14 @@ struct ImportRunState {
     bool firstImport = false;  // the episode has only the revision being imported
     QStringList acts;
 
-    kestrin::RecordList<kestrin::Scene> currentScenes;      // one use each
-    kestrin::RecordList<kestrin::Scene> scenesNotInScript;  // no uses of its own
+    kestrin::RecordList<kestrin::Scene> currentScenes;  // one use each, in sort order
+    CurrentSceneMatch currentMatch;                     // of the current scenes
     QStringList skippedScenes;
     kestrin::RecordList<kestrin::Character> startedWithCharacters;  // one use each
     kestrin::RecordList<kestrin::Character> allCharacters;          // one use each
     kestrin::RecordList<kestrin::Scene> processedScenes;            // written or kept, in order
-    kestrin::RecordList<kestrin::Strip> newStrips;
+    QSet<QString> newSceneUUIDs;  // the scenes written as new scenes, not as new versions
+    QHash<QString, kestrin::StripPtr> newStripOfScene;  // the new strips, by their scene's key
     // The paragraphs of new scenes, cached as they are inserted (one use each), so that the
     // pagination finds them without reading them back.
     kestrin::RecordList<kestrin::ScriptPart> insertedParts;

@@ -26,6 +26,7 @@
 #include "kestrin/strips/strip_script_part_repository.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace brannock {
 
@@ -47,14 +48,6 @@ QString importingScenePhrase() {
     return phrase == key ? QStringLiteral("Importing Scene") : phrase;
 }
 
-// Drops each scene of `scenes` from `list`, by object.
-void removeScenes(kestrin::RecordList<kestrin::Scene>& list,
-                  const kestrin::RecordList<kestrin::Scene>& scenes) {
-    for (const auto& scene : scenes) {
-        std::erase(list, scene);
-    }
-}
-
 // Deletes the strips' links to a paragraph; false when a delete failed.
 bool deleteStripLinksOfPart(kestrin::Production& production, const QString& scriptPartUUID) {
     kestrin::RetainedRecords<kestrin::StripScriptPart> stripParts(production);
@@ -74,7 +67,9 @@ bool deleteStripLinksOfPart(kestrin::Production& production, const QString& scri
 ImportSceneWriter::ImportSceneWriter(ImportRunState& state)
     : m_state(state),
       m_production(state.production),
-      m_acceptance(state.production, state.productionType, state.episodeUUID, state.firstImport),
+      m_numberDialogue(kestrin::intValue(kestrin::settingValueForKey(
+          state.production, QString::fromLatin1(kNumberDialogueSettingKey)))),
+      m_acceptance(state.production, state.productionType, state.firstImport),
       m_headingReader(state.production, state.productionType, state.episodeUUID),
       m_matcher(state.production) {}
 
@@ -89,25 +84,16 @@ std::optional<ImportSceneWriter::OmittedRange> ImportSceneWriter::omittedRangeOf
         SceneHeadingReader::trimmed(sceneNumber.mid(dash + 1), TrimSet::WhiteSpace)};
 }
 
-kestrin::ScenePtr ImportSceneWriter::copyOfCurrentVersion(const QString& sceneNumber) const {
-    if (sceneNumber.isEmpty()) {
-        return nullptr;  // an empty number names no scene: each unnumbered scene is new
-    }
-    if (m_state.productionType == 2) {
-        return kestrin::copyOfCurrentVersionOfSceneFromEpisodeUUID(m_production, sceneNumber,
-                                                                   m_state.episodeUUID);
-    }
-    return kestrin::copyOfCurrentVersionOfScene(m_production, sceneNumber);
-}
-
 void ImportSceneWriter::appendAct(const QString& act) {
     if (!act.isEmpty() && !m_state.acts.contains(act)) {
         m_state.acts.append(act);
     }
 }
 
-kestrin::ScenePtr ImportSceneWriter::workingScene(const brannock::ScriptImportScene& parsed) {
-    kestrin::ScenePtr scene = copyOfCurrentVersion(parsed.sceneNumber);
+kestrin::ScenePtr ImportSceneWriter::workingScene(const brannock::ScriptImportScene& parsed,
+                                                  const kestrin::ScenePtr& current) {
+    kestrin::ScenePtr scene =
+        current ? kestrin::loadRecord<kestrin::Scene>(m_production, current->sceneUUID()) : nullptr;
     if (!scene) {
         scene = kestrin::newScene();
     }
@@ -155,56 +141,56 @@ bool ImportSceneWriter::buildScriptParts(const brannock::ScriptImportScene& pars
     return true;
 }
 
-bool ImportSceneWriter::resolvesOmittedRange(const kestrin::Scene& scene) const {
-    if (scene.includedFlag() != 0) {
+bool ImportSceneWriter::resolvesOmittedRange(const kestrin::Scene& scene,
+                                             const kestrin::ScenePtr& current) const {
+    if (scene.includedFlag() != 0 || current) {
         return false;
     }
     const auto range = omittedRangeOf(scene.sceneNumber());
-    if (!range || m_acceptance.currentVersionOfScene(scene.sceneNumber())) {
+    if (!range) {
         return false;
     }
-    for (const auto& current : m_state.currentScenes) {
-        if (current->sceneNumber() == range->from) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(m_state.currentScenes.begin(), m_state.currentScenes.end(),
+                       [&](const auto& other) { return other->sceneNumber() == range->from; });
 }
 
-bool ImportSceneWriter::writeScene(const brannock::ScriptImportScene& parsed) {
+bool ImportSceneWriter::writeScene(const brannock::ScriptImportScene& parsed,
+                                   const kestrin::ScenePtr& current) {
     m_state.sendStatusMessage(
         QStringLiteral("%1 %2...").arg(importingScenePhrase(), parsed.sceneNumber));
     m_newParts.clear();
     m_newCharactersInScene.clear();
-    const kestrin::ScenePtr scene = workingScene(parsed);
+    m_lastSceneUUIDs.clear();
+    const kestrin::ScenePtr scene = workingScene(parsed, current);
     if (!buildScriptParts(parsed, *scene)) {
         return false;
     }
     bool written = true;
-    if (resolvesOmittedRange(*scene)) {
+    if (resolvesOmittedRange(*scene, current)) {
         written = writeOmittedRange(parsed, *omittedRangeOf(scene->sceneNumber()));
     } else {
-        const kestrin::ScenePtr previous = copyOfCurrentVersion(parsed.sceneNumber);
         const SceneAcceptance::Answer answer = m_acceptance.sceneShouldBeAdded(
-            *scene, m_newParts, m_newCharactersInScene, m_state.skippedScenes);
+            *scene, current, m_newParts, m_newCharactersInScene, m_state.skippedScenes);
         ++m_state.sortOrderCounter;
         switch (answer) {
             case SceneAcceptance::Answer::WriteFailed:
                 written = false;
                 break;
             case SceneAcceptance::Answer::Keep:
-                // The number may differ from the current version's in letter case only (12a and
-                // 12A): the exact copy is missing then, and the current version itself is kept.
-                written = keepScene(
-                    previous ? previous : m_acceptance.currentVersionOfScene(parsed.sceneNumber),
-                    parsed.scriptPageNumber);
+                written = keepScene(current, parsed.scriptPageNumber);
                 break;
-            case SceneAcceptance::Answer::Add:
+            case SceneAcceptance::Answer::Add: {
                 scene->setSortOrder(m_state.sortOrderCounter);
                 m_state.processedScenes.push_back(scene);
                 applyHeadingToIncludedFlag(*scene);
+                // The earlier version is written from a copy of its own, outside the cache.
+                const kestrin::ScenePtr previous = current ? kestrin::loadRecord<kestrin::Scene>(
+                                                                 m_production, current->sceneUUID())
+                                                           : nullptr;
                 written = previous ? writeNewVersion(*scene, *previous) : writeNewScene(*scene);
+                m_lastSceneUUIDs.append(scene->sceneUUID());
                 break;
+            }
         }
     }
     m_newParts.clear();
@@ -238,6 +224,7 @@ bool ImportSceneWriter::keepScene(const kestrin::ScenePtr& current,
         return false;
     }
     m_state.processedScenes.push_back(current);
+    m_lastSceneUUIDs.append(current->sceneUUID());
     return true;
 }
 
@@ -301,9 +288,7 @@ bool ImportSceneWriter::writeNewVersion(kestrin::Scene& scene, kestrin::Scene& p
         }
     }
 
-    const QString setting =
-        kestrin::settingValueForKey(m_production, QString::fromLatin1(kNumberDialogueSettingKey));
-    numberDialogue(kestrin::intValue(setting) == 1);
+    numberDialogue(m_numberDialogue == 1);
     qint64 pageOrder = 0;
     for (const auto& part : m_newParts) {
         part->setSceneUUID(liveUUID);
@@ -326,15 +311,14 @@ bool ImportSceneWriter::writeNewScene(kestrin::Scene& scene) {
     if (!scene.insertIntoDatabase(m_production, true)) {
         return false;
     }
+    m_state.newSceneUUIDs.insert(scene.sceneUUID());
     for (const auto& link : m_newCharactersInScene) {
         link->setSceneUUID(scene.sceneUUID());
         if (!link->insertIntoDatabase(m_production, true)) {
             return false;
         }
     }
-    const QString setting =
-        kestrin::settingValueForKey(m_production, QString::fromLatin1(kNumberDialogueSettingKey));
-    numberDialogue(kestrin::intValue(setting) != 0);
+    numberDialogue(m_numberDialogue != 0);
     for (const auto& part : m_newParts) {
         part->setSceneUUID(scene.sceneUUID());
         if (!part->insertIntoDatabase(m_production, true)) {
@@ -346,14 +330,31 @@ bool ImportSceneWriter::writeNewScene(kestrin::Scene& scene) {
     return scene.includedFlag() != 1 || makeStrip(scene);
 }
 
+const ImportSceneWriter::StripDefaults& ImportSceneWriter::stripDefaults() {
+    if (!m_stripDefaults) {
+        StripDefaults defaults;
+        defaults.phaseUUID = kestrin::phaseUUIDForProductionPhase(m_production);
+        defaults.departmentGroupUUID = kestrin::settingValueForKey(
+            m_production, QString::fromLatin1(kestrin::TRDefaultDepartmentGroup));
+        kestrin::RetainedRecords<kestrin::DepartmentGroupDepartment> links(m_production);
+        kestrin::retainDepartmentGroupDepartmentsForDepartmentGroupUUID(
+            m_production, links.list(), defaults.departmentGroupUUID);
+        for (const auto& link : links) {
+            defaults.departments.emplace_back(link->departmentUUID(), link->sortOrder());
+        }
+        m_stripDefaults = std::move(defaults);
+    }
+    return *m_stripDefaults;
+}
+
 bool ImportSceneWriter::makeStrip(const kestrin::Scene& scene) {
+    const StripDefaults& defaults = stripDefaults();
     auto strip = std::make_shared<kestrin::Strip>();
     strip->setProductionUUID(m_production.productionUUID());
     strip->setStripOwnerUUID(m_state.participantUUID);
     strip->setTitle(scene.sceneNumber());
-    strip->setPhaseUUID(kestrin::phaseUUIDForProductionPhase(m_production));
-    strip->setDepartmentGroupUUID(kestrin::settingValueForKey(
-        m_production, QString::fromLatin1(kestrin::TRDefaultDepartmentGroup)));
+    strip->setPhaseUUID(defaults.phaseUUID);
+    strip->setDepartmentGroupUUID(defaults.departmentGroupUUID);
     strip->setStripType(kestrin::kSceneStrip);
     strip->setStripEighths(scene.scriptedEighths());
     strip->setIntExtUUID(scene.intExtUUID());
@@ -363,7 +364,7 @@ bool ImportSceneWriter::makeStrip(const kestrin::Scene& scene) {
     if (!strip->insertIntoDatabase(m_production, true)) {
         return false;
     }
-    m_state.newStrips.push_back(strip);
+    m_state.newStripOfScene.insert(scene.sceneUUID(), strip);
 
     kestrin::StripScene stripScene;
     stripScene.setStripUUID(strip->stripUUID());
@@ -385,14 +386,11 @@ bool ImportSceneWriter::makeStrip(const kestrin::Scene& scene) {
             return false;
         }
     }
-    kestrin::RetainedRecords<kestrin::DepartmentGroupDepartment> links(m_production);
-    kestrin::retainDepartmentGroupDepartmentsForDepartmentGroupUUID(m_production, links.list(),
-                                                                    strip->departmentGroupUUID());
-    for (const auto& link : links) {
+    for (const auto& [departmentUUID, sortOrder] : defaults.departments) {
         kestrin::StripDepartment department;
         department.setStripUUID(strip->stripUUID());
-        department.setDepartmentUUID(link->departmentUUID());
-        department.setSortOrder(link->sortOrder());
+        department.setDepartmentUUID(departmentUUID);
+        department.setSortOrder(sortOrder);
         if (!department.insertIntoDatabase(m_production, true)) {
             return false;
         }
@@ -409,8 +407,8 @@ bool ImportSceneWriter::writeOmittedRange(const brannock::ScriptImportScene& par
     bool metTo = false;
     for (const auto& current : ordered) {
         metFrom = metFrom || current->sceneNumber() == range.from;
-        if (metFrom) {
-            covered.push_back(current);
+        if (metFrom && !m_state.currentMatch.isClaimed(*current)) {
+            covered.push_back(current);  // a scene claimed by an earlier scene stays with it
         }
         if (current->sceneNumber() == range.to) {
             metTo = true;
@@ -420,9 +418,9 @@ bool ImportSceneWriter::writeOmittedRange(const brannock::ScriptImportScene& par
     if (!metTo && covered.size() > 1) {
         covered.resize(1);  // without its last scene the range covers its first alone
     }
-    removeScenes(m_state.scenesNotInScript, covered);
     for (const auto& scene : covered) {
-        if (!writeOmittedVersion(parsed, *scene)) {
+        m_state.currentMatch.claim(*scene);
+        if (!writeOmittedVersion(parsed, scene)) {
             return false;
         }
     }
@@ -430,10 +428,10 @@ bool ImportSceneWriter::writeOmittedRange(const brannock::ScriptImportScene& par
 }
 
 bool ImportSceneWriter::writeOmittedVersion(const brannock::ScriptImportScene& parsed,
-                                            const kestrin::Scene& covered) {
+                                            const kestrin::ScenePtr& covered) {
     const kestrin::ScenePtr scene = kestrin::newScene();
     scene->setProductionUUID(m_production.productionUUID());
-    scene->setSceneNumber(covered.sceneNumber());
+    scene->setSceneNumber(covered->sceneNumber());
     scene->setScriptRevisionUUID(m_state.targetRevision->scriptRevisionUUID());
     scene->setHasHeadingFlag(1);
     auto heading = std::make_shared<kestrin::ScriptPart>();
@@ -450,9 +448,9 @@ bool ImportSceneWriter::writeOmittedVersion(const brannock::ScriptImportScene& p
     m_newParts = {heading};
     m_newCharactersInScene.clear();
 
-    const kestrin::ScenePtr previous = m_acceptance.currentVersionOfScene(covered.sceneNumber());
+    const kestrin::ScenePtr& previous = covered;
     const SceneAcceptance::Answer answer = m_acceptance.sceneShouldBeAdded(
-        *scene, m_newParts, m_newCharactersInScene, m_state.skippedScenes);
+        *scene, previous, m_newParts, m_newCharactersInScene, m_state.skippedScenes);
     ++m_state.sortOrderCounter;
     bool written = true;
     if (answer == SceneAcceptance::Answer::WriteFailed) {
@@ -477,6 +475,7 @@ bool ImportSceneWriter::writeOmittedVersion(const brannock::ScriptImportScene& p
         if (written) {
             heading->setSceneUUID(scene->sceneUUID());
             written = heading->insertIntoDatabase(m_production, true);
+            m_lastSceneUUIDs.append(scene->sceneUUID());
         }
     }
     m_newParts.clear();

@@ -16,7 +16,10 @@
 #include "kestrin/records/script_part.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace brannock {
 
@@ -28,8 +31,12 @@ public:
 
     explicit ImportSceneWriter(ImportRunState& state);
 
-    // Writes the parsed scene; false when a write failed (the run stops and is undone).
-    bool writeScene(const brannock::ScriptImportScene& parsed);
+    // Writes the parsed scene, which stands for `current` (the cached current scene it claimed,
+    // none for a new scene); false when a write failed (the run stops and is undone).
+    bool writeScene(const brannock::ScriptImportScene& parsed, const kestrin::ScenePtr& current);
+    // The keys of the scenes the last written parsed scene left: the new or kept scene, or the
+    // versions an omitted range wrote or kept.
+    const QStringList& lastSceneUUIDs() const { return m_lastSceneUUIDs; }
 
     // The first and last scene numbers an omitted scene's number covers ("12 - 15" gives 12 and
     // 15); none without a "-".
@@ -40,13 +47,12 @@ public:
     static std::optional<OmittedRange> omittedRangeOf(const QString& sceneNumber);
 
 private:
-    // The working scene: a copy of the current version with the exact number, else a new scene,
-    // taking the parsed values.
-    kestrin::ScenePtr workingScene(const brannock::ScriptImportScene& parsed);
-    // An uncached copy of the current version with exactly this number; none for "".
-    kestrin::ScenePtr copyOfCurrentVersion(const QString& sceneNumber) const;
+    // The working scene: an uncached copy of the current scene, else a new scene, taking the
+    // parsed values.
+    kestrin::ScenePtr workingScene(const brannock::ScriptImportScene& parsed,
+                                   const kestrin::ScenePtr& current);
     bool buildScriptParts(const brannock::ScriptImportScene& parsed, kestrin::Scene& scene);
-    bool resolvesOmittedRange(const kestrin::Scene& scene) const;
+    bool resolvesOmittedRange(const kestrin::Scene& scene, const kestrin::ScenePtr& current) const;
     // The heading decides whether an accepted scene is omitted or restored.
     void applyHeadingToIncludedFlag(kestrin::Scene& scene) const;
     bool keepScene(const kestrin::ScenePtr& current, const QString& scriptPageNumber);
@@ -55,21 +61,33 @@ private:
     bool makeStrip(const kestrin::Scene& scene);
     bool writeOmittedRange(const brannock::ScriptImportScene& parsed, const OmittedRange& range);
     bool writeOmittedVersion(const brannock::ScriptImportScene& parsed,
-                             const kestrin::Scene& covered);
+                             const kestrin::ScenePtr& covered);
     // Takes the strip selections and element selections off a scene version's paragraphs.
     bool deleteTextLinksOfScene(const QString& sceneUUID);
     // Numbers the dialogues of the new paragraphs 1, 2, ... when `numbering`.
     void numberDialogue(bool numbering);
     void appendAct(const QString& act);
 
+    // What every new strip of the run takes from the production, read at the first strip.
+    struct StripDefaults {
+        QString phaseUUID;
+        QString departmentGroupUUID;
+        std::vector<std::pair<QString, qint64>> departments;  // key and sort order, in the group
+    };
+    const StripDefaults& stripDefaults();
+
     ImportRunState& m_state;
     kestrin::Production& m_production;
+    // The dialogue-numbering setting as read at the start of the run.
+    const qint64 m_numberDialogue;
+    std::optional<StripDefaults> m_stripDefaults;
     SceneAcceptance m_acceptance;
     SceneHeadingReader m_headingReader;
     ParagraphMatcher m_matcher;
     // The scene being written: its new paragraphs and characters in the scene.
     kestrin::RecordList<kestrin::ScriptPart> m_newParts;
     kestrin::RecordList<kestrin::CharacterInScene> m_newCharactersInScene;
+    QStringList m_lastSceneUUIDs;
 };
 
 }  // namespace brannock

@@ -7,38 +7,20 @@
 #include "brannock/import/scene_heading_reader.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/continuity/camera_line_part_repository.h"
-#include "kestrin/scenes/scene_repository.h"
 #include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/scenes/script_part_repository.h"
 
 namespace brannock {
 
 SceneAcceptance::SceneAcceptance(kestrin::Production& production, qint64 productionType,
-                                 QString episodeUUID, bool firstImport)
-    : m_production(production),
-      m_productionType(productionType),
-      m_episodeUUID(std::move(episodeUUID)),
-      m_firstImport(firstImport) {}
-
-kestrin::ScenePtr SceneAcceptance::currentVersionOfScene(const QString& sceneNumber) const {
-    if (sceneNumber.isEmpty()) {
-        return nullptr;
-    }
-    if (m_productionType == 2) {
-        return kestrin::currentVersionOfSceneFromEpisodeUUID(m_production, sceneNumber,
-                                                             m_episodeUUID);
-    }
-    return kestrin::currentVersionOfScene(m_production, sceneNumber);
-}
+                                 bool firstImport)
+    : m_production(production), m_productionType(productionType), m_firstImport(firstImport) {}
 
 SceneAcceptance::Answer SceneAcceptance::sceneShouldBeAdded(
-    const kestrin::Scene& scene, const kestrin::RecordList<kestrin::ScriptPart>& scriptParts,
+    const kestrin::Scene& scene, const kestrin::ScenePtr& current,
+    const kestrin::RecordList<kestrin::ScriptPart>& scriptParts,
     kestrin::RecordList<kestrin::CharacterInScene>& charactersInScene, QStringList& skippedScenes) {
-    if (m_firstImport || (m_productionType != 1 && m_productionType != 2)) {
-        return Answer::Add;
-    }
-    const kestrin::ScenePtr current = currentVersionOfScene(scene.sceneNumber());
-    if (!current) {
+    if (m_firstImport || (m_productionType != 1 && m_productionType != 2) || !current) {
         return Answer::Add;
     }
     kestrin::RetainedRecords<kestrin::ScriptPart> oldParts(m_production);

@@ -22,26 +22,20 @@ public:
     enum class Answer { Add, Keep, WriteFailed };
 
     // `firstImport`: the episode has the one revision being imported, so every scene is new.
-    SceneAcceptance(kestrin::Production& production, qint64 productionType, QString episodeUUID,
-                    bool firstImport);
+    SceneAcceptance(kestrin::Production& production, qint64 productionType, bool firstImport);
 
     // `scene` is the version the import built (number, included flag, act, page number read);
-    // `scriptParts` its new paragraphs in script order. Add may append to `charactersInScene`;
-    // Keep may save page numbers or the act into the current version, or append the number to
-    // `skippedScenes`.
-    Answer sceneShouldBeAdded(const kestrin::Scene& scene,
+    // `current` the current scene it stands for (none for a new scene); `scriptParts` its new
+    // paragraphs in script order. Add may append to `charactersInScene`; Keep may save page
+    // numbers or the act into the current version, or append the number to `skippedScenes`.
+    Answer sceneShouldBeAdded(const kestrin::Scene& scene, const kestrin::ScenePtr& current,
                               const kestrin::RecordList<kestrin::ScriptPart>& scriptParts,
                               kestrin::RecordList<kestrin::CharacterInScene>& charactersInScene,
                               QStringList& skippedScenes);
 
-    // The current version of the number (letter case ignored; in the episode for a series); none
-    // for an empty number, which names no scene.
-    kestrin::ScenePtr currentVersionOfScene(const QString& sceneNumber) const;
-
 private:
     kestrin::Production& m_production;
     const qint64 m_productionType;
-    const QString m_episodeUUID;
     const bool m_firstImport;
 };
 

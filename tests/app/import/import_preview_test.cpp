@@ -1,6 +1,6 @@
 // The import preview's layout (each piece's place, size and text: headings, omitted scenes, scene
 // numbers, dialogue with and without numbers, dual dialogue side by side, page bars), its window's
-// answers, and the PDF options sheet's check of the starting page.
+// summary line and answers, and the PDF options sheet's check of the starting page.
 
 #include "app/import/import_preview_window.h"
 #include "app/import/pdf_import_sheet.h"
@@ -9,6 +9,7 @@
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -175,6 +176,17 @@ TEST_F(PreviewTest, WindowAnswersProceedAndCancel) {
     EXPECT_EQ(shot.size, QSize(700, 500));
     QTimer::singleShot(0, &window, [&window] { window.close(); });
     EXPECT_EQ(window.exec(), 0);
+}
+
+TEST_F(PreviewTest, TheSummaryCountsTheScenesAndNamesRepeatedNumbers) {
+    ImportPreviewWindow plain(file.production(), *script());
+    EXPECT_EQ(plain.summaryLabel()->text(), "Scenes found in the script: 3.");
+    const auto repeated = headingAndActionScript(
+        {{"1", 1, {}}, {"1", 1, "ANGLE ON THE DOOR"}, {"2", 1, {}}, {"5a", 1, {}}, {"5A", 1, {}}});
+    ImportPreviewWindow window(file.production(), *repeated);
+    EXPECT_EQ(window.summaryLabel()->text(),
+              "Scenes found in the script: 5. Scene numbers used by more than one scene: 1, 5a. "
+              "Each of those scenes is imported as a scene of its own.");
 }
 
 TEST(PDFImportSheet, TheStartingPageMustBeOneOrMore) {

@@ -1,7 +1,8 @@
 // A second revision imported over the first: a rewritten paragraph keeps its key (its strip
 // selections and element ranges fitted to the new text or deleted), a character added by hand goes
 // over to the new version, a changed scene with camera lines is skipped and reported, unchanged
-// scenes stay in their revision, and a script without scene numbers imported again stacks nothing.
+// scenes stay in their revision, a script without scene numbers imported again stacks nothing, and
+// the closing messages name repeated scene numbers and scenes an import would have lost.
 
 #include "driver_session.h"
 
@@ -153,13 +154,50 @@ TEST(Reimport, AScriptWithoutSceneNumbersImportedAgainStacksNothing) {
 
     session.addRevision(QStringLiteral("BLUE"));
     ASSERT_TRUE(session.importFile(path));
-    // Every unnumbered scene is new again: none is written over another.
-    EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScene WHERE CurrentVersionFlag = 1"), 230);
+    // Every unnumbered scene stands for the current scene of its heading and place: nothing is
+    // written again, and the import ends in success.
+    EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScene WHERE CurrentVersionFlag = 1"), 115);
     EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScene WHERE CurrentVersionFlag = 0"), 0);
-    EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScriptPart"), 2 * paragraphs);
+    EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScriptPart"), paragraphs);
+    EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblStrip WHERE DeletedFlag = 0"), 115);
     EXPECT_EQ(file.integer("SELECT MAX(cnt) FROM (SELECT COUNT(*) AS cnt FROM tblStripScene "
                            "GROUP BY SceneUUID)"),
               1);
+    ASSERT_EQ(session.host.alerts.size(), 1);
+    EXPECT_EQ(session.host.alerts[0].message, "The script has imported successfully.");
+}
+
+TEST(Reimport, RepeatedNumbersAndLostScenesAreNamedAtTheEnd) {
+    QByteArray script = radioStudioWithLockedPage();
+    script.replace("Number=\"2\" Type=\"Scene Heading\"", "Number=\"1\" Type=\"Scene Heading\"");
+    {
+        DriverSession session;
+        ASSERT_TRUE(
+            session.importFile(session.file.writeFile(QStringLiteral("radio.fdx"), script)));
+        EXPECT_EQ(session.host.previewedScenes, 2);
+        ASSERT_EQ(session.host.alerts.size(), 1);
+        EXPECT_EQ(session.host.alerts[0].title, "Repeated Scene Numbers");
+        EXPECT_TRUE(session.host.alerts[0].message.endsWith(QStringLiteral(": 1")));
+        EXPECT_TRUE(session.host.charactersWindowOpened);
+        EXPECT_EQ(
+            session.file.integer("SELECT COUNT(*) FROM tblScene WHERE CurrentVersionFlag = 1"), 2);
+    }
+    // An import that would leave a scene of the script out of the scenes list is undone, and the
+    // message says what happened in place of a success.
+    DriverSession session;
+    ImportTestFile& file = session.file;
+    file.file.execute(
+        "CREATE TRIGGER lose_scene AFTER INSERT ON tblScene WHEN NEW.SceneNumber = '2' BEGIN "
+        "UPDATE tblScene SET CurrentVersionFlag = 0 WHERE SceneUUID = NEW.SceneUUID; END");
+    ASSERT_TRUE(session.importFile(
+        file.writeFile(QStringLiteral("radio.fdx"), radioStudioWithLockedPage())));
+    EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScene"), 0);
+    EXPECT_EQ(session.finishedImports, 0);
+    ASSERT_EQ(session.host.alerts.size(), 1);
+    EXPECT_EQ(session.host.alerts[0].message,
+              "The script was not imported. The preview showed 2 scenes, but after the import only "
+              "1 of them would have been in your scenes list; these would have been lost: 2. The "
+              "production was left as it was before the import.");
 }
 
 }  // namespace tarvo::test

@@ -120,6 +120,42 @@ QByteArray radioStudioWithLockedPage() {
     return data;
 }
 
+std::shared_ptr<brannock::PDFParsedScript> headingAndActionScript(
+    const std::vector<ParsedSceneSpec>& specs) {
+    std::vector<brannock::ScriptImportScene> scenes;
+    std::vector<brannock::ScriptImportScriptPart> parts;
+    qint64 id = 0;
+    for (const ParsedSceneSpec& spec : specs) {
+        brannock::ScriptImportScene scene;
+        scene.sceneID = ++id;
+        scene.sceneNumber = spec.number;
+        scene.sortOrder = id;
+        scene.scriptPageNumber = QStringLiteral("1");
+        scene.includedFlag = spec.included;
+        scene.slug = spec.included == 1 ? QString() : QStringLiteral("OMITTED");
+        scene.hasHeading = 1;
+        scenes.push_back(scene);
+        brannock::ScriptImportScriptPart heading;
+        heading.sceneID = id;
+        heading.pageNumber = QStringLiteral("1");
+        heading.pageOrder = 1;
+        heading.partType = 1;
+        heading.scriptText = !spec.heading.isEmpty() ? spec.heading
+                             : spec.included == 1
+                                 ? QStringLiteral("INT. ROOM %1 - DAY").arg(spec.number)
+                                 : QStringLiteral("OMITTED");
+        parts.push_back(heading);
+        if (spec.included == 1) {
+            brannock::ScriptImportScriptPart action = heading;
+            action.pageOrder = 2;
+            action.partType = 2;
+            action.scriptText = QStringLiteral("Scene %1 happens here.").arg(spec.number);
+            parts.push_back(action);
+        }
+    }
+    return brannock::PDFParsedScript::withResults(std::move(scenes), std::move(parts), {}, 1, {});
+}
+
 std::shared_ptr<brannock::PDFParsedScript> parsedFinalDraft(const QByteArray& data) {
     auto reader = brannock::XMLParsedScript::withScriptDataOkayWithoutSceneNumbers(data);
     reader->main();

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace tarvo::test {
 
@@ -67,6 +68,17 @@ QByteArray scriptFixture(const QString& name);
 QString scriptFixturePath(const QString& name);
 // The radio-studio Final Draft file with its one page locked, so its scene numbers count.
 QByteArray radioStudioWithLockedPage();
+
+// A scene of a parsed script made in a test.
+struct ParsedSceneSpec {
+    QString number;
+    qint64 included = 1;
+    QString heading;  // "" for the usual one
+};
+// A parsed script of scenes with a heading and one action paragraph each ("OMITTED" headings for
+// scenes not included).
+std::shared_ptr<brannock::PDFParsedScript> headingAndActionScript(
+    const std::vector<ParsedSceneSpec>& specs);
 
 // A fixture read by the real parsers, as the driver hands it to the import.
 std::shared_ptr<brannock::PDFParsedScript> parsedFinalDraft(const QByteArray& data);

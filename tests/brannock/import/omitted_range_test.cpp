@@ -12,51 +12,8 @@ namespace tarvo::test {
 
 namespace {
 
-struct SceneSpec {
-    QString number;
-    qint64 included = 1;
-    QString heading;  // "" for the usual one
-};
-
-// A parsed script of scenes with a heading and one action paragraph each ("OMITTED" headings for
-// scenes not included).
-std::shared_ptr<brannock::PDFParsedScript> script(const std::vector<SceneSpec>& specs) {
-    std::vector<brannock::ScriptImportScene> scenes;
-    std::vector<brannock::ScriptImportScriptPart> parts;
-    qint64 id = 0;
-    for (const SceneSpec& spec : specs) {
-        brannock::ScriptImportScene scene;
-        scene.sceneID = ++id;
-        scene.sceneNumber = spec.number;
-        scene.sortOrder = id;
-        scene.scriptPageNumber = QStringLiteral("1");
-        scene.includedFlag = spec.included;
-        scene.slug = spec.included == 1 ? QString() : QStringLiteral("OMITTED");
-        scene.hasHeading = 1;
-        scenes.push_back(scene);
-        brannock::ScriptImportScriptPart heading;
-        heading.sceneID = id;
-        heading.pageNumber = QStringLiteral("1");
-        heading.pageOrder = 1;
-        heading.partType = 1;
-        heading.scriptText = !spec.heading.isEmpty() ? spec.heading
-                             : spec.included == 1
-                                 ? QStringLiteral("INT. ROOM %1 - DAY").arg(spec.number)
-                                 : QStringLiteral("OMITTED");
-        parts.push_back(heading);
-        if (spec.included == 1) {
-            brannock::ScriptImportScriptPart action = heading;
-            action.pageOrder = 2;
-            action.partType = 2;
-            action.scriptText = QStringLiteral("Scene %1 happens here.").arg(spec.number);
-            parts.push_back(action);
-        }
-    }
-    return brannock::PDFParsedScript::withResults(std::move(scenes), std::move(parts), {}, 1, {});
-}
-
-std::vector<SceneSpec> numbered(const QStringList& numbers) {
-    std::vector<SceneSpec> specs;
+std::vector<ParsedSceneSpec> numbered(const QStringList& numbers) {
+    std::vector<ParsedSceneSpec> specs;
     for (const QString& number : numbers) {
         specs.push_back({number, 1, {}});
     }
@@ -81,7 +38,7 @@ TEST(OmittedRange, ARangeGivesEachCoveredSceneAnOmittedVersion) {
         ImportTestFile file;
         file.addRevision();
         const QStringList all{"11", "12", "13", "14", "15", "16"};
-        ASSERT_EQ(file.runImport(script(numbered(all))).outcome,
+        ASSERT_EQ(file.runImport(headingAndActionScript(numbered(all))).outcome,
                   brannock::ScriptImportResult::Outcome::Imported);
         const QString scene13 = file.text(
             "SELECT SceneUUID FROM tblScene WHERE SceneNumber = '13' AND CurrentVersionFlag = 1");
@@ -96,8 +53,8 @@ TEST(OmittedRange, ARangeGivesEachCoveredSceneAnOmittedVersion) {
 
         file.addRevision(QStringLiteral("BLUE"));
         const QString blue = file.revisions().back()->scriptRevisionUUID();
-        const brannock::ScriptImportResult result = file.runImport(
-            script({{"11", 1, {}}, {QString::fromUtf8(entry.range), 0, {}}, {"16", 1, {}}}));
+        const brannock::ScriptImportResult result = file.runImport(headingAndActionScript(
+            {{"11", 1, {}}, {QString::fromUtf8(entry.range), 0, {}}, {"16", 1, {}}}));
         ASSERT_EQ(result.outcome, brannock::ScriptImportResult::Outcome::Imported);
         EXPECT_EQ(result.scenesNotInScript, entry.notInScript);
 
@@ -140,7 +97,7 @@ TEST(OmittedRange, ARangeGivesEachCoveredSceneAnOmittedVersion) {
 TEST(OmittedRange, AChangedSceneIsOmittedOrRestoredByItsHeading) {
     const struct {
         const char* label;
-        SceneSpec parsed;
+        ParsedSceneSpec parsed;
         qint64 included;
         const char* slug;
     } cases[] = {
@@ -151,7 +108,7 @@ TEST(OmittedRange, AChangedSceneIsOmittedOrRestoredByItsHeading) {
         SCOPED_TRACE(entry.label);
         ImportTestFile file;
         file.addRevision();
-        ASSERT_EQ(file.runImport(script(numbered({"4", "5"}))).outcome,
+        ASSERT_EQ(file.runImport(headingAndActionScript(numbered({"4", "5"}))).outcome,
                   brannock::ScriptImportResult::Outcome::Imported);
         const QString scene5 = file.text(
             "SELECT SceneUUID FROM tblScene WHERE SceneNumber = '5' AND CurrentVersionFlag = 1");
@@ -164,7 +121,7 @@ TEST(OmittedRange, AChangedSceneIsOmittedOrRestoredByItsHeading) {
             {scene5});
 
         file.addRevision(QStringLiteral("BLUE"));
-        ASSERT_EQ(file.runImport(script({{"4", 1, {}}, entry.parsed})).outcome,
+        ASSERT_EQ(file.runImport(headingAndActionScript({{"4", 1, {}}, entry.parsed})).outcome,
                   brannock::ScriptImportResult::Outcome::Imported);
         // A new version under the same key; the earlier text kept in a row of its own.
         EXPECT_EQ(file.text("SELECT IncludedFlag || ' ' || Slug FROM tblScene WHERE SceneUUID = ?",

@@ -1,0 +1,16 @@
+// The scene numbers a parsed script gives more than one scene, for the import preview and the
+// closing message: each such scene is imported as a scene of its own.
+
+#pragma once
+
+#include "brannock/parsers/pdf_parsed_script.h"
+
+#include <QStringList>
+
+namespace brannock {
+
+// Each number (letter case ignored) that two or more scenes carry, once, as first written, in
+// script order; an empty number names no scene and is never listed.
+QStringList repeatedSceneNumbers(const PDFParsedScript& script);
+
+}  // namespace brannock
