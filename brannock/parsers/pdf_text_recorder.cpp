@@ -1,6 +1,6 @@
 // Operands are taken from the top of the stack; an operator whose operands are missing or of the
-// wrong kind records nothing. A TJ array records one entry per string; a number after a string
-// sets that string's advance estimate: 7 points a character less the kerning in thousandths.
+// wrong kind records nothing. A TJ array records one entry per string, each with the array's
+// numbers before it; numbers after the last string make one more entry without text.
 
 #include "brannock/parsers/pdf_text_recorder.h"
 
@@ -53,8 +53,10 @@ void PDFTextRecorder::append(PDFCodeObject object) {
     m_codeObjects.push_back(std::move(object));
 }
 
-QString PDFTextRecorder::decode(const std::string& bytes) const {
-    return m_lastFont ? m_lastFont->textOfString(bytes) : QString();
+void PDFTextRecorder::decode(const std::string& bytes, PDFCodeObject& object) const {
+    if (m_lastFont) {
+        object.text = m_lastFont->textOfString(bytes, &object.advance);
+    }
 }
 
 void PDFTextRecorder::handleOperator(std::string_view name, const PDFOperand* data,
@@ -66,7 +68,14 @@ void PDFTextRecorder::handleOperator(std::string_view name, const PDFOperand* da
             PDFCodeObject object = record(name == "Tj"  ? PDFTextCode::Tj
                                           : name == "'" ? PDFTextCode::TQuote
                                                         : PDFTextCode::TDoubleQuote);
-            object.text = decode(string->bytes);
+            decode(string->bytes, object);
+            // The double-quote operator sets the word and character spacing first.
+            if (name == "\"" && count >= 3 && data[count - 3].kind == PDFOperand::Kind::Number &&
+                data[count - 2].kind == PDFOperand::Kind::Number) {
+                object.a = static_cast<float>(data[count - 3].number);
+                object.b = static_cast<float>(data[count - 2].number);
+                object.value = 1;
+            }
             append(std::move(object));
         }
     } else if (name == "TJ") {
@@ -74,21 +83,22 @@ void PDFTextRecorder::handleOperator(std::string_view name, const PDFOperand* da
         if (!array) {
             return;
         }
-        // Numbers before the first string set a holding record that is never kept.
-        PDFCodeObject holding;
-        PDFCodeObject* current = &holding;
-        qsizetype latestLength = 0;
+        double adjustment = 0;
         for (const PDFOperand& element : array->elements) {
             if (element.kind == PDFOperand::Kind::String) {
                 PDFCodeObject object = record(PDFTextCode::TJ);
-                object.text = decode(element.bytes);
-                latestLength = object.text.size();
+                object.value = static_cast<float>(adjustment);
+                decode(element.bytes, object);
                 append(std::move(object));
-                current = m_codeObjects.empty() || m_overflowed ? &holding : &m_codeObjects.back();
+                adjustment = 0;
             } else if (element.kind == PDFOperand::Kind::Number) {
-                current->value = static_cast<float>(7.0 * static_cast<double>(latestLength) -
-                                                    0.0138889 * element.number);
+                adjustment += element.number;
             }
+        }
+        if (adjustment != 0) {
+            PDFCodeObject object = record(PDFTextCode::TJ);
+            object.value = static_cast<float>(adjustment);
+            append(std::move(object));
         }
     } else if (name == "Tm" || name == "cm") {
         if (operands.takeNumbers(6, n)) {
@@ -123,16 +133,21 @@ void PDFTextRecorder::handleOperator(std::string_view name, const PDFOperand* da
             data[count - 2].kind == PDFOperand::Kind::Name) {
             const std::string& font = data[count - 2].bytes;
             m_lastFont = m_fonts ? m_fonts->fontNamed(font) : nullptr;
+            PDFCodeObject object = record(PDFTextCode::Tf);
+            object.value = static_cast<float>(data[count - 1].number);
+            append(std::move(object));
         }
     } else if (name == "BT" || name == "ET" || name == "q" || name == "Q") {
         append(record(name == "BT"   ? PDFTextCode::BT
                       : name == "ET" ? PDFTextCode::ET
                       : name == "q"  ? PDFTextCode::q
                                      : PDFTextCode::Q));
-    } else if (name == "Tw" || name == "Tc" || name == "Tl") {
+    } else if (name == "Tw" || name == "Tc" || name == "Tl" || name == "Tz" || name == "Ts") {
         if (operands.takeNumbers(1, n)) {
             PDFCodeObject object = record(name == "Tw"   ? PDFTextCode::Tw
                                           : name == "Tc" ? PDFTextCode::Tc
+                                          : name == "Tz" ? PDFTextCode::Tz
+                                          : name == "Ts" ? PDFTextCode::Ts
                                                          : PDFTextCode::Tl);
             object.value = static_cast<float>(n[0]);
             append(std::move(object));

@@ -1,5 +1,5 @@
-// Tests of the PDF recording and run stages on small hand-made operator lists: TJ advance
-// estimates, fonts through encodings, glyph names and the unknown-text marker, reading order,
+// Tests of the PDF recording and run stages on small hand-made operator lists: TJ numbers and
+// glyph widths, fonts through encodings, glyph names and the unknown-text marker, reading order,
 // watermarks, revision marks and text drawn twice, and the transformation with q and Q.
 
 #include <qpdf/QPDFObjectHandle.hh>
@@ -58,24 +58,60 @@ protected:
     PDFTextRecorder m_recorder;
 };
 
-TEST_F(PDFRecorderTest, TJRecordsEstimateTheAdvanceOfEachString) {
+TEST_F(PDFRecorderTest, TJRecordsEachStringWithItsWidthsAndTheNumbersBeforeIt) {
     call(m_recorder, "Tf", {name("F1"), number(12)});
     PDFOperand array;
     array.kind = PDFOperand::Kind::Array;
-    array.elements = {string("Hello"), number(-250), string("World")};
+    array.elements = {string(" Hello"), number(-250), string("World ")};
     call(m_recorder, "TJ", {array});
     array.elements = {number(120), string("A")};
     call(m_recorder, "TJ", {array});
     array.elements = {string("AB"), number(10), number(20)};
     call(m_recorder, "TJ", {array});
     const auto& records = m_recorder.codeObjects();
-    ASSERT_EQ(records.size(), 4u);
-    EXPECT_EQ(records[0].text, "Hello");
-    EXPECT_FLOAT_EQ(records[0].value, 38.472225f);
-    EXPECT_EQ(records[1].text, "World");
+    ASSERT_EQ(records.size(), 6u);
+    EXPECT_EQ(records[0].code, PDFTextCode::Tf);
+    EXPECT_EQ(records[0].value, 12);
+    EXPECT_EQ(records[1].text, " Hello");
     EXPECT_EQ(records[1].value, 0);
-    EXPECT_EQ(records[2].value, 0);
-    EXPECT_FLOAT_EQ(records[3].value, static_cast<float>(7.0 * 2 - 0.0138889 * 20));
+    // Courier without widths of its own: 0.6 of the size a code.
+    EXPECT_FLOAT_EQ(records[1].advance.width, 3.6f);
+    EXPECT_EQ(records[1].advance.codes, 6);
+    EXPECT_EQ(records[1].advance.spaces, 1);
+    EXPECT_FLOAT_EQ(records[1].advance.leadingWidth, 0.6f);
+    EXPECT_EQ(records[2].text, "World ");
+    EXPECT_EQ(records[2].value, -250);
+    EXPECT_FLOAT_EQ(records[2].advance.trailingWidth, 0.6f);
+    EXPECT_EQ(records[2].advance.trailingSpaces, 1);
+    EXPECT_EQ(records[3].text, "A");
+    EXPECT_EQ(records[3].value, 120);
+    EXPECT_EQ(records[4].text, "AB");
+    // The numbers after the last string move the text on, without text of their own.
+    EXPECT_TRUE(records[5].text.isNull());
+    EXPECT_EQ(records[5].value, 30);
+}
+
+TEST(PDFFontWidths, SimpleAndCompositeFontsMeasureTheirCodes) {
+    PDFFontCache cache;
+    const auto fonts = PDFFontCollection::fromFontDictionary(
+        QPDFObjectHandle::parse(
+            "<< /S << /Type /Font /Subtype /TrueType /BaseFont /P /Encoding /WinAnsiEncoding "
+            "/FirstChar 65 /LastChar 66 /Widths [722 667] "
+            "/FontDescriptor << /Flags 32 /MissingWidth 250 >> >> "
+            "/C << /Type /Font /Subtype /Type0 /BaseFont /Q /Encoding /Identity-H "
+            "/DescendantFonts [<< /Type /Font /Subtype /CIDFontType2 /DW 500 "
+            "/W [3 [278 556] 10 12 333] >>] >> >>"),
+        cache);
+    PDFStringAdvance simple;
+    EXPECT_EQ(fonts->fontNamed("S")->textOfString("AB C", &simple), "AB C");
+    EXPECT_FLOAT_EQ(simple.width, 0.722f + 0.667f + 0.25f + 0.25f);
+    EXPECT_EQ(simple.codes, 4);
+    EXPECT_EQ(simple.spaces, 1);
+    PDFStringAdvance composite;
+    fonts->fontNamed("C")->textOfString(std::string("\0\3\0\4\0\13\0\40", 8), &composite);
+    EXPECT_FLOAT_EQ(composite.width, 0.278f + 0.556f + 0.333f + 0.5f);
+    EXPECT_EQ(composite.codes, 4);
+    EXPECT_EQ(composite.spaces, 0);  // a two-byte code 32 takes no word spacing
 }
 
 TEST_F(PDFRecorderTest, FontsDecodeThroughTheirEncodings) {
@@ -88,7 +124,12 @@ TEST_F(PDFRecorderTest, FontsDecodeThroughTheirEncodings) {
     call(m_recorder, "Tf", {name("Missing"), number(12)});
     call(m_recorder, "Tj", {string("y")});
     call(m_recorder, "Tj", {number(1)});  // wrong operand kind: nothing recorded
-    const auto& records = m_recorder.codeObjects();
+    std::vector<PDFCodeObject> records;
+    for (const PDFCodeObject& record : m_recorder.codeObjects()) {
+        if (record.code != PDFTextCode::Tf) {
+            records.push_back(record);
+        }
+    }
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0].text, QString::fromUtf8("Café ’"));
     EXPECT_EQ(records[1].text, QString::fromUtf8("ąffŁ"));
@@ -160,9 +201,10 @@ TEST(PDFRunBuilder, PlacesRunsThroughTheWholeTransformation) {
     EXPECT_EQ(runs[0].y, 700);
     EXPECT_EQ(runs[1].text, "Flipped");
     EXPECT_EQ(runs[1].y, 700);
-    // TD moved 14 down (its -14 scaled by the flipped matrix), then T* a leading of 14.
+    // TD moved 14 down in text space (scaled by the flipped matrix), then T* its leading of 14
+    // in text space too.
     EXPECT_EQ(runs[2].text, "Lower");
-    EXPECT_EQ(runs[2].y, 700 - 14 * 12 - 14);
+    EXPECT_EQ(runs[2].y, 700 - 14 * 12 - 14 * 12);
 }
 
 TEST(PDFRunBuilder, SortsIntoRowsAndDropsDoublesAndUnknownText) {

@@ -11,7 +11,7 @@
 namespace brannock {
 namespace {
 
-class RecordingDelegate : public QObject, public SelectDateViewDelegate {
+class RecordingDateDelegate : public QObject, public SelectDateViewDelegate {
 public:
     void selectDateViewWantsToSelectDate(SelectDateViewController*,
                                          const std::optional<QDateTime>& date) override {
@@ -33,7 +33,7 @@ TEST(SelectDateViewControllerTest, SavingReportsTheDateUnlessTheEraseBoxIsOn) {
     for (const Case c :
          {Case{Qt::Unchecked, true}, Case{Qt::Checked, false}, Case{Qt::PartiallyChecked, true}}) {
         SelectDateViewController picker(kShown);
-        RecordingDelegate delegate;
+        RecordingDateDelegate delegate;
         picker.setDelegate(&delegate);
         picker.chkEraseDate()->setTristate(true);
         picker.chkEraseDate()->setCheckState(c.erase);
@@ -50,7 +50,7 @@ TEST(SelectDateViewControllerTest, SavingReportsTheDateUnlessTheEraseBoxIsOn) {
 
 TEST(SelectDateViewControllerTest, WithoutErasingThereIsNoEraseBox) {
     SelectDateViewController picker(kShown, false);
-    RecordingDelegate delegate;
+    RecordingDateDelegate delegate;
     picker.setDelegate(&delegate);
     EXPECT_TRUE(picker.chkEraseDate()->isHidden());
     picker.save();
@@ -74,7 +74,7 @@ TEST(SelectDateViewControllerTest, CancelAndAMissingDelegate) {
     SelectDateViewController picker(kShown);
     picker.save();  // no delegate: nothing happens
     picker.cancel();
-    RecordingDelegate delegate;
+    RecordingDateDelegate delegate;
     picker.setDelegate(&delegate);
     picker.cancel();
     EXPECT_EQ(delegate.cancels, 1);
