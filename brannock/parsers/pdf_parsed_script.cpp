@@ -145,7 +145,10 @@ void PDFParsedScript::parsePDFFile() {
             reportFinished(kPDFNoRoomForText);
             return;
         }
-        PDFRunBuilder::sortAndClean(runs);
+        if (!PDFRunBuilder::sortAndClean(runs)) {
+            reportFinished(kPDFNoRoomForText);  // text that cannot be read is never guessed at
+            return;
+        }
         const bool firstScriptPage = index == firstIndex;
         if (firstScriptPage && loop.mode() == PDFLineLoop::Mode::SceneNumbers) {
             PDFRunBuilder::measureColumns(runs, sceneNumberColumn, headingColumn);

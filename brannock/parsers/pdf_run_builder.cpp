@@ -12,6 +12,7 @@
 
 #include "brannock/parsers/parser_text.h"
 #include "brannock/parsers/pdf_font.h"
+#include "brannock/parsers/pdf_text_order.h"
 #include "kestrin/core/merge_sort.h"
 
 namespace brannock {
@@ -247,7 +248,7 @@ void PDFRunBuilder::endPage() {
     m_text.rise = 0;
 }
 
-void PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs) {
+bool PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs) {
     kestrin::mergeSort(runs, [](const PDFImportLine& b, const PDFImportLine& a) {
         return b.sortyx(a) == PDFOrder::Ascending;
     });
@@ -255,8 +256,10 @@ void PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs) {
     cleaned.reserve(runs.size());
     std::unordered_set<quint64> spots;
     const QString unknown = QString::fromLatin1(kUnknownTextMarker);
+    std::size_t unreadable = 0;
     for (PDFImportLine& run : runs) {
         if (run.text == unknown) {
+            ++unreadable;
             continue;
         }
         if (!spots.insert(positionKey(run.x, run.y)).second) {
@@ -266,6 +269,10 @@ void PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs) {
     }
     runs = std::move(cleaned);
     joinPieces(runs);
+    for (PDFImportLine& run : runs) {
+        run.text = logicalTextOrder(run.text);
+    }
+    return unreadable < kUnreadableRuns || unreadable <= runs.size();
 }
 
 void PDFRunBuilder::joinPieces(std::vector<PDFImportLine>& runs) {

@@ -34,9 +34,12 @@ public:
     void endPage();
 
     // Reading order (rows from the top, each left to right); then the runs that cannot be
-    // decoded and second drawings at one spot are dropped, and pieces of one row that meet (a
-    // word shown glyph by glyph or kerned) or stand a word space apart are joined into one run.
-    static void sortAndClean(std::vector<PDFImportLine>& runs);
+    // decoded and second drawings at one spot are dropped, pieces of one row that meet (a word
+    // shown glyph by glyph or kerned) or stand a word space apart are joined into one run, and
+    // each run's text is put in logical order. False when the page's text cannot be read: most
+    // of its runs (and at least kUnreadableRuns) are in fonts that have no map to text.
+    static bool sortAndClean(std::vector<PDFImportLine>& runs);
+    static constexpr std::size_t kUnreadableRuns = 8;
 
     // The scene-number column (left x of the first numbered-looking run) and the heading column
     // of the first script page; both stay unmeasured when the page has no scene-number run.

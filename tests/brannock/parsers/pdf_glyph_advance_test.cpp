@@ -15,6 +15,7 @@
 #include "brannock/parsers/pdf_document.h"
 #include "brannock/parsers/pdf_parsed_script.h"
 #include "brannock/parsers/pdf_run_builder.h"
+#include "brannock/parsers/pdf_text_order.h"
 #include "brannock/parsers/pdf_text_recorder.h"
 #include "script_fixtures.h"
 
@@ -125,6 +126,44 @@ TEST(PDFGlyphAdvance, ProportionalScriptGivesItsScenesCuesAndSpeeches) {
                                              {"QY. YKYRA (H.R.)", 1},
                                              {"ROGOVU (R.U.)", 1}};
     EXPECT_EQ(cues, expected);
+}
+
+struct OrderCase {
+    const char* visual;
+    const char* logical;
+};
+
+class PDFLogicalTextOrder : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(PDFLogicalTextOrder, GlyphsInVisualOrderReadInLogicalOrder) {
+    EXPECT_EQ(logicalTextOrder(QString::fromUtf8(GetParam().visual)),
+              QString::fromUtf8(GetParam().logical));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PDFLogicalTextOrder,
+    testing::Values(
+        OrderCase{"INT. HOUSE - DAY", "INT. HOUSE - DAY"},
+        // Hebrew: the whole run reversed, the number and the bracket kept readable.
+        OrderCase{".םולש", "שלום."}, OrderCase{"(12 םויב)", "(ביום 12)"},
+        // A Hebrew name inside English text: only the name turns.
+        OrderCase{"ABBA: ךורב said", "ABBA: ברוך said"},
+        // Arabic presentation forms become plain letters, in reading order.
+        OrderCase{"\uFEE2\uFEE0\uFEB3", "سلم"},
+        // Devanagari: a vowel sign drawn before its consonant opens a word, so it moves after.
+        OrderCase{"िकताब िदन", "किताब दिन"}, OrderCase{"किताब", "किताब"}));
+
+TEST(PDFRunBuilder, PagesMostlyInFontsWithoutTextAreUnreadable) {
+    const auto page = [](int unknown, int known) {
+        std::vector<PDFImportLine> runs;
+        for (int i = 0; i < unknown + known; ++i) {
+            runs.push_back({i < unknown ? "unknownunichar9999" : "word", 72, 700.0f - 14 * i});
+        }
+        return PDFRunBuilder::sortAndClean(runs);
+    };
+    EXPECT_FALSE(page(8, 7));
+    EXPECT_TRUE(page(8, 8));
+    EXPECT_TRUE(page(7, 0));  // a logo or two in a symbol font
 }
 
 }  // namespace
