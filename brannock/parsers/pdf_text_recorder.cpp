@@ -4,6 +4,8 @@
 
 #include "brannock/parsers/pdf_text_recorder.h"
 
+#include <optional>
+
 namespace brannock {
 
 namespace {
@@ -31,6 +33,70 @@ struct Operands {
         return count > 0 && data[count - 1].kind == kind ? &data[count - 1] : nullptr;
     }
 };
+
+// The code recorded for an operator name; nothing for operators that are not recorded. Most
+// operators of a page draw paths or set colours, so names are told apart by their bytes.
+std::optional<PDFTextCode> textCodeOf(std::string_view name) {
+    if (name.size() == 1) {
+        switch (name[0]) {
+            case '\'':
+                return PDFTextCode::TQuote;
+            case '"':
+                return PDFTextCode::TDoubleQuote;
+            case 'q':
+                return PDFTextCode::q;
+            case 'Q':
+                return PDFTextCode::Q;
+            default:
+                return std::nullopt;
+        }
+    }
+    if (name.size() != 2) {
+        return std::nullopt;
+    }
+    const char second = name[1];
+    switch (name[0]) {
+        case 'T':
+            switch (second) {
+                case 'j':
+                    return PDFTextCode::Tj;
+                case 'J':
+                    return PDFTextCode::TJ;
+                case 'm':
+                    return PDFTextCode::Tm;
+                case 'D':
+                    return PDFTextCode::TD;
+                case 'd':
+                    return PDFTextCode::Td;
+                case '*':
+                    return PDFTextCode::TStar;
+                case 'L':
+                    return PDFTextCode::TL;
+                case 'f':
+                    return PDFTextCode::Tf;
+                case 'w':
+                    return PDFTextCode::Tw;
+                case 'c':
+                    return PDFTextCode::Tc;
+                case 'l':
+                    return PDFTextCode::Tl;
+                case 'z':
+                    return PDFTextCode::Tz;
+                case 's':
+                    return PDFTextCode::Ts;
+                default:
+                    return std::nullopt;
+            }
+        case 'B':
+            return second == 'T' ? std::optional(PDFTextCode::BT) : std::nullopt;
+        case 'E':
+            return second == 'T' ? std::optional(PDFTextCode::ET) : std::nullopt;
+        case 'c':
+            return second == 'm' ? std::optional(PDFTextCode::cm) : std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
 
 PDFCodeObject record(PDFTextCode code) {
     PDFCodeObject object;
@@ -61,97 +127,116 @@ void PDFTextRecorder::decode(const std::string& bytes, PDFCodeObject& object) co
 
 void PDFTextRecorder::handleOperator(std::string_view name, const PDFOperand* data,
                                      std::size_t count) {
+    const std::optional<PDFTextCode> code = textCodeOf(name);
+    if (!code) {
+        return;
+    }
     const Operands operands{data, count};
     double n[6];
-    if (name == "Tj" || name == "'" || name == "\"") {
-        if (const PDFOperand* string = operands.top(PDFOperand::Kind::String)) {
-            PDFCodeObject object = record(name == "Tj"  ? PDFTextCode::Tj
-                                          : name == "'" ? PDFTextCode::TQuote
-                                                        : PDFTextCode::TDoubleQuote);
-            decode(string->bytes, object);
-            // The double-quote operator sets the word and character spacing first.
-            if (name == "\"" && count >= 3 && data[count - 3].kind == PDFOperand::Kind::Number &&
-                data[count - 2].kind == PDFOperand::Kind::Number) {
-                object.a = static_cast<float>(data[count - 3].number);
-                object.b = static_cast<float>(data[count - 2].number);
-                object.value = 1;
+    switch (*code) {
+        case PDFTextCode::Tj:
+        case PDFTextCode::TQuote:
+        case PDFTextCode::TDoubleQuote:
+            if (const PDFOperand* string = operands.top(PDFOperand::Kind::String)) {
+                PDFCodeObject object = record(*code);
+                decode(string->bytes, object);
+                // The double-quote operator sets the word and character spacing first.
+                if (*code == PDFTextCode::TDoubleQuote && count >= 3 &&
+                    data[count - 3].kind == PDFOperand::Kind::Number &&
+                    data[count - 2].kind == PDFOperand::Kind::Number) {
+                    object.a = static_cast<float>(data[count - 3].number);
+                    object.b = static_cast<float>(data[count - 2].number);
+                    object.value = 1;
+                }
+                append(std::move(object));
             }
-            append(std::move(object));
-        }
-    } else if (name == "TJ") {
-        const PDFOperand* array = operands.top(PDFOperand::Kind::Array);
-        if (!array) {
-            return;
-        }
-        double adjustment = 0;
-        for (const PDFOperand& element : array->elements) {
-            if (element.kind == PDFOperand::Kind::String) {
+            break;
+        case PDFTextCode::TJ: {
+            const PDFOperand* array = operands.top(PDFOperand::Kind::Array);
+            if (!array) {
+                return;
+            }
+            double adjustment = 0;
+            for (const PDFOperand& element : array->elements) {
+                if (element.kind == PDFOperand::Kind::String) {
+                    PDFCodeObject object = record(PDFTextCode::TJ);
+                    object.value = static_cast<float>(adjustment);
+                    decode(element.bytes, object);
+                    append(std::move(object));
+                    adjustment = 0;
+                } else if (element.kind == PDFOperand::Kind::Number) {
+                    adjustment += element.number;
+                }
+            }
+            if (adjustment != 0) {
                 PDFCodeObject object = record(PDFTextCode::TJ);
                 object.value = static_cast<float>(adjustment);
-                decode(element.bytes, object);
                 append(std::move(object));
-                adjustment = 0;
-            } else if (element.kind == PDFOperand::Kind::Number) {
-                adjustment += element.number;
             }
+            break;
         }
-        if (adjustment != 0) {
-            PDFCodeObject object = record(PDFTextCode::TJ);
-            object.value = static_cast<float>(adjustment);
+        case PDFTextCode::Tm:
+        case PDFTextCode::cm:
+            if (operands.takeNumbers(6, n)) {
+                PDFCodeObject object = record(*code);
+                object.a = static_cast<float>(n[0]);
+                object.b = static_cast<float>(n[1]);
+                object.c = static_cast<float>(n[2]);
+                object.d = static_cast<float>(n[3]);
+                object.x = static_cast<float>(n[4]);
+                object.y = static_cast<float>(n[5]);
+                append(std::move(object));
+            }
+            break;
+        case PDFTextCode::TD:
+        case PDFTextCode::Td:
+            if (operands.takeNumbers(2, n)) {
+                PDFCodeObject object = record(*code);
+                object.x = static_cast<float>(n[0]);
+                object.y = static_cast<float>(n[1]);
+                append(std::move(object));
+            }
+            break;
+        case PDFTextCode::TStar: {
+            PDFCodeObject object = record(PDFTextCode::TStar);
+            object.y = -1;
             append(std::move(object));
+            break;
         }
-    } else if (name == "Tm" || name == "cm") {
-        if (operands.takeNumbers(6, n)) {
-            PDFCodeObject object = record(name == "Tm" ? PDFTextCode::Tm : PDFTextCode::cm);
-            object.a = static_cast<float>(n[0]);
-            object.b = static_cast<float>(n[1]);
-            object.c = static_cast<float>(n[2]);
-            object.d = static_cast<float>(n[3]);
-            object.x = static_cast<float>(n[4]);
-            object.y = static_cast<float>(n[5]);
-            append(std::move(object));
-        }
-    } else if (name == "TD" || name == "Td") {
-        if (operands.takeNumbers(2, n)) {
-            PDFCodeObject object = record(name == "TD" ? PDFTextCode::TD : PDFTextCode::Td);
-            object.x = static_cast<float>(n[0]);
-            object.y = static_cast<float>(n[1]);
-            append(std::move(object));
-        }
-    } else if (name == "T*") {
-        PDFCodeObject object = record(PDFTextCode::TStar);
-        object.y = -1;
-        append(std::move(object));
-    } else if (name == "TL") {
-        if (operands.takeNumbers(1, n)) {
-            PDFCodeObject object = record(PDFTextCode::TL);
-            object.y = static_cast<float>(n[0]);
-            append(std::move(object));
-        }
-    } else if (name == "Tf") {
-        if (count >= 2 && data[count - 1].kind == PDFOperand::Kind::Number &&
-            data[count - 2].kind == PDFOperand::Kind::Name) {
-            const std::string& font = data[count - 2].bytes;
-            m_lastFont = m_fonts ? m_fonts->fontNamed(font) : nullptr;
-            PDFCodeObject object = record(PDFTextCode::Tf);
-            object.value = static_cast<float>(data[count - 1].number);
-            append(std::move(object));
-        }
-    } else if (name == "BT" || name == "ET" || name == "q" || name == "Q") {
-        append(record(name == "BT"   ? PDFTextCode::BT
-                      : name == "ET" ? PDFTextCode::ET
-                      : name == "q"  ? PDFTextCode::q
-                                     : PDFTextCode::Q));
-    } else if (name == "Tw" || name == "Tc" || name == "Tl" || name == "Tz" || name == "Ts") {
-        if (operands.takeNumbers(1, n)) {
-            PDFCodeObject object = record(name == "Tw"   ? PDFTextCode::Tw
-                                          : name == "Tc" ? PDFTextCode::Tc
-                                          : name == "Tz" ? PDFTextCode::Tz
-                                          : name == "Ts" ? PDFTextCode::Ts
-                                                         : PDFTextCode::Tl);
-            object.value = static_cast<float>(n[0]);
-            append(std::move(object));
-        }
+        case PDFTextCode::TL:
+            if (operands.takeNumbers(1, n)) {
+                PDFCodeObject object = record(PDFTextCode::TL);
+                object.y = static_cast<float>(n[0]);
+                append(std::move(object));
+            }
+            break;
+        case PDFTextCode::Tf:
+            if (count >= 2 && data[count - 1].kind == PDFOperand::Kind::Number &&
+                data[count - 2].kind == PDFOperand::Kind::Name) {
+                const std::string& font = data[count - 2].bytes;
+                m_lastFont = m_fonts ? m_fonts->fontNamed(font) : nullptr;
+                PDFCodeObject object = record(PDFTextCode::Tf);
+                object.value = static_cast<float>(data[count - 1].number);
+                append(std::move(object));
+            }
+            break;
+        case PDFTextCode::BT:
+        case PDFTextCode::ET:
+        case PDFTextCode::q:
+        case PDFTextCode::Q:
+            append(record(*code));
+            break;
+        case PDFTextCode::Tw:
+        case PDFTextCode::Tc:
+        case PDFTextCode::Tl:
+        case PDFTextCode::Tz:
+        case PDFTextCode::Ts:
+            if (operands.takeNumbers(1, n)) {
+                PDFCodeObject object = record(*code);
+                object.value = static_cast<float>(n[0]);
+                append(std::move(object));
+            }
+            break;
     }
 }
 
