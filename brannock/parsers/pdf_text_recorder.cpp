@@ -98,9 +98,17 @@ std::optional<PDFTextCode> textCodeOf(std::string_view name) {
     }
 }
 
-PDFCodeObject record(PDFTextCode code) {
+PDFCodeObject record(PDFTextCode code, double x = 0, double y = 0) {
     PDFCodeObject object;
     object.code = code;
+    object.x = static_cast<float>(x);
+    object.y = static_cast<float>(y);
+    return object;
+}
+
+PDFCodeObject valued(PDFTextCode code, double value) {
+    PDFCodeObject object = record(code);
+    object.value = static_cast<float>(value);
     return object;
 }
 
@@ -159,8 +167,7 @@ void PDFTextRecorder::handleOperator(std::string_view name, const PDFOperand* da
             double adjustment = 0;
             for (const PDFOperand& element : array->elements) {
                 if (element.kind == PDFOperand::Kind::String) {
-                    PDFCodeObject object = record(PDFTextCode::TJ);
-                    object.value = static_cast<float>(adjustment);
+                    PDFCodeObject object = valued(PDFTextCode::TJ, adjustment);
                     decode(element.bytes, object);
                     append(std::move(object));
                     adjustment = 0;
@@ -169,45 +176,33 @@ void PDFTextRecorder::handleOperator(std::string_view name, const PDFOperand* da
                 }
             }
             if (adjustment != 0) {
-                PDFCodeObject object = record(PDFTextCode::TJ);
-                object.value = static_cast<float>(adjustment);
-                append(std::move(object));
+                append(valued(PDFTextCode::TJ, adjustment));
             }
             break;
         }
         case PDFTextCode::Tm:
         case PDFTextCode::cm:
             if (operands.takeNumbers(6, n)) {
-                PDFCodeObject object = record(*code);
+                PDFCodeObject object = record(*code, n[4], n[5]);
                 object.a = static_cast<float>(n[0]);
                 object.b = static_cast<float>(n[1]);
                 object.c = static_cast<float>(n[2]);
                 object.d = static_cast<float>(n[3]);
-                object.x = static_cast<float>(n[4]);
-                object.y = static_cast<float>(n[5]);
                 append(std::move(object));
             }
             break;
         case PDFTextCode::TD:
         case PDFTextCode::Td:
             if (operands.takeNumbers(2, n)) {
-                PDFCodeObject object = record(*code);
-                object.x = static_cast<float>(n[0]);
-                object.y = static_cast<float>(n[1]);
-                append(std::move(object));
+                append(record(*code, n[0], n[1]));
             }
             break;
-        case PDFTextCode::TStar: {
-            PDFCodeObject object = record(PDFTextCode::TStar);
-            object.y = -1;
-            append(std::move(object));
+        case PDFTextCode::TStar:
+            append(record(PDFTextCode::TStar, 0, -1));
             break;
-        }
         case PDFTextCode::TL:
             if (operands.takeNumbers(1, n)) {
-                PDFCodeObject object = record(PDFTextCode::TL);
-                object.y = static_cast<float>(n[0]);
-                append(std::move(object));
+                append(record(PDFTextCode::TL, 0, n[0]));
             }
             break;
         case PDFTextCode::Tf:
@@ -215,9 +210,7 @@ void PDFTextRecorder::handleOperator(std::string_view name, const PDFOperand* da
                 data[count - 2].kind == PDFOperand::Kind::Name) {
                 const std::string& font = data[count - 2].bytes;
                 m_lastFont = m_fonts ? m_fonts->fontNamed(font) : nullptr;
-                PDFCodeObject object = record(PDFTextCode::Tf);
-                object.value = static_cast<float>(data[count - 1].number);
-                append(std::move(object));
+                append(valued(PDFTextCode::Tf, data[count - 1].number));
             }
             break;
         case PDFTextCode::BT:
@@ -232,9 +225,7 @@ void PDFTextRecorder::handleOperator(std::string_view name, const PDFOperand* da
         case PDFTextCode::Tz:
         case PDFTextCode::Ts:
             if (operands.takeNumbers(1, n)) {
-                PDFCodeObject object = record(*code);
-                object.value = static_cast<float>(n[0]);
-                append(std::move(object));
+                append(valued(*code, n[0]));
             }
             break;
     }
