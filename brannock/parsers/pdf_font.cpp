@@ -186,9 +186,13 @@ void PDFFont::setUpSimpleWidths(QPDFObjectHandle font) {
     }
     QPDFObjectHandle widths = font.getKey("/Widths");
     if (!widths.isArray()) {
+        // Only Courier's pitch is known without widths; other fonts are estimated by it.
+        QPDFObjectHandle baseFont = font.getKey("/BaseFont");
+        m_measured = baseFont.isName() && nameIsOneOf(baseFont.getName(), {"/Courier"});
         m_byteWidth.fill(m_defaultWidth);
         return;
     }
+    m_measured = true;
     // Type 3 glyphs are measured in their own space; every other font in thousandths.
     float scale = 0.001f;
     QPDFObjectHandle fontMatrix = font.getKey("/FontMatrix");
@@ -217,6 +221,7 @@ void PDFFont::setUpCompositeWidths(QPDFObjectHandle descendant) {
     if (!descendant.isDictionary()) {
         return;
     }
+    m_measured = true;
     m_defaultWidth = numberOf(descendant.getKey("/DW"), 1000) * 0.001f;
     QPDFObjectHandle list = descendant.getKey("/W");
     if (!list.isArray()) {
@@ -285,6 +290,9 @@ QString PDFFont::textOfString(const std::string& bytes, PDFStringAdvance* advanc
     text.reserve(static_cast<qsizetype>(bytes.size()));
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     AdvanceTally tally{advance};
+    if (advance) {
+        advance->measured = m_measured;
+    }
     // An unknown code spoils the text, not the advance: the position after the string stays right.
     bool unknown = false;
     if (!m_composite) {

@@ -33,6 +33,7 @@ struct PDFStringAdvance {
     int leadingSpaces = 0;
     int trailingCodes = 0;
     int trailingSpaces = 0;
+    bool measured = false;  // the font gives its widths (or is Courier): not an estimate
 };
 
 class PDFFont {
@@ -64,6 +65,7 @@ private:
     std::array<float, 256> m_byteWidth{};  // simple fonts: the advance of each code
     std::vector<float> m_cidWidths;        // composite fonts: the W array by code (CID)
     float m_defaultWidth = 0.6f;           // composite DW, or the fixed pitch without widths
+    bool m_measured = false;               // widths read from the font, not estimated
 };
 
 }  // namespace brannock

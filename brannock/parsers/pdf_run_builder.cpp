@@ -130,10 +130,10 @@ void PDFRunBuilder::show(const PDFCodeObject& record, bool watermarkTest, QStrin
         double x = 0;
         double y = 0;
         page.map(opening, t.rise, x, y);
-        // Widths are known when the string's glyphs measured anything at all.
+        // An estimated width is no width: such runs are never joined.
         double width = 0;
         double height = 0;
-        if (advance.width > 0) {
+        if (advance.measured && advance.width > 0) {
             double dy = 0;
             page.mapVector(total - opening - closing, 0, width, dy);
             double dx = 0;

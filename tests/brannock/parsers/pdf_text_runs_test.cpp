@@ -76,6 +76,7 @@ TEST_F(PDFRecorderTest, TJRecordsEachStringWithItsWidthsAndTheNumbersBeforeIt) {
     EXPECT_EQ(records[1].value, 0);
     // Courier without widths of its own: 0.6 of the size a code.
     EXPECT_FLOAT_EQ(records[1].advance.width, 3.6f);
+    EXPECT_TRUE(records[1].advance.measured);
     EXPECT_EQ(records[1].advance.codes, 6);
     EXPECT_EQ(records[1].advance.spaces, 1);
     EXPECT_FLOAT_EQ(records[1].advance.leadingWidth, 0.6f);
@@ -100,18 +101,26 @@ TEST(PDFFontWidths, SimpleAndCompositeFontsMeasureTheirCodes) {
             "/FontDescriptor << /Flags 32 /MissingWidth 250 >> >> "
             "/C << /Type /Font /Subtype /Type0 /BaseFont /Q /Encoding /Identity-H "
             "/DescendantFonts [<< /Type /Font /Subtype /CIDFontType2 /DW 500 "
-            "/W [3 [278 556] 10 12 333] >>] >> >>"),
+            "/W [3 [278 556] 10 12 333] >>] >> "
+            "/T << /Type /Font /Subtype /Type1 /BaseFont /Times-Roman >> >>"),
         cache);
     PDFStringAdvance simple;
     EXPECT_EQ(fonts->fontNamed("S")->textOfString("AB C", &simple), "AB C");
     EXPECT_FLOAT_EQ(simple.width, 0.722f + 0.667f + 0.25f + 0.25f);
     EXPECT_EQ(simple.codes, 4);
     EXPECT_EQ(simple.spaces, 1);
+    EXPECT_TRUE(simple.measured);
+    // Without widths only Courier's pitch is known; other fonts are estimated by it.
+    PDFStringAdvance estimated;
+    EXPECT_EQ(fonts->fontNamed("T")->textOfString("Ab", &estimated), "Ab");
+    EXPECT_FLOAT_EQ(estimated.width, 1.2f);
+    EXPECT_FALSE(estimated.measured);
     PDFStringAdvance composite;
     fonts->fontNamed("C")->textOfString(std::string("\0\3\0\4\0\13\0\40", 8), &composite);
     EXPECT_FLOAT_EQ(composite.width, 0.278f + 0.556f + 0.333f + 0.5f);
     EXPECT_EQ(composite.codes, 4);
     EXPECT_EQ(composite.spaces, 0);  // a two-byte code 32 takes no word spacing
+    EXPECT_TRUE(composite.measured);
 }
 
 TEST_F(PDFRecorderTest, FontsDecodeThroughTheirEncodings) {
