@@ -216,6 +216,65 @@ TEST(PDFRunBuilder, PlacesRunsThroughTheWholeTransformation) {
     EXPECT_EQ(runs[2].y, 700 - 14 * 12 - 14 * 12);
 }
 
+PDFCodeObject shown(PDFTextCode kind, QString text, float width, int spaces, float before = 0) {
+    PDFCodeObject object = code(kind, 0, 0, std::move(text));
+    object.value = before;
+    object.advance.width = width;
+    object.advance.codes = static_cast<int>(object.text.size());
+    object.advance.spaces = spaces;
+    object.advance.measured = true;
+    return object;
+}
+
+PDFCodeObject valued(PDFTextCode kind, float value) {
+    PDFCodeObject object = code(kind);
+    object.value = value;
+    return object;
+}
+
+TEST(PDFRunBuilder, ShownStringsAdvanceByWidthsSpacingAndScaling) {
+    PDFRunBuilder builder;
+    QString waterMark;
+    std::vector<PDFImportLine> runs;
+    const std::vector<PDFCodeObject> records = {
+        code(PDFTextCode::BT),
+        valued(PDFTextCode::Tf, 10),
+        matrix(PDFTextCode::Tm, 1, 0, 0, 1, 100, 500),
+        valued(PDFTextCode::Tc, 1),
+        valued(PDFTextCode::Tw, 2),
+        valued(PDFTextCode::Tz, 50),
+        // ((1.5 * 10) + 1 * 3 + 2 * 1) * 0.5 = 10 points.
+        shown(PDFTextCode::Tj, "a b", 1.5f, 1),
+        valued(PDFTextCode::Ts, 3),
+        shown(PDFTextCode::Tj, "c", 0.5f, 0),
+        // A TJ number of -500 moves on 500/1000 * 10 * 0.5 = 2.5 points.
+        shown(PDFTextCode::TJ, "d", 0.5f, 0, -500),
+    };
+    ASSERT_TRUE(builder.makeRuns(records, waterMark, runs));
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_FLOAT_EQ(runs[0].x, 100);
+    EXPECT_FLOAT_EQ(runs[0].width, 10);
+    EXPECT_FLOAT_EQ(runs[0].height, 10);
+    EXPECT_FLOAT_EQ(runs[1].x, 110);
+    EXPECT_FLOAT_EQ(runs[1].y, 503);  // raised by the rise
+    EXPECT_FLOAT_EQ(runs[2].x, 110 + 3 + 2.5f);
+}
+
+TEST(PDFRunBuilder, PiecesOfARowJoinIntoWordsAndColumnsStayApart) {
+    // Font size 12: a gap up to 1.2 meets, up to 15 is a word space, more parts columns.
+    std::vector<PDFImportLine> runs = {
+        {"12", 54, 700, 12, 12},        {"thr", 108, 700, 16, 12},      {"ee", 124.5f, 700, 10, 12},
+        {"days", 137.5f, 700, 22, 12},  {"later", 174.5f, 700, 24, 12}, {"12", 552, 700, 12, 12},
+        {"unmeasured", 600, 700, 0, 0}, {"x", 605, 700, 5, 12}};
+    ASSERT_TRUE(PDFRunBuilder::sortAndClean(runs));
+    QStringList texts;
+    for (const PDFImportLine& run : runs) {
+        texts.append(run.text);
+    }
+    EXPECT_EQ(texts, QStringList({"12", "three days later", "12", "unmeasured", "x"}));
+    EXPECT_FLOAT_EQ(runs[1].width, 174.5f + 24 - 108);
+}
+
 TEST(PDFRunBuilder, SortsIntoRowsAndDropsDoublesAndUnknownText) {
     std::vector<PDFImportLine> runs = {{"right", 300, 701.5f},         {"left", 72, 700},
                                        {"higher", 300, 702.5f},        {"bold", 72, 700},
