@@ -179,30 +179,37 @@ PDFCodeObject matrix(PDFTextCode kind, float a, float b, float c, float d, float
     return object;
 }
 
-TEST(PDFRunBuilder, PlacesRunsThroughTheWholeTransformation) {
+// The runs one page of records makes.
+std::vector<PDFImportLine> runsOf(const std::vector<PDFCodeObject>& records, QString& waterMark) {
     PDFRunBuilder builder;
-    QString waterMark;
     std::vector<PDFImportLine> runs;
-    const std::vector<PDFCodeObject> records = {
-        // Two flips cancel: the text stands where its matrix puts it.
-        matrix(PDFTextCode::cm, 1, 0, 0, -1, 0, 800),
-        code(PDFTextCode::q),
-        matrix(PDFTextCode::cm, 1, 0, 0, -1, 0, 800),
-        matrix(PDFTextCode::Tm, 1, 0, 0, 1, 108, 700),
-        code(PDFTextCode::Tj, 0, 0, "Upright *"),
-        code(PDFTextCode::Q),
-        // One flip (restored by Q to the first): y counts from the top.
-        matrix(PDFTextCode::Tm, 12, 0, 0, -12, 72, 100),
-        code(PDFTextCode::Tj, 0, 0, "Flipped"),
-        code(PDFTextCode::TD, 0, -14),
-        code(PDFTextCode::TStar),
-        code(PDFTextCode::Tj, 0, 0, "Lower"),
-        // A turned stamp is the watermark, once.
-        matrix(PDFTextCode::Tm, 0.7f, 0.7f, -0.7f, 0.7f, 200, 300),
-        code(PDFTextCode::Tj, 0, 0, "DRAFT"),
-        code(PDFTextCode::Tj, 0, 0, "DRAFT"),
-    };
-    ASSERT_TRUE(builder.makeRuns(records, waterMark, runs));
+    EXPECT_TRUE(builder.makeRuns(records, waterMark, runs));
+    return runs;
+}
+
+TEST(PDFRunBuilder, PlacesRunsThroughTheWholeTransformation) {
+    QString waterMark;
+    const std::vector<PDFImportLine> runs = runsOf(
+        {
+            // Two flips cancel: the text stands where its matrix puts it.
+            matrix(PDFTextCode::cm, 1, 0, 0, -1, 0, 800),
+            code(PDFTextCode::q),
+            matrix(PDFTextCode::cm, 1, 0, 0, -1, 0, 800),
+            matrix(PDFTextCode::Tm, 1, 0, 0, 1, 108, 700),
+            code(PDFTextCode::Tj, 0, 0, "Upright *"),
+            code(PDFTextCode::Q),
+            // One flip (restored by Q to the first): y counts from the top.
+            matrix(PDFTextCode::Tm, 12, 0, 0, -12, 72, 100),
+            code(PDFTextCode::Tj, 0, 0, "Flipped"),
+            code(PDFTextCode::TD, 0, -14),
+            code(PDFTextCode::TStar),
+            code(PDFTextCode::Tj, 0, 0, "Lower"),
+            // A turned stamp is the watermark, once.
+            matrix(PDFTextCode::Tm, 0.7f, 0.7f, -0.7f, 0.7f, 200, 300),
+            code(PDFTextCode::Tj, 0, 0, "DRAFT"),
+            code(PDFTextCode::Tj, 0, 0, "DRAFT"),
+        },
+        waterMark);
     EXPECT_EQ(waterMark, "DRAFT");
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].text, "Upright");
@@ -233,24 +240,23 @@ PDFCodeObject valued(PDFTextCode kind, float value) {
 }
 
 TEST(PDFRunBuilder, ShownStringsAdvanceByWidthsSpacingAndScaling) {
-    PDFRunBuilder builder;
     QString waterMark;
-    std::vector<PDFImportLine> runs;
-    const std::vector<PDFCodeObject> records = {
-        code(PDFTextCode::BT),
-        valued(PDFTextCode::Tf, 10),
-        matrix(PDFTextCode::Tm, 1, 0, 0, 1, 100, 500),
-        valued(PDFTextCode::Tc, 1),
-        valued(PDFTextCode::Tw, 2),
-        valued(PDFTextCode::Tz, 50),
-        // ((1.5 * 10) + 1 * 3 + 2 * 1) * 0.5 = 10 points.
-        shown(PDFTextCode::Tj, "a b", 1.5f, 1),
-        valued(PDFTextCode::Ts, 3),
-        shown(PDFTextCode::Tj, "c", 0.5f, 0),
-        // A TJ number of -500 moves on 500/1000 * 10 * 0.5 = 2.5 points.
-        shown(PDFTextCode::TJ, "d", 0.5f, 0, -500),
-    };
-    ASSERT_TRUE(builder.makeRuns(records, waterMark, runs));
+    const std::vector<PDFImportLine> runs = runsOf(
+        {
+            code(PDFTextCode::BT),
+            valued(PDFTextCode::Tf, 10),
+            matrix(PDFTextCode::Tm, 1, 0, 0, 1, 100, 500),
+            valued(PDFTextCode::Tc, 1),
+            valued(PDFTextCode::Tw, 2),
+            valued(PDFTextCode::Tz, 50),
+            // ((1.5 * 10) + 1 * 3 + 2 * 1) * 0.5 = 10 points.
+            shown(PDFTextCode::Tj, "a b", 1.5f, 1),
+            valued(PDFTextCode::Ts, 3),
+            shown(PDFTextCode::Tj, "c", 0.5f, 0),
+            // A TJ number of -500 moves on 500/1000 * 10 * 0.5 = 2.5 points.
+            shown(PDFTextCode::TJ, "d", 0.5f, 0, -500),
+        },
+        waterMark);
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_FLOAT_EQ(runs[0].x, 100);
     EXPECT_FLOAT_EQ(runs[0].width, 10);
