@@ -13,14 +13,17 @@
 #include "brannock/parsers/mmxml_parsed_script.h"
 #include "brannock/parsers/pdf_parsed_script.h"
 #include "brannock/parsers/script_file.h"
+#include "brannock/parsers/text_parsed_script.h"
 #include "brannock/parsers/xml_parsed_script.h"
 #include "brannock/toolkit/toolkit.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/database_copy.h"
 #include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/int_ext.h"
 #include "kestrin/records/participant.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QStringDecoder>
@@ -208,12 +211,10 @@ void ScriptImportDriver::scriptFileChosen(const QString& path) {
     const QString chosen = m_selectedFileNameForImport;
     const QString extension = QFileInfo(chosen).suffix().toLower();
     static const QStringList kReadable{QStringLiteral("mmx"), QStringLiteral("fdx"),
-                                       QStringLiteral("pdf"), QStringLiteral("oskelares")};
+                                       QStringLiteral("pdf"), QStringLiteral("oskelares"),
+                                       QStringLiteral("txt")};
     if (QFileInfo(chosen).isDir() || !kReadable.contains(extension)) {
-        m_host.showImportAlert(text("Import Zipped Script"),
-                               text("The zip file doesn't seem to contain a known script file "
-                                    "type: fdx, mmx, pdf, txt, oskelares."),
-                               QStringLiteral("Ok"), ScriptImportHost::AlertAnchor::ImportButton);
+        showUnknownFileTypeAlert(chosen, chosen == path ? QString() : path);
         return;
     }
     QTimer::singleShot(0, this, [this, chosen] { startReader(chosen); });
@@ -229,7 +230,27 @@ void ScriptImportDriver::startReader(const QString& path) {
         importFromPDF(path);
     } else if (extension == QLatin1String("oskelares")) {
         importOskelares(path);
+    } else if (extension == QLatin1String("txt")) {
+        importFromPlainText(path);
     }
+}
+
+void ScriptImportDriver::showUnknownFileTypeAlert(const QString& chosenPath,
+                                                  const QString& archivePath) {
+    const QString name = QFileInfo(QDir::cleanPath(chosenPath)).fileName();
+    const QString what =
+        archivePath.isEmpty()
+            ? text("\u201c%1\u201d is not a script file Tarvo can read.").arg(name)
+            : text(
+                  "The zip archive \u201c%1\u201d holds \u201c%2\u201d, which is not a script "
+                  "file Tarvo can read.")
+                  .arg(QFileInfo(archivePath).fileName(), name);
+    m_host.showImportAlert(text("Import Script"),
+                           what + u' ' +
+                               text("Tarvo reads Final Draft (.fdx), Movie Magic Screenwriter "
+                                    "(.mmx), PDF (.pdf), plain text (.txt) and Tarvo exchange "
+                                    "(.oskelares) files, and zip archives holding one of them."),
+                           text("OK"), ScriptImportHost::AlertAnchor::ImportButton);
 }
 
 void ScriptImportDriver::startOperation(const std::shared_ptr<kestrin::Operation>& operation) {
@@ -303,6 +324,22 @@ void ScriptImportDriver::importOskelares(const QString& path) {
     startOperation(reader);
 }
 
+void ScriptImportDriver::importFromPlainText(const QString& path) {
+    if (m_pendingOperations.isInProgress(QString::fromLatin1(kParsePlainText))) {
+        return;
+    }
+    QStringList intExtTitles;
+    for (const auto& record : m_production.cache(kestrin::IntExt::tableDef()).records()) {
+        intExtTitles.append(static_cast<const kestrin::IntExt&>(*record).title());
+    }
+    auto reader = std::make_shared<brannock::TextParsedScript>(
+        brannock::readScriptFile(path).value_or(QByteArray()));
+    reader->setIntExtTitles(intExtTitles);
+    reader->setName(QString::fromLatin1(kParsePlainText));
+    readerWillRead();
+    startOperation(reader);
+}
+
 void ScriptImportDriver::readerWillRead() {
     m_host.setImportProgressRunning(true);
     m_host.setImportStatus(text("Reading File..."));
@@ -358,6 +395,9 @@ void ScriptImportDriver::operationEnded(const std::shared_ptr<kestrin::Operation
         finalDraftFinished(*finalDraft, code);
     } else if (const auto pdf = std::dynamic_pointer_cast<brannock::PDFParsedScript>(operation)) {
         pdfFinished(pdf, code);
+    } else if (const auto plain =
+                   std::dynamic_pointer_cast<brannock::TextParsedScript>(operation)) {
+        plainTextFinished(*plain);
     }
 }
 
@@ -390,6 +430,21 @@ void ScriptImportDriver::finalDraftFinished(const brannock::XMLParsedScript& rea
     } else {
         finishXMLImport(reader);
     }
+}
+
+void ScriptImportDriver::plainTextFinished(const brannock::TextParsedScript& reader) {
+    if (reader.finishCode() != brannock::kTextFinishedOK) {
+        showReaderAlert(text("Import Plain Text Script"),
+                        text("\u201c%1\u201d does not hold plain text, so it cannot be read as a "
+                             "script.")
+                            .arg(QFileInfo(m_selectedFileNameForImport).fileName()),
+                        ScriptImportHost::AlertAnchor::ImportButton);
+        return;
+    }
+    const brannock::PDFParsedScriptResults& results = reader.results();
+    finishImportFromPDFParsedScript(brannock::PDFParsedScript::withResults(
+        results.scenes, results.scriptParts, results.elements, results.pageCount,
+        results.endOfActPages));
 }
 
 void ScriptImportDriver::pdfFinished(const std::shared_ptr<brannock::PDFParsedScript>& reader,

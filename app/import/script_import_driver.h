@@ -26,6 +26,7 @@
 
 namespace brannock {
 class MMXMLParsedScript;
+class TextParsedScript;
 class XMLParsedScript;
 class XMLScriptOperation;
 }  // namespace brannock
@@ -43,6 +44,7 @@ public:
     static constexpr char kParseFinalDraftXML[] = "ParseFinalDraftXML";
     static constexpr char kParsePDF[] = "ParsePDF";
     static constexpr char kParseOskelarEncrypted[] = "ParseOskelarEncrypted";
+    static constexpr char kParsePlainText[] = "ParsePlainText";
 
     // What the end of an import leads to.
     enum class ClosingStep { OpenCharactersWindow, ReviewEpisodeCharacters, SuccessAlert };
@@ -90,11 +92,15 @@ private:
     void importFromPDF(const QString& path);
     void continueWithPDFImport(const QString& path, qint64 startingPage, const QString& password);
     void importOskelares(const QString& path);
+    void importFromPlainText(const QString& path);
+    // The alert for a file no reader reads, naming it (and the archive it came from).
+    void showUnknownFileTypeAlert(const QString& chosenPath, const QString& archivePath);
     // Queues a reader or the import under its name unless a job of that name is in progress.
     void startOperation(const std::shared_ptr<kestrin::Operation>& operation);
     void operationEnded(const std::shared_ptr<kestrin::Operation>& operation, bool ran);
     void screenwriterFinished(const brannock::MMXMLParsedScript& reader, qint64 code);
     void finalDraftFinished(const brannock::XMLParsedScript& reader, qint64 code);
+    void plainTextFinished(const brannock::TextParsedScript& reader);
     void pdfFinished(const std::shared_ptr<brannock::PDFParsedScript>& reader, qint64 code);
     void finishXMLImport(const brannock::XMLScriptOperation& reader);
     void finishImportFromPDFParsedScript(std::shared_ptr<const brannock::PDFParsedScript> script);

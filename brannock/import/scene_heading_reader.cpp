@@ -1,9 +1,13 @@
-// Scene headings and character cues of an import. A heading either starts with a known INT/EXT
-// title ("INT. KITCHEN - DAY"), or is all upper case with its first full stop in the first eleven
-// characters, whose first word then becomes a new INT/EXT entry ("I/E. CAR"). Nothing nameless
-// is made: an empty cue, time of day, set name or INT/EXT title makes no record.
+// Scene headings and character cues of an import. A heading either starts with an INT/EXT prefix
+// (the production's titles and the usual spellings, the longest that fits: "INT./EXT. CAR - DAY"),
+// or is all upper case with its first full stop in the first eleven characters, whose first word
+// then becomes a new INT/EXT entry. Every name made here (set, character, INT/EXT, DAY/NIGHT) takes
+// the one normalized form, so that the same script read from any format gives the same records.
+// Nothing nameless is made: an empty cue, time of day, set name or INT/EXT title makes no record.
 
 #include "brannock/import/scene_heading_reader.h"
+
+#include "brannock/parsers/parser_text.h"
 
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/cast/character_numbering.h"
@@ -42,13 +46,66 @@ bool isTrimmed(QChar c, TrimSet set) {
     return false;
 }
 
-// A set name is trimmed of blanks, then of punctuation ("ROOF!"), then of blanks again.
+// Marks that separate a set name from what follows; a closing bracket or quotation mark is none.
+bool isSeparator(QChar c) {
+    static const QString kSeparators = QStringLiteral(".,:;!?-/|\u2013\u2014");
+    return isTrimmed(c, TrimSet::WhiteSpaceAndLineEnds) || kSeparators.contains(c);
+}
+
+// Words whose full stop marks an abbreviation though they are longer than one letter.
+bool isAbbreviationWord(QStringView word) {
+    static const QStringList kWords = {
+        QStringLiteral("MR"),  QStringLiteral("MRS"), QStringLiteral("MS"),   QStringLiteral("DR"),
+        QStringLiteral("ST"),  QStringLiteral("JR"),  QStringLiteral("SR"),   QStringLiteral("MT"),
+        QStringLiteral("FT"),  QStringLiteral("NO"),  QStringLiteral("APT"),  QStringLiteral("CO"),
+        QStringLiteral("INC"), QStringLiteral("LTD"), QStringLiteral("BROS"), QStringLiteral("VS")};
+    for (const QString& abbreviation : kWords) {
+        if (word.compare(abbreviation, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the full stop at `stop` ends an abbreviation: the letters right before it are one
+// letter ("R.V.", "A.P.", "JOHN Q.") or a common abbreviation ("ST.").
+bool isAbbreviationStop(QStringView text, qsizetype stop) {
+    qsizetype start = stop;
+    while (start > 0 && text.at(start - 1).isLetter()) {
+        --start;
+    }
+    const qsizetype letters = stop - start;
+    return letters == 1 || (letters > 1 && isAbbreviationWord(text.mid(start, letters)));
+}
+
+// A set name: leading separators and blanks go, then trailing ones, but a closing bracket or
+// quotation mark stays and so does the full stop of an abbreviation ("R.V.").
 QString setName(const QString& text) {
-    return SceneHeadingReader::trimmed(
-        SceneHeadingReader::trimmed(
-            SceneHeadingReader::trimmed(text, TrimSet::WhiteSpaceAndLineEnds),
-            TrimSet::Punctuation),
-        TrimSet::WhiteSpaceAndLineEnds);
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isSeparator(text.at(start))) {
+        ++start;
+    }
+    while (end > start && isSeparator(text.at(end - 1))) {
+        if (text.at(end - 1) == QLatin1Char('.') && isAbbreviationStop(text, end - 1)) {
+            break;
+        }
+        --end;
+    }
+    return text.mid(start, end - start);
+}
+
+// The position of the full stop that parts a set from its time of day ("PARK. NIGHT"): the last
+// one with text after it that ends no abbreviation; -1 when none.
+qsizetype timeOfDayStop(const QString& rest) {
+    for (qsizetype stop = rest.lastIndexOf(QLatin1Char('.')); stop > 0;
+         stop = rest.lastIndexOf(QLatin1Char('.'), stop - 1)) {
+        if (!isBlank(QStringView(rest).mid(stop + 1)) && !isAbbreviationStop(rest, stop) &&
+            !isBlank(QStringView(rest).left(stop))) {
+            return stop;
+        }
+    }
+    return -1;
 }
 
 QString trimmedLines(const QString& text) {
@@ -77,21 +134,18 @@ QString SceneHeadingReader::trimmed(const QString& text, TrimSet set) {
 
 bool SceneHeadingReader::parseHeading(kestrin::ScriptPart& heading, kestrin::Scene& scene) {
     const QString text = heading.scriptText();
-    const QString upper = text.toUpper();
-    kestrin::IntExtPtr intExt;
+    QStringList titles;
     for (const auto& record : m_production.cache(kestrin::IntExt::tableDef()).records()) {
-        const auto& candidate = static_cast<const kestrin::IntExt&>(*record);
-        if (!candidate.title().isEmpty() && upper.startsWith(candidate.title())) {
-            intExt = std::static_pointer_cast<kestrin::IntExt>(record);
-            break;
-        }
+        titles.append(static_cast<const kestrin::IntExt&>(*record).title());
     }
-    if (!intExt) {
+    const qsizetype prefix = intExtPrefixLength(text, titles);
+    if (prefix == 0) {
         return headingWithoutKnownIntExt(heading, scene);
     }
-    scene.setIntExtUUID(intExt->intExtUUID());
-    // The character right after the title (normally the full stop or a blank) is dropped.
-    QString rest = trimmedLines(text.mid(intExt->title().size() + 1));
+    if (!takeIntExt(text.left(prefix), scene)) {
+        return false;
+    }
+    const QString rest = trimmedLines(text.mid(prefix));
     const qsizetype separator = rest.lastIndexOf(kTimeOfDaySeparator);
     if (separator >= 0) {
         const QString extension = trimmedLines(rest.mid(separator + kTimeOfDaySeparator.size()));
@@ -101,24 +155,35 @@ bool SceneHeadingReader::parseHeading(kestrin::ScriptPart& heading, kestrin::Sce
         }
         return takeSet(setName(rest.left(separator)), scene);
     }
-    rest = trimmed(rest, TrimSet::WhiteSpaceAndLineEnds);
-    while (rest.endsWith(QLatin1Char('.'))) {
-        rest.chop(1);
-    }
-    while (rest.startsWith(QLatin1Char('.'))) {
-        rest.remove(0, 1);
-    }
-    const qsizetype stop = rest.lastIndexOf(QLatin1Char('.'));
+    const QString set = setName(rest);
+    const qsizetype stop = timeOfDayStop(set);
     if (stop < 0) {
         scene.setExtension(QString());
-        return takeSet(rest, scene);
+        return takeSet(set, scene);
     }
-    const QString extension = trimmedLines(rest.mid(stop + 1));
+    const QString extension = trimmedLines(set.mid(stop + 1));
     scene.setExtension(extension);
     if (!takeDayNight(extension, scene)) {
         return false;
     }
-    return takeSet(setName(rest.left(stop)), scene);
+    return takeSet(setName(set.left(stop)), scene);
+}
+
+bool SceneHeadingReader::takeIntExt(const QString& prefix, kestrin::Scene& scene) {
+    const QString name = intExtName(prefix);
+    for (const auto& record : m_production.cache(kestrin::IntExt::tableDef()).records()) {
+        const auto& candidate = static_cast<const kestrin::IntExt&>(*record);
+        if (intExtName(candidate.title()) == name) {
+            scene.setIntExtUUID(candidate.intExtUUID());
+            return true;
+        }
+    }
+    const kestrin::IntExtPtr intExt = kestrin::addIntExt(m_production, name);
+    if (!intExt) {
+        return false;
+    }
+    scene.setIntExtUUID(intExt->intExtUUID());
+    return true;
 }
 
 bool SceneHeadingReader::headingWithoutKnownIntExt(kestrin::ScriptPart& heading,
@@ -131,16 +196,10 @@ bool SceneHeadingReader::headingWithoutKnownIntExt(kestrin::ScriptPart& heading,
         return true;
     }
     const QString title = text.left(stop);
-    if (!title.isEmpty()) {
-        const kestrin::IntExtPtr intExt = kestrin::addIntExt(m_production, title);
-        if (!intExt) {
-            return false;
-        }
-        scene.setIntExtUUID(intExt->intExtUUID());
+    if (!title.isEmpty() && !takeIntExt(title, scene)) {
+        return false;
     }
-    const auto afterStop = [&] {
-        return trimmedLines(trimmed(text.mid(stop + 1), TrimSet::Punctuation));
-    };
+    const auto afterStop = [&] { return setName(text.mid(stop + 1)); };
     if (text.contains(kTimeOfDaySeparator) &&
         text.lastIndexOf(QLatin1Char('-')) >= kFirstTimeOfDayDashPosition) {
         const QString rest = afterStop();
@@ -155,15 +214,16 @@ bool SceneHeadingReader::headingWithoutKnownIntExt(kestrin::ScriptPart& heading,
 }
 
 bool SceneHeadingReader::takeDayNight(const QString& extension, kestrin::Scene& scene) {
-    if (extension.isEmpty()) {
+    const QString name = normalizedName(extension);
+    if (name.isEmpty()) {
         return true;
     }
-    const QString found = kestrin::dayNightUUIDForTitle(m_production, extension);
+    const QString found = kestrin::dayNightUUIDForTitle(m_production, name);
     if (!found.isEmpty()) {
         scene.setDayNightUUID(found);
         return true;
     }
-    const kestrin::DayNightPtr dayNight = kestrin::addDayNight(m_production, extension);
+    const kestrin::DayNightPtr dayNight = kestrin::addDayNight(m_production, name);
     if (!dayNight) {
         return false;
     }
@@ -171,7 +231,8 @@ bool SceneHeadingReader::takeDayNight(const QString& extension, kestrin::Scene& 
     return true;
 }
 
-bool SceneHeadingReader::takeSet(const QString& name, kestrin::Scene& scene) {
+bool SceneHeadingReader::takeSet(const QString& text, kestrin::Scene& scene) {
+    const QString name = normalizedName(text);
     if (name.isEmpty()) {
         scene.setSceneLocationUUID(QString());
         return true;
@@ -204,7 +265,8 @@ SceneHeadingReader::Cue SceneHeadingReader::readCueText(const QString& cue) {
 bool SceneHeadingReader::readCue(const kestrin::ScriptPart& dialogue,
                                  kestrin::RecordList<kestrin::CharacterInScene>& charactersInScene,
                                  kestrin::RecordList<kestrin::Character>& allCharacters) {
-    const Cue cue = readCueText(dialogue.character());
+    Cue cue = readCueText(dialogue.character());
+    cue.name = normalizedName(cue.name);
     if (cue.name.isEmpty()) {
         return true;
     }

@@ -57,10 +57,13 @@ public:
                  kestrin::RecordList<kestrin::Character>& allCharacters);
 
 private:
+    // Sets the scene's INT/EXT from a heading's prefix, making a new entry when no title stands for
+    // the same name.
+    bool takeIntExt(const QString& prefix, kestrin::Scene& scene);
     // Sets the scene's DAY/NIGHT from the extension, making a new entry when none has its title.
     bool takeDayNight(const QString& extension, kestrin::Scene& scene);
-    // Sets the scene's set from the name, making a new set when none has its title.
-    bool takeSet(const QString& name, kestrin::Scene& scene);
+    // Sets the scene's set from the text, making a new set when none has its name.
+    bool takeSet(const QString& text, kestrin::Scene& scene);
     bool headingWithoutKnownIntExt(kestrin::ScriptPart& heading, kestrin::Scene& scene);
     kestrin::CharacterPtr newCharacter(const QString& name);
 

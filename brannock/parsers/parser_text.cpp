@@ -93,4 +93,73 @@ QString straightenApostrophes(const QString& text) {
     return kestrin::stringByReplacingHTMLCharacter(text, 8217, 39);
 }
 
+QString normalizedName(QStringView text) {
+    QString name;
+    name.reserve(text.size());
+    bool blank = false;
+    for (const QChar c : text) {
+        if (isWhiteSpace(c) || isLineBreak(c)) {
+            blank = !name.isEmpty();
+            continue;
+        }
+        if (blank) {
+            name += u' ';
+            blank = false;
+        }
+        switch (c.unicode()) {
+            case 0x2018:  // left and right single quotation marks, modifier apostrophe, prime
+            case 0x2019:
+            case 0x02BC:
+            case 0x2032:
+                name += u'\'';
+                break;
+            case 0x201C:  // left and right double quotation marks
+            case 0x201D:
+                name += u'"';
+                break;
+            default:
+                name += c;
+        }
+    }
+    return name.toUpper();
+}
+
+const QStringList& usualIntExtSpellings() {
+    static const QStringList kSpellings = {QStringLiteral("INT./EXT."), QStringLiteral("EXT./INT."),
+                                           QStringLiteral("INT/EXT"),   QStringLiteral("INT."),
+                                           QStringLiteral("EXT."),      QStringLiteral("EST."),
+                                           QStringLiteral("I/E")};
+    return kSpellings;
+}
+
+qsizetype intExtPrefixLength(QStringView heading, const QStringList& intExts) {
+    qsizetype longest = 0;
+    const auto tryPrefix = [&](const QString& prefix) {
+        const qsizetype length = prefix.size();
+        if (length <= longest || length > heading.size() ||
+            !heading.startsWith(prefix, Qt::CaseInsensitive)) {
+            return;
+        }
+        if (length < heading.size() && prefix.back().isLetterOrNumber() &&
+            heading.at(length).isLetterOrNumber()) {
+            return;  // "INT" is no prefix of "INTERCUT"
+        }
+        longest = length;
+    };
+    for (const QString& prefix : intExts) {
+        tryPrefix(prefix);
+    }
+    for (const QString& prefix : usualIntExtSpellings()) {
+        tryPrefix(prefix);
+    }
+    return longest;
+}
+
+QString intExtName(QStringView prefix) {
+    QString name = normalizedName(prefix);
+    name.remove(u'.');
+    name.remove(u' ');
+    return name;
+}
+
 }  // namespace brannock

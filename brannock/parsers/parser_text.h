@@ -1,9 +1,11 @@
 // Text helpers shared by the script parsers: the three kinds of trimming the parsers tell apart,
-// the upper-case test, plain page numbers and the straightening of curly apostrophes.
+// the upper-case test, plain page numbers, the straightening of curly apostrophes, the one form of
+// the names an import makes from headings and cues, and the INT/EXT prefix of a heading.
 
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace brannock {
@@ -28,6 +30,29 @@ bool isPlainNumber(const QString& text);
 
 // Every right single quotation mark (U+2019) becomes an apostrophe.
 QString straightenApostrophes(const QString& text);
+
+// The one form of a set, character, INT/EXT or DAY/NIGHT name, whichever reader gave the text:
+// typographic apostrophes and quotation marks become straight ones, every run of blanks and line
+// breaks one space, the ends trimmed, letters upper-cased. The script text itself is never
+// changed by it.
+QString normalizedName(QStringView text);
+
+// The INT/EXT spellings every production knows beside its own list, longest first.
+const QStringList& usualIntExtSpellings();
+
+// The length of the longest prefix of `heading` that is one of `intExts` or of the usual
+// spellings, compared without regard to case and ending where a word ends (the end, a blank or a
+// mark, never a letter or digit); 0 when none. "INT./EXT. CAR" gives 9, not 4.
+qsizetype intExtPrefixLength(QStringView heading, const QStringList& intExts);
+
+// The name an INT/EXT prefix stands for: the normalized name without full stops and blanks
+// ("INT./EXT." and "INT/EXT" both give "INT/EXT").
+QString intExtName(QStringView prefix);
+
+// The paragraph kind of sung lines, in any letter case.
+inline bool isSongLyrics(QStringView type) {
+    return type.compare(u"Song Lyrics", Qt::CaseInsensitive) == 0;
+}
 
 inline bool isUpperCaseForm(const QString& text) {
     return text == text.toUpper();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "brannock/parsers/parser_text.h"
+#include "brannock/parsers/scene_heading_prefix.h"
 #include "kestrin/core/string_utilities.h"
 
 namespace brannock {
@@ -303,8 +304,10 @@ void PDFLineLoop::newParagraph(const Run& run, bool sentinel) {
             // of its own (a cue without speech) never is one.
             const bool atColumn = m_headingEdge == kUnmeasuredColumn ||
                                   rounded(m_headingEdge) == rounded(m_page.actionColumn);
+            const bool prefixed = m_headingPrefixes.isEmpty() ||
+                                  sceneHeadingPrefixLength(m_paragraph, m_headingPrefixes) > 0;
             if (!m_multiLine && atColumn && !m_paragraph.isEmpty() &&
-                isUpperCaseForm(m_paragraph) && !m_transition) {
+                isUpperCaseForm(m_paragraph) && !m_transition && prefixed) {
                 m_heading = true;
             }
         }

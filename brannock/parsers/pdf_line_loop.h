@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "brannock/parsers/pdf_import_line.h"
@@ -44,6 +45,8 @@ public:
     void setMode(Mode mode) { m_mode = mode; }
     Mode mode() const { return m_mode; }
     void setCurrentPageNumber(const QString& label) { m_currentPage = label; }
+    // Without scene numbers, a heading must also start with one of these (none: any text).
+    void setHeadingPrefixes(QStringList prefixes) { m_headingPrefixes = std::move(prefixes); }
 
     void readPage(const Page& page);
     // Once, after the last page: seeds no measurement moved get the usual screenplay values and
@@ -82,6 +85,7 @@ private:
     const ScriptWords& m_words;
     Mode m_mode = Mode::SceneNumbers;
     Page m_page;
+    QStringList m_headingPrefixes;
 
     QString m_paragraph;
     QString m_cue;

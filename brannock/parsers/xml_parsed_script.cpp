@@ -72,6 +72,16 @@ QString XMLParsedScript::takeTrimmedCollected() {
     return text;
 }
 
+QString XMLParsedScript::sharedParagraphType(QStringView type) {
+    for (const QString& known : m_paragraphTypes) {
+        if (known == type) {
+            return known;
+        }
+    }
+    m_paragraphTypes.push_back(type.toString());
+    return m_paragraphTypes.back();
+}
+
 void XMLParsedScript::setCurrentToLastStarted() {
     m_current = m_started.empty() ? nullptr : m_started.back().get();
 }
@@ -112,17 +122,21 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
     if (paragraph && !m_isDualDialog && !m_inSceneProperties && !skippingParagraphs()) {
         if (!m_paragraphs) {
             m_paragraphs.emplace();
+            m_paragraphs->reserve(static_cast<std::size_t>(scriptData().size() / 100));
         }
         m_collected.reset();
         m_started.push_back(std::make_unique<XMLScriptParagraph>());
         m_current = m_started.back().get();
         if (has(attributes, QLatin1StringView("Type"))) {
-            m_current->paragraphType = value(attributes, QLatin1StringView("Type"));
+            m_current->paragraphType =
+                sharedParagraphType(attributes.value(QLatin1StringView("Type")));
         }
         if (attributes.value(QLatin1StringView("Style")) == u"AllCaps") {
             m_allCaps = true;
         }
-        if (has(attributes, QLatin1StringView("Number"))) {
+        // Only a scene heading carries a scene number; numbered lines of verse, say, do not.
+        if (m_current->paragraphType == u"Scene Heading" &&
+            has(attributes, QLatin1StringView("Number"))) {
             const QString number = value(attributes, QLatin1StringView("Number"));
             if (!number.toUpper().contains(u"CONT")) {
                 m_current->sceneNumber = number;
@@ -289,7 +303,7 @@ void XMLParsedScript::foundCharacters(QStringView text) {
     if (type == u"Scene Heading" || type == u"Character" || type == u"Transition") {
         *m_collected += text.toString().toUpper();
     } else if (m_isDualDialog) {
-        const bool songLyrics = type.toUpper() == u"SONG LYRICS";
+        const bool songLyrics = isSongLyrics(type);
         if (type == u"Parenthetical") {
             // Each run of a parenthetical is a line of its own.
             if (!m_collected->isEmpty()) {
@@ -305,7 +319,7 @@ void XMLParsedScript::foundCharacters(QStringView text) {
             }
             *m_collected += songLyrics ? text.toString().toUpper() : text.toString();
         }
-    } else if (type.toUpper() == u"SONG LYRICS") {
+    } else if (isSongLyrics(type)) {
         *m_collected += text.toString().toUpper();
     } else {
         *m_collected += text;
@@ -412,16 +426,19 @@ void XMLParsedScript::endParagraph() {
         return;
     }
     XMLScriptParagraph* ended = m_current;
-    ended->text = m_collected ? *m_collected : QStringLiteral("");
+    ended->text = m_collected ? std::move(*m_collected) : QStringLiteral("");
     ended->includesParagraphBreak = true;
-    if (m_paragraphs) {
-        m_paragraphs->push_back(*ended);
-    }
     m_collected.reset();
     const auto it = std::find_if(m_started.begin(), m_started.end(),
                                  [ended](const auto& started) { return started.get() == ended; });
     if (it != m_started.end()) {
+        // The started paragraph goes: its values move into the list.
+        if (m_paragraphs) {
+            m_paragraphs->push_back(std::move(*ended));
+        }
         m_started.erase(it);
+    } else if (m_paragraphs) {
+        m_paragraphs->push_back(*ended);
     }
     setCurrentToLastStarted();
     m_currentElementIsText = false;

@@ -61,6 +61,9 @@ private:
     // The collected text trimmed, or "" when nothing was collected.
     QString takeTrimmedCollected();
     void setCurrentToLastStarted();
+    // The paragraph kind as one shared text per kind, so that thousands of paragraphs hold a
+    // handful of texts.
+    QString sharedParagraphType(QStringView type);
     bool skippingParagraphs() const { return m_ignoreTitlePage || m_inPageDecoration; }
 
     // Builders: one paragraph type each way; see the builder file.
@@ -88,6 +91,7 @@ private:
     bool m_inSceneProperties = false;
     bool m_ignoreTitlePage = false;
     bool m_inPageDecoration = false;  // inside HeaderAndFooter or Watermarking
+    std::vector<QString> m_paragraphTypes;
     qint64 m_paragraphCounter = 0;
     qint64 m_lastParagraphCounter = 0;
 };

@@ -39,9 +39,16 @@ void appendSpeech(QString& speech, const QString& text) {
 class FinalDraftBuild {
 public:
     FinalDraftBuild(XMLParsedScript& script, bool withSceneNumbers)
-        : m_script(script), m_words(script.m_words), m_numbered(withSceneNumbers) {}
+        : m_script(script), m_words(script.m_words), m_numbered(withSceneNumbers) {
+        for (const QString& key : kActKeys) {
+            m_actTypes.append(m_words.text(key));
+        }
+        m_dialogueType = m_words.text(QStringLiteral("DIALOG"));
+    }
 
     void run() {
+        // At most two parts per paragraph (a dual dialogue); most give one or none.
+        m_script.m_scriptParts.reserve(m_script.paragraphs().size() + 16);
         for (const XMLScriptParagraph& paragraph : m_script.paragraphs()) {
             handle(paragraph);
         }
@@ -53,7 +60,7 @@ public:
 private:
     bool isSpeechType(const QString& type) const {
         // The file names speech paragraphs "Dialogue" whatever the application's language.
-        return type == m_words.text(QStringLiteral("DIALOG")) || type == u"Dialogue";
+        return type == m_dialogueType || type == u"Dialogue";
     }
 
     void emitPart(qint64 type, const QString& text, const QString& character = QStringLiteral("")) {
@@ -63,7 +70,7 @@ private:
         part.sceneID = m_sceneID;
         part.partType = type;
         part.pageOrder = m_pageOrder;
-        part.scriptText = straightenApostrophes(text);
+        part.scriptText = text;
         part.pageNumber = m_page;
         part.character = character;
         m_script.appendPart(std::move(part));
@@ -193,8 +200,8 @@ private:
         }
         m_text = paragraph.text;
         m_remaining = m_text.size();
-        if (m_numbered ? !trimSpacesAndTabs(paragraph.sceneNumber).isEmpty()
-                       : type == u"Scene Heading") {
+        // Every heading opens a scene; in a numbered script one without a number has an empty one.
+        if (typeIs(type, u"Scene Heading")) {
             startScene(paragraph);
         }
         if (m_numbered) {
@@ -210,8 +217,11 @@ private:
                 m_position += 2 * paragraph.numberOfOmittedScenes;
             }
         }
+        if (type == u"ScriptNote") {
+            return;  // a note is no script text and leaves an open speech whole
+        }
         if (m_state == SpeechState::SpeechOpen && type != u"Parenthetical" && type != u"Dialogue" &&
-            type.toUpper() != u"SONG LYRICS") {
+            !isSongLyrics(type)) {
             closeSpeech();
         }
         byType(paragraph);
@@ -231,7 +241,7 @@ private:
             m_state = SpeechState::None;
         } else if (typeIs(type, u"Character")) {
             m_speech.clear();
-            m_cue = trimWhiteSpaceAndLineBreaks(straightenApostrophes(m_text).toUpper());
+            m_cue = trimWhiteSpaceAndLineBreaks(m_text.toUpper());
             m_text.clear();
             m_state = SpeechState::SpeechOpen;
         } else if (typeIs(type, u"Parenthetical")) {
@@ -243,14 +253,14 @@ private:
                 m_speech += u'\n';
             }
             m_state = SpeechState::SpeechOpen;
-        } else if (typeIs(type, u"Dialogue") || type.toUpper() == u"SONG LYRICS") {
+        } else if (typeIs(type, u"Dialogue") || isSongLyrics(type)) {
             if (!m_numbered || !m_text.isEmpty()) {
                 appendSpeech(m_speech, m_text);
                 m_state = SpeechState::SpeechOpen;
             }
         } else if (typeIs(type, u"General") && (!m_numbered || !m_text.isEmpty())) {
             if (m_numbered) {
-                emitPart(kPartAction, trimSpacesAndTabs(straightenApostrophes(m_text)));
+                emitPart(kPartAction, trimSpacesAndTabs(m_text));
             } else {
                 emitPart(kPartGeneral, m_text);
             }
@@ -262,19 +272,19 @@ private:
             emitPart(kPartDualDialogue, paragraph.leftDialogue, paragraph.leftCharacter);
             emitPart(kPartDualDialogue, paragraph.rightDialogue, paragraph.rightCharacter);
             m_speech.clear();
-            m_cue = trimWhiteSpaceAndLineBreaks(straightenApostrophes(paragraph.rightCharacter));
+            m_cue = trimWhiteSpaceAndLineBreaks(paragraph.rightCharacter);
         } else if (typeIs(type, u"Show/Ep. Title")) {
             // nothing
         } else if (isActType(type)) {
             m_act = paragraph.text.toUpper();
-        } else if (type.toUpper() == u"END OF ACT") {
+        } else if (type.compare(u"End of Act", Qt::CaseInsensitive) == 0) {
             m_script.addEndOfActPage(m_page);
         }
     }
 
     bool isActType(const QString& type) const {
-        for (const QString& key : kActKeys) {
-            if (typeIs(type, m_words.text(key))) {
+        for (const QString& name : m_actTypes) {
+            if (typeIs(type, name)) {
                 return true;
             }
         }
@@ -284,6 +294,8 @@ private:
     XMLParsedScript& m_script;
     const ScriptWords& m_words;
     const bool m_numbered;
+    QStringList m_actTypes;  // the act marker kinds in the script's words
+    QString m_dialogueType;
 
     qint64 m_position = 0;
     QString m_page = QStringLiteral("1");

@@ -17,18 +17,17 @@ struct XMLScriptParagraph {
     QString text = QStringLiteral("");
     QString slug = QStringLiteral("");
     QString sceneStartingPageNumber = QStringLiteral("");
-    bool omitted = false;
     qint64 numberOfOmittedScenes = 0;
-    bool isDualDialog = false;
     QString leftCharacter = QStringLiteral("");
-    QString leftParenthetical = QStringLiteral("");  // carried by copies; no parser fills it
     QString leftDialogue = QStringLiteral("");
     QString rightCharacter = QStringLiteral("");
-    QString rightParenthetical = QStringLiteral("");  // carried by copies; no parser fills it
     QString rightDialogue = QStringLiteral("");
+    QString pageCount = QStringLiteral("");
     float leftIndent = 0;   // inches
     float rightIndent = 0;  // inches
-    QString pageCount = QStringLiteral("");
+    // The flags sit together so that a file's thousands of paragraphs take less memory.
+    bool omitted = false;
+    bool isDualDialog = false;
     bool includesParagraphBreak = false;
 
     XMLScriptParagraph copy() const { return *this; }

@@ -1,6 +1,6 @@
 // The driver's flow around the import: files without a reader, a script without scenes, a
-// preview cancelled, and the first import into a series episode (its board and the character
-// review that ends it).
+// preview cancelled, a plain-text script, and the first import into a series episode (its board
+// and the character review that ends it).
 
 #include "driver_session.h"
 #include "kestrin/records/episode.h"
@@ -19,10 +19,16 @@ TEST(DriverFlow, NothingIsWrittenWithoutAReaderAScriptOrAProceed) {
         const char* message;
         int previews;
     } cases[] = {
-        {"plain text", "script.txt", "INT. KITCHEN - DAY", true, "Import Zipped Script",
-         "The zip file doesn't seem to contain a known script file type: fdx, mmx, pdf, txt, "
-         "oskelares.",
+        {"unknown type", "script.doc", "INT. KITCHEN - DAY", true, "Import Script",
+         "\u201cscript.doc\u201d is not a script file Tarvo can read. Tarvo reads Final Draft "
+         "(.fdx), Movie Magic Screenwriter (.mmx), PDF (.pdf), plain text (.txt) and Tarvo "
+         "exchange (.oskelares) files, and zip archives holding one of them.",
          0},
+        {"binary text file", "script.txt", QByteArray("PK\x03\x04\0\0", 6), true,
+         "Import Plain Text Script",
+         "\u201cscript.txt\u201d does not hold plain text, so it cannot be read as a script.", 0},
+        {"text without headings", "notes.txt", "Call Ann about the van.", true, "Import Script",
+         "No scenes were found in the script, so there is nothing to import.", 0},
         {"no scenes", "empty.fdx",
          "<?xml version=\"1.0\"?><FinalDraft DocumentType=\"Script\" Version=\"5\"><Content>"
          "<Paragraph Type=\"Action\"><Text>Nothing happens.</Text></Paragraph></Content>"
@@ -50,6 +56,24 @@ TEST(DriverFlow, NothingIsWrittenWithoutAReaderAScriptOrAProceed) {
         EXPECT_FALSE(session.host.progressRunning);
         EXPECT_EQ(session.file.snapshot(), before);
     }
+}
+
+TEST(DriverFlow, APlainTextScriptImportsItsNumberedScenesAndCharacters) {
+    DriverSession session;
+    ImportTestFile& file = session.file;
+    ASSERT_TRUE(session.importFile(
+        file.writeFile(QStringLiteral("radio.txt"),
+                       scriptFixture(QStringLiteral("txt_radio-studio_numbered.txt")))));
+    ASSERT_TRUE(session.host.alerts.isEmpty())
+        << session.host.alerts.value(0).message.toStdString();
+    EXPECT_EQ(session.host.previews, 1);
+    EXPECT_EQ(session.finishedImports, 1);
+    EXPECT_EQ(file.column("SELECT SceneNumber FROM tblScene WHERE CurrentVersionFlag = 1 "
+                          "ORDER BY SortOrder"),
+              QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(file.column("SELECT CharacterNumber || ' ' || CharacterName FROM tblCharacter "
+                          "ORDER BY CAST(CharacterNumber AS INTEGER)"),
+              QStringList({"1 DJ", "2 DAVE", "3 JIM", "4 KAY"}));
 }
 
 TEST(DriverFlow, FirstImportIntoASeriesEpisodeEndsWithTheCharacterReview) {

@@ -130,19 +130,23 @@ TEST(ZipImport, ArchivesWithoutAScriptEndInTheirAlerts) {
     const struct {
         const char* label;
         QList<TestZipEntry> entries;
-        const char* message;
+        const char* title;
+        const char* message;  // its first sentence
     } cases[] = {
         {"only refused entries",
          {{QStringLiteral("../x.fdx"), "up"}},
+         "Import Zipped Script",
          "The zip file doesn't seem to contain a file."},
         {"last entry of another type",
-         {{QStringLiteral("radio.fdx"), "x"}, {QStringLiteral("notes.txt"), "notes"}},
-         "The zip file doesn't seem to contain a known script file type: fdx, mmx, pdf, txt, "
-         "oskelares."},
+         {{QStringLiteral("radio.fdx"), "x"}, {QStringLiteral("notes.doc"), "notes"}},
+         "Import Script",
+         "The zip archive \u201cscript.zip\u201d holds \u201cnotes.doc\u201d, which is not a "
+         "script file Tarvo can read."},
         {"last entry a folder",
          {{QStringLiteral("radio.fdx"), "x"}, {QStringLiteral("folder/"), ""}},
-         "The zip file doesn't seem to contain a known script file type: fdx, mmx, pdf, txt, "
-         "oskelares."},
+         "Import Script",
+         "The zip archive \u201cscript.zip\u201d holds \u201cfolder\u201d, which is not a "
+         "script file Tarvo can read."},
     };
     for (const auto& archiveCase : cases) {
         SCOPED_TRACE(archiveCase.label);
@@ -153,8 +157,10 @@ TEST(ZipImport, ArchivesWithoutAScriptEndInTheirAlerts) {
         ASSERT_TRUE(writeTestZip(archive, archiveCase.entries));
         ASSERT_TRUE(session.importFile(archive));
         ASSERT_EQ(session.host.alerts.size(), 1);
-        EXPECT_EQ(session.host.alerts[0].title, "Import Zipped Script");
-        EXPECT_EQ(session.host.alerts[0].message, QString::fromUtf8(archiveCase.message));
+        EXPECT_EQ(session.host.alerts[0].title, archiveCase.title);
+        EXPECT_TRUE(
+            session.host.alerts[0].message.startsWith(QString::fromUtf8(archiveCase.message)))
+            << session.host.alerts[0].message.toStdString();
         EXPECT_EQ(session.host.previews, 0);
         EXPECT_EQ(session.file.snapshot(), before);
     }

@@ -37,11 +37,24 @@ TEST(SceneHeadingReader, HeadingsGiveIntExtTimeOfDayDayNightAndSet) {
         {"EXT. PARK", "EXT", "", "", "PARK", 1},
         {"EXT. ROOF! - DAY", "EXT", "DAY", "DAY", "ROOF", 1},
         {"INT. CELLAR - LATER", "INT", "LATER", "LATER", "CELLAR", 1},
-        // Titles are tried in list order: INT comes before INT/EXT.
-        {"INT/EXT. CAR - DAY", "INT", "DAY", "DAY", "EXT. CAR", 1},
+        // The longest INT/EXT prefix wins, the production's titles and the usual spellings alike.
+        {"INT/EXT. CAR - DAY", "INT/EXT", "DAY", "DAY", "CAR", 1},
+        {"INT./EXT. CAR - DAY", "INT/EXT", "DAY", "DAY", "CAR", 1},
+        {"I/E. CAR - DAY", "I/E", "DAY", "DAY", "CAR", 1},
+        {"EXT./INT. BUS", "EXT/INT", "", "", "BUS", 1},
+        // A closing bracket and the full stop of an abbreviation stay; trailing separators go.
+        {"INT. TINY PARIS RESTAURANT (LA RUE 14°) - NIGHT", "INT", "NIGHT", "NIGHT",
+         "TINY PARIS RESTAURANT (LA RUE 14°)", 1},
+        {"INT. A.P. NEWSROOM (PARIS) - DAY", "INT", "DAY", "DAY", "A.P. NEWSROOM (PARIS)", 1},
+        {"EXT. R.V. - NIGHT", "EXT", "NIGHT", "NIGHT", "R.V.", 1},
+        {"EXT. R.V.", "EXT", "", "", "R.V.", 1},
+        {"INT. ST. MARY'S CHURCH - DAY", "INT", "DAY", "DAY", "ST. MARY'S CHURCH", 1},
+        {"EXT. THE \"BLUE\" BAR:", "EXT", "", "", "THE \"BLUE\" BAR", 1},
+        // Names take one form: straight apostrophes, single blanks, upper case.
+        {"INT. JOE\u2019S  diner - day", "INT", "day", "DAY", "JOE'S DINER", 1},
         // No known INT/EXT: a new entry from the text before the first full stop.
-        {"I/E. CAR - DAY", "I/E", "", "", "CAR - DAY", 1},
-        {"I/E. PARKING LOT - DAY", "I/E", "DAY", "", "PARKING LOT", 1},
+        {"INTR. CAR - DAY", "INTR", "", "", "CAR - DAY", 1},
+        {"INTR. PARKING LOT - DAY", "INTR", "DAY", "", "PARKING LOT", 1},
         // Mixed case, or no full stop in the first eleven characters: action.
         {"Inside the kitchen.", "", "", "", "", 2},
         {"FADE IN ON THE KITCHEN", "", "", "", "", 2},
@@ -128,16 +141,18 @@ TEST(SceneHeadingReader, CuesFindOrMakeCharactersButNeverANamelessOne) {
     kestrin::RecordList<kestrin::Character> all;
     kestrin::ScriptPart dialogue;
     dialogue.setPartType(3);
-    for (const char* cue : {"JOHN", "JOHN (CONT'D)", "JOHN (V.O.)", "(V.O.)", "  ", "MARY"}) {
+    // A name takes one form whatever the reader gave: MARY’S MOM and Mary's  Mom are one.
+    for (const char* cue : {"JOHN", "JOHN (CONT'D)", "JOHN (V.O.)", "(V.O.)", "  ", "MARY",
+                            "MARY\u2019S MOM", "Mary's  Mom"}) {
         dialogue.setCharacter(QString::fromUtf8(cue));
         ASSERT_TRUE(reader.readCue(dialogue, inScene, all));
     }
     EXPECT_EQ(file.column("SELECT CharacterNumber || ' ' || CharacterName FROM tblCharacter ORDER "
                           "BY CAST(CharacterNumber AS INTEGER)"),
-              QStringList({"1 JOHN", "2 MARY"}));
-    EXPECT_EQ(all.size(), 2u);
-    // JOHN speaks and is heard: two entries; MARY one.
-    ASSERT_EQ(inScene.size(), 3u);
+              QStringList({"1 JOHN", "2 MARY", "3 MARY'S MOM"}));
+    EXPECT_EQ(all.size(), 3u);
+    // JOHN speaks and is heard: two entries; MARY and MARY'S MOM one each.
+    ASSERT_EQ(inScene.size(), 4u);
     EXPECT_EQ(inScene[0]->characterInSceneType(), 1);
     EXPECT_EQ(inScene[1]->characterInSceneType(), 2);
     EXPECT_EQ(inScene[0]->characterUUID(), inScene[1]->characterUUID());

@@ -4,6 +4,7 @@
 
 #include "brannock/parsers/xml_parsed_script.h"
 
+#include <QMap>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -133,8 +134,6 @@ TEST(XMLParsedScript, ScrambledFeatureBuildsWithoutSceneNumbers) {
     QSet<QString> cues;
     std::vector<const ScriptImportScriptPart*> dual;
     for (const ScriptImportScriptPart& part : r.operation->scriptParts()) {
-        EXPECT_FALSE(part.scriptText.contains(QChar(0x2019))) << part.scriptText.toStdString();
-        EXPECT_FALSE(part.character.contains(QChar(0x2019)));
         if (part.partType == kPartSceneHeading) {
             headings.append(part.scriptText);
         }
@@ -147,7 +146,8 @@ TEST(XMLParsedScript, ScrambledFeatureBuildsWithoutSceneNumbers) {
     }
     ASSERT_EQ(headings.size(), 115);
     EXPECT_EQ(headings.front(), "EQOQ RUQUR:");
-    EXPECT_EQ(headings.back(), "INT. QUZEQ'U UJAZOPODA - GADYZ");
+    // The script text stays as written, curly apostrophe and all.
+    EXPECT_EQ(headings.back(), QStringLiteral("INT. QUZEQ\u2019U UJAZOPODA - GADYZ"));
     EXPECT_EQ(cues.size(), 48);
     ASSERT_EQ(dual.size(), 2u);
     EXPECT_EQ(dual[0]->character, "ZYWAK");
@@ -155,6 +155,83 @@ TEST(XMLParsedScript, ScrambledFeatureBuildsWithoutSceneNumbers) {
     EXPECT_EQ(dual[1]->character, "QUZEQ");
     EXPECT_EQ(dual[1]->scriptText, "Oxys zabuqu oxuxawugaw yvy uqog.");
     EXPECT_EQ(dual[1]->pageOrder, dual[0]->pageOrder + 1);
+}
+
+// The scene numbers in order and each cue with its count of dialogue parts.
+struct BuiltScript {
+    QStringList numbers;
+    QStringList headings;
+    QMap<QString, int> cues;
+    QStringList speeches;
+};
+
+BuiltScript builtScript(const XMLParsedScript& script) {
+    BuiltScript built;
+    for (const ScriptImportScene& scene : script.scenes()) {
+        built.numbers.append(scene.sceneNumber);
+    }
+    for (const ScriptImportScriptPart& part : script.scriptParts()) {
+        if (part.partType == kPartSceneHeading) {
+            built.headings.append(part.scriptText);
+        } else if (part.partType == kPartDialogue) {
+            ++built.cues[part.character];
+            built.speeches.append(part.scriptText);
+        }
+    }
+    return built;
+}
+
+TEST(XMLParsedScript, EditedRadioStudioCopiesKeepEveryHeadingAndSpeech) {
+    const QMap<QString, int> radioCues = {{"DJ", 1}, {"DAVE", 1}, {"JIM (O.S.)", 1}, {"KAY", 1}};
+    const QStringList radioHeadings = {"INT. RADIO STUDIO", "EXT. OUTSIDE THE FOOD STORE"};
+    const struct {
+        const char* file;
+        QStringList numbers;
+    } cases[] = {
+        // A heading without a number in a numbered script is a scene of its own, number empty.
+        {"fdx_radio-studio_second-heading-unnumbered.fdx", {"1", ""}},
+        // Numbers on dialogue paragraphs are no scene numbers.
+        {"fdx_radio-studio_numbered-dialogue.fdx", {"1", "2"}},
+        // Script notes inside speeches split none of them.
+        {"fdx_radio-studio_note-in-speech.fdx", {"", ""}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.file);
+        const XMLRun r = run(scriptFixtureData(QString::fromLatin1(entry.file)), true);
+        ASSERT_EQ(r.code(), kXMLFinishedOK);
+        const BuiltScript built = builtScript(*r.operation);
+        EXPECT_EQ(built.numbers, entry.numbers);
+        EXPECT_EQ(built.headings, radioHeadings);
+        EXPECT_EQ(built.cues, radioCues);
+        EXPECT_EQ(built.speeches.value(0),
+                  "    (bored)\nHey everyone, this is some music that sounds kinda terrible.");
+        EXPECT_EQ(built.speeches.value(1), "Why do we pay him?");
+    }
+}
+
+TEST(XMLParsedScript, NumberedLinesOfVerseLeaveOneSceneWithItsHeading) {
+    const XMLRun r =
+        run(document({"Scene Heading||INT. GREAT HALL - NIGHT", "Character||CHORUS",
+                      "Dialogue|1|O for a Muse of fire,", "Dialogue|2|that would ascend",
+                      "Dialogue|3|The brightest heaven of invention."}),
+            true);
+    ASSERT_EQ(r.code(), kXMLFinishedOK);
+    const BuiltScript built = builtScript(*r.operation);
+    EXPECT_EQ(built.numbers, QStringList({""}));
+    EXPECT_EQ(built.headings, QStringList({"INT. GREAT HALL - NIGHT"}));
+    EXPECT_EQ(built.cues, (QMap<QString, int>{{"CHORUS", 1}}));
+}
+
+TEST(XMLParsedScript, CurlyApostrophesStayInTheScriptText) {
+    const XMLRun r = run(scriptFixtureData("fdx_radio-studio_curly-names.fdx"));
+    ASSERT_EQ(r.code(), kXMLFinishedOK);
+    const BuiltScript built = builtScript(*r.operation);
+    EXPECT_EQ(built.numbers, QStringList({"1", "2"}));
+    EXPECT_EQ(built.headings,
+              QStringList({QStringLiteral("INT. JIM\u2019S RADIO STUDIO (A.M. SHOW)"),
+                           QStringLiteral("INT./EXT. KAY\u2019S R.V.")}));
+    EXPECT_EQ(built.cues.value(QStringLiteral("JIM\u2019S MOM (O.S.)")), 1);
+    EXPECT_EQ(built.speeches.value(3), QStringLiteral("Maybe there\u2019s a job for me here."));
 }
 
 TEST(XMLParsedScript, SpeechCutByALockedPageKeepsEveryWord) {

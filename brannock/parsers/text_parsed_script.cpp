@@ -1,0 +1,271 @@
+// Text lines become runs of a Courier 12 page: a character is 7.2 points wide, the layout's
+// action column stands at 1.5 inches and a line is 12 points below the one before, so the line
+// loop finds cues, dialogue and transitions at the inches it knows. Two or more spaces inside a
+// line part its runs, as the gaps between a PDF's runs do (a dual dialogue's two columns, a
+// heading's scene numbers). A scene number left of the action column is placed at the loop's
+// scene-number column whatever its own column.
+
+#include "brannock/parsers/text_parsed_script.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <vector>
+
+#include "brannock/parsers/parser_text.h"
+#include "brannock/parsers/pdf_line_loop.h"
+#include "brannock/parsers/scene_heading_prefix.h"
+
+namespace brannock {
+
+namespace {
+
+constexpr float kCharacterWidth = 7.2f;
+constexpr float kLineHeight = 12;
+constexpr float kActionX = 108;
+constexpr float kSceneNumberX = 54;
+// Text left of the action column is kept clear of the scene-number column.
+constexpr float kLeftmostTextX = 72;
+// Half a line off the page's top, so that no row lands on y = 0, which the loop skips.
+constexpr float kTopRowY = 786;
+constexpr int kTabWidth = 8;
+// A page label stands this many columns or more right of the action column.
+constexpr int kPageLabelColumns = 40;
+
+struct Segment {
+    int column = 0;
+    QString text;
+};
+
+using Page = std::vector<QString>;
+
+std::optional<QString> decodedText(const QByteArray& data) {
+    if (const auto encoding = QStringDecoder::encodingForData(data)) {
+        QStringDecoder decoder(*encoding, QStringDecoder::Flag::Stateless);
+        QString text = decoder(data);
+        if (decoder.hasError() || text.contains(QChar(0))) {
+            return std::nullopt;
+        }
+        if (text.startsWith(QChar(0xFEFF))) {
+            text.remove(0, 1);
+        }
+        return text;
+    }
+    if (data.contains('\0')) {
+        return std::nullopt;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(data);
+    return utf8.hasError() ? QString::fromLatin1(data) : text;
+}
+
+QString expandedTabs(const QString& line) {
+    if (!line.contains(u'\t')) {
+        return line;
+    }
+    QString expanded;
+    for (const QChar c : line) {
+        if (c == u'\t') {
+            expanded += QString(kTabWidth - expanded.size() % kTabWidth, u' ');
+        } else {
+            expanded += c;
+        }
+    }
+    return expanded;
+}
+
+// Pages at form feeds, or of kLinesPerPage lines when there is none.
+std::vector<Page> splitPages(const QString& text) {
+    std::vector<Page> pages;
+    const bool formFeeds = text.contains(u'\f');
+    for (const QString& chunk : text.split(u'\f')) {
+        Page page;
+        QString body = chunk;
+        body.remove(u'\r');
+        if (formFeeds && body.startsWith(u'\n')) {
+            body.remove(0, 1);  // the line break that ends the form feed's line
+        }
+        for (const QString& line : body.split(u'\n')) {
+            if (!formFeeds && page.size() == std::size_t(TextParsedScript::kLinesPerPage)) {
+                pages.push_back(std::move(page));
+                page.clear();
+            }
+            page.push_back(expandedTabs(line));
+        }
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+std::vector<Segment> segments(const QString& line) {
+    std::vector<Segment> found;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && line.at(i).isSpace()) {
+            ++i;
+        }
+        if (i == line.size()) {
+            break;
+        }
+        Segment segment;
+        segment.column = static_cast<int>(i);
+        qsizetype end = i;
+        while (end < line.size() && !(line.at(end).isSpace() &&
+                                      (end + 1 == line.size() || line.at(end + 1).isSpace()))) {
+            ++end;
+        }
+        segment.text = line.mid(i, end - i);
+        found.push_back(std::move(segment));
+        i = end;
+    }
+    return found;
+}
+
+bool isSceneNumber(const QString& text) {
+    static const QRegularExpression kNumber(QStringLiteral("^[A-Z]?[0-9]+[A-Z]{0,3}\\.?$"));
+    return kNumber.match(text).hasMatch();
+}
+
+bool isPageLabel(const QString& text) {
+    static const QRegularExpression kLabel(QStringLiteral("^[0-9]+[A-Za-z]?\\.?$"));
+    return kLabel.match(text).hasMatch();
+}
+
+// Where the layout's action column is and whether headings carry scene numbers.
+struct Layout {
+    int actionColumn = 0;
+    bool numbered = false;
+    std::size_t firstScriptPage = 0;
+    QStringList prefixes;
+
+    bool isHeading(const QString& text) const {
+        return sceneHeadingPrefixLength(text, prefixes) > 0 && isUpperCaseForm(text);
+    }
+    // A scene number left of the action column, followed by text at it.
+    bool startsWithSceneNumber(const std::vector<Segment>& parts) const {
+        return parts.size() >= 2 && parts[0].column < actionColumn &&
+               parts[1].column == actionColumn && isSceneNumber(parts[0].text);
+    }
+};
+
+Layout measureLayout(const std::vector<Page>& pages, const QStringList& prefixes) {
+    Layout layout;
+    layout.prefixes = prefixes;
+    std::optional<int> headingColumn;
+    std::optional<int> numberedColumn;
+    std::optional<std::size_t> headingPage;
+    int leastIndent = -1;
+    for (std::size_t p = 0; p < pages.size() && !numberedColumn; ++p) {
+        for (const QString& line : pages[p]) {
+            const std::vector<Segment> parts = segments(line);
+            if (parts.empty()) {
+                continue;
+            }
+            if (leastIndent < 0 || parts[0].column < leastIndent) {
+                leastIndent = parts[0].column;
+            }
+            const bool numbered = parts.size() >= 2 && isSceneNumber(parts[0].text) &&
+                                  layout.isHeading(line.mid(parts[1].column));
+            if (numbered) {
+                numberedColumn = parts[1].column;
+            } else if (!headingColumn && layout.isHeading(line)) {
+                headingColumn = parts[0].column;
+            }
+            if ((numbered || headingColumn) && !headingPage) {
+                headingPage = p;
+            }
+            if (numberedColumn) {
+                break;
+            }
+        }
+    }
+    layout.numbered = numberedColumn.has_value();
+    layout.actionColumn = numberedColumn.value_or(headingColumn.value_or(std::max(leastIndent, 0)));
+    layout.firstScriptPage = headingPage.value_or(0);
+    return layout;
+}
+
+float columnX(int column, const Layout& layout) {
+    return std::max(kLeftmostTextX,
+                    kActionX + kCharacterWidth * static_cast<float>(column - layout.actionColumn));
+}
+
+// The page's runs; a page label found at its top is taken out and returned in `label`.
+std::vector<PDFImportLine> pageRuns(const Page& page, const Layout& layout, QString& label) {
+    std::vector<PDFImportLine> runs;
+    bool top = true;
+    for (std::size_t row = 0; row < page.size(); ++row) {
+        const std::vector<Segment> parts = segments(page[row]);
+        if (parts.empty()) {
+            continue;
+        }
+        const float y = kTopRowY - kLineHeight * static_cast<float>(row);
+        if (top && parts.size() == 1 && isPageLabel(parts[0].text) &&
+            parts[0].column >= layout.actionColumn + kPageLabelColumns) {
+            label = parts[0].text;
+            if (label.endsWith(u'.')) {
+                label.chop(1);
+            }
+            top = false;
+            continue;
+        }
+        top = false;
+        std::size_t first = 0;
+        if (layout.numbered && layout.startsWithSceneNumber(parts)) {
+            runs.push_back(PDFImportLine{parts[0].text, kSceneNumberX, y});
+            first = 1;
+        }
+        for (std::size_t i = first; i < parts.size(); ++i) {
+            runs.push_back(PDFImportLine{parts[i].text, columnX(parts[i].column, layout), y});
+        }
+    }
+    return runs;
+}
+
+}  // namespace
+
+TextParsedScript::TextParsedScript(QByteArray data)
+    : kestrin::Operation(QStringLiteral("ParseText")), m_data(std::move(data)) {}
+
+void TextParsedScript::main() {
+    if (isCancelled()) {
+        return;
+    }
+    const std::optional<QString> text = decodedText(m_data);
+    if (!text) {
+        m_finishCode = kTextNotText;
+        return;
+    }
+    const std::vector<Page> pages = splitPages(*text);
+    const Layout layout = measureLayout(pages, sceneHeadingPrefixes(m_intExtTitles));
+    m_hasSceneNumbers = layout.numbered;
+
+    PDFLineLoop loop(m_results, m_words);
+    loop.setMode(layout.numbered ? PDFLineLoop::Mode::SceneNumbers
+                                 : PDFLineLoop::Mode::NoSceneNumbers);
+    loop.setHeadingPrefixes(layout.prefixes);
+    m_results.paperSize = QSizeF(612, 792);
+    std::vector<PDFImportLine> runs;
+    for (std::size_t index = layout.firstScriptPage; index < pages.size(); ++index) {
+        if (isCancelled()) {
+            return;
+        }
+        QString label = QString::number(index - layout.firstScriptPage + 1);
+        runs = pageRuns(pages[index], layout, label);
+        if (runs.empty()) {
+            continue;
+        }
+        ++m_results.pageCount;
+        loop.setCurrentPageNumber(label);
+        PDFLineLoop::Page page;
+        page.runs = &runs;
+        page.firstScriptPage = index == layout.firstScriptPage;
+        page.sceneNumberColumn = kSceneNumberX;
+        page.headingColumn = kActionX;
+        page.actionColumn = kActionX;
+        loop.readPage(page);
+    }
+    loop.completeLayouts();
+    m_finishCode = kTextFinishedOK;
+}
+
+}  // namespace brannock

@@ -1,0 +1,194 @@
+// Tests of the plain-text import on fixed-width exports of the Final Draft fixtures (written by
+// make_text_exports.py beside them): a title page, page labels, form feeds or 56-line pages, a
+// dual dialogue, and numbered variants with the number on both sides of each heading. Each gives
+// the scenes, headings and cue counts its Final Draft file gives.
+
+#include "brannock/parsers/text_parsed_script.h"
+
+#include <QMap>
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "brannock/parsers/parser_text.h"
+#include "brannock/parsers/scene_heading_prefix.h"
+#include "brannock/parsers/xml_parsed_script.h"
+#include "script_fixtures.h"
+
+namespace brannock {
+namespace {
+
+using test::scriptFixtureData;
+
+// What a reader made of a script: the scenes' numbers and headings in order, one a line, and
+// each cue with its count of speeches ("DAVE 2"), one a line. Apostrophes are straightened, as
+// one reader does and the other not yet.
+struct ScriptSummary {
+    QStringList numberList;
+    QStringList headingList;
+    std::string numbers;
+    std::string headings;
+    std::string cues;
+};
+
+ScriptSummary summary(const std::vector<ScriptImportScene>& scenes,
+                      const std::vector<ScriptImportScriptPart>& parts) {
+    ScriptSummary result;
+    for (const ScriptImportScene& scene : scenes) {
+        result.numberList.append(scene.sceneNumber);
+    }
+    QMap<QString, int> cues;
+    for (const ScriptImportScriptPart& part : parts) {
+        const QString text = straightenApostrophes(part.scriptText.simplified());
+        if (part.partType == kPartSceneHeading) {
+            result.headingList.append(text);
+        } else if (part.partType == kPartDialogue || part.partType == kPartDualDialogue) {
+            ++cues[straightenApostrophes(part.character.simplified())];
+        }
+    }
+    QStringList cueLines;
+    for (auto it = cues.cbegin(); it != cues.cend(); ++it) {
+        cueLines.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
+    }
+    result.numbers = result.numberList.join(u',').toStdString();
+    result.headings = result.headingList.join(u'\n').toStdString();
+    result.cues = cueLines.join(u'\n').toStdString();
+    return result;
+}
+
+ScriptSummary readText(const QString& fixture, bool numbered) {
+    TextParsedScript reader(scriptFixtureData(fixture));
+    reader.main();
+    EXPECT_EQ(reader.finishCode(), kTextFinishedOK);
+    EXPECT_EQ(reader.hasSceneNumbers(), numbered);
+    return summary(reader.results().scenes, reader.results().scriptParts);
+}
+
+ScriptSummary readFinalDraft(const QString& fixture) {
+    QByteArray data = scriptFixtureData(fixture);
+    data.replace("</FinalDraft>",
+                 "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/></LockedPages>"
+                 "</FinalDraft>");
+    const auto reader = XMLParsedScript::withScriptDataOkayWithoutSceneNumbers(data);
+    reader->main();
+    return summary(reader->scenes(), reader->scriptParts());
+}
+
+TEST(TextParsedScript, RadioStudioReadsAsItsFinalDraftFile) {
+    const ScriptSummary finalDraft = readFinalDraft("fdx_radio-studio_finaldraft-v5.fdx");
+    ASSERT_EQ(finalDraft.headings, "INT. RADIO STUDIO\nEXT. OUTSIDE THE FOOD STORE");
+    ASSERT_EQ(finalDraft.cues, "DAVE 1\nDJ 1\nJIM (O.S.) 1\nKAY 1");
+
+    const ScriptSummary plain = readText("txt_radio-studio_from-fdx.txt", false);
+    EXPECT_EQ(plain.numbers, ",");
+    EXPECT_EQ(plain.headings, finalDraft.headings);
+    EXPECT_EQ(plain.cues, finalDraft.cues);
+
+    const ScriptSummary numbered = readText("txt_radio-studio_numbered.txt", true);
+    EXPECT_EQ(numbered.numbers, "1,2");
+    EXPECT_EQ(numbered.headings, finalDraft.headings);
+    EXPECT_EQ(numbered.cues, finalDraft.cues);
+}
+
+TEST(TextParsedScript, ScrambledFeatureReadsAsItsFinalDraftFile) {
+    const ScriptSummary finalDraft = readFinalDraft("fdx_vikings-scrambled_v4_dual-dialogue.fdx");
+    ASSERT_EQ(finalDraft.headingList.size(), 115);
+    ASSERT_EQ(std::count(finalDraft.cues.begin(), finalDraft.cues.end(), '\n'), 47);
+
+    // Numbered: every heading, the first ("EQOQ RUQUR:") by its number alone.
+    const ScriptSummary numbered = readText("txt_vikings-scrambled_numbered.txt", true);
+    QStringList inOrder;
+    for (int i = 1; i <= 115; ++i) {
+        inOrder.append(QString::number(i));
+    }
+    EXPECT_EQ(numbered.numberList, inOrder);
+    EXPECT_EQ(numbered.headings, finalDraft.headings);
+    EXPECT_EQ(numbered.cues, finalDraft.cues);
+
+    // Unnumbered: a heading needs its INT/EXT prefix, so the first one is action of the scene
+    // after it; the speeches are the same.
+    const ScriptSummary plain = readText("txt_vikings-scrambled_from-fdx.txt", false);
+    EXPECT_EQ(plain.headingList, finalDraft.headingList.mid(1));
+    EXPECT_EQ(plain.numberList, QStringList(114, QString("")));
+    EXPECT_EQ(plain.cues, finalDraft.cues);
+}
+
+TEST(TextParsedScript, ProductionTitlesAndTheLongestPrefixWin) {
+    const QStringList prefixes =
+        sceneHeadingPrefixes({QStringLiteral("INT"), QStringLiteral("UW")});
+    struct Case {
+        const char* text;
+        qsizetype length;
+    };
+    const Case cases[] = {{"INT. HALL", 4},        {"INT HALL", 3}, {"INTERIOR HALL", 0},
+                          {"INT./EXT. CAR", 9},    {"i/e car", 3},  {"  EXT. PARK", 4},
+                          {"UW. REEF - NIGHT", 2}, {"UWE", 0},      {"EST. CITY", 4},
+                          {"FADE IN:", 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(sceneHeadingPrefixLength(QString::fromUtf8(c.text), prefixes), c.length)
+            << c.text;
+    }
+}
+
+TEST(TextParsedScript, TheProductionsIntExtTitlesStartHeadingsAndCapitalsAloneDoNot) {
+    const QByteArray text =
+        "UW. REEF - NIGHT\n\nBubbles.\n\nA RIVER.\n\nCUT TO BLACK.\n\n"
+        "I/E CAR - DAY\n\nINT./EXT. BARN - DAY\n";
+    for (const bool withTitle : {false, true}) {
+        TextParsedScript reader(text);
+        if (withTitle) {
+            reader.setIntExtTitles({QStringLiteral("UW.")});
+        }
+        reader.main();
+        QStringList headings;
+        for (const ScriptImportScriptPart& part : reader.results().scriptParts) {
+            if (part.partType == kPartSceneHeading) {
+                headings.append(part.scriptText);
+            }
+        }
+        QStringList expected{QStringLiteral("I/E CAR - DAY"),
+                             QStringLiteral("INT./EXT. BARN - DAY")};
+        if (withTitle) {
+            expected.prepend(QStringLiteral("UW. REEF - NIGHT"));
+        }
+        EXPECT_EQ(headings.join(u'|').toStdString(), expected.join(u'|').toStdString());
+    }
+}
+
+TEST(TextParsedScript, FormFeedsAndLineCountsPartPagesAndTheirLabels) {
+    // Two pages by form feed, the second labelled "2."; then the same script without form feeds
+    // in 56-line pages. A title page before the first heading is skipped.
+    const QByteArray scene1 =
+        "INT. HALL - DAY\n\nAnn waits.\n\n                      ANN\n"
+        "          Hello.\n";
+    const QByteArray scene2 = "EXT. PARK - NIGHT\n\nRain.\n";
+    const QByteArray title = "                         MY SCRIPT\n";
+    const QByteArray label = "                                                          2.\n\n";
+    const QByteArray withFormFeeds = title + "\f\n" + scene1 + "\f\n" + label + scene2;
+    QByteArray padded = title + QByteArray(55, '\n') + scene1;
+    padded += QByteArray(56 - scene1.count('\n'), '\n') + label + scene2;
+    for (const QByteArray& text : {withFormFeeds, padded}) {
+        TextParsedScript reader(text);
+        reader.main();
+        ASSERT_EQ(reader.finishCode(), kTextFinishedOK);
+        const auto& scenes = reader.results().scenes;
+        ASSERT_EQ(scenes.size(), 2u);
+        EXPECT_EQ(scenes[0].scriptPageNumber, "1");
+        EXPECT_EQ(scenes[1].scriptPageNumber, "2");
+        EXPECT_EQ(reader.results().pageCount, 2);
+        for (const ScriptImportScriptPart& part : reader.results().scriptParts) {
+            EXPECT_NE(part.scriptText, "MY SCRIPT");
+            EXPECT_NE(part.scriptText, "2.");
+        }
+    }
+}
+
+TEST(TextParsedScript, BinaryDataIsNoText) {
+    TextParsedScript reader(QByteArray("PK\x03\x04\0\0binary", 12));
+    reader.main();
+    EXPECT_EQ(reader.finishCode(), kTextNotText);
+    EXPECT_TRUE(reader.results().scenes.empty());
+}
+
+}  // namespace
+}  // namespace brannock
