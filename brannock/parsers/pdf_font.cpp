@@ -326,14 +326,20 @@ QString PDFFont::textOfString(const std::string& bytes, PDFStringAdvance* advanc
             code = (code << 8) | data[i + static_cast<std::size_t>(j)];
         }
         i += static_cast<std::size_t>(length);
-        QString mapped = m_toUnicode.textForCode(code);
-        if (mapped.isNull() && m_unicodeCodes) {
-            mapped = QChar(static_cast<char16_t>(code));
+        QString looked;
+        const QString* mapped = m_toUnicode.denseTextForCode(code);
+        if (!mapped) {
+            looked = m_toUnicode.textForCode(code);
+            mapped = &looked;
         }
-        tally.add(compositeWidth(code), !mapped.isNull() && isWhiteSpace(mapped),
+        if (mapped->isNull() && m_unicodeCodes) {
+            looked = QChar(static_cast<char16_t>(code));
+            mapped = &looked;
+        }
+        tally.add(compositeWidth(code), !mapped->isNull() && isWhiteSpace(*mapped),
                   length == 1 && code == 32);
-        if (!mapped.isNull()) {
-            text += mapped;
+        if (!mapped->isNull()) {
+            text += *mapped;
         } else if (!m_hasEncoding) {
             unknown = true;
             if (!advance) {
