@@ -1,9 +1,12 @@
 // One recorded text operator of a PDF page: the operator and its operands, in content-stream
-// order. The recorder keeps no position of its own; the run builder interprets the records.
+// order. The recorder keeps no position of its own; the run builder interprets the records. A
+// shown string carries what its glyphs measure in the font it was shown in.
 
 #pragma once
 
 #include <QString>
+
+#include "brannock/parsers/pdf_font.h"
 
 namespace brannock {
 
@@ -25,6 +28,9 @@ enum class PDFTextCode {
     Tl,
     q,  // graphics state saved and restored, so transformations apply where they belong
     Q,
+    Tf,  // the font size (the font itself decodes the strings as they are recorded)
+    Tz,
+    Ts,
 };
 
 struct PDFCodeObject {
@@ -36,7 +42,10 @@ struct PDFCodeObject {
     float b = 0;
     float c = 0;
     float d = 0;
-    float value = 0;  // a single number operand, or the estimated advance of a TJ string
+    // A single number operand; for a TJ string the array's numbers before it, in thousandths
+    // of the font size (a TJ record without text holds the numbers after the last string).
+    float value = 0;
+    PDFStringAdvance advance;  // of a shown string
 };
 
 }  // namespace brannock

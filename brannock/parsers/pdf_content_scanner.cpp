@@ -147,7 +147,7 @@ bool PDFContentScanner::scan(const std::string& content, std::size_t maxOperator
                 inArray = false;
                 arrayDepth = 0;
                 dictionaryDepth = 0;
-                if (word == "ID") {
+                if (word.size() == 2 && word[0] == 'I' && word[1] == 'D') {
                     // Inline image data runs from the byte after "ID " up to "EI".
                     char skipped = ' ';
                     input->read(&skipped, 1);

@@ -1,8 +1,11 @@
 // Simple fonts are decoded through a 256-entry table made once per font; composite fonts split
-// the string into codes and look each up in the ToUnicode map.
+// the string into codes and look each up in the ToUnicode map. Widths are read once per font
+// into tables by code; a composite font's codes stand for its CIDs (Identity encodings). A font
+// without widths advances 0.6 of its size a code, the pitch of the screenplay's Courier.
 
 #include "brannock/parsers/pdf_font.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "brannock/parsers/adobe_glyph_list.h"
@@ -21,6 +24,55 @@ PDFToUnicodeMap readCMap(QPDFObjectHandle stream) {
         PDFCappedBuffer::streamData(stream, PDFFont::kMaxCMapBytes);
     return data ? PDFToUnicodeMap::fromCMapData(*data) : PDFToUnicodeMap();
 }
+
+// Composite fonts keep widths for CIDs below this; higher ones take the default width.
+constexpr long long kMaxWidthCodes = 1 << 16;
+constexpr int kMaxWidthItems = 1 << 16;
+
+float numberOf(QPDFObjectHandle value, float fallback) {
+    double number = 0;
+    return value.getValueAsNumber(number) && std::isfinite(number) ? static_cast<float>(number)
+                                                                   : fallback;
+}
+
+bool isWhiteSpace(const QString& text) {
+    for (const QChar c : text) {
+        if (!c.isSpace()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Tallies a string's codes in order: the width of the white space that opens and closes it.
+struct AdvanceTally {
+    PDFStringAdvance* advance;
+    bool seenText = false;
+
+    void add(float width, bool space, bool wordSpace) {
+        if (!advance) {
+            return;
+        }
+        advance->width += width;
+        ++advance->codes;
+        advance->spaces += wordSpace ? 1 : 0;
+        if (!space) {
+            seenText = true;
+            advance->trailingWidth = 0;
+            advance->trailingCodes = 0;
+            advance->trailingSpaces = 0;
+            return;
+        }
+        if (!seenText) {
+            advance->leadingWidth += width;
+            ++advance->leadingCodes;
+            advance->leadingSpaces += wordSpace ? 1 : 0;
+        }
+        advance->trailingWidth += width;
+        ++advance->trailingCodes;
+        advance->trailingSpaces += wordSpace ? 1 : 0;
+    }
+};
 
 bool nameIsOneOf(const std::string& name, std::initializer_list<std::string_view> prefixes) {
     for (const std::string_view prefix : prefixes) {
@@ -45,8 +97,13 @@ std::shared_ptr<const PDFFont> PDFFont::fromDictionary(QPDFObjectHandle font) {
         }
         if (font.getKey("/Subtype").isNameAndEquals("/Type0")) {
             decoder->setUpComposite(font);
+            QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+            if (descendants.isArray() && descendants.getArrayNItems() > 0) {
+                decoder->setUpCompositeWidths(descendants.getArrayItem(0));
+            }
         } else {
             decoder->setUpSimple(font);
+            decoder->setUpSimpleWidths(font);
         }
     } catch (const std::exception&) {
         // A damaged font decodes what it could read.
@@ -122,6 +179,98 @@ void PDFFont::setUpSimple(QPDFObjectHandle font) {
     }
 }
 
+void PDFFont::setUpSimpleWidths(QPDFObjectHandle font) {
+    for (int code = 0; code < 256; ++code) {
+        const auto index = static_cast<std::size_t>(code);
+        m_byteSpace[index] = m_byteKnown.test(index) && isWhiteSpace(m_byteText[index]);
+    }
+    QPDFObjectHandle widths = font.getKey("/Widths");
+    if (!widths.isArray()) {
+        // Only Courier's pitch is known without widths; other fonts are estimated by it.
+        QPDFObjectHandle baseFont = font.getKey("/BaseFont");
+        m_measured = baseFont.isName() && nameIsOneOf(baseFont.getName(), {"/Courier"});
+        m_byteWidth.fill(m_defaultWidth);
+        return;
+    }
+    m_measured = true;
+    // Type 3 glyphs are measured in their own space; every other font in thousandths.
+    float scale = 0.001f;
+    QPDFObjectHandle fontMatrix = font.getKey("/FontMatrix");
+    if (font.getKey("/Subtype").isNameAndEquals("/Type3") && fontMatrix.isArray() &&
+        fontMatrix.getArrayNItems() == 6) {
+        scale = numberOf(fontMatrix.getArrayItem(0), scale);
+    }
+    QPDFObjectHandle descriptor = font.getKey("/FontDescriptor");
+    const float missing =
+        descriptor.isDictionary() ? numberOf(descriptor.getKey("/MissingWidth"), 0) : 0;
+    m_byteWidth.fill(missing * scale);
+    QPDFObjectHandle firstValue = font.getKey("/FirstChar");
+    const long long first = firstValue.isInteger() ? firstValue.getIntValue() : 0;
+    const int count = widths.getArrayNItems();
+    for (int i = 0; i < count; ++i) {
+        const long long code = first + i;
+        if (code < 0 || code > 255) {
+            continue;
+        }
+        m_byteWidth[static_cast<std::size_t>(code)] =
+            numberOf(widths.getArrayItem(i), missing) * scale;
+    }
+}
+
+void PDFFont::setUpCompositeWidths(QPDFObjectHandle descendant) {
+    if (!descendant.isDictionary()) {
+        return;
+    }
+    m_measured = true;
+    m_defaultWidth = numberOf(descendant.getKey("/DW"), 1000) * 0.001f;
+    QPDFObjectHandle list = descendant.getKey("/W");
+    if (!list.isArray()) {
+        return;
+    }
+    // Entries are "first [w w ...]" or "first last w".
+    const auto set = [this](long long cid, float width) {
+        if (cid < 0 || cid >= kMaxWidthCodes) {
+            return;
+        }
+        const auto index = static_cast<std::size_t>(cid);
+        if (index >= m_cidWidths.size()) {
+            m_cidWidths.resize(index + 1, m_defaultWidth);
+        }
+        m_cidWidths[index] = width * 0.001f;
+    };
+    const int count = std::min(list.getArrayNItems(), kMaxWidthItems);
+    int i = 0;
+    while (i + 1 < count) {
+        QPDFObjectHandle first = list.getArrayItem(i);
+        QPDFObjectHandle next = list.getArrayItem(i + 1);
+        if (!first.isInteger()) {
+            ++i;
+            continue;
+        }
+        const long long cid = first.getIntValue();
+        if (next.isArray()) {
+            const int widths = std::min(next.getArrayNItems(), kMaxWidthItems);
+            for (int j = 0; j < widths; ++j) {
+                set(cid + j, numberOf(next.getArrayItem(j), 1000 * m_defaultWidth));
+            }
+            i += 2;
+        } else if (next.isInteger() && i + 2 < count) {
+            const long long last = std::min(next.getIntValue(), cid + kMaxWidthCodes);
+            const float width = numberOf(list.getArrayItem(i + 2), 1000 * m_defaultWidth);
+            for (long long c = cid; c <= last && c < kMaxWidthCodes; ++c) {
+                set(c, width);
+            }
+            i += 3;
+        } else {
+            ++i;
+        }
+    }
+}
+
+float PDFFont::compositeWidth(quint32 code) const {
+    return code < m_cidWidths.size() ? m_cidWidths[code] : m_defaultWidth;
+}
+
 void PDFFont::setUpComposite(QPDFObjectHandle font) {
     m_composite = true;
     QPDFObjectHandle encoding = font.getKey("/Encoding");
@@ -136,19 +285,30 @@ void PDFFont::setUpComposite(QPDFObjectHandle font) {
     }
 }
 
-QString PDFFont::textOfString(const std::string& bytes) const {
+QString PDFFont::textOfString(const std::string& bytes, PDFStringAdvance* advance) const {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    AdvanceTally tally{advance};
+    if (advance) {
+        advance->measured = m_measured;
+    }
+    // An unknown code spoils the text, not the advance: the position after the string stays right.
+    bool unknown = false;
     if (!m_composite) {
         for (const unsigned char code : bytes) {
-            if (m_byteKnown.test(code)) {
+            const bool known = m_byteKnown.test(code);
+            tally.add(m_byteWidth[code], m_byteSpace.test(code), code == 32);
+            if (known) {
                 text += m_byteText[code];
             } else if (!m_hasEncoding) {
-                return QString::fromLatin1(kUnknownTextMarker);
+                unknown = true;
+                if (!advance) {
+                    break;
+                }
             }
         }
-        return text;
+        return unknown ? QString::fromLatin1(kUnknownTextMarker) : text;
     }
     std::size_t i = 0;
     while (i < bytes.size()) {
@@ -166,16 +326,28 @@ QString PDFFont::textOfString(const std::string& bytes) const {
             code = (code << 8) | data[i + static_cast<std::size_t>(j)];
         }
         i += static_cast<std::size_t>(length);
-        const QString mapped = m_toUnicode.textForCode(code);
-        if (!mapped.isNull()) {
-            text += mapped;
-        } else if (m_unicodeCodes) {
-            text += QChar(static_cast<char16_t>(code));
+        QString looked;
+        const QString* mapped = m_toUnicode.denseTextForCode(code);
+        if (!mapped) {
+            looked = m_toUnicode.textForCode(code);
+            mapped = &looked;
+        }
+        if (mapped->isNull() && m_unicodeCodes) {
+            looked = QChar(static_cast<char16_t>(code));
+            mapped = &looked;
+        }
+        tally.add(compositeWidth(code), !mapped->isNull() && isWhiteSpace(*mapped),
+                  length == 1 && code == 32);
+        if (!mapped->isNull()) {
+            text += *mapped;
         } else if (!m_hasEncoding) {
-            return QString::fromLatin1(kUnknownTextMarker);
+            unknown = true;
+            if (!advance) {
+                break;
+            }
         }
     }
-    return text;
+    return unknown ? QString::fromLatin1(kUnknownTextMarker) : text;
 }
 
 }  // namespace brannock

@@ -13,6 +13,8 @@ struct PDFImportLine {
     QString text;
     float x = 0;
     float y = 0;
+    float width = 0;   // the advance of its glyphs along the row; 0 when unknown
+    float height = 0;  // its font size on the page; 0 when unknown
 
     // Runs less than 2 points apart in y share a row, ordered by x; otherwise the higher run
     // comes first. Never answers "equal" and is not transitive across the band, so sort with

@@ -135,7 +135,10 @@ void PDFParsedScript::parsePDFFile() {
             reportFinished(kPDFNoRoomForText);
             return;
         }
-        PDFRunBuilder::sortAndClean(runs);
+        if (!PDFRunBuilder::sortAndClean(runs)) {
+            reportFinished(kPDFNoRoomForText);  // text that cannot be read is never guessed at
+            return;
+        }
         builder.endPage();
         scriptPages.addPage(std::move(runs), document.cropBoxSize(index));
         recorder.clearPage();

@@ -28,7 +28,8 @@ inline constexpr qint64 kPDFNotAPDF = -10001;
 inline constexpr qint64 kPDFLocked = -10002;
 inline constexpr qint64 kPDFNoPages = -10003;
 inline constexpr qint64 kPDFWrongPassword = -10005;
-// A page whose text cannot be held: its decoded content, operators or runs pass their caps.
+// A page whose text cannot be held (its decoded content, operators or runs pass their caps) or
+// cannot be read (most of its runs are in fonts without a map to text).
 inline constexpr qint64 kPDFNoRoomForText = -10006;
 
 // How an exchange file read; the reader itself reports no finish code.

@@ -1,6 +1,8 @@
-// Text position arithmetic follows the script writers' conventions: Td and TD move by the
-// operands scaled by the text matrix, T* and the quote operators move down by the leading, and a
-// TJ string starts where the estimated advance of the strings before it ends.
+// A shown string of n codes, s of them single-byte spaces, with glyph widths summing to w moves
+// the text matrix by ((w * size) + Tc * n + Tw * s) * Tz/100 along its row; a TJ number m moves
+// it by -m/1000 * size * Tz/100. T* and the quote operators move the line matrix down by the
+// leading in text space. A run starts after the string's opening white space and ends before
+// its closing white space.
 
 #include "brannock/parsers/pdf_run_builder.h"
 
@@ -10,6 +12,7 @@
 
 #include "brannock/parsers/parser_text.h"
 #include "brannock/parsers/pdf_font.h"
+#include "brannock/parsers/pdf_text_order.h"
 #include "kestrin/core/merge_sort.h"
 
 namespace brannock {
@@ -62,7 +65,14 @@ PDFRunBuilder::Matrix PDFRunBuilder::Matrix::concatenatedWith(const Matrix& t) c
     return m;
 }
 
-void PDFRunBuilder::addRun(const QString& text, double x, double y,
+PDFRunBuilder::Matrix PDFRunBuilder::Matrix::translated(double x, double y) const {
+    Matrix m = *this;
+    m.e = x * a + y * c + e;
+    m.f = x * b + y * d + f;
+    return m;
+}
+
+void PDFRunBuilder::addRun(const QString& text, double x, double y, double width, double height,
                            std::vector<PDFImportLine>& runs) {
     const float fx = static_cast<float>(x);
     const float fy = static_cast<float>(y);
@@ -73,7 +83,66 @@ void PDFRunBuilder::addRun(const QString& text, double x, double y,
         m_tooManyRuns = true;
         return;
     }
-    runs.push_back(PDFImportLine{text, fx, fy});
+    const auto finite = [](double value) {
+        return std::isfinite(value) ? static_cast<float>(value) : 0.0f;
+    };
+    runs.push_back(PDFImportLine{text, fx, fy, finite(width), finite(height)});
+}
+
+void PDFRunBuilder::moveLine(double x, double y) {
+    m_lineMatrix = m_lineMatrix.translated(x, y);
+    m_textMatrix = m_lineMatrix;
+}
+
+void PDFRunBuilder::show(const PDFCodeObject& record, bool watermarkTest, QString& waterMark,
+                         std::vector<PDFImportLine>& runs) {
+    const TextState& t = m_text;
+    if (record.code == PDFTextCode::TJ && record.value != 0) {
+        m_textMatrix =
+            m_textMatrix.translated(-record.value / 1000.0 * t.fontSize * t.horizontalScale, 0);
+    }
+    if (record.text.isNull()) {
+        return;  // no font, or the numbers after a TJ array's last string
+    }
+    const PDFStringAdvance& advance = record.advance;
+    const auto along = [&t](double width, int codes, int spaces) {
+        return (width * t.fontSize + t.charSpacing * codes + t.wordSpacing * spaces) *
+               t.horizontalScale;
+    };
+    const double total = along(advance.width, advance.codes, advance.spaces);
+    const double opening = along(advance.leadingWidth, advance.leadingCodes, advance.leadingSpaces);
+    const double closing =
+        along(advance.trailingWidth, advance.trailingCodes, advance.trailingSpaces);
+    const Matrix page = m_textMatrix.concatenatedWith(m_transformation);
+    const QString text = withoutRevisionMark(trimWhiteSpaceAndLineBreaks(record.text));
+    const bool turnedText =
+        m_textMatrix.a != 0 && m_textMatrix.b != 0 && m_textMatrix.c != 0 && m_textMatrix.d != 0;
+    const Matrix& ctm = m_transformation;
+    const bool turnedPage = ctm.a != 0 && ctm.b != 0 && ctm.c != 0 && ctm.d != 0;
+    if (watermarkTest && !text.isEmpty() && (turnedText || turnedPage)) {
+        // Rotated or skewed text is a stamp across the page, not script text.
+        if (waterMark.isEmpty()) {
+            waterMark = text;
+        } else if (!waterMark.contains(text)) {
+            waterMark += u' ' + text;
+        }
+    } else if (!text.isEmpty()) {
+        double x = 0;
+        double y = 0;
+        page.map(opening, t.rise, x, y);
+        // An estimated width is no width: such runs are never joined.
+        double width = 0;
+        double height = 0;
+        if (advance.measured && advance.width > 0) {
+            double dy = 0;
+            page.mapVector(total - opening - closing, 0, width, dy);
+            double dx = 0;
+            page.mapVector(0, t.fontSize, dx, height);
+            height = std::hypot(dx, height);
+        }
+        addRun(text, x, y, width, height, runs);
+    }
+    m_textMatrix = m_textMatrix.translated(total, 0);
 }
 
 bool PDFRunBuilder::makeRuns(const std::vector<PDFCodeObject>& records, QString& waterMark,
@@ -84,89 +153,74 @@ bool PDFRunBuilder::makeRuns(const std::vector<PDFCodeObject>& records, QString&
     m_tooManyRuns = false;
     for (const PDFCodeObject& record : records) {
         if (record.code == PDFTextCode::Tl) {
-            m_leading = std::round(record.value);
+            m_text.leading = std::round(record.value);
             break;
         }
     }
     for (const PDFCodeObject& record : records) {
         switch (record.code) {
             case PDFTextCode::BT:
-                m_transformation.map(0, 0, m_x, m_y);
-                m_tjOffset = 0;
+                m_textMatrix = Matrix();
+                m_lineMatrix = Matrix();
                 break;
             case PDFTextCode::ET:
-                m_tjOffset = 0;
                 break;
             case PDFTextCode::Td:
-            case PDFTextCode::TD: {
-                double dx = 0;
-                double dy = 0;
-                m_transformation.mapVector(double(record.x) * m_scaleA, double(record.y) * m_scaleD,
-                                           dx, dy);
-                m_x += dx;
-                m_y += dy;
+            case PDFTextCode::TD:
+                moveLine(record.x, record.y);
                 if (record.code == PDFTextCode::TD) {
-                    m_leading = -record.y;
+                    m_text.leading = -record.y;
                 }
-                m_tjOffset = 0;
                 break;
-            }
             case PDFTextCode::Tm:
-                m_transformation.map(record.x, record.y, m_x, m_y);
-                m_scaleA = record.a;
-                m_scaleD = record.d;
-                m_skewB = record.b;
-                m_skewC = record.c;
-                m_tjOffset = 0;
+                m_lineMatrix = Matrix{record.a, record.b, record.c, record.d, record.x, record.y};
+                m_textMatrix = m_lineMatrix;
                 break;
             case PDFTextCode::TStar:
-                m_y -= m_leading;
+                moveLine(0, -m_text.leading);
                 break;
-            case PDFTextCode::Tj: {
-                const QString text = withoutRevisionMark(trimWhiteSpaceAndLineBreaks(record.text));
-                const bool turnedText =
-                    m_scaleA != 0 && m_skewB != 0 && m_skewC != 0 && m_scaleD != 0;
-                const Matrix& t = m_transformation;
-                const bool turnedPage = t.a != 0 && t.b != 0 && t.c != 0 && t.d != 0;
-                if (!text.isEmpty() && (turnedText || turnedPage)) {
-                    // Rotated or skewed text is a stamp across the page, not script text.
-                    if (waterMark.isEmpty()) {
-                        waterMark = text;
-                    } else if (!waterMark.contains(text)) {
-                        waterMark += u' ' + text;
-                    }
-                } else {
-                    addRun(text, m_x, m_y, runs);
-                }
-                m_tjOffset = 0;
+            case PDFTextCode::TL:
+                m_text.leading = record.y;
                 break;
-            }
-            case PDFTextCode::TQuote:
+            case PDFTextCode::Tf:
+                m_text.fontSize = record.value;
+                break;
+            case PDFTextCode::Tc:
+                m_text.charSpacing = record.value;
+                break;
+            case PDFTextCode::Tw:
+                m_text.wordSpacing = record.value;
+                break;
+            case PDFTextCode::Tz:
+                m_text.horizontalScale = record.value / 100.0;
+                break;
+            case PDFTextCode::Ts:
+                m_text.rise = record.value;
+                break;
+            case PDFTextCode::Tj:
+                show(record, true, waterMark, runs);
+                break;
             case PDFTextCode::TDoubleQuote:
-                m_y -= m_leading;
-                addRun(withoutRevisionMark(trimWhiteSpaceAndLineBreaks(record.text)), m_x, m_y,
-                       runs);
-                m_tjOffset = 0;
+                if (record.value != 0) {
+                    m_text.wordSpacing = record.a;
+                    m_text.charSpacing = record.b;
+                }
+                [[fallthrough]];
+            case PDFTextCode::TQuote:
+                moveLine(0, -m_text.leading);
+                show(record, false, waterMark, runs);
                 break;
             case PDFTextCode::TJ:
-                addRun(withoutRevisionMark(trimWhiteSpaceAndLineBreaks(record.text)),
-                       m_x + m_tjOffset, m_y, runs);
-                m_tjOffset += record.value;
+                show(record, false, waterMark, runs);
                 break;
             case PDFTextCode::cm: {
-                Matrix step;
-                step.a = record.a;
-                step.b = record.b;
-                step.c = record.c;
-                step.d = record.d;
-                step.e = record.x;
-                step.f = record.y;
+                const Matrix step{record.a, record.b, record.c, record.d, record.x, record.y};
                 m_transformation = step.concatenatedWith(m_transformation);
                 break;
             }
             case PDFTextCode::q:
                 if (m_savedStates.size() < kMaxSavedStates) {
-                    m_savedStates.push_back(m_transformation);
+                    m_savedStates.push_back(SavedState{m_transformation, m_text});
                 } else {
                     ++m_unsavedRestores;
                 }
@@ -175,7 +229,8 @@ bool PDFRunBuilder::makeRuns(const std::vector<PDFCodeObject>& records, QString&
                 if (m_unsavedRestores > 0) {
                     --m_unsavedRestores;
                 } else if (!m_savedStates.empty()) {
-                    m_transformation = m_savedStates.back();
+                    m_transformation = m_savedStates.back().transformation;
+                    m_text = m_savedStates.back().text;
                     m_savedStates.pop_back();
                 }
                 break;
@@ -187,10 +242,13 @@ bool PDFRunBuilder::makeRuns(const std::vector<PDFCodeObject>& records, QString&
 }
 
 void PDFRunBuilder::endPage() {
-    m_leading = std::fabs(std::round(m_scaleD));
+    m_text.charSpacing = 0;
+    m_text.wordSpacing = 0;
+    m_text.horizontalScale = 1;
+    m_text.rise = 0;
 }
 
-void PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs) {
+bool PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs) {
     kestrin::mergeSort(runs, [](const PDFImportLine& b, const PDFImportLine& a) {
         return b.sortyx(a) == PDFOrder::Ascending;
     });
@@ -198,8 +256,10 @@ void PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs) {
     cleaned.reserve(runs.size());
     std::unordered_set<quint64> spots;
     const QString unknown = QString::fromLatin1(kUnknownTextMarker);
+    std::size_t unreadable = 0;
     for (PDFImportLine& run : runs) {
         if (run.text == unknown) {
+            ++unreadable;
             continue;
         }
         if (!spots.insert(positionKey(run.x, run.y)).second) {
@@ -208,6 +268,58 @@ void PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs) {
         cleaned.push_back(std::move(run));
     }
     runs = std::move(cleaned);
+    joinPieces(runs);
+    for (PDFImportLine& run : runs) {
+        run.text = logicalTextOrder(run.text);
+    }
+    return unreadable < kUnreadableRuns || unreadable <= runs.size();
+}
+
+void PDFRunBuilder::joinPieces(std::vector<PDFImportLine>& runs) {
+    // In font sizes: pieces nearer than a tenth meet within a word; up to a word space and a
+    // half (two Courier spaces after a sentence) is one space; wider gaps part columns, such as
+    // a scene number and its heading. Pieces overlapping more than a third are not joined. A piece
+    // joins the last piece of its own size on the row, so that a piece set in another size across
+    // the row (a watermark's letters) neither joins the script's text nor splits it.
+    constexpr float kMeeting = 0.1f;
+    constexpr float kWordGap = 1.25f;
+    constexpr float kOverlap = -0.3f;
+    std::size_t kept = 0;
+    std::size_t rowStart = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        PDFImportLine& run = runs[i];
+        if (kept > 0 && std::fabs(run.y - runs[kept - 1].y) >= 2.0f) {
+            rowStart = kept;
+        }
+        bool joined = false;
+        for (std::size_t k = kept; k > rowStart && run.width > 0 && run.height > 0; --k) {
+            PDFImportLine& last = runs[k - 1];
+            const float size = std::max(last.height, run.height);
+            if (std::fabs(last.height - run.height) > kMeeting * size) {
+                continue;  // another size: look further back on the row
+            }
+            const float gap = run.x - (last.x + last.width);
+            if (last.width > 0 && std::fabs(run.y - last.y) < 2.0f && gap >= kOverlap * size &&
+                gap <= kWordGap * size) {
+                if (gap > kMeeting * size) {
+                    last.text += u' ';
+                }
+                last.text += run.text;
+                last.width = std::max(last.width, run.x + run.width - last.x);
+                last.height = size;
+                joined = true;
+            }
+            break;
+        }
+        if (joined) {
+            continue;
+        }
+        if (kept != i) {
+            runs[kept] = std::move(run);
+        }
+        ++kept;
+    }
+    runs.resize(kept);
 }
 
 void PDFRunBuilder::measureActionColumn(const std::vector<PDFImportLine>& runs,

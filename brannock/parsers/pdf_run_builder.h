@@ -1,10 +1,13 @@
 // Turns the recorded text operators of a page into positioned text runs, collects rotated text
-// as the watermark, sorts the runs into reading order and cleans them, and measures the action
-// column the line loop reads a page by. Positions are page space: the text matrix is carried
-// through the whole current transformation (every cm composed, q and Q honoured).
+// as the watermark, sorts the runs into reading order and cleans them, joins the pieces of each
+// word and phrase, and measures the action column the line loop reads a page by. Positions are
+// page space: the text matrix is carried through the whole current transformation (every cm
+// composed, q and Q honoured), and each shown string advances it by its glyphs' widths with the
+// font size, character and word spacing and horizontal scaling, as PDF defines text space.
 //
-// The text position, scale, skew, leading and TJ offset carry over from page to page; the
-// transformation starts afresh with each page, as PDF draws each page from the default one.
+// The text and line matrices, leading and font size carry over from page to page; the
+// transformation, spacing, scaling and rise start afresh with each page, as PDF draws each page
+// from the default graphics state.
 
 #pragma once
 
@@ -27,12 +30,16 @@ public:
     // `waterMark`. False when the page holds more than kMaxRunsPerPage runs.
     bool makeRuns(const std::vector<PDFCodeObject>& records, QString& waterMark,
                   std::vector<PDFImportLine>& runs);
-    // After a page: the next page's leading is the text scale's height.
+    // After a page: the spacing, scaling and rise of the next start from their defaults.
     void endPage();
 
     // Reading order (rows from the top, each left to right); then the runs that cannot be
-    // decoded and second drawings at one spot are dropped.
-    static void sortAndClean(std::vector<PDFImportLine>& runs);
+    // decoded and second drawings at one spot are dropped, pieces of one row that meet (a word
+    // shown glyph by glyph or kerned) or stand a word space apart are joined into one run, and
+    // each run's text is put in logical order. False when the page's text cannot be read: most
+    // of its runs (and at least kUnreadableRuns) are in fonts that have no map to text.
+    static bool sortAndClean(std::vector<PDFImportLine>& runs);
+    static constexpr std::size_t kUnreadableRuns = 8;
 
     // The action column: the rounded x of the page's first run that starts between 100 and 120
     // points (the page number is out of the runs by then); unchanged when there is none.
@@ -44,20 +51,36 @@ private:
         void map(double x, double y, double& outX, double& outY) const;
         void mapVector(double x, double y, double& outX, double& outY) const;
         Matrix concatenatedWith(const Matrix& transformation) const;
+        // This matrix moved by (x, y) in its own space.
+        Matrix translated(double x, double y) const;
+    };
+    // The text state parameters a q saves and a Q restores with the transformation.
+    struct TextState {
+        double fontSize = 12;
+        double charSpacing = 0;
+        double wordSpacing = 0;
+        double horizontalScale = 1;
+        double leading = 12;
+        double rise = 0;
+    };
+    struct SavedState {
+        Matrix transformation;
+        TextState text;
     };
 
-    void addRun(const QString& text, double x, double y, std::vector<PDFImportLine>& runs);
+    // Places a shown string at the text matrix and moves the matrix past it.
+    void show(const PDFCodeObject& record, bool watermarkTest, QString& waterMark,
+              std::vector<PDFImportLine>& runs);
+    void moveLine(double x, double y);
+    void addRun(const QString& text, double x, double y, double width, double height,
+                std::vector<PDFImportLine>& runs);
+    static void joinPieces(std::vector<PDFImportLine>& runs);
 
-    double m_x = 0;
-    double m_y = 0;
-    float m_scaleA = 1;
-    float m_scaleD = 1;
-    float m_skewB = 0;
-    float m_skewC = 0;
-    float m_leading = 12;
-    double m_tjOffset = 0;
+    Matrix m_textMatrix;
+    Matrix m_lineMatrix;
+    TextState m_text;
     Matrix m_transformation;
-    std::vector<Matrix> m_savedStates;
+    std::vector<SavedState> m_savedStates;
     std::size_t m_unsavedRestores = 0;  // q operators beyond kMaxSavedStates, whose Q are ignored
     bool m_tooManyRuns = false;
 };

@@ -1,8 +1,10 @@
 // Operands are taken from the top of the stack; an operator whose operands are missing or of the
-// wrong kind records nothing. A TJ array records one entry per string; a number after a string
-// sets that string's advance estimate: 7 points a character less the kerning in thousandths.
+// wrong kind records nothing. A TJ array records one entry per string, each with the array's
+// numbers before it; numbers after the last string make one more entry without text.
 
 #include "brannock/parsers/pdf_text_recorder.h"
+
+#include <optional>
 
 namespace brannock {
 
@@ -32,9 +34,81 @@ struct Operands {
     }
 };
 
-PDFCodeObject record(PDFTextCode code) {
+// The code recorded for an operator name; nothing for operators that are not recorded. Most
+// operators of a page draw paths or set colours, so names are told apart by their bytes.
+std::optional<PDFTextCode> textCodeOf(std::string_view name) {
+    if (name.size() == 1) {
+        switch (name[0]) {
+            case '\'':
+                return PDFTextCode::TQuote;
+            case '"':
+                return PDFTextCode::TDoubleQuote;
+            case 'q':
+                return PDFTextCode::q;
+            case 'Q':
+                return PDFTextCode::Q;
+            default:
+                return std::nullopt;
+        }
+    }
+    if (name.size() != 2) {
+        return std::nullopt;
+    }
+    const char second = name[1];
+    switch (name[0]) {
+        case 'T':
+            switch (second) {
+                case 'j':
+                    return PDFTextCode::Tj;
+                case 'J':
+                    return PDFTextCode::TJ;
+                case 'm':
+                    return PDFTextCode::Tm;
+                case 'D':
+                    return PDFTextCode::TD;
+                case 'd':
+                    return PDFTextCode::Td;
+                case '*':
+                    return PDFTextCode::TStar;
+                case 'L':
+                    return PDFTextCode::TL;
+                case 'f':
+                    return PDFTextCode::Tf;
+                case 'w':
+                    return PDFTextCode::Tw;
+                case 'c':
+                    return PDFTextCode::Tc;
+                case 'l':
+                    return PDFTextCode::Tl;
+                case 'z':
+                    return PDFTextCode::Tz;
+                case 's':
+                    return PDFTextCode::Ts;
+                default:
+                    return std::nullopt;
+            }
+        case 'B':
+            return second == 'T' ? std::optional(PDFTextCode::BT) : std::nullopt;
+        case 'E':
+            return second == 'T' ? std::optional(PDFTextCode::ET) : std::nullopt;
+        case 'c':
+            return second == 'm' ? std::optional(PDFTextCode::cm) : std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+PDFCodeObject record(PDFTextCode code, double x = 0, double y = 0) {
     PDFCodeObject object;
     object.code = code;
+    object.x = static_cast<float>(x);
+    object.y = static_cast<float>(y);
+    return object;
+}
+
+PDFCodeObject valued(PDFTextCode code, double value) {
+    PDFCodeObject object = record(code);
+    object.value = static_cast<float>(value);
     return object;
 }
 
@@ -53,90 +127,107 @@ void PDFTextRecorder::append(PDFCodeObject object) {
     m_codeObjects.push_back(std::move(object));
 }
 
-QString PDFTextRecorder::decode(const std::string& bytes) const {
-    return m_lastFont ? m_lastFont->textOfString(bytes) : QString();
+void PDFTextRecorder::decode(const std::string& bytes, PDFCodeObject& object) const {
+    if (m_lastFont) {
+        object.text = m_lastFont->textOfString(bytes, &object.advance);
+    }
 }
 
 void PDFTextRecorder::handleOperator(std::string_view name, const PDFOperand* data,
                                      std::size_t count) {
+    const std::optional<PDFTextCode> code = textCodeOf(name);
+    if (!code) {
+        return;
+    }
     const Operands operands{data, count};
     double n[6];
-    if (name == "Tj" || name == "'" || name == "\"") {
-        if (const PDFOperand* string = operands.top(PDFOperand::Kind::String)) {
-            PDFCodeObject object = record(name == "Tj"  ? PDFTextCode::Tj
-                                          : name == "'" ? PDFTextCode::TQuote
-                                                        : PDFTextCode::TDoubleQuote);
-            object.text = decode(string->bytes);
-            append(std::move(object));
-        }
-    } else if (name == "TJ") {
-        const PDFOperand* array = operands.top(PDFOperand::Kind::Array);
-        if (!array) {
-            return;
-        }
-        // Numbers before the first string set a holding record that is never kept.
-        PDFCodeObject holding;
-        PDFCodeObject* current = &holding;
-        qsizetype latestLength = 0;
-        for (const PDFOperand& element : array->elements) {
-            if (element.kind == PDFOperand::Kind::String) {
-                PDFCodeObject object = record(PDFTextCode::TJ);
-                object.text = decode(element.bytes);
-                latestLength = object.text.size();
+    switch (*code) {
+        case PDFTextCode::Tj:
+        case PDFTextCode::TQuote:
+        case PDFTextCode::TDoubleQuote:
+            if (const PDFOperand* string = operands.top(PDFOperand::Kind::String)) {
+                PDFCodeObject object = record(*code);
+                decode(string->bytes, object);
+                // The double-quote operator sets the word and character spacing first.
+                if (*code == PDFTextCode::TDoubleQuote && count >= 3 &&
+                    data[count - 3].kind == PDFOperand::Kind::Number &&
+                    data[count - 2].kind == PDFOperand::Kind::Number) {
+                    object.a = static_cast<float>(data[count - 3].number);
+                    object.b = static_cast<float>(data[count - 2].number);
+                    object.value = 1;
+                }
                 append(std::move(object));
-                current = m_codeObjects.empty() || m_overflowed ? &holding : &m_codeObjects.back();
-            } else if (element.kind == PDFOperand::Kind::Number) {
-                current->value = static_cast<float>(7.0 * static_cast<double>(latestLength) -
-                                                    0.0138889 * element.number);
             }
+            break;
+        case PDFTextCode::TJ: {
+            const PDFOperand* array = operands.top(PDFOperand::Kind::Array);
+            if (!array) {
+                return;
+            }
+            double adjustment = 0;
+            for (const PDFOperand& element : array->elements) {
+                if (element.kind == PDFOperand::Kind::String) {
+                    PDFCodeObject object = valued(PDFTextCode::TJ, adjustment);
+                    decode(element.bytes, object);
+                    append(std::move(object));
+                    adjustment = 0;
+                } else if (element.kind == PDFOperand::Kind::Number) {
+                    adjustment += element.number;
+                }
+            }
+            if (adjustment != 0) {
+                append(valued(PDFTextCode::TJ, adjustment));
+            }
+            break;
         }
-    } else if (name == "Tm" || name == "cm") {
-        if (operands.takeNumbers(6, n)) {
-            PDFCodeObject object = record(name == "Tm" ? PDFTextCode::Tm : PDFTextCode::cm);
-            object.a = static_cast<float>(n[0]);
-            object.b = static_cast<float>(n[1]);
-            object.c = static_cast<float>(n[2]);
-            object.d = static_cast<float>(n[3]);
-            object.x = static_cast<float>(n[4]);
-            object.y = static_cast<float>(n[5]);
-            append(std::move(object));
-        }
-    } else if (name == "TD" || name == "Td") {
-        if (operands.takeNumbers(2, n)) {
-            PDFCodeObject object = record(name == "TD" ? PDFTextCode::TD : PDFTextCode::Td);
-            object.x = static_cast<float>(n[0]);
-            object.y = static_cast<float>(n[1]);
-            append(std::move(object));
-        }
-    } else if (name == "T*") {
-        PDFCodeObject object = record(PDFTextCode::TStar);
-        object.y = -1;
-        append(std::move(object));
-    } else if (name == "TL") {
-        if (operands.takeNumbers(1, n)) {
-            PDFCodeObject object = record(PDFTextCode::TL);
-            object.y = static_cast<float>(n[0]);
-            append(std::move(object));
-        }
-    } else if (name == "Tf") {
-        if (count >= 2 && data[count - 1].kind == PDFOperand::Kind::Number &&
-            data[count - 2].kind == PDFOperand::Kind::Name) {
-            const std::string& font = data[count - 2].bytes;
-            m_lastFont = m_fonts ? m_fonts->fontNamed(font) : nullptr;
-        }
-    } else if (name == "BT" || name == "ET" || name == "q" || name == "Q") {
-        append(record(name == "BT"   ? PDFTextCode::BT
-                      : name == "ET" ? PDFTextCode::ET
-                      : name == "q"  ? PDFTextCode::q
-                                     : PDFTextCode::Q));
-    } else if (name == "Tw" || name == "Tc" || name == "Tl") {
-        if (operands.takeNumbers(1, n)) {
-            PDFCodeObject object = record(name == "Tw"   ? PDFTextCode::Tw
-                                          : name == "Tc" ? PDFTextCode::Tc
-                                                         : PDFTextCode::Tl);
-            object.value = static_cast<float>(n[0]);
-            append(std::move(object));
-        }
+        case PDFTextCode::Tm:
+        case PDFTextCode::cm:
+            if (operands.takeNumbers(6, n)) {
+                PDFCodeObject object = record(*code, n[4], n[5]);
+                object.a = static_cast<float>(n[0]);
+                object.b = static_cast<float>(n[1]);
+                object.c = static_cast<float>(n[2]);
+                object.d = static_cast<float>(n[3]);
+                append(std::move(object));
+            }
+            break;
+        case PDFTextCode::TD:
+        case PDFTextCode::Td:
+            if (operands.takeNumbers(2, n)) {
+                append(record(*code, n[0], n[1]));
+            }
+            break;
+        case PDFTextCode::TStar:
+            append(record(PDFTextCode::TStar, 0, -1));
+            break;
+        case PDFTextCode::TL:
+            if (operands.takeNumbers(1, n)) {
+                append(record(PDFTextCode::TL, 0, n[0]));
+            }
+            break;
+        case PDFTextCode::Tf:
+            if (count >= 2 && data[count - 1].kind == PDFOperand::Kind::Number &&
+                data[count - 2].kind == PDFOperand::Kind::Name) {
+                const std::string& font = data[count - 2].bytes;
+                m_lastFont = m_fonts ? m_fonts->fontNamed(font) : nullptr;
+                append(valued(PDFTextCode::Tf, data[count - 1].number));
+            }
+            break;
+        case PDFTextCode::BT:
+        case PDFTextCode::ET:
+        case PDFTextCode::q:
+        case PDFTextCode::Q:
+            append(record(*code));
+            break;
+        case PDFTextCode::Tw:
+        case PDFTextCode::Tc:
+        case PDFTextCode::Tl:
+        case PDFTextCode::Tz:
+        case PDFTextCode::Ts:
+            if (operands.takeNumbers(1, n)) {
+                append(valued(*code, n[0]));
+            }
+            break;
     }
 }
 

@@ -31,7 +31,7 @@ public:
 
 private:
     void append(PDFCodeObject object);
-    QString decode(const std::string& bytes) const;
+    void decode(const std::string& bytes, PDFCodeObject& object) const;
 
     std::shared_ptr<PDFFontCollection> m_fonts;
     std::shared_ptr<const PDFFont> m_lastFont;

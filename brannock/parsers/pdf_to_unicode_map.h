@@ -25,6 +25,11 @@ public:
 
     // The text of a code; a null QString when the map has none.
     QString textForCode(quint32 code) const;
+    // The same without a copy when the map keeps a table by code; nullptr when it keeps none.
+    const QString* denseTextForCode(quint32 code) const {
+        static const QString none;
+        return m_dense.empty() ? nullptr : code < m_dense.size() ? &m_dense[code] : &none;
+    }
     // The byte length of the code that starts at `bytes` by the codespace ranges; 0 when none
     // matches.
     int codeLength(const unsigned char* bytes, std::size_t available) const;

@@ -1,5 +1,5 @@
-// Tests of the PDF recording and run stages on small hand-made operator lists: TJ advance
-// estimates, fonts through encodings, glyph names and the unknown-text marker, reading order,
+// Tests of the PDF recording and run stages on small hand-made operator lists: TJ numbers and
+// glyph widths, fonts through encodings, glyph names and the unknown-text marker, reading order,
 // watermarks, revision marks and text drawn twice, and the transformation with q and Q.
 
 #include <qpdf/QPDFObjectHandle.hh>
@@ -58,24 +58,69 @@ protected:
     PDFTextRecorder m_recorder;
 };
 
-TEST_F(PDFRecorderTest, TJRecordsEstimateTheAdvanceOfEachString) {
+TEST_F(PDFRecorderTest, TJRecordsEachStringWithItsWidthsAndTheNumbersBeforeIt) {
     call(m_recorder, "Tf", {name("F1"), number(12)});
     PDFOperand array;
     array.kind = PDFOperand::Kind::Array;
-    array.elements = {string("Hello"), number(-250), string("World")};
+    array.elements = {string(" Hello"), number(-250), string("World ")};
     call(m_recorder, "TJ", {array});
     array.elements = {number(120), string("A")};
     call(m_recorder, "TJ", {array});
     array.elements = {string("AB"), number(10), number(20)};
     call(m_recorder, "TJ", {array});
     const auto& records = m_recorder.codeObjects();
-    ASSERT_EQ(records.size(), 4u);
-    EXPECT_EQ(records[0].text, "Hello");
-    EXPECT_FLOAT_EQ(records[0].value, 38.472225f);
-    EXPECT_EQ(records[1].text, "World");
+    ASSERT_EQ(records.size(), 6u);
+    EXPECT_EQ(records[0].code, PDFTextCode::Tf);
+    EXPECT_EQ(records[0].value, 12);
+    EXPECT_EQ(records[1].text, " Hello");
     EXPECT_EQ(records[1].value, 0);
-    EXPECT_EQ(records[2].value, 0);
-    EXPECT_FLOAT_EQ(records[3].value, static_cast<float>(7.0 * 2 - 0.0138889 * 20));
+    // Courier without widths of its own: 0.6 of the size a code.
+    EXPECT_FLOAT_EQ(records[1].advance.width, 3.6f);
+    EXPECT_TRUE(records[1].advance.measured);
+    EXPECT_EQ(records[1].advance.codes, 6);
+    EXPECT_EQ(records[1].advance.spaces, 1);
+    EXPECT_FLOAT_EQ(records[1].advance.leadingWidth, 0.6f);
+    EXPECT_EQ(records[2].text, "World ");
+    EXPECT_EQ(records[2].value, -250);
+    EXPECT_FLOAT_EQ(records[2].advance.trailingWidth, 0.6f);
+    EXPECT_EQ(records[2].advance.trailingSpaces, 1);
+    EXPECT_EQ(records[3].text, "A");
+    EXPECT_EQ(records[3].value, 120);
+    EXPECT_EQ(records[4].text, "AB");
+    // The numbers after the last string move the text on, without text of their own.
+    EXPECT_TRUE(records[5].text.isNull());
+    EXPECT_EQ(records[5].value, 30);
+}
+
+TEST(PDFFontWidths, SimpleAndCompositeFontsMeasureTheirCodes) {
+    PDFFontCache cache;
+    const auto fonts = PDFFontCollection::fromFontDictionary(
+        QPDFObjectHandle::parse(
+            "<< /S << /Type /Font /Subtype /TrueType /BaseFont /P /Encoding /WinAnsiEncoding "
+            "/FirstChar 65 /LastChar 66 /Widths [722 667] "
+            "/FontDescriptor << /Flags 32 /MissingWidth 250 >> >> "
+            "/C << /Type /Font /Subtype /Type0 /BaseFont /Q /Encoding /Identity-H "
+            "/DescendantFonts [<< /Type /Font /Subtype /CIDFontType2 /DW 500 "
+            "/W [3 [278 556] 10 12 333] >>] >> "
+            "/T << /Type /Font /Subtype /Type1 /BaseFont /Times-Roman >> >>"),
+        cache);
+    PDFStringAdvance simple;
+    EXPECT_EQ(fonts->fontNamed("S")->textOfString("AB C", &simple), "AB C");
+    EXPECT_FLOAT_EQ(simple.width, 0.722f + 0.667f + 0.25f + 0.25f);
+    EXPECT_EQ(simple.codes, 4);
+    EXPECT_EQ(simple.spaces, 1);
+    EXPECT_TRUE(simple.measured);
+    // Without widths only Courier's pitch is known; other fonts are estimated by it.
+    PDFStringAdvance estimated;
+    EXPECT_EQ(fonts->fontNamed("T")->textOfString("Ab", &estimated), "Ab");
+    EXPECT_FLOAT_EQ(estimated.width, 1.2f);
+    EXPECT_FALSE(estimated.measured);
+    PDFStringAdvance composite;
+    fonts->fontNamed("C")->textOfString(std::string("\0\3\0\4\0\13\0\40", 8), &composite);
+    EXPECT_FLOAT_EQ(composite.width, 0.278f + 0.556f + 0.333f + 0.5f);
+    EXPECT_EQ(composite.codes, 4);
+    EXPECT_EQ(composite.spaces, 0);  // a two-byte code 32 takes no word spacing
+    EXPECT_TRUE(composite.measured);
 }
 
 TEST_F(PDFRecorderTest, FontsDecodeThroughTheirEncodings) {
@@ -88,7 +133,12 @@ TEST_F(PDFRecorderTest, FontsDecodeThroughTheirEncodings) {
     call(m_recorder, "Tf", {name("Missing"), number(12)});
     call(m_recorder, "Tj", {string("y")});
     call(m_recorder, "Tj", {number(1)});  // wrong operand kind: nothing recorded
-    const auto& records = m_recorder.codeObjects();
+    std::vector<PDFCodeObject> records;
+    for (const PDFCodeObject& record : m_recorder.codeObjects()) {
+        if (record.code != PDFTextCode::Tf) {
+            records.push_back(record);
+        }
+    }
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0].text, QString::fromUtf8("Café ’"));
     EXPECT_EQ(records[1].text, QString::fromUtf8("ąffŁ"));
@@ -129,30 +179,37 @@ PDFCodeObject matrix(PDFTextCode kind, float a, float b, float c, float d, float
     return object;
 }
 
-TEST(PDFRunBuilder, PlacesRunsThroughTheWholeTransformation) {
+// The runs one page of records makes.
+std::vector<PDFImportLine> runsOf(const std::vector<PDFCodeObject>& records, QString& waterMark) {
     PDFRunBuilder builder;
-    QString waterMark;
     std::vector<PDFImportLine> runs;
-    const std::vector<PDFCodeObject> records = {
-        // Two flips cancel: the text stands where its matrix puts it.
-        matrix(PDFTextCode::cm, 1, 0, 0, -1, 0, 800),
-        code(PDFTextCode::q),
-        matrix(PDFTextCode::cm, 1, 0, 0, -1, 0, 800),
-        matrix(PDFTextCode::Tm, 1, 0, 0, 1, 108, 700),
-        code(PDFTextCode::Tj, 0, 0, "Upright *"),
-        code(PDFTextCode::Q),
-        // One flip (restored by Q to the first): y counts from the top.
-        matrix(PDFTextCode::Tm, 12, 0, 0, -12, 72, 100),
-        code(PDFTextCode::Tj, 0, 0, "Flipped"),
-        code(PDFTextCode::TD, 0, -14),
-        code(PDFTextCode::TStar),
-        code(PDFTextCode::Tj, 0, 0, "Lower"),
-        // A turned stamp is the watermark, once.
-        matrix(PDFTextCode::Tm, 0.7f, 0.7f, -0.7f, 0.7f, 200, 300),
-        code(PDFTextCode::Tj, 0, 0, "DRAFT"),
-        code(PDFTextCode::Tj, 0, 0, "DRAFT"),
-    };
-    ASSERT_TRUE(builder.makeRuns(records, waterMark, runs));
+    EXPECT_TRUE(builder.makeRuns(records, waterMark, runs));
+    return runs;
+}
+
+TEST(PDFRunBuilder, PlacesRunsThroughTheWholeTransformation) {
+    QString waterMark;
+    const std::vector<PDFImportLine> runs = runsOf(
+        {
+            // Two flips cancel: the text stands where its matrix puts it.
+            matrix(PDFTextCode::cm, 1, 0, 0, -1, 0, 800),
+            code(PDFTextCode::q),
+            matrix(PDFTextCode::cm, 1, 0, 0, -1, 0, 800),
+            matrix(PDFTextCode::Tm, 1, 0, 0, 1, 108, 700),
+            code(PDFTextCode::Tj, 0, 0, "Upright *"),
+            code(PDFTextCode::Q),
+            // One flip (restored by Q to the first): y counts from the top.
+            matrix(PDFTextCode::Tm, 12, 0, 0, -12, 72, 100),
+            code(PDFTextCode::Tj, 0, 0, "Flipped"),
+            code(PDFTextCode::TD, 0, -14),
+            code(PDFTextCode::TStar),
+            code(PDFTextCode::Tj, 0, 0, "Lower"),
+            // A turned stamp is the watermark, once.
+            matrix(PDFTextCode::Tm, 0.7f, 0.7f, -0.7f, 0.7f, 200, 300),
+            code(PDFTextCode::Tj, 0, 0, "DRAFT"),
+            code(PDFTextCode::Tj, 0, 0, "DRAFT"),
+        },
+        waterMark);
     EXPECT_EQ(waterMark, "DRAFT");
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].text, "Upright");
@@ -160,9 +217,68 @@ TEST(PDFRunBuilder, PlacesRunsThroughTheWholeTransformation) {
     EXPECT_EQ(runs[0].y, 700);
     EXPECT_EQ(runs[1].text, "Flipped");
     EXPECT_EQ(runs[1].y, 700);
-    // TD moved 14 down (its -14 scaled by the flipped matrix), then T* a leading of 14.
+    // TD moved 14 down in text space (scaled by the flipped matrix), then T* its leading of 14
+    // in text space too.
     EXPECT_EQ(runs[2].text, "Lower");
-    EXPECT_EQ(runs[2].y, 700 - 14 * 12 - 14);
+    EXPECT_EQ(runs[2].y, 700 - 14 * 12 - 14 * 12);
+}
+
+PDFCodeObject shown(PDFTextCode kind, QString text, float width, int spaces, float before = 0) {
+    PDFCodeObject object = code(kind, 0, 0, std::move(text));
+    object.value = before;
+    object.advance.width = width;
+    object.advance.codes = static_cast<int>(object.text.size());
+    object.advance.spaces = spaces;
+    object.advance.measured = true;
+    return object;
+}
+
+PDFCodeObject valued(PDFTextCode kind, float value) {
+    PDFCodeObject object = code(kind);
+    object.value = value;
+    return object;
+}
+
+TEST(PDFRunBuilder, ShownStringsAdvanceByWidthsSpacingAndScaling) {
+    QString waterMark;
+    const std::vector<PDFImportLine> runs = runsOf(
+        {
+            code(PDFTextCode::BT),
+            valued(PDFTextCode::Tf, 10),
+            matrix(PDFTextCode::Tm, 1, 0, 0, 1, 100, 500),
+            valued(PDFTextCode::Tc, 1),
+            valued(PDFTextCode::Tw, 2),
+            valued(PDFTextCode::Tz, 50),
+            // ((1.5 * 10) + 1 * 3 + 2 * 1) * 0.5 = 10 points.
+            shown(PDFTextCode::Tj, "a b", 1.5f, 1),
+            valued(PDFTextCode::Ts, 3),
+            shown(PDFTextCode::Tj, "c", 0.5f, 0),
+            // A TJ number of -500 moves on 500/1000 * 10 * 0.5 = 2.5 points.
+            shown(PDFTextCode::TJ, "d", 0.5f, 0, -500),
+        },
+        waterMark);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_FLOAT_EQ(runs[0].x, 100);
+    EXPECT_FLOAT_EQ(runs[0].width, 10);
+    EXPECT_FLOAT_EQ(runs[0].height, 10);
+    EXPECT_FLOAT_EQ(runs[1].x, 110);
+    EXPECT_FLOAT_EQ(runs[1].y, 503);  // raised by the rise
+    EXPECT_FLOAT_EQ(runs[2].x, 110 + 3 + 2.5f);
+}
+
+TEST(PDFRunBuilder, PiecesOfARowJoinIntoWordsAndColumnsStayApart) {
+    // Font size 12: a gap up to 1.2 meets, up to 15 is a word space, more parts columns.
+    std::vector<PDFImportLine> runs = {
+        {"12", 54, 700, 12, 12},        {"thr", 108, 700, 16, 12},      {"ee", 124.5f, 700, 10, 12},
+        {"days", 137.5f, 700, 22, 12},  {"later", 174.5f, 700, 24, 12}, {"12", 552, 700, 12, 12},
+        {"unmeasured", 600, 700, 0, 0}, {"x", 605, 700, 5, 12}};
+    ASSERT_TRUE(PDFRunBuilder::sortAndClean(runs));
+    QStringList texts;
+    for (const PDFImportLine& run : runs) {
+        texts.append(run.text);
+    }
+    EXPECT_EQ(texts, QStringList({"12", "three days later", "12", "unmeasured", "x"}));
+    EXPECT_FLOAT_EQ(runs[1].width, 174.5f + 24 - 108);
 }
 
 TEST(PDFRunBuilder, SortsIntoRowsAndDropsDoublesAndUnknownText) {
