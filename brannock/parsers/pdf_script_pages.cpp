@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace brannock {
@@ -131,15 +132,23 @@ void PDFScriptPages::removeRuns(std::vector<PDFImportLine>& runs, std::vector<bo
     dropped.assign(runs.size(), false);
 }
 
+PDFScriptPages::PDFScriptPages(const ScriptWords& words)
+    : m_words(words), m_continuedWord(words.text(QStringLiteral("Continued")).toUpper()) {}
+
 bool PDFScriptPages::isContinuedMarker(const QString& text) const {
+    // No marker is longer than "CONTINUED" or the language's own word: a longer row is script.
+    const qsizetype longest = std::max<qsizetype>(9, m_continuedWord.size());
     QString bare;
-    for (const QChar c : text.toUpper()) {
+    for (const QChar c : text) {
         if (c != u'(' && c != u')' && c != u':' && !c.isSpace() && !c.isDigit()) {
-            bare += c;
+            if (bare.size() == longest) {
+                return false;
+            }
+            bare += c.toUpper();
         }
     }
     bare.replace(QChar(0x2019), u'\'');
-    const QString continued = m_words.text(QStringLiteral("Continued")).toUpper();
+    const QString& continued = m_continuedWord;
     return bare == QLatin1String("CONTINUED") || (!continued.isEmpty() && bare == continued) ||
            bare == QLatin1String("MORE") || bare == QLatin1String("CONT'D") ||
            bare == QLatin1String("CONTD");

@@ -46,7 +46,7 @@ struct PDFScriptPage {
 
 class PDFScriptPages {
 public:
-    explicit PDFScriptPages(const ScriptWords& words) : m_words(words) {}
+    explicit PDFScriptPages(const ScriptWords& words);
 
     void addPage(std::vector<PDFImportLine> runs, QSizeF paperSize);
     // Once, after the last page was added.
@@ -89,6 +89,7 @@ private:
     bool isContinuedMarker(const QString& text) const;
 
     const ScriptWords& m_words;
+    QString m_continuedWord;  // the script language's "Continued", upper case
     std::vector<PDFScriptPage> m_pages;
     std::size_t m_firstScriptPage = 0;
     bool m_numbered = false;
