@@ -300,7 +300,12 @@ QString PDFFont::textOfString(const std::string& bytes, PDFStringAdvance* advanc
             const bool known = m_byteKnown.test(code);
             tally.add(m_byteWidth[code], m_byteSpace.test(code), code == 32);
             if (known) {
-                text += m_byteText[code];
+                const QString& mapped = m_byteText[code];
+                if (mapped.size() == 1) {
+                    text += mapped.front();
+                } else {
+                    text += mapped;
+                }
             } else if (!m_hasEncoding) {
                 unknown = true;
                 if (!advance) {
@@ -336,9 +341,14 @@ QString PDFFont::textOfString(const std::string& bytes, PDFStringAdvance* advanc
             looked = QChar(static_cast<char16_t>(code));
             mapped = &looked;
         }
-        tally.add(compositeWidth(code), !mapped->isNull() && isWhiteSpace(*mapped),
-                  length == 1 && code == 32);
-        if (!mapped->isNull()) {
+        // Most codes map to one character: appended and tested as one.
+        const bool single = mapped->size() == 1;
+        const bool space =
+            single ? mapped->front().isSpace() : !mapped->isNull() && isWhiteSpace(*mapped);
+        tally.add(compositeWidth(code), space, length == 1 && code == 32);
+        if (single) {
+            text += mapped->front();
+        } else if (!mapped->isNull()) {
             text += *mapped;
         } else if (!m_hasEncoding) {
             unknown = true;
