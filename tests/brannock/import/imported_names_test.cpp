@@ -18,12 +18,29 @@ struct ImportedNames {
     QStringList headings;
 };
 
-ImportedNames importedNames(const QByteArray& data) {
+// The names of the file's first `scenes` current scenes (all when 0), after importing `script`.
+ImportedNames importedNames(std::shared_ptr<brannock::PDFParsedScript> script, int scenes = 0) {
     ImportTestFile file;
     file.addRevision();
-    EXPECT_EQ(file.runImport(parsedFinalDraft(data)).outcome,
+    EXPECT_EQ(file.runImport(std::move(script)).outcome,
               brannock::ScriptImportResult::Outcome::Imported);
     ImportedNames names;
+    if (scenes > 0) {
+        const QByteArray limit = QByteArray::number(scenes);
+        const QByteArray sets =
+            "SELECT tblSceneLocation.Title FROM tblScene JOIN tblSceneLocation USING "
+            "(SceneLocationUUID) WHERE tblScene.CurrentVersionFlag = 1 AND tblScene.SortOrder <= " +
+            limit + " ORDER BY tblScene.SortOrder";
+        const QByteArray characters =
+            "SELECT CharacterName || ' ' || COUNT(*) FROM tblCharacter JOIN tblCharacterInScene "
+            "USING (CharacterUUID) JOIN tblScene USING (SceneUUID) WHERE tblScene.SortOrder <= " +
+            limit +
+            " AND tblScene.CurrentVersionFlag = 1 GROUP BY CharacterName ORDER BY "
+            "CharacterName";
+        names.sets = file.column(sets.constData());
+        names.characters = file.column(characters.constData());
+        return names;
+    }
     names.sets = file.column(
         "SELECT tblSceneLocation.Title FROM tblScene JOIN tblSceneLocation USING "
         "(SceneLocationUUID) WHERE tblScene.CurrentVersionFlag = 1 ORDER BY tblScene.SortOrder");
@@ -43,7 +60,7 @@ ImportedNames importedNames(const QByteArray& data) {
 
 TEST(ImportedNames, CurlyAndStraightApostrophesGiveTheSameSetsAndCharacters) {
     const QByteArray curly = scriptFixture(QStringLiteral("fdx_radio-studio_curly-names.fdx"));
-    const ImportedNames fromCurly = importedNames(curly);
+    const ImportedNames fromCurly = importedNames(parsedFinalDraft(curly));
     EXPECT_EQ(fromCurly.sets, QStringList({"JIM'S RADIO STUDIO (A.M. SHOW)", "KAY'S R.V."}));
     EXPECT_EQ(fromCurly.intExts, QStringList({"INT", "INT/EXT"}));
     EXPECT_EQ(fromCurly.characters, QStringList({"DAVE 1", "DJ 1", "JIM'S MOM 1", "KAY 1"}));
@@ -51,11 +68,30 @@ TEST(ImportedNames, CurlyAndStraightApostrophesGiveTheSameSetsAndCharacters) {
 
     QByteArray straight = curly;
     straight.replace("\xE2\x80\x99", "'");
-    const ImportedNames fromStraight = importedNames(straight);
+    const ImportedNames fromStraight = importedNames(parsedFinalDraft(straight));
     EXPECT_EQ(fromStraight.sets, fromCurly.sets);
     EXPECT_EQ(fromStraight.intExts, fromCurly.intExts);
     EXPECT_EQ(fromStraight.characters, fromCurly.characters);
     EXPECT_TRUE(fromStraight.headings.contains(QStringLiteral("INT./EXT. KAY'S R.V.")));
+}
+
+// The same scenes read from Final Draft and from a PDF printed in a proportional face (curly
+// apostrophes kept by the one, the PDF's own line breaks in the other) make the same sets and
+// characters.
+TEST(ImportedNames, TheSameScriptFromFinalDraftAndFromPDFGivesTheSameSetsAndCharacters) {
+    constexpr int kScenesInThePDF = 12;
+    const ImportedNames fromFinalDraft = importedNames(
+        parsedFinalDraft(
+            scriptFixture(QStringLiteral("fdx_vikings-scrambled_v4_dual-dialogue.fdx"))),
+        kScenesInThePDF);
+    const ImportedNames fromPDF =
+        importedNames(parsedPDF(scriptFixturePath(
+                          QStringLiteral("pdf_vikings-12-scenes_liberation-serif_qpdfwriter.pdf"))),
+                      kScenesInThePDF);
+    EXPECT_FALSE(fromFinalDraft.sets.isEmpty());
+    EXPECT_EQ(fromPDF.sets, fromFinalDraft.sets);
+    EXPECT_FALSE(fromFinalDraft.characters.isEmpty());
+    EXPECT_EQ(fromPDF.characters, fromFinalDraft.characters);
 }
 
 }  // namespace tarvo::test
