@@ -56,7 +56,6 @@ std::shared_ptr<PDFParsedScript> PDFParsedScript::withResults(
 void PDFParsedScript::setSceneNumbersAndPageHeaders(bool hasSceneNumbers, bool hasPageHeaders) {
     m_hasSceneNumbers = hasSceneNumbers;
     m_hasPageHeaders = hasPageHeaders;
-    m_firstScriptPageHasHeader = hasPageHeaders;
 }
 
 void PDFParsedScript::reportFinished(qint64 code) {

@@ -50,11 +50,9 @@ public:
                                                         qint64 fullPagesCount,
                                                         QStringList endOfActPages);
 
-    // The header flags are kept as the caller set them; the pass finds each page's printed
-    // number by its shape and place, whatever they say.
-    void setFirstScriptPageHasHeader(bool value) { m_firstScriptPageHasHeader = value; }
-    // Chooses the pass for scripts without scene numbers when `hasSceneNumbers` is false; page
-    // headers mean the first script page has one too.
+    // Chooses the pass for scripts without scene numbers when `hasSceneNumbers` is false. The
+    // page-header flag is kept as the caller set it; the pass finds each page's printed number by
+    // its shape and place, whatever it says.
     void setSceneNumbersAndPageHeaders(bool hasSceneNumbers, bool hasPageHeaders);
     void setDelegate(std::weak_ptr<PDFParsedScriptDelegate> delegate) {
         m_delegate = std::move(delegate);
@@ -66,7 +64,6 @@ public:
     const QString& pdfScriptFile() const { return m_pdfScriptFile; }
     qint64 startingPageNumber() const { return m_startingPageNumber; }
     bool hasSceneNumbers() const { return m_hasSceneNumbers; }
-    bool firstScriptPageHasHeader() const { return m_firstScriptPageHasHeader; }
     bool hasPageHeaders() const { return m_hasPageHeaders; }
 
     void main() override;
@@ -100,7 +97,6 @@ private:
     QString m_pdfScriptFile;
     qint64 m_startingPageNumber = 0;
     QString m_password;
-    bool m_firstScriptPageHasHeader = false;
     bool m_hasSceneNumbers = true;
     bool m_hasPageHeaders = false;
     QString m_oskelarEncryptedFileContents;  // null: not an exchange-file read
