@@ -1,6 +1,6 @@
-// Tokenizes a page's decoded content with QPDFTokenizer into our own operand stack and hands
-// each operator with its operands to a handler. Inline image data is skipped whole. The stack,
-// arrays and the number of operators are bounded, so a hostile page costs bounded time and memory.
+// Tokenizes a page's decoded content into our own operand stack and hands each operator with
+// its operands to a handler. Inline image data is skipped whole. The stack, arrays, strings and
+// the number of operators are bounded, so a hostile page costs bounded time and memory.
 
 #pragma once
 
