@@ -21,6 +21,9 @@ constexpr double kCharacterEstimate = 7.052;
 constexpr float kDefaultPaperWidth = 612;
 constexpr std::size_t kNumberingPages = 3;
 constexpr std::size_t kMostTitlePages = 4;
+// Text set this much larger or smaller than the script's own size is a stamp, not script.
+constexpr float kLargestScriptSize = 1.8F;
+constexpr float kSmallestScriptSize = 0.5F;
 
 // A run's text at its rounded place.
 struct RunSpot {
@@ -180,6 +183,39 @@ void PDFScriptPages::dropWatermarks() {
     }
 }
 
+void PDFScriptPages::dropOffSizeRuns() {
+    // The script's size: the one most of its characters are set in, to a quarter point.
+    QHash<long, qsizetype> characters;
+    for (const PDFScriptPage& page : m_pages) {
+        for (const PDFImportLine& run : page.runs) {
+            if (run.height > 0) {
+                characters[std::lround(run.height * 4)] += run.text.size();
+            }
+        }
+    }
+    long mostUsed = 0;
+    qsizetype most = 0;
+    for (auto it = characters.cbegin(); it != characters.cend(); ++it) {
+        if (it.value() > most || (it.value() == most && it.key() < mostUsed)) {
+            most = it.value();
+            mostUsed = it.key();
+        }
+    }
+    if (most == 0) {
+        return;
+    }
+    const float scriptSize = static_cast<float>(mostUsed) / 4;
+    for (PDFScriptPage& page : m_pages) {
+        std::vector<bool> dropped(page.runs.size(), false);
+        for (std::size_t i = 0; i < page.runs.size(); ++i) {
+            const float height = page.runs[i].height;
+            dropped[i] = height > 0 && (height > kLargestScriptSize * scriptSize ||
+                                        height < kSmallestScriptSize * scriptSize);
+        }
+        removeRuns(page.runs, dropped);
+    }
+}
+
 void PDFScriptPages::dropContinuedRows(PDFScriptPage& page) const {
     std::vector<bool> dropped(page.runs.size(), false);
     for (const Row& row : rowsOf(page.runs)) {
@@ -315,6 +351,7 @@ void PDFScriptPages::findHeadingRows(PDFScriptPage& page) const {
 
 void PDFScriptPages::survey() {
     dropWatermarks();
+    dropOffSizeRuns();
     for (PDFScriptPage& page : m_pages) {
         dropContinuedRows(page);
         readLabel(page);

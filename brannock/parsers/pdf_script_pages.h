@@ -3,6 +3,8 @@
 //
 //   watermark       a run repeated at one spot with one text on at least three pages and half
 //                   of the pages read is a stamp, not script, and is dropped everywhere
+//   off-size text   a run set more than 1.8 times larger or less than half as large as the
+//                   size most of the script's characters are set in is a stamp, and is dropped
 //   continued rows  rows that only say CONTINUED, (CONTINUED), (MORE) or (CONT'D) (scene
 //                   numbers around them allowed) are dropped
 //   page label      a short number-shaped text (digits, optional letters and a period) alone,
@@ -79,6 +81,7 @@ private:
     static void removeRuns(std::vector<PDFImportLine>& runs, std::vector<bool>& dropped);
 
     void dropWatermarks();
+    void dropOffSizeRuns();
     void dropContinuedRows(PDFScriptPage& page) const;
     void readLabel(PDFScriptPage& page) const;
     bool holdsHeading(const PDFScriptPage& page) const;

@@ -105,11 +105,16 @@ std::vector<ScreenplayPage> scriptPages(bool labels) {
 }
 
 QString writeScript(const tarvo::test::TempFolder& folder, const QString& name, bool labels,
-                    bool watermarks) {
+                    bool watermarks, bool stamp = false) {
     ScreenplayPrint print;
     print.pages.push_back(titlePage());
     for (ScreenplayPage& page : scriptPages(labels)) {
         print.pages.push_back(std::move(page));
+    }
+    if (stamp) {
+        // On one page only: not repeated, told apart by its size alone.
+        print.stamp = QStringLiteral("SAMPLE");
+        print.stampedPage = 2;
     }
     if (watermarks) {
         print.turnedWatermark = QStringLiteral("COPY 7");
@@ -152,6 +157,7 @@ struct PrintCase {
     bool labels;
     bool watermarks;
     qint64 startingPage;
+    bool stamp = false;
 };
 
 TEST(PDFNumberedScript, TitlePageNumbersOnBothSidesAndEveryStartGiveTheSameScenes) {
@@ -161,6 +167,7 @@ TEST(PDFNumberedScript, TitlePageNumbersOnBothSidesAndEveryStartGiveTheSameScene
         {"labels-watermarks-from-script", true, true, 2},
         {"unlabelled-watermarks-from-title", false, true, 1},
         {"unlabelled-from-script", false, false, 2},
+        {"labels-stamp-on-one-page", true, false, 1, true},
     };
     const QStringList numbers = {"1", "2", "", "3", "4", "4A", "5"};
     const QStringList pages = {"1", "1", "2", "2", "3", "3", "4"};
@@ -176,8 +183,8 @@ TEST(PDFNumberedScript, TitlePageNumbersOnBothSidesAndEveryStartGiveTheSameScene
     const QMap<QString, int> cues = {{"LEO", 7}, {"MAYA", 6}, {"ROSA", 2}};
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path =
-            writeScript(folder, QString::fromLatin1(c.name) + ".pdf", c.labels, c.watermarks);
+        const QString path = writeScript(folder, QString::fromLatin1(c.name) + ".pdf", c.labels,
+                                         c.watermarks, c.stamp);
         ASSERT_FALSE(path.isEmpty());
         const auto script = parse(path, c.startingPage);
         QStringList sceneNumbers;
@@ -204,6 +211,7 @@ TEST(PDFNumberedScript, TitlePageNumbersOnBothSidesAndEveryStartGiveTheSameScene
             EXPECT_FALSE(part.scriptText.contains("MORE")) << part.scriptText.toStdString();
             EXPECT_FALSE(part.scriptText.contains("CONTINUED:")) << part.scriptText.toStdString();
             EXPECT_FALSE(part.scriptText.contains("D R A F T")) << part.scriptText.toStdString();
+            EXPECT_FALSE(part.scriptText.contains("SAMPLE")) << part.scriptText.toStdString();
             EXPECT_FALSE(part.scriptText.contains("Blueprint")) << part.scriptText.toStdString();
         }
         const QStringList actions = textsOfType(*script, kPartAction);

@@ -55,7 +55,14 @@ void paintRow(QPainter& painter, const QFontMetricsF& metrics, const ScreenplayR
     }
 }
 
-void paintWatermarks(QPainter& painter, const ScreenplayPrint& print) {
+void paintUprightStamp(QPainter& painter, const QString& text) {
+    const QFont font = kestrin::BundledFonts::generalFont(40, true);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    painter.setFont(font);
+    painter.drawText(QPointF((kPaperWidth - width) / 2, kPaperHeight / 2), text);
+}
+
+void paintWatermarks(QPainter& painter, const ScreenplayPrint& print, const QString& stamp) {
     painter.save();
     painter.setPen(QColor(220, 220, 220));
     if (!print.turnedWatermark.isEmpty()) {
@@ -69,11 +76,10 @@ void paintWatermarks(QPainter& painter, const ScreenplayPrint& print) {
         painter.restore();
     }
     if (!print.uprightWatermark.isEmpty()) {
-        const QFont font = kestrin::BundledFonts::generalFont(40, true);
-        const qreal width = QFontMetricsF(font).horizontalAdvance(print.uprightWatermark);
-        painter.setFont(font);
-        painter.drawText(QPointF((kPaperWidth - width) / 2, kPaperHeight / 2),
-                         print.uprightWatermark);
+        paintUprightStamp(painter, print.uprightWatermark);
+    }
+    if (!stamp.isEmpty()) {
+        paintUprightStamp(painter, stamp);
     }
     painter.restore();
 }
@@ -97,7 +103,7 @@ bool writeScreenplayPDF(const QString& path, const ScreenplayPrint& print) {
             return false;
         }
         const ScreenplayPage& page = print.pages[index];
-        paintWatermarks(painter, print);
+        paintWatermarks(painter, print, index == print.stampedPage ? print.stamp : QString());
         painter.setFont(font);
         painter.setPen(Qt::black);
         if (!page.label.isEmpty()) {

@@ -40,6 +40,9 @@ struct ScreenplayPrint {
     // bold face across the middle of the page.
     QString turnedWatermark;
     QString uprightWatermark;
+    // When not empty, drawn as the upright watermark is but on page `stampedPage` (from 0) alone.
+    QString stamp;
+    std::size_t stampedPage = 0;
 };
 
 // Writes the pages to `path`; false when the file could not be written.
