@@ -338,13 +338,15 @@ void ScriptImportDriver::importFromPlainText(const QString& path) {
     if (m_pendingOperations.isInProgress(QString::fromLatin1(kParsePlainText))) {
         return;
     }
-    QStringList intExtTitles;
-    for (const auto& record : m_production.cache(kestrin::IntExt::tableDef()).records()) {
-        intExtTitles.append(static_cast<const kestrin::IntExt&>(*record).title());
+    std::optional<QByteArray> data = brannock::readScriptFile(path);
+    if (!data) {
+        // Unreadable or above the size cap: said so, never taken for a script without scenes.
+        showReaderAlert(text("Import Plain Text Script"), text("The file cannot be read."),
+                        ScriptImportHost::AlertAnchor::ImportButton);
+        return;
     }
-    auto reader = std::make_shared<brannock::TextParsedScript>(
-        brannock::readScriptFile(path).value_or(QByteArray()));
-    reader->setIntExtTitles(intExtTitles);
+    auto reader = std::make_shared<brannock::TextParsedScript>(std::move(*data));
+    reader->setIntExtTitles(intExtTitles(m_production));
     reader->setName(QString::fromLatin1(kParsePlainText));
     readerWillRead();
     startOperation(reader);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 namespace tarvo::test {
 
 TEST(DriverFlow, NothingIsWrittenWithoutAReaderAScriptOrAProceed) {
@@ -56,6 +58,21 @@ TEST(DriverFlow, NothingIsWrittenWithoutAReaderAScriptOrAProceed) {
         EXPECT_FALSE(session.host.progressRunning);
         EXPECT_EQ(session.file.snapshot(), before);
     }
+}
+
+TEST(DriverFlow, APlainTextFileThatCannotBeReadSaysSoAndWritesNothing) {
+    DriverSession session;
+    session.addRevision();
+    const QString before = session.file.snapshot();
+    // Chosen, then gone before it was read.
+    const QString path = session.file.writeFile(QStringLiteral("script.txt"), "INT. ROOM - DAY");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(session.importFile(path));
+    ASSERT_EQ(session.host.alerts.size(), 1);
+    EXPECT_EQ(session.host.alerts[0].title, "Import Plain Text Script");
+    EXPECT_EQ(session.host.alerts[0].message, "The file cannot be read.");
+    EXPECT_FALSE(session.host.progressRunning);
+    EXPECT_EQ(session.file.snapshot(), before);
 }
 
 TEST(DriverFlow, APlainTextScriptImportsItsNumberedScenesAndCharacters) {
