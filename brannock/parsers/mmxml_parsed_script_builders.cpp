@@ -74,7 +74,7 @@ private:
 
     void takeCue(qint64 kind) {
         m_speech.clear();
-        m_cue = trimWhiteSpaceAndLineBreaks(straightenApostrophes(m_text).toUpper());
+        m_cue = trimWhiteSpaceAndLineBreaks(m_text.toUpper());
         m_text.clear();
         m_blockKind = kind;
     }

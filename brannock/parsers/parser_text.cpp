@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "kestrin/core/string_utilities.h"
 
 namespace brannock {
 
@@ -87,10 +86,6 @@ qint64 leadingInteger(QStringView text) {
 
 bool isPlainNumber(const QString& text) {
     return text == QString::number(leadingInteger(text));
-}
-
-QString straightenApostrophes(const QString& text) {
-    return kestrin::stringByReplacingHTMLCharacter(text, 8217, 39);
 }
 
 QString normalizedName(QStringView text) {

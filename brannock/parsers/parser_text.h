@@ -28,9 +28,6 @@ qint64 leadingInteger(QStringView text);
 // The text equals the decimal form of its own integer value ("12", not "012" or "12A").
 bool isPlainNumber(const QString& text);
 
-// Every right single quotation mark (U+2019) becomes an apostrophe.
-QString straightenApostrophes(const QString& text);
-
 // The one form of a set, character, INT/EXT or DAY/NIGHT name, whichever reader gave the text:
 // typographic apostrophes and quotation marks become straight ones, every run of blanks and line
 // breaks one space, the ends trimmed, letters upper-cased. The script text itself is never

@@ -38,11 +38,11 @@ ScriptSummary summary(const std::vector<ScriptImportScene>& scenes,
     }
     QMap<QString, int> cues;
     for (const ScriptImportScriptPart& part : parts) {
-        const QString text = straightenApostrophes(part.scriptText.simplified());
+        const QString text = normalizedName(part.scriptText);
         if (part.partType == kPartSceneHeading) {
             result.headingList.append(text);
         } else if (part.partType == kPartDialogue || part.partType == kPartDualDialogue) {
-            ++cues[straightenApostrophes(part.character.simplified())];
+            ++cues[normalizedName(part.character)];
         }
     }
     QStringList cueLines;
