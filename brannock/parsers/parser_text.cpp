@@ -2,8 +2,8 @@
 
 #include "brannock/parsers/parser_text.h"
 
+#include <QRegularExpression>
 #include <limits>
-
 
 namespace brannock {
 
@@ -86,6 +86,17 @@ qint64 leadingInteger(QStringView text) {
 
 bool isPlainNumber(const QString& text) {
     return text == QString::number(leadingInteger(text));
+}
+
+bool isPageLabelShaped(const QString& text) {
+    static const QRegularExpression shape(QStringLiteral("^[0-9]+[A-Za-z]{0,3}\\.?$"));
+    return text.size() <= 8 && shape.match(text).hasMatch();
+}
+
+bool isSceneNumberShaped(const QString& text) {
+    static const QRegularExpression shape(
+        QStringLiteral("^[A-Z]{0,2}[0-9]{1,4}[A-Z]{0,3}(\\.[0-9]+)?\\.?$"));
+    return shape.match(text).hasMatch();
 }
 
 QString normalizedName(QStringView text) {

@@ -28,6 +28,13 @@ qint64 leadingInteger(QStringView text);
 // The text equals the decimal form of its own integer value ("12", not "012" or "12A").
 bool isPlainNumber(const QString& text);
 
+// The shape of a printed page number: digits, up to three letters and an optional period
+// ("12", "12A.").
+bool isPageLabelShaped(const QString& text);
+// The shape of a scene number printed beside a heading: up to two letters, digits, up to three
+// letters, an optional ".n" part and an optional period ("12", "A12", "12AB", "12.1.").
+bool isSceneNumberShaped(const QString& text);
+
 // The one form of a set, character, INT/EXT or DAY/NIGHT name, whichever reader gave the text:
 // typographic apostrophes and quotation marks become straight ones, every run of blanks and line
 // breaks one space, the ends trimmed, letters upper-cased. The script text itself is never

@@ -8,7 +8,6 @@
 #include "brannock/parsers/parser_text.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -39,17 +38,6 @@ struct RunSpot {
 
 size_t qHash(const RunSpot& spot, size_t seed = 0) {
     return qHashMulti(seed, spot.text, spot.x, spot.y);
-}
-
-bool isLabelShaped(const QString& text) {
-    static const QRegularExpression shape(QStringLiteral("^[0-9]+[A-Za-z]{0,3}\\.?$"));
-    return text.size() <= 8 && shape.match(text).hasMatch();
-}
-
-bool isSceneNumberShaped(const QString& text) {
-    static const QRegularExpression shape(
-        QStringLiteral("^[A-Z]{0,2}[0-9]{1,4}[A-Z]{0,3}(\\.[0-9]+)?\\.?$"));
-    return shape.match(text).hasMatch();
 }
 
 bool beginsWithPlacePrefix(const QString& text) {
@@ -246,7 +234,7 @@ void PDFScriptPages::readLabel(PDFScriptPage& page) const {
     for (const Row& row : {rows.front(), rows.back()}) {
         const std::vector<Word> words = wordsOf(page.runs, row);
         const Word& last = words.back();
-        if (!isLabelShaped(last.text)) {
+        if (!isPageLabelShaped(last.text)) {
             continue;
         }
         const bool alone = words.size() == 1;

@@ -7,7 +7,6 @@
 
 #include "brannock/parsers/text_parsed_script.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <vector>
 
@@ -119,16 +118,6 @@ std::vector<Segment> segments(const QString& line) {
     return found;
 }
 
-bool isSceneNumber(const QString& text) {
-    static const QRegularExpression kNumber(QStringLiteral("^[A-Z]?[0-9]+[A-Z]{0,3}\\.?$"));
-    return kNumber.match(text).hasMatch();
-}
-
-bool isPageLabel(const QString& text) {
-    static const QRegularExpression kLabel(QStringLiteral("^[0-9]+[A-Za-z]?\\.?$"));
-    return kLabel.match(text).hasMatch();
-}
-
 // Where the layout's action column is and whether headings carry scene numbers.
 struct Layout {
     int actionColumn = 0;
@@ -143,7 +132,7 @@ struct Layout {
     // A scene number left of the action column, followed by text at it.
     bool startsWithSceneNumber(const std::vector<Segment>& parts) const {
         return parts.size() >= 2 && parts[0].column < actionColumn &&
-               parts[1].column == actionColumn && isSceneNumber(parts[0].text);
+               parts[1].column == actionColumn && isSceneNumberShaped(parts[0].text);
     }
 };
 
@@ -163,7 +152,7 @@ Layout measureLayout(const std::vector<Page>& pages, const QStringList& intExtTi
             if (leastIndent < 0 || parts[0].column < leastIndent) {
                 leastIndent = parts[0].column;
             }
-            const bool numbered = parts.size() >= 2 && isSceneNumber(parts[0].text) &&
+            const bool numbered = parts.size() >= 2 && isSceneNumberShaped(parts[0].text) &&
                                   layout.isHeading(line.mid(parts[1].column));
             if (numbered) {
                 numberedColumn = parts[1].column;
@@ -201,7 +190,7 @@ std::vector<PDFImportLine> pageRuns(const Page& page, const Layout& layout, QStr
             continue;
         }
         const float y = kTopRowY - kLineHeight * static_cast<float>(row);
-        if (top && parts.size() == 1 && isPageLabel(parts[0].text) &&
+        if (top && parts.size() == 1 && isPageLabelShaped(parts[0].text) &&
             parts[0].column >= layout.actionColumn + kPageLabelColumns) {
             label = parts[0].text;
             if (label.endsWith(u'.')) {
