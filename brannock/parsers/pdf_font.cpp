@@ -280,8 +280,11 @@ void PDFFont::setUpComposite(QPDFObjectHandle font) {
         m_unicodeCodes =
             name.find("UCS2") != std::string::npos || name.find("UTF16") != std::string::npos;
         m_hasEncoding = m_unicodeCodes;
+        m_vertical = name.size() > 2 && name.compare(name.size() - 2, 2, "-V") == 0;
     } else if (encoding.isStream()) {
         m_codeLengths = readCMap(encoding);
+        QPDFObjectHandle writingMode = encoding.getDict().getKey("/WMode");
+        m_vertical = writingMode.isInteger() && writingMode.getIntValue() == 1;
     }
 }
 
@@ -289,6 +292,14 @@ QString PDFFont::textOfString(const std::string& bytes, PDFStringAdvance* advanc
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (m_vertical) {
+        // Top to bottom: no advance along the row, and text that rows cannot read.
+        if (advance) {
+            *advance = PDFStringAdvance{};
+            advance->measured = true;
+        }
+        return QString::fromLatin1(kUnknownTextMarker);
+    }
     AdvanceTally tally{advance};
     if (advance) {
         advance->measured = m_measured;

@@ -1,7 +1,8 @@
 // Our own PDF text decoder for one font: the Unicode text of a string shown in it. A ToUnicode
 // CMap comes first; then the font's encoding (WinAnsi, MacRoman or Standard, with Differences
 // through the Adobe Glyph List). Composite (Type0) fonts take two-byte codes under Identity-H/V,
-// or the code lengths of their encoding CMap. A string with a code that a font without an
+// or the code lengths of their encoding CMap; text written top to bottom (a -V CMap, WMode 1)
+// is not read, and reads as the marker. A string with a code that a font without an
 // encoding of its own cannot map reads as the marker "unknownunichar9999". Each string also
 // gives its glyphs' advance: the Widths of a simple font (MissingWidth beyond them), the W array
 // and DW of a composite font's descendant, in text space units of one point of font size.
@@ -66,6 +67,7 @@ private:
     std::vector<float> m_cidWidths;        // composite fonts: the W array by code (CID)
     float m_defaultWidth = 0.6f;           // composite DW, or the fixed pitch without widths
     bool m_measured = false;               // widths read from the font, not estimated
+    bool m_vertical = false;               // composite fonts written top to bottom
 };
 
 }  // namespace brannock

@@ -123,6 +123,22 @@ TEST(PDFFontWidths, SimpleAndCompositeFontsMeasureTheirCodes) {
     EXPECT_TRUE(composite.measured);
 }
 
+TEST(PDFFontWidths, TextWrittenTopToBottomIsNotReadAsARow) {
+    PDFFontCache cache;
+    const auto fonts = PDFFontCollection::fromFontDictionary(
+        QPDFObjectHandle::parse(
+            "<< /V << /Type /Font /Subtype /Type0 /BaseFont /Q /Encoding /Identity-V "
+            "/DescendantFonts [<< /Type /Font /Subtype /CIDFontType2 /DW 1000 >>] >> "
+            "/H << /Type /Font /Subtype /Type0 /BaseFont /Q /Encoding /UniJIS-UCS2-H "
+            "/DescendantFonts [<< /Type /Font /Subtype /CIDFontType2 /DW 1000 >>] >> >>"),
+        cache);
+    PDFStringAdvance vertical;
+    EXPECT_EQ(fonts->fontNamed("V")->textOfString(std::string("\0\101", 2), &vertical),
+              kUnknownTextMarker);
+    EXPECT_FLOAT_EQ(vertical.width, 0);
+    EXPECT_EQ(fonts->fontNamed("H")->textOfString(std::string("\0\101", 2)), "A");
+}
+
 TEST_F(PDFRecorderTest, FontsDecodeThroughTheirEncodings) {
     call(m_recorder, "Tf", {name("F1"), number(12)});
     call(m_recorder, "Tj", {string("Caf\xE9 \x92")});
