@@ -6,6 +6,7 @@
 
 #include "app/import/script_import_driver.h"
 
+#include "app/import/import_refusal_text.h"
 #include "app/import/production_backup.h"
 #include "app/import/tr.h"
 #include "app/shell/application_defaults.h"
@@ -211,7 +212,7 @@ void ScriptImportDriver::scriptFileChosen(const QString& path) {
                 : ZipExtractionResult();
         if (unpacked.lastExtractedPath.isEmpty()) {
             m_host.showImportAlert(
-                text("Import Zipped Script"), text("The zip file doesn't seem to contain a file."),
+                text("Import Zipped Script"), zipRefusalMessage(path, unpacked, m_zipLimits),
                 QStringLiteral("Ok"), ScriptImportHost::AlertAnchor::ImportButton);
             return;
         }
@@ -318,14 +319,31 @@ void ScriptImportDriver::continueWithPDFImport(const QString& path, qint64 start
 }
 
 void ScriptImportDriver::importOskelares(const QString& path) {
+    if (m_pendingOperations.isInProgress(QString::fromLatin1(kParseOskelarEncrypted))) {
+        return;
+    }
+    const QString title = text("Import Tarvo Exchange File");
+    const QString name = QFileInfo(path).fileName();
+    const auto button = ScriptImportHost::AlertAnchor::ImportButton;
     const std::optional<QByteArray> data = brannock::readScriptFile(path);
-    if (!data || data->isEmpty()) {
+    if (!data) {
+        showReaderAlert(title, text("The file cannot be read."), button);
+        return;
+    }
+    if (data->isEmpty()) {
+        showReaderAlert(title,
+                        text("\u201c%1\u201d is empty, so there is no script to import.").arg(name),
+                        button);
         return;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString contents = decoder(*data);
-    if (decoder.hasError() ||
-        m_pendingOperations.isInProgress(QString::fromLatin1(kParseOskelarEncrypted))) {
+    if (decoder.hasError()) {
+        showReaderAlert(title,
+                        text("\u201c%1\u201d is not a Tarvo exchange file: its text is not "
+                             "UTF-8.")
+                            .arg(name),
+                        button);
         return;
     }
     auto reader = brannock::PDFParsedScript::withExchangeFile(contents);
@@ -509,6 +527,12 @@ void ScriptImportDriver::finishImportFromPDFParsedScript(
                         ScriptImportHost::AlertAnchor::SelectedRow);
         return;
     }
+    // Every reader's script passes here before the preview: one too long to show is refused.
+    if (const auto overlong = brannock::firstOverlongText(*script)) {
+        showReaderAlert(text("Import Script"), overlongTextMessage(*overlong),
+                        ScriptImportHost::AlertAnchor::SelectedRow);
+        return;
+    }
     if (!m_host.runImportPreview(*script)) {
         stopProgress();
         return;
@@ -550,6 +574,11 @@ void ScriptImportDriver::importEnded(const brannock::ImportParsedScript& operati
                 .arg(result.currentScenesFromScript)
                 .arg(joinedSceneNumbers(result.lostScenes)),
             text("OK"), ScriptImportHost::AlertAnchor::SelectedRow);
+        return;
+    }
+    if (result.outcome == brannock::ScriptImportResult::Outcome::Overlong && result.overlongText) {
+        m_host.showImportAlert(text("Import Script"), overlongTextMessage(*result.overlongText),
+                               text("OK"), ScriptImportHost::AlertAnchor::SelectedRow);
         return;
     }
     if (result.outcome != brannock::ScriptImportResult::Outcome::Imported) {

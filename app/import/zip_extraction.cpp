@@ -11,6 +11,7 @@
 #include <unzip.h>
 
 #include <memory>
+#include <optional>
 
 namespace tarvo {
 
@@ -40,47 +41,61 @@ bool staysInside(const QString& folder, const QString& path) {
     return QDir::cleanPath(path).startsWith(root);
 }
 
-// Inflates the current entry into `target`; false (and the file removed) when it can't be read
-// or passes a cap.
-bool inflateEntry(unzFile archive, const QString& target, const ZipLimits& limits,
-                  qint64& totalBytes) {
+// Inflates the current entry into `target`; why not (and the file removed) when it can't be read,
+// written or passes a cap.
+std::optional<ZipRefusal::Reason> inflateEntry(unzFile archive, const QString& target,
+                                               const ZipLimits& limits, qint64& totalBytes) {
+    using Reason = ZipRefusal::Reason;
     if (unzOpenCurrentFile(archive) != UNZ_OK) {
-        return false;
+        return Reason::Damaged;
     }
     QFile file(target);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    std::optional<Reason> refused;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        refused = Reason::NotWritten;
+    }
     qint64 entryBytes = 0;
     QByteArray buffer(kReadChunk, Qt::Uninitialized);
-    while (written) {
+    while (!refused) {
         const int read =
             unzReadCurrentFile(archive, buffer.data(), static_cast<unsigned>(kReadChunk));
         if (read == 0) {
             break;
         }
         if (read < 0) {
-            written = false;
+            refused = Reason::Damaged;
             break;
         }
         entryBytes += read;
         totalBytes += read;
-        if (entryBytes > limits.maxEntryBytes || totalBytes > limits.maxTotalBytes) {
-            written = false;
-            break;
+        if (entryBytes > limits.maxEntryBytes) {
+            refused = Reason::EntryTooLarge;
+        } else if (totalBytes > limits.maxTotalBytes) {
+            refused = Reason::ArchiveTooLarge;
+        } else if (file.write(buffer.constData(), read) != read) {
+            refused = Reason::NotWritten;
         }
-        written = file.write(buffer.constData(), read) == read;
     }
     // A checksum that does not match is reported when the entry is closed.
-    if (unzCloseCurrentFile(archive) != UNZ_OK) {
-        written = false;
+    if (unzCloseCurrentFile(archive) != UNZ_OK && !refused) {
+        refused = Reason::Damaged;
     }
     file.close();
-    if (!written) {
+    if (refused) {
         file.remove();
     }
-    return written;
+    return refused;
 }
 
 }  // namespace
+
+QStringList ZipExtractionResult::refusedEntries() const {
+    QStringList names;
+    for (const ZipRefusal& refusal : refusals) {
+        names.append(refusal.entry);
+    }
+    return names;
+}
 
 QString ZipExtraction::safeRelativePath(const QString& entryName) {
     QString name = entryName;
@@ -127,6 +142,7 @@ ZipExtractionResult ZipExtraction::extractArchive(const QString& archivePath, co
     const QDir root(folder);
     qint64 entries = 0;
     qint64 totalBytes = 0;
+    using Reason = ZipRefusal::Reason;
     for (int status = unzGoToFirstFile(archive.get()); status == UNZ_OK;
          status = unzGoToNextFile(archive.get())) {
         unz_file_info64 info;
@@ -139,7 +155,7 @@ ZipExtractionResult ZipExtraction::extractArchive(const QString& archivePath, co
         // read the same for the ASCII names scripts carry.
         const QString name = QString::fromUtf8(nameBuffer);
         if (++entries > limits.maxEntries) {
-            result.refusedEntries.append(name);
+            result.refusals.append({name, Reason::TooManyEntries});
             break;
         }
         const QString relative = safeRelativePath(name);
@@ -147,23 +163,29 @@ ZipExtractionResult ZipExtraction::extractArchive(const QString& archivePath, co
             continue;
         }
         const QString target = root.absoluteFilePath(relative);
-        if (relative.isEmpty() || !staysInside(folder, target) || isLink(info) ||
-            (info.flag & kEncryptedFlag) != 0) {
-            result.refusedEntries.append(name);
+        if (relative.isEmpty() || !staysInside(folder, target)) {
+            result.refusals.append({name, Reason::LeavesFolder});
+            continue;
+        }
+        if (isLink(info) || (info.flag & kEncryptedFlag) != 0) {
+            result.refusals.append({name, isLink(info) ? Reason::Link : Reason::Encrypted});
             continue;
         }
         if (relative.endsWith(QLatin1Char('/'))) {
             if (root.mkpath(relative)) {
                 result.lastExtractedPath = QDir::cleanPath(target);
             } else {
-                result.refusedEntries.append(name);
+                result.refusals.append({name, Reason::NotWritten});
             }
             continue;
         }
         const QString parent = QFileInfo(target).path();
-        if (!QDir().mkpath(parent) || QFileInfo(target).isDir() ||
-            !inflateEntry(archive.get(), target, limits, totalBytes)) {
-            result.refusedEntries.append(name);
+        const std::optional<Reason> refused =
+            !QDir().mkpath(parent) || QFileInfo(target).isDir()
+                ? Reason::NotWritten
+                : inflateEntry(archive.get(), target, limits, totalBytes);
+        if (refused) {
+            result.refusals.append({name, *refused});
             if (totalBytes > limits.maxTotalBytes) {
                 break;
             }

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -17,13 +18,33 @@ struct ZipLimits {
     qint64 maxTotalBytes = qint64(256) << 20;  // what the whole archive may inflate to
 };
 
+// An entry that was not extracted, and why.
+struct ZipRefusal {
+    enum class Reason {
+        LeavesFolder,     // its name would leave the folder (or is empty)
+        Link,             // a symbolic link
+        Encrypted,        // needs a password
+        EntryTooLarge,    // inflates past maxEntryBytes
+        ArchiveTooLarge,  // takes the archive's inflated bytes past maxTotalBytes
+        TooManyEntries,   // comes after maxEntries entries
+        Damaged,          // its data can't be inflated or fails its checksum
+        NotWritten,       // its file or folder could not be made in the folder
+    };
+    QString entry;
+    Reason reason = Reason::Damaged;
+};
+
 struct ZipExtractionResult {
     // The full path of the last entry extracted in archive order (a folder entry counts), or ""
     // when nothing was extracted.
     QString lastExtractedPath;
-    // Names of the entries refused (unsafe, a link, encrypted, unreadable or past a cap).
-    QStringList refusedEntries;
+    // The entries refused, in archive order. The extraction stops at an archive or entry count
+    // cap, so those reasons come last.
+    QList<ZipRefusal> refusals;
     bool opened = false;  // whether the file read as a zip archive at all
+
+    // The names of the refused entries.
+    QStringList refusedEntries() const;
 };
 
 // Stateless; any thread.

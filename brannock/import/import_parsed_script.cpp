@@ -40,6 +40,7 @@ void ImportParsedScript::main() {
         undone.previewedScenes = m_result.previewedScenes;
         undone.currentScenesFromScript = m_result.currentScenesFromScript;
         undone.lostScenes = m_result.lostScenes;
+        undone.overlongText = m_result.overlongText;
         m_result = std::move(undone);
     }
     if (const auto delegate = m_delegate.lock()) {
@@ -50,6 +51,11 @@ void ImportParsedScript::main() {
 ScriptImportResult::Outcome ImportParsedScript::importIntoFile() {
     if (!m_parsedScript) {
         return ScriptImportResult::Outcome::Failed;
+    }
+    // Refused before the file is opened, whichever way the script came.
+    m_result.overlongText = firstOverlongText(*m_parsedScript);
+    if (m_result.overlongText) {
+        return ScriptImportResult::Outcome::Overlong;
     }
     kestrin::Connection connection;
     QString error;

@@ -10,12 +10,14 @@
 
 #pragma once
 
+#include "brannock/import/overlong_text.h"
 #include "brannock/parsers/pdf_parsed_script.h"
 #include "kestrin/platform/operation_queue.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace kestrin {
 class Production;
@@ -37,9 +39,11 @@ struct ScriptImportRequest {
 
 struct ScriptImportResult {
     // ScenesLost: everything was written, yet fewer of the script's scenes are current scenes
-    // than the preview showed; the import was undone.
-    enum class Outcome { Imported, Failed, Cancelled, ScenesLost };
+    // than the preview showed; the import was undone. Overlong: a text of the script is past its
+    // limit (overlongText); nothing was written.
+    enum class Outcome { Imported, Failed, Cancelled, ScenesLost, Overlong };
     Outcome outcome = Outcome::Failed;
+    std::optional<OverlongText> overlongText;
     qint64 productionType = 0;
     bool firstImport = false;
     // The script's scenes as the preview showed them, how many of them are current scenes after

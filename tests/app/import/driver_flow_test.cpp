@@ -1,6 +1,6 @@
-// The driver's flow around the import: files without a reader, a script without scenes, a
-// preview cancelled, a plain-text script, and the first import into a series episode (its board
-// and the character review that ends it).
+// The driver's flow around the import: files without a reader, a script without scenes, an empty
+// or undecodable exchange file, a preview cancelled, a plain-text script, and the first import
+// into a series episode (its board and the character review that ends it).
 
 #include "driver_session.h"
 #include "kestrin/records/episode.h"
@@ -37,6 +37,11 @@ TEST(DriverFlow, NothingIsWrittenWithoutAReaderAScriptOrAProceed) {
          "</FinalDraft>",
          true, "Import Script",
          "No scenes were found in the script, so there is nothing to import.", 0},
+        {"empty exchange file", "script.oskelares", "", true, "Import Tarvo Exchange File",
+         "\u201cscript.oskelares\u201d is empty, so there is no script to import.", 0},
+        {"exchange file not UTF-8", "script.oskelares", QByteArray("<SCRIPT\xff\xfe>", 10), true,
+         "Import Tarvo Exchange File",
+         "\u201cscript.oskelares\u201d is not a Tarvo exchange file: its text is not UTF-8.", 0},
         {"preview cancelled", "radio.fdx", radioStudioWithLockedPage(), false, "", "", 1},
     };
     for (const auto& entry : cases) {

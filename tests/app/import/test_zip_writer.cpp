@@ -14,6 +14,7 @@ namespace {
 constexpr uLong kMadeByUnix = uLong(3) << 8;
 constexpr uLong kLinkAttributes = uLong(0120777) << 16;
 constexpr uLong kFileAttributes = uLong(0100644) << 16;
+constexpr char kPassword[] = "secret";
 
 }  // namespace
 
@@ -28,9 +29,13 @@ bool writeTestZip(const QString& path, const QList<TestZipEntry>& entries) {
         zip_fileinfo info{};
         info.external_fa = entry.symbolicLink ? kLinkAttributes : kFileAttributes;
         const QByteArray name = entry.name.toUtf8();
+        // Traditional encryption seeds its header with the data's checksum.
+        const uLong checksum = crc32(0, reinterpret_cast<const Bytef*>(entry.data.constData()),
+                                     static_cast<uInt>(entry.data.size()));
         written = zipOpenNewFileInZip4_64(archive, name.constData(), &info, nullptr, 0, nullptr, 0,
                                           nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS,
-                                          DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
+                                          DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                          entry.encrypted ? kPassword : nullptr, checksum,
                                           kMadeByUnix, 0, 0) == ZIP_OK &&
                   zipWriteInFileInZip(archive, entry.data.constData(),
                                       static_cast<unsigned>(entry.data.size())) == ZIP_OK &&

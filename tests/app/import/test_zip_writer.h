@@ -1,5 +1,6 @@
 // Zip archives written for the import's tests: named entries with chosen contents, and entries
-// marked as symbolic links, so the extraction's refusals can be shown on real archives.
+// marked as symbolic links or encrypted, so the extraction's refusals can be shown on real
+// archives.
 
 #pragma once
 
@@ -13,6 +14,7 @@ struct TestZipEntry {
     QString name;
     QByteArray data;
     bool symbolicLink = false;  // the data is the link's target
+    bool encrypted = false;     // with the password "secret"
 };
 
 // Writes the entries, in order, to a new archive at `path`; false when minizip refused.

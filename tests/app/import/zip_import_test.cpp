@@ -1,13 +1,15 @@
 // Zip archives chosen for import and the backup copy before an import: entry names that would
-// leave the import's folder, links and entries past the caps are refused and write nothing
-// outside; macOS metadata entries are skipped; a zipped script imports as the plain file does;
-// and a revision title that reads as a path still gives a backup beside the production file.
+// leave the import's folder, links, encrypted and damaged entries and entries past the caps are
+// refused, write nothing outside and are named with their reasons; macOS metadata entries are
+// skipped; a zipped script imports as the plain file does; and a revision title that reads as a
+// path still gives a backup beside the production file.
 
 #include "app/import/production_backup.h"
 #include "app/import/zip_extraction.h"
 #include "driver_session.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/statement.h"
+#include "support/file_hash.h"
 #include "support/log_capture.h"
 #include "test_zip_writer.h"
 
@@ -64,7 +66,7 @@ TEST(ZipExtraction, UnsafeEntriesAndLinksWriteNothingOutsideTheFolder) {
     const ZipExtractionResult result = ZipExtraction::extractArchive(archive, folder);
     EXPECT_TRUE(result.opened);
     EXPECT_EQ(result.lastExtractedPath, QDir(folder).filePath(QStringLiteral("script.fdx")));
-    EXPECT_EQ(result.refusedEntries.size(), 4);
+    EXPECT_EQ(result.refusedEntries().size(), 4);
     EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("inside/x.fdx"))));
     EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("y.fdx"))));
     EXPECT_FALSE(QFile::exists(absolute));
@@ -95,7 +97,7 @@ TEST(ZipExtraction, EntriesInflatingPastTheCapsAreRefused) {
         ASSERT_TRUE(QDir().mkpath(folder));
         const ZipExtractionResult result =
             ZipExtraction::extractArchive(archive, folder, capped.limits);
-        EXPECT_EQ(result.refusedEntries, QStringList({QStringLiteral("big.fdx")}));
+        EXPECT_EQ(result.refusedEntries(), QStringList({QStringLiteral("big.fdx")}));
         EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("big.fdx"))));
         EXPECT_EQ(result.lastExtractedPath, QDir(folder).filePath(QStringLiteral("small.fdx")));
     }
@@ -105,7 +107,7 @@ TEST(ZipExtraction, EntriesInflatingPastTheCapsAreRefused) {
     const ZipExtractionResult result =
         ZipExtraction::extractArchive(archive, folder, {1, qint64(64) << 20, qint64(64) << 20});
     EXPECT_EQ(result.lastExtractedPath, QDir(folder).filePath(QStringLiteral("small.fdx")));
-    EXPECT_EQ(result.refusedEntries, QStringList({QStringLiteral("big.fdx")}));
+    EXPECT_EQ(result.refusedEntries(), QStringList({QStringLiteral("big.fdx")}));
 }
 
 TEST(ZipImport, AZippedScriptImportsAsThePlainFileWithMetadataEntriesLast) {
@@ -136,6 +138,10 @@ TEST(ZipImport, ArchivesWithoutAScriptEndInTheirAlerts) {
         {"only refused entries",
          {{QStringLiteral("../x.fdx"), "up"}},
          "Import Zipped Script",
+         "The zip archive \u201cscript.zip\u201d holds no file Tarvo could unpack."},
+        {"only metadata",
+         {{QStringLiteral("__MACOSX/._radio.fdx"), "metadata"}},
+         "Import Zipped Script",
          "The zip file doesn't seem to contain a file."},
         {"last entry of another type",
          {{QStringLiteral("radio.fdx"), "x"}, {QStringLiteral("notes.doc"), "notes"}},
@@ -164,6 +170,103 @@ TEST(ZipImport, ArchivesWithoutAScriptEndInTheirAlerts) {
         EXPECT_EQ(session.host.previews, 0);
         EXPECT_EQ(session.file.snapshot(), before);
     }
+}
+
+TEST(ZipImport, EachRefusedEntryIsNamedWithItsReason) {
+    constexpr qint64 kMB = qint64(1) << 20;
+    // Two megabytes of zeros pack into a few kilobytes.
+    const QByteArray zeros(2 << 20, '\0');
+    const struct {
+        const char* label;
+        QList<TestZipEntry> entries;
+        ZipLimits limits;
+        const char* reasons;  // the sentences after the first
+    } cases[] = {
+        {"a name that leaves the folder",
+         {{QStringLiteral("../x.fdx"), "up"}},
+         {},
+         "\u201c../x.fdx\u201d has a name that leads outside the archive's folder, so it was not "
+         "unpacked."},
+        {"a link",
+         {{QStringLiteral("link.fdx"), "/etc/passwd", true}},
+         {},
+         "\u201clink.fdx\u201d is a link to another file, and links are never unpacked."},
+        {"an encrypted entry",
+         {{QStringLiteral("radio.fdx"), radioStudioWithLockedPage(), false, true}},
+         {},
+         "\u201cradio.fdx\u201d is encrypted, and Tarvo cannot unpack encrypted entries."},
+        {"an entry over its cap",
+         {{QStringLiteral("big.fdx"), zeros}},
+         {1000, kMB, 64 * kMB},
+         "\u201cbig.fdx\u201d unpacks to more than 1 MB, the most one entry may unpack to."},
+        {"an archive over its cap",
+         {{QStringLiteral("big.fdx"), zeros}},
+         {1000, 64 * kMB, kMB},
+         "Unpacking \u201cbig.fdx\u201d took the archive past 1 MB, the most a whole archive may "
+         "unpack to."},
+        {"too many entries, after one that leaves the folder",
+         {{QStringLiteral("../x.fdx"), "up"}, {QStringLiteral("radio.fdx"), "x"}},
+         {1, 64 * kMB, 64 * kMB},
+         "\u201c../x.fdx\u201d has a name that leads outside the archive's folder, so it was not "
+         "unpacked. The archive holds more than 1 entries, the most one archive may hold; "
+         "\u201cradio.fdx\u201d and the entries after it were not unpacked."},
+    };
+    for (const auto& archiveCase : cases) {
+        SCOPED_TRACE(archiveCase.label);
+        DriverSession session;
+        session.addRevision();
+        session.driver->setZipLimits(archiveCase.limits);
+        const QString before = session.file.snapshot();
+        const QByteArray bytes = fileHash(session.file.file.path());
+        const QString archive = session.file.folder().filePath(QStringLiteral("script.zip"));
+        ASSERT_TRUE(writeTestZip(archive, archiveCase.entries));
+        ASSERT_TRUE(session.importFile(archive));
+        ASSERT_EQ(session.host.alerts.size(), 1);
+        EXPECT_EQ(session.host.alerts[0].title, "Import Zipped Script");
+        EXPECT_EQ(session.host.alerts[0].message,
+                  QStringLiteral("The zip archive \u201cscript.zip\u201d holds no file Tarvo could "
+                                 "unpack. ") +
+                      QString::fromUtf8(archiveCase.reasons));
+        EXPECT_EQ(session.host.previews, 0);
+        EXPECT_EQ(session.file.snapshot(), before);
+        EXPECT_EQ(fileHash(session.file.file.path()), bytes);
+    }
+}
+
+TEST(ZipImport, ADamagedEntryOrAFileThatIsNoArchiveSaysSo) {
+    DriverSession session;
+    session.addRevision();
+    const QString before = session.file.snapshot();
+    const QString archive = session.file.folder().filePath(QStringLiteral("script.zip"));
+    const QByteArray script = radioStudioWithLockedPage();
+    ASSERT_TRUE(writeTestZip(archive, {{QStringLiteral("radio.fdx"), script}}));
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray packed = file.readAll();
+    // Past the local header (30 bytes) and the name, into the deflated data.
+    const qsizetype data = 30 + qsizetype(sizeof "radio.fdx") - 1;
+    for (qsizetype index = data + 8; index < data + 24; ++index) {
+        packed[index] = static_cast<char>(packed[index] ^ 0x5a);
+    }
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(packed), packed.size());
+    file.close();
+
+    ASSERT_TRUE(session.importFile(archive));
+    ASSERT_EQ(session.host.alerts.size(), 1);
+    EXPECT_EQ(session.host.alerts[0].message,
+              "The zip archive \u201cscript.zip\u201d holds no file Tarvo could unpack. "
+              "\u201cradio.fdx\u201d is damaged and cannot be unpacked.");
+
+    const QString notAnArchive =
+        session.file.writeFile(QStringLiteral("notes.zip"), "These are notes, not an archive.");
+    ASSERT_TRUE(session.importFile(notAnArchive));
+    ASSERT_EQ(session.host.alerts.size(), 2);
+    EXPECT_EQ(session.host.alerts[1].title, "Import Zipped Script");
+    EXPECT_EQ(session.host.alerts[1].message,
+              "\u201cnotes.zip\u201d cannot be read as a zip archive.");
+    EXPECT_EQ(session.host.previews, 0);
+    EXPECT_EQ(session.file.snapshot(), before);
 }
 
 TEST(ProductionBackup, ARevisionTitleReadingAsAPathStaysAFileNamePartBesideTheFile) {
