@@ -31,6 +31,8 @@ protected:
         answerPanel(true);
     }
     void TearDown() override {
+        // A written report opens after a delay: it opens here, never in a later test's opener.
+        wait(ReportPipeline::kOpenDelayMilliseconds * 2);
         ReportPipeline::setOpener({});
         ReportPageSettings::setPageLayoutRunner({});
         ReportPageSettings::restoreSharedPrintInfo(m_saved);
