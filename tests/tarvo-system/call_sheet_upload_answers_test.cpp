@@ -44,6 +44,11 @@ protected:
         options.databasePath = m_folder.filePath(QStringLiteral("tarvo-system.db"));
         m_service = std::make_unique<SystemService>(options);
         ASSERT_TRUE(m_service->isReady());
+        addAccount(QStringLiteral("aino"));
+    }
+
+    // An account of the login, with the password "secret-1".
+    void addAccount(const QString& login) {
         RequestDictionary account;
         for (const kestrin::SoapParameter& parameter :
              kestrin::soapOperation(SoapOperationId::addTarvoSystemAccount).parameters) {
@@ -51,9 +56,9 @@ protected:
                 account.insert(keyText(parameter.key), QStringLiteral("x"));
             }
         }
-        account.insert(keyText(kestrin::TRSOAPLogin), QStringLiteral("aino"));
+        account.insert(keyText(kestrin::TRSOAPLogin), login);
         account.insert(keyText(kestrin::TRSOAPPassword), QStringLiteral("secret-1"));
-        account.insert(keyText(kestrin::TRSOAPEmailAddress), QStringLiteral("a@b.fi"));
+        account.insert(keyText(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@b.fi"));
         const QStringList added = post(SoapOperationId::addTarvoSystemAccount, account);
         ASSERT_EQ(added.value(0), QStringLiteral("SUCCESS"));
     }
@@ -78,9 +83,10 @@ protected:
         return ok ? text.split(u'|') : QStringList();
     }
 
-    QStringList prepare(const QString& container, const QString& password = "secret-1") {
+    QStringList prepare(const QString& container, const QString& password = "secret-1",
+                        const QString& login = "aino") {
         return post(SoapOperationId::prepareToUploadCallSheet,
-                    {{keyText(kestrin::TRSOAPLogin), QStringLiteral("aino")},
+                    {{keyText(kestrin::TRSOAPLogin), login},
                      {keyText(kestrin::TRSOAPPassword), password},
                      {keyText(kestrin::TRSOAPProductionUUID), m_production},
                      {keyText(kestrin::TRSOAPContainerName), container},
@@ -144,6 +150,20 @@ TEST_F(CallSheetUploadAnswersTest, RecordedAttachmentsAreHeldForTheDay) {
     const QStringList second = prepare(newUUID());
     ASSERT_EQ(second.size(), 3);
     EXPECT_EQ(second[2], a + u'^' + b);
+}
+
+// The first account to upload for a production owns it; another account is no participant of it
+// and is refused, with nothing granted.
+TEST_F(CallSheetUploadAnswersTest, AnAccountOutsideTheProductionIsRefused) {
+    const QString first = newUUID();
+    ASSERT_EQ(prepare(first).value(0), QStringLiteral("SUCCESS"));
+    addAccount(QStringLiteral("eino"));
+    const QString other = newUUID();
+    EXPECT_EQ(prepare(other, QStringLiteral("secret-1"), QStringLiteral("eino")),
+              (QStringList{"Failure", kErrorNotSharing, "You do not share this production."}));
+    EXPECT_EQ(uploaded(other, QString()),
+              (QStringList{"Failure", kErrorInvalidValue, "No upload was prepared for this."}));
+    EXPECT_EQ(uploaded(first, QString()), QStringList{QStringLiteral("SUCCESS")});
 }
 
 TEST_F(CallSheetUploadAnswersTest, Refusals) {
