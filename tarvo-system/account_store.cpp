@@ -3,12 +3,16 @@
 
 #include "tarvo-system/account_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+#include <cerrno>
 
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
@@ -49,12 +53,49 @@ QString folded(const QString& text) {
     return text.toCaseFolded();
 }
 
+// Creates the missing folders of `folder`, each readable by its owner only (the umask can only
+// narrow the mode further); folders that exist are left as they are.
+bool makeOwnerOnlyFolders(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.isDir()) {
+        return true;
+    }
+    if (info.exists() || !makeOwnerOnlyFolders(info.absolutePath())) {
+        return false;
+    }
+    return ::mkdir(QFile::encodeName(info.absoluteFilePath()).constData(), S_IRWXU) == 0 ||
+           QFileInfo(folder).isDir();
+}
+
+// Creates the empty file readable and writable by its owner only before SQLite opens it, so that
+// no byte of it is ever readable by others; an existing file is kept as it is.
+bool makeOwnerOnlyFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) {
+        return ::close(fd) == 0;
+    }
+    return errno == EEXIST;
+}
+
 }  // namespace
+
+QString normalisedLogin(const QString& typed) {
+    return typed.trimmed();
+}
+
+QString loginKey(const QString& typed) {
+    return folded(normalisedLogin(typed));
+}
 
 AccountStore::AccountStore(const QString& path) {
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
+    if (!makeOwnerOnlyFolders(info.absolutePath())) {
         qCWarning(lcTarvoSystem) << "Error: cannot create the service's data folder";
+        return;
+    }
+    if (!makeOwnerOnlyFile(info.absoluteFilePath())) {
+        qCWarning(lcTarvoSystem) << "Error: cannot create the service's database file";
         return;
     }
     QString error;
@@ -63,7 +104,6 @@ AccountStore::AccountStore(const QString& path) {
         qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(error));
         return;
     }
-    QFile::setPermissions(info.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner);
     if (!createTables()) {
         m_connection.close();
     }
@@ -107,7 +147,7 @@ AccountStore::InsertResult AccountStore::insertAccount(const StoredAccount& acco
 
     kestrin::Statement loginCheck(m_connection.handle(),
                                   "SELECT 1 FROM tblAccount WHERE LoginKey = ?");
-    loginCheck.bindText(1, folded(account.login));
+    loginCheck.bindText(1, loginKey(account.login));
     const int loginStep = loginCheck.step();
     if (loginStep == SQLITE_ROW) {
         return finish(InsertResult::LoginTaken);
@@ -136,8 +176,8 @@ AccountStore::InsertResult AccountStore::insertAccount(const StoredAccount& acco
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     int n = 1;
     insert.bindText(n++, account.userUUID);
-    insert.bindText(n++, account.login);
-    insert.bindText(n++, folded(account.login));
+    insert.bindText(n++, normalisedLogin(account.login));
+    insert.bindText(n++, loginKey(account.login));
     insert.bindText(n++, QString::fromLatin1(account.passwordHash));
     insert.bindText(n++, account.firstName);
     insert.bindText(n++, account.lastName);
@@ -170,7 +210,7 @@ AccountStore::InsertResult AccountStore::insertAccount(const StoredAccount& acco
 }
 
 std::optional<StoredAccount> AccountStore::accountForLogin(const QString& login) {
-    return accountWhere("LoginKey", folded(login));
+    return accountWhere("LoginKey", loginKey(login));
 }
 
 std::optional<StoredAccount> AccountStore::accountForUserUUID(const QString& userUUID) {
@@ -272,6 +312,16 @@ bool AccountStore::isDeviceOfUser(const QString& userUUID, const QString& device
     known.bindText(1, deviceID);
     known.bindText(2, userUUID.toLower());
     return known.step() == SQLITE_ROW;
+}
+
+QString AccountStore::userOfDevice(const QString& deviceID) {
+    if (!isOpen() || deviceID.isEmpty()) {
+        return {};
+    }
+    kestrin::Statement select(m_connection.handle(),
+                              "SELECT UserUUID FROM tblDevice WHERE DeviceID = ?");
+    select.bindText(1, deviceID);
+    return select.step() == SQLITE_ROW ? select.columnText(0) : QString();
 }
 
 std::optional<qint64> AccountStore::sharingStatus(const QString& productionUUID,

@@ -14,9 +14,15 @@ struct sqlite3;
 
 namespace tarvo::system {
 
+// The one rule for a login as typed, at creation and at every log-in: surrounding white space is
+// not part of it.
+QString normalisedLogin(const QString& typed);
+// The key a login is found and kept unique by: the normalised login without regard to case.
+QString loginKey(const QString& typed);
+
 struct StoredAccount {
     QString userUUID;  // lower case
-    QString login;     // as the user typed it at creation
+    QString login;     // as the user typed it at creation, normalised
     QByteArray passwordHash;
     QString firstName;
     QString lastName;
@@ -41,7 +47,8 @@ class AccountStore {
 public:
     enum class InsertResult { Inserted, LoginTaken, EmailTaken, Failed };
 
-    // Opens (creating when needed) the file at `path`, readable by its owner only.
+    // Opens (creating when needed) the file at `path`. A folder or file it creates is its owner's
+    // only from the start (mode 700 and 600).
     explicit AccountStore(const QString& path);
     ~AccountStore();
     AccountStore(const AccountStore&) = delete;
@@ -53,7 +60,8 @@ public:
 
     // Logins and e-mail addresses are unique without regard to case.
     InsertResult insertAccount(const StoredAccount& account);
-    // The account with this login (any case); nothing when there is none or the read failed.
+    // The account with this login (any case, normalised); nothing when there is none or the read
+    // failed.
     std::optional<StoredAccount> accountForLogin(const QString& login);
     // The account with this user UUID (any case); nothing when there is none.
     std::optional<StoredAccount> accountForUserUUID(const QString& userUUID);
@@ -65,6 +73,8 @@ public:
     bool removeDevice(const QString& userUUID, const QString& deviceID);
     // Whether the device is logged in for the user.
     bool isDeviceOfUser(const QString& userUUID, const QString& deviceID);
+    // The user a logged-in device belongs to; empty for a device that is not logged in.
+    QString userOfDevice(const QString& deviceID);
 
     // The data-sharing status of a participant of a production; nothing when unknown.
     std::optional<qint64> sharingStatus(const QString& productionUUID,

@@ -12,9 +12,8 @@
 
 #include "kestrin/core/statement.h"
 #include "kestrin/online/soap_keys.h"
-#include "tarvo-system/account_store.h"
 #include "tarvo-system/blob_store_access.h"
-#include "tarvo-system/password_hasher.h"
+#include "tarvo-system/sharing_store.h"
 #include "tarvo-system/system_logging.h"
 #include "tarvo-system/system_service.h"
 
@@ -36,24 +35,14 @@ QString nowText() {
 
 }  // namespace
 
-CallSheetUploadAnswers::CallSheetUploadAnswers(AccountStore& accounts, sqlite3* database)
-    : m_accounts(accounts), m_database(database) {}
+CallSheetUploadAnswers::CallSheetUploadAnswers(SharingStore& sharing, sqlite3* database)
+    : m_sharing(sharing), m_database(database) {}
 
 bool CallSheetUploadAnswers::createTable() {
     return kestrin::executeStatement(m_database, kCreateTable) == SQLITE_DONE;
 }
 
-QString CallSheetUploadAnswers::prepare(const Values& values) {
-    const QString password = answerValue(values, kestrin::TRSOAPPassword);
-    const std::optional<StoredAccount> account =
-        m_accounts.accountForLogin(answerValue(values, kestrin::TRSOAPLogin));
-    if (!account) {
-        PasswordHasher::verifyAgainstNothing(password);
-        return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
-    }
-    if (!PasswordHasher::verify(account->passwordHash, password)) {
-        return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
-    }
+QString CallSheetUploadAnswers::prepare(const Values& values, const QString& userUUID) {
     const QString production = answerValue(values, kestrin::TRSOAPProductionUUID).toLower();
     const QString day = answerValue(values, kestrin::TRSOAPStripBoardDayUUID).toLower();
     const QString container = answerValue(values, kestrin::TRSOAPContainerName).toLower();
@@ -76,7 +65,7 @@ QString CallSheetUploadAnswers::prepare(const Values& values) {
     insert.bindText(1, container);
     insert.bindText(2, production);
     insert.bindText(3, day);
-    insert.bindText(4, account->userUUID);
+    insert.bindText(4, userUUID);
     insert.bindText(5, nowText());
     if (insert.step() != SQLITE_DONE) {
         return failureAnswer(kErrorInvalidValue,
@@ -123,6 +112,16 @@ QString CallSheetUploadAnswers::uploaded(const Values& values) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The upload could not be stored."));
     }
+    const QString container = answerValue(values, kestrin::TRSOAPContainerName).toLower();
+    const QString production = answerValue(values, kestrin::TRSOAPProductionUUID).toLower();
+    kestrin::Statement grant(m_database,
+                             "SELECT UserUUID FROM tblCallSheetUpload WHERE ContainerName = ? AND "
+                             "ProductionUUID = ?");
+    grant.bindText(1, container);
+    grant.bindText(2, production);
+    if (grant.step() == SQLITE_ROW && !m_sharing.isMember(production, grant.columnText(0))) {
+        return notSharingAnswer();
+    }
     kestrin::Statement update(m_database,
                               "UPDATE tblCallSheetUpload SET FileName = ?, AttachmentsList = ?, "
                               "CallSheetDate = ?, UploadedUTC = ? WHERE ContainerName = ? AND "
@@ -132,8 +131,8 @@ QString CallSheetUploadAnswers::uploaded(const Values& values) {
     update.bindText(2, attachments.toLower());
     update.bindText(3, answerValue(values, kestrin::TRSOAPCallSheetDate));
     update.bindText(4, nowText());
-    update.bindText(5, answerValue(values, kestrin::TRSOAPContainerName).toLower());
-    update.bindText(6, answerValue(values, kestrin::TRSOAPProductionUUID).toLower());
+    update.bindText(5, container);
+    update.bindText(6, production);
     update.bindText(7, answerValue(values, kestrin::TRSOAPStripBoardDayUUID).toLower());
     if (update.step() != SQLITE_DONE) {
         return failureAnswer(kErrorServiceFailure,

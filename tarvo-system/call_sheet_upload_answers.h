@@ -11,23 +11,25 @@ struct sqlite3;
 
 namespace tarvo::system {
 
-class AccountStore;
+class SharingStore;
 
 class CallSheetUploadAnswers {
 public:
     using Values = QHash<QString, QString>;
 
-    CallSheetUploadAnswers(AccountStore& accounts, sqlite3* database);
+    CallSheetUploadAnswers(SharingStore& sharing, sqlite3* database);
 
-    // SUCCESS|<container address>?sv=..&amp;sr=c&amp;si=..&amp;sig=..|held^held
-    QString prepare(const Values& values);
-    // SUCCESS, for a container this service granted and that is not recorded yet.
+    // SUCCESS|<container address>?sv=..&amp;sr=c&amp;si=..&amp;sig=..|held^held, for the account
+    // `userUUID`, whose password and participation the caller checked.
+    QString prepare(const Values& values, const QString& userUUID);
+    // SUCCESS, for a container this service granted and that is not recorded yet, while the
+    // account it was granted to still participates in the production.
     QString uploaded(const Values& values);
 
 private:
     bool createTable();
 
-    AccountStore& m_accounts;
+    SharingStore& m_sharing;
     sqlite3* m_database;
 };
 

@@ -47,9 +47,17 @@ bool PasswordHasher::verify(const QByteArray& storedHash, const QString& secret)
                                     static_cast<unsigned long long>(bytes.size())) == 0;
 }
 
+const QByteArray& PasswordHasher::standInHash() {
+    static const QByteArray standIn = hash(QStringLiteral("no account has this secret"));
+    return standIn;
+}
+
 void PasswordHasher::verifyAgainstNothing(const QString& secret) {
-    static const QByteArray dummy = hash(QStringLiteral("no account has this secret"));
-    verify(dummy, secret);
+    verify(standInHash(), secret);
+}
+
+void PasswordHasher::prepareStandIn() {
+    standInHash();
 }
 
 }  // namespace tarvo::system

@@ -21,9 +21,13 @@ public:
     // Spends about the time of one verification without a stored hash, so that an unknown login
     // takes as long as a wrong password.
     static void verifyAgainstNothing(const QString& secret);
+    // Makes the stand-in hash that verifyAgainstNothing checks against, so that its first call
+    // costs no more than the others.
+    static void prepareStandIn();
 
 private:
     static bool initialise();
+    static const QByteArray& standInHash();
 };
 
 }  // namespace tarvo::system

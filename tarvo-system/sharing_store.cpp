@@ -30,17 +30,29 @@ constexpr const char* kCreateSharingTables[] = {
     "CREATE INDEX IF NOT EXISTS idxInvitationAccount ON tblInvitation (AcceptedUserUUID)",
     "CREATE TABLE IF NOT EXISTS tblContactChange ("
     "UserUUID TEXT PRIMARY KEY NOT NULL, ChangedUTC TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS tblSharedProduction ("
+    "ProductionUUID TEXT PRIMARY KEY NOT NULL, OwnerUserUUID TEXT NOT NULL, "
+    "ClaimedUTC TEXT NOT NULL DEFAULT (datetime('now')))",
+    // A file from before owners were kept: a production's first inviter owns it.
+    "INSERT OR IGNORE INTO tblSharedProduction (ProductionUUID, OwnerUserUUID) "
+    "SELECT ProductionUUID, InviterUserUUID FROM tblInvitation ORDER BY InvitedUTC, rowid",
 };
 
-// The accounts of a production's members: its inviters and the accounts that accepted.
-constexpr char kMembersSql[] =
-    "SELECT InviterUserUUID FROM tblInvitation WHERE ProductionUUID = ?1 UNION "
-    "SELECT lower(AcceptedUserUUID) FROM tblInvitation WHERE ProductionUUID = ?1 AND "
-    "AcceptedUserUUID IS NOT NULL AND RemovedFlag = 0";
+// Every live participant of every production: owners, and the accounts whose accepted
+// invitation stands.
+constexpr char kLiveParticipantsSql[] =
+    "WITH membership (ProductionUUID, UserUUID) AS ("
+    "SELECT ProductionUUID, OwnerUserUUID FROM tblSharedProduction UNION "
+    "SELECT ProductionUUID, lower(AcceptedUserUUID) FROM tblInvitation "
+    "WHERE AcceptedUserUUID IS NOT NULL AND RemovedFlag = 0) ";
+
+// The accounts of one production's live participants.
+constexpr char kMembersSql[] = "SELECT UserUUID FROM membership WHERE ProductionUUID = ?1";
 
 // A statement around the members' select.
 std::string aroundMembers(const char* before, const char* after) {
-    std::string sql(before);
+    std::string sql(kLiveParticipantsSql);
+    sql.append(before);
     sql.append(kMembersSql);
     sql.append(after);
     return sql;
@@ -60,6 +72,28 @@ bool SharingStore::createTables() {
         }
     }
     return true;
+}
+
+QString SharingStore::owner(const QString& productionUUID) {
+    kestrin::Statement select(
+        m_database, "SELECT OwnerUserUUID FROM tblSharedProduction WHERE ProductionUUID = ?");
+    select.bindText(1, productionUUID.toLower());
+    return select.step() == SQLITE_ROW ? select.columnText(0) : QString();
+}
+
+bool SharingStore::claim(const QString& productionUUID, const QString& userUUID) {
+    if (productionUUID.isEmpty() || userUUID.isEmpty()) {
+        return false;
+    }
+    kestrin::Statement insert(m_database,
+                              "INSERT OR IGNORE INTO tblSharedProduction (ProductionUUID, "
+                              "OwnerUserUUID) VALUES (?, ?)");
+    insert.bindText(1, productionUUID.toLower());
+    insert.bindText(2, userUUID.toLower());
+    if (insert.step() != SQLITE_DONE) {
+        return logError();
+    }
+    return owner(productionUUID) == userUUID.toLower();
 }
 
 SharingStore::InviteResult SharingStore::invite(const Invitation& invitation) {
@@ -189,27 +223,54 @@ std::optional<QStringList> SharingStore::contactChangesSince(const QString& prod
 }
 
 bool SharingStore::isMember(const QString& productionUUID, const QString& userUUID) {
-    if (userUUID.isEmpty()) {
+    if (productionUUID.isEmpty() || userUUID.isEmpty()) {
         return false;
     }
-    // The members' column carries the first select's name.
-    static const std::string sql = aroundMembers("SELECT 1 FROM (", ") WHERE InviterUserUUID = ?2");
+    static const std::string sql = aroundMembers("SELECT 1 FROM (", ") WHERE UserUUID = ?2");
     kestrin::Statement select(m_database, sql);
     select.bindText(1, productionUUID.toLower());
     select.bindText(2, userUUID.toLower());
     return select.step() == SQLITE_ROW;
 }
 
-bool SharingStore::shareAProduction(const QString& userUUID, const QString& otherUserUUID) {
-    // Each account's productions: those it invited to and those it accepted, still sharing.
+bool SharingStore::hasInvitation(const QString& productionUUID, const QString& participantUUID) {
     kestrin::Statement select(
-        m_database,
-        "WITH membership (ProductionUUID, UserUUID) AS ("
-        "SELECT ProductionUUID, InviterUserUUID FROM tblInvitation UNION "
-        "SELECT ProductionUUID, lower(AcceptedUserUUID) FROM tblInvitation "
-        "WHERE AcceptedUserUUID IS NOT NULL AND RemovedFlag = 0) "
-        "SELECT 1 FROM membership a JOIN membership b ON a.ProductionUUID = b.ProductionUUID "
-        "WHERE a.UserUUID = ? AND b.UserUUID = ? LIMIT 1");
+        m_database, "SELECT 1 FROM tblInvitation WHERE ProductionUUID = ? AND ParticipantUUID = ?");
+    select.bindText(1, productionUUID.toLower());
+    select.bindText(2, participantUUID.toLower());
+    return select.step() == SQLITE_ROW;
+}
+
+bool SharingStore::isParticipantAccount(const QString& productionUUID,
+                                        const QString& participantUUID, const QString& userUUID,
+                                        bool evenRemoved) {
+    if (userUUID.isEmpty()) {
+        return false;
+    }
+    kestrin::Statement select(m_database,
+                              "SELECT 1 FROM tblInvitation WHERE ProductionUUID = ? AND "
+                              "ParticipantUUID = ? AND lower(AcceptedUserUUID) = ? AND "
+                              "(RemovedFlag = 0 OR ?)");
+    select.bindText(1, productionUUID.toLower());
+    select.bindText(2, participantUUID.toLower());
+    select.bindText(3, userUUID.toLower());
+    select.bindInteger(4, evenRemoved ? 1 : 0);
+    return select.step() == SQLITE_ROW;
+}
+
+bool SharingStore::mayManage(const QString& productionUUID, const QString& participantUUID,
+                             const QString& userUUID) {
+    const QString productionOwner = owner(productionUUID);
+    return (!productionOwner.isEmpty() && productionOwner == userUUID.toLower()) ||
+           isParticipantAccount(productionUUID, participantUUID, userUUID, false);
+}
+
+bool SharingStore::shareAProduction(const QString& userUUID, const QString& otherUserUUID) {
+    static const std::string sql = std::string(kLiveParticipantsSql) +
+                                   "SELECT 1 FROM membership a JOIN membership b ON "
+                                   "a.ProductionUUID = b.ProductionUUID "
+                                   "WHERE a.UserUUID = ? AND b.UserUUID = ? LIMIT 1";
+    kestrin::Statement select(m_database, sql);
     select.bindText(1, userUUID.toLower());
     select.bindText(2, otherUserUUID.toLower());
     return !userUUID.isEmpty() && select.step() == SQLITE_ROW;

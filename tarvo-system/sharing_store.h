@@ -1,7 +1,10 @@
-// The stand-in service's invitations to share a production's data: who invited whom, which
-// account accepted and when, which accounts share a production, and when an account's contact
-// data last changed. Works on the account store's connection, on the same thread; every value is
-// bound.
+// The stand-in service's invitations to share a production's data: the account that owns a
+// production, whom it invited, which account accepted and when, which accounts share a production,
+// and when an account's contact data last changed. Works on the account store's connection, on the
+// same thread; every value is bound.
+//
+// A production's live participants are its owner and the accounts whose accepted invitation was
+// not removed; only they are answered about it.
 
 #pragma once
 
@@ -33,6 +36,13 @@ public:
 
     bool createTables();
 
+    // The account that owns the production; empty when the service knows no owner.
+    QString owner(const QString& productionUUID);
+    // Makes the account the owner of a production that has none (the first account to share it or
+    // to upload for it); a production that has an owner keeps it. True when the account owns the
+    // production afterwards.
+    bool claim(const QString& productionUUID, const QString& userUUID);
+
     // Records (or renews) the invitation; a participant who shares the data already is not
     // invited again.
     InviteResult invite(const Invitation& invitation);
@@ -47,9 +57,19 @@ public:
     // Accounts sharing the production whose contact data changed after `sinceUTC`.
     std::optional<QStringList> contactChangesSince(const QString& productionUUID,
                                                    const QString& sinceUTC);
-    // Whether the account invited someone to the production or accepted an invitation to it.
+    // Whether the production has an invitation of the participant, removed or not.
+    bool hasInvitation(const QString& productionUUID, const QString& participantUUID);
+    // Whether the account is a live participant of the production.
     bool isMember(const QString& productionUUID, const QString& userUUID);
-    // Whether the two accounts are members of one production.
+    // Whether the account accepted the participant's invitation; with `evenRemoved`, also when the
+    // participant was removed since.
+    bool isParticipantAccount(const QString& productionUUID, const QString& participantUUID,
+                              const QString& userUUID, bool evenRemoved);
+    // Whether the account may invite, remove or rename the participant: the production's owner, or
+    // the participant's own live account.
+    bool mayManage(const QString& productionUUID, const QString& participantUUID,
+                   const QString& userUUID);
+    // Whether the two accounts are live participants of one production.
     bool shareAProduction(const QString& userUUID, const QString& otherUserUUID);
     // Takes the participant out of the production's data sharing.
     RemoveResult remove(const QString& productionUUID, const QString& participantUUID);

@@ -1,6 +1,19 @@
 // The stand-in service's request handling: path to service, envelope to operation, operation to
 // handler, handler result to the scrambled "|" reply. Every refusal is a reply whose first field
 // is "Failure" (which reads as FAILURE once upper-cased), then an error code and a short text.
+//
+// Who may ask about a production:
+//   request                              caller named by        allowed to
+//   inviteParticipant                    user and device        owner, participant's account
+//   checkForAcceptedInvitations,
+//   checkForUpdatedContactInfo           user and device        live participants
+//   removeParticipantFromDataSharing,
+//   updateDataSharingParticipantName     device header          owner, participant's account
+//   checkParticipantDataSharingStatus    device header          live participants, the
+//                                                               participant's account
+//   prepareToUploadCallSheet             login and password     live participants
+//   callSheetUploaded                    its grant              the grant's live participant
+// The first account to invite to, or upload for, a production nobody owns becomes its owner.
 
 #include "tarvo-system/system_service.h"
 
@@ -63,17 +76,33 @@ constexpr const char* kAccountTextKeys[] = {kestrin::TRSOAPLogin,
                                             kestrin::TRSOAPSignatureFontName,
                                             kestrin::TRSOAPSignatureFontSize};
 
+// The requests whose login and password are checked, and so slowed after failures.
+bool checksPassword(SoapOperationId operation) {
+    return operation == SoapOperationId::validateLogin ||
+           operation == SoapOperationId::getTarvoSystemAccountInfo ||
+           operation == SoapOperationId::prepareToUploadCallSheet;
+}
+
+QString unknownDevice() {
+    return failureAnswer(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
+}
+
 }  // namespace
 
 QString failureAnswer(const char* code, const QString& message) {
     return QStringLiteral("Failure|") + QLatin1String(code) + QLatin1Char(kSeparator) + message;
 }
 
+QString notSharingAnswer() {
+    return failureAnswer(kErrorNotSharing, QStringLiteral("You do not share this production."));
+}
+
 QString answerValue(const QHash<QString, QString>& values, const char* key) {
     return values.value(QString::fromLatin1(key));
 }
 
-SystemService::SystemService(SystemServiceOptions options) : m_options(std::move(options)) {
+SystemService::SystemService(SystemServiceOptions options, std::shared_ptr<Sleeper> sleeper)
+    : m_options(std::move(options)), m_throttle(std::move(sleeper)) {
     if (m_options.databasePath.isEmpty()) {
         m_options.databasePath = defaultDatabasePath();
     }
@@ -87,6 +116,8 @@ SystemService::SystemService(SystemServiceOptions options) : m_options(std::move
     if (!isReady()) {
         qCWarning(lcTarvoSystem) << "the service's database could not be opened";
     }
+    // The first unknown login then costs no more than any other.
+    PasswordHasher::prepareStandIn();
 }
 
 SystemService::~SystemService() = default;
@@ -99,8 +130,8 @@ bool SystemService::isReady() const {
     return m_store->isOpen() && m_sharing != nullptr;
 }
 
-SystemReply SystemService::handle(const QString& path, const QByteArray& body) {
-    QMutexLocker locker(&m_mutex);
+SystemReply SystemService::handle(const QString& path, const QByteArray& body,
+                                  const QList<kestrin::TarvSOAPRequest::Header>& headers) {
     const std::optional<kestrin::SoapService> service = serviceForPath(path);
     if (!service) {
         qCInfo(lcTarvoSystem) << "request refused: unknown service path";
@@ -123,7 +154,18 @@ SystemReply SystemService::handle(const QString& path, const QByteArray& body) {
         case SoapRequestReading::Status::Read:
             break;
     }
-    const QString result = answer(*reading.operation, reading.values);
+    if (checksPassword(reading.operation->id)) {
+        m_throttle.waitBeforeTry(loginKey(answerValue(reading.values, kestrin::TRSOAPLogin)));
+    }
+    Caller caller;
+    for (const kestrin::TarvSOAPRequest::Header& header : headers) {
+        if (header.first.compare(kestrin::TarvSOAPRequest::kCallerDeviceHeader,
+                                 Qt::CaseInsensitive) == 0) {
+            caller.headerDeviceID = QString::fromUtf8(header.second);
+        }
+    }
+    QMutexLocker locker(&m_mutex);
+    const QString result = answer(*reading.operation, reading.values, caller);
     qCInfo(lcTarvoSystem) << reading.operation->name << "answered"
                           << result.section(QLatin1Char(kSeparator), 0, 0);
     return {200, soapResultReply(*reading.operation, result, key)};
@@ -146,7 +188,8 @@ bool SystemService::noteContactDataChanged(const QString& userUUID) {
     return isReady() && m_sharing->contactChanged(userUUID);
 }
 
-QString SystemService::answer(const kestrin::SoapOperation& operation, const Values& values) {
+QString SystemService::answer(const kestrin::SoapOperation& operation, const Values& values,
+                              const Caller& caller) {
     if (!isReady()) {
         return failureAnswer(kErrorServiceFailure, QStringLiteral("The service is not available."));
     }
@@ -162,7 +205,7 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
         case SoapOperationId::checkForAppUpdates:
             return checkForAppUpdates(values);
         case SoapOperationId::checkParticipantDataSharingStatus:
-            return sharingStatus(values);
+            return sharingStatus(values, caller);
         case SoapOperationId::inviteParticipant:
             return inviteParticipant(values);
         case SoapOperationId::checkForAcceptedInvitations:
@@ -170,13 +213,13 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
         case SoapOperationId::checkForUpdatedContactInfo:
             return updatedContacts(values);
         case SoapOperationId::removeParticipantFromDataSharing:
-            return removeFromSharing(values);
+            return removeFromSharing(values, caller);
         case SoapOperationId::updateDataSharingParticipantName:
-            return renameSharingParticipant(values);
+            return renameSharingParticipant(values, caller);
         case SoapOperationId::prepareToUploadCallSheet:
-            return CallSheetUploadAnswers(*m_store, m_store->database()).prepare(values);
+            return prepareCallSheetUpload(values);
         case SoapOperationId::callSheetUploaded:
-            return CallSheetUploadAnswers(*m_store, m_store->database()).uploaded(values);
+            return CallSheetUploadAnswers(*m_sharing, m_store->database()).uploaded(values);
         default:
             return failureAnswer(
                 kErrorUnsupportedOperation,
@@ -184,16 +227,28 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
     }
 }
 
-// SUCCESS|user UUID|device ID|login
-QString SystemService::validateLogin(const Values& values) {
+std::optional<StoredAccount> SystemService::verifiedAccount(const Values& values) {
     const QString login = answerValue(values, kestrin::TRSOAPLogin);
     const QString password = answerValue(values, kestrin::TRSOAPPassword);
-    const std::optional<StoredAccount> account = m_store->accountForLogin(login);
-    if (!account) {
+    std::optional<StoredAccount> account = m_store->accountForLogin(login);
+    bool verified = false;
+    if (account) {
+        verified = PasswordHasher::verify(account->passwordHash, password);
+    } else {
         PasswordHasher::verifyAgainstNothing(password);
-        return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
     }
-    if (!PasswordHasher::verify(account->passwordHash, password)) {
+    if (!verified) {
+        m_throttle.noteFailure(loginKey(login));
+        return std::nullopt;
+    }
+    m_throttle.noteSuccess(loginKey(login));
+    return account;
+}
+
+// SUCCESS|user UUID|device ID|login
+QString SystemService::validateLogin(const Values& values) {
+    const std::optional<StoredAccount> account = verifiedAccount(values);
+    if (!account) {
         return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
     }
     const QString deviceID =
@@ -215,7 +270,7 @@ QString SystemService::addAccount(const Values& values) {
         }
     }
     StoredAccount account;
-    account.login = answerValue(values, kestrin::TRSOAPLogin).trimmed();
+    account.login = normalisedLogin(answerValue(values, kestrin::TRSOAPLogin));
     const QString password = answerValue(values, kestrin::TRSOAPPassword);
     if (account.login.size() < kMinimumLoginLength) {
         return failureAnswer(kErrorInvalidValue,
@@ -277,14 +332,8 @@ QString SystemService::addAccount(const Values& values) {
 // state|postal code|country UUID|method|hint|(secret word: never sent back)|name for signature|
 // font|size
 QString SystemService::accountInfo(const Values& values) {
-    const QString password = answerValue(values, kestrin::TRSOAPPassword);
-    std::optional<StoredAccount> account =
-        m_store->accountForLogin(answerValue(values, kestrin::TRSOAPLogin));
+    std::optional<StoredAccount> account = verifiedAccount(values);
     if (!account) {
-        PasswordHasher::verifyAgainstNothing(password);
-        return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
-    }
-    if (!PasswordHasher::verify(account->passwordHash, password)) {
         return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
     }
     // Another account is answered only to a caller sharing a production with it, and without its
@@ -346,10 +395,19 @@ QString SystemService::checkForAppUpdates(const Values& values) {
 }
 
 // SUCCESS|data-sharing status
-QString SystemService::sharingStatus(const Values& values) {
-    const std::optional<qint64> status =
-        m_store->sharingStatus(answerValue(values, kestrin::TRSOAPProductionUUID),
-                               answerValue(values, kestrin::TRSOAPParticipantUUID));
+QString SystemService::sharingStatus(const Values& values, const Caller& caller) {
+    const QString user = callerOfHeader(caller);
+    if (user.isEmpty()) {
+        return unknownDevice();
+    }
+    const QString production = answerValue(values, kestrin::TRSOAPProductionUUID);
+    const QString participant = answerValue(values, kestrin::TRSOAPParticipantUUID);
+    // The participant's own account learns that it was removed, so it may ask after removal too.
+    if (!m_sharing->isMember(production, user) &&
+        !m_sharing->isParticipantAccount(production, participant, user, true)) {
+        return notSharingAnswer();
+    }
+    const std::optional<qint64> status = m_store->sharingStatus(production, participant);
     if (!status) {
         return failureAnswer(kErrorNoSharingRecord,
                              QStringLiteral("This participant does not share this production."));
@@ -357,21 +415,28 @@ QString SystemService::sharingStatus(const Values& values) {
     return success({QString::number(*status)});
 }
 
-bool SystemService::callerKnown(const Values& values) {
-    return m_store->isDeviceOfUser(answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID),
-                                   answerValue(values, kestrin::TRSOAPDeviceID));
+QString SystemService::callerOfValues(const Values& values) {
+    const QString user = answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID);
+    return m_store->isDeviceOfUser(user, answerValue(values, kestrin::TRSOAPDeviceID))
+               ? user.toLower()
+               : QString();
+}
+
+QString SystemService::callerOfHeader(const Caller& caller) {
+    return m_store->userOfDevice(caller.headerDeviceID);
 }
 
 // SUCCESS, or Failure|-60041 for someone who shares the data already
 QString SystemService::inviteParticipant(const Values& values) {
-    if (!callerKnown(values)) {
-        return failureAnswer(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
+    const QString user = callerOfValues(values);
+    if (user.isEmpty()) {
+        return unknownDevice();
     }
     Invitation invitation;
     invitation.productionUUID = answerValue(values, kestrin::TRSOAPProductionUUID);
     invitation.productionName = answerValue(values, kestrin::TRSOAPProductionName);
     invitation.participantUUID = answerValue(values, kestrin::TRSOAPParticipantUUID);
-    invitation.inviterUserUUID = answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID);
+    invitation.inviterUserUUID = user;
     invitation.firstName = answerValue(values, kestrin::TRSOAPFirstName);
     invitation.lastName = answerValue(values, kestrin::TRSOAPLastName);
     invitation.emailAddress = answerValue(values, kestrin::TRSOAPEmailAddress).trimmed();
@@ -384,6 +449,10 @@ QString SystemService::inviteParticipant(const Values& values) {
     if (invitation.emailAddress.isEmpty()) {
         return failureAnswer(kErrorInvalidValue,
                              QStringLiteral("The participant has no e-mail address to invite."));
+    }
+    m_sharing->claim(invitation.productionUUID, user);
+    if (!m_sharing->mayManage(invitation.productionUUID, invitation.participantUUID, user)) {
+        return notSharingAnswer();
     }
     switch (m_sharing->invite(invitation)) {
         case SharingStore::InviteResult::Invited:
@@ -400,12 +469,13 @@ QString SystemService::inviteParticipant(const Values& values) {
 
 // SUCCESS|participant|account|participant|account...; SUCCESS| for none
 QString SystemService::acceptedInvitations(const Values& values) {
-    if (!callerKnown(values)) {
-        return failureAnswer(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
+    const QString user = callerOfValues(values);
+    if (user.isEmpty()) {
+        return unknownDevice();
     }
     const QString production = answerValue(values, kestrin::TRSOAPProductionUUID);
-    if (!m_sharing->isMember(production, answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID))) {
-        return failureAnswer(kErrorNotSharing, QStringLiteral("You do not share this production."));
+    if (!m_sharing->isMember(production, user)) {
+        return notSharingAnswer();
     }
     const std::optional<QStringList> pairs = m_sharing->acceptedSince(
         production, answerValue(values, kestrin::TRSOAPLastAcceptedInvitationsUTCDate));
@@ -418,12 +488,13 @@ QString SystemService::acceptedInvitations(const Values& values) {
 
 // SUCCESS|account|account...; SUCCESS| for none
 QString SystemService::updatedContacts(const Values& values) {
-    if (!callerKnown(values)) {
-        return failureAnswer(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
+    const QString user = callerOfValues(values);
+    if (user.isEmpty()) {
+        return unknownDevice();
     }
     const QString production = answerValue(values, kestrin::TRSOAPProductionUUID);
-    if (!m_sharing->isMember(production, answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID))) {
-        return failureAnswer(kErrorNotSharing, QStringLiteral("You do not share this production."));
+    if (!m_sharing->isMember(production, user)) {
+        return notSharingAnswer();
     }
     const std::optional<QStringList> accounts = m_sharing->contactChangesSince(
         production, answerValue(values, kestrin::TRSOAPLastContactInfoUpdateUTCDate));
@@ -434,8 +505,29 @@ QString SystemService::updatedContacts(const Values& values) {
     return success(accounts->isEmpty() ? QStringList{QString()} : *accounts);
 }
 
+std::optional<QString> SystemService::refuseParticipantChange(const Values& values,
+                                                              const Caller& caller) {
+    const QString user = callerOfHeader(caller);
+    const QString production = answerValue(values, kestrin::TRSOAPProductionUUID);
+    const QString participant = answerValue(values, kestrin::TRSOAPParticipantUUID);
+    if (user.isEmpty()) {
+        return unknownDevice();
+    }
+    if (!m_sharing->hasInvitation(production, participant)) {
+        return failureAnswer(kErrorNoSharingRecord,
+                             QStringLiteral("This participant does not share this production."));
+    }
+    if (!m_sharing->mayManage(production, participant, user)) {
+        return notSharingAnswer();
+    }
+    return std::nullopt;
+}
+
 // SUCCESS, or Failure|code|reason
-QString SystemService::removeFromSharing(const Values& values) {
+QString SystemService::removeFromSharing(const Values& values, const Caller& caller) {
+    if (const std::optional<QString> refusal = refuseParticipantChange(values, caller)) {
+        return *refusal;
+    }
     switch (m_sharing->remove(answerValue(values, kestrin::TRSOAPProductionUUID),
                               answerValue(values, kestrin::TRSOAPParticipantUUID))) {
         case SharingStore::RemoveResult::Removed:
@@ -452,7 +544,10 @@ QString SystemService::removeFromSharing(const Values& values) {
 }
 
 // SUCCESS
-QString SystemService::renameSharingParticipant(const Values& values) {
+QString SystemService::renameSharingParticipant(const Values& values, const Caller& caller) {
+    if (const std::optional<QString> refusal = refuseParticipantChange(values, caller)) {
+        return *refusal;
+    }
     if (!m_sharing->rename(answerValue(values, kestrin::TRSOAPProductionUUID),
                            answerValue(values, kestrin::TRSOAPParticipantUUID),
                            answerValue(values, kestrin::TRSOAPFirstName),
@@ -462,6 +557,21 @@ QString SystemService::renameSharingParticipant(const Values& values) {
                              QStringLiteral("This participant does not share this production."));
     }
     return success();
+}
+
+// SUCCESS|container address and signature|held attachments
+QString SystemService::prepareCallSheetUpload(const Values& values) {
+    const std::optional<StoredAccount> account = verifiedAccount(values);
+    if (!account) {
+        return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
+    }
+    const QString production = answerValue(values, kestrin::TRSOAPProductionUUID);
+    m_sharing->claim(production, account->userUUID);
+    if (!m_sharing->isMember(production, account->userUUID)) {
+        return notSharingAnswer();
+    }
+    return CallSheetUploadAnswers(*m_sharing, m_store->database())
+        .prepare(values, account->userUUID);
 }
 
 }  // namespace tarvo::system

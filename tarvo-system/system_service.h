@@ -10,13 +10,17 @@
 #include <QMutex>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "kestrin/online/soap_operation.h"
+#include "kestrin/online/tarv_soap_request.h"
+#include "tarvo-system/login_throttle.h"
 
 namespace tarvo::system {
 
 class AccountStore;
 class SharingStore;
+struct StoredAccount;
 
 // Error codes of FAILURE replies. -60024 and -60067 are the ones the account window names.
 inline constexpr char kErrorLoginFailed[] = "-60001";
@@ -57,12 +61,16 @@ struct SystemReply {
 
 // "Failure|<code>|<message>": the answer of a refused request.
 QString failureAnswer(const char* code, const QString& message);
+// The refusal of a caller who is no live participant of the production.
+QString notSharingAnswer();
 // The request's value for the key; empty when absent.
 QString answerValue(const QHash<QString, QString>& values, const char* key);
 
 class SystemService {
 public:
-    explicit SystemService(SystemServiceOptions options = {});
+    // `sleeper` waits out the delays after failed log-ins; null: the real wait.
+    explicit SystemService(SystemServiceOptions options = {},
+                           std::shared_ptr<Sleeper> sleeper = nullptr);
     ~SystemService();
     SystemService(const SystemService&) = delete;
     SystemService& operator=(const SystemService&) = delete;
@@ -74,8 +82,10 @@ public:
     bool isReady() const;
 
     // The reply to a POST of `body` to `path` (a service path, possibly after a prefix:
-    // "/AccountService.asmx", "/base/ProductionService.asmx"...).
-    SystemReply handle(const QString& path, const QByteArray& body);
+    // "/AccountService.asmx", "/base/ProductionService.asmx"...) with the request's `headers`. A
+    // request with a password waits first when its login failed lately, outside the lock.
+    SystemReply handle(const QString& path, const QByteArray& body,
+                       const QList<kestrin::TarvSOAPRequest::Header>& headers = {});
 
     // Sets the data-sharing status the service reports for a participant of a production.
     bool setSharingStatus(const QString& productionUUID, const QString& participantUUID,
@@ -88,24 +98,42 @@ public:
     bool noteContactDataChanged(const QString& userUUID);
 
 private:
-    QString answer(const kestrin::SoapOperation& operation, const QHash<QString, QString>& values);
+    // Who sent a request: its logged-in device, from the header or the values.
+    struct Caller {
+        QString headerDeviceID;
+    };
+
+    QString answer(const kestrin::SoapOperation& operation, const QHash<QString, QString>& values,
+                   const Caller& caller);
     QString validateLogin(const QHash<QString, QString>& values);
     QString addAccount(const QHash<QString, QString>& values);
     QString accountInfo(const QHash<QString, QString>& values);
     QString logout(const QHash<QString, QString>& values);
     QString checkForAppUpdates(const QHash<QString, QString>& values);
-    QString sharingStatus(const QHash<QString, QString>& values);
+    QString sharingStatus(const QHash<QString, QString>& values, const Caller& caller);
     QString inviteParticipant(const QHash<QString, QString>& values);
     QString acceptedInvitations(const QHash<QString, QString>& values);
     QString updatedContacts(const QHash<QString, QString>& values);
-    QString removeFromSharing(const QHash<QString, QString>& values);
-    QString renameSharingParticipant(const QHash<QString, QString>& values);
-    // The caller names a device it logged in with.
-    bool callerKnown(const QHash<QString, QString>& values);
+    QString removeFromSharing(const QHash<QString, QString>& values, const Caller& caller);
+    QString renameSharingParticipant(const QHash<QString, QString>& values, const Caller& caller);
+    QString prepareCallSheetUpload(const QHash<QString, QString>& values);
+    // The account of a request whose values name the user and its device; empty when that device
+    // is not logged in for that user.
+    QString callerOfValues(const QHash<QString, QString>& values);
+    // The account of the device the request's header names; empty when it is not logged in.
+    QString callerOfHeader(const Caller& caller);
+    // The refusal of a removal or rename of the request's participant by its caller; nothing when
+    // allowed. A participant the production never invited is named as such, before the rights.
+    std::optional<QString> refuseParticipantChange(const QHash<QString, QString>& values,
+                                                   const Caller& caller);
+    // The account the login and password name; nothing, after the same work, for an unknown login
+    // or a wrong password. Counts failures for the throttle.
+    std::optional<StoredAccount> verifiedAccount(const QHash<QString, QString>& values);
 
     SystemServiceOptions m_options;
     std::unique_ptr<AccountStore> m_store;
     std::unique_ptr<SharingStore> m_sharing;
+    LoginThrottle m_throttle;
     QMutex m_mutex;
 };
 

@@ -60,7 +60,7 @@ CrewServiceReply CrewServiceClient::readReply(const ServiceReply& reply,
 
 bool CrewServiceClient::send(kestrin::SoapOperationId operation,
                              const kestrin::RequestDictionary& values, QObject* context,
-                             Completion completion) {
+                             Completion completion, const QString& callerDevice) {
     const kestrin::ServiceConfiguration configuration = m_transport.configuration();
     const kestrin::TRScheduleRequests builders(configuration);
     std::optional<kestrin::TarvSOAPRequest> request = builders.request(operation, values);
@@ -68,6 +68,7 @@ bool CrewServiceClient::send(kestrin::SoapOperationId operation,
         return false;
     }
     request->setTimeoutSeconds(kTimeoutSeconds);
+    request->setCallerDevice(callerDevice);
     const QByteArray key = configuration.scramblerKey;
     m_transport.sendAsync(
         *request, context,

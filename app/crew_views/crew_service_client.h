@@ -46,8 +46,9 @@ public:
     // Builds the request of the operation from the values and sends it; `completion` runs later on
     // `context`'s thread, never when the context is gone. False, with nothing sent and no
     // completion, when the request could not be built (a required value is missing).
+    // `callerDevice`, when given, names the logged-in device of a request whose values do not.
     bool send(kestrin::SoapOperationId operation, const kestrin::RequestDictionary& values,
-              QObject* context, Completion completion);
+              QObject* context, Completion completion, const QString& callerDevice = {});
 
     // The element that carries an operation's result in the reply.
     static QString resultElement(kestrin::SoapOperationId operation);

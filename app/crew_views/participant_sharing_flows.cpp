@@ -598,21 +598,24 @@ void ParticipantSharingFlows::removeFromDataSharing(const QString& participantUU
         {key(kestrin::TRSOAPParticipantUUID), participantUUID},
         {key(kestrin::TRSOAPRemoveDataSharingOption), option},
         {key(kestrin::TRSOAPProductionUUID), m_production->productionUUID()}};
-    m_client.send(SoapOperationId::removeParticipantFromDataSharing, values, this,
-                  [this, anchor, removed = std::move(removed)](const CrewServiceReply& reply) {
-                      // No reply text changes nothing and says so, as a refusal does.
-                      if (!reply.hasText || reply.text.isEmpty() ||
-                          reply.text.contains(QLatin1String("Failure"))) {
-                          m_ui.showSharingMessage(anchor, Tr::tr("Cancel Data Sharing"),
-                                                  removalFailureMessage(reply));
-                          return;
-                      }
-                      if (removed) {
-                          removed();
-                          m_ui.showSharingMessage(anchor, Tr::tr("Cancel Data Sharing"),
-                                                  Tr::tr("Participant removed from data sharing."));
-                      }
-                  });
+    // The removal names no caller in its values: the logged-in device goes with it.
+    m_client.send(
+        SoapOperationId::removeParticipantFromDataSharing, values, this,
+        [this, anchor, removed = std::move(removed)](const CrewServiceReply& reply) {
+            // No reply text changes nothing and says so, as a refusal does.
+            if (!reply.hasText || reply.text.isEmpty() ||
+                reply.text.contains(QLatin1String("Failure"))) {
+                m_ui.showSharingMessage(anchor, Tr::tr("Cancel Data Sharing"),
+                                        removalFailureMessage(reply));
+                return;
+            }
+            if (removed) {
+                removed();
+                m_ui.showSharingMessage(anchor, Tr::tr("Cancel Data Sharing"),
+                                        Tr::tr("Participant removed from data sharing."));
+            }
+        },
+        deviceID());
 }
 
 }  // namespace tarvo

@@ -254,13 +254,15 @@ std::optional<kestrin::TarvSOAPRequest> updateCheckRequest(const kestrin::Servic
 
 std::optional<kestrin::TarvSOAPRequest> sharingStatusRequest(const kestrin::ServiceConfiguration& c,
                                                              const QString& productionUUID,
-                                                             const QString& participantUUID) {
+                                                             const QString& participantUUID,
+                                                             const QString& deviceID) {
     const kestrin::RequestDictionary values{{key(kestrin::TRSOAPProductionUUID), productionUUID},
                                             {key(kestrin::TRSOAPParticipantUUID), participantUUID}};
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(c).checkParticipantDataSharingStatus(values);
     if (request) {
         request->setTimeoutSeconds(AccountClient::kBackgroundTimeoutSeconds);
+        request->setCallerDevice(deviceID);
     }
     return request;
 }
@@ -282,19 +284,22 @@ void AccountClient::checkForUpdatesAsync(QObject* context,
 }
 
 SharingStatusResult AccountClient::sharingStatus(const QString& productionUUID,
-                                                 const QString& participantUUID) {
+                                                 const QString& participantUUID,
+                                                 const QString& deviceID) {
     return exchange<SharingStatusResult>(
         m_transport,
-        sharingStatusRequest(m_transport.configuration(), productionUUID, participantUUID),
+        sharingStatusRequest(m_transport.configuration(), productionUUID, participantUUID,
+                             deviceID),
         "the sharing-status check cannot be sent", &readSharingStatusReply);
 }
 
 void AccountClient::sharingStatusAsync(QObject* context, const QString& productionUUID,
-                                       const QString& participantUUID,
+                                       const QString& participantUUID, const QString& deviceID,
                                        std::function<void(const SharingStatusResult&)> completion) {
     exchangeLater<SharingStatusResult>(
         m_transport,
-        sharingStatusRequest(m_transport.configuration(), productionUUID, participantUUID),
+        sharingStatusRequest(m_transport.configuration(), productionUUID, participantUUID,
+                             deviceID),
         "the sharing-status check cannot be sent", &readSharingStatusReply, context,
         std::move(completion));
 }

@@ -133,12 +133,13 @@ public:
                               const QString& product = QStringLiteral("TARVO"),
                               const QString& platform = QStringLiteral("2"));
 
-    // The data-sharing status of a participant of a published production.
-    SharingStatusResult sharingStatus(const QString& productionUUID,
-                                      const QString& participantUUID);
+    // The data-sharing status of a participant of a published production, asked from the
+    // logged-in device `deviceID` (the service answers only the production's participants).
+    SharingStatusResult sharingStatus(const QString& productionUUID, const QString& participantUUID,
+                                      const QString& deviceID);
     // The same without waiting: `completion` runs on `context`'s thread.
     void sharingStatusAsync(QObject* context, const QString& productionUUID,
-                            const QString& participantUUID,
+                            const QString& participantUUID, const QString& deviceID,
                             std::function<void(const SharingStatusResult&)> completion);
 
     // Reply readers, public so they can be checked on their own: each takes a transport reply of

@@ -25,7 +25,8 @@ ServiceReply InProcessTransport::send(const kestrin::TarvSOAPRequest& request) {
     if (request.method() != QLatin1String("POST")) {
         return ServiceReply::failure(QStringLiteral("the local service only answers POST"));
     }
-    const system::SystemReply reply = m_service->handle(request.url().path(), request.body());
+    const system::SystemReply reply =
+        m_service->handle(request.url().path(), request.body(), request.headers());
     if (reply.httpStatus != 200) {
         return ServiceReply::failure(
             QStringLiteral("the local service refused the request (status %1)")

@@ -565,7 +565,7 @@ void Document::startDataSharingStatusCheck() {
     }
     m_services.accountClient().sharingStatusAsync(
         this, m_production->productionUUID(), m_production->currentUser()->participantUUID(),
-        [this](const SharingStatusResult& result) {
+        storedDefault(TRTarvoSystemDeviceID), [this](const SharingStatusResult& result) {
             if (result.succeeded() &&
                 (result.status == QLatin1String("6") || result.status == QLatin1String("7"))) {
                 sharingWithdrawn(result.status);

@@ -53,4 +53,10 @@ QByteArray TarvSOAPRequest::headerValue(QByteArrayView name) const {
     return {};
 }
 
+void TarvSOAPRequest::setCallerDevice(const QString& deviceID) {
+    if (!deviceID.isEmpty()) {
+        m_headers.append({QByteArray(kCallerDeviceHeader), deviceID.toUtf8()});
+    }
+}
+
 }  // namespace kestrin

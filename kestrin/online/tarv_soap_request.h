@@ -22,6 +22,8 @@ public:
 
     static constexpr int kDefaultTimeoutSeconds = 60;
     static constexpr char kContentType[] = "application/soap+xml; charset=utf-8";
+    // The header that names the caller's logged-in device on a request whose values cannot.
+    static constexpr char kCallerDeviceHeader[] = "X-Tarvo-Device";
 
     // A POST of `envelope` (sent as UTF-8) to `url` with the headers Host (taken from the URL),
     // Content-Type and Content-Length (the UTF-8 byte count), in that order, reloading past any
@@ -39,6 +41,9 @@ public:
     // Value of a header field, matched without regard to case; empty when absent.
     QByteArray headerValue(QByteArrayView name) const;
     CachePolicy cachePolicy() const { return m_cachePolicy; }
+
+    // Adds the caller's device header; nothing for an empty identifier.
+    void setCallerDevice(const QString& deviceID);
 
     int timeoutSeconds() const { return m_timeoutSeconds; }
     void setTimeoutSeconds(int seconds) { m_timeoutSeconds = seconds; }

@@ -44,32 +44,47 @@ protected:
         options.databasePath = m_folder.filePath(QStringLiteral("tarvo-system.db"));
         m_service = std::make_unique<SystemService>(options);
         ASSERT_TRUE(m_service->isReady());
-        RequestDictionary account;
-        for (const kestrin::SoapParameter& parameter :
-             kestrin::soapOperation(SoapOperationId::addTarvoSystemAccount).parameters) {
+        m_aino = addAccount(QStringLiteral("aino"));
+    }
+
+    // Values "x" for every parameter of the operation.
+    static RequestDictionary filled(SoapOperationId id) {
+        RequestDictionary values;
+        for (const kestrin::SoapParameter& parameter : kestrin::soapOperation(id).parameters) {
             if (parameter.key != nullptr) {
-                account.insert(keyText(parameter.key), QStringLiteral("x"));
+                values.insert(keyText(parameter.key), QStringLiteral("x"));
             }
         }
-        account.insert(keyText(kestrin::TRSOAPLogin), QStringLiteral("aino"));
+        return values;
+    }
+
+    // An account of the login, with the password "secret-1": SUCCESS, its UUID and its device.
+    QStringList addAccount(const QString& login) {
+        RequestDictionary account = filled(SoapOperationId::addTarvoSystemAccount);
+        account.insert(keyText(kestrin::TRSOAPLogin), login);
         account.insert(keyText(kestrin::TRSOAPPassword), QStringLiteral("secret-1"));
-        account.insert(keyText(kestrin::TRSOAPEmailAddress), QStringLiteral("a@b.fi"));
+        account.insert(keyText(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@b.fi"));
         const QStringList added = post(SoapOperationId::addTarvoSystemAccount, account);
-        ASSERT_EQ(added.value(0), QStringLiteral("SUCCESS"));
+        EXPECT_EQ(added.value(0), QStringLiteral("SUCCESS"));
+        return added;
     }
     void TearDown() override { setBlobStoreSettings({}); }
 
-    QStringList post(SoapOperationId id, const RequestDictionary& values) {
+    // `device` goes in the caller's device header when given.
+    QStringList post(SoapOperationId id, const RequestDictionary& values,
+                     const QString& device = {}) {
         kestrin::ServiceConfiguration configuration;
         configuration.serviceURL = QUrl(QStringLiteral("http://localhost"));
         configuration.utilitiesURL = configuration.serviceURL;
-        const std::optional<kestrin::TarvSOAPRequest> request =
+        std::optional<kestrin::TarvSOAPRequest> request =
             kestrin::TRScheduleRequests(configuration).request(id, values);
         EXPECT_TRUE(request.has_value());
         if (!request) {
             return {};
         }
-        const SystemReply reply = m_service->handle(request->url().path(), request->body());
+        request->setCallerDevice(device);
+        const SystemReply reply =
+            m_service->handle(request->url().path(), request->body(), request->headers());
         const QString tag =
             QString::fromLatin1(kestrin::soapOperation(id).element) + QStringLiteral("Result");
         bool ok = false;
@@ -78,9 +93,10 @@ protected:
         return ok ? text.split(u'|') : QStringList();
     }
 
-    QStringList prepare(const QString& container, const QString& password = "secret-1") {
+    QStringList prepare(const QString& container, const QString& password = "secret-1",
+                        const QString& login = "aino") {
         return post(SoapOperationId::prepareToUploadCallSheet,
-                    {{keyText(kestrin::TRSOAPLogin), QStringLiteral("aino")},
+                    {{keyText(kestrin::TRSOAPLogin), login},
                      {keyText(kestrin::TRSOAPPassword), password},
                      {keyText(kestrin::TRSOAPProductionUUID), m_production},
                      {keyText(kestrin::TRSOAPContainerName), container},
@@ -100,6 +116,7 @@ protected:
     test::TempFolder m_folder;
     BlobStoreSettings m_settings;
     std::unique_ptr<SystemService> m_service;
+    QStringList m_aino;
     QString m_production = newUUID();
     QString m_day = newUUID();
 };
@@ -144,6 +161,49 @@ TEST_F(CallSheetUploadAnswersTest, RecordedAttachmentsAreHeldForTheDay) {
     const QStringList second = prepare(newUUID());
     ASSERT_EQ(second.size(), 3);
     EXPECT_EQ(second[2], a + u'^' + b);
+}
+
+// The first account to upload for a production owns it; another account is no participant of it
+// and is refused, with nothing granted.
+TEST_F(CallSheetUploadAnswersTest, AnAccountOutsideTheProductionIsRefused) {
+    const QString first = newUUID();
+    ASSERT_EQ(prepare(first).value(0), QStringLiteral("SUCCESS"));
+    addAccount(QStringLiteral("eino"));
+    const QString other = newUUID();
+    EXPECT_EQ(prepare(other, QStringLiteral("secret-1"), QStringLiteral("eino")),
+              (QStringList{"Failure", kErrorNotSharing, "You do not share this production."}));
+    EXPECT_EQ(uploaded(other, QString()),
+              (QStringList{"Failure", kErrorInvalidValue, "No upload was prepared for this."}));
+    EXPECT_EQ(uploaded(first, QString()), QStringList{QStringLiteral("SUCCESS")});
+}
+
+// A grant serves no account that left the production: the follow-up of a participant removed
+// since its grant is refused and not recorded.
+TEST_F(CallSheetUploadAnswersTest, AFollowUpAfterTheParticipantsRemovalIsRefused) {
+    const QString participant = newUUID();
+    RequestDictionary invitation = filled(SoapOperationId::inviteParticipant);
+    invitation.insert(keyText(kestrin::TRSOAPTarvoSystemUserUUID), m_aino.value(1));
+    invitation.insert(keyText(kestrin::TRSOAPDeviceID), m_aino.value(2));
+    invitation.insert(keyText(kestrin::TRSOAPProductionUUID), m_production);
+    invitation.insert(keyText(kestrin::TRSOAPParticipantUUID), participant);
+    ASSERT_EQ(post(SoapOperationId::inviteParticipant, invitation), QStringList{"SUCCESS"});
+    const QStringList eino = addAccount(QStringLiteral("eino"));
+    ASSERT_TRUE(m_service->acceptInvitation(m_production, participant, eino.value(1)));
+    const QString container = newUUID();
+    ASSERT_EQ(prepare(container, QStringLiteral("secret-1"), QStringLiteral("eino")).value(0),
+              QStringLiteral("SUCCESS"));
+
+    ASSERT_EQ(post(SoapOperationId::removeParticipantFromDataSharing,
+                   {{keyText(kestrin::TRSOAPParticipantUUID), participant},
+                    {keyText(kestrin::TRSOAPRemoveDataSharingOption), QStringLiteral("6")},
+                    {keyText(kestrin::TRSOAPProductionUUID), m_production}},
+                   m_aino.value(2)),
+              QStringList{"SUCCESS"});
+    const QString attachment = newUUID();
+    EXPECT_EQ(uploaded(container, attachment),
+              (QStringList{"Failure", kErrorNotSharing, "You do not share this production."}));
+    // Nothing was recorded: the day holds no attachment.
+    EXPECT_EQ(prepare(newUUID()).value(2), QString());
 }
 
 TEST_F(CallSheetUploadAnswersTest, Refusals) {

@@ -1,16 +1,28 @@
-// The stand-in service on a temporary SQLite file: accounts, log-in, account information, log-out,
-// the update and sharing checks, and every kind of request it must refuse without harm.
+// The stand-in service on a temporary SQLite file: accounts, log-in and its slowdown after
+// failures, account information, log-out, the update and sharing checks, who may ask about a
+// production, and every kind of request it must refuse without harm.
 
 #include "tarvo-system/system_service.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <sys/stat.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStringList>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
 
+#include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
 #include "kestrin/online/soap_keys.h"
+#include "kestrin/online/soap_result_element.h"
 #include "kestrin/online/tr_schedule_requests.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/soap_request_reader.h"
@@ -56,40 +68,91 @@ RequestDictionary newAccount(const QString& login, const QString& password, cons
             {k(kestrin::TRSOAPSignatureFontSize), QStringLiteral("18")}};
 }
 
+// Keeps the waits asked for instead of waiting.
+class RecordingSleeper : public Sleeper {
+public:
+    void sleep(std::chrono::milliseconds duration) override { waits.push_back(duration.count()); }
+    std::vector<qint64> waits;
+};
+
+// The log of the service while it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        s_lines = &m_lines;
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& line) { *s_lines << line; });
+    }
+    ~LogCapture() {
+        qInstallMessageHandler(m_previous);
+        s_lines = nullptr;
+    }
+    const QStringList& lines() const { return m_lines; }
+
+private:
+    static inline QStringList* s_lines = nullptr;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST(LoginThrottleTest, WaitsDoubleUpToTheCapPerLoginAndASuccessClearsThem) {
+    const auto sleeper = std::make_shared<RecordingSleeper>();
+    LoginThrottle throttle(sleeper);
+    for (int attempt = 0; attempt < 9; ++attempt) {
+        throttle.waitBeforeTry(QStringLiteral("aino"));
+        throttle.noteFailure(QStringLiteral("aino"));
+    }
+    EXPECT_EQ(sleeper->waits, (std::vector<qint64>{250, 500, 1000, 2000, 4000, 8000, 8000, 8000}));
+    EXPECT_EQ(LoginThrottle::delayAfter(0).count(), 0);
+    EXPECT_EQ(LoginThrottle::delayAfter(1000).count(), 8000);
+
+    sleeper->waits.clear();
+    throttle.waitBeforeTry(QStringLiteral("eino"));
+    throttle.noteSuccess(QStringLiteral("aino"));
+    throttle.waitBeforeTry(QStringLiteral("aino"));
+    EXPECT_TRUE(sleeper->waits.empty());
+}
+
 class SystemServiceTest : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
 
+    // The service waits after failed log-ins only in m_sleeper's record.
     void open(SystemServiceOptions options = {}) {
         m_service.reset();
         options.databasePath = databasePath();
-        m_service = std::make_unique<SystemService>(options);
+        m_service = std::make_unique<SystemService>(options, m_sleeper);
         ASSERT_TRUE(m_service->isReady());
     }
 
     QString databasePath() const { return m_folder.filePath(QStringLiteral("tarvo-system.db")); }
 
+    // `device` goes in the caller's device header when given.
     SystemReply post(SoapOperationId id, const RequestDictionary& values,
-                     const QByteArray& key = {}) {
-        const std::optional<kestrin::TarvSOAPRequest> request =
+                     const QByteArray& key = {}, const QString& device = {}) {
+        std::optional<kestrin::TarvSOAPRequest> request =
             kestrin::TRScheduleRequests(localConfiguration(key)).request(id, values);
         EXPECT_TRUE(request.has_value());
-        return request ? m_service->handle(request->url().path(), request->body()) : SystemReply{};
+        if (!request) {
+            return {};
+        }
+        request->setCallerDevice(device);
+        return m_service->handle(request->url().path(), request->body(), request->headers());
     }
 
     // The reply's result fields, unscrambled and split; empty when there is no readable result.
     static QStringList fields(const SystemReply& reply, SoapOperationId id,
                               const QByteArray& key = {}) {
-        const QString tag =
-            QString::fromLatin1(kestrin::soapOperation(id).element) + QStringLiteral("Result");
         bool ok = false;
         const QString text = kestrin::stringWithDecryption(
-            kestrin::valueForTag(QString::fromUtf8(reply.body), tag), key, &ok);
+            kestrin::valueForTag(QString::fromUtf8(reply.body), kestrin::soapResultElement(id)),
+            key, &ok);
         return ok ? text.split(u'|') : QStringList();
     }
 
-    QStringList call(SoapOperationId id, const RequestDictionary& values) {
-        const SystemReply reply = post(id, values);
+    QStringList call(SoapOperationId id, const RequestDictionary& values,
+                     const QString& device = {}) {
+        const SystemReply reply = post(id, values, {}, device);
         EXPECT_EQ(reply.httpStatus, 200);
         return fields(reply, id);
     }
@@ -102,7 +165,70 @@ protected:
                                                      {k(kestrin::TRSOAPDeviceType), "1"}});
     }
 
+    struct Account {
+        QString login;
+        QString password;
+        QString userUUID;
+        QString deviceID;
+    };
+
+    // A new account, logged in on the device its creation registered.
+    Account signUp(const QString& login) {
+        Account account{login, QStringLiteral("secret-") + login, {}, {}};
+        RequestDictionary values =
+            newAccount(login, account.password, login + QStringLiteral("@example.com"));
+        values.insert(k(kestrin::TRSOAPSecretHintResponse), QString());  // one slow hash less
+        const QStringList created = call(SoapOperationId::addTarvoSystemAccount, values);
+        EXPECT_EQ(created.value(0), "SUCCESS") << created.join(u'|').toStdString();
+        account.userUUID = created.value(1);
+        account.deviceID = created.value(2);
+        return account;
+    }
+
+    // The caller's invitation of the participant to the production.
+    static RequestDictionary invitation(const Account& caller, const QString& production,
+                                        const QString& participant) {
+        return {{k(kestrin::TRSOAPTarvoSystemUserUUID), caller.userUUID},
+                {k(kestrin::TRSOAPDeviceID), caller.deviceID},
+                {k(kestrin::TRSOAPFileOwnerFirstName), "Olli"},
+                {k(kestrin::TRSOAPFileOwnerLastName), "Owner"},
+                {k(kestrin::TRSOAPFileOwnerTitle), "Producer"},
+                {k(kestrin::TRSOAPFileOwnerEmailAddress), "owner@example.com"},
+                {k(kestrin::TRSOAPProductionUUID), production},
+                {k(kestrin::TRSOAPProductionName), "Talvi"},
+                {k(kestrin::TRSOAPParticipantUUID), participant},
+                {k(kestrin::TRSOAPFirstName), "Pia"},
+                {k(kestrin::TRSOAPLastName), "Pending"},
+                {k(kestrin::TRSOAPEmailAddress), "pia@example.com"},
+                {k(kestrin::TRSOAPParticipantTitle), "Gaffer"}};
+    }
+
+    // Every row of the service's sharing tables, to show that a refusal changed nothing.
+    QStringList sharingContents() const {
+        sqlite3* database = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(databasePath().toUtf8().constData(), &database,
+                                  SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        QStringList rows;
+        for (const char* sql : {"SELECT * FROM tblSharedProduction ORDER BY 1",
+                                "SELECT * FROM tblInvitation ORDER BY 1, 2",
+                                "SELECT * FROM tblSharingParticipant ORDER BY 1, 2",
+                                "SELECT * FROM tblContactChange ORDER BY 1"}) {
+            kestrin::Statement select(database, sql);
+            while (select.step() == SQLITE_ROW) {
+                QStringList row;
+                for (int column = 0; column < select.columnCount(); ++column) {
+                    row << select.columnText(column);
+                }
+                rows << row.join(u'|');
+            }
+        }
+        sqlite3_close(database);
+        return rows;
+    }
+
     test::TempFolder m_folder;
+    std::shared_ptr<RecordingSleeper> m_sleeper = std::make_shared<RecordingSleeper>();
     std::unique_ptr<SystemService> m_service;
 };
 
@@ -267,18 +393,29 @@ TEST_F(SystemServiceTest, UpdateCheckOffersTheConfiguredVersion) {
               "Failure");
 }
 
+// The status goes to the production's participants only (it went to anyone before), from the
+// device its header names.
 TEST_F(SystemServiceTest, SharingStatusIsReportedOnlyForKnownParticipants) {
+    const Account owner = signUp("owner");
+    ASSERT_EQ(call(SoapOperationId::inviteParticipant,
+                   invitation(owner, "AAAAAAAA-0000-0000-0000-000000000001",
+                              "cccccccc-0000-0000-0000-000000000003")),
+              QStringList{"SUCCESS"});
     const RequestDictionary values{
         {k(kestrin::TRSOAPProductionUUID), "AAAAAAAA-0000-0000-0000-000000000001"},
         {k(kestrin::TRSOAPParticipantUUID), "bbbbbbbb-0000-0000-0000-000000000002"}};
-    const QStringList unknown = call(SoapOperationId::checkParticipantDataSharingStatus, values);
+    const QStringList unknown =
+        call(SoapOperationId::checkParticipantDataSharingStatus, values, owner.deviceID);
     EXPECT_EQ(unknown.value(0), "Failure");
     EXPECT_EQ(unknown.value(1), kErrorNoSharingRecord);
 
     ASSERT_TRUE(m_service->setSharingStatus("aaaaaaaa-0000-0000-0000-000000000001",
                                             "BBBBBBBB-0000-0000-0000-000000000002", 7));
-    EXPECT_EQ(call(SoapOperationId::checkParticipantDataSharingStatus, values),
+    EXPECT_EQ(call(SoapOperationId::checkParticipantDataSharingStatus, values, owner.deviceID),
               (QStringList{"SUCCESS", "7"}));
+    // Without a logged-in device the status is not given.
+    EXPECT_EQ(call(SoapOperationId::checkParticipantDataSharingStatus, values),
+              (QStringList{"Failure", kErrorUnknownDevice, "This device is not logged in."}));
 }
 
 TEST_F(SystemServiceTest, OperationsNotOfferedAnswerAClearFailure) {
@@ -300,6 +437,268 @@ TEST_F(SystemServiceTest, AnotherScramblerKeyIsRefusedAndTheOwnKeyAnswered) {
     const SystemReply own = post(SoapOperationId::checkForAppUpdates, values, key);
     EXPECT_EQ(fields(own, SoapOperationId::checkForAppUpdates, key),
               (QStringList{"SUCCESS", "1.0"}));
+}
+
+TEST_F(SystemServiceTest, FailedLogInsSlowTheLoginsNextTriesUntilOneSucceeds) {
+    const Account aino = signUp("aino");
+    signUp("eino");
+    LogCapture log;
+    QLoggingCategory::setFilterRules(QStringLiteral("tarvo.system.info=true"));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_EQ(logIn("aino", "wrong-guess"),
+                  (QStringList{"Failure", kErrorLoginFailed, "Log in failed."}));
+    }
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_EQ(m_sleeper->waits, (std::vector<qint64>{250, 500}));
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("a log-in failed: 3 in a row for that login; its next try waits 1000 ms")))
+        << log.lines().join(u'\n').toStdString();
+    for (const QString& line : log.lines()) {
+        EXPECT_FALSE(line.contains(QStringLiteral("wrong-guess"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("aino"))) << line.toStdString();
+    }
+
+    // Another login is not slowed; any request with the password counts, whatever the case and
+    // spaces of the login; the right password waits its turn, then clears the count.
+    m_sleeper->waits.clear();
+    EXPECT_EQ(logIn("eino", "secret-eino").value(0), "SUCCESS");
+    EXPECT_TRUE(m_sleeper->waits.empty());
+    EXPECT_EQ(call(SoapOperationId::getTarvoSystemAccountInfo,
+                   {{k(kestrin::TRSOAPLogin), " AINO "},
+                    {k(kestrin::TRSOAPPassword), "wrong-again"},
+                    {k(kestrin::TRSOAPTarvoSystemUserUUID), QString()}})
+                  .value(1),
+              kErrorLoginFailed);
+    EXPECT_EQ(logIn("Aino", aino.password).value(0), "SUCCESS");
+    EXPECT_EQ(m_sleeper->waits, (std::vector<qint64>{1000, 2000}));
+    m_sleeper->waits.clear();
+    EXPECT_EQ(logIn("aino", "wrong-guess").value(1), kErrorLoginFailed);
+    EXPECT_EQ(logIn("aino", "wrong-guess").value(1), kErrorLoginFailed);
+    EXPECT_EQ(m_sleeper->waits, std::vector<qint64>{250});
+}
+
+// A login without an account is answered as a known one with a wrong password, after the same
+// waits, so neither the answer nor its time tells whether the account exists.
+TEST_F(SystemServiceTest, AnUnknownLoginIsSlowedAsAKnownOne) {
+    signUp("aino");
+    QStringList known;
+    QStringList unknown;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        known = logIn("aino", "wrong-guess");
+        unknown = logIn("nobody", "wrong-guess");
+    }
+    EXPECT_EQ(known, unknown);
+    EXPECT_EQ(unknown, (QStringList{"Failure", kErrorLoginFailed, "Log in failed."}));
+    EXPECT_EQ(m_sleeper->waits, (std::vector<qint64>{250, 250, 500, 500}));
+}
+
+// One rule for a typed login: the spaces creation trims are trimmed at log-in too.
+TEST_F(SystemServiceTest, ALoginIsTrimmedAtCreationAndAtLogIn) {
+    const QStringList created = call(SoapOperationId::addTarvoSystemAccount,
+                                     newAccount("  aino\t", "secret-aino", "aino@example.com"));
+    ASSERT_EQ(created.value(0), "SUCCESS");
+    for (const char* typed : {" aino ", "\tAINO"}) {
+        const QStringList loggedIn = logIn(typed, "secret-aino");
+        EXPECT_EQ(loggedIn.value(0), "SUCCESS") << typed;
+        EXPECT_EQ(loggedIn.value(3), "aino") << typed;
+    }
+    EXPECT_EQ(logIn("a ino", "secret-aino").value(1), kErrorLoginFailed);
+    EXPECT_EQ(call(SoapOperationId::addTarvoSystemAccount,
+                   newAccount(" Aino ", "secret-other", "other@example.com"))
+                  .value(1),
+              kErrorLoginTaken);
+}
+
+// The database and the folders made for it are their owner's alone, whatever the umask.
+TEST_F(SystemServiceTest, TheDatabaseAndItsFolderAreCreatedOwnerOnly) {
+    const QString folder = m_folder.filePath(QStringLiteral("service/data"));
+    const QString path = folder + QStringLiteral("/tarvo-system.db");
+    const mode_t previous = ::umask(0);
+    {
+        SystemService service(
+            {.databasePath = path, .scramblerKey = {}, .latestApplicationVersion = {}});
+        ::umask(previous);
+        ASSERT_TRUE(service.isReady());
+    }
+    ::umask(previous);
+    const auto mode = [](const QString& file) {
+        struct stat status {};
+        EXPECT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0) << file.toStdString();
+        return status.st_mode & 07777;
+    };
+    EXPECT_EQ(mode(m_folder.filePath(QStringLiteral("service"))), 0700u);
+    EXPECT_EQ(mode(folder), 0700u);
+    EXPECT_EQ(mode(path), 0600u);
+    EXPECT_GT(QFileInfo(path).size(), 0);
+}
+
+// A production shared by its owner with one participant who accepted, and a pending invitation.
+class ProductionAccessTest : public SystemServiceTest {
+protected:
+    void SetUp() override {
+        SystemServiceTest::SetUp();
+        owner = signUp("owner");
+        member = signUp("member");
+        stranger = signUp("stranger");
+        ASSERT_EQ(call(SoapOperationId::inviteParticipant,
+                       invitation(owner, kProduction, kMemberParticipant)),
+                  QStringList{"SUCCESS"});
+        ASSERT_EQ(call(SoapOperationId::inviteParticipant,
+                       invitation(owner, kProduction, kPendingParticipant)),
+                  QStringList{"SUCCESS"});
+        ASSERT_TRUE(m_service->acceptInvitation(kProduction, kMemberParticipant, member.userUUID));
+    }
+
+    struct Request {
+        const char* name;
+        SoapOperationId operation;
+        std::function<RequestDictionary(const Account&)> values;
+        // The request names its caller by the device header rather than its values.
+        bool deviceHeader;
+    };
+
+    // Every production request the service answers but the call-sheet upload's (which needs blob
+    // storage for a member and is refused to a stranger below).
+    std::vector<Request> requests() const {
+        const auto inProduction = [](const Account& caller, const char* dateKey) {
+            return RequestDictionary{{k(kestrin::TRSOAPTarvoSystemUserUUID), caller.userUUID},
+                                     {k(kestrin::TRSOAPDeviceID), caller.deviceID},
+                                     {k(kestrin::TRSOAPProductionUUID), kProduction},
+                                     {k(dateKey), "1959-01-09 03:40:00"}};
+        };
+        const RequestDictionary pending{{k(kestrin::TRSOAPProductionUUID), kProduction},
+                                        {k(kestrin::TRSOAPParticipantUUID), kPendingParticipant}};
+        RequestDictionary removal = pending;
+        removal.insert(k(kestrin::TRSOAPRemoveDataSharingOption), "0");
+        RequestDictionary rename = pending;
+        rename.insert(k(kestrin::TRSOAPFirstName), "Renamed");
+        rename.insert(k(kestrin::TRSOAPLastName), "Person");
+        rename.insert(k(kestrin::TRSOAPEmailAddress), "renamed@example.com");
+        return {
+            {"invite", SoapOperationId::inviteParticipant,
+             [](const Account& caller) {
+                 return invitation(caller, kProduction, "dddddddd-0000-0000-0000-000000000004");
+             },
+             false},
+            {"accepted invitations", SoapOperationId::checkForAcceptedInvitations,
+             [=](const Account& caller) {
+                 return inProduction(caller, kestrin::TRSOAPLastAcceptedInvitationsUTCDate);
+             },
+             false},
+            {"updated contacts", SoapOperationId::checkForUpdatedContactInfo,
+             [=](const Account& caller) {
+                 return inProduction(caller, kestrin::TRSOAPLastContactInfoUpdateUTCDate);
+             },
+             false},
+            {"sharing status", SoapOperationId::checkParticipantDataSharingStatus,
+             [=](const Account&) { return pending; }, true},
+            {"rename", SoapOperationId::updateDataSharingParticipantName,
+             [=](const Account&) { return rename; }, true},
+            {"removal", SoapOperationId::removeParticipantFromDataSharing,
+             [=](const Account&) { return removal; }, true},
+        };
+    }
+
+    QStringList ask(const Request& request, const Account& caller) {
+        return call(request.operation, request.values(caller),
+                    request.deviceHeader ? caller.deviceID : QString());
+    }
+
+    QStringList ownerInformation(const Account& caller) {
+        return call(SoapOperationId::getTarvoSystemAccountInfo,
+                    {{k(kestrin::TRSOAPLogin), caller.login},
+                     {k(kestrin::TRSOAPPassword), caller.password},
+                     {k(kestrin::TRSOAPTarvoSystemUserUUID), owner.userUUID}});
+    }
+
+    static constexpr char kProduction[] = "AAAAAAAA-0000-0000-0000-000000000001";
+    static constexpr char kMemberParticipant[] = "bbbbbbbb-0000-0000-0000-000000000002";
+    static constexpr char kPendingParticipant[] = "cccccccc-0000-0000-0000-000000000003";
+    Account owner;
+    Account member;
+    Account stranger;
+};
+
+TEST_F(ProductionAccessTest, AStrangerIsRefusedEveryProductionRequestAndChangesNothing) {
+    const QStringList before = sharingContents();
+    ASSERT_FALSE(before.isEmpty());
+    const QStringList notSharing{"Failure", kErrorNotSharing, "You do not share this production."};
+    for (const Request& request : requests()) {
+        SCOPED_TRACE(request.name);
+        EXPECT_EQ(ask(request, stranger), notSharing);
+        EXPECT_EQ(sharingContents(), before);
+    }
+    // The call-sheet upload, named by the stranger's own log-in.
+    EXPECT_EQ(call(SoapOperationId::prepareToUploadCallSheet,
+                   {{k(kestrin::TRSOAPLogin), stranger.login},
+                    {k(kestrin::TRSOAPPassword), stranger.password},
+                    {k(kestrin::TRSOAPProductionUUID), kProduction},
+                    {k(kestrin::TRSOAPContainerName), "eeeeeeee-0000-0000-0000-000000000005"},
+                    {k(kestrin::TRSOAPStripBoardDayUUID), "ffffffff-0000-0000-0000-000000000006"}}),
+              notSharing);
+    // Nor do the members' contact data reach the stranger after all these requests.
+    EXPECT_EQ(ownerInformation(stranger).mid(0, 2), (QStringList{"Failure", kErrorLoginFailed}));
+    EXPECT_EQ(sharingContents(), before);
+}
+
+TEST_F(ProductionAccessTest, RequestsNamingNoLoggedInDeviceAreRefused) {
+    const QStringList before = sharingContents();
+    Account loggedOut = owner;
+    loggedOut.deviceID = QStringLiteral("not-a-device-of-anyone");
+    for (const Account& caller : {loggedOut, Account{}}) {
+        for (const Request& request : requests()) {
+            SCOPED_TRACE(request.name);
+            EXPECT_EQ(ask(request, caller), (QStringList{"Failure", kErrorUnknownDevice,
+                                                         "This device is not logged in."}));
+        }
+    }
+    EXPECT_EQ(sharingContents(), before);
+}
+
+TEST_F(ProductionAccessTest, TheOwnerIsAnsweredEveryProductionRequest) {
+    for (const Request& request : requests()) {
+        SCOPED_TRACE(request.name);
+        EXPECT_EQ(ask(request, owner).value(0), "SUCCESS");
+    }
+    EXPECT_EQ(ownerInformation(member).value(0), "SUCCESS");
+}
+
+// The participant's own account may rename itself and learn its removal; it may not manage others.
+TEST_F(ProductionAccessTest, AMemberManagesOnlyItsOwnParticipant) {
+    const RequestDictionary own{{k(kestrin::TRSOAPProductionUUID), kProduction},
+                                {k(kestrin::TRSOAPParticipantUUID), kMemberParticipant},
+                                {k(kestrin::TRSOAPFirstName), "Mia"},
+                                {k(kestrin::TRSOAPLastName), "Member"},
+                                {k(kestrin::TRSOAPEmailAddress), "member@example.com"}};
+    EXPECT_EQ(call(SoapOperationId::updateDataSharingParticipantName, own, member.deviceID),
+              QStringList{"SUCCESS"});
+    const QStringList notSharing{"Failure", kErrorNotSharing, "You do not share this production."};
+    for (const Request& request : requests()) {
+        SCOPED_TRACE(request.name);
+        const QStringList reply = ask(request, member);
+        const bool managesOthers =
+            request.operation == SoapOperationId::inviteParticipant ||
+            request.operation == SoapOperationId::removeParticipantFromDataSharing ||
+            request.operation == SoapOperationId::updateDataSharingParticipantName;
+        if (managesOthers) {
+            EXPECT_EQ(reply, notSharing);
+        } else {
+            EXPECT_EQ(reply.value(0), "SUCCESS");
+        }
+    }
+
+    // Removed by the owner, the member hears of it but no longer shares the production.
+    const RequestDictionary removal{{k(kestrin::TRSOAPProductionUUID), kProduction},
+                                    {k(kestrin::TRSOAPParticipantUUID), kMemberParticipant},
+                                    {k(kestrin::TRSOAPRemoveDataSharingOption), "6"}};
+    ASSERT_EQ(call(SoapOperationId::removeParticipantFromDataSharing, removal, owner.deviceID),
+              QStringList{"SUCCESS"});
+    const RequestDictionary status{{k(kestrin::TRSOAPProductionUUID), kProduction},
+                                   {k(kestrin::TRSOAPParticipantUUID), kMemberParticipant}};
+    EXPECT_EQ(call(SoapOperationId::checkParticipantDataSharingStatus, status, member.deviceID),
+              (QStringList{"SUCCESS", "4"}));
+    EXPECT_EQ(ask(requests()[1], member), notSharing);
+    EXPECT_EQ(ownerInformation(member).value(1), kErrorLoginFailed);
 }
 
 // Bodies that name no operation of the service get a SOAP fault; a known operation with values

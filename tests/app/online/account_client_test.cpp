@@ -12,6 +12,8 @@
 #include "app/service_client/https_transport.h"
 #include "app/service_client/in_process_transport.h"
 #include "kestrin/core/text_scrambler.h"
+#include "kestrin/online/soap_keys.h"
+#include "kestrin/online/tr_schedule_requests.h"
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
 #include "support/temp_folder.h"
@@ -119,13 +121,38 @@ TEST_F(AccountClientTest, UpdateAndSharingChecks) {
     ASSERT_TRUE(update.succeeded());
     EXPECT_EQ(update.latestVersion, "3.1.0");
 
+    // The status is given only to the production's participants, from a logged-in device (it was
+    // given to anyone before): the account shares the production by inviting the participant.
+    const CreateAccountResult owner = m_client.createAccount(sampleAccount());
+    ASSERT_TRUE(owner.succeeded());
     const QString production = QStringLiteral("11111111-2222-3333-4444-555555555555");
     const QString participant = QStringLiteral("66666666-7777-8888-9999-000000000000");
-    EXPECT_EQ(m_client.sharingStatus(production, participant).outcome, ServiceOutcome::Failure);
+    EXPECT_EQ(m_client.sharingStatus(production, participant, owner.deviceID).outcome,
+              ServiceOutcome::Failure);
+    kestrin::RequestDictionary invitation;
+    for (const char* key :
+         {kestrin::TRSOAPFileOwnerFirstName, kestrin::TRSOAPFileOwnerLastName,
+          kestrin::TRSOAPFileOwnerTitle, kestrin::TRSOAPFileOwnerEmailAddress,
+          kestrin::TRSOAPProductionName, kestrin::TRSOAPFirstName, kestrin::TRSOAPLastName,
+          kestrin::TRSOAPEmailAddress, kestrin::TRSOAPParticipantTitle}) {
+        invitation.insert(QString::fromLatin1(key), QStringLiteral("x@example.com"));
+    }
+    invitation.insert(QString::fromLatin1(kestrin::TRSOAPTarvoSystemUserUUID), owner.userUUID);
+    invitation.insert(QString::fromLatin1(kestrin::TRSOAPDeviceID), owner.deviceID);
+    invitation.insert(QString::fromLatin1(kestrin::TRSOAPProductionUUID), production);
+    invitation.insert(QString::fromLatin1(kestrin::TRSOAPParticipantUUID), participant);
+    const std::optional<kestrin::TarvSOAPRequest> invite =
+        kestrin::TRScheduleRequests(m_transport.configuration()).inviteParticipant(invitation);
+    ASSERT_TRUE(invite.has_value());
+    ASSERT_TRUE(m_transport.send(*invite).ok);
+
     ASSERT_TRUE(m_transport.service().setSharingStatus(production, participant, 6));
-    const SharingStatusResult status = m_client.sharingStatus(production, participant);
+    const SharingStatusResult status =
+        m_client.sharingStatus(production, participant, owner.deviceID);
     ASSERT_TRUE(status.succeeded());
     EXPECT_EQ(status.status, "6");
+    EXPECT_EQ(m_client.sharingStatus(production, participant, QString()).outcome,
+              ServiceOutcome::Failure);
 }
 
 TEST_F(AccountClientTest, BackgroundChecksAnswerLaterOnTheContextOnly) {
@@ -134,7 +161,7 @@ TEST_F(AccountClientTest, BackgroundChecksAnswerLaterOnTheContextOnly) {
     std::optional<SharingStatusResult> sharing;
     m_client.checkForUpdatesAsync(&context,
                                   [&](const UpdateCheckResult& result) { update = result; });
-    m_client.sharingStatusAsync(&context, QStringLiteral("p"), QStringLiteral("q"),
+    m_client.sharingStatusAsync(&context, QStringLiteral("p"), QStringLiteral("q"), QString(),
                                 [&](const SharingStatusResult& result) { sharing = result; });
     EXPECT_FALSE(update.has_value());  // never inside the call
     EXPECT_FALSE(sharing.has_value());
