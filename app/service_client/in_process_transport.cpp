@@ -7,9 +7,22 @@
 
 namespace tarvo {
 
+namespace {
+
+// The in-process service answers on the window's thread: a wait after failed log-ins there would
+// freeze the application, and would guard nothing, since the service's file lies in the user's own
+// folder. A network service waits for real.
+class NoWaitSleeper : public system::Sleeper {
+public:
+    void sleep(std::chrono::milliseconds) override {}
+};
+
+}  // namespace
+
 InProcessTransport::InProcessTransport(system::SystemServiceOptions options)
     : m_scramblerKey(options.scramblerKey),
-      m_service(std::make_unique<system::SystemService>(std::move(options))) {}
+      m_service(std::make_unique<system::SystemService>(std::move(options),
+                                                        std::make_shared<NoWaitSleeper>())) {}
 
 InProcessTransport::~InProcessTransport() = default;
 
