@@ -47,7 +47,7 @@ DatabaseFileState runCheck(const QString& path, IntegrityCheck depth, QString* d
         depth == IntegrityCheck::Full || QFileInfo(path).size() <= kFullCheckSizeLimit;
     if (full) {
         // A cache that holds a file of the size limit: the index look-ups then never read a page
-        // twice from the file.
+        // twice from the file. Its failure only costs time; the check below reports the file.
         executeStatement(connection.handle(), "PRAGMA cache_size = -16384");
     }
     // Both checks answer one row "ok", or rows that name what is wrong; a file that is not a
