@@ -156,7 +156,7 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
                              "be written here to set it back to its last saved state. Move it "
                              "together with “%2” beside it to a folder you can write to, then "
                              "open it again.")
-                              .arg(fileName, fileName + QStringLiteral("-journal")));
+                              .arg(fileName, kestrin::rollbackJournalPath(fileName)));
         case kestrin::DatabaseFileState::Damaged:
             return refuse(ReadResult::Damaged, tr("Open Production"),
                           tr("The production file “%1” is damaged and can't be opened. It was "
