@@ -4,15 +4,14 @@
 
 #include "app/scenes/tr.h"
 #include "kestrin/core/connection.h"
+#include "kestrin/core/database_file_moves.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/schema/new_production_file.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 
 namespace tarvo {
 
@@ -31,7 +30,7 @@ NewEpisodeFileResult buildNewEpisodeFile(kestrin::Production& series, const QStr
                                          const QString& title) {
     NewEpisodeFileResult result;
     const QString building = path + QStringLiteral(".new");
-    QFile::remove(building);
+    kestrin::removeDatabaseFile(building);
     kestrin::Connection connection;
     QString error;
     if (!connection.open(building, kestrin::Connection::Mode::ReadWriteCreate, &error)) {
@@ -52,7 +51,7 @@ NewEpisodeFileResult buildNewEpisodeFile(kestrin::Production& series, const QStr
     const int closed = episode->closeDatabase();
     episode.reset();
     if (!ok || closed != SQLITE_OK) {
-        QFile::remove(building);
+        kestrin::removeDatabaseFile(building);
         if (result.error.isEmpty()) {
             result.error = Tr::tr("The new file could not be closed.");
         }
@@ -60,9 +59,8 @@ NewEpisodeFileResult buildNewEpisodeFile(kestrin::Production& series, const QStr
     }
     // Moved over the chosen name only now that it is complete (an existing file is replaced in
     // one step).
-    if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        QFile::remove(building);
+    if (!kestrin::replaceDatabaseFile(building, path)) {
+        kestrin::removeDatabaseFile(building);
         result.error =
             Tr::tr("The new file could not be saved as “%1”.").arg(QFileInfo(path).fileName());
         return result;

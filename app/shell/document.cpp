@@ -17,6 +17,7 @@
 #include "kestrin/continuity/shot_look_defaults.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/database_copy.h"
+#include "kestrin/core/database_file_moves.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -47,7 +48,6 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
 
 namespace tarvo {
 
@@ -150,6 +150,13 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         case kestrin::DatabaseFileState::Unreadable:
             return refuse(ReadResult::Unreadable, tr("Open Production"),
                           tr("The file “%1” can't be read as a Tarvo production.").arg(fileName));
+        case kestrin::DatabaseFileState::Interrupted:
+            return refuse(ReadResult::Unreadable, tr("Open Production"),
+                          tr("A change to “%1” was cut off before it was saved, and the file can't "
+                             "be written here to set it back to its last saved state. Move it "
+                             "together with “%2” beside it to a folder you can write to, then "
+                             "open it again.")
+                              .arg(fileName, kestrin::rollbackJournalPath(fileName)));
         case kestrin::DatabaseFileState::Damaged:
             return refuse(ReadResult::Damaged, tr("Open Production"),
                           tr("The production file “%1” is damaged and can't be opened. It was "
@@ -446,7 +453,7 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
     // The new file is built beside the chosen one and moved over it only once complete, so a
     // failure leaves an existing file as it was.
     const QString building = path + QStringLiteral(".new");
-    QFile::remove(building);
+    kestrin::removeDatabaseFile(building);
     kestrin::NewProductionOptions options;
     options.title = QFileInfo(path).completeBaseName();
     options.productionType = m_services.startingNewProjectOfType();
@@ -464,9 +471,8 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
     }
     created->closeDatabase();
     created.reset();
-    if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        QFile::remove(building);
+    if (!kestrin::replaceDatabaseFile(building, path)) {
+        kestrin::removeDatabaseFile(building);
         showDocumentAlert(
             AlertViewController::kMessageOnly, tr("New Production"),
             tr("The new production could not be saved as “%1”.").arg(QFileInfo(path).fileName()));
@@ -625,7 +631,7 @@ QString Document::sharingWithdrawn(const QString& status) {
     }
     if (removeFile) {
         closeCurrentProductionDatabase();
-        QFile::remove(m_filePath);
+        kestrin::removeDatabaseFile(m_filePath);
         close();
         return backup;
     }

@@ -1,12 +1,11 @@
 #include "kestrin/core/database_copy.h"
 
 #include "kestrin/core/connection.h"
+#include "kestrin/core/database_file_moves.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 
 #include <QFile>
-
-#include <cstdio>
 
 namespace kestrin {
 
@@ -44,10 +43,10 @@ bool writeDatabaseCopy(sqlite3* source, const QString& target, QString* error) {
             return fail(QStringLiteral("The copy could not be closed."));
         }
     }
-    // rename() replaces the target in one step, so an earlier file stays until the copy is whole.
-    if (std::rename(QFile::encodeName(partial).constData(),
-                    QFile::encodeName(target).constData()) != 0) {
-        return fail(QStringLiteral("The copy could not be renamed to %1.").arg(target));
+    QString moveError;
+    if (!replaceDatabaseFile(partial, target, &moveError)) {
+        return fail(
+            QStringLiteral("The copy could not be renamed to %1: %2").arg(target, moveError));
     }
     return true;
 }

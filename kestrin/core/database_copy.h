@@ -1,7 +1,7 @@
 // A copy of an open database written to a file: taken with SQLite's backup API (consistent even
 // while the file is open and in use) into a part file beside the target, which is renamed over
-// the target only once complete. A copy that fails leaves nothing at the target and an earlier
-// file of that name as it was.
+// the target only once complete (replaceDatabaseFile: an earlier file's journal goes with it). A
+// copy that fails leaves nothing at the target and an earlier file of that name as it was.
 
 #pragma once
 

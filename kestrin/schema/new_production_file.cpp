@@ -3,6 +3,7 @@
 #include "kestrin/schema/new_production_file.h"
 
 #include "kestrin/core/connection.h"
+#include "kestrin/core/database_file_moves.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
@@ -10,6 +11,7 @@
 #include "kestrin/platform/logging.h"
 #include "kestrin/schema/production_setup.h"
 #include "kestrin/schema/schema_statements.h"
+#include "kestrin/schema/stored_schema_check.h"
 
 #include <QFile>
 
@@ -49,7 +51,7 @@ std::unique_ptr<Production> createNewProductionFile(const QString& path,
             setError(error, QStringLiteral("The file \"%1\" exists already").arg(path));
             return nullptr;
         }
-        if (!QFile::remove(path)) {
+        if (!removeDatabaseFile(path)) {
             setError(error, QStringLiteral("The file \"%1\" can't be replaced").arg(path));
             return nullptr;
         }
@@ -89,7 +91,7 @@ std::unique_ptr<Production> createNewProductionFile(const QString& path,
                             .arg(path, sqliteMessage(database)));
         transaction.reset();  // rolls back what is left
         production->closeDatabase();
-        QFile::remove(path);
+        removeDatabaseFile(path);
         return nullptr;
     }
     return production;
@@ -125,6 +127,14 @@ std::unique_ptr<Production> openProductionFile(const QString& path, bool justLoo
     }
     sqlite3* database = openConnection(path, Connection::Mode::ReadWrite, error);
     if (!database) {
+        return nullptr;
+    }
+    // The verification adds what a table lacks: a name a flipped bit changed must stop it first.
+    const QStringList mismatches = storedSchemaMismatches(database);
+    if (!mismatches.isEmpty()) {
+        setError(error, QStringLiteral("The production file \"%1\" is damaged: %2")
+                            .arg(path, mismatches.join(QStringLiteral("; "))));
+        Connection::closeHandle(database);
         return nullptr;
     }
     const SchemaUpdateResult result = SchedulingDatabaseTables::prepareDatabaseForOpen(database);

@@ -41,7 +41,8 @@ bool seedNewEpisodeFile(Production& episode, Production& series, const QString& 
 
 // Opens an existing file: verification (which only adds what is missing), the version ladder,
 // then the production row and, unless justLooking, the set-up for use. Null with a message in
-// `error` when the file can't be opened or holds no production row.
+// `error` when the file can't be opened, holds no production row, or its stored tables no longer
+// name their columns (storedSchemaMismatches: then nothing is written).
 std::unique_ptr<Production> openProductionFile(const QString& path, bool justLooking,
                                                SchemaUpdateResult* schemaResult = nullptr,
                                                QString* error = nullptr);

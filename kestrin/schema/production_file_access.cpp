@@ -3,8 +3,11 @@
 #include "kestrin/core/connection.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/logging.h"
+#include "kestrin/schema/scheduling_database_tables.h"
+#include "kestrin/schema/stored_schema_check.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace kestrin {
 
@@ -22,6 +25,11 @@ bool hasDatabaseHeader(const QString& path) {
     return file.open(QIODevice::ReadOnly) && file.read(kHeader.size()) == kHeader;
 }
 
+void logDamage(const QString& path, const QString& detail) {
+    qCWarning(lcKestrinDatabase).noquote()
+        << QStringLiteral("Error: the production file \"%1\" is damaged: %2").arg(path, detail);
+}
+
 }  // namespace
 
 ProductionFileAccess inspectProductionFile(const QString& path, const QStringList& userUUIDs) {
@@ -31,20 +39,40 @@ ProductionFileAccess inspectProductionFile(const QString& path, const QStringLis
     if (access.state == DatabaseFileState::Damaged && !hasDatabaseHeader(path)) {
         access.state = DatabaseFileState::Unreadable;  // not a database: no production at all
     } else if (access.state == DatabaseFileState::Damaged) {
-        qCWarning(lcKestrinDatabase).noquote() << "Error:" << detail;
+        logDamage(path, detail);
     }
     if (access.state != DatabaseFileState::Sound) {
         return access;
     }
     Connection connection;
+    if (!connection.open(path, Connection::Mode::ReadOnly)) {
+        access.state = DatabaseFileState::Unreadable;
+        return access;
+    }
+    const QStringList mismatches = storedSchemaMismatches(connection.handle());
+    if (!mismatches.isEmpty()) {
+        logDamage(path, mismatches.join(QStringLiteral("; ")));
+        access.state = DatabaseFileState::Damaged;
+        return access;
+    }
     Statement production;
     Statement participants;
-    if (!connection.open(path, Connection::Mode::ReadOnly) ||
-        !production.prepare(connection.handle(), kProductionRow) ||
+    if (!production.prepare(connection.handle(), kProductionRow) ||
         production.step() != SQLITE_ROW ||
         !participants.prepare(connection.handle(), kLiveParticipantsOfUser)) {
         access.state = DatabaseFileState::Unreadable;
         return access;
+    }
+    // The version ladder is about to write: a file too large for the full check by size gets it
+    // now, before the first write of the upgrade.
+    if (SchedulingDatabaseTables::storedDatabaseVersion(connection.handle()) <
+            SchedulingDatabaseTables::kCurrentDatabaseVersion &&
+        QFileInfo(path).size() > kFullCheckSizeLimit) {
+        access.state = checkDatabaseFile(path, &detail, IntegrityCheck::Full);
+        if (access.state != DatabaseFileState::Sound) {
+            logDamage(path, detail);
+            return access;
+        }
     }
     for (const QString& uuid : userUUIDs) {
         if (uuid.isEmpty()) {

@@ -78,8 +78,9 @@ constexpr UpgradeOp sqlIfAdded(int step, const char* text) {
 constexpr UpgradeOp sqlPerKey(int step, const char* text, std::span<const char* const> keys) {
     return {step, Op::SqlPerKey, nullptr, nullptr, text, keys};
 }
-constexpr UpgradeOp custom(int step, bool (*function)(sqlite3*)) {
-    return {step, Op::Custom, nullptr, nullptr, "", {}, function};
+// `rebuilt` names the table the function replaces by one of the catalogue's layout.
+constexpr UpgradeOp custom(int step, bool (*function)(sqlite3*), const char* rebuilt = nullptr) {
+    return {step, Op::Custom, rebuilt, nullptr, "", {}, function};
 }
 
 const UpgradeOp kLadder[] = {
@@ -194,7 +195,7 @@ const UpgradeOp kLadder[] = {
 
     sql(32, "UPDATE tblActor SET ActorType = 1"),
 
-    custom(33, rebuildStripDepartmentAdditionalCrew),
+    custom(33, rebuildStripDepartmentAdditionalCrew, "tblStripDepartmentAdditionalCrew"),
 
     sql(36,
         "CREATE TABLE if not exists tblScheduledDepartmentAdditionalCrew "
@@ -436,7 +437,7 @@ const UpgradeOp kLadder[] = {
 
     add(91, "tblDataChangeLog", "ServerBatchID", kInt),
 
-    custom(92, rebuildScheduledActor),
+    custom(92, rebuildScheduledActor, "tblScheduledActor"),
     addDate(92, "tblStripBoardDay", "RehearsalTime"),
 
     create(94, "tblTransportationType"),

@@ -23,7 +23,7 @@ enum class Op {
 struct UpgradeOp {
     int step;
     Op kind;
-    const char* table = nullptr;
+    const char* table = nullptr;  // for Custom, the table it rebuilds (when it rebuilds one)
     const char* name = nullptr;
     const char* text = "";
     std::span<const char* const> keys = {};

@@ -20,13 +20,17 @@
 #include "support/app/modal_alert_driver.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
+#include "support/file_damage.h"
 #include "support/file_hash.h"
+#include "support/interrupted_write.h"
 #include "support/log_capture.h"
 #include "support/screenshot.h"
+#include "support/unwritable_place.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
@@ -245,6 +249,21 @@ TEST_F(DocumentTest, RefusedFilesAreToldApartAndLeftByteIdentical) {
              return path;
          },
          Document::ReadResult::Damaged, "is damaged", "can't be read as"},
+        {"production whose stored column name has a flipped bit",
+         [&] {
+             const QString path = m_shell.makeProductionFile(QStringLiteral("Flipped.tarvo"));
+             EXPECT_TRUE(test::flipBitInStoredColumnName(path, "tblParticipant", "FirstName"));
+             return path;
+         },
+         Document::ReadResult::Damaged, "is damaged", "can't be read as"},
+        {"production whose primary-key index disagrees with its table",
+         [&] {
+             const QString path = m_shell.makeProductionFile(QStringLiteral("Index.tarvo"));
+             const QString owner = textIn(path, "SELECT ParticipantUUID FROM tblParticipant");
+             EXPECT_TRUE(test::flipBitInPrimaryKeyIndex(path, "tblParticipant", owner));
+             return path;
+         },
+         Document::ReadResult::Damaged, "is damaged", "can't be read as"},
         {"missing file", [&] { return pathFor(QStringLiteral("Gone.tarvo")); },
          Document::ReadResult::NotFound, "can't be found", "can't be read as"},
     };
@@ -267,6 +286,67 @@ TEST_F(DocumentTest, RefusedFilesAreToldApartAndLeftByteIdentical) {
         EXPECT_FALSE(documents().hasOpenDocuments());
         EXPECT_EQ(test::fileHash(path), before);
     }
+}
+
+// A crash in the middle of a write leaves the file half-written and its hot journal beside it:
+// the open rolls it back to the last commit and says nothing about it.
+TEST_F(DocumentTest, AProductionACrashLeftHalfWrittenOpensAtItsLastCommitWithoutAnAlert) {
+    const QString path = m_shell.makeProductionFile(QStringLiteral("Crashed.tarvo"));
+    const QString title = textIn(path, "SELECT Title FROM tblProduction");
+    ASSERT_FALSE(title.isEmpty());
+    const test::InterruptedWrite crash =
+        test::interruptWriteOn(path, "UPDATE tblProduction SET Title = 'Never saved'");
+    ASSERT_TRUE(crash.spilled);
+    ASSERT_TRUE(crash.journalLeft);
+
+    test::ModalAlertDriver driver;
+    Document* document = documents().openDocumentWithPath(path);
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(driver.messages().isEmpty())
+        << driver.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(document->isReadOnly());
+    ASSERT_NE(document->currentProduction(), nullptr);
+    EXPECT_EQ(document->currentProduction()->title(), title);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
+    document->close();
+    ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+    EXPECT_EQ(textIn(path, "SELECT Title FROM tblProduction"), title);
+    EXPECT_EQ(
+        storedCount(path, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'interruptedWriteRows'"),
+        0);
+    EXPECT_EQ(textIn(path, "PRAGMA integrity_check"), QStringLiteral("ok"));
+}
+
+// Where the file can't be written the cut-off write can't be set back: the user is told what to
+// move where, and the file and its journal stay as they are.
+TEST_F(DocumentTest, AProductionACrashLeftHalfWrittenWhereNothingCanBeWrittenIsRefusedAsItIs) {
+    const QString folder = pathFor(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = m_shell.makeProductionFile(QStringLiteral("locked/Crashed.tarvo"));
+    const QString journal = path + QStringLiteral("-journal");
+    ASSERT_TRUE(
+        test::interruptWriteOn(path, "UPDATE tblProduction SET Title = 'Never saved'").journalLeft);
+    const QByteArray file = test::fileHash(path);
+    const QByteArray journalBytes = test::fileHash(journal);
+    {
+        const test::UnwritablePlace place(folder, {path, journal});
+        if (!place.refusesWrites()) {
+            GTEST_SKIP() << "this machine can't refuse writes to the folder";
+        }
+        test::ModalAlertDriver driver;
+        Document document(m_shell.app(), false);
+        EXPECT_EQ(document.readFromPath(path, Document::typeForPath(path)),
+                  Document::ReadResult::Unreadable);
+        ASSERT_EQ(driver.messages().size(), 1);
+        EXPECT_EQ(driver.messages().front(),
+                  QStringLiteral("A change to “Crashed.tarvo” was cut off before it was saved, and "
+                                 "the file can't be written here to set it back to its last saved "
+                                 "state. Move it together with “Crashed.tarvo-journal” beside it "
+                                 "to a folder you can write to, then open it again."));
+        EXPECT_EQ(document.currentProduction(), nullptr);
+    }
+    EXPECT_EQ(test::fileHash(path), file);
+    EXPECT_EQ(test::fileHash(journal), journalBytes);
 }
 
 // A production that can't be written opens read-only: nothing of the open writes to it (the

@@ -6,6 +6,7 @@
 
 #include "kestrin/core/connection.h"
 #include "kestrin/core/statement.h"
+#include "support/interrupted_write.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -84,6 +85,30 @@ TEST_F(DatabaseCopyTest, ACopyThatCannotBeWrittenLeavesNothingAtTheTargetAndSays
     EXPECT_TRUE(error.contains(QStringLiteral("renamed"))) << error.toStdString();
     EXPECT_TRUE(QFile::exists(target + QStringLiteral("/kept.txt")));
     EXPECT_EQ(othersInFolder(m_folder.path()), QStringList{QStringLiteral("taken.db")});
+}
+
+// An earlier file that a crash left with a hot journal: the journal belongs to that file, and
+// played back into the copy it would mix the earlier file's pages into it.
+TEST_F(DatabaseCopyTest, AnEarlierFilesJournalGoesWithItAndNeverReachesTheCopy) {
+    const QString target = m_folder.filePath(QStringLiteral("copy.db"));
+    {
+        Connection earlier;
+        ASSERT_TRUE(earlier.open(target, Connection::Mode::ReadWriteCreate));
+        executeStatement(earlier.handle(), "CREATE TABLE t (v TEXT)");
+        executeStatement(earlier.handle(), "INSERT INTO t VALUES ('the earlier file')");
+    }
+    const tarvo::test::InterruptedWrite crash =
+        tarvo::test::interruptWriteOn(target, "DELETE FROM t");
+    ASSERT_TRUE(crash.journalLeft);
+    QString error;
+    ASSERT_TRUE(writeDatabaseCopy(m_source.handle(), target, &error)) << error.toStdString();
+    EXPECT_EQ(othersInFolder(m_folder.path()), QStringList{QStringLiteral("copy.db")});
+    EXPECT_EQ(rowsIn(target), 300);
+    Connection copy;
+    ASSERT_TRUE(copy.open(target, Connection::Mode::ReadOnly));
+    Statement check(copy.handle(), "PRAGMA integrity_check");
+    ASSERT_EQ(check.step(), SQLITE_ROW);
+    EXPECT_EQ(check.columnText(0), QStringLiteral("ok"));
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 // The check of a file before anything writes to it: missing, not a database, cut inside its last
-// page, unreadable, and sound; the check itself never changes the file.
+// page, an index that disagrees with its table, unreadable, and sound; the check itself never
+// changes the file, but lets SQLite roll back a write that a crash cut off.
 
 #include "kestrin/core/database_file_check.h"
 
 #include "kestrin/core/connection.h"
 #include "kestrin/core/statement.h"
 #include "support/file_hash.h"
+#include "support/interrupted_write.h"
 #include "support/temp_folder.h"
+#include "support/unwritable_place.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +78,104 @@ TEST(DatabaseFileCheck, AnOverwrittenPageIsDamaged) {
     file.write(QByteArray(4096, '\x5a'));
     file.close();
     EXPECT_EQ(checkDatabaseFile(path), DatabaseFileState::Damaged);
+}
+
+QString firstRowOf(const QString& path, const char* sql) {
+    Connection connection;
+    if (!connection.open(path, Connection::Mode::ReadOnly)) {
+        return {};
+    }
+    Statement query;
+    return query.prepare(connection.handle(), sql) && query.step() == SQLITE_ROW
+               ? query.columnText(0)
+               : QString();
+}
+
+TEST(DatabaseFileCheck, AWriteACrashCutOffIsRolledBackToTheLastCommit) {
+    tarvo::test::TempFolder folder;
+    const QString path = writeDatabase(folder);
+    const tarvo::test::InterruptedWrite crash =
+        tarvo::test::interruptWriteOn(path, "DELETE FROM t WHERE rowid > 10");
+    ASSERT_TRUE(crash.spilled);
+    ASSERT_TRUE(crash.journalLeft);
+    {
+        // A read-only connection can't roll it back, so it reads nothing at all.
+        Connection readOnly;
+        ASSERT_TRUE(readOnly.open(path, Connection::Mode::ReadOnly));
+        Statement count;
+        EXPECT_FALSE(count.prepare(readOnly.handle(), "SELECT COUNT(*) FROM t"));
+        EXPECT_EQ(sqlite3_extended_errcode(readOnly.handle()), SQLITE_READONLY_ROLLBACK);
+    }
+    QString detail;
+    EXPECT_EQ(checkDatabaseFile(path, &detail), DatabaseFileState::Sound) << detail.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
+    EXPECT_EQ(firstRowOf(path, "SELECT COUNT(*) FROM t"), QStringLiteral("2000"));
+    EXPECT_EQ(firstRowOf(path,
+                         "SELECT COUNT(*) FROM sqlite_master WHERE name = "
+                         "'interruptedWriteRows'"),
+              QStringLiteral("0"));
+}
+
+// Where the file can't be written the journal can't be played back: the file and its journal stay
+// as they are, to be moved together to a place that can be written.
+TEST(DatabaseFileCheck, AWriteCutOffWhereNothingCanBeWrittenIsLeftAsItIs) {
+    tarvo::test::TempFolder folder;
+    const QString path = writeDatabase(folder);
+    const QString journal = path + QStringLiteral("-journal");
+    ASSERT_TRUE(tarvo::test::interruptWriteOn(path, "DELETE FROM t").journalLeft);
+    const QByteArray file = tarvo::test::fileHash(path);
+    const QByteArray journalBytes = tarvo::test::fileHash(journal);
+    {
+        const tarvo::test::UnwritablePlace place(folder.path(), {path, journal});
+        if (!place.refusesWrites()) {
+            GTEST_SKIP() << "this machine can't refuse writes to the folder";
+        }
+        QString detail;
+        EXPECT_EQ(checkDatabaseFile(path, &detail), DatabaseFileState::Interrupted);
+        EXPECT_FALSE(detail.isEmpty());
+    }
+    EXPECT_EQ(tarvo::test::fileHash(path), file);
+    EXPECT_EQ(tarvo::test::fileHash(journal), journalBytes);
+    EXPECT_EQ(checkDatabaseFile(path), DatabaseFileState::Sound);
+    EXPECT_EQ(firstRowOf(path, "SELECT COUNT(*) FROM t"), QStringLiteral("2000"));
+}
+
+// An index whose b-tree still holds an old value of a row: the pages are sound, so the quick
+// check passes, and only the full check compares the index with its table. Made by taking the
+// index out of the schema while the row changes and putting it back over the same pages.
+TEST(DatabaseFileCheck, AnIndexThatDisagreesWithItsTableIsDamaged) {
+    tarvo::test::TempFolder folder;
+    const QString path = writeDatabase(folder);
+    const auto run = [&](const std::vector<const char*>& statements) {
+        Connection connection;  // a new one each time, which reads the schema as it now is
+        ASSERT_TRUE(connection.open(path, Connection::Mode::ReadWrite));
+        for (const char* sql : statements) {
+            ASSERT_EQ(executeStatement(connection.handle(), sql), SQLITE_DONE) << sql;
+        }
+    };
+    const QString rootPage =
+        firstRowOf(path, "SELECT rootpage FROM sqlite_master WHERE name = 'i'");
+    ASSERT_FALSE(rootPage.isEmpty());
+    run({"PRAGMA writable_schema = ON", "DELETE FROM sqlite_master WHERE name = 'i'"});
+    run({"UPDATE t SET v = 'changed behind the index' WHERE rowid = 7"});
+    {
+        Connection connection;
+        ASSERT_TRUE(connection.open(path, Connection::Mode::ReadWrite));
+        ASSERT_EQ(executeStatement(connection.handle(), "PRAGMA writable_schema = ON"),
+                  SQLITE_DONE);
+        Statement restore(connection.handle(),
+                          "INSERT INTO sqlite_master VALUES ('index', 'i', 't', ?, "
+                          "'CREATE INDEX i ON t (v)')");
+        restore.bindInteger(1, rootPage.toLongLong());
+        ASSERT_EQ(restore.step(), SQLITE_DONE);
+    }
+    EXPECT_EQ(firstRowOf(path, "PRAGMA quick_check"), QStringLiteral("ok"));
+    const QByteArray before = tarvo::test::fileHash(path);
+    QString detail;
+    EXPECT_EQ(checkDatabaseFile(path, &detail), DatabaseFileState::Damaged);
+    EXPECT_TRUE(detail.contains(QStringLiteral("missing from index i"))) << detail.toStdString();
+    EXPECT_EQ(checkDatabaseFile(path, &detail, IntegrityCheck::Full), DatabaseFileState::Damaged);
+    EXPECT_EQ(tarvo::test::fileHash(path), before);
 }
 
 }  // namespace

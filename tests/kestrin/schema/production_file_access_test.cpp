@@ -1,9 +1,13 @@
 // The look at a production file before anything may write to it: a file that is no database, one
-// cut inside a page, a missing one and a sound one told apart, and its participants found by their
-// online user; the look never changes the file.
+// cut inside a page, one whose primary-key index disagrees with its table, a missing one and a
+// sound one told apart, and its participants found by their online user; the look never changes
+// the file.
 
 #include "kestrin/schema/production_file_access.h"
 
+#include "kestrin/core/connection.h"
+#include "kestrin/core/statement.h"
+#include "support/file_damage.h"
 #include "support/files/production_file.h"
 
 #include <QCryptographicHash>
@@ -57,6 +61,47 @@ TEST(ProductionFileAccess, TellsFilesApartAndFindsTheUserWithoutChangingThem) {
     EXPECT_EQ(inspectProductionFile(path, {QStringLiteral("user-1")}).state,
               DatabaseFileState::Damaged);
     EXPECT_EQ(hashOf(path), cut);
+}
+
+// The full check runs on a file up to the size limit, and on a larger one before the version
+// ladder writes to it.
+TEST(ProductionFileAccess, AKeyIndexThatDisagreesWithItsTableIsFoundBeforeAnyWrite) {
+    tarvo::test::ProductionFile production;
+    ASSERT_TRUE(production.isOpen());
+    const QString owner = production.queryText("SELECT ParticipantUUID FROM tblParticipant");
+    production.close();
+    const QString path = production.path();
+    ASSERT_TRUE(tarvo::test::flipBitInPrimaryKeyIndex(path, "tblParticipant", owner));
+    QByteArray before = hashOf(path);
+    EXPECT_EQ(inspectProductionFile(path, {QStringLiteral("user-1")}).state,
+              DatabaseFileState::Damaged);
+    EXPECT_EQ(hashOf(path), before);
+
+    // Grown past the limit by a table of its own, where only the quick check runs by size.
+    {
+        Connection connection;
+        ASSERT_TRUE(connection.open(path, Connection::Mode::ReadWrite));
+        Statement padding(connection.handle(), "CREATE TABLE padding (b BLOB)");
+        ASSERT_EQ(padding.step(), SQLITE_DONE);
+        Statement grow(connection.handle(), "INSERT INTO padding VALUES (zeroblob(?))");
+        grow.bindInteger(1, kFullCheckSizeLimit);
+        ASSERT_EQ(grow.step(), SQLITE_DONE);
+    }
+    ASSERT_GT(QFile(path).size(), kFullCheckSizeLimit);
+    EXPECT_EQ(inspectProductionFile(path, {QStringLiteral("user-1")}).state,
+              DatabaseFileState::Sound);
+    {
+        Connection connection;
+        ASSERT_TRUE(connection.open(path, Connection::Mode::ReadWrite));
+        Statement older(connection.handle(),
+                        "UPDATE tblSetting SET SettingValue = '98' WHERE SettingKey = "
+                        "'tarvoProductionDatabaseVersion'");
+        ASSERT_EQ(older.step(), SQLITE_DONE);
+    }
+    before = hashOf(path);
+    EXPECT_EQ(inspectProductionFile(path, {QStringLiteral("user-1")}).state,
+              DatabaseFileState::Damaged);
+    EXPECT_EQ(hashOf(path), before);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// The look at a production file's stored table texts before the verification may write to it.
+// A flipped bit in a stored CREATE TABLE text (FirstName read as FirstNamd) passes SQLite's own
+// checks; the verification would then add an empty FirstName, and the names in the column would
+// be lost to the program. Such a file is damaged, and is left as it is.
+
+#pragma once
+
+#include <sqlite3.h>
+#include <QStringList>
+
+namespace kestrin {
+
+// What in the stored texts disagrees with the catalogue, for the tables the file holds: a name the
+// catalogue (or a step of the version ladder) doesn't know for that table, and, in a file at the
+// current version, a column of the created table or of an upgrade step that the text no longer
+// names. Tables that a step the file has yet to run rebuilds, and the continuity tables, are
+// passed over; a file newer than this program may hold names this program doesn't know. Empty
+// when the file matches. Reads only.
+QStringList storedSchemaMismatches(sqlite3* database);
+
+}  // namespace kestrin

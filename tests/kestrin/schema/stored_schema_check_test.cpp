@@ -1,0 +1,109 @@
+// The look at a production file's stored table texts: a flipped bit in a column name passes
+// SQLite's checks but is damage, which neither the look nor the open repairs; files of every
+// version, each with the layout of its own version, pass.
+
+#include "kestrin/schema/stored_schema_check.h"
+
+#include "kestrin/schema/new_production_file.h"
+#include "kestrin/schema/production_file_access.h"
+#include "schema_test_support.h"
+#include "support/file_damage.h"
+#include "support/file_hash.h"
+#include "support/files/production_file.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+using tarvo::test::scalar;
+
+std::string joined(const QStringList& mismatches) {
+    return mismatches.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string fixture(const char* name) {
+    QFile file(QStringLiteral(TARVO_TEST_DATA_DIR "/schema/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll().toStdString();
+}
+
+TEST(StoredSchemaCheck, AFlippedBitInAColumnNameIsDamageThatNothingRepairs) {
+    const struct {
+        const char* column;  // flipped in tblParticipant's stored text
+        const char* stored;  // what the text names it now
+        const char* value;   // the owner's value, kept under that name
+        QString finding;     // among the mismatches
+    } cases[] = {
+        // A column of the created table, and one the verification adds.
+        {"FirstName", "FirstNamd", "Aino",
+         QStringLiteral("tblParticipant has no column FirstName")},
+        {"FileCreatorFlag", "FileCreatorFlaf", "1",
+         QStringLiteral("tblParticipant has an unknown column filecreatorflaf")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        tarvo::test::ProductionFile production;
+        ASSERT_TRUE(production.isOpen());
+        production.close();
+        const QString path = production.path();
+        ASSERT_TRUE(tarvo::test::flipBitInStoredColumnName(path, "tblParticipant", c.column));
+        {
+            // SQLite's own checks see nothing wrong.
+            tarvo::test::Connection db(path);
+            EXPECT_EQ(scalar(db, "PRAGMA integrity_check"), QStringLiteral("ok"));
+            EXPECT_TRUE(storedSchemaMismatches(db).contains(c.finding))
+                << joined(storedSchemaMismatches(db));
+        }
+        const QByteArray before = tarvo::test::fileHash(path);
+        EXPECT_EQ(inspectProductionFile(path, {QStringLiteral("user-1")}).state,
+                  DatabaseFileState::Damaged);
+        QString error;
+        EXPECT_EQ(openProductionFile(path, false, nullptr, &error), nullptr);
+        EXPECT_TRUE(error.contains(QStringLiteral("is damaged"))) << error.toStdString();
+        EXPECT_EQ(tarvo::test::fileHash(path), before);
+        tarvo::test::Connection db(path);
+        EXPECT_EQ(scalar(db, std::string("SELECT ") + c.stored + " FROM tblParticipant"),
+                  QLatin1String(c.value));
+    }
+}
+
+// Old files hold the layout of their version: columns of steps they have yet to run are missing
+// and a table a later step rebuilds keeps its older columns. A newer file may hold columns this
+// program doesn't know.
+TEST(StoredSchemaCheck, FilesOfEveryVersionMatchTheLayoutOfTheirVersion) {
+    tarvo::test::TempFolder folder;
+    for (const char* name : {"production_v20.sql", "production_v76.sql"}) {
+        SCOPED_TRACE(name);
+        tarvo::test::Connection db(folder.filePath(QLatin1String(name)));
+        tarvo::test::exec(db, fixture(name));
+        EXPECT_TRUE(storedSchemaMismatches(db).isEmpty()) << joined(storedSchemaMismatches(db));
+    }
+    {
+        // The same tables called current: tblScheduledActor lacks what its rebuild gives it.
+        tarvo::test::Connection db(folder.filePath(QStringLiteral("v20-called-current")));
+        tarvo::test::exec(db, fixture("production_v20.sql"));
+        tarvo::test::exec(db,
+                          "UPDATE tblSetting SET SettingValue = '99' WHERE SettingKey = "
+                          "'tarvoProductionDatabaseVersion'");
+        EXPECT_TRUE(storedSchemaMismatches(db).contains(
+            QStringLiteral("tblScheduledActor has no column HairMakeupActualTime")))
+            << joined(storedSchemaMismatches(db));
+    }
+    tarvo::test::ProductionFile production;
+    ASSERT_TRUE(production.isOpen());
+    EXPECT_TRUE(storedSchemaMismatches(production.database()).isEmpty())
+        << joined(storedSchemaMismatches(production.database()));
+    production.execute(
+        "UPDATE tblSetting SET SettingValue = '150' WHERE SettingKey = "
+        "'tarvoProductionDatabaseVersion'");
+    production.execute("ALTER TABLE tblScene ADD COLUMN ColumnOfALaterVersion integer");
+    EXPECT_TRUE(storedSchemaMismatches(production.database()).isEmpty())
+        << joined(storedSchemaMismatches(production.database()));
+}
+
+}  // namespace
+}  // namespace kestrin

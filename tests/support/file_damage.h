@@ -1,0 +1,19 @@
+// Damage that SQLite's quick check doesn't see, made in a real file's bytes: a flipped bit in a
+// table's stored CREATE TABLE text, and a key changed inside a primary-key index (whose table keeps
+// the right one). Each gives whether the damage was made; no connection may hold the file.
+
+#pragma once
+
+#include <QString>
+
+namespace tarvo::test {
+
+// Flips the lowest bit of the last letter of `column` in the stored text of `table`
+// ("FirstName" becomes "FirstNamd").
+bool flipBitInStoredColumnName(const QString& path, const char* table, const char* column);
+
+// Flips the lowest bit of the last character of `key` in the leaf page of the table's primary-key
+// index, so that the index holds a key the table doesn't.
+bool flipBitInPrimaryKeyIndex(const QString& path, const char* table, const QString& key);
+
+}  // namespace tarvo::test
