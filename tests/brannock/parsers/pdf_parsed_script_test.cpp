@@ -502,9 +502,11 @@ TEST(PDFParsedScript, ContentBombsEndWithThePageTooLarge) {
         EXPECT_EQ(run.delegate->codes, std::vector<qint64>{kPDFPageTooLarge}) << bomb.toStdString();
         EXPECT_EQ(run.script->tooLargePage(), 1);
         EXPECT_TRUE(run.script->scenes().empty());
-        // The cap holds while each stream inflates: the peak grows by a few times the cap at most.
+        // The cap holds while each stream inflates: the peak grows by a few times the cap at most
+        // (the buffer's last two sizes, and room for a sanitizer's quarantine), never by the
+        // gigabytes the streams inflate to.
         EXPECT_LT(peakResidentKilobytes() - before,
-                  4 * static_cast<long>(PDFDocument::kMaxPageContentBytes >> 10));
+                  5 * static_cast<long>(PDFDocument::kMaxPageContentBytes >> 10));
     }
 }
 
