@@ -12,6 +12,7 @@
 #include "app/shell/application_defaults.h"
 #include "brannock/import/production_reload.h"
 #include "brannock/parsers/mmxml_parsed_script.h"
+#include "brannock/parsers/pdf_document.h"
 #include "brannock/parsers/pdf_parsed_script.h"
 #include "brannock/parsers/script_file.h"
 #include "brannock/parsers/text_parsed_script.h"
@@ -41,6 +42,15 @@ constexpr int kPDFSheetAgainDelayMs = 200;
 
 QString text(const char* source) {
     return import::Tr::tr(source);
+}
+
+// The XML readers' alert for a file past their element or attribute caps.
+QString tooLargeXMLMessage() {
+    return text(
+               "The file holds more than a script can (over %1 elements, or over %2 attributes "
+               "on one element), so it was not read.")
+        .arg(brannock::kXMLMaxElements)
+        .arg(brannock::kXMLMaxAttributesPerElement);
 }
 
 // The production's INT/EXT titles, for the PDF reader on its own thread.
@@ -411,7 +421,8 @@ void ScriptImportDriver::operationEnded(const std::shared_ptr<kestrin::Operation
     const qint64 code = m_finishCodes.take(operation.get());
     // A job's end cancels whatever else waits on the queue.
     m_pendingOperations.finishOperation(operation->name());
-    if (!ran) {
+    // A cancelled reader stopped part way and reported nothing: there is nothing to show.
+    if (!ran || operation->isCancelled()) {
         stopProgress();
         return;
     }
@@ -436,6 +447,8 @@ void ScriptImportDriver::screenwriterFinished(const brannock::MMXMLParsedScript&
     const auto row = ScriptImportHost::AlertAnchor::SelectedRow;
     if (code == brannock::kXMLNotReadable) {
         showReaderAlert(text("Import Screenwriter Script"), text("The file cannot be read."), row);
+    } else if (code == brannock::kXMLTooLarge) {
+        showReaderAlert(text("Import Screenwriter Script"), tooLargeXMLMessage(), row);
     } else if (!reader.isMovieMagic() || code != brannock::kXMLFinishedOK) {
         showReaderAlert(
             text("Import Screenwriter Script"),
@@ -450,6 +463,8 @@ void ScriptImportDriver::finalDraftFinished(const brannock::XMLParsedScript& rea
     const QString title = text("Import Final Draft Script");
     if (code == brannock::kXMLNotReadable) {
         showReaderAlert(title, text("Unable to read the file."), row);
+    } else if (code == brannock::kXMLTooLarge) {
+        showReaderAlert(title, tooLargeXMLMessage(), row);
     } else if (code == brannock::kXMLPagesNotLocked) {
         showReaderAlert(title,
                         text("The script must have page numbers. Be sure to Lock the Pages under "
@@ -507,6 +522,14 @@ void ScriptImportDriver::pdfFinished(const std::shared_ptr<brannock::PDFParsedSc
         }
         case brannock::kPDFNoRoomForText:
             showReaderAlert(title, text("No text was able to be extracted from the pdf."), button);
+            return;
+        case brannock::kPDFPageTooLarge:
+            showReaderAlert(title,
+                            text("Page %1 of the pdf is too large to read: its content passes "
+                                 "%2 MB once uncompressed, so nothing was imported.")
+                                .arg(reader->tooLargePage())
+                                .arg(brannock::PDFDocument::kMaxPageContentBytes >> 20),
+                            button);
             return;
         default:
             finishImportFromPDFParsedScript(reader);

@@ -5,8 +5,9 @@
 // alerts. The window shows what the driver decides through ScriptImportHost.
 //
 // Main thread only; owned by the revisions window. Readers and the import report on their own
-// threads; what they say reaches the driver on the main thread. Destroying the driver cancels the
-// running job and waits for it, so a job never outlives the window.
+// threads; what they say reaches the driver on the main thread. Destroying the driver (the window
+// closing) cancels the running job and waits for it, so a job never outlives the window; the
+// readers look at cancellation before each element or page, so the wait is short.
 
 #pragma once
 

@@ -1,8 +1,9 @@
-// Passing the cap throws out of the decoder; qpdf's own error then arrives as an exception or a
-// failed result, which callers treat alike.
+// Passing the cap throws out of the decoder; qpdf catches it and reports a failed stream, so the
+// overflow flag, not the exception, tells a stream that was too large from a damaged one.
 
 #include "brannock/parsers/pdf_capped_buffer.h"
 
+#include <new>
 #include <stdexcept>
 
 namespace brannock {
@@ -12,26 +13,36 @@ PDFCappedBuffer::PDFCappedBuffer(std::size_t cap)
 
 void PDFCappedBuffer::write(unsigned char const* data, std::size_t length) {
     if (m_overflowed) {
-        return;
+        throw std::length_error("decoded stream passes its cap");
     }
     if (length > m_cap - m_data.size()) {
         m_overflowed = true;
         throw std::length_error("decoded stream passes its cap");
     }
-    m_data.append(reinterpret_cast<const char*>(data), length);
+    try {
+        m_data.append(reinterpret_cast<const char*>(data), length);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out below the cap: the data is as much too large as past it.
+        m_overflowed = true;
+        throw std::length_error("decoded stream cannot be held");
+    }
+}
+
+bool PDFCappedBuffer::appendStream(QPDFObjectHandle stream, qpdf_stream_decode_level_e level) {
+    if (m_overflowed) {
+        return false;
+    }
+    try {
+        return stream.isStream() && stream.pipeStreamData(this, nullptr, 0, level, true, false) &&
+               !m_overflowed;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::optional<std::string> PDFCappedBuffer::streamData(QPDFObjectHandle stream, std::size_t cap) {
     PDFCappedBuffer buffer(cap);
-    try {
-        if (!stream.isStream() ||
-            !stream.pipeStreamData(&buffer, nullptr, 0, qpdf_dl_generalized, true, false)) {
-            return std::nullopt;
-        }
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    if (buffer.overflowed()) {
+    if (!buffer.appendStream(std::move(stream), qpdf_dl_generalized)) {
         return std::nullopt;
     }
     return std::move(buffer.data());

@@ -107,10 +107,25 @@ QSizeF PDFDocument::cropBoxSize(int page) const {
 }
 
 std::optional<std::string> PDFDocument::pageContent(int page) const {
+    // Each stream is decoded straight into the capped buffer (qpdf's own page pipe would first
+    // join them all in memory, past any cap); a newline keeps a token from running on into the
+    // next stream.
     PDFCappedBuffer buffer(kMaxPageContentBytes);
     try {
         QPDFPageObjectHelper helper = m_pages.at(static_cast<std::size_t>(page));
-        helper.pipeContents(&buffer);
+        QPDFObjectHandle contents = helper.getObjectHandle().getKey("/Contents");
+        std::vector<QPDFObjectHandle> streams =
+            contents.isArray() ? contents.getArrayAsVector() : std::vector{contents};
+        for (QPDFObjectHandle stream : streams) {
+            if (!stream.isStream()) {
+                continue;
+            }
+            if (!buffer.appendStream(stream, qpdf_dl_specialized)) {
+                break;  // what was decoded before the damage is still read
+            }
+            static const unsigned char kNewline[] = {'\n'};
+            buffer.write(kNewline, 1);
+        }
     } catch (const std::exception&) {
         // What was decoded before the damage is still read.
     }

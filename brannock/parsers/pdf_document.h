@@ -40,8 +40,8 @@ public:
     int pageCount() const;
     // The crop box (inherited, else the media box) as width and height; (0, 0) when unreadable.
     QSizeF cropBoxSize(int page) const;
-    // The page's concatenated content streams, decoded; "" when unreadable, nothing when they
-    // pass kMaxPageContentBytes.
+    // The page's content streams decoded one after another, each line-ended; "" when unreadable,
+    // nothing when together they pass kMaxPageContentBytes (checked while each one inflates).
     std::optional<std::string> pageContent(int page) const;
     // The fonts of the page's "Font" resources; nullptr when the page has none.
     std::shared_ptr<PDFFontCollection> fontCollection(int page, PDFFontCache& cache) const;

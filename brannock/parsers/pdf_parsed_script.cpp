@@ -1,7 +1,7 @@
 // The PDF pass: open and unlock the document, then for each page from the starting one record
 // its text operators and turn them into sorted runs; survey the pages as a whole and read the
-// script pages as screenplay paragraphs. Every pass sends exactly one finish code; whatever a
-// hostile file does, it ends in one of them.
+// script pages as screenplay paragraphs. Every pass that is not cancelled sends exactly one finish
+// code; whatever a hostile file does, it ends in one of them.
 
 #include "brannock/parsers/pdf_parsed_script.h"
 
@@ -114,6 +114,9 @@ void PDFParsedScript::parsePDFFile() {
     PDFScriptPages scriptPages(m_words);
     const qint64 firstIndex = std::max<qint64>(m_startingPageNumber - 1, 0);
     for (int index = 0; index < pages; ++index) {
+        if (isCancelled()) {
+            return;
+        }
         if (!m_hasSceneNumbers) {
             if (const auto delegate = m_delegate.lock()) {
                 delegate->pdfParsedScriptWillParsePage(*this, index + 1, pages);
@@ -124,7 +127,12 @@ void PDFParsedScript::parsePDFFile() {
         }
         recorder.setFontCollection(document.fontCollection(index, fonts));
         const std::optional<std::string> content = document.pageContent(index);
-        if (!content || !PDFContentScanner::scan(*content, kMaxOperatorsPerPage, recorder) ||
+        if (!content) {
+            m_tooLargePage = index + 1;
+            reportFinished(kPDFPageTooLarge);
+            return;
+        }
+        if (!PDFContentScanner::scan(*content, kMaxOperatorsPerPage, recorder) ||
             recorder.overflowed()) {
             reportFinished(kPDFNoRoomForText);
             return;
@@ -143,11 +151,12 @@ void PDFParsedScript::parsePDFFile() {
         recorder.clearPage();
     }
     scriptPages.survey();
-    readScriptPages(scriptPages);
-    reportFinished(kPDFFinishedOK);
+    if (readScriptPages(scriptPages)) {
+        reportFinished(kPDFFinishedOK);
+    }
 }
 
-void PDFParsedScript::readScriptPages(PDFScriptPages& scriptPages) {
+bool PDFParsedScript::readScriptPages(PDFScriptPages& scriptPages) {
     PDFLineLoop loop(m_results, m_words);
     loop.setIntExtTitles(m_intExtTitles);
     const bool numbered = m_hasSceneNumbers && scriptPages.numbered();
@@ -157,6 +166,9 @@ void PDFParsedScript::readScriptPages(PDFScriptPages& scriptPages) {
     QString label;
     std::vector<PDFScriptPage>& pages = scriptPages.pages();
     for (std::size_t index = scriptPages.firstScriptPage(); index < pages.size(); ++index) {
+        if (isCancelled()) {
+            return false;
+        }
         PDFScriptPage& page = pages[index];
         ++pagesRead;
         // A page without a printed number follows the one before it.
@@ -181,6 +193,7 @@ void PDFParsedScript::readScriptPages(PDFScriptPages& scriptPages) {
         loop.readPage(loopPage);
     }
     loop.completeLayouts();
+    return true;
 }
 
 }  // namespace brannock

@@ -28,9 +28,12 @@ inline constexpr qint64 kPDFNotAPDF = -10001;
 inline constexpr qint64 kPDFLocked = -10002;
 inline constexpr qint64 kPDFNoPages = -10003;
 inline constexpr qint64 kPDFWrongPassword = -10005;
-// A page whose text cannot be held (its decoded content, operators or runs pass their caps) or
-// cannot be read (most of its runs are in fonts without a map to text).
+// A page whose text cannot be held (its operators or runs pass their caps) or cannot be read
+// (most of its runs are in fonts without a map to text).
 inline constexpr qint64 kPDFNoRoomForText = -10006;
+// A page whose decoded content passes its cap (PDFDocument::kMaxPageContentBytes); tooLargePage()
+// tells which.
+inline constexpr qint64 kPDFPageTooLarge = -10007;
 
 // How an exchange file read; the reader itself reports no finish code.
 enum class ExchangeFileOutcome { NotRead, Read, NoScenes, Damaged };
@@ -84,13 +87,17 @@ public:
         m_results.updateElementType(type, leftX, maxX);
     }
     ExchangeFileOutcome exchangeFileOutcome() const { return m_exchangeFileOutcome; }
+    // The page (from 1) that ended the pass with kPDFPageTooLarge; 0 otherwise.
+    qint64 tooLargePage() const { return m_tooLargePage; }
 
 private:
     // The PDF pass: every page from the starting one is read into runs and surveyed
     // (pdf_script_pages.h); the script pages are then read with scene numbers when the survey
-    // found them, else (or when asked) without.
+    // found them, else (or when asked) without. Cancellation is checked before each page of
+    // both loops; a cancelled pass reports nothing.
     void parsePDFFile();
-    void readScriptPages(PDFScriptPages& scriptPages);
+    // False when cancelled before the last page.
+    bool readScriptPages(PDFScriptPages& scriptPages);
     void parseOskelarEncryptedFileContents();
     void reportFinished(qint64 code);
 
@@ -106,6 +113,7 @@ private:
 
     PDFParsedScriptResults m_results;
     ExchangeFileOutcome m_exchangeFileOutcome = ExchangeFileOutcome::NotRead;
+    qint64 m_tooLargePage = 0;
     bool m_reported = false;
 };
 

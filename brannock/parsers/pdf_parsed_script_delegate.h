@@ -18,7 +18,7 @@ public:
     // numbers.
     virtual void pdfParsedScriptWillParsePage(PDFParsedScript& operation, qint64 page,
                                               qint64 pages) = 0;
-    // Exactly once per PDF pass, as its last act: 101 or a PDF finish code.
+    // Exactly once per PDF pass that is not cancelled, as its last act: 101 or a PDF finish code.
     virtual void pdfParsedScriptDidFinish(PDFParsedScript& operation, qint64 code) = 0;
 
     // The exchange-file reader's progress; its last act is the finished report, after which

@@ -1,10 +1,13 @@
 // Reading runs the whole document through QXmlStreamReader and hands each start, run of
 // characters and end to the subclass; QXmlStreamReader resolves no external entity and fails a
-// document whose entities expand past its limit, which ends the operation with -10000.
+// document whose entities expand past its limit, which ends the operation with -10000. The
+// element and attribute caps end it with -10005.
 
 #include "brannock/parsers/xml_script_operation.h"
 
 #include <QXmlStreamReader>
+
+#include "brannock/parsers/xml_start_tag_scan.h"
 
 namespace brannock {
 
@@ -16,15 +19,25 @@ XMLScriptOperation::~XMLScriptOperation() = default;
 void XMLScriptOperation::main() {
     reportReading();
     prepareReading();
-    if (!readDocument(m_scriptData)) {
-        reportFinished(kXMLNotReadable);
-        return;
+    switch (readDocument(m_scriptData)) {
+        case ReadOutcome::Cancelled:
+            return;
+        case ReadOutcome::NotReadable:
+            reportFinished(kXMLNotReadable);
+            return;
+        case ReadOutcome::TooLarge:
+            reportFinished(kXMLTooLarge);
+            return;
+        case ReadOutcome::Read:
+            break;
     }
     qint64 code = determineScenesAndScriptParts();
     if (code == kXMLNoSceneNumbers && m_okayWithoutSceneNumbers) {
         code = determineScenesAndScriptPartsWithoutSceneNumbers();
     }
-    reportFinished(code);
+    if (!isCancelled()) {
+        reportFinished(code);
+    }
 }
 
 qint64 XMLScriptOperation::parseScriptData(const QByteArray& data,
@@ -33,8 +46,14 @@ qint64 XMLScriptOperation::parseScriptData(const QByteArray& data,
         showStatus(parsingStatusText());
     }
     prepareReading();
-    if (!readDocument(data)) {
-        return kXMLNotReadable;
+    switch (readDocument(data)) {
+        case ReadOutcome::Cancelled:
+        case ReadOutcome::NotReadable:
+            return kXMLNotReadable;
+        case ReadOutcome::TooLarge:
+            return kXMLTooLarge;
+        case ReadOutcome::Read:
+            break;
     }
     const qint64 code = determineScenesAndScriptParts();
     if (showStatus) {
@@ -43,12 +62,24 @@ qint64 XMLScriptOperation::parseScriptData(const QByteArray& data,
     return code;
 }
 
-bool XMLScriptOperation::readDocument(const QByteArray& data) {
+XMLScriptOperation::ReadOutcome XMLScriptOperation::readDocument(const QByteArray& data) {
+    if (!startTagsWithinAttributeCap(data, kXMLMaxAttributesPerElement)) {
+        return ReadOutcome::TooLarge;
+    }
     QXmlStreamReader reader(data);
     reader.setNamespaceProcessing(false);
+    qint64 elements = 0;
     while (!reader.atEnd()) {
+        if (isCancelled()) {
+            return ReadOutcome::Cancelled;
+        }
         switch (reader.readNext()) {
             case QXmlStreamReader::StartElement:
+                // Counted here too: entities can add elements the scan of the bytes never saw.
+                if (++elements > kXMLMaxElements ||
+                    reader.attributes().size() > kXMLMaxAttributesPerElement) {
+                    return ReadOutcome::TooLarge;
+                }
                 startElement(reader.qualifiedName(), reader.attributes());
                 break;
             case QXmlStreamReader::Characters:
@@ -61,7 +92,7 @@ bool XMLScriptOperation::readDocument(const QByteArray& data) {
                 break;
         }
     }
-    return !reader.hasError();
+    return reader.hasError() ? ReadOutcome::NotReadable : ReadOutcome::Read;
 }
 
 qint64 XMLScriptOperation::nextSceneID() const {

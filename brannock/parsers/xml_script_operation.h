@@ -33,6 +33,13 @@ inline constexpr qint64 kXMLNotReadable = -10000;
 inline constexpr qint64 kXMLNotAScript = -10001;
 inline constexpr qint64 kXMLPagesNotLocked = -10002;
 inline constexpr qint64 kXMLNoSceneNumbers = -10004;
+// More elements, or more attributes on one element, than the caps below: no script is that large.
+inline constexpr qint64 kXMLTooLarge = -10005;
+
+// Caps far above any real script (a feature holds tens of thousands of elements, each with a
+// handful of attributes).
+inline constexpr qint64 kXMLMaxElements = 500000;
+inline constexpr int kXMLMaxAttributesPerElement = 100;
 
 class XMLScriptOperation : public kestrin::Operation {
 public:
@@ -42,7 +49,9 @@ public:
     bool okayWithoutSceneNumbers() const { return m_okayWithoutSceneNumbers; }
     void setScriptWords(ScriptWords words) { m_words = std::move(words); }
 
-    // Reads, builds and reports: the operation's body on the worker thread.
+    // Reads, builds and reports: the operation's body on the worker thread. Cancellation is
+    // checked before each element is read and once more before the report; a cancelled operation
+    // reports nothing.
     void main() override;
     // The same reading and building on the caller's thread, with progress shown through
     // `showStatus` instead of the delegate; no second try without scene numbers.
@@ -126,8 +135,11 @@ protected:
     qint64 m_originalPagesCount = 0;
 
 private:
-    // False for data that is not well-formed XML (or empty).
-    bool readDocument(const QByteArray& data);
+    enum class ReadOutcome { Read, NotReadable, TooLarge, Cancelled };
+
+    // NotReadable for data that is not well-formed XML (or empty); TooLarge past the caps, a
+    // start tag with too many attributes refused before the XML reader sees it.
+    ReadOutcome readDocument(const QByteArray& data);
 
     QByteArray m_scriptData;
     bool m_okayWithoutSceneNumbers = false;

@@ -1,6 +1,6 @@
 // The script revisions window on a real document: the buttons the episode's script manager sees,
-// a new revision shown in the list with its title in edit, a screenshot of the window, and the
-// document's scenes window showing what an import wrote.
+// a new revision shown in the list with its title in edit, a screenshot of the window, the
+// document's scenes window showing what an import wrote, and a reading cut short by closing.
 
 #include "app/import/script_revisions_window.h"
 #include "app/import/script_import_route.h"
@@ -8,6 +8,7 @@
 #include "app/scenes/scenes_window.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "brannock/parsers/xml_parsed_script.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_revision.h"
@@ -17,14 +18,26 @@
 #include "support/screenshot.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 
 #include <gtest/gtest.h>
 
 namespace tarvo::test {
+
+namespace {
+
+// A new production file of the shell's, opened; nullptr when it could not be made or opened.
+Document* openNewProduction(ShellFixture& shell, const QString& name) {
+    const QString path = shell.makeProductionFile(name);
+    return path.isEmpty() ? nullptr : shell.documents().openDocumentWithPath(path);
+}
+
+}  // namespace
 
 TEST(ScriptRevisionsWindow, TheScriptManagerAddsARevisionAndSeesImport) {
     ShellFixture shell;
@@ -76,9 +89,7 @@ TEST(ScriptRevisionsWindow, TheScriptManagerAddsARevisionAndSeesImport) {
 
 TEST(ScriptRevisionsWindow, AnImportShowsItsScenesInTheDocumentsScenesWindow) {
     ShellFixture shell;
-    const QString path = shell.makeProductionFile(QStringLiteral("Imported.tarvo"));
-    ASSERT_FALSE(path.isEmpty());
-    Document* document = shell.documents().openDocumentWithPath(path);
+    Document* document = openNewProduction(shell, QStringLiteral("Imported.tarvo"));
     ASSERT_NE(document, nullptr);
     auto* scenesWindow = dynamic_cast<ScenesWindow*>(document->mainWindow());
     ASSERT_NE(scenesWindow, nullptr);
@@ -100,6 +111,48 @@ TEST(ScriptRevisionsWindow, AnImportShowsItsScenesInTheDocumentsScenesWindow) {
 
     window.refreshAfterImport();
     EXPECT_TRUE(waitFor([&] { return scenesWindow->scenesModel().rowCount() == 1; }));
+}
+
+TEST(ScriptRevisionsWindow, ClosingWhileAScriptIsReadCancelsTheReaderAndWritesNothing) {
+    ShellFixture shell;
+    Document* document = openNewProduction(shell, QStringLiteral("Closed.tarvo"));
+    ASSERT_NE(document, nullptr);
+    kestrin::Production& production = *document->currentProduction();
+    const qint64 scenesBefore =
+        static_cast<qint64>(production.cache(kestrin::Scene::tableDef()).records().size());
+
+    // A Final Draft script of 150,000 scenes, which takes a while to read.
+    QByteArray script = "<?xml version=\"1.0\"?><FinalDraft DocumentType=\"Script\"><Content>";
+    for (int i = 1; i <= 150000; ++i) {
+        script += "<Paragraph Type=\"Scene Heading\" Number=\"" + QByteArray::number(i) +
+                  "\"><Text>INT. ROOM - DAY</Text></Paragraph>";
+    }
+    script += "</Content></FinalDraft>";
+    const QString scriptPath = shell.pathFor(QStringLiteral("long.fdx"));
+    QFile file(scriptPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(script), script.size());
+    file.close();
+
+    QPointer<ScriptRevisionsWindow> window =
+        new ScriptRevisionsWindow(document->services(), *document);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->driver().scriptFileChosen(scriptPath);
+    ASSERT_TRUE(waitFor([&] { return window->statusLabel()->text() == "Reading File..."; }));
+    const std::shared_ptr<kestrin::Operation> reader =
+        window->driver().pendingOperations().operationsInProgress().value(
+            QString::fromLatin1(ScriptImportDriver::kParseFinalDraftXML));
+    ASSERT_TRUE(reader);
+
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+    EXPECT_TRUE(reader->isCancelled());
+    const auto* finalDraft = dynamic_cast<const brannock::XMLParsedScript*>(reader.get());
+    ASSERT_NE(finalDraft, nullptr);
+    EXPECT_LT(finalDraft->paragraphs().size(), 150000u);
+    EXPECT_EQ(static_cast<qint64>(production.cache(kestrin::Scene::tableDef()).records().size()),
+              scenesBefore);
 }
 
 }  // namespace tarvo::test

@@ -4,11 +4,14 @@
 
 #include "brannock/parsers/pdf_parsed_script.h"
 #include "brannock/parsers/parser_text.h"
+#include "brannock/parsers/pdf_document.h"
 
 #include <QFile>
 #include <QMap>
 #include <algorithm>
 #include <cstdio>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -25,13 +28,25 @@ const char kA4[] = "pdf_afterwriting-format-test_pdfkit_dual-dialogue.pdf";
 
 class RecordingPDFDelegate : public PDFParsedScriptDelegate {
 public:
-    void pdfParsedScriptWillParsePage(PDFParsedScript&, qint64 page, qint64 pages) override {
+    void pdfParsedScriptWillParsePage(PDFParsedScript& operation, qint64 page,
+                                      qint64 pages) override {
         progress.emplace_back(page, pages);
+        if (page == cancelAtPage) {
+            operation.cancel();
+        }
     }
     void pdfParsedScriptDidFinish(PDFParsedScript&, qint64 code) override { codes.push_back(code); }
     std::vector<std::pair<qint64, qint64>> progress;
     std::vector<qint64> codes;
+    qint64 cancelAtPage = 0;  // the page at whose report the operation is cancelled; 0 never
 };
+
+// The most memory the process has held so far, in kilobytes.
+long peakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 struct PDFRun {
     std::shared_ptr<PDFParsedScript> script;
@@ -472,13 +487,39 @@ TEST(PDFParsedScript, EncryptedFileNeedsItsPassword) {
               parse(scriptFixturePath(kA4), 1).script->scenes().size());
 }
 
-TEST(PDFParsedScript, ContentBombEndsWithoutRoomForText) {
+TEST(PDFParsedScript, ContentBombsEndWithThePageTooLarge) {
     tarvo::test::TempFolder folder;
-    const QString bomb = folder.filePath("bomb.pdf");
-    // 80 MB of spaces deflate to a few hundred kilobytes.
-    ASSERT_TRUE(test::writeOnePagePDF(bomb, std::string(std::size_t(80) << 20, ' '), true));
-    EXPECT_LT(QFile(bomb).size(), 1 << 20);
-    EXPECT_EQ(parse(bomb, 1).delegate->codes, std::vector<qint64>{kPDFNoRoomForText});
+    const QString single = folder.filePath("single.pdf");
+    const QString streams = folder.filePath("streams.pdf");
+    // 80 MB of spaces in one stream; 128 streams of 16 MB of spaces, 2 GiB together, each under
+    // the cap. Either file is under a few megabytes.
+    ASSERT_TRUE(test::writeOnePagePDF(single, std::string(std::size_t(80) << 20, ' '), true));
+    ASSERT_TRUE(test::writeManyStreamPDF(streams, std::string(std::size_t(16) << 20, ' '), 1, 128));
+    for (const QString& bomb : {single, streams}) {
+        EXPECT_LT(QFile(bomb).size(), 4 << 20);
+        const long before = peakResidentKilobytes();
+        const PDFRun run = parse(bomb, 1);
+        EXPECT_EQ(run.delegate->codes, std::vector<qint64>{kPDFPageTooLarge}) << bomb.toStdString();
+        EXPECT_EQ(run.script->tooLargePage(), 1);
+        EXPECT_TRUE(run.script->scenes().empty());
+        // The cap holds while each stream inflates: the peak grows by a few times the cap at most
+        // (the buffer's last two sizes, and room for a sanitizer's quarantine), never by the
+        // gigabytes the streams inflate to.
+        EXPECT_LT(peakResidentKilobytes() - before,
+                  5 * static_cast<long>(PDFDocument::kMaxPageContentBytes >> 10));
+    }
+}
+
+TEST(PDFParsedScript, ContentStreamsOfAPageReadAsOne) {
+    tarvo::test::TempFolder folder;
+    const QString path = folder.filePath("three.pdf");
+    // The page's state carries from stream to stream: each one moves 36 points further down.
+    ASSERT_TRUE(test::writeManyStreamPDF(
+        path, "1 0 0 1 0 -36 cm BT /F1 12 Tf 108 700 Td (INT. KITCHEN - DAY) Tj ET", 1, 3));
+    const PDFRun run = parseWithoutSceneNumbers(path);
+    ASSERT_EQ(run.code(), kPDFFinishedOK);
+    EXPECT_EQ(run.script->tooLargePage(), 0);
+    EXPECT_EQ(headingTexts(*run.script).size(), 3);
 }
 
 TEST(PDFParsedScript, HostileContentEndsWithOneCode) {
@@ -522,6 +563,24 @@ TEST(PDFParsedScript, CancelledOrFilelessOperationReportsNothing) {
     fileless.main();
     EXPECT_TRUE(delegate->codes.empty());
     EXPECT_TRUE(cancelled->scenes().empty());
+}
+
+TEST(PDFParsedScript, CancelledBetweenPagesReadsNoFurtherAndReportsNothing) {
+    tarvo::test::TempFolder folder;
+    const QString path = folder.filePath("long.pdf");
+    ASSERT_TRUE(test::writeManyStreamPDF(path, "BT /F1 12 Tf 108 700 Td (INT. KITCHEN - DAY) Tj ET",
+                                         400, 1));
+    PDFRun run;
+    run.script = std::make_shared<PDFParsedScript>(path, 1, QString());
+    run.script->setSceneNumbersAndPageHeaders(false, false);
+    run.delegate = std::make_shared<RecordingPDFDelegate>();
+    run.delegate->cancelAtPage = 3;
+    run.script->setDelegate(run.delegate);
+    run.script->main();
+    const std::vector<std::pair<qint64, qint64>> expected = {{1, 400}, {2, 400}, {3, 400}};
+    EXPECT_EQ(run.delegate->progress, expected);
+    EXPECT_TRUE(run.delegate->codes.empty());
+    EXPECT_TRUE(run.script->scenes().empty());
 }
 
 TEST(PDFParsedScript, PassWithoutSceneNumbersReportsEveryPage) {

@@ -69,4 +69,38 @@ bool writeOnePagePDF(const QString& target, const std::string& content, bool com
     }
 }
 
+bool writeManyStreamPDF(const QString& target, const std::string& content, int pages, int streams) {
+    QFile file(target);
+    if (!writeOnePagePDF(target, content, true) || !file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray onePage = file.readAll();
+    file.close();
+    try {
+        QPDF pdf;
+        pdf.processMemoryFile("one page", onePage.constData(), std::size_t(onePage.size()));
+        QPDFPageDocumentHelper document(pdf);
+        QPDFPageObjectHelper page = document.getAllPages().front();
+        QPDFObjectHandle pageObject = page.getObjectHandle();
+        const std::shared_ptr<Buffer> deflated = pageObject.getKey("/Contents").getRawStreamData();
+        std::vector<QPDFObjectHandle> array;
+        for (int i = 0; i < streams; ++i) {
+            QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf, deflated);
+            stream.getDict().replaceKey("/Filter", QPDFObjectHandle::newName("/FlateDecode"));
+            array.push_back(stream);
+        }
+        pageObject.replaceKey("/Contents", QPDFObjectHandle::newArray(array));
+        for (int i = 1; i < pages; ++i) {
+            document.addPage(page.shallowCopyPage(), false);
+        }
+        const QByteArray path = QFile::encodeName(target);
+        QPDFWriter writer(pdf, path.constData());
+        writer.setStreamDataMode(qpdf_s_preserve);
+        writer.write();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace brannock::test

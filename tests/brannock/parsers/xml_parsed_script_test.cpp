@@ -310,6 +310,82 @@ TEST(XMLParsedScript, BrokenDocumentsEndWithOneNotReadableCode) {
     }
 }
 
+// One element holding `count` attributes, in a script's place.
+QByteArray manyAttributes(int count) {
+    QByteArray tag = "<Paragraph Type=\"Action\"";
+    for (int i = 1; i < count; ++i) {
+        tag += " a" + QByteArray::number(i) + "=\"\"";
+    }
+    return tag + "><Text>A door.</Text></Paragraph>";
+}
+
+TEST(XMLParsedScript, DocumentsPastTheElementAndAttributeCapsAreRefused) {
+    const QByteArray atCap =
+        document({"Scene Heading|1|INT. ROOM - DAY"}, manyAttributes(kXMLMaxAttributesPerElement));
+    const QByteArray overCap = document({"Scene Heading|1|INT. ROOM - DAY"},
+                                        manyAttributes(kXMLMaxAttributesPerElement + 1));
+    // 200,000 attributes on one element (2 MB): the XML reader alone would take minutes over it.
+    const QByteArray bomb = document({"Scene Heading|1|INT. ROOM - DAY"}, manyAttributes(200000));
+    QByteArray utf16Bomb("\xFF\xFE", 2);
+    const QString bombText = QString::fromUtf8(bomb);
+    utf16Bomb.append(reinterpret_cast<const char*>(bombText.utf16()), bombText.size() * 2);
+    // An entity of 1,000 elements, used 501 times: more elements than the bytes show.
+    QByteArray elements = "<?xml version=\"1.0\"?><!DOCTYPE FinalDraft [<!ENTITY e \"";
+    elements += QByteArray("<a/>").repeated(1000) + "\">]><FinalDraft DocumentType=\"Script\">";
+    elements += QByteArray("&e;").repeated(501) + "</FinalDraft>";
+    const struct {
+        const char* label;
+        QByteArray data;
+        qint64 code;
+    } cases[] = {
+        {"attributes at the cap", atCap, kXMLPagesNotLocked},
+        {"attributes over the cap", overCap, kXMLTooLarge},
+        {"attribute bomb", bomb, kXMLTooLarge},
+        {"attribute bomb in UTF-16", utf16Bomb, kXMLTooLarge},
+        {"elements over the cap", elements, kXMLTooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const XMLRun r = run(c.data, true);
+        EXPECT_EQ(r.delegate->codes, std::vector<qint64>{c.code});
+        EXPECT_TRUE(r.operation->scenes().empty());
+        EXPECT_EQ(r.operation->paragraphs().empty(), c.code == kXMLTooLarge);
+    }
+}
+
+// Cancels itself as it starts its `cancelAt`-th element.
+class CancellingFinalDraftReader : public XMLParsedScript {
+public:
+    CancellingFinalDraftReader(QByteArray data, int cancelAt)
+        : XMLParsedScript(std::move(data)), m_cancelAt(cancelAt) {}
+    int startedElements = 0;
+
+protected:
+    void startElement(QStringView name, const QXmlStreamAttributes& attributes) override {
+        if (++startedElements == m_cancelAt) {
+            cancel();
+        }
+        XMLParsedScript::startElement(name, attributes);
+    }
+
+private:
+    int m_cancelAt;
+};
+
+TEST(XMLParsedScript, CancelledReadingStopsAtTheNextElementAndReportsNothing) {
+    const QByteArray vikings = scriptFixtureData("fdx_vikings-scrambled_v4_dual-dialogue.fdx");
+    const XMLRun whole = run(vikings);
+    auto reader = std::make_shared<CancellingFinalDraftReader>(vikings, 100);
+    auto delegate = std::make_shared<RecordingXMLDelegate>();
+    reader->setDelegate(delegate);
+    reader->main();
+    EXPECT_EQ(reader->startedElements, 100);
+    EXPECT_EQ(delegate->readingReports, 1);
+    EXPECT_TRUE(delegate->codes.empty());
+    EXPECT_TRUE(reader->scenes().empty());
+    EXPECT_LT(reader->paragraphs().size(), whole.operation->paragraphs().size() / 10);
+}
+
 TEST(XMLParsedScript, ForeignDocumentIsNotAScript) {
     const XMLRun r = run("<?xml version=\"1.0\"?><FinalDraft DocumentType=\"Template\"/>", true);
     EXPECT_EQ(r.code(), kXMLNotAScript);
