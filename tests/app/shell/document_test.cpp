@@ -454,6 +454,26 @@ TEST_F(DocumentTest, AFileOpenElsewhereOpensReadOnlySaysWhoHasItAndIsNeverReplac
     EXPECT_EQ(stillHeldBy, pid);
 }
 
+TEST(DocumentOpenElsewhere, TheSentenceNamesTheProgramItsProcessAndTheComputer) {
+    struct Case {
+        kestrin::FileLockHolder holder;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {{4242, QStringLiteral("tarvo"), QStringLiteral("studio"), true},
+         "“Pilot.tarvo” is open in tarvo (process 4242) on this computer"},
+        {{77, QStringLiteral("tarvo"), QStringLiteral("edit-bay-2"), false},
+         "“Pilot.tarvo” is open in tarvo (process 77) on the computer “edit-bay-2”"},
+        {{77, QString(), QStringLiteral("edit-bay-2"), false},
+         "“Pilot.tarvo” is open in another program (process 77) on the computer “edit-bay-2”"},
+        {{}, "“Pilot.tarvo” is open in another program"},
+    };
+    for (const Case& item : cases) {
+        EXPECT_EQ(Document::openElsewhereText(QStringLiteral("Pilot.tarvo"), item.holder),
+                  QString::fromUtf8(item.sentence));
+    }
+}
+
 TEST_F(DocumentTest, AnOpenProductionHoldsItsLockUntilItClosesAndTakesOverAStaleOne) {
     enum class Before { NoLock, StaleLock };
     for (const Before before : {Before::NoLock, Before::StaleLock}) {
