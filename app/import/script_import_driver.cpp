@@ -421,12 +421,16 @@ void ScriptImportDriver::operationEnded(const std::shared_ptr<kestrin::Operation
     const qint64 code = m_finishCodes.take(operation.get());
     // A job's end cancels whatever else waits on the queue.
     m_pendingOperations.finishOperation(operation->name());
+    const auto import = std::dynamic_pointer_cast<brannock::ImportParsedScript>(operation);
+    if (import) {
+        m_host.setImportWritesProduction(false);
+    }
     // A cancelled reader stopped part way and reported nothing: there is nothing to show.
     if (!ran || operation->isCancelled()) {
         stopProgress();
         return;
     }
-    if (const auto import = std::dynamic_pointer_cast<brannock::ImportParsedScript>(operation)) {
+    if (import) {
         importEnded(*import);
     } else if (const auto reader =
                    std::dynamic_pointer_cast<brannock::MMXMLParsedScript>(operation)) {
@@ -564,6 +568,7 @@ void ScriptImportDriver::finishImportFromPDFParsedScript(
         std::make_shared<brannock::ImportParsedScript>(std::move(script), importRequest());
     import->setDelegate(m_relay);
     m_host.setImportProgressRunning(true);
+    m_host.setImportWritesProduction(true);
     startOperation(import);
 }
 

@@ -30,6 +30,10 @@ public:
     // The status line ("" empties it) and the spinning progress indicator.
     virtual void setImportStatus(const QString& text) = 0;
     virtual void setImportProgressRunning(bool running) = 0;
+    // The import job writes to the production (true, before it is queued) and has ended (false,
+    // once after each true, whether it committed, failed or was cancelled). Meanwhile nothing else
+    // may write to the file: the document's windows are read-only.
+    virtual void setImportWritesProduction(bool writing) = 0;
 
     // Lets the user choose a script file; the answer comes back through the driver's
     // scriptFileChosen (nothing comes back on Cancel).

@@ -82,6 +82,8 @@ ScriptRevisionsWindow::ScriptRevisionsWindow(ApplicationServices& services, Docu
 ScriptRevisionsWindow::~ScriptRevisionsWindow() {
     // The driver goes first: a running import is cancelled and waited for while the rest stands.
     m_driver.reset();
+    // The cancelled job has ended, though its report never came.
+    setImportWritesProduction(false);
 }
 
 void ScriptRevisionsWindow::buildLayout() {
@@ -394,6 +396,21 @@ void ScriptRevisionsWindow::setImportStatus(const QString& text) {
 
 void ScriptRevisionsWindow::setImportProgressRunning(bool running) {
     m_actProgress->setVisible(running);
+}
+
+void ScriptRevisionsWindow::setImportWritesProduction(bool writing) {
+    if (writing == m_importWritesProduction) {
+        return;
+    }
+    m_importWritesProduction = writing;
+    if (writing) {
+        m_document.beginWritingJob(
+            tr("The script is being imported, so this production can't be changed until the "
+               "import has ended."));
+    } else {
+        m_document.endWritingJob();
+    }
+    configureButtons();
 }
 
 void ScriptRevisionsWindow::chooseScriptFile(const QString& startingFolder) {

@@ -72,6 +72,7 @@ public:
                               const QString& button) override;
     void setImportStatus(const QString& text) override;
     void setImportProgressRunning(bool running) override;
+    void setImportWritesProduction(bool writing) override;
     void chooseScriptFile(const QString& startingFolder) override;
     void askPDFImportOptions(const QString& path) override;
     bool runImportPreview(const brannock::PDFParsedScript& script) override;
@@ -110,6 +111,8 @@ private:
     ScriptRevisionsRules m_rules;
     ScriptRevisionsModel* m_model = nullptr;
     std::unique_ptr<ScriptImportDriver> m_driver;
+    // The document is read-only for the import job (its end is owed to the document).
+    bool m_importWritesProduction = false;
     bool m_appeared = false;
 
     QLabel* m_lblPaperSize = nullptr;

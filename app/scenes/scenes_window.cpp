@@ -206,9 +206,31 @@ const kestrin::Participant* ScenesWindow::user() const {
     return m_production ? m_production->currentUser().get() : nullptr;
 }
 
+void ScenesWindow::showReadOnlyState() {
+    const QString base = m_document ? m_document->baseFileName() : QString();
+    const bool readOnly = m_document && m_document->isReadOnly();
+    if (!base.isEmpty()) {
+        setWindowTitle(titleForBaseFileName(base, readOnly));
+    }
+    m_readOnlyBar->setText(readOnly ? m_document->readOnlyNote() : QString());
+    m_readOnlyBar->setVisible(m_production && readOnly);
+}
+
 void ScenesWindow::observeNotifications() {
     auto& center = kestrin::NotificationCenter::defaultCenter();
     center.removeObserversWithContext(this);
+    // The document became read-only or writable again: every field and button of the user's
+    // rights follows, and the bar says why.
+    center.addObserver(
+        QString::fromLatin1(TRDocumentReadOnlyChangedNotification), m_document,
+        [this](const kestrin::Notification&) {
+            showReadOnlyState();
+            configureForCurrentUser();
+            if (m_scene) {
+                setScene(kestrin::ScenePtr(m_scene));
+            }
+        },
+        this);
     center.addObserver(
         text(kestrin::TRLocationChangedNotification), nullptr,
         [this](const kestrin::Notification&) { showProductionCompany(); }, this);
@@ -277,15 +299,10 @@ void ScenesWindow::observeNotifications() {
 void ScenesWindow::setProduction(kestrin::Production* production) {
     closeProduction();
     m_production = production;
-    const QString base = m_document ? m_document->baseFileName() : QString();
-    const bool readOnly = m_document && m_document->isReadOnly();
-    if (!base.isEmpty()) {
-        setWindowTitle(titleForBaseFileName(base, readOnly));
-    }
-    m_readOnlyBar->setVisible(production && readOnly);
+    showReadOnlyState();
     centralWidget()->setEnabled(production != nullptr);
     if (!production) {
-        m_tfTitle->setText(base);
+        m_tfTitle->setText(m_document ? m_document->baseFileName() : QString());
         return;
     }
     m_list = std::make_unique<ScenesList>(*production);
@@ -326,8 +343,6 @@ void ScenesWindow::setProduction(kestrin::Production* production) {
     }
     configureForCurrentUser();
     showReadyToImportHint();
-    const auto* current = user();
-    m_cmbScriptManager->setEnabled(current && current->fileCreatorFlag() == 1 && !readOnly);
     m_dataUpdatesTimer.reset();
     checkForDataUpdates();
     startCheckForUpdatesTimer();
@@ -376,10 +391,11 @@ void ScenesWindow::configureForCurrentUser() {
     m_cmdSortScenes->setVisible(currentTab);
     m_cmdClearScriptSelections->setVisible(currentTab);
     const auto* current = user();
+    const bool readOnly = m_document && m_document->isReadOnly();
+    m_cmbScriptManager->setEnabled(current && current->fileCreatorFlag() == 1 && !readOnly);
     if (!current || !m_production) {
         return;
     }
-    const bool readOnly = m_document && m_document->isReadOnly();
     const bool owner = current->fileOwnerFlag() == 1 && !readOnly;
     m_recoverDeletedStripsAction->setEnabled(!readOnly);
     if (current->fileOwnerFlag() == 1 || current->fileOwnerFlag() == 0) {

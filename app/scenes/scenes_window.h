@@ -336,6 +336,8 @@ private:
     void deleteEpisodeAnswered(qint64 button);
     void openNewEpisodeFile();
     void observeNotifications();
+    // The title's read-only mark and the bar with the document's read-only note.
+    void showReadOnlyState();
     void showReadyToImportHint();
     using Answer = AlertViewController::Answer;
     // Shows an alert in a popover beside the control (or a row rectangle of a view). A click

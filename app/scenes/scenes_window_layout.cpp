@@ -64,10 +64,7 @@ void ScenesWindow::buildView() {
     central->setObjectName(QStringLiteral("scenesView"));
     auto* page = new QVBoxLayout(central);
     page->setContentsMargins(8, 0, 8, 8);
-    m_readOnlyBar = new QLabel(
-        tr("This production is open read-only: the file or its folder can't be written, so no "
-           "change can be saved."),
-        central);
+    m_readOnlyBar = new QLabel(central);
     m_readOnlyBar->setObjectName(QStringLiteral("readOnlyBar"));
     m_readOnlyBar->setWordWrap(true);
     m_readOnlyBar->setStyleSheet(QStringLiteral(

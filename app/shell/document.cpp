@@ -27,6 +27,8 @@
 #include "kestrin/crew/participant_lookups.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/online/data_sharing_withdrawal.h"
+#include "kestrin/platform/file_lock.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/character.h"
@@ -72,6 +74,7 @@ Document::Document(ApplicationServices& services, bool startingNewFile, QObject*
     : QObject(parent), m_services(services), m_startingNewFile(startingNewFile) {}
 
 Document::~Document() {
+    m_closed = true;  // nothing is announced to the windows going below
     if (m_production) {
         m_production->closeDatabase();
     }
@@ -170,8 +173,16 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
                       tr("You are not a user in this production."));
     }
 
-    m_readOnly = !isWritablePlace(m_filePath);
+    // A file open in another process (its lock file held) opens read-only here.
+    QString holder;
+    m_readOnly = !isWritablePlace(m_filePath) || !takeFileLock(m_filePath, &holder);
+    if (!holder.isEmpty()) {
+        m_openElsewhereNote = tr("%1, so it is open read-only here: no change can be saved. Close "
+                                 "it there, then open it again here to make changes.")
+                                  .arg(holder);
+    }
     if (m_readOnly ? !openProductionReadOnly(m_filePath) : !openProduction(m_filePath)) {
+        m_lock.reset();
         return refuse(ReadResult::Unreadable, tr("Open Production"),
                       tr("The file “%1” can't be read as a Tarvo production.").arg(fileName));
     }
@@ -189,6 +200,7 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
     if (!m_production->currentUser()) {
         closeCurrentProductionDatabase();
         m_production.reset();
+        m_lock.reset();
         return refuse(ReadResult::NotAParticipant, tr("Open Production"),
                       tr("You are not a user in this production."));
     }
@@ -196,7 +208,93 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         m_production->currentUser()->fileCreatorFlag() == 0) {
         startDataSharingStatusCheck();
     }
+    if (!m_openElsewhereNote.isEmpty()) {
+        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
+                          m_openElsewhereNote);
+    }
     return ReadResult::Opened;
+}
+
+bool Document::takeFileLock(const QString& path, QString* holderText) {
+    m_lock.reset();  // a lock of an earlier attempt is never taken for another process's
+    auto lock = std::make_unique<kestrin::FileLock>(path);
+    switch (lock->take()) {
+        case kestrin::FileLock::Result::Taken:
+            m_lock = std::move(lock);
+            return true;
+        case kestrin::FileLock::Result::HeldElsewhere:
+            *holderText = openElsewhereText(QFileInfo(path).fileName(), lock->holder());
+            return false;
+        case kestrin::FileLock::Result::Failed:
+            // Logged; the folder is writable, so the file opens as it would without the lock.
+            return true;
+    }
+    return true;
+}
+
+QString Document::openElsewhereText(const QString& fileName,
+                                    const kestrin::FileLockHolder& holder) {
+    if (holder.processId <= 0) {
+        return tr("“%1” is open in another program").arg(fileName);
+    }
+    const QString program =
+        holder.application.isEmpty() ? tr("another program") : holder.application;
+    if (holder.onThisComputer) {
+        return tr("“%1” is open in %2 (process %3) on this computer")
+            .arg(fileName, program)
+            .arg(holder.processId);
+    }
+    return tr("“%1” is open in %2 (process %3) on the computer “%4”")
+        .arg(fileName, program)
+        .arg(holder.processId)
+        .arg(holder.hostName);
+}
+
+Document::ReadOnlyReason Document::readOnlyReason() const {
+    if (m_readOnly) {
+        return m_openElsewhereNote.isEmpty() ? ReadOnlyReason::FileNotWritable
+                                             : ReadOnlyReason::OpenElsewhere;
+    }
+    return m_writingJobs > 0 ? ReadOnlyReason::WritingJob : ReadOnlyReason::None;
+}
+
+QString Document::readOnlyNote() const {
+    switch (readOnlyReason()) {
+        case ReadOnlyReason::None:
+            return {};
+        case ReadOnlyReason::FileNotWritable:
+            return tr(
+                "This production is open read-only: the file or its folder can't be "
+                "written, so no change can be saved.");
+        case ReadOnlyReason::OpenElsewhere:
+            return m_openElsewhereNote;
+        case ReadOnlyReason::WritingJob:
+            return m_writingJobNote;
+    }
+    return {};
+}
+
+void Document::beginWritingJob(const QString& note) {
+    ++m_writingJobs;
+    m_writingJobNote = note;
+    postReadOnlyChanged();
+}
+
+void Document::endWritingJob() {
+    if (m_writingJobs == 0) {
+        return;
+    }
+    if (--m_writingJobs == 0) {
+        m_writingJobNote.clear();
+    }
+    postReadOnlyChanged();
+}
+
+void Document::postReadOnlyChanged() {
+    if (!m_closed) {
+        kestrin::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(TRDocumentReadOnlyChangedNotification), this);
+    }
 }
 
 bool Document::openProductionReadOnly(const QString& path) {
@@ -214,6 +312,11 @@ bool Document::openProductionReadOnly(const QString& path) {
 
 void Document::refuseWriting(const QString& what) {
     const QString fileName = QFileInfo(m_filePath).fileName();
+    if (readOnlyReason() != ReadOnlyReason::FileNotWritable) {
+        showDocumentAlert(AlertViewController::kMessageOnly, tr("Read-Only Production"),
+                          readOnlyNote());
+        return;
+    }
     showDocumentAlert(
         AlertViewController::kMessageOnly, tr("Read-Only Production"),
         what.isEmpty()
@@ -449,6 +552,15 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
                           tr("A file named “%1” exists already.").arg(QFileInfo(path).fileName()));
         return false;
     }
+    // The lock is taken before anything is built: a file open in another process is never
+    // replaced.
+    QString lockHolder;
+    if (!takeFileLock(path, &lockHolder)) {
+        showDocumentAlert(
+            AlertViewController::kMessageOnly, tr("New Production"),
+            tr("%1. Close it there before you replace it with a new production.").arg(lockHolder));
+        return false;
+    }
 
     // The new file is built beside the chosen one and moved over it only once complete, so a
     // failure leaves an existing file as it was.
@@ -465,6 +577,7 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
     std::unique_ptr<kestrin::Production> created =
         kestrin::createNewProductionFile(building, options, &error);
     if (!created) {
+        m_lock.reset();
         showDocumentAlert(AlertViewController::kMessageOnly, tr("New Production"),
                           tr("The new production could not be created.\n%1").arg(error));
         return false;
@@ -473,6 +586,7 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
     created.reset();
     if (!kestrin::replaceDatabaseFile(building, path)) {
         kestrin::removeDatabaseFile(building);
+        m_lock.reset();
         showDocumentAlert(
             AlertViewController::kMessageOnly, tr("New Production"),
             tr("The new production could not be saved as “%1”.").arg(QFileInfo(path).fileName()));
@@ -529,6 +643,7 @@ void Document::close() {
     }
     m_closed = true;
     closeCurrentProductionDatabase();
+    m_lock.reset();
     if (auto* window = dynamic_cast<ProductionWindow*>(mainWindow())) {
         window->setProduction(nullptr);
     }
@@ -602,7 +717,7 @@ QString Document::sharingWithdrawn(const QString& status) {
     }
     showDocumentAlert(AlertViewController::kMessageOnly, tr("Data Sharing"),
                       tr("Data sharing has been cancelled for this production."));
-    if (m_readOnly) {
+    if (isReadOnly()) {
         refuseWriting(tr("ending its data sharing"));
         return {};
     }

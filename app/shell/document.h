@@ -1,8 +1,8 @@
 // One open production file: opening it (schema upgrade, shot looks, default episode, the
 // temporary user's rebinding, the current user), creating a new one, the data-sharing status
-// check, closing, the routing of every window of the production, and the production's own menu
-// validation. There is no save step: records write themselves. A file that can't be written is
-// opened read-only on purpose: nothing of the open writes to it, and writing commands are refused.
+// check, closing, window routing and the production's menu validation. Records write themselves.
+// A file that can't be written, or that another process has open (its lock file), opens
+// read-only: nothing writes to it and writing commands are refused.
 
 #pragma once
 
@@ -18,12 +18,19 @@ class QAction;
 class QWidget;
 
 namespace kestrin {
+class FileLock;
+struct FileLockHolder;
 class Production;
-}
+}  // namespace kestrin
 
 namespace tarvo {
 
 class ApplicationServices;
+
+// Posted (sender: the document) when the document becomes read-only or writable again after it
+// opened; its windows show the state and readOnlyNote() again.
+inline constexpr char TRDocumentReadOnlyChangedNotification[] =
+    "tarvoDocumentReadOnlyChangedNotification";
 
 // Main thread only; owned by the DocumentController. Owns the Production and the windows added to
 // it (the main window first); every window of the production goes through openWindow(), and every
@@ -56,7 +63,8 @@ public:
     // Opens an existing file. Everything that can refuse the file (missing, not a production,
     // damaged, the user no participant) is decided on a read-only connection before the first
     // write, so a refused file stays byte-identical. A file or folder that can't be written (or is
-    // marked read-only) opens read-only: no schema step or set-up writes to it.
+    // marked read-only), or a file whose lock another live process holds (the user is told who),
+    // opens read-only: no schema step or set-up writes to it. A stale lock is taken over.
     ReadResult readFromPath(const QString& path, const QString& typeName);
     // Checks the user and builds the main window. False when the document has closed itself.
     bool makeWindowControllers();
@@ -93,8 +101,27 @@ public:
     bool startingNewFile() const { return m_startingNewFile; }
     const QString& filePath() const { return m_filePath; }
     QString baseFileName() const;
-    // True when the file was opened read-only: nothing is written to it.
-    bool isReadOnly() const { return m_readOnly; }
+    // Why nothing may be written to the production now.
+    enum class ReadOnlyReason {
+        None,
+        FileNotWritable,  // the file or its folder can't be written
+        OpenElsewhere,    // another process has it open (its lock file)
+        WritingJob        // a job of this document writes to it on its own connection
+    };
+    ReadOnlyReason readOnlyReason() const;
+    // True while nothing may be written to the production, for any reason.
+    bool isReadOnly() const { return readOnlyReason() != ReadOnlyReason::None; }
+    // The sentence the windows' read-only bar shows: why, and what lifts it ("" when writable).
+    QString readOnlyNote() const;
+    // Who has the file open elsewhere, as its lock file says: "“X.tarvo” is open in tarvo
+    // (process 4242) on this computer".
+    static QString openElsewhereText(const QString& fileName,
+                                     const kestrin::FileLockHolder& holder);
+    // A job writes to the production on its own connection (a script import): until the matching
+    // endWritingJob() the windows are read-only with `note`, so no edit waits for the job's
+    // transaction. Each posts TRDocumentReadOnlyChangedNotification.
+    void beginWritingJob(const QString& note);
+    void endWritingJob();
     ApplicationServices& services() const { return m_services; }
 
     // --- windows -------------------------------------------------------------------------
@@ -124,6 +151,10 @@ Q_SIGNALS:
 
 private:
     ReadResult refuse(ReadResult result, const QString& title, const QString& message);
+    // Takes the file's lock into m_lock. False (with who holds it in `holderText`) when another
+    // process has the file open.
+    bool takeFileLock(const QString& path, QString* holderText);
+    void postReadOnlyChanged();
     bool openProduction(const QString& path);
     bool openProductionReadOnly(const QString& path);
     // Tells the user that `what` can't be done in a production opened read-only.
@@ -149,7 +180,12 @@ private:
     ApplicationServices& m_services;
     bool m_startingNewFile = false;
     bool m_closed = false;
-    bool m_readOnly = false;
+    bool m_readOnly = false;  // the file can't be written, or it is open elsewhere
+    QString m_openElsewhereNote;
+    int m_writingJobs = 0;
+    QString m_writingJobNote;
+    // Held while the production is open read-write; released when the document closes.
+    std::unique_ptr<kestrin::FileLock> m_lock;
     QString m_filePath;
     std::unique_ptr<kestrin::Production> m_production;
     QList<WindowEntry> m_windows;

@@ -159,7 +159,7 @@ bool Document::performCommand(const QString& name) {
     if (!command || command->scope != Command::Scope::Production || !command->runOnDocument) {
         return false;
     }
-    if (command->writesProduction && m_readOnly) {
+    if (command->writesProduction && isReadOnly()) {
         refuseWriting(QString());
         return true;
     }
@@ -175,7 +175,7 @@ bool Document::validateMenuItem(const QAction* item) const {
     if (enabling == MenuEnabling::Always) {
         return true;
     }
-    if (m_readOnly) {
+    if (isReadOnly()) {
         return false;
     }
     const auto user = m_production->currentUser();

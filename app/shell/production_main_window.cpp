@@ -10,6 +10,7 @@
 #include "app/shell/production_close_question.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/production.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/strips/strip_repository.h"
@@ -53,10 +54,7 @@ ProductionMainWindow::ProductionMainWindow(Document* document, MainMenu& menu, Q
     auto* page = new QVBoxLayout(central);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    m_readOnlyBar = new QLabel(
-        tr("This production is open read-only: the file or its folder can't be written, so no "
-           "change can be saved."),
-        central);
+    m_readOnlyBar = new QLabel(central);
     m_readOnlyBar->setObjectName(QStringLiteral("readOnlyBar"));
     m_readOnlyBar->setWordWrap(true);
     m_readOnlyBar->setStyleSheet(QStringLiteral(
@@ -120,6 +118,11 @@ ProductionMainWindow::ProductionMainWindow(Document* document, MainMenu& menu, Q
     m_lblPath = new QLabel(this);
     statusBar()->addWidget(m_lblPath, 1);
     setProduction(nullptr);
+    if (m_document) {
+        kestrin::NotificationCenter::defaultCenter().addObserver(
+            QString::fromLatin1(TRDocumentReadOnlyChangedNotification), m_document,
+            [this](const kestrin::Notification&) { refreshView(); }, this);
+    }
 }
 
 ProductionMainWindow::~ProductionMainWindow() = default;
@@ -172,6 +175,7 @@ void ProductionMainWindow::refreshView() {
     }
     const bool readOnly = m_document && m_document->isReadOnly();
     setWindowTitle(titleForBaseFileName(base, readOnly));
+    m_readOnlyBar->setText(readOnly ? m_document->readOnlyNote() : QString());
     m_readOnlyBar->setVisible(readOnly);
     m_counts = ProductionCounts::of(*m_production);
     m_lblTitle->setText(m_production->title().isEmpty() ? base : m_production->title());

@@ -39,6 +39,8 @@ TEST(FirstImport, ScrambledFeatureBecomesScenesStripsCharactersAndAMainStripboar
     EXPECT_EQ(session.host.previewedScenes, 115);
     EXPECT_TRUE(session.host.charactersWindowOpened);
     EXPECT_EQ(session.host.refreshes, 1);
+    // The production was read-only for the import job alone: announced before it, ended after.
+    EXPECT_EQ(session.host.writingAnnouncements, (QList<bool>{true, false}));
 
     const QStringList orders = currentScenes(file, "SortOrder");
     ASSERT_EQ(orders.size(), 115);

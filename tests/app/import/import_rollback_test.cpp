@@ -29,6 +29,8 @@ TEST(ImportRollback, AWriteRefusedMidRunLeavesEveryTableAsItWas) {
     EXPECT_EQ(session.finishedImports, 0);
     EXPECT_EQ(session.host.refreshes, 0);
     EXPECT_FALSE(session.host.charactersWindowOpened);
+    // A failed job ends the read-only time as a committed one does.
+    EXPECT_EQ(session.host.writingAnnouncements, (QList<bool>{true, false}));
     ASSERT_EQ(session.host.alerts.size(), 1);
     EXPECT_EQ(session.host.alerts[0].title, "Import Script");
     EXPECT_NE(session.host.alerts[0].message, "The script has imported successfully.");

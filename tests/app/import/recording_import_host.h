@@ -31,6 +31,7 @@ public:
     }
     void setImportStatus(const QString& text) override { statuses.append(text); }
     void setImportProgressRunning(bool running) override { progressRunning = running; }
+    void setImportWritesProduction(bool writing) override { writingAnnouncements.append(writing); }
     void chooseScriptFile(const QString& startingFolder) override;
     void askPDFImportOptions(const QString& path) override;
     bool runImportPreview(const brannock::PDFParsedScript& script) override;
@@ -52,6 +53,7 @@ public:
     QList<Alert> alerts;
     QStringList statuses;
     bool progressRunning = false;
+    QList<bool> writingAnnouncements;  // each setImportWritesProduction, in order
     int previews = 0;
     qsizetype previewedScenes = 0;
     int pdfSheets = 0;

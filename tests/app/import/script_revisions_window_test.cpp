@@ -1,22 +1,30 @@
 // The script revisions window on a real document: the buttons the episode's script manager sees,
 // a new revision shown in the list with its title in edit, a screenshot of the window, the
-// document's scenes window showing what an import wrote, and a reading cut short by closing.
+// document's scenes window showing what an import wrote, a reading cut short by closing, and
+// read-only with a note while it writes.
 
 #include "app/import/script_revisions_window.h"
+#include "app/import/import_preview_window.h"
 #include "app/import/script_import_route.h"
 #include "app/import/script_revisions_model.h"
 #include "app/scenes/scenes_window.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "brannock/parsers/xml_parsed_script.h"
+#include "brannock/import/import_parsed_script.h"
+#include "brannock/import/import_test_file.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/records/episode.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_revision.h"
+#include "support/app/modal_alert_driver.h"
 #include "support/app/model_checking.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -24,6 +32,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +163,104 @@ TEST(ScriptRevisionsWindow, ClosingWhileAScriptIsReadCancelsTheReaderAndWritesNo
     EXPECT_LT(finalDraft->paragraphs().size(), 150000u);
     EXPECT_EQ(static_cast<qint64>(production.cache(kestrin::Scene::tableDef()).records().size()),
               scenesBefore);
+}
+
+TEST(ScriptRevisionsWindow, TheDocumentsWindowsAreReadOnlyWhileAnImportWrites) {
+    const QString note = QStringLiteral(
+        "The script is being imported, so this production can't be changed until "
+        "the import has ended.");
+    enum class End { ImportEnds, WindowCloses };
+    for (const End end : {End::ImportEnds, End::WindowCloses}) {
+        SCOPED_TRACE(end == End::ImportEnds ? "the import ends" : "the window closes mid-run");
+        ShellFixture shell;
+        const QString path = shell.makeProductionFile(QStringLiteral("Importing.tarvo"));
+        ASSERT_FALSE(path.isEmpty());
+        const QString script = shell.pathFor(QStringLiteral("radio.fdx"));
+        {
+            QFile file(script);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(radioStudioWithLockedPage());
+        }
+        Document* document = shell.documents().openDocumentWithPath(path);
+        ASSERT_NE(document, nullptr);
+        auto* scenesWindow = dynamic_cast<ScenesWindow*>(document->mainWindow());
+        ASSERT_NE(scenesWindow, nullptr);
+        ASSERT_FALSE(scenesWindow->tfTitle()->isReadOnly());
+
+        auto window = std::make_unique<ScriptRevisionsWindow>(document->services(), *document);
+        kestrin::Production& production = *document->currentProduction();
+        // Every paragraph takes a while to write, so the import is seen running.
+        ASSERT_EQ(kestrin::executeStatement(
+                      production.database(),
+                      "CREATE TRIGGER slow_paragraph BEFORE INSERT ON tblScriptPart WHEN (WITH "
+                      "RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                      "200000) SELECT COUNT(*) FROM n) < 0 BEGIN SELECT RAISE(ABORT, 'never'); "
+                      "END"),
+                  SQLITE_DONE);
+        const kestrin::EpisodePtr episode = window->rules().episode();
+        ASSERT_TRUE(episode);
+        episode->setScriptManagerParticipantUUID(production.currentUser()->participantUUID());
+        ASSERT_TRUE(episode->save());
+        window->show();
+        window->addButton()->click();
+        ASSERT_EQ(window->model()->rowCount(), 1);
+
+        // The user proceeds from the preview as soon as it shows.
+        QTimer proceed;
+        proceed.setInterval(10);
+        QObject::connect(&proceed, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* preview = qobject_cast<ImportPreviewWindow*>(widget);
+                    preview && preview->isVisible()) {
+                    preview->proceedButton()->click();
+                }
+            }
+        });
+        proceed.start();
+        ModalAlertDriver alerts;
+        window->driver().scriptFileChosen(script);
+        ASSERT_TRUE(waitFor([&] { return document->isReadOnly(); }, 30000));
+        const QString importName =
+            QString::fromLatin1(brannock::ImportParsedScript::kOperationName);
+        EXPECT_TRUE(window->driver().pendingOperations().isInProgress(importName));
+        EXPECT_EQ(document->readOnlyNote(), note);
+        EXPECT_FALSE(scenesWindow->readOnlyBar()->isHidden());
+        EXPECT_EQ(scenesWindow->readOnlyBar()->text(), note);
+        EXPECT_EQ(scenesWindow->windowTitle(), QStringLiteral("Importing - Script (Read-Only)"));
+        EXPECT_TRUE(scenesWindow->tfTitle()->isReadOnly());
+        EXPECT_TRUE(window->importButton()->isHidden());
+        // A writing command is refused with the note rather than waiting for the file.
+        const qsizetype alertsBefore = alerts.messages().size();
+        EXPECT_TRUE(document->performCommand(QStringLiteral("lockCharacterNumbersClicked")));
+        EXPECT_EQ(alerts.messages().mid(alertsBefore), QStringList{note});
+
+        if (end == End::ImportEnds) {
+            ASSERT_TRUE(waitFor([&] { return !document->isReadOnly(); }, 120000));
+            EXPECT_FALSE(window->driver().pendingOperations().isInProgress(importName));
+            EXPECT_TRUE(waitFor([&] { return scenesWindow->scenesModel().rowCount() > 0; }));
+        } else {
+            window.reset();  // closing the window cancels the import and waits for it
+            EXPECT_FALSE(document->isReadOnly());
+            EXPECT_EQ(scenesWindow->scenesModel().rowCount(), 0);
+        }
+        proceed.stop();
+        EXPECT_TRUE(scenesWindow->readOnlyBar()->isHidden());
+        EXPECT_EQ(scenesWindow->windowTitle(), QStringLiteral("Importing - Script"));
+        EXPECT_FALSE(scenesWindow->tfTitle()->isReadOnly());
+        // The title is written again as typed.
+        scenesWindow->tfTitle()->setFocus();
+        scenesWindow->tfTitle()->selectAll();
+        QTest::keyClicks(scenesWindow->tfTitle(), QStringLiteral("After Import"));
+        Q_EMIT scenesWindow->tfTitle()->editingFinished();
+        EXPECT_EQ(production.title(), QStringLiteral("After Import"));
+        // The windows the import opened (the characters) go while their production is there.
+        for (QWidget* opened : document->windowControllers()) {
+            if (opened != scenesWindow) {
+                delete opened;
+            }
+        }
+        document->close();
+    }
 }
 
 }  // namespace tarvo::test

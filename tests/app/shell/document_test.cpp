@@ -1,8 +1,10 @@
 // The production document on the shell without its start-up: a new file through Document,
 // refusing files the user may not (or should not) open without touching them, a file opened
-// read-only on purpose, and the routing of windows and commands through the document.
+// read-only on purpose (unwritable, or open in another process), the file's lock while it is open,
+// and the routing of windows and commands through the document.
 
 #include "app/shell/document.h"
+#include "app/scenes/scenes_window.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/command_registry.h"
@@ -15,6 +17,7 @@
 #include "app/shell/window_registry.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/platform/file_lock.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/new_production_file.h"
 #include "support/app/modal_alert_driver.h"
@@ -33,11 +36,16 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QSysInfo>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -457,6 +465,143 @@ TEST_F(DocumentTest, NewProductionNeverReplacesAnOpenFileOrAnUnconfirmedOne) {
     Document* replaced = documents().newDocumentAtPath(path, true);
     ASSERT_NE(replaced, nullptr);
     EXPECT_NE(test::fileHash(path), closed);
+}
+
+TEST_F(DocumentTest, AFileOpenElsewhereOpensReadOnlySaysWhoHasItAndIsNeverReplaced) {
+    const QString path = m_shell.makeProductionFile(QStringLiteral("Shared.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    // Another holder of the file's lock, as a second Tarvo leaves it.
+    QLockFile other(kestrin::FileLock::lockFilePath(path));
+    ASSERT_TRUE(other.tryLock(0));
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    ASSERT_TRUE(other.getLockInfo(&pid, &host, &program));
+    const QString note =
+        QStringLiteral(
+            "“Shared.tarvo” is open in %1 (process %2) on this computer, so it is open "
+            "read-only here: no change can be saved. Close it there, then open it "
+            "again here to make changes.")
+            .arg(program)
+            .arg(pid);
+    const QByteArray before = test::fileHash(path);
+
+    Document* document = nullptr;
+    {
+        test::ModalAlertDriver driver;
+        document = documents().openDocumentWithPath(path);
+        EXPECT_EQ(driver.messages(), QStringList{note});
+    }
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->readOnlyReason(), Document::ReadOnlyReason::OpenElsewhere);
+    auto* window = dynamic_cast<ScenesWindow*>(document->mainWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Shared - Script (Read-Only)"));
+    EXPECT_FALSE(window->readOnlyBar()->isHidden());
+    EXPECT_EQ(window->readOnlyBar()->text(), note);
+    EXPECT_TRUE(window->tfTitle()->isReadOnly());
+    // Typing into the title changes nothing.
+    const QString title = window->tfTitle()->text();
+    window->tfTitle()->setFocus();
+    QTest::keyClicks(window->tfTitle(), QStringLiteral("Mine"));
+    Q_EMIT window->tfTitle()->editingFinished();
+    EXPECT_EQ(window->tfTitle()->text(), title);
+    {
+        test::ModalAlertDriver driver;
+        EXPECT_TRUE(document->performCommand(QStringLiteral("lockCharacterNumbersClicked")));
+        EXPECT_EQ(driver.messages(), QStringList{note});
+    }
+
+    document->close();
+    ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+    EXPECT_EQ(test::fileHash(path), before);
+    // Nor is it replaced by a new production while the other has it.
+    {
+        test::ModalAlertDriver driver;
+        EXPECT_EQ(documents().newDocumentAtPath(path, true), nullptr);
+        EXPECT_EQ(driver.messages(),
+                  QStringList{QStringLiteral("“Shared.tarvo” is open in %1 (process %2) on this "
+                                             "computer. Close it there before you replace it "
+                                             "with a new production.")
+                                  .arg(program)
+                                  .arg(pid)});
+    }
+    EXPECT_EQ(test::fileHash(path), before);
+    // The other holder keeps its lock.
+    EXPECT_TRUE(other.isLocked());
+    qint64 stillHeldBy = 0;
+    EXPECT_TRUE(other.getLockInfo(&stillHeldBy, &host, &program));
+    EXPECT_EQ(stillHeldBy, pid);
+}
+
+TEST(DocumentOpenElsewhere, TheSentenceNamesTheProgramItsProcessAndTheComputer) {
+    struct Case {
+        kestrin::FileLockHolder holder;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {{4242, QStringLiteral("tarvo"), QStringLiteral("studio"), true},
+         "“Pilot.tarvo” is open in tarvo (process 4242) on this computer"},
+        {{77, QStringLiteral("tarvo"), QStringLiteral("edit-bay-2"), false},
+         "“Pilot.tarvo” is open in tarvo (process 77) on the computer “edit-bay-2”"},
+        {{77, QString(), QStringLiteral("edit-bay-2"), false},
+         "“Pilot.tarvo” is open in another program (process 77) on the computer “edit-bay-2”"},
+        {{}, "“Pilot.tarvo” is open in another program"},
+    };
+    for (const Case& item : cases) {
+        EXPECT_EQ(Document::openElsewhereText(QStringLiteral("Pilot.tarvo"), item.holder),
+                  QString::fromUtf8(item.sentence));
+    }
+}
+
+TEST_F(DocumentTest, AnOpenProductionHoldsItsLockUntilItClosesAndTakesOverAStaleOne) {
+    enum class Before { NoLock, StaleLock };
+    for (const Before before : {Before::NoLock, Before::StaleLock}) {
+        SCOPED_TRACE(before == Before::NoLock ? "no lock file" : "a stale lock file");
+        const QString path = m_shell.makeProductionFile(
+            before == Before::NoLock ? QStringLiteral("Own.tarvo") : QStringLiteral("Left.tarvo"));
+        ASSERT_FALSE(path.isEmpty());
+        const QString lockPath = kestrin::FileLock::lockFilePath(path);
+        if (before == Before::StaleLock) {
+            // The lock file of a process that ended without removing it.
+            QProcess ended;
+            ended.start(QStringLiteral("true"), {});
+            ASSERT_TRUE(ended.waitForStarted());
+            const qint64 endedProcess = ended.processId();
+            ASSERT_TRUE(ended.waitForFinished());
+            QFile file(lockPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("%1\ntrue\n%2\n")
+                           .arg(endedProcess)
+                           .arg(QSysInfo::machineHostName())
+                           .toUtf8());
+        }
+
+        Document* document = nullptr;
+        {
+            test::ModalAlertDriver driver;
+            document = documents().openDocumentWithPath(path);
+            EXPECT_TRUE(driver.messages().isEmpty());
+        }
+        ASSERT_NE(document, nullptr);
+        EXPECT_FALSE(document->isReadOnly());
+        auto* window = dynamic_cast<ScenesWindow*>(document->mainWindow());
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->readOnlyBar()->isHidden());
+        EXPECT_FALSE(window->tfTitle()->isReadOnly());
+        // A second process is kept out while the document is open.
+        QLockFile second(lockPath);
+        EXPECT_FALSE(second.tryLock(0));
+        qint64 holder = 0;
+        QString host;
+        QString program;
+        ASSERT_TRUE(second.getLockInfo(&holder, &host, &program));
+        EXPECT_EQ(holder, QCoreApplication::applicationPid());
+
+        document->close();
+        ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+        EXPECT_FALSE(QFileInfo::exists(lockPath));
+    }
 }
 
 TEST_F(DocumentTest, RoutingTheSameWindowTwiceReusesIt) {
