@@ -647,7 +647,8 @@ void Document::close() {
     if (auto* window = dynamic_cast<ProductionWindow*>(mainWindow())) {
         window->setProduction(nullptr);
     }
-    m_production.reset();
+    // The windows go later; the records they hold need their production until the last is gone.
+    const std::shared_ptr<kestrin::Production> keptProduction(std::move(m_production));
     const QList<WindowEntry> windows = m_windows;
     m_windows.clear();
     for (const WindowEntry& entry : windows) {
@@ -655,6 +656,7 @@ void Document::close() {
         if (!window) {
             continue;
         }
+        QObject::connect(window, &QObject::destroyed, [keptProduction] {});
         if (auto* production = dynamic_cast<ProductionWindow*>(window)) {
             production->setWindowShouldClose(true);
         }

@@ -18,6 +18,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/file_lock.h"
+#include "kestrin/records/character.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/new_production_file.h"
 #include "support/app/modal_alert_driver.h"
@@ -143,6 +144,32 @@ TEST_F(DocumentTest, ClosingTheMainWindowAsksFirstAndOnlyYesClosesTheProduction)
     ASSERT_NE(question, nullptr);
     question->button(2)->click();
     EXPECT_TRUE(test::waitFor([&] { return !documents().documents().contains(document); }));
+}
+
+TEST_F(DocumentTest, ClosingWithItsWindowsOpenLetsThemGoBeforeTheirProduction) {
+    Document* document =
+        documents().newDocumentAtPath(pathFor(QStringLiteral("Windows.tarvo")), false);
+    ASSERT_NE(document, nullptr);
+    kestrin::Production& production = *document->currentProduction();
+    auto character = std::make_shared<kestrin::Character>();
+    character->setCharacterName(QStringLiteral("ANNA"));
+    ASSERT_TRUE(character->insertIntoDatabase(production, true));
+    // Windows that hold records of the production, one of them with its refresh still queued.
+    ASSERT_TRUE(document->performCommand(QStringLiteral("charactersMenuClicked")));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(document->performCommand(QStringLiteral("extraTypesMenuClicked")));
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : document->windowControllers()) {
+        windows.append(window);
+    }
+    ASSERT_GE(windows.size(), 3);
+
+    document->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    for (const QPointer<QWidget>& window : windows) {
+        EXPECT_TRUE(window.isNull());
+    }
 }
 
 TEST_F(DocumentTest, NewProductionHasItsSchemaOwnerAndTitledMainWindow) {
