@@ -175,11 +175,8 @@ void TextSearch(benchmark::State& state) {
 
 // A paragraph's words repeated to 10,000 characters: every comparison reads on past the start.
 void LongTextSearch(benchmark::State& state) {
-    QString typed;
-    while (typed.size() < 10000) {
-        typed += QStringLiteral("He crosses the room and sits by the fire. ");
-    }
-    searchFor(state, typed.left(10000));
+    const QString words = QStringLiteral("He crosses the room and sits by the fire. ");
+    searchFor(state, words.repeated(10000 / words.size() + 1).left(10000));
 }
 
 // The scenes of the episode with a live paragraph that contains the text, by script order.

@@ -161,11 +161,9 @@ void rebuildForSearches(benchmark::State& state, const QString& typed) {
 // 10,000 typed characters of the paragraphs' own words (the list cuts them to the search's
 // length), against a word found nowhere.
 void LongTypedSearches(benchmark::State& state) {
-    QString typed;
-    while (typed.size() < 10000) {
-        typed += QStringLiteral("He crosses the room and sits by the fire, then looks up. ");
-    }
-    rebuildForSearches(state, typed.left(10000));
+    const QString words =
+        QStringLiteral("He crosses the room and sits by the fire, then looks up. ");
+    rebuildForSearches(state, words.repeated(10000 / words.size() + 1).left(10000));
 }
 
 void WordSearches(benchmark::State& state) {
