@@ -1,7 +1,8 @@
 // The scene data on a production of 2,000 scenes and 40,000 script parts in one episode, each
 // operation against bare SQL of the same reads on the same file in the same run: loading the
-// episode's scene list, sorting it by scene number, and searching the script text. Prints the
-// three ratios (goal: at most 2x each).
+// episode's scene list, sorting it by scene number, and searching the script text, for a word and
+// for a typed text of 10,000 characters (which the search cuts). Prints the four ratios (goal: at
+// most 2x each).
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/statement.h"
@@ -158,14 +159,24 @@ void BareSortByNumber(benchmark::State& state) {
     }
 }
 
-void TextSearch(benchmark::State& state) {
+void searchFor(benchmark::State& state, const QString& text) {
     for (auto _ : state) {
         RecordList<Scene> found;
-        retainCurrentScenesWithScriptTextContainingForEpisodeUUID(*g_production, found, kSearched,
+        retainCurrentScenesWithScriptTextContainingForEpisodeUUID(*g_production, found, text,
                                                                   kEpisode);
         benchmark::DoNotOptimize(found.size());
         releaseRecords(*g_production, found, false);
     }
+}
+
+void TextSearch(benchmark::State& state) {
+    searchFor(state, kSearched);
+}
+
+// A paragraph's words repeated to 10,000 characters: every comparison reads on past the start.
+void LongTextSearch(benchmark::State& state) {
+    const QString words = QStringLiteral("He crosses the room and sits by the fire. ");
+    searchFor(state, words.repeated(10000 / words.size() + 1).left(10000));
 }
 
 // The scenes of the episode with a live paragraph that contains the text, by script order.
@@ -191,6 +202,7 @@ BENCHMARK(BareSceneList)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortByNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareSortByNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongTextSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareTextSearch)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -201,7 +213,8 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"loading the episode's scene list", "SceneList", "BareSceneList", 2.0},
          {"sorting it by scene number", "SortByNumber", "BareSortByNumber", 2.0},
-         {"searching the script text", "TextSearch", "BareTextSearch", 2.0}});
+         {"searching the script text", "TextSearch", "BareTextSearch", 2.0},
+         {"searching it for 10,000 typed characters", "LongTextSearch", "BareTextSearch", 2.0}});
     g_production->closeDatabase();
     return 0;
 }

@@ -2,7 +2,8 @@
 // against bare SQL of the same rows on the same file in the same run: rebuilding the list sorted
 // by set, then day/night, into the list's model (goal: at most 3x), and handing a scene to the
 // detail (header, 30 paragraphs laid out, characters, notes, shots and strips; the ratio is
-// reported, the goal being well under 100 ms a scene).
+// reported, the goal being well under 100 ms a scene), and the two searches of a text typed far
+// longer than a search takes against those of one word (goal: at most 2x).
 
 #include "app/common/scene_script_layout.h"
 #include "app/scenes/scene_notes_and_shots.h"
@@ -145,6 +146,30 @@ void BareListRebuild(benchmark::State& state) {
     }
 }
 
+// The list rebuilt for a scenes search and for a script search of the typed text.
+void rebuildForSearches(benchmark::State& state, const QString& typed) {
+    tarvo::ScenesList list(*g_production);
+    for (auto _ : state) {
+        list.rebuildCurrent(kEpisode, typed, QString(), QString());
+        qsizetype found = static_cast<qsizetype>(list.current().size());
+        list.rebuildCurrent(kEpisode, QString(), typed, QString());
+        found += static_cast<qsizetype>(list.current().size());
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+// 10,000 typed characters of the paragraphs' own words (the list cuts them to the search's
+// length), against a word found nowhere.
+void LongTypedSearches(benchmark::State& state) {
+    const QString words =
+        QStringLiteral("He crosses the room and sits by the fire, then looks up. ");
+    rebuildForSearches(state, words.repeated(10000 / words.size() + 1).left(10000));
+}
+
+void WordSearches(benchmark::State& state) {
+    rebuildForSearches(state, QStringLiteral("lantern"));
+}
+
 // One scene after another handed to the detail: its header, its paragraphs laid out, its
 // characters, notes, shots and strips.
 void SceneDetail(benchmark::State& state) {
@@ -214,6 +239,8 @@ void BareSceneDetail(benchmark::State& state) {
 
 BENCHMARK(ListRebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareListRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongTypedSearches)->Unit(benchmark::kMillisecond);
+BENCHMARK(WordSearches)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneDetail)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareSceneDetail)->Unit(benchmark::kMillisecond);
 
@@ -225,7 +252,9 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"rebuilding the list sorted by set and day/night into its model", "ListRebuild",
           "BareListRebuild", 3.0},
-         {"handing a scene to the detail", "SceneDetail", "BareSceneDetail"}});
+         {"handing a scene to the detail", "SceneDetail", "BareSceneDetail"},
+         {"a scenes search and a script search of 10,000 typed characters", "LongTypedSearches",
+          "WordSearches", 2.0}});
     g_user.reset();
     g_production->closeDatabase();
     return 0;

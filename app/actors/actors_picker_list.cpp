@@ -7,6 +7,7 @@
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/master_actor_record.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/search_text.h"
 
 #include <QCoreApplication>
 
@@ -52,12 +53,12 @@ void ActorsPickerList::cleanHouse() {
 
 void ActorsPickerList::refresh(const QString& searchText) {
     cleanHouse();
-    const QString search = searchText.toUpper();
+    const QString search = kestrin::searchText(searchText);
     kestrin::RecordList<kestrin::Actor> actors;
     kestrin::retainActorsOfType(m_production, actors, m_actorType);
     kestrin::RecordList<kestrin::Actor> dropped;
     for (const auto& actor : actors) {
-        if (search.isEmpty() || actor->lastName().toUpper().startsWith(search)) {
+        if (search.isEmpty() || kestrin::searchTextStarts(actor->lastName(), search)) {
             m_rows.emplace_back(actor);
         } else {
             dropped.push_back(actor);
@@ -75,8 +76,8 @@ void ActorsPickerList::refresh(const QString& searchText) {
                     [&](const auto& record) { return record->key() == master->masterActorUUID(); },
                     row);
             });
-            if (listed ||
-                (!search.isEmpty() && !kestrin::fullName(*master).toUpper().contains(search))) {
+            if (listed || (!search.isEmpty() &&
+                           !kestrin::searchTextFound(kestrin::fullName(*master), search))) {
                 droppedSaved.push_back(master);
             } else {
                 m_rows.emplace_back(master);

@@ -4,6 +4,7 @@
 
 #include "app/actors/casting_row_delegate.h"
 #include "app/actors/casting_rows.h"
+#include "app/common/search_field.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "kestrin/cast/master_actor_record.h"
 
@@ -28,8 +29,7 @@ ActorsViewController::ActorsViewController(kestrin::Production& production,
     setWindowTitle(tr("Actors"));
     m_lblHeading = newBoldLabel(
         actorType == 2 ? tr("Select Background Actors") : tr("Select Cast Actor"), this);
-    m_tfSearch = new QLineEdit(this);
-    m_tfSearch->setPlaceholderText(tr("Search"));
+    m_tfSearch = newSearchField(this, tr("Search"));
     m_tfSearch->setClearButtonEnabled(true);
     m_cmdUnlock = new QPushButton(tr("Include Saved Actors"), this);
     m_cmdUnlock->setCheckable(true);

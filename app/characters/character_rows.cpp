@@ -4,6 +4,7 @@
 
 #include "kestrin/cast/character_type_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/search_text.h"
 #include "kestrin/strips/character_record.h"
 #include "kestrin/strips/scene_ordering.h"
 
@@ -40,7 +41,7 @@ void CharacterRows::refresh(const QString& searchText, const QString& exceptChar
     RecordList<Character> previousCharacters = std::exchange(m_characters, {});
     RecordList<Episode> previousEpisodes = std::exchange(m_episodes, {});
     m_rows.clear();
-    m_searchText = searchText.toUpper();
+    m_searchText = kestrin::searchText(searchText);
     m_exceptCharacterUUID = exceptCharacterUUID;
     if (!m_typesFetched) {
         kestrin::retainRecordsAll(m_production, m_types);
@@ -114,7 +115,7 @@ void CharacterRows::appendCharacters(const QHash<QString, RecordList<Character>>
             continue;
         }
         if (!m_searchText.isEmpty() &&
-            !character->characterName().toUpper().startsWith(m_searchText)) {
+            !kestrin::searchTextStarts(character->characterName(), m_searchText)) {
             continue;
         }
         m_rows.emplace_back(character);

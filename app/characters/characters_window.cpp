@@ -9,6 +9,7 @@
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/characters_list_view.h"
 #include "app/characters/tr.h"
+#include "app/common/search_field.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -57,8 +58,7 @@ CharactersWindow::CharactersWindow(kestrin::Production& production, Document* do
     }
 
     m_model = std::make_unique<CharactersModel>(m_rows);
-    m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(Tr::tr("Search"));
+    m_search = newSearchField(this, Tr::tr("Search"));
     m_search->setClearButtonEnabled(true);
     m_list = new CharactersListView(this);
     m_list->setModel(m_model.get());

@@ -4,6 +4,7 @@
 
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/search_text.h"
 
 namespace tarvo {
 
@@ -35,10 +36,10 @@ void ExtraTypesModel::refresh(const QString& searchText) {
     m_extraTypes.clear();
     kestrin::RecordList<kestrin::ExtraType> all;
     kestrin::retainRecordsAll(m_production, all);
-    const QString prefix = searchText.toUpper();
+    const QString prefix = kestrin::searchText(searchText);
     kestrin::RecordList<kestrin::ExtraType> hidden;
     for (const auto& type : all) {
-        if (prefix.isEmpty() || type->title().toUpper().startsWith(prefix)) {
+        if (prefix.isEmpty() || kestrin::searchTextStarts(type->title(), prefix)) {
             m_extraTypes.push_back(type);
         } else {
             hidden.push_back(type);

@@ -5,6 +5,7 @@
 #include "app/characters/character_rights.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/tr.h"
+#include "app/common/search_field.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
@@ -72,8 +73,7 @@ ExtraTypesWindow::ExtraTypesWindow(kestrin::Production& production, Document* do
         setWindowTitle(Tr::tr("%1 - Extras").arg(document->baseFileName()));
     }
     m_model = std::make_unique<ExtraTypesModel>(production);
-    m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(Tr::tr("Search"));
+    m_search = newSearchField(this, Tr::tr("Search"));
     m_list = new QListView(this);
     m_list->setModel(m_model.get());
     m_list->setItemDelegate(new ExtraTypeRowDelegate(m_list));

@@ -6,6 +6,7 @@
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/search_text.h"
 #include "kestrin/crew/department_participant_title_record.h"
 #include "kestrin/crew/department_participant_title_repository.h"
 #include "kestrin/crew/department_repository.h"
@@ -139,10 +140,10 @@ void UnitCrewSelection::setIncludeSaved(bool include) {
 
 void UnitCrewSelection::refreshList() {
     m_shown.clear();
-    const QString search = m_searchText.toUpper();
+    const QString search = kestrin::searchText(m_searchText);
     const auto add = [&](const std::vector<SelectParticipantForUnitPtr>& entries) {
         for (const auto& entry : entries) {
-            if (search.isEmpty() || entry->fullName().toUpper().contains(search)) {
+            if (kestrin::searchTextFound(entry->fullName(), search)) {
                 m_shown.push_back(entry);
             }
         }

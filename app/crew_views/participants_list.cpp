@@ -5,6 +5,7 @@
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/search_text.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/participant_invitations.h"
@@ -34,7 +35,7 @@ QString fullNameOfRow(const ParticipantRow& row) {
 }
 
 bool fullNameMatchesSearch(const QString& fullName, const QString& searchText) {
-    return searchText.isEmpty() || fullName.toUpper().contains(searchText.toUpper());
+    return kestrin::searchTextFound(fullName, kestrin::searchText(searchText));
 }
 
 ParticipantsList::ParticipantsList(kestrin::Production* production, kestrin::MasterData* masterData,

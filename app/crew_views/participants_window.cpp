@@ -1,5 +1,6 @@
 #include "app/crew_views/participants_window.h"
 
+#include "app/common/search_field.h"
 #include "app/crew_views/participant_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
 
@@ -34,8 +35,7 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
     : QWidget(parent), m_list(production, masterData, managingMasterParticipants) {
     setObjectName(QStringLiteral("ParticipantsWindow"));
     setWindowTitle(managingMasterParticipants ? tr("Saved Participants") : tr("Participants"));
-    m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(tr("Search"));
+    m_search = newSearchField(this, tr("Search"));
     m_search->setClearButtonEnabled(true);
     m_model = new ParticipantsListModel(m_list, this);
     m_view = new QListView(this);

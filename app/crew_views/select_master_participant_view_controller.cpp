@@ -1,5 +1,6 @@
 #include "app/crew_views/select_master_participant_view_controller.h"
 
+#include "app/common/search_field.h"
 #include "app/crew_views/participant_row_delegate.h"
 #include "app/crew_views/participant_row_texts.h"
 #include "app/crew_views/participants_list.h"
@@ -51,8 +52,7 @@ SelectMasterParticipantViewController::SelectMasterParticipantViewController(
     : QWidget(parent), m_production(production), m_masterData(masterData) {
     setObjectName(QStringLiteral("SelectMasterParticipantViewController"));
     setWindowTitle(tr("Saved Participants"));
-    m_tfSearch = new QLineEdit(this);
-    m_tfSearch->setPlaceholderText(tr("Search"));
+    m_tfSearch = newSearchField(this, tr("Search"));
     m_model = new QStandardItemModel(this);
     m_tvParticipants = new QListView(this);
     m_tvParticipants->setModel(m_model);

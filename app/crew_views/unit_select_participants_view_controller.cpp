@@ -1,5 +1,6 @@
 #include "app/crew_views/unit_select_participants_view_controller.h"
 
+#include "app/common/search_field.h"
 #include "app/crew_views/crew_selection_model.h"
 #include "app/crew_views/selected_crew_writer.h"
 
@@ -25,8 +26,7 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
                   std::move(additionalCrewTitle)) {
     setObjectName(QStringLiteral("UnitSelectParticipantsViewController"));
     setWindowTitle(tr("Select Crew"));
-    m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(tr("Search"));
+    m_search = newSearchField(this, tr("Search"));
     m_chkIncludeSaved = new QCheckBox(tr("Include saved participants"), this);
     m_chkIncludeSaved->setEnabled(masterData != nullptr);
     m_model = new CrewSelectionModel(m_selection, this);

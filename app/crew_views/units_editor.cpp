@@ -10,6 +10,7 @@
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/search_text.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/crew/department_repository.h"
@@ -244,7 +245,7 @@ void UnitsEditor::refreshParticipants() {
     }
     const QHash<QString, QSet<qint64>> roles =
         kestrin::unitRoleTypesByParticipantForUnitUUID(m_production, unit->unitUUID());
-    const QString search = m_searchText.toUpper();
+    const QString search = kestrin::searchText(m_searchText);
     for (size_t i = 0; i < m_departments.size(); ++i) {
         if (m_departmentFilter > 0 && static_cast<size_t>(m_departmentFilter - 1) != i) {
             continue;
@@ -262,7 +263,7 @@ void UnitsEditor::refreshParticipants() {
                 const auto participant = kestrin::getRecordForUUID<kestrin::Participant>(
                     m_production, member->participantUUID());
                 if (!participant ||
-                    !kestrin::lastNameFirstName(*participant).toUpper().contains(search)) {
+                    !kestrin::searchTextFound(kestrin::lastNameFirstName(*participant), search)) {
                     continue;
                 }
             }

@@ -1,5 +1,6 @@
 #include "app/crew_views/units_window.h"
 
+#include "app/common/search_field.h"
 #include "app/crew_views/editor_sharing_removal.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_crew_model.h"
@@ -47,8 +48,7 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     m_crewView->setDropIndicatorShown(true);
     m_crewView->setContextMenuPolicy(Qt::CustomContextMenu);
     m_title = new QLineEdit(this);
-    m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(tr("Search"));
+    m_search = newSearchField(this, tr("Search"));
     m_departments = new QComboBox(this);
     m_roles = new QComboBox(this);
     const std::array<std::pair<CrewRoleFilter, QString>, 8> roles{{

@@ -2,10 +2,12 @@
 
 #include "app/locations/locations_view.h"
 
+#include "app/common/search_field.h"
 #include "app/locations/tr.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/search_text.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/strips/location_record.h"
 
@@ -113,8 +115,7 @@ LocationsView::LocationsView(kestrin::Production& production, kestrin::MasterDat
     auto* top = new QHBoxLayout;
     auto* heading = newBoldLabel(tr("Choose a Location"), this);
     top->addWidget(heading, 1);
-    m_tfSearch = new QLineEdit(this);
-    m_tfSearch->setPlaceholderText(tr("Search"));
+    m_tfSearch = newSearchField(this, tr("Search"));
     m_tfSearch->setClearButtonEnabled(true);
     top->addWidget(m_tfSearch);
     m_cmdUnlock = new QPushButton(tr("Saved Locations: Locked"), this);
@@ -164,7 +165,7 @@ void LocationsView::cleanHouse() {
 void LocationsView::refreshView() {
     cleanHouse();
     m_model.setRecords(nullptr);
-    const QString search = m_tfSearch->text().toUpper();
+    const QString search = kestrin::searchText(m_tfSearch->text());
     const auto user = m_production.currentUser();
     const QString ownDepartment = user ? user->permissionsDepartmentUUID() : QString();
     kestrin::RecordList<kestrin::Location> locations;
@@ -175,7 +176,7 @@ void LocationsView::refreshView() {
         const bool hidden =
             !location->departmentUUID().isEmpty() && location->departmentUUID() != ownDepartment;
         const bool matches =
-            search.isEmpty() || location->locationName().toUpper().startsWith(search);
+            search.isEmpty() || kestrin::searchTextStarts(location->locationName(), search);
         if (hidden || !matches) {
             left.push_back(location);
         } else {
@@ -190,7 +191,7 @@ void LocationsView::refreshView() {
         for (const auto& location : saved) {
             const bool held = kestrin::listContainsUUID(m_locations, location->key());
             const bool matches =
-                search.isEmpty() || location->locationName().toUpper().startsWith(search);
+                search.isEmpty() || kestrin::searchTextStarts(location->locationName(), search);
             if (held || !matches) {
                 notListed.push_back(location);
             } else {

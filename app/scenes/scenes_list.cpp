@@ -5,6 +5,7 @@
 
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/search_text.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/character.h"
@@ -41,7 +42,7 @@ void clearMatchMarks(Scene& scene) {
 
 bool previousSceneMatches(Production& production, const Scene& scene, const QString& criteria) {
     const auto contains = [&criteria](const QString& text) {
-        return text.toUpper().contains(criteria);
+        return kestrin::searchTextFound(text, criteria);
     };
     if (contains(titleForKey<kestrin::IntExt>(production, scene.intExtUUID())) ||
         contains(titleForKey<kestrin::SceneLocation>(production, scene.sceneLocationUUID())) ||
@@ -69,8 +70,9 @@ bool previousSceneMatches(Production& production, const Scene& scene, const QStr
     for (const auto& link : links) {
         const auto character =
             kestrin::getRecordForUUID<kestrin::Character>(production, link->characterUUID());
-        // The number-and-name text is compared as stored.
-        if (character && kestrin::characterNumberName(*character).contains(criteria)) {
+        // The number-and-name text is compared in its stored letter case.
+        if (character && kestrin::straightenedQuotes(kestrin::characterNumberName(*character))
+                             .contains(criteria)) {
             return true;
         }
     }
@@ -129,9 +131,11 @@ int ScenesList::rowOfScene(const RecordList<Scene>& list, const QString& key) {
 }
 
 ScenesListRebuild ScenesList::rebuildCurrent(const QString& episodeUUID,
-                                             const QString& sceneCriteria,
-                                             const QString& scriptCriteria,
+                                             const QString& typedSceneCriteria,
+                                             const QString& typedScriptCriteria,
                                              const QString& firstVisibleSceneUUID) {
+    const QString sceneCriteria = kestrin::searchText(typedSceneCriteria);
+    const QString scriptCriteria = kestrin::searchText(typedScriptCriteria);
     // The rows listed so far are given back once the new rows hold theirs: a scene in both lists
     // stays cached rather than being read again.
     const kestrin::RetainedRecords<Scene> earlier(m_production, std::exchange(m_current, {}));
@@ -187,9 +191,11 @@ ScenesListRebuild ScenesList::rebuildCurrent(const QString& episodeUUID,
 }
 
 ScenesListRebuild ScenesList::rebuildPrevious(const QString& episodeUUID,
-                                              const QString& sceneCriteria,
-                                              const QString& scriptCriteria,
+                                              const QString& typedSceneCriteria,
+                                              const QString& typedScriptCriteria,
                                               const QString& firstVisibleSceneUUID) {
+    const QString sceneCriteria = kestrin::searchText(typedSceneCriteria);
+    const QString scriptCriteria = kestrin::searchText(typedScriptCriteria);
     const kestrin::RetainedRecords<Scene> earlier(m_production, std::exchange(m_previous, {}));
     ScenesListRebuild rebuild;
     if (episodeUUID.isEmpty()) {
@@ -199,7 +205,7 @@ ScenesListRebuild ScenesList::rebuildPrevious(const QString& episodeUUID,
     const qint64 productionType = m_production.productionType();
     if (!sceneCriteria.isEmpty()) {
         kestrin::retainScenesPreviousForEpisodeUUID(m_production, m_previous, episodeUUID);
-        keepPreviousScenesMatching(m_production, m_previous, sceneCriteria.toUpper());
+        keepPreviousScenesMatching(m_production, m_previous, sceneCriteria);
         sortScenesUsingSortLevels(m_previous, m_sortLevels, productionType);
         rebuild.matchCount = static_cast<qint64>(m_previous.size());
         rebuild.scenesAlert = true;
@@ -228,10 +234,11 @@ ScenesListRebuild ScenesList::rebuildPrevious(const QString& episodeUUID,
 
 void keepPreviousScenesMatching(Production& production, RecordList<Scene>& scenes,
                                 const QString& criteria) {
+    const QString upperCriteria = kestrin::searchText(criteria).toUpper();
     RecordList<Scene> matched;
     RecordList<Scene> unmatched;
     for (const auto& scene : scenes) {
-        const bool matches = previousSceneMatches(production, *scene, criteria);
+        const bool matches = previousSceneMatches(production, *scene, upperCriteria);
         scene->setCriteriaMatch(matches);
         (matches ? matched : unmatched).push_back(scene);
     }
@@ -241,7 +248,7 @@ void keepPreviousScenesMatching(Production& production, RecordList<Scene>& scene
 
 void markPreviousScriptMatches(Production& production, RecordList<Scene>& scenes,
                                const QString& text) {
-    const QString wanted = text.toUpper();
+    const QString wanted = kestrin::searchText(text);
     for (const auto& scene : scenes) {
         scene->stripScriptPartsWithCriteriaMatch().clear();
         kestrin::RetainedRecords<kestrin::ScriptPart> parts(production);
@@ -249,7 +256,7 @@ void markPreviousScriptMatches(Production& production, RecordList<Scene>& scenes
         kestrin::sortScriptPartsByPageOrder(parts.list());
         for (size_t index = 0; index < parts.size(); ++index) {
             const auto& part = parts[index];
-            const qsizetype at = part->scriptText().toUpper().indexOf(wanted);
+            const qsizetype at = kestrin::searchTextIndex(part->scriptText(), wanted);
             const kestrin::ScriptPartDisplay display =
                 kestrin::scriptPartDisplay(*scene, *part, index == 0);
             if (at < 0 || wanted.isEmpty() || display.textOffset < 0) {
@@ -258,7 +265,7 @@ void markPreviousScriptMatches(Production& production, RecordList<Scene>& scenes
             auto selection = std::make_shared<kestrin::StripScriptPartSelection>();
             selection->setRangeLocation(at + display.textOffset);
             selection->setRangeLength(wanted.size());
-            selection->setSelectedText(text);
+            selection->setSelectedText(wanted);
             selection->setFullTextSelected(
                 at == 0 && wanted.size() == part->scriptText().size() ? 1 : 0);
             auto match = std::make_shared<kestrin::StripScriptPart>();

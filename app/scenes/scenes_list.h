@@ -51,7 +51,8 @@ public:
     // Fills the current rows: with both criteria empty the current scenes of the episode, omitted
     // ones included, their match marks cleared, in the sort levels' order (the stored order without
     // a first level); otherwise the search of current scenes of every episode (the scenes criterion
-    // wins), sorted by the levels only for a scenes criterion. No episode gives no rows.
+    // wins), sorted by the levels only for a scenes criterion. No episode gives no rows. Each
+    // criterion is taken as the search text made of it (kestrin/core/search_text.h).
     // `firstVisibleSceneUUID` is the scene that stood first in view before ("" for none).
     ScenesListRebuild rebuildCurrent(const QString& episodeUUID, const QString& sceneCriteria,
                                      const QString& scriptCriteria,
@@ -91,7 +92,7 @@ private:
 void keepPreviousScenesMatching(kestrin::Production& production,
                                 kestrin::RecordList<kestrin::Scene>& scenes,
                                 const QString& criteria);
-// Marks, in each scene's paragraphs, the first place of the text (both upper-cased), counted in
+// Marks, in each scene's paragraphs, the first place of the search text, counted in
 // the paragraph's shown text; the marks replace the scene's earlier ones.
 void markPreviousScriptMatches(kestrin::Production& production,
                                kestrin::RecordList<kestrin::Scene>& scenes, const QString& text);

@@ -5,6 +5,7 @@
 
 #include "app/breakdown/scene_shot_delegate.h"
 #include "app/common/reorder_list_view.h"
+#include "app/common/search_field.h"
 #include "app/notes_views/note_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/scenes/scene_character_delegate.h"
@@ -51,8 +52,7 @@ QFrame* indicator(QWidget* parent, const QString& tip, const char* color) {
 }
 
 QLineEdit* searchField(QWidget* parent, const QString& placeholder) {
-    auto* field = new QLineEdit(parent);
-    field->setPlaceholderText(placeholder);
+    QLineEdit* field = newSearchField(parent, placeholder);
     field->setClearButtonEnabled(true);
     return field;
 }

@@ -17,6 +17,7 @@
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/search_text.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/department_lookups.h"
 #include "kestrin/platform/notification_center.h"
@@ -219,7 +220,7 @@ void AddElementsForm::setCharacterTicked(int row, bool ticked) {
 }
 
 void AddElementsForm::setSearchText(const QString& text) {
-    m_searchText = text;
+    m_searchText = kestrin::searchText(text);
     refreshElements();
 }
 
@@ -231,8 +232,7 @@ void AddElementsForm::refreshElements() {
         }
     }
     const auto matches = [this](const kestrin::Element& element) {
-        return m_searchText.isEmpty() ||
-               element.title().contains(m_searchText, Qt::CaseInsensitive);
+        return kestrin::searchTextFound(element.title(), m_searchText);
     };
     m_elements.clear();
     m_elements.push_back({QString::fromLatin1(kSelectedHeading), {}});

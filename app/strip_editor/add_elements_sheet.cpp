@@ -3,6 +3,7 @@
 #include "app/strip_editor/add_elements_sheet.h"
 
 #include "app/common/elements_window_route.h"
+#include "app/common/search_field.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
@@ -85,8 +86,7 @@ AddElementsSheet::AddElementsSheet(kestrin::Production& production, AddElementsF
     m_tvElements->setWordWrap(true);
     m_tvCharacters = new QListView(this);
     m_tvCharacters->setModel(m_characters);
-    m_tfSearchElement = new QLineEdit(this);
-    m_tfSearchElement->setPlaceholderText(tr("Search"));
+    m_tfSearchElement = newSearchField(this, tr("Search"));
     lists->addWidget(new QLabel(tr("Departments"), this), 0, 0);
     lists->addWidget(new QLabel(tr("Elements"), this), 0, 1);
     lists->addWidget(m_tfSearchElement, 0, 2);

@@ -1,6 +1,7 @@
 #include "app/stripboard/schedule_selection.h"
 
 #include "app/stripboard/strip_board_schedule.h"
+#include "kestrin/core/search_text.h"
 
 namespace tarvo {
 
@@ -41,13 +42,15 @@ ScheduleSelection ScheduleSelectionRules::apply(const QList<int>& selectedRows) 
 }
 
 int ScheduleSelectionRules::findSceneStrip(const QString& text) const {
-    if (text.isEmpty()) {
+    const QString wanted = kestrin::searchText(text);
+    if (wanted.isEmpty()) {
         return -1;
     }
     const ScheduledEntities& rows = m_schedule.entities();
     for (int row = 0; row < rows.size(); ++row) {
         if (rows.isStrip(row) && rows.stripAt(row)->stripType() == 1 &&
-            rows.stripAt(row)->title().compare(text, Qt::CaseInsensitive) == 0) {
+            kestrin::straightenedQuotes(rows.stripAt(row)->title())
+                    .compare(wanted, Qt::CaseInsensitive) == 0) {
             return row;
         }
     }

@@ -3,6 +3,7 @@
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/edit_day_view_controller.h"
 #include "app/common/call_sheet_window_route.h"
+#include "app/common/search_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/strip_window_route.h"
@@ -102,8 +103,7 @@ void StripBoardScheduleViewController::buildView() {
         bar->addWidget(button);
     }
     bar->addStretch(1);
-    m_findAStrip = new QLineEdit(this);
-    m_findAStrip->setPlaceholderText(tr("Find a Strip"));
+    m_findAStrip = newSearchField(this, tr("Find a Strip"));
     m_findAStrip->setClearButtonEnabled(true);
     m_findAStrip->setMaximumWidth(180);
     bar->addWidget(m_findAStrip);

@@ -269,23 +269,9 @@ bool SceneHeadingReader::readCue(const kestrin::ScriptPart& dialogue,
     if (cue.name.isEmpty()) {
         return true;
     }
-    QString characterUUID;
-    {
-        kestrin::RetainedRecords<kestrin::Character> found(m_production);
-        kestrin::retainCharacterForNameOrAliasForEpisodeUUID(
-            m_production, found.list(), cue.name,
-            m_productionType == 2 ? m_episodeUUID : QString());
-        if (!found.empty()) {
-            characterUUID = found.front()->characterUUID();
-        }
-    }
+    const QString characterUUID = characterUUIDForCue(cue.name, allCharacters);
     if (characterUUID.isEmpty()) {
-        const kestrin::CharacterPtr character = newCharacter(cue.name);
-        if (!character) {
-            return false;
-        }
-        allCharacters.push_back(character);
-        characterUUID = character->characterUUID();
+        return false;
     }
     for (const auto& entry : charactersInScene) {
         if (entry->characterUUID() == characterUUID &&
@@ -300,17 +286,49 @@ bool SceneHeadingReader::readCue(const kestrin::ScriptPart& dialogue,
     return true;
 }
 
+QString SceneHeadingReader::characterUUIDForCue(
+    const QString& name, kestrin::RecordList<kestrin::Character>& allCharacters) {
+    if (const auto known = m_characterUUIDOfName.constFind(name);
+        known != m_characterUUIDOfName.constEnd()) {
+        return *known;
+    }
+    QString characterUUID;
+    {
+        kestrin::RetainedRecords<kestrin::Character> found(m_production);
+        kestrin::retainCharacterForNameOrAliasForEpisodeUUID(
+            m_production, found.list(), name, m_productionType == 2 ? m_episodeUUID : QString());
+        if (!found.empty()) {
+            characterUUID = found.front()->characterUUID();
+        }
+    }
+    if (characterUUID.isEmpty()) {
+        const kestrin::CharacterPtr character = newCharacter(name);
+        if (!character) {
+            return QString();
+        }
+        allCharacters.push_back(character);
+        characterUUID = character->characterUUID();
+    }
+    m_characterUUIDOfName.insert(name, characterUUID);
+    return characterUUID;
+}
+
 kestrin::CharacterPtr SceneHeadingReader::newCharacter(const QString& name) {
     auto character = std::make_shared<kestrin::Character>();
     character->setProductionUUID(m_production.productionUUID());
     if (m_productionType == 1) {
-        character->setCharacterNumber(
-            QString::number(kestrin::maxCharacterNumber(m_production) + 1));
+        if (!m_highestCharacterNumber) {
+            m_highestCharacterNumber = kestrin::maxCharacterNumber(m_production);
+        }
+        character->setCharacterNumber(QString::number(*m_highestCharacterNumber + 1));
     }
     character->setCharacterName(name);
     character->setCharacterTypeUUID(QString::fromLatin1(kScriptedCharactersTypeUUID));
     if (!character->insertIntoDatabase(m_production, true)) {
         return nullptr;
+    }
+    if (m_productionType == 1) {
+        ++*m_highestCharacterNumber;
     }
     // The cache holds it (one use, given back with the import's list of all characters), so the
     // cues of later scenes find this object.

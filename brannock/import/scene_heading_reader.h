@@ -13,7 +13,9 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_part.h"
 
+#include <QHash>
 #include <QString>
+#include <optional>
 
 namespace brannock {
 
@@ -65,11 +67,19 @@ private:
     // Sets the scene's set from the text, making a new set when none has its name.
     bool takeSet(const QString& text, kestrin::Scene& scene);
     bool headingWithoutKnownIntExt(kestrin::ScriptPart& heading, kestrin::Scene& scene);
+    // The character the cue's name stands for, found in the production or made.
+    QString characterUUIDForCue(const QString& name,
+                                kestrin::RecordList<kestrin::Character>& allCharacters);
     kestrin::CharacterPtr newCharacter(const QString& name);
 
     kestrin::Production& m_production;
     const qint64 m_productionType;
     const QString m_episodeUUID;
+    // What this reader found or made so far, so that the cues of later scenes ask the file
+    // nothing: the character of each cue name, and the highest character number. Valid while
+    // the import's transaction lasts, in which nothing else adds or renames characters.
+    QHash<QString, QString> m_characterUUIDOfName;
+    std::optional<qint64> m_highestCharacterNumber;
 };
 
 }  // namespace brannock

@@ -2,6 +2,8 @@
 
 #include "brannock/parsers/parser_text.h"
 
+#include "kestrin/core/search_text.h"
+
 #include <QRegularExpression>
 #include <limits>
 
@@ -112,20 +114,7 @@ QString normalizedName(QStringView text) {
             name += u' ';
             blank = false;
         }
-        switch (c.unicode()) {
-            case 0x2018:  // left and right single quotation marks, modifier apostrophe, prime
-            case 0x2019:
-            case 0x02BC:
-            case 0x2032:
-                name += u'\'';
-                break;
-            case 0x201C:  // left and right double quotation marks
-            case 0x201D:
-                name += u'"';
-                break;
-            default:
-                name += c;
-        }
+        name += kestrin::straightQuote(c);
     }
     return name.toUpper();
 }

@@ -36,9 +36,9 @@ bool isPageLabelShaped(const QString& text);
 bool isSceneNumberShaped(const QString& text);
 
 // The one form of a set, character, INT/EXT or DAY/NIGHT name, whichever reader gave the text:
-// typographic apostrophes and quotation marks become straight ones, every run of blanks and line
-// breaks one space, the ends trimmed, letters upper-cased. The script text itself is never
-// changed by it.
+// typographic apostrophes and quotation marks become straight ones (kestrin::straightQuote, the
+// rule every search compares with), every run of blanks and line breaks one space, the ends
+// trimmed, letters upper-cased. The script text itself is never changed by it.
 QString normalizedName(QStringView text);
 
 // The INT/EXT spellings every production knows beside its own list, longest first.

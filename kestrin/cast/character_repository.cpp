@@ -25,6 +25,10 @@ const FinderText kForTypeInEpisodeOrSeries(
     "SELECT CharacterUUID FROM tblCharacter WHERE CharacterTypeUUID = ? AND (EpisodeUUID = ? OR "
     "EpisodeUUID = '')");
 const FinderText kForEpisode("SELECT CharacterUUID FROM tblCharacter WHERE EpisodeUUID = ?");
+// Only characters with an AKA can answer to another name: an import asks for every new cue, so
+// the others are never read.
+const FinderText kWithAliasForEpisode(
+    "SELECT CharacterUUID FROM tblCharacter WHERE EpisodeUUID = ? AND AKA <> ''");
 const FinderText kForActor("SELECT CharacterUUID FROM tblCharacter WHERE ActorUUID = ?");
 const FinderText kUnCast("SELECT CharacterUUID FROM tblCharacter WHERE ActorUUID = ''");
 const FinderText kRecurringCharacters(
@@ -114,12 +118,14 @@ void retainCharacterForNameOrAliasForEpisodeUUID(Production& production,
     bool found = false;
     if (isSeries(production)) {
         RetainedRecords<Character> episodeCharacters(production);
-        retainCharactersForEpisodeUUID(production, episodeCharacters.list(), episodeUUID);
+        retainRecords(production, episodeCharacters.list(),
+                      Query(kWithAliasForEpisode, {episodeUUID}));
         found = addFirstAliasMatch(production, list, episodeCharacters.list(), name, true);
     }
     if (!found) {
         RetainedRecords<Character> seriesCharacters(production);
-        retainCharactersForEpisodeUUID(production, seriesCharacters.list(), QString());
+        retainRecords(production, seriesCharacters.list(),
+                      Query(kWithAliasForEpisode, {QString()}));
         addFirstAliasMatch(production, list, seriesCharacters.list(), name, false);
     }
     flushUnretainedRecords<Character>(production);

@@ -2,8 +2,10 @@
 
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_repository.h"
+#include "kestrin/core/search_text.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/notes/note_repository.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/participant.h"
@@ -23,40 +25,35 @@ namespace kestrin {
 
 namespace {
 
-// The scenes with a live paragraph whose text matches; candidates are then taken in their own
-// order, so one query serves every candidate.
-const FinderText kScenesWithMatchingText(
-    "SELECT DISTINCT SceneUUID FROM tblScriptPart WHERE DeletedFlag = 0 AND upper(ScriptText) "
-    "LIKE ? ESCAPE '\\'");
+// The scenes with a live paragraph whose text holds the search text; candidates are then taken
+// in their own order, so one query serves every candidate. The comparison is a function of ours,
+// not LIKE: what the user typed is never a pattern.
+constexpr std::string_view kScenesWithMatchingText =
+    "SELECT DISTINCT SceneUUID FROM tblScriptPart WHERE DeletedFlag = 0 AND "
+    "search_text_found(ScriptText, ?)";
 
-constexpr QChar kRightSingleQuote(0x2019);
-
-QSet<QString> scenesWithMatchingText(Production& production, const QString& pattern) {
+QSet<QString> scenesWithMatchingText(Production& production, const QString& text) {
     QSet<QString> scenes;
     Statement statement;
-    if (!statement.prepare(production.database(), kScenesWithMatchingText.sql())) {
+    if (!prepareSearchStatement(statement, production.database(), kScenesWithMatchingText)) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
         return scenes;  // a search that can't run matches nothing
     }
-    statement.bindText(1, pattern);
+    statement.bindText(1, text);
     while (statement.step() == SQLITE_ROW) {
         scenes.insert(statement.columnText(0));
     }
     return scenes;
 }
 
-// The text as a LIKE pattern that finds it anywhere; among current scenes an apostrophe stands for
-// any run of characters, so that it also finds a typographic apostrophe.
-QString containingPattern(const QString& text, bool apostropheMatchesAny) {
-    QString escaped = escapedForLike(text);
-    if (apostropheMatchesAny) {
-        escaped.replace(QLatin1Char('\''), QLatin1Char('%'));
-    }
-    return QStringLiteral("%") + escaped + QStringLiteral("%");
-}
-
 void appendScenesWithText(Production& production, RecordList<Scene>& list,
-                          const RecordList<Scene>& candidates, const QString& pattern) {
-    const QSet<QString> matching = scenesWithMatchingText(production, pattern);
+                          const RecordList<Scene>& candidates, const QString& typed) {
+    const QString text = searchText(typed);
+    if (text.isEmpty()) {
+        return;  // nothing left to look for
+    }
+    const QSet<QString> matching = scenesWithMatchingText(production, text);
     for (const auto& scene : candidates) {
         if (matching.contains(scene->sceneUUID())) {
             scene->setUserCount(scene->userCount() + 1);
@@ -94,7 +91,7 @@ bool matchSceneFields(Production& production, Scene& scene, const QString& crite
         }
     };
     const auto contains = [&criterion](const QString& field) {
-        return field.toUpper().contains(criterion);
+        return searchTextFound(field, criterion);
     };
     test(
         !scene.intExtUUID().isEmpty() && contains(titleFor<IntExt>(production, scene.intExtUUID())),
@@ -142,7 +139,8 @@ bool matchSceneFields(Production& production, Scene& scene, const QString& crite
     bool characterFound = false;
     for (const auto& link : links) {
         const auto character = getRecordForUUID<Character>(production, link->characterUUID());
-        if (character && characterNumberName(*character).contains(criterion)) {
+        // The number-and-name text is compared in its stored letter case.
+        if (character && straightenedQuotes(characterNumberName(*character)).contains(criterion)) {
             characterFound = true;
             break;
         }
@@ -153,7 +151,10 @@ bool matchSceneFields(Production& production, Scene& scene, const QString& crite
 
 void searchInScenes(Production& production, RecordList<Scene>& list, const QString& criterion,
                     const QString& application) {
-    const QString upperCriterion = criterion.toUpper();
+    const QString upperCriterion = searchText(criterion).toUpper();
+    if (upperCriterion.isEmpty()) {
+        return;  // nothing left to look for
+    }
     RetainedRecords<Scene> scenes(production);
     retainScenesCurrent(production, scenes.list());
     RecordList<Scene> matched;
@@ -188,12 +189,14 @@ void recordMatch(Scene& scene, const ScriptPart& part, qsizetype location, qsize
     scene.stripScriptPartsWithCriteriaMatch().push_back(stripPart);
 }
 
+// A cue is found with its apostrophes left out on both sides.
 QString withoutApostrophes(const QString& text) {
-    QString result = text.toUpper();
-    result.remove(kRightSingleQuote).remove(QLatin1Char('\''));
+    QString result = straightenedQuotes(text).toUpper();
+    result.remove(QLatin1Char('\''));
     return result;
 }
 
+// `text` is a search text.
 void findPlacesInScene(Production& production, Scene& scene, const QString& text) {
     scene.setCriteriaMatch(false);
     scene.stripScriptPartsWithCriteriaMatch().clear();
@@ -201,8 +204,6 @@ void findPlacesInScene(Production& production, Scene& scene, const QString& text
     retainScriptPartsForSceneUUID(production, parts.list(), scene.sceneUUID());
     sortScriptPartsByPageOrder(parts.list());
     const QString cueText = withoutApostrophes(text);
-    QString searched = text;
-    searched.replace(kRightSingleQuote, QLatin1Char('\''));
     for (size_t index = 0; index < parts.size(); ++index) {
         const auto& part = parts[index];
         // Places count in the text the script pane shows: the scene number before the first
@@ -214,20 +215,20 @@ void findPlacesInScene(Production& production, Scene& scene, const QString& text
                 recordMatch(scene, *part, at + display.cueOffset, cueText.size(), at, text);
             }
         }
-        if (searched.isEmpty() || display.textOffset < 0) {
+        if (text.isEmpty() || display.textOffset < 0) {
             continue;
         }
         const qsizetype offset = display.textOffset;
-        QString paragraph = part->scriptText();
-        paragraph.replace(kRightSingleQuote, QLatin1Char('\''));
-        for (qsizetype at = paragraph.indexOf(searched, 0, Qt::CaseInsensitive); at >= 0;
-             at = paragraph.indexOf(searched, at + 1, Qt::CaseInsensitive)) {
-            recordMatch(scene, *part, at + offset, searched.size(), at, text);
+        const QString paragraph = straightenedQuotes(part->scriptText());
+        for (qsizetype at = searchTextIndex(paragraph, text); at >= 0;
+             at = searchTextIndex(paragraph, text, at + 1)) {
+            recordMatch(scene, *part, at + offset, text.size(), at, text);
         }
     }
 }
 
-void searchInScriptText(Production& production, RecordList<Scene>& list, const QString& text) {
+void searchInScriptText(Production& production, RecordList<Scene>& list, const QString& typed) {
+    const QString text = searchText(typed);
     RecordList<Scene> found;
     retainCurrentScenesWithScriptTextContaining(production, found, text);
     for (const auto& scene : found) {
@@ -242,7 +243,7 @@ void retainCurrentScenesWithScriptTextContaining(Production& production, RecordL
                                                  const QString& text) {
     RetainedRecords<Scene> candidates(production);
     retainScenesCurrent(production, candidates.list());
-    appendScenesWithText(production, list, candidates.list(), containingPattern(text, true));
+    appendScenesWithText(production, list, candidates.list(), text);
 }
 
 void retainCurrentScenesWithScriptTextContainingForEpisodeUUID(Production& production,
@@ -251,14 +252,14 @@ void retainCurrentScenesWithScriptTextContainingForEpisodeUUID(Production& produ
                                                                const QString& episodeUUID) {
     RetainedRecords<Scene> candidates(production);
     retainScenesCurrentForEpisodeUUID(production, candidates.list(), episodeUUID);
-    appendScenesWithText(production, list, candidates.list(), containingPattern(text, true));
+    appendScenesWithText(production, list, candidates.list(), text);
 }
 
 void retainPreviousScenesWithScriptTextContaining(Production& production, RecordList<Scene>& list,
                                                   const QString& text) {
     RetainedRecords<Scene> candidates(production);
     retainScenesPrevious(production, candidates.list());
-    appendScenesWithText(production, list, candidates.list(), containingPattern(text, false));
+    appendScenesWithText(production, list, candidates.list(), text);
 }
 
 void retainPreviousScenesWithScriptTextContainingForEpisodeUUID(Production& production,
@@ -267,7 +268,7 @@ void retainPreviousScenesWithScriptTextContainingForEpisodeUUID(Production& prod
                                                                 const QString& episodeUUID) {
     RetainedRecords<Scene> candidates(production);
     retainScenesPreviousForEpisodeUUID(production, candidates.list(), episodeUUID);
-    appendScenesWithText(production, list, candidates.list(), containingPattern(text, false));
+    appendScenesWithText(production, list, candidates.list(), text);
 }
 
 void retainCurrentScenesSearchInScenesOrSearchInScriptTextForApp(Production& production,

@@ -3,7 +3,9 @@
 // in the script text. Found scenes join the caller's list with one use each and carry what was
 // found: the labels of the matching fields (matchesFound, criteriaMatch) or, for the script text,
 // one in-memory StripScriptPart per place found (stripScriptPartsWithCriteriaMatch), never saved.
-// What the user types is matched as text: "%" and "_" match only themselves.
+// What the user types is matched as text ("%" and "_" match only themselves), as the search text
+// made of it (kestrin/core/search_text.h): bounded, without NUL, quotation marks straightened on
+// both sides of the comparison.
 
 #pragma once
 
@@ -16,9 +18,9 @@
 namespace kestrin {
 
 // Appends the candidate scenes (current or older, of every episode or of one) that have a live
-// paragraph whose text contains the text, ignoring the case of ASCII letters, in candidate order;
-// one use per entry, also for a scene the list holds already. Among current scenes an apostrophe
-// matches any run of characters, so that "Joe's" also finds a typographic apostrophe.
+// paragraph whose text contains the search text, letter case aside, in candidate order; one use
+// per entry, also for a scene the list holds already. A text that is empty once cleaned finds
+// nothing.
 void retainCurrentScenesWithScriptTextContaining(Production& production, RecordList<Scene>& list,
                                                  const QString& text);
 void retainCurrentScenesWithScriptTextContainingForEpisodeUUID(Production& production,

@@ -2,6 +2,7 @@
 
 #include "app/common/record_lookup.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/search_text.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/department_group.h"
@@ -24,7 +25,7 @@ namespace tarvo {
 
 BoneyardFilter BoneyardFilter::parse(const QString& text) {
     BoneyardFilter filter;
-    const QString upper = text.toUpper();
+    const QString upper = kestrin::searchText(text).toUpper();
     if (upper.isEmpty()) {
         return filter;
     }
@@ -47,7 +48,7 @@ BoneyardFilter BoneyardFilter::parse(const QString& text) {
 }
 
 bool BoneyardFilter::contains(const QString& text) const {
-    return !m_value.isEmpty() && text.toUpper().contains(m_value);
+    return !m_value.isEmpty() && kestrin::searchTextFound(text, m_value);
 }
 
 bool BoneyardFilter::passes(kestrin::Production& production, const kestrin::Strip& strip) const {

@@ -1,5 +1,6 @@
 #include "app/stripboards/boneyard/unscheduled_view_controller.h"
 
+#include "app/common/search_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/strip_editor/strip_window_route.h"
 #include "app/stripboard/boneyard_route.h"
@@ -166,9 +167,8 @@ void UnscheduledViewController::buildView() {
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(new QLabel(Tr::tr("Unscheduled Strips"), this));
-    m_search = new QLineEdit(this);
+    m_search = newSearchField(this, Tr::tr("Search (scene=, character=, extras=)"));
     m_search->setObjectName(QStringLiteral("tfSearchStrips"));
-    m_search->setPlaceholderText(Tr::tr("Search (scene=, character=, extras=)"));
     connect(m_search, &QLineEdit::editingFinished, this, &UnscheduledViewController::applySearch);
     tools->addWidget(m_search, 1);
     m_sort = new QPushButton(Tr::tr("Sort"), this);

@@ -1,6 +1,6 @@
 // The participants window (the production's people and the saved participants) and the units
-// window offscreen on real files: rows, search and buttons as the user's rights give them, and
-// their pictures in the build folder.
+// window offscreen on real files: rows, search (apostrophes of either kind, typed text bounded)
+// and buttons as the user's rights give them, and their pictures in the build folder.
 
 #include "app/crew_views/participants_window.h"
 #include "app/crew_views/select_master_participant_view_controller.h"
@@ -8,6 +8,7 @@
 #include "app/crew_views/units_window.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/core/search_text.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/records/participant.h"
 #include "support/app/model_checking.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -126,6 +128,35 @@ TEST_F(CrewWindowsTest, ParticipantsWindowsOffscreen) {
     const test::Screenshot savedShot =
         test::saveScreenshot(&savedWindow, QStringLiteral("crew_views/saved_participants_window"));
     EXPECT_TRUE(savedShot.shows(savedWindow.listView()->model()->index(0, 0).data().toString()));
+}
+
+// The search field takes what a user types as the search text: an apostrophe finds a name
+// written with the other kind, and typing on past the search's length adds nothing, so a long
+// text neither searches again at every key nor holds the window.
+TEST_F(CrewWindowsTest, ParticipantsSearchFoldsApostrophesAndStopsAtTheSearchLength) {
+    const QString curly = crew.addParticipant(QStringLiteral("Pat"), QStringLiteral("O\u2019Neil"));
+    const QString straight = crew.addParticipant(QStringLiteral("Sam"), QStringLiteral("O'Neil"));
+    ParticipantsWindow window(&crew.production(), nullptr, false);
+    window.show();
+    QLineEdit* field = window.searchField();
+    field->setFocus();
+    for (const QString& typed : {QStringLiteral("o'neil"), QStringLiteral("O\u2019NEIL")}) {
+        field->clear();
+        field->insert(typed);  // as pasted: the key events of a test know ASCII only
+        EXPECT_GE(window.list().rowOfParticipantUUID(curly), 0) << typed.toStdString();
+        EXPECT_GE(window.list().rowOfParticipantUUID(straight), 0);
+        EXPECT_EQ(window.list().rowOfParticipantUUID(people[0]), -1);
+    }
+    field->clear();
+    QTest::keyClicks(field, QString(1001, QLatin1Char('x')));
+    EXPECT_EQ(field->text(), QString(kestrin::kSearchTextMaxLength, QLatin1Char('x')));
+    EXPECT_EQ(window.listView()->model()->rowCount(), 0);
+    field->setText(QStringLiteral("sm") + QChar(0) + QStringLiteral("ith"));
+    EXPECT_EQ(window.listView()->model()->rowCount(), 2);  // its heading and Anna Smith
+    EXPECT_GE(window.list().rowOfParticipantUUID(people[0]), 0);
+    EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblParticipant WHERE LastName = ?",
+                         {QStringLiteral("O\u2019Neil")}),
+              1);  // the stored name keeps its apostrophe
 }
 
 TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {

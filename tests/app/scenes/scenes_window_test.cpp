@@ -1,8 +1,8 @@
 // The scenes window on a real series file: it reopens on the remembered episode, a scenes search
 // lists the matches of every episode and says where a selected scene matched, a script search
 // says how many scenes matched and marks the places in the script pane, no scene can be dragged
-// under a search, and screenshots of the searched window, the script highlights, the paragraph
-// editor and the comparison window go to the build folder.
+// under a search, typed searches are cleaned and bounded, and screenshots of the searched window,
+// the script highlights, the paragraph editor and the comparison window go to the build folder.
 
 #include "app/scenes/scenes_window.h"
 
@@ -15,6 +15,7 @@
 #include "app/shell/app_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "kestrin/core/search_text.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -179,6 +181,49 @@ TEST_F(ScenesWindowTest, AScriptSearchCountsScenesAndMarksThePlaces) {
     const test::Screenshot shot =
         test::saveScreenshot(window->sceneScriptView(), QStringLiteral("scenes/script_highlights"));
     EXPECT_EQ(shot.size, window->sceneScriptView()->size());
+}
+
+// What a user types into the script search is taken as its search text: NUL characters left
+// out, curly and straight apostrophes alike, and a text of 10,000 characters cut by the field, so
+// it ends at once with its count.
+TEST_F(ScenesWindowTest, TypedScriptSearchesAreCleanedAndBounded) {
+    test::insertScriptPart(data.file, QStringLiteral("a11"), QStringLiteral("e3-11"), 2,
+                           kestrin::kPartAction, QStringLiteral("Bob's hat lies here."));
+    const QString nul(1, QChar(0));
+    const struct {
+        QString typed;
+        QString message;  // "" for no search at all
+        int rows;
+    } cases[] = {
+        {QStringLiteral("bob\u2019s"), QStringLiteral("1 scenes contained a match."), 1},
+        {QStringLiteral("BOB'S"), QStringLiteral("1 scenes contained a match."), 1},
+        {QStringLiteral("ho") + nul + QStringLiteral("use"),
+         QStringLiteral("1 scenes contained a match."), 1},
+        {QStringLiteral("%"), QStringLiteral("0 scenes contained a match."), 0},
+        {QString(10000, QLatin1Char('h')), QStringLiteral("0 scenes contained a match."), 0},
+        {nul, QString(), 2},  // nothing to look for: the episode's scenes
+    };
+    QLineEdit* field = window->tfSearchScript();
+    for (const auto& c : cases) {
+        field->setFocus();
+        field->setText(c.typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        settle();
+        SCOPED_TRACE(c.typed.left(20).toStdString());
+        AlertViewController* alert = window->popoverAlert();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(alert == nullptr || !alert->isVisible());
+        } else {
+            ASSERT_NE(alert, nullptr);
+            EXPECT_EQ(alert->message(), c.message);
+            alert->button(1)->click();
+            settle();
+        }
+        EXPECT_EQ(window->scenesModel().rowCount(), c.rows);
+        // The field holds what was typed, up to the search's length.
+        EXPECT_EQ(field->text(), c.typed.left(kestrin::kSearchTextMaxLength));
+    }
+    EXPECT_EQ(data.file.queryInteger("SELECT COUNT(*) FROM tblScriptPart"), 5);
 }
 
 TEST_F(ScenesWindowTest, ParagraphEditorAndComparisonWindowScreenshots) {

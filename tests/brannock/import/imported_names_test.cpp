@@ -5,6 +5,8 @@
 
 #include "import_test_file.h"
 
+#include "brannock/parsers/text_parsed_script.h"
+
 #include <gtest/gtest.h>
 
 namespace tarvo::test {
@@ -56,7 +58,58 @@ ImportedNames importedNames(std::shared_ptr<brannock::PDFParsedScript> script, i
     return names;
 }
 
+// A typed screenplay of `scenes` scenes in the fixed-width layout the plain-text reader shares with
+// the PDF reader's line loop, four scenes a page: in each, McCOY (a cue with lower-case letters,
+// as printed), then KIRK, then McCOY again.
+QByteArray mccoyScript(int scenes) {
+    QByteArray text;
+    for (int scene = 1; scene <= scenes; ++scene) {
+        text += "INT. SICKBAY - DAY\n\nThe lights flicker in room " + QByteArray::number(scene) +
+                ".\n\n"
+                "                      McCOY\n"
+                "          He's dead, Jim.\n\n"
+                "                      KIRK\n"
+                "          Bones.\n\n"
+                "                      McCOY (CONT'D)\n"
+                "          I'm a doctor.\n\n";
+        if (scene % 4 == 0) {
+            text += '\f';  // four scenes a page, none broken across pages
+        }
+    }
+    return text;
+}
+
+std::shared_ptr<brannock::PDFParsedScript> parsedText(const QByteArray& text) {
+    brannock::TextParsedScript reader(text);
+    reader.main();
+    EXPECT_EQ(reader.finishCode(), brannock::kTextFinishedOK);
+    const brannock::PDFParsedScriptResults& results = reader.results();
+    return brannock::PDFParsedScript::withResults(results.scenes, results.scriptParts,
+                                                  results.elements, results.pageCount,
+                                                  results.endOfActPages);
+}
+
 }  // namespace
+
+// A cue printed with lower-case letters is one character however many scenes it speaks in, and
+// each scene lists it once.
+TEST(ImportedNames, ACueWithLowerCaseLettersIsOneCharacterOverEveryScene) {
+    constexpr int kScenes = 200;
+    ImportTestFile file;
+    file.addRevision();
+    ASSERT_EQ(file.runImport(parsedText(mccoyScript(kScenes))).outcome,
+              brannock::ScriptImportResult::Outcome::Imported);
+    EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScene WHERE CurrentVersionFlag = 1"), kScenes);
+    EXPECT_EQ(
+        file.column("SELECT CharacterName || ' ' || (SELECT COUNT(*) FROM tblCharacterInScene "
+                    "WHERE tblCharacterInScene.CharacterUUID = tblCharacter.CharacterUUID) "
+                    "FROM tblCharacter WHERE DeletedFlag = 0 ORDER BY CharacterName"),
+        QStringList(
+            {QStringLiteral("KIRK %1").arg(kScenes), QStringLiteral("MCCOY %1").arg(kScenes)}));
+    // The script text keeps the cue as printed.
+    EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScriptPart WHERE Character = 'McCOY'"),
+              kScenes);
+}
 
 TEST(ImportedNames, CurlyAndStraightApostrophesGiveTheSameSetsAndCharacters) {
     const QByteArray curly = scriptFixture(QStringLiteral("fdx_radio-studio_curly-names.fdx"));

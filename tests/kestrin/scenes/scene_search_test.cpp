@@ -1,5 +1,6 @@
 // Scene search on a real file: the labels of a scene criterion, private notes, places found in the
-// script text (overlapping, in headings and cues) and the user's "%" taken as text.
+// script text (overlapping, in headings and cues), and what a user may type (SQL's characters,
+// NUL, quotation marks of either kind, texts far too long) taken as text.
 
 #include "kestrin/scenes/scene_search.h"
 
@@ -180,7 +181,8 @@ TEST_F(SceneSearchTest, PercentAndUnderscoreMatchOnlyThemselves) {
     releaseRecords(file.production(), found, false);
 }
 
-TEST_F(SceneSearchTest, ApostropheFindsTypographicOneAmongCurrentScenesOnly) {
+// Quotation marks fold on both sides, among current and older scenes alike.
+TEST_F(SceneSearchTest, ApostropheFindsTypographicOneAmongCurrentAndOlderScenes) {
     scene("current", "1", 1);
     SceneRow older(QStringLiteral("older"), QStringLiteral("rev"), QStringLiteral("1"), 1);
     older.current = 0;
@@ -193,9 +195,89 @@ TEST_F(SceneSearchTest, ApostropheFindsTypographicOneAmongCurrentScenesOnly) {
     RecordList<Scene> found;
     retainCurrentScenesWithScriptTextContaining(file.production(), found, QStringLiteral("joe's"));
     retainPreviousScenesWithScriptTextContaining(file.production(), found, QStringLiteral("joe's"));
-    ASSERT_EQ(found.size(), 1u);
+    ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->sceneUUID(), QStringLiteral("current"));
+    EXPECT_EQ(found[1]->sceneUUID(), QStringLiteral("older"));
     releaseRecords(file.production(), found, false);
+}
+
+// What a user may type into the script search, against paragraphs that hold the characters SQL
+// and the quotation-mark rule care about: each text finds exactly its scenes.
+TEST_F(SceneSearchTest, TypedTextsFindExactlyTheirScenes) {
+    const std::vector<std::pair<const char*, QString>> paragraphs{
+        {"straight", QStringLiteral("JOE'S DINER")},
+        {"curly", QStringLiteral("JOE\u2019S DINER")},
+        {"percent", QStringLiteral("Prices rise 50% today.")},
+        {"underscore", QStringLiteral("A file_name.")},
+        {"quoted", QStringLiteral("She says \u201Cgo\u201D.")},
+        {"backslash", QStringLiteral("Type C:\\TEMP now.")},
+        {"long", QString(250, QLatin1Char('x'))},
+        {"plain", QStringLiteral("Nothing here.")},
+    };
+    qint64 order = 0;
+    for (const auto& [key, text] : paragraphs) {
+        const QString uuid = QString::fromLatin1(key);
+        scene(key, key, ++order);
+        tarvo::test::insertScriptPart(file, QStringLiteral("p-") + uuid, uuid, 1, kPartAction,
+                                      text);
+    }
+    const QString nul(1, QChar(0));
+    const QStringList joes{QStringLiteral("straight"), QStringLiteral("curly")};
+    const struct {
+        QString typed;
+        QStringList scenes;
+    } cases[] = {
+        {nul, {}},  // nothing is left to look for, so nothing is found
+        {QStringLiteral("DIN") + nul + QStringLiteral("ER"), joes},
+        {QStringLiteral("joe's"), joes},
+        {QStringLiteral("joe\u2019s"), joes},
+        {QStringLiteral("joe\u2018s"), joes},
+        {QStringLiteral("JOE\u02BCS"), joes},
+        {QStringLiteral("'"), joes},
+        {QStringLiteral("%"), {QStringLiteral("percent")}},
+        {QStringLiteral("50%"), {QStringLiteral("percent")}},
+        {QStringLiteral("_"), {QStringLiteral("underscore")}},
+        {QStringLiteral("e_n"), {QStringLiteral("underscore")}},
+        {QStringLiteral("\"go\""), {QStringLiteral("quoted")}},
+        {QStringLiteral("\u201Cgo\u201D"), {QStringLiteral("quoted")}},
+        {QStringLiteral("\\"), {QStringLiteral("backslash")}},
+        {QStringLiteral("'; DROP TABLE tblScene; --"), {}},
+        // Cut after 200 characters: found in a paragraph of 250.
+        {QString(10000, QLatin1Char('x')), {QStringLiteral("long")}},
+        {QString(10000, QLatin1Char('y')), {}},
+    };
+    for (const auto& c : cases) {
+        const RecordList<Scene> found = search(QString(), c.typed);
+        QStringList keys;
+        for (const auto& scene : found) {
+            keys.append(scene->sceneUUID());
+        }
+        EXPECT_EQ(keys, c.scenes) << c.typed.left(40).toStdString();
+        releaseRecords(file.production(), found, false);
+    }
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblScene"),
+              static_cast<qint64>(paragraphs.size()));
+}
+
+// A curly apostrophe typed finds the place in a paragraph written with a straight one, and a set
+// name stored straight (as an import stores names) is found by the scenes criterion.
+TEST_F(SceneSearchTest, CurlyApostropheFindsPlacesAndSetNamesWrittenStraight) {
+    SceneRow row(QStringLiteral("s"), QStringLiteral("rev"), QStringLiteral("1"), 1);
+    row.set = QStringLiteral("set");
+    tarvo::test::insertScene(file, row);
+    file.execute("INSERT INTO tblSceneLocation (SceneLocationUUID, Title) VALUES ('set', ?)",
+                 {QStringLiteral("JOE'S DINER")});
+    tarvo::test::insertScriptPart(file, QStringLiteral("action"), QStringLiteral("s"), 1,
+                                  kPartAction, QStringLiteral("At Joe's."));
+    const RecordList<Scene> places = search(QString(), QStringLiteral("joe\u2019s"));
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_EQ(placesOf(*places[0]),
+              (std::vector<Place>{{QStringLiteral("action"), 2 + 3, 5}}));  // after "1" and a blank
+    const RecordList<Scene> sets = search(QStringLiteral("joe\u2019s"), QString());
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0]->matchesFound(), QStringList{QStringLiteral("Set")});
+    releaseRecords(file.production(), places, false);
+    releaseRecords(file.production(), sets, false);
 }
 
 }  // namespace
