@@ -71,7 +71,7 @@ QString expandedTabs(const QString& line) {
     return expanded;
 }
 
-// Pages at form feeds, or of kLinesPerPage lines when there is none.
+// Pages at form feeds, or of at most kLinesPerPage lines when there is none.
 std::vector<Page> splitPages(const QString& text) {
     std::vector<Page> pages;
     const bool formFeeds = text.contains(u'\f');
@@ -84,8 +84,25 @@ std::vector<Page> splitPages(const QString& text) {
         }
         for (const QString& line : body.split(u'\n')) {
             if (!formFeeds && page.size() == std::size_t(TextParsedScript::kLinesPerPage)) {
+                // A break of our own never parts a paragraph (a cue from its speech, a speech in
+                // two): when one runs across it, the break moves back to the page's last blank
+                // line in its second half. Text already laid out in pages (a page number opening
+                // the next) breaks where it did.
+                std::size_t cut = page.size();
+                const QString next = line.trimmed();
+                if (!page.back().trimmed().isEmpty() && !next.isEmpty() &&
+                    !isPageLabelShaped(next)) {
+                    for (std::size_t i = page.size(); i > page.size() / 2; --i) {
+                        if (page[i - 1].trimmed().isEmpty()) {
+                            cut = i;
+                            break;
+                        }
+                    }
+                }
+                Page rest(page.begin() + std::ptrdiff_t(cut), page.end());
+                page.resize(cut);
                 pages.push_back(std::move(page));
-                page.clear();
+                page = std::move(rest);
             }
             page.push_back(expandedTabs(line));
         }

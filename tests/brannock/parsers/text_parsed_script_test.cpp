@@ -181,6 +181,34 @@ TEST(TextParsedScript, FormFeedsAndLineCountsPartPagesAndTheirLabels) {
     }
 }
 
+TEST(TextParsedScript, APageBreakOfOurOwnNeverPartsACueFromItsSpeech) {
+    // Forty 11-line scenes without form feeds: 56-line pages would end on cues and inside
+    // speeches.
+    QByteArray text;
+    for (int i = 1; i <= 40; ++i) {
+        text += "INT. ROOM " + QByteArray::number(i) + " - DAY\n\nThey talk.\n\n";
+        text +=
+            "                         McCOY\n          He's dead, Jim.\n          Really dead.\n\n";
+        text += "                         KIRK\n          I know.\n\n";
+    }
+    TextParsedScript reader(text);
+    reader.main();
+    ASSERT_EQ(reader.finishCode(), kTextFinishedOK);
+    EXPECT_EQ(reader.results().scenes.size(), 40u);
+    EXPECT_GT(reader.results().pageCount, 7);
+    QMap<QString, QStringList> speeches;
+    for (const ScriptImportScriptPart& part : reader.results().scriptParts) {
+        if (part.partType == kPartDialogue) {
+            speeches[part.character].append(part.scriptText);
+        } else {
+            EXPECT_EQ(part.scriptText.contains("dead"), false) << part.scriptText.toStdString();
+        }
+    }
+    EXPECT_EQ(speeches.keys(), QStringList({"KIRK", "McCOY"}));
+    EXPECT_EQ(speeches["McCOY"], QStringList(40, "He's dead, Jim. Really dead."));
+    EXPECT_EQ(speeches["KIRK"].size(), 40);
+}
+
 TEST(TextParsedScript, BinaryDataIsNoText) {
     TextParsedScript reader(QByteArray("PK\x03\x04\0\0binary", 12));
     reader.main();
