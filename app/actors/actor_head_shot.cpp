@@ -3,6 +3,7 @@
 #include "app/actors/actor_head_shot.h"
 
 #include "kestrin/core/repository.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/notes/attachment_row_state.h"
 #include "kestrin/records/attachment.h"
@@ -27,7 +28,7 @@ QImage ActorHeadShot::imageForActor(kestrin::Production& production, kestrin::Ac
             // what the file holds, and the photo is asked for again next time.
             actor.setHeadShotAttachmentUUID(QString());
             if (!actor.save()) {
-                actor.loadFromPrimaryKey(actor.actorUUID(), production);
+                kestrin::putBackAfterFailedSave(production, actor);
             }
             return QImage();
         case kestrin::AttachmentRowState::Unknown:

@@ -13,6 +13,7 @@
 #include "kestrin/breakdown/strip_breakdown_writes.h"
 #include "kestrin/breakdown/strip_schedule_keys.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/department_lookups.h"
@@ -236,10 +237,8 @@ ElementsList::TitleChange ElementsList::changeTitle(const QString& title) {
     }
     if (title == m_editing->title()) {
         // Writes what else the element holds unsaved; on failure it holds the file's values.
-        if (!m_editing->save()) {
-            m_editing->loadFromPrimaryKey(m_editing->elementUUID(), m_production);
-        }
-        return TitleChange::Unchanged;
+        return kestrin::saveAlone(m_production, m_editing) ? TitleChange::Unchanged
+                                                           : TitleChange::Failed;
     }
     for (const Row& row : m_rows) {
         if (!row.isGroup() && row.element->elementUUID() != m_editing->elementUUID() &&
@@ -250,7 +249,7 @@ ElementsList::TitleChange ElementsList::changeTitle(const QString& title) {
     kestrin::UnitOfWork work(m_production);
     if (!kestrin::renameElement(m_production, m_editing, title, work) || !work.commit()) {
         work.rollback();
-        return TitleChange::Unchanged;
+        return TitleChange::Failed;
     }
     return TitleChange::Changed;
 }
@@ -260,11 +259,7 @@ bool ElementsList::changeDescription(const QString& description) {
         return false;
     }
     m_editing->setDescription(description);
-    if (!m_editing->save()) {
-        m_editing->loadFromPrimaryKey(m_editing->elementUUID(), m_production);
-        return false;
-    }
-    return true;
+    return kestrin::saveAlone(m_production, m_editing);
 }
 
 kestrin::ElementPtr ElementsList::addElement() {

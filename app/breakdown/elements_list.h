@@ -44,7 +44,8 @@ public:
         kestrin::CharacterPtr character;
         kestrin::CharacterElementDepartmentPtr characterElementDepartment;
     };
-    enum class TitleChange { Unchanged, Duplicate, Changed };
+    // Failed: the write failed and the element holds the stored title again.
+    enum class TitleChange { Unchanged, Duplicate, Changed, Failed };
 
     explicit ElementsList(kestrin::Production& production);
     ~ElementsList();

@@ -7,6 +7,7 @@
 #include "app/breakdown/tr.h"
 #include "app/characters/character_view_routes.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/strip_window_route.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
@@ -333,9 +334,6 @@ void ElementsWindow::linkElementsViewWantsToLinkSelectedElements(
 void ElementsWindow::showAlert(const QString& name, const QString& title, const QString& message,
                                const QString& button1, const QString& button2, QWidget* anchor,
                                std::function<void()> onYes) {
-    if (m_alert) {
-        m_alert->dismiss();
-    }
     auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
                                           button2.isEmpty() ? 0 : 1);
     alert->setAnswer(
@@ -345,7 +343,7 @@ void ElementsWindow::showAlert(const QString& name, const QString& title, const 
                 onYes();
             }
         });
-    m_alert = alert;
+    m_shownAlert.replace(alert);
     alert->showInPopover(anchor);
 }
 
@@ -388,12 +386,17 @@ void ElementsWindow::titleEditingEnded() {
         m_model->reload();
         m_tvElements->setCurrentIndex(
             m_model->index(m_list.rowOfElement(m_list.editingElement()->elementUUID())));
+    } else if (result == ElementsList::TitleChange::Failed) {
+        tellChangeNotSaved(m_shownAlert, Tr::tr("Change Element Title"), m_tfTitle,
+                           m_list.editingElement()->title());
     }
 }
 
 void ElementsWindow::descriptionEditingEnded() {
-    if (!m_filling) {
-        m_list.changeDescription(m_tfDescription->text());
+    if (!m_filling && m_list.editingElement() && !m_tfDescription->isReadOnly() &&
+        !m_list.changeDescription(m_tfDescription->text())) {
+        tellChangeNotSaved(m_shownAlert, Tr::tr("Element"), m_tfDescription,
+                           m_list.editingElement()->description());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/common/elements_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/dialogs/shown_alert.h"
 #include "app/shell/routed_window.h"
 
 #include <QPointer>
@@ -57,11 +58,12 @@ public:
     ElementsList& list() { return m_list; }
     QListView* tvElements() const { return m_tvElements; }
     QLineEdit* tfTitle() const { return m_tfTitle; }
+    QLineEdit* tfDescription() const { return m_tfDescription; }
     QWidget* bxElement() const { return m_bxElement; }
     QTabWidget* tabs() const { return m_tabs; }
     QListView* tvLinkedElements() const { return m_tvLinkedElements; }
     QPushButton* cmdAddLinkedElement() const { return m_cmdAddLinkedElement; }
-    AlertViewController* currentAlert() const { return m_alert.data(); }
+    AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
 private:
     void elementSelected(int row);
@@ -97,7 +99,7 @@ private:
     QPushButton* m_cmdAddLinkedElement = nullptr;
     QPushButton* m_cmdDeleteLinkedElement = nullptr;
     QStandardItemModel* m_defaultsTab = nullptr;
-    QPointer<AlertViewController> m_alert;
+    ShownAlert m_shownAlert;
     QString m_pendingElement;
     bool m_filling = false;
 };

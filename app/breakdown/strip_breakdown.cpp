@@ -8,6 +8,7 @@
 #include "kestrin/breakdown/strip_department_finders.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
@@ -467,7 +468,7 @@ bool StripBreakdown::setElementOnCallSheet(int row, bool onCallSheet) {
     if (element->save()) {
         return true;
     }
-    element->loadFromPrimaryKey(element->key(), m_production);
+    kestrin::putBackAfterFailedSave(m_production, *element);
     return false;
 }
 

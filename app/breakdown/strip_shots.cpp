@@ -4,6 +4,7 @@
 
 #include "app/common/drag_reorder.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/participant.h"
@@ -79,7 +80,7 @@ kestrin::StripShotPtr StripShots::newShot() const {
 
 bool StripShots::storeShot(const kestrin::StripShotPtr& shot) {
     if (!shot->key().isEmpty()) {
-        return shot->save();
+        return kestrin::saveAlone(m_production, shot);
     }
     shot->setSortOrder(kestrin::maxStripShotSortOrder(m_production) + 1);
     if (!shot->insertIntoDatabase(m_production, true)) {

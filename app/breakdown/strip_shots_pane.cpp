@@ -7,6 +7,7 @@
 #include "app/common/reorder_list_view.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "kestrin/records/scene_shot.h"
 #include "kestrin/records/shot_look.h"
@@ -144,6 +145,10 @@ void StripShotsPaneWidget::addEditSceneShotViewWantsToSave(AddEditSceneShotSheet
             } else {
                 m_model->refreshRows();
             }
+        } else {
+            // The list shows the stored shots again.
+            m_model->refreshRows();
+            tellChangeNotSaved(m_shownAlert, tr("Shot"), m_view);
         }
     }
     m_editing.reset();
@@ -165,7 +170,7 @@ void StripShotsPaneWidget::deleteShot() {
             pane->deleteShotAt(row);
         }
     });
-    m_alert = alert;
+    m_shownAlert.replace(alert);
     const QRect rect = m_view->visualRect(selected.first());
     alert->showInPopoverRelativeToRect(QRect(rect.left(), rect.center().y(), rect.width(), 1),
                                        m_view->viewport());

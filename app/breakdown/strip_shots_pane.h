@@ -8,6 +8,7 @@
 #include "app/common/record_rows_model.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/dialogs/shown_alert.h"
 #include "app/strip_editor/add_edit_scene_shot_sheet.h"
 #include "app/strip_editor/strip_editor_host.h"
 
@@ -55,7 +56,7 @@ public:
     ReorderListView* tvShots() const { return m_view; }
     QPushButton* cmdDelete() const { return m_cmdDelete; }
     AddEditSceneShotSheet* currentSheet() const { return m_sheet.data(); }
-    AlertViewController* currentAlert() const { return m_alert.data(); }
+    AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
 private:
     void reload();
@@ -70,7 +71,7 @@ private:
     QPushButton* m_cmdAdd = nullptr;
     QPushButton* m_cmdDelete = nullptr;
     QPointer<AddEditSceneShotSheet> m_sheet;
-    QPointer<AlertViewController> m_alert;
+    ShownAlert m_shownAlert;
     kestrin::StripShotPtr m_editing;
 };
 

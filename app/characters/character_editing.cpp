@@ -6,6 +6,7 @@
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/cast/character_writes.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
 
@@ -18,12 +19,8 @@ using kestrin::CharacterPtr;
 using kestrin::RetainedRecords;
 
 bool CharacterEditing::save() {
-    if (m_character->save()) {
-        return true;
-    }
-    // The record shows what is stored, so the fields are filled from the file again.
-    m_character->loadFromPrimaryKey(m_character->characterUUID(), m_production);
-    return false;
+    // On failure the record holds what is stored again, which the fields then show.
+    return kestrin::saveAlone(m_production, m_character);
 }
 
 CharacterEditing::NumberCommit CharacterEditing::commitNumber(const QString& text) {
@@ -79,14 +76,9 @@ bool CharacterEditing::commitAlias(const QString& text) {
     return save();
 }
 
-qint64 CharacterEditing::commitDropDays(const QString& text) {
+bool CharacterEditing::commitDropDays(const QString& text) {
     m_character->setDropDays(kestrin::longLongValue(text));
-    if (!save()) {
-        // The record holds the stored value again, which the field shows.
-        qWarning("The drop days of character %s were not saved.",
-                 qUtf8Printable(m_character->characterUUID()));
-    }
-    return m_character->dropDays();
+    return save();
 }
 
 QString CharacterEditing::nextNumberForType(kestrin::Production& production,

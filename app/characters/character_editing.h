@@ -46,8 +46,8 @@ public:
     bool swapNumbers(const QString& text);
     NameCommit commitName(const QString& text);
     bool commitAlias(const QString& text);
-    // Stores the text's integer value and gives it (the field shows it).
-    qint64 commitDropDays(const QString& text);
+    // Stores the text's integer value; the record holds the stored value either way.
+    bool commitDropDays(const QString& text);
     // A type chosen for a character without one: its next number ("%1%2" with the type's
     // suffix), from the type's highest number or its first number. A locked number stays.
     bool chooseType(const kestrin::CharacterType& type);

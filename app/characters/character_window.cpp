@@ -10,6 +10,7 @@
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/document.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
@@ -571,9 +572,8 @@ void CharacterWindow::numberEdited() {
                       Tr::tr("Cancel"), QString(), m_number, &CharacterWindow::swapNumbersAnswered);
             break;
         case CharacterEditing::NumberCommit::Failed:
-            m_number->setText(m_character->characterNumber());
-            showMessage(Tr::tr("Duplicate Character Number"),
-                        Tr::tr("The number could not be saved."));
+            tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_number,
+                               m_character->characterNumber());
             break;
         case CharacterEditing::NumberCommit::Unchanged:
             break;
@@ -598,7 +598,8 @@ void CharacterWindow::nameEdited() {
             post(kestrin::TRCharacterChangedNotification);
             break;
         case CharacterEditing::NameCommit::Failed:
-            m_name->setText(m_character->characterName());
+            tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_name,
+                               m_character->characterName());
             break;
         case CharacterEditing::NameCommit::Unchanged:
             break;
@@ -606,15 +607,24 @@ void CharacterWindow::nameEdited() {
 }
 
 void CharacterWindow::aliasEdited() {
-    if (m_editing && m_alias->text() != m_character->aKA() &&
-        m_editing->commitAlias(m_alias->text())) {
+    if (!m_editing || m_alias->text() == m_character->aKA()) {
+        return;
+    }
+    if (m_editing->commitAlias(m_alias->text())) {
         post(kestrin::TRCharacterChangedNotification);
+    } else {
+        tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_alias, m_character->aKA());
     }
 }
 
 void CharacterWindow::dropDaysEdited() {
-    if (m_editing) {
-        m_dropDays->setText(QString::number(m_editing->commitDropDays(m_dropDays->text())));
+    if (!m_editing) {
+        return;
+    }
+    const bool saved = m_editing->commitDropDays(m_dropDays->text());
+    showStoredValue(m_dropDays, QString::number(m_character->dropDays()));
+    if (!saved) {
+        tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_dropDays);
     }
 }
 
@@ -627,42 +637,59 @@ void CharacterWindow::typeChosen(int index) {
         setTitle();
         configureForCurrentUser();
         post(kestrin::TRCharacterNumberChangedNotification);
+    } else {
+        fill();
+        tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_type);
     }
 }
 
 void CharacterWindow::lockClicked() {
     if (m_editing) {
-        m_editing->toggleNumberLock();
-        m_locked->setChecked(m_character->numberLockedFlag() == 1);
+        const bool saved = m_editing->toggleNumberLock();
+        showStoredValue(m_locked, m_character->numberLockedFlag() == 1);
         configureForCurrentUser();
+        if (!saved) {
+            tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_locked);
+        }
     }
 }
 
 void CharacterWindow::genderClicked(const QString& gender) {
-    if (m_editing && m_editing->setGender(CharacterRights::forCurrentUser(m_production), gender)) {
+    const CharacterRights rights = CharacterRights::forCurrentUser(m_production);
+    const bool saved = m_editing && m_editing->setGender(rights, gender);
+    if (saved) {
         post(kestrin::TRCharacterChangedNotification);
     }
     if (m_character) {
-        m_male->setChecked(m_character->gender() == QLatin1String("M"));
-        m_female->setChecked(m_character->gender() == QLatin1String("F"));
-        m_unknown->setChecked(!m_male->isChecked() && !m_female->isChecked());
+        showStoredValue(m_male, m_character->gender() == QLatin1String("M"));
+        showStoredValue(m_female, m_character->gender() == QLatin1String("F"));
+        showStoredValue(m_unknown, !m_male->isChecked() && !m_female->isChecked());
+    }
+    if (m_editing && rights.fileOwner && !saved) {
+        tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_unknown);
     }
 }
 
 void CharacterWindow::standInClicked() {
     if (m_editing) {
-        m_editing->setHasStandIn(CharacterRights::forCurrentUser(m_production),
-                                 m_standIn->isChecked());
-        m_standIn->setChecked(m_character->hasStandInFlag() == 1);
+        const CharacterRights rights = CharacterRights::forCurrentUser(m_production);
+        const bool saved = m_editing->setHasStandIn(rights, m_standIn->isChecked());
+        showStoredValue(m_standIn, m_character->hasStandInFlag() == 1);
+        if (rights.fileOwner && !saved) {
+            tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_standIn);
+        }
     }
 }
 
 void CharacterWindow::disableHoldClicked() {
     if (m_editing) {
-        m_editing->setDisableHold(CharacterRights::forCurrentUser(m_production),
-                                  m_disableHold->isChecked());
-        m_disableHold->setChecked(m_character->disableHoldFlag() == 1);
-        m_dropDays->setText(QString::number(m_character->dropDays()));
+        const CharacterRights rights = CharacterRights::forCurrentUser(m_production);
+        const bool saved = m_editing->setDisableHold(rights, m_disableHold->isChecked());
+        showStoredValue(m_disableHold, m_character->disableHoldFlag() == 1);
+        showStoredValue(m_dropDays, QString::number(m_character->dropDays()));
+        if (rights.fileOwner && !saved) {
+            tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_disableHold);
+        }
     }
 }
 

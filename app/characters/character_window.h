@@ -8,6 +8,9 @@
 #include "app/actors/actors_view_controller.h"
 #include "app/characters/character_editing.h"
 #include "app/characters/character_editor_lists.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/dialogs/shown_alert.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
@@ -86,6 +89,9 @@ public:
     QLineEdit* numberField() const { return m_number; }
     QLineEdit* nameField() const { return m_name; }
     QLineEdit* dropDaysField() const { return m_dropDays; }
+    QLineEdit* aliasField() const { return m_alias; }
+    // The message shown beside a field whose change could not be saved, if any.
+    AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
     QComboBox* typeBox() const { return m_type; }
     QPushButton* previousButton() const { return m_previous; }
     QPushButton* nextButton() const { return m_next; }
@@ -132,6 +138,7 @@ private:
 
     kestrin::Production& m_production;
     QPointer<Document> m_document;
+    ShownAlert m_shownAlert;
     QString m_characterUUID;
     kestrin::CharacterPtr m_character;
     std::unique_ptr<CharacterEditing> m_editing;

@@ -11,6 +11,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/search_text.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/crew/department_repository.h"
@@ -150,8 +151,8 @@ UnitsEditor::RenameResult UnitsEditor::renameSelectedUnit(const QString& title, 
         }
     }
     unit->setTitle(title);
-    if (!unit->save()) {
-        return RenameResult::Failed;
+    if (!kestrin::saveAlone(m_production, unit)) {
+        return RenameResult::Failed;  // the unit holds the stored title again
     }
     post(kestrin::TRUnitTitleChangedNotification, kestrin::kUnitUUIDKey, unit->unitUUID());
     return RenameResult::Renamed;

@@ -9,6 +9,7 @@
 #include "app/service_client/account_client.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/platform/notification_center.h"
@@ -184,11 +185,13 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
         const UnitsEditor::RenameResult result =
             m_editor.renameSelectedUnit(m_title->text(), &takenBy);
         if (result != UnitsEditor::RenameResult::Renamed) {
-            m_title->setText(unit->title());
+            showStoredValue(m_title, unit->title());
             if (result == UnitsEditor::RenameResult::Taken) {
                 showMessage(tr("Unit Name"),
                             tr("'%1' has already been used. Resetting unit name.").arg(takenBy),
                             m_title);
+            } else if (result == UnitsEditor::RenameResult::Failed) {
+                showMessage(tr("Unit Name"), changeNotSavedMessage(), m_title);
             }
             return;
         }

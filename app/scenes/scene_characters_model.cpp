@@ -93,6 +93,9 @@ bool SceneCharactersModel::setData(const QModelIndex& index, const QVariant& val
     // A refused write reads the link back, so the row shows the stored type again.
     const bool saved = kestrin::saveAlone(*m_production, link);
     Q_EMIT dataChanged(index, index);
+    if (!saved && m_writeRefused) {
+        m_writeRefused();
+    }
     return saved;
 }
 

@@ -8,6 +8,8 @@
 #include "kestrin/core/production.h"
 #include "kestrin/records/character_in_scene.h"
 
+#include <functional>
+
 namespace tarvo {
 
 // Main thread only.
@@ -25,6 +27,9 @@ public:
 
     explicit SceneCharactersModel(QObject* parent = nullptr);
     void setProduction(kestrin::Production* production) { m_production = production; }
+    // Called when the file owner's choice could not be written, after the row shows the stored
+    // type again.
+    void setWriteRefused(std::function<void()> refused) { m_writeRefused = std::move(refused); }
 
     // "On Screen", "Off Screen", "Non-Speaking" for 1 to 3; "" otherwise.
     static QString inSceneTypeText(qint64 type);
@@ -37,6 +42,7 @@ public:
 
 private:
     kestrin::Production* m_production = nullptr;
+    std::function<void()> m_writeRefused;
 };
 
 }  // namespace tarvo

@@ -13,6 +13,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 #include "app/shell/main_menu.h"
@@ -88,6 +89,12 @@ ScenesWindow::ScenesWindow(ApplicationServices& services, Document* document, QW
             saveProductionText(m_tfSubtitle, &kestrin::Production::subtitle,
                                &kestrin::Production::setSubtitle);
         }
+    });
+    // Told once the type's editor has closed.
+    m_charactersModel.setWriteRefused([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { m_services.showMessage(tr("Scene"), changeNotSavedMessage()); },
+            Qt::QueuedConnection);
     });
     connect(m_cmdImportScript, &QPushButton::clicked, this, [this] {
         if (m_document) {
@@ -539,9 +546,8 @@ void ScenesWindow::saveProductionText(QLineEdit* field,
     (m_production->*set)(field->text());
     if (!m_production->save()) {
         (m_production->*set)(before);
-        field->setText(before);
-        m_services.showMessage(tr("Production"),
-                               tr("The change could not be saved. Nothing was changed."));
+        showStoredValue(field, before);
+        m_services.showMessage(tr("Production"), changeNotSavedMessage());
     }
 }
 

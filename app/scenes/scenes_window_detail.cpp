@@ -13,6 +13,7 @@
 #include "app/scenes/script_comparison.h"
 #include "app/scenes/script_comparison_window.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
@@ -298,7 +299,7 @@ void ScenesWindow::actChosen(int index) {
 
 void ScenesWindow::sceneNotSaved() {
     showSceneHeaderFields();
-    m_services.showMessage(tr("Scene"), tr("The change could not be saved. Nothing was changed."));
+    m_services.showMessage(tr("Scene"), changeNotSavedMessage());
 }
 
 void ScenesWindow::omitIncludeScene() {

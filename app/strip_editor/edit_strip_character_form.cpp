@@ -4,6 +4,7 @@
 
 #include "app/strip_editor/tr.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/records/character.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ bool EditStripCharacterForm::save(const QString& hours, const QString& minutes,
     }
     // The record is shared with the breakdown rows: they must not show a change that is not
     // stored.
-    m_stripCharacter->loadFromPrimaryKey(m_stripCharacter->key(), m_production);
+    kestrin::putBackAfterFailedSave(m_production, *m_stripCharacter);
     return false;
 }
 

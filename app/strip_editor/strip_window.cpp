@@ -386,6 +386,10 @@ void StripWindow::setStripUUID(const QString& stripUUID) {
         }
     }
     holdStripBreakdownRecords();
+    showStrip();
+}
+
+void StripWindow::showStrip() {
     m_skipIt = true;
     if (!m_loaded) {
         kestrin::RetainedRecords<kestrin::DepartmentGroup> groups(m_production);

@@ -265,6 +265,8 @@ private:
     void selectStripValues();
     void showLocation();
     void showScript();
+    // Fills the window from the shown strip as it is in memory.
+    void showStrip();
     // Holds the elements, characters and departments of the shown strip's breakdown rows in the
     // cache (one query each), so that the breakdown pane's titles and orders read none of them
     // one by one.

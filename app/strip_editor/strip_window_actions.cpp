@@ -7,6 +7,7 @@
 #include "app/locations/locations_view.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
@@ -17,6 +18,7 @@
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/date_utilities.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/phase.h"
@@ -85,14 +87,13 @@ void StripWindow::showMessage(const QString& title, const QString& message, QWid
 }
 
 void StripWindow::writeFailed(QWidget* control) {
-    // What is stored is shown again; the data layer has logged the cause.
-    const QString shown = m_stripUUID;
+    // What is stored is shown again, from the strip put back (the file may still be locked); the
+    // data layer has logged the cause.
     if (m_strip) {
-        m_strip->loadFromPrimaryKey(m_strip->key(), m_production);
+        kestrin::putBackAfterFailedSave(m_production, *m_strip);
     }
-    setStripUUID(shown);
-    showMessage(tr("Strip"), tr("The change could not be saved. The strip shows what is stored."),
-                control);
+    showStrip();
+    showMessage(tr("Strip"), changeNotSavedMessage(), control);
 }
 
 void StripWindow::copyStrip() {

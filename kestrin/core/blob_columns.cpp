@@ -36,7 +36,8 @@ bool writeBlobColumn(DatabaseObject* owner, const char* updateSql, const char* t
         statement.bindNull(1);
     }
     statement.bindText(2, key);
-    if (writeOutcome(owner->database(), statement.step()) != WriteOutcome::Written) {
+    if (rowWriteOutcome(owner->database(), statement.step(), tableName, key) !=
+        WriteOutcome::Written) {
         return false;
     }
     if (owner->isPublished()) {

@@ -17,7 +17,7 @@ std::optional<QByteArray> readBlobColumn(const DatabaseObject* owner, const char
                                          const QString& key);
 // Writes the blob (null for none) through the statement "UPDATE ... SET column = ? WHERE key = ?"
 // and logs the change as a blob change of the table when the file is published. False (logged)
-// when the database is missing or the write fails.
+// when the database is missing, the write fails or no row has the key.
 bool writeBlobColumn(DatabaseObject* owner, const char* updateSql, const char* tableName,
                      const char* columnName, const QString& key,
                      const std::optional<QByteArray>& data);

@@ -217,7 +217,8 @@ bool Production::save() {
     statement.bindText(10, m_productionUUID);
     const int result = statement.step();
     statement.reset();
-    if (writeOutcome(database(), result) != WriteOutcome::Written) {
+    if (rowWriteOutcome(database(), result, "tblProduction", m_productionUUID) !=
+        WriteOutcome::Written) {
         return false;  // no change logged; the flags stay
     }
     if (isPublished()) {
@@ -296,7 +297,8 @@ bool Production::deleteFromDatabase() {
     m_deleteStatement.bindText(1, m_productionUUID);
     const int result = m_deleteStatement.step();
     m_deleteStatement.reset();
-    if (writeOutcome(database(), result) != WriteOutcome::Written) {
+    if (rowWriteOutcome(database(), result, "tblProduction", m_productionUUID) !=
+        WriteOutcome::Written) {
         return false;
     }
     if (isPublished()) {

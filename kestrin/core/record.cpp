@@ -171,9 +171,39 @@ bool Record::isColumnDirty(int column) const {
 void Record::clearDirtyFlags() {
     std::fill(m_dirtyColumns.begin(), m_dirtyColumns.end(), false);
     m_isDirty = false;
+    m_beforeChange.reset();
+}
+
+Record::StoredValues Record::storedValues() const {
+    if (m_beforeChange) {
+        return *m_beforeChange;
+    }
+    return StoredValues{m_texts, m_integers, m_reals};
+}
+
+void Record::restoreStoredValues(const StoredValues& values) {
+    const QString currentKey = key();
+    m_texts = values.texts;
+    m_integers = values.integers;
+    m_reals = values.reals;
+    m_texts[0] = currentKey;
+    clearDirtyFlags();
+    didLoad();
+}
+
+void Record::putBack(DatabaseObject& owner, const StoredValues& stored) {
+    if (!loadFromPrimaryKey(key(), owner)) {
+        restoreStoredValues(stored);
+    }
 }
 
 void Record::markDirty(int column) {
+    // Called before the new value is stored. Only a record of a file has stored values to keep:
+    // one being made for an insert has none. The key is set on every load, so its change keeps no
+    // copy: the key is never written by a save and a rollback keeps it.
+    if (column > 0 && m_owner && !m_beforeChange) {
+        m_beforeChange = std::make_unique<StoredValues>(StoredValues{m_texts, m_integers, m_reals});
+    }
     m_isDirty = true;
     m_dirtyColumns[column] = true;
 }
@@ -332,7 +362,8 @@ bool Record::save() {
     statement->bindText(parameter, key());
     const int result = statement->step();
     statement->reset();
-    if (writeOutcome(m_owner->database(), result) != WriteOutcome::Written) {
+    if (rowWriteOutcome(m_owner->database(), result, m_table->name, key()) !=
+        WriteOutcome::Written) {
         return false;
     }
     if (m_owner->isPublished()) {
@@ -397,7 +428,8 @@ bool Record::deleteFromDatabaseWithGroupUUID(const QString& deleteGroupUUID) {
     statement->bindText(1, key());
     const int result = statement->step();
     statement->reset();
-    if (writeOutcome(m_owner->database(), result) != WriteOutcome::Written) {
+    if (rowWriteOutcome(m_owner->database(), result, m_table->name, key()) !=
+        WriteOutcome::Written) {
         return false;
     }
     // The row says deleted now; so does the object, without a change of its own to save, until a

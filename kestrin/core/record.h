@@ -59,6 +59,21 @@ public:
     bool isColumnDirty(int column) const;
     void clearDirtyFlags();
 
+    // The column values as the file held them when the record was last read or written, as far
+    // as the record knows: its changed columns give their values from before the change.
+    struct StoredValues {
+        std::vector<QString> texts;
+        std::vector<qint64> integers;
+        std::vector<float> reals;
+    };
+    StoredValues storedValues() const;
+    // Takes the values back (all but the key) and clears the dirty flags.
+    void restoreStoredValues(const StoredValues& values);
+    // Puts the record back as the file holds it after a write that was not kept: its row read
+    // again, or, when the row cannot be read (gone, or the file locked by another connection),
+    // `stored`. Either way nothing is left to save.
+    void putBack(DatabaseObject& owner, const StoredValues& stored);
+
     // Loads the row with this key through the owner's select slot. Without a row the record
     // keeps its defaults with the given key. Gives whether a row was read.
     bool loadFromPrimaryKey(const QString& key, DatabaseObject& owner);
@@ -66,7 +81,8 @@ public:
     // table's selectRowSql (key first), as a list of records is read in one query.
     void loadFromRow(const class Statement& statement, DatabaseObject& owner);
     // The three writes give whether the row now holds the record's change. A write that does not
-    // happen (failed: logged; read-only file: not logged) leaves the change in memory, dirty.
+    // happen (failed: logged; read-only file: not logged) leaves the change in memory, dirty. A
+    // save or soft delete that finds no row with the key has not happened either.
     // Writes the dirty columns; a record with nothing to write is saved already.
     [[nodiscard]] bool save();
     // Inserts the whole record, with a new key when generateID. A failed insert takes the new key
@@ -110,6 +126,9 @@ private:
     std::vector<qint64> m_integers;
     std::vector<float> m_reals;
     std::vector<bool> m_dirtyColumns;
+    // The values before the first change since the record was last clean; none while clean, so
+    // only a changed record pays for them.
+    std::unique_ptr<StoredValues> m_beforeChange;
     bool m_isDirty = false;
     bool m_rememberedForUndo = false;
     qint64 m_userCount = 0;

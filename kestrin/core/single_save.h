@@ -19,4 +19,10 @@ inline bool saveAlone(DatabaseObject& owner, const RecordPtr& record) {
     return true;
 }
 
+// Puts a record whose own save (outside a unit of work) failed back as the file holds it: read
+// again, or the values it held before its unsaved changes.
+inline void putBackAfterFailedSave(DatabaseObject& owner, Record& record) {
+    record.putBack(owner, record.storedValues());
+}
+
 }  // namespace kestrin

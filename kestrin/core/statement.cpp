@@ -186,4 +186,16 @@ WriteOutcome unpreparedWriteOutcome(sqlite3* database) {
     return failure(database, database ? sqlite3_errcode(database) : SQLITE_MISUSE);
 }
 
+WriteOutcome rowWriteOutcome(sqlite3* database, int stepResult, std::string_view table,
+                             const QString& key) {
+    const WriteOutcome outcome = writeOutcome(database, stepResult);
+    if (outcome != WriteOutcome::Written || sqlite3_changes(database) > 0) {
+        return outcome;
+    }
+    qCWarning(lcKestrinDatabase).noquote()
+        << QStringLiteral("Error: no row of %1 has the key \"%2\"; nothing was written")
+               .arg(QString::fromUtf8(table.data(), static_cast<qsizetype>(table.size())), key);
+    return WriteOutcome::Failed;
+}
+
 }  // namespace kestrin

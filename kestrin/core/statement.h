@@ -68,5 +68,10 @@ enum class WriteOutcome { Written, ReadOnly, Failed };
 WriteOutcome writeOutcome(sqlite3* database, int stepResult);
 // The outcome of a write whose statement could not be prepared (logged).
 WriteOutcome unpreparedWriteOutcome(sqlite3* database);
+// The outcome of a write meant to change the one existing row with `key` (an UPDATE or a soft
+// delete): done without a changed row is a failure too, logged with the table and key, since the
+// row is gone or its key's index no longer finds it.
+WriteOutcome rowWriteOutcome(sqlite3* database, int stepResult, std::string_view table,
+                             const QString& key);
 
 }  // namespace kestrin

@@ -16,8 +16,9 @@ UnitOfWork::~UnitOfWork() {
 }
 
 void UnitOfWork::touch(const RecordPtr& record) {
-    if (record && std::find(m_touched.begin(), m_touched.end(), record) == m_touched.end()) {
-        m_touched.push_back(record);
+    if (record && std::none_of(m_touched.begin(), m_touched.end(),
+                               [&](const Touched& touched) { return touched.record == record; })) {
+        m_touched.push_back(Touched{record, record->storedValues()});
     }
 }
 
@@ -98,14 +99,15 @@ void UnitOfWork::restore() {
         it->record->setKey(it->keyBefore);
     }
     // What the records say now is what the file says: the changes in memory go too. A record this
-    // unit inserted has no row to be read from, and keeps what it was given.
-    for (const auto& record : m_touched) {
+    // unit inserted has no row to be read from, and keeps what it was given. A row that cannot be
+    // read (gone, or the file locked by another connection) leaves the values it held when the
+    // unit first touched it.
+    for (const auto& [record, stored] : m_touched) {
         const bool inserted = std::any_of(
             m_inserted.begin(), m_inserted.end(),
             [&](const Inserted& insertedRecord) { return insertedRecord.record == record; });
-        const QString key = record->key();
-        if (!inserted && !key.isEmpty()) {
-            record->loadFromPrimaryKey(key, m_owner);
+        if (!inserted && !record->key().isEmpty()) {
+            record->putBack(m_owner, stored);
         }
     }
     for (const auto& restoreState : m_restores) {

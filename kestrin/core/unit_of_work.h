@@ -43,7 +43,8 @@ public:
     // Counts the answer of a write made another way (an operation, a statement); `touched` are
     // the records it changed in memory.
     bool check(bool written, const std::vector<RecordPtr>& touched = {});
-    // A record the action changes in memory before (or without) writing it.
+    // A record the action changes in memory before (or without) writing it. Its stored values
+    // are taken at the first touch: a rollback that cannot read its row again puts those back.
     void touch(const RecordPtr& record);
     // Runs after a rollback, once the touched records are put back: for a caller that holds state
     // of its own built from the file (a list of rows).
@@ -70,6 +71,10 @@ private:
         RecordPtr record;
         QString keyBefore;
     };
+    struct Touched {
+        RecordPtr record;
+        Record::StoredValues stored;
+    };
     struct Pending {
         QString name;
         std::shared_ptr<const void> sender;
@@ -80,7 +85,7 @@ private:
 
     DatabaseObject& m_owner;
     Transaction m_transaction;
-    std::vector<RecordPtr> m_touched;
+    std::vector<Touched> m_touched;
     std::vector<Inserted> m_inserted;
     std::vector<Pending> m_pending;
     std::vector<std::function<void()>> m_restores;

@@ -6,6 +6,7 @@
 #include "app/callsheet_panels/call_sheet_note_view_controller.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/single_save.h"
@@ -147,7 +148,18 @@ void CallSheetNoteListView::rowButtonClicked(const QModelIndex& index, const QSt
         editRow(index.row());
     } else if (button == QLatin1String(CallSheetNoteRowDelegate::kIncludeBox)) {
         const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-        m_model.setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        if (!m_model.setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole) &&
+            index.data(CallSheetNoteRowDelegate::IncludeEnabledRole).toBool()) {
+            // The box shows what the file holds again.
+            if (m_popover) {
+                m_popover->close();
+            }
+            auto* alert = AlertViewController::showMessageInPopover(
+                AlertViewController::kMessageOnly, tr("Call Sheet"), changeNotSavedMessage(),
+                nullptr, this);
+            alert->setAnswer([alert](qint64) { alert->dismiss(); });
+            m_popover = alert->parentPopover();
+        }
     }
 }
 

@@ -62,6 +62,8 @@ public:
     void editRow(int row);
     // The delete action: asks about the selected row's note.
     void deleteSelected();
+    // A row's button, as its click does: edit, or the include box (a refused write says so).
+    void rowButtonClicked(const QModelIndex& index, const QString& button);
     // The open editor and the open question, or null.
     CallSheetNoteViewController* editor() const { return m_editor; }
     Popover* popover() const { return m_popover; }
@@ -79,7 +81,6 @@ private:
     void deleteAnswered(qint64 button, const QString& noteUUID);
     int selectedRow() const;
     void openEditor(const kestrin::NotePtr& note);
-    void rowButtonClicked(const QModelIndex& index, const QString& button);
 
     kestrin::Production* m_production;
     CallSheetNoteListKind m_kind;

@@ -11,6 +11,7 @@
 #include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/breakdown_test_file.h"
+#include "support/files/refusing_connection.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -61,6 +63,60 @@ TEST(ElementsWindowTest, ADuplicateTitleIsRefusedAndAnUncheckedDepartmentAsksAbo
     EXPECT_EQ(window.currentAlert()->alertName(), "removeDepartment");
     EXPECT_EQ(window.tvElements()->model()->index(0, 0).data().toString(), "Not In Any Department");
     window.currentAlert()->button(1)->click();
+}
+
+// The title and description typed while another connection holds the file locked, or after it
+// removed the element's row: each field says beside itself that the change was not saved and
+// shows the stored text again; the file keeps what it held.
+TEST(ElementsWindowTest, ATitleOrDescriptionThatCouldNotBeSavedSaysSoAndShowsTheStoredText) {
+    test::BreakdownTestFile file;
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    file.addElementDepartment(lamp, file.addDepartment(QStringLiteral("Props"), 1));
+    ElementsWindow window(file.production(), nullptr);
+    window.setRouteArguments({{QStringLiteral("elementUUID"), lamp}});
+    window.show();
+    window.refreshView();
+    ASSERT_TRUE(test::waitFor([&] { return window.bxElement()->isVisible(); }));
+    const auto type = [](QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    type(window.tfDescription(), QStringLiteral("Brass"));
+    const QByteArray stored = QStringLiteral(
+                                  "SELECT Title || ' / ' || Description FROM tblElement WHERE "
+                                  "ElementUUID = '%1'")
+                                  .arg(lamp)
+                                  .toUtf8();
+    ASSERT_EQ(file.file().queryText(stored.constData()), QStringLiteral("Lamp / Brass"));
+    const QByteArray removal =
+        QStringLiteral("DELETE FROM tblElement WHERE ElementUUID = '%1'").arg(lamp).toUtf8();
+
+    test::forEachRefusingConnection(
+        file.production().database(), file.file().path(), removal.constData(),
+        [&] {
+            const struct {
+                QLineEdit* field;
+                const char* typed;
+                const char* shown;
+                const char* title;
+            } cases[] = {{window.tfTitle(), "Lantern", "Lamp", "Change Element Title"},
+                         {window.tfDescription(), "Copper", "Brass", "Element"}};
+            for (const auto& edit : cases) {
+                SCOPED_TRACE(edit.typed);
+                type(edit.field, QString::fromLatin1(edit.typed));
+                EXPECT_EQ(edit.field->text(), QString::fromLatin1(edit.shown));
+                ASSERT_TRUE(window.currentAlert());
+                EXPECT_EQ(window.currentAlert()->title(), QString::fromLatin1(edit.title));
+                EXPECT_EQ(window.currentAlert()->message(),
+                          "The change could not be saved. Nothing was changed.");
+                window.currentAlert()->button(1)->click();
+            }
+        },
+        [&] {
+            EXPECT_EQ(file.file().queryText(stored.constData()), QStringLiteral("Lamp / Brass"));
+        });
+    EXPECT_EQ(file.file().queryText(stored.constData()), QString());
 }
 
 // A strip row shows the strip in its colours with its title, notes and date: by department, the

@@ -127,13 +127,15 @@ TEST_F(Editing, OnlyTheFileOwnerChangesTheGatedFlags) {
     CharacterRights owner;
     owner.fileOwner = true;
     EXPECT_TRUE(editing.setGender(owner, QStringLiteral("F")));
-    EXPECT_EQ(editing.commitDropDays(QStringLiteral("7x")), 7);
+    EXPECT_TRUE(editing.commitDropDays(QStringLiteral("7x")));
+    EXPECT_EQ(editing.character()->dropDays(), 7);
     EXPECT_TRUE(editing.setDisableHold(owner, true));
     EXPECT_EQ(
         test.file.queryInteger("SELECT DropDays * 10 + DisableHoldFlag FROM tblCharacter WHERE "
                                "CharacterUUID = 'anna'"),
         1);
-    EXPECT_EQ(editing.commitDropDays(QStringLiteral("none")), 0);
+    EXPECT_TRUE(editing.commitDropDays(QStringLiteral("none")));
+    EXPECT_EQ(editing.character()->dropDays(), 0);
 }
 
 TEST(CharacterEditingList, PreviousAndNext) {

@@ -9,6 +9,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "characters_test_file.h"
 #include "kestrin/records/participant.h"
+#include "support/files/refusing_connection.h"
 #include "support/files/script_rows.h"
 #include "support/screenshot.h"
 #include "support/temp_folder.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QUrl>
 
 namespace tarvo::test {
@@ -105,6 +107,53 @@ TEST_F(Editor, AnExistingNameIsRefusedAndTheStoredOneComesBack) {
     window->nameEdited();
     EXPECT_EQ(window->nameField()->text(), QStringLiteral("BEN"));
     EXPECT_EQ(answer(*window, 1), QStringLiteral("selectName"));
+}
+
+// Fields typed while another connection holds the file locked, or after it removed the
+// character's row: each says beside itself that the change was not saved and shows the stored
+// value again; the file keeps what it held.
+TEST_F(Editor, AFieldWhoseChangeCouldNotBeSavedSaysSoAndShowsTheStoredValue) {
+    window->setCharacterUUID(QStringLiteral("ben"));
+    const auto type = [](QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    type(window->aliasField(), QStringLiteral("BENJAMIN"));
+    type(window->dropDaysField(), QStringLiteral("3"));
+    const auto stored = [&] {
+        return test.column(
+            "SELECT CharacterName || ' / ' || AKA || ' / ' || DropDays FROM tblCharacter WHERE "
+            "CharacterUUID = ?",
+            QStringLiteral("ben"));
+    };
+    ASSERT_EQ(stored(), QStringLiteral("BEN / BENJAMIN / 3"));
+
+    forEachRefusingConnection(
+        test.production().database(), test.file.path(),
+        "DELETE FROM tblCharacter WHERE CharacterUUID = 'ben'",
+        [&] {
+            const struct {
+                QLineEdit* field;
+                const char* typed;
+                const char* shown;
+            } cases[] = {{window->nameField(), "BENNY", "BEN"},
+                         {window->aliasField(), "BENJI", "BENJAMIN"},
+                         {window->dropDaysField(), "9", "3"}};
+            for (const auto& edit : cases) {
+                SCOPED_TRACE(edit.typed);
+                type(edit.field, QString::fromLatin1(edit.typed));
+                EXPECT_EQ(edit.field->text(), QString::fromLatin1(edit.shown));
+                ASSERT_TRUE(window->currentAlert());
+                EXPECT_EQ(window->currentAlert()->title(), QStringLiteral("Character"));
+                EXPECT_EQ(window->currentAlert()->message(),
+                          QStringLiteral("The change could not be saved. Nothing was changed."));
+                window->currentAlert()->alertPanelButtonClicked(1);
+                QApplication::processEvents();
+            }
+        },
+        [&] { EXPECT_EQ(stored(), QStringLiteral("BEN / BENJAMIN / 3")); });
+    EXPECT_EQ(stored(), QString());
 }
 
 TEST_F(Editor, AnUntypedCharacterGetsItsNumberFromTheTypeChosen) {

@@ -20,6 +20,7 @@
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
+#include "support/files/refusing_connection.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,35 @@ TEST_F(UnitsWindowActionsTest, AnotherUnitsNameIsRefusedWithAMessageQuotingIt) {
     EXPECT_EQ(window->titleField()->text(), stored);
     alert->alertPanelButtonClicked(1);
     EXPECT_FALSE(window->popover());
+}
+
+// A unit name typed while another connection holds the file locked, or after it removed the
+// unit's row: the field shows the stored name again and a message says the change was not saved.
+TEST_F(UnitsWindowActionsTest, ANameThatCouldNotBeSavedSaysSoAndShowsTheStoredName) {
+    auto window = openMainUnit();
+    const QString stored = window->editor().selectedUnit()->title();
+    const QByteArray name =
+        QStringLiteral("SELECT group_concat(Title) FROM tblUnit WHERE UnitUUID = '%1'")
+            .arg(crew.mainUnitUUID())
+            .toUtf8();
+    const QByteArray removal = QStringLiteral("DELETE FROM tblUnit WHERE UnitUUID = '%1'")
+                                   .arg(crew.mainUnitUUID())
+                                   .toUtf8();
+    test::forEachRefusingConnection(
+        crew.production().database(), crew.file().path(), removal.constData(),
+        [&] {
+            window->titleField()->setText(QStringLiteral("Splinter Unit"));
+            Q_EMIT window->titleField()->editingFinished();
+            EXPECT_EQ(window->titleField()->text(), stored);
+            AlertViewController* alert = question(*window);
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->title(), QStringLiteral("Unit Name"));
+            EXPECT_EQ(alert->message(),
+                      QStringLiteral("The change could not be saved. Nothing was changed."));
+            alert->alertPanelButtonClicked(1);
+        },
+        [&] { EXPECT_EQ(crew.file().queryText(name.constData()), stored); });
+    EXPECT_EQ(crew.file().queryText(name.constData()), QString());
 }
 
 TEST_F(UnitsWindowActionsTest, RemoveAsksFirstAndRemovesTheSelectedCrewOnYes) {

@@ -20,8 +20,10 @@
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
+#include "support/app/modal_alert_driver.h"
 #include "support/app/model_checking.h"
 #include "support/app/shell_fixture.h"
+#include "support/files/refusing_connection.h"
 #include "support/files/scenes_test_file.h"
 #include "support/screenshot.h"
 
@@ -347,6 +349,45 @@ TEST_F(ScenesWindowTest, TabsTimerAndDraggedScenes) {
     EXPECT_EQ(rowTexts(*window), (QStringList{"12", "11"}));
     EXPECT_EQ(data.integer("SELECT SortOrder FROM tblScene WHERE SceneUUID = 'e3-12'"), 1);
     EXPECT_EQ(data.integer("SELECT SortOrder FROM tblScene WHERE SceneUUID = 'e3-11'"), 2);
+}
+
+// The production's title and subtitle typed while another connection holds the file locked, or
+// after it removed the production's row: the user is told, the field shows the stored text again
+// and the file keeps what it held.
+TEST_F(ScenesWindowTest, ATitleOrSubtitleThatCouldNotBeSavedSaysSoAndShowsTheStoredText) {
+    const auto type = [](QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    ASSERT_FALSE(window->tfTitle()->isReadOnly());
+    type(window->tfTitle(), QStringLiteral("Stored Title"));
+    type(window->tfSubtitle(), QStringLiteral("Stored Subtitle"));
+    const auto stored = [&] {
+        return data.file.queryText("SELECT Title || ' / ' || Subtitle FROM tblProduction");
+    };
+    ASSERT_EQ(stored(), QStringLiteral("Stored Title / Stored Subtitle"));
+    const QString sentence = QStringLiteral("The change could not be saved. Nothing was changed.");
+
+    bool unlocked = false;
+    test::forEachRefusingConnection(
+        data.production().database(), data.file.path(), "DELETE FROM tblProduction",
+        [&] {
+            test::ModalAlertDriver driver;
+            type(window->tfTitle(), QStringLiteral("Dropped Title"));
+            type(window->tfSubtitle(), QStringLiteral("Dropped Subtitle"));
+            EXPECT_EQ(driver.messages(), QStringList({sentence, sentence}));
+            EXPECT_EQ(driver.titles(), QStringList({"Production", "Production"}));
+            EXPECT_EQ(window->tfTitle()->text(), QStringLiteral("Stored Title"));
+            EXPECT_EQ(window->tfSubtitle()->text(), QStringLiteral("Stored Subtitle"));
+            EXPECT_EQ(data.production().title(), QStringLiteral("Stored Title"));
+        },
+        [&] {
+            unlocked = true;
+            EXPECT_EQ(stored(), QStringLiteral("Stored Title / Stored Subtitle"));
+        });
+    EXPECT_TRUE(unlocked);
+    EXPECT_EQ(data.file.queryInteger("SELECT COUNT(*) FROM tblProduction"), 0);
 }
 
 }  // namespace

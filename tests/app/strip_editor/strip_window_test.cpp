@@ -22,6 +22,7 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/files/master_file.h"
+#include "support/files/refusing_connection.h"
 #include "support/files/saved_location.h"
 #include "support/files/script_rows.h"
 #include "support/files/strips_fixture.h"
@@ -158,6 +159,34 @@ TEST_F(StripWindowTest, ABlankTitleRestoresTheOldOneSavingAndPostingNothing) {
     EXPECT_EQ(posts.count(), 1);
     EXPECT_EQ(titles.count(), 1);
     EXPECT_EQ(window->lblTitle()->text(), QStringLiteral("Rig the lights"));
+}
+
+// A title typed while another connection holds the file locked, or after it removed the strip's
+// row: the window says the change was not saved and shows the stored title again; the file keeps
+// what it held.
+TEST_F(StripWindowTest, ATitleThatCouldNotBeSavedSaysSoAndShowsWhatIsStored) {
+    auto window = open(second->stripUUID());
+    const QByteArray removal = QStringLiteral("DELETE FROM tblStrip WHERE StripUUID = '%1'")
+                                   .arg(second->stripUUID())
+                                   .toUtf8();
+    QStringList shown;
+    test::forEachRefusingConnection(
+        f.production().database(), f.file().path(), removal.constData(),
+        [&] {
+            window->tfTitle()->setText(QStringLiteral("Rig the lights"));
+            window->titleEdited();
+            shown << window->tfTitle()->text();
+            ASSERT_NE(window->openQuestion(), nullptr);
+            EXPECT_EQ(window->openQuestion()->title(), QStringLiteral("Strip"));
+            EXPECT_EQ(window->openQuestion()->message(),
+                      QStringLiteral("The change could not be saved. Nothing was changed."));
+            window->openQuestion()->button(1)->click();
+        },
+        [&] { EXPECT_EQ(stored("Title", second->stripUUID()), QStringLiteral("Rig lights")); });
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Rig lights"), QStringLiteral("Rig lights")}));
+    EXPECT_EQ(f.file().queryInteger("SELECT COUNT(*) FROM tblStrip WHERE StripUUID = ?",
+                                    {second->stripUUID()}),
+              0);
 }
 
 TEST_F(StripWindowTest, InASeriesTheHeaderShowsTheEpisodeOfTheStripsFirstScene) {

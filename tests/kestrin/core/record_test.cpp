@@ -248,6 +248,32 @@ TEST_F(RecordTest, FailedSaveIsLoggedAndLeavesTheRecordDirty) {
     EXPECT_EQ(m_file.queryText("SELECT SampleValue FROM tblSample"), QStringLiteral("Lost?"));
 }
 
+TEST_F(RecordTest, AWriteThatFindsNoRowFailsAndKeepsTheChangeDirty) {
+    publish();
+    auto sample = insertedSample("Key", "Value");
+    const qsizetype loggedBefore = changeLog().size();
+    // Another connection on the file removes the rows behind the records' back.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_file.path().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "DELETE FROM tblSample; DELETE FROM tblProduction", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    sample->setSampleValue(QStringLiteral("Lost?"));
+    EXPECT_FALSE(sample->save());
+    EXPECT_TRUE(sample->sampleValueIsDirty());
+    EXPECT_EQ(sample->sampleValue(), QStringLiteral("Lost?"));
+    EXPECT_FALSE(sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group")));
+    EXPECT_EQ(sample->deletedFlag(), 0);
+    m_production->setTitle(QStringLiteral("Renamed"));
+    EXPECT_FALSE(m_production->save());
+    EXPECT_TRUE(m_production->isDirty());
+    EXPECT_EQ(changeLog().size(), loggedBefore);
+    EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSample"), 0);
+    EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblProduction"), 0);
+}
+
 TEST(RecordWithoutDatabase, SaveKeepsTheChangeDirty) {
     Sample sample;
     sample.setSampleValue(QStringLiteral("Unsaved"));

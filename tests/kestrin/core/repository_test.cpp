@@ -329,6 +329,8 @@ TEST_F(RepositoryTest, CloseSucceedsAfterEveryKindOfStatementWasUsed) {
     EXPECT_TRUE(list.front()->deleteFromDatabaseWithGroupUUID(QString()));
     Sample inserted;
     EXPECT_TRUE(inserted.insertIntoDatabase(*m_production, true));
+    // The production's save changes its row, so the row is there first.
+    EXPECT_TRUE(m_production->insertIntoDatabase(m_file.handle(), true));
     m_production->setTitle(QStringLiteral("t"));
     EXPECT_TRUE(m_production->save());
     EXPECT_EQ(m_production->closeDatabase(), SQLITE_OK);

@@ -129,6 +129,50 @@ TEST_F(UnitOfWorkTest, AnUncommittedUnitIsRolledBackWhenItGoesAway) {
     EXPECT_EQ(first->sampleValue(), QStringLiteral("one"));
 }
 
+// Another connection on the file either removes the row or holds the file locked while the unit
+// writes (and still while it reads the record again); either way the save is not kept and the
+// record is put back as the file held it.
+struct OtherConnectionCase {
+    const char* name;
+    const char* statements;
+    const char* storedAfterwards;
+};
+
+class UnitOfWorkOtherConnectionTest : public UnitOfWorkTest,
+                                      public ::testing::WithParamInterface<OtherConnectionCase> {};
+
+TEST_P(UnitOfWorkOtherConnectionTest, ASaveThatChangesNoRowIsNotKeptAndTheRecordIsPutBack) {
+    auto sample = inserted("A", "one");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_file.path().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, GetParam().statements, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(m_file.handle(), 50);
+
+    sample->setSampleValue(QStringLiteral("changed"));
+    {
+        UnitOfWork work(*m_production);
+        EXPECT_FALSE(work.save(sample));
+        work.postAfterCommit(kChanged);
+        EXPECT_FALSE(work.commit());
+    }
+    EXPECT_TRUE(m_heard.empty());
+    EXPECT_EQ(sample->sampleValue(), QStringLiteral("one"));
+    EXPECT_FALSE(sample->isDirty());
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(m_file.queryText("SELECT group_concat(SampleValue) FROM tblSample"),
+              QString::fromLatin1(GetParam().storedAfterwards));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnitOfWorkOtherConnectionTest,
+    ::testing::Values(OtherConnectionCase{"RowRemoved", "DELETE FROM tblSample", ""},
+                      OtherConnectionCase{"FileLocked", "BEGIN EXCLUSIVE", "one"}),
+    [](const ::testing::TestParamInfo<OtherConnectionCase>& param) {
+        return std::string(param.param.name);
+    });
+
 TEST_F(UnitOfWorkTest, AReadOnlyFileKeepsNothingAndSaysSo) {
     auto first = inserted("A", "one");
     const QString path = m_file.path();

@@ -16,6 +16,7 @@
 #include "pane_test_host.h"
 #include "support/app/model_checking.h"
 #include "support/files/refused_writes.h"
+#include "support/files/refusing_connection.h"
 #include "support/locale_guard.h"
 #include "support/screenshot.h"
 
@@ -45,6 +46,13 @@ void addNote(test::ProductionFile& file, const QString& key, int type, int order
         "INSERT INTO tblNote (NoteUUID, EntityUUID, Note, DeletedFlag, BackgroundColor, "
         "TextColor) VALUES (?, 'd1', ?, 0, '255|255|200|255', '0|0|128|255')",
         {QStringLiteral("t") + key, QStringLiteral("Note ") + key});
+}
+
+// The on-site item "Generator" (gen) that on-site notes name.
+void addGenerator(test::ProductionFile& file) {
+    file.execute(
+        "INSERT INTO tblOnSiteItem (OnSiteItemUUID, Title, SortOrder, DeletedFlag) VALUES "
+        "('gen', 'Generator', 1, 0)");
 }
 
 // The day as the file holds it.
@@ -250,6 +258,41 @@ TEST(CallSheetNoteListView, ARefusedDropLeavesTheFileAndTheRowsAsTheyWere) {
         });
 }
 
+// The include box ticked while another connection holds the file locked, or after it removed the
+// note's row: the box shows what is stored again and a message says the change was not saved.
+TEST(CallSheetNoteListView, AnIncludeBoxThatCouldNotBeSavedSaysSoAndShowsTheStoredState) {
+    test::ProductionFile file;
+    test::PaneTestHost host(file);
+    host.addDay();
+    addGenerator(file);
+    addNote(file, QStringLiteral("cleared"), 8, 1, QStringLiteral("gen"), 0);
+    auto pane = makePane("callSheetOnSiteViewController");
+    host.show(*pane);
+    CallSheetNoteListView* view = dynamic_cast<CallSheetNotesPane&>(*pane).noteList();
+    ASSERT_EQ(view->list().count(), 1);
+    const QModelIndex row = view->model().index(0);
+    const char* stored =
+        "SELECT group_concat(IncludeOnCallSheetFlag) FROM tblCallSheetNote WHERE "
+        "CallSheetNoteUUID = 'cleared'";
+    test::forEachRefusingConnection(
+        file.database(), file.path(),
+        "DELETE FROM tblCallSheetNote WHERE CallSheetNoteUUID = 'cleared'",
+        [&] {
+            view->rowButtonClicked(row, QString::fromLatin1(CallSheetNoteRowDelegate::kIncludeBox));
+            EXPECT_EQ(row.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+            ASSERT_TRUE(view->popover());
+            auto* alert = qobject_cast<AlertViewController*>(view->popover()->contentWidget());
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->title(), QStringLiteral("Call Sheet"));
+            EXPECT_EQ(alert->message(),
+                      QStringLiteral("The change could not be saved. Nothing was changed."));
+            alert->button(1)->click();
+        },
+        [&] { EXPECT_EQ(file.queryText(stored), QStringLiteral("0")); });
+    EXPECT_EQ(file.queryText(stored), QString());
+    pane->cleanHouse();
+}
+
 TEST(CallSheetNotesPane, EachKindShowsItsHeadingAndNotesAndStoresItsType) {
     struct Case {
         int usingViewFor;
@@ -307,9 +350,7 @@ TEST(CallSheetOnSitePane, ListsEveryOnSiteNoteSoAClearedOneCanBeTickedAgain) {
     test::ProductionFile file;
     test::PaneTestHost host(file);
     host.addDay();
-    file.execute(
-        "INSERT INTO tblOnSiteItem (OnSiteItemUUID, Title, SortOrder, DeletedFlag) VALUES "
-        "('gen', 'Generator', 1, 0)");
+    addGenerator(file);
     addNote(file, QStringLiteral("printed"), 8, 1, QStringLiteral("gen"));
     addNote(file, QStringLiteral("cleared"), 8, 2, QStringLiteral("gen"), 0);
     auto pane = makePane("callSheetOnSiteViewController");

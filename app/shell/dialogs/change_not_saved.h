@@ -1,0 +1,33 @@
+// A field whose change could not be saved: it shows the stored value again, and a popover beside
+// it says so in the one wording every window uses for it.
+
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+namespace tarvo {
+
+class AlertViewController;
+class ShownAlert;
+
+// "The change could not be saved. Nothing was changed."
+QString changeNotSavedMessage();
+
+// Puts `stored` back into the field without sending its edit signals.
+void showStoredValue(QLineEdit* field, const QString& stored);
+void showStoredValue(QAbstractButton* box, bool checked);
+
+// Tells the user beside `control`, which shows the stored value again already, in a one-button
+// alert titled `title` that `shown` keeps as the window's one alert.
+AlertViewController* tellChangeNotSaved(ShownAlert& shown, const QString& title, QWidget* control);
+// Shows the stored value in the field, then tells the user beside it.
+AlertViewController* tellChangeNotSaved(ShownAlert& shown, const QString& title, QLineEdit* field,
+                                        const QString& stored);
+AlertViewController* tellChangeNotSaved(ShownAlert& shown, const QString& title,
+                                        QAbstractButton* box, bool checked);
+
+}  // namespace tarvo
