@@ -7,7 +7,14 @@
 
 namespace kestrin {
 
-UnitOfWork::UnitOfWork(DatabaseObject& owner) : m_owner(owner), m_transaction(owner.database()) {}
+UnitOfWork::UnitOfWork(DatabaseObject& owner) : m_owner(owner), m_transaction(owner.database()) {
+    // A writable file whose transaction could not begin (another connection holds it past the
+    // busy timeout) takes no write: row by row, part of the action could be kept.
+    sqlite3* database = owner.database();
+    if (database && !m_transaction.isOpen() && sqlite3_db_readonly(database, "main") == 0) {
+        m_ok = false;
+    }
+}
 
 UnitOfWork::~UnitOfWork() {
     if (!m_finished) {

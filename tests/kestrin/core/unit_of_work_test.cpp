@@ -173,6 +173,33 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(param.param.name);
     });
 
+TEST_F(UnitOfWorkTest, AUnitWhoseTransactionCouldNotBeginWritesNothing) {
+    auto first = inserted("A", "one");
+    auto second = inserted("B", "two");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_file.path().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(m_file.handle(), 50);
+    {
+        UnitOfWork work(*m_production);
+        // The file frees after the unit began, and is taken again between its two writes: row by
+        // row, the first would be kept without the second.
+        ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        first->setSampleValue(QStringLiteral("changed"));
+        EXPECT_FALSE(work.save(first));
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        second->setSampleValue(QStringLiteral("changed"));
+        EXPECT_FALSE(work.save(second));
+        EXPECT_FALSE(work.commit());
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(m_file.queryText("SELECT group_concat(SampleValue) FROM tblSample"),
+              QStringLiteral("one,two"));
+    EXPECT_EQ(first->sampleValue(), QStringLiteral("one"));
+    EXPECT_EQ(second->sampleValue(), QStringLiteral("two"));
+}
+
 TEST_F(UnitOfWorkTest, AReadOnlyFileKeepsNothingAndSaysSo) {
     auto first = inserted("A", "one");
     const QString path = m_file.path();
