@@ -350,7 +350,8 @@ void AppController::setLoggedInUser(const QString& userUUID, const QString& devi
     const QString user = userUUID.toLower();
     defaults().setString(QString::fromLatin1(TRTarvoSystemUserUUID), user);
     defaults().setString(QString::fromLatin1(TRTarvoSystemDeviceID), deviceID);
-    defaults().setString(QString::fromLatin1(TRTarvoSystemUserName), userName);
+    // The login as the service keeps it: blanks around it are no part of it.
+    defaults().setString(QString::fromLatin1(TRTarvoSystemUserName), userName.trimmed());
     defaults().synchronize();
     m_currentUser = user;
 }

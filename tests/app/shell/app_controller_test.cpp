@@ -77,7 +77,7 @@ TEST(AppControllerTest, FirstStartCreatesAccountAndMasterPreferences) {
     ASSERT_NE(accountWindow, nullptr);
     TarvoSystemUserAccountWindow& account = *accountWindow;
     EXPECT_EQ(account.mode(), TarvoSystemUserAccountWindow::kModeCreate);
-    fill(account, "tfUsername", "aino");
+    fill(account, "tfUsername", " aino ");  // stored as the service keeps it, without the blanks
     fill(account, "tfPassword", "kuvaus-2026");
     fill(account, "tfConfirmPassword", "kuvaus-2026");
     fill(account, "tfSecretHint", "First camera");
