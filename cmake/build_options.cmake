@@ -37,6 +37,12 @@ if(TARVO_UNITY_BUILD)
     endif()
 endif()
 
+# The test executables the sanitizer build runs (label "sanitized"): the data layer's, and those of
+# the code that reads outside input (the script parsers, zip extraction and import, the service).
+# The application's views are left to the main build.
+set(TARVO_SANITIZED_TESTS kestrin_core_tests kestrin_tests brannock_tests brannock_import_tests
+                          tarvo_system_tests)
+
 if(TARVO_SANITIZERS)
     # Undefined behaviour stops the test like a memory error does, instead of printing and going on.
     # Line tables (-g1) are all the reports' stacks need, and compile faster than full debug data.
@@ -223,19 +229,20 @@ function(_tarvo_precompile_headers targets)
 endfunction()
 
 # Called once every target exists: gives the compiled targets their precompiled headers, and adds
-# data_layer_tests, which builds every kestrin*_tests executable (the set the sanitizer build runs).
+# sanitized_tests, which builds the executables of TARVO_SANITIZED_TESTS (the set the sanitizer
+# build runs).
 function(tarvo_finish_targets)
     _tarvo_targets_in(${CMAKE_SOURCE_DIR} all_targets)
     set(compiled "")
-    add_custom_target(data_layer_tests)
+    add_custom_target(sanitized_tests)
     foreach(target ${all_targets})
         get_target_property(type ${target} TYPE)
         if(NOT type MATCHES "^(EXECUTABLE|(STATIC|SHARED|MODULE|OBJECT)_LIBRARY)$")
             continue()
         endif()
         list(APPEND compiled ${target})
-        if(type STREQUAL "EXECUTABLE" AND target MATCHES "^kestrin.*_tests$")
-            add_dependencies(data_layer_tests ${target})
+        if(type STREQUAL "EXECUTABLE" AND target IN_LIST TARVO_SANITIZED_TESTS)
+            add_dependencies(sanitized_tests ${target})
         endif()
     endforeach()
     if(TARVO_PRECOMPILED_HEADERS)

@@ -37,8 +37,8 @@ QString sizeText(qint64 bytes) {
                                   : refusalText("%1 bytes").arg(bytes);
 }
 
-QString refusalSentence(const ZipRefusal& refusal, const ZipLimits& limits) {
-    using Reason = ZipRefusal::Reason;
+QString refusalSentence(const brannock::ZipRefusal& refusal, const brannock::ZipLimits& limits) {
+    using Reason = brannock::ZipRefusal::Reason;
     switch (refusal.reason) {
         case Reason::LeavesFolder:
             return refusalText(
@@ -111,8 +111,8 @@ QString overlongTextMessage(const brannock::OverlongText& overlong) {
            u' ' + refusalText("The script was not imported, and the production is as it was.");
 }
 
-QString zipRefusalMessage(const QString& archivePath, const ZipExtractionResult& result,
-                          const ZipLimits& limits) {
+QString zipRefusalMessage(const QString& archivePath, const brannock::ZipExtractionResult& result,
+                          const brannock::ZipLimits& limits) {
     const QString archive = QFileInfo(archivePath).fileName();
     if (!result.opened) {
         return refusalText("\u201c%1\u201d cannot be read as a zip archive.").arg(archive);

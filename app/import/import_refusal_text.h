@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "app/import/zip_extraction.h"
 #include "brannock/import/overlong_text.h"
+#include "brannock/parsers/zip_extraction.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ namespace tarvo {
 QString overlongTextMessage(const brannock::OverlongText& overlong);
 
 // For an archive from which nothing was extracted.
-QString zipRefusalMessage(const QString& archivePath, const ZipExtractionResult& result,
-                          const ZipLimits& limits);
+QString zipRefusalMessage(const QString& archivePath, const brannock::ZipExtractionResult& result,
+                          const brannock::ZipLimits& limits);
 
 }  // namespace tarvo

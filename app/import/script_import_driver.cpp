@@ -216,10 +216,10 @@ void ScriptImportDriver::scriptFileChosen(const QString& path) {
     if (QFileInfo(path).suffix().toLower() == QLatin1String("zip")) {
         // Each archive gets a folder of its own, removed with the next one or the driver.
         m_unpackFolder = std::make_unique<QTemporaryDir>();
-        const ZipExtractionResult unpacked =
+        const brannock::ZipExtractionResult unpacked =
             m_unpackFolder->isValid()
-                ? ZipExtraction::extractArchive(path, m_unpackFolder->path(), m_zipLimits)
-                : ZipExtractionResult();
+                ? brannock::ZipExtraction::extractArchive(path, m_unpackFolder->path(), m_zipLimits)
+                : brannock::ZipExtractionResult();
         if (unpacked.lastExtractedPath.isEmpty()) {
             m_host.showImportAlert(
                 text("Import Zipped Script"), zipRefusalMessage(path, unpacked, m_zipLimits),

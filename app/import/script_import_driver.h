@@ -12,9 +12,9 @@
 #pragma once
 
 #include "app/import/script_import_host.h"
-#include "app/import/zip_extraction.h"
 #include "brannock/import/import_parsed_script.h"
 #include "brannock/operations/pending_operations.h"
+#include "brannock/parsers/zip_extraction.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/script_revision.h"
@@ -58,7 +58,7 @@ public:
     ~ScriptImportDriver() override;
 
     brannock::PendingOperations& pendingOperations() { return m_pendingOperations; }
-    void setZipLimits(const ZipLimits& limits) { m_zipLimits = limits; }
+    void setZipLimits(const brannock::ZipLimits& limits) { m_zipLimits = limits; }
     // The file being imported: the one chosen, or the one unpacked from a zip archive.
     const QString& selectedFileNameForImport() const { return m_selectedFileNameForImport; }
 
@@ -115,7 +115,7 @@ private:
     const QString m_episodeUUID;
     const kestrin::RecordList<kestrin::ScriptRevision>& m_scriptRevisions;
     ScriptImportHost& m_host;
-    ZipLimits m_zipLimits;
+    brannock::ZipLimits m_zipLimits;
     QString m_selectedFileNameForImport;
     std::unique_ptr<QTemporaryDir> m_unpackFolder;  // the current zip archive's entries
     QHash<const kestrin::Operation*, qint64> m_finishCodes;

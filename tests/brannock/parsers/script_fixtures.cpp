@@ -28,7 +28,9 @@ bool writeEncryptedCopy(const QString& source, const QString& target, const char
     try {
         QPDF pdf;
         pdf.processFile(QFile::encodeName(source).constData());
-        QPDFWriter writer(pdf, QFile::encodeName(target).constData());
+        // The writer keeps the name's pointer until it writes: the bytes outlive it.
+        const QByteArray targetName = QFile::encodeName(target);
+        QPDFWriter writer(pdf, targetName.constData());
         writer.setR6EncryptionParameters(userPassword, "owner secret", true, true, true, true, true,
                                          true, qpdf_r3p_full, true);
         writer.write();
@@ -60,7 +62,8 @@ bool writeOnePagePDF(const QString& target, const std::string& content, bool com
             "/Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >> >> >> >>"));
         page.replaceKey("/Contents", stream);
         QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(page), false);
-        QPDFWriter writer(pdf, QFile::encodeName(target).constData());
+        const QByteArray targetName = QFile::encodeName(target);
+        QPDFWriter writer(pdf, targetName.constData());
         writer.setStreamDataMode(qpdf_s_preserve);
         writer.write();
         return true;

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-namespace tarvo::test {
+namespace brannock::test {
 
 struct TestZipEntry {
     QString name;
@@ -20,4 +20,4 @@ struct TestZipEntry {
 // Writes the entries, in order, to a new archive at `path`; false when minizip refused.
 bool writeTestZip(const QString& path, const QList<TestZipEntry>& entries);
 
-}  // namespace tarvo::test
+}  // namespace brannock::test

@@ -2,7 +2,7 @@
 // resolved path is checked once more against the folder; sizes are counted from the bytes minizip
 // inflates, not from what the entry's header claims.
 
-#include "app/import/zip_extraction.h"
+#include "brannock/parsers/zip_extraction.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-namespace tarvo {
+namespace brannock {
 
 namespace {
 
@@ -196,4 +196,4 @@ ZipExtractionResult ZipExtraction::extractArchive(const QString& archivePath, co
     return result;
 }
 
-}  // namespace tarvo
+}  // namespace brannock

@@ -7,7 +7,7 @@
 
 #include <zip.h>
 
-namespace tarvo::test {
+namespace brannock::test {
 
 namespace {
 
@@ -47,4 +47,4 @@ bool writeTestZip(const QString& path, const QList<TestZipEntry>& entries) {
     return zipClose(archive, nullptr) == ZIP_OK && written;
 }
 
-}  // namespace tarvo::test
+}  // namespace brannock::test

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-namespace tarvo {
+namespace brannock {
 
 struct ZipLimits {
     qint64 maxEntries = 1000;
@@ -62,4 +62,4 @@ public:
                                               const ZipLimits& limits = ZipLimits());
 };
 
-}  // namespace tarvo
+}  // namespace brannock
