@@ -67,13 +67,27 @@ void ImportPreviewScriptView::paintEvent(QPaintEvent*) {
     }
 }
 
-QString ImportPreviewWindow::summaryText(qsizetype scenes, const QStringList& repeatedNumbers) {
+QString ImportPreviewWindow::summaryText(qsizetype scenes, const QStringList& repeatedNumbers,
+                                         const QStringList& unnumberedHeadings) {
     QString summary = tr("Scenes found in the script: %1.").arg(scenes);
     if (!repeatedNumbers.isEmpty()) {
         summary += QLatin1Char(' ') +
                    tr("Scene numbers used by more than one scene: %1. Each of those scenes is "
                       "imported as a scene of its own.")
                        .arg(repeatedNumbers.join(QStringLiteral(", ")));
+    }
+    if (!unnumberedHeadings.isEmpty()) {
+        // The first few headings name them; the count says how many there are.
+        constexpr qsizetype kNamed = 3;
+        QStringList named = unnumberedHeadings.mid(0, kNamed);
+        if (unnumberedHeadings.size() > kNamed) {
+            named.append(QStringLiteral("…"));
+        }
+        summary += QLatin1Char(' ') +
+                   tr("Scene headings without a number: %1 (%2). Each of those scenes is "
+                      "imported with an empty scene number.")
+                       .arg(unnumberedHeadings.size())
+                       .arg(named.join(QStringLiteral("; ")));
     }
     return summary;
 }
@@ -91,7 +105,8 @@ ImportPreviewWindow::ImportPreviewWindow(kestrin::Production& production,
 
     m_layout.layOut();
     m_lblSummary = new QLabel(summaryText(static_cast<qsizetype>(script.scenes().size()),
-                                          brannock::repeatedSceneNumbers(script)),
+                                          brannock::repeatedSceneNumbers(script),
+                                          brannock::unnumberedSceneHeadings(script)),
                               this);
     m_lblSummary->setObjectName(QStringLiteral("lblSummary"));
     m_lblSummary->setWordWrap(true);

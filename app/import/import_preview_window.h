@@ -42,10 +42,12 @@ public:
     QPushButton* proceedButton() const { return m_cmdProceed; }
     QPushButton* cancelButton() const { return m_cmdCancel; }
     ImportPreviewScriptView* scriptView() const { return m_scriptView; }
-    // The line above the script: how many scenes it holds and the numbers it repeats.
+    // The line above the script: how many scenes it holds, the numbers it repeats and the
+    // headings it leaves without a number.
     QLabel* summaryLabel() const { return m_lblSummary; }
 
-    static QString summaryText(qsizetype scenes, const QStringList& repeatedNumbers);
+    static QString summaryText(qsizetype scenes, const QStringList& repeatedNumbers,
+                               const QStringList& unnumberedHeadings = {});
 
 private:
     ImportPreviewLayout m_layout;

@@ -1,6 +1,7 @@
 #include "brannock/import/repeated_scene_numbers.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace brannock {
 
@@ -20,6 +21,28 @@ QStringList repeatedSceneNumbers(const PDFParsedScript& script) {
         }
     }
     return repeated;
+}
+
+QStringList unnumberedSceneHeadings(const PDFParsedScript& script) {
+    QSet<qint64> unnumbered;
+    bool anyNumber = false;
+    for (const ScriptImportScene& scene : script.scenes()) {
+        if (!scene.sceneNumber.isEmpty()) {
+            anyNumber = true;
+        } else if (scene.hasHeading == 1) {
+            unnumbered.insert(scene.sceneID);
+        }
+    }
+    QStringList headings;
+    if (!anyNumber) {
+        return headings;
+    }
+    for (const ScriptImportScriptPart& part : script.scriptParts()) {
+        if (part.partType == kPartSceneHeading && unnumbered.remove(part.sceneID)) {
+            headings.append(part.scriptText);
+        }
+    }
+    return headings;
 }
 
 }  // namespace brannock

@@ -5,6 +5,7 @@
 #include "kestrin/core/search_text.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <limits>
 
 namespace brannock {
@@ -99,6 +100,24 @@ bool isSceneNumberShaped(const QString& text) {
     static const QRegularExpression shape(
         QStringLiteral("^[A-Z]{0,2}[0-9]{1,4}[A-Z]{0,3}(\\.[0-9]+)?\\.?$"));
     return shape.match(text).hasMatch();
+}
+
+bool isContinuedMarker(const QString& text, const QString& continuedWord) {
+    // No marker is longer than "CONTINUED" or the language's own word: a longer row is script.
+    const qsizetype longest = std::max<qsizetype>(9, continuedWord.size());
+    QString bare;
+    for (const QChar c : text) {
+        if (c != u'(' && c != u')' && c != u':' && !c.isSpace() && !c.isDigit()) {
+            if (bare.size() == longest) {
+                return false;
+            }
+            bare += c.toUpper();
+        }
+    }
+    bare.replace(QChar(0x2019), u'\'');
+    return bare == QLatin1String("CONTINUED") ||
+           (!continuedWord.isEmpty() && bare == continuedWord) || bare == QLatin1String("MORE") ||
+           bare == QLatin1String("CONT'D") || bare == QLatin1String("CONTD");
 }
 
 QString normalizedName(QStringView text) {

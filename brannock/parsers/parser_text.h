@@ -34,6 +34,10 @@ bool isPageLabelShaped(const QString& text);
 // The shape of a scene number printed beside a heading: up to two letters, digits, up to three
 // letters, an optional ".n" part and an optional period ("12", "A12", "12AB", "12.1.").
 bool isSceneNumberShaped(const QString& text);
+// A row that only marks a page break inside a scene or speech: CONTINUED, (CONTINUED), (MORE),
+// (CONT'D), or `continuedWord`, the script language's word for Continued (upper case), with
+// brackets, colons, blanks and digits around them.
+bool isContinuedMarker(const QString& text, const QString& continuedWord);
 
 // The one form of a set, character, INT/EXT or DAY/NIGHT name, whichever reader gave the text:
 // typographic apostrophes and quotation marks become straight ones (kestrin::straightQuote, the

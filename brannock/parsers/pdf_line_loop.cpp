@@ -337,6 +337,15 @@ void PDFLineLoop::openParagraph(const Run& run, std::size_t index, bool sentinel
     }
 }
 
+bool PDFLineLoop::repeatsOpenHeading(const QString& rowText) const {
+    const QString row = rowText.simplified().toUpper();
+    if (row.isEmpty() || m_currentHeading.isEmpty()) {
+        return true;
+    }
+    // The first row of a wrapped heading, or the heading with a continued mark after it.
+    return m_currentHeading.startsWith(row) || row.startsWith(m_currentHeading);
+}
+
 bool PDFLineLoop::openHeadingRow(const Run& run, bool firstRow) {
     if (m_page.headingRows == nullptr) {
         return false;
@@ -345,9 +354,10 @@ bool PDFLineLoop::openHeadingRow(const Run& run, bool firstRow) {
         if (std::fabs(row.y - run.y) < 2.0f) {
             m_heading = true;
             m_headingNumber = row.number;
-            // A page opening with the heading of the scene already open continues it.
-            m_repeatedHeading =
-                firstRow && !row.number.isEmpty() && row.number == m_currentSceneNumber;
+            // A page opening with the heading of the scene already open continues it; another
+            // heading under the same number (a repeated number, a numbered shot) is a scene.
+            m_repeatedHeading = firstRow && !row.number.isEmpty() &&
+                                row.number == m_currentSceneNumber && repeatsOpenHeading(run.text);
             return true;
         }
     }

@@ -74,6 +74,7 @@ private:
     void openParagraph(const Run& run, std::size_t index, bool sentinel);
     // Opens a scene heading when the run lies on one of the page's heading rows.
     bool openHeadingRow(const Run& run, bool firstRow);
+    bool repeatsOpenHeading(const QString& rowText) const;
     void appendWithGap(QString& target, const Run& run) const;
     void appendToCue(QString& cue, const Run& run) const;
     void endParenthetical(bool widen);
@@ -107,7 +108,8 @@ private:
     float m_previousY = 0;
     QString m_currentPage = QStringLiteral("1");
     QString m_currentSceneNumber = QStringLiteral("");
-    QString m_headingNumber;  // the scene number of the heading being read
+    QString m_headingNumber;   // the scene number of the heading being read
+    QString m_currentHeading;  // the open scene's heading, simplified, for its repeat on a new page
     QString m_currentAct = QStringLiteral("");
     float m_leftEdge = 100000;
     float m_rightEdge = 0;

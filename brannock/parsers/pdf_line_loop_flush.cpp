@@ -158,6 +158,7 @@ void PDFLineLoop::flushHeading() {
     }
     m_results.scenes.push_back(scene);
     m_currentSceneID = scene.sceneID;
+    m_currentHeading = heading.simplified().toUpper();
     qint64 lastOrder = 0;
     for (const std::size_t index : m_pageParts) {
         ScriptImportScriptPart& part = m_results.scriptParts[index];

@@ -126,25 +126,6 @@ void PDFScriptPages::removeRuns(std::vector<PDFImportLine>& runs, std::vector<bo
 PDFScriptPages::PDFScriptPages(const ScriptWords& words)
     : m_words(words), m_continuedWord(words.text(QStringLiteral("Continued")).toUpper()) {}
 
-bool PDFScriptPages::isContinuedMarker(const QString& text) const {
-    // No marker is longer than "CONTINUED" or the language's own word: a longer row is script.
-    const qsizetype longest = std::max<qsizetype>(9, m_continuedWord.size());
-    QString bare;
-    for (const QChar c : text) {
-        if (c != u'(' && c != u')' && c != u':' && !c.isSpace() && !c.isDigit()) {
-            if (bare.size() == longest) {
-                return false;
-            }
-            bare += c.toUpper();
-        }
-    }
-    bare.replace(QChar(0x2019), u'\'');
-    const QString& continued = m_continuedWord;
-    return bare == QLatin1String("CONTINUED") || (!continued.isEmpty() && bare == continued) ||
-           bare == QLatin1String("MORE") || bare == QLatin1String("CONT'D") ||
-           bare == QLatin1String("CONTD");
-}
-
 void PDFScriptPages::dropWatermarks() {
     const std::size_t pages = m_pages.size();
     if (pages < 3) {
@@ -216,7 +197,7 @@ void PDFScriptPages::dropContinuedRows(PDFScriptPage& page) const {
                 --to;
             }
         }
-        if (isContinuedMarker(textOf(words, from, to))) {
+        if (isContinuedMarker(textOf(words, from, to), m_continuedWord)) {
             std::fill(dropped.begin() + std::ptrdiff_t(row.begin),
                       dropped.begin() + std::ptrdiff_t(row.end), true);
         }

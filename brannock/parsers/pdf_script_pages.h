@@ -89,7 +89,6 @@ private:
     // The scene number opening the row's words, or an empty text.
     QString openingNumber(const std::vector<Word>& words) const;
     void findHeadingRows(PDFScriptPage& page) const;
-    bool isContinuedMarker(const QString& text) const;
 
     const ScriptWords& m_words;
     QString m_continuedWord;  // the script language's "Continued", upper case

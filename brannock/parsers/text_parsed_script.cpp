@@ -197,7 +197,8 @@ float columnX(int column, const Layout& layout) {
 
 // The page's runs; a page label found at its top is taken out and returned in `label`. In a
 // numbered layout the heading rows go to `headingRows`, their scene numbers out of the runs.
-std::vector<PDFImportLine> pageRuns(const Page& page, const Layout& layout, QString& label,
+std::vector<PDFImportLine> pageRuns(const Page& page, const Layout& layout,
+                                    const QString& continuedWord, QString& label,
                                     std::vector<PDFHeadingRow>& headingRows) {
     std::vector<PDFImportLine> runs;
     bool top = true;
@@ -219,12 +220,22 @@ std::vector<PDFImportLine> pageRuns(const Page& page, const Layout& layout, QStr
         top = false;
         std::size_t first = 0;
         std::size_t end = parts.size();
-        if (layout.numbered && layout.startsWithSceneNumber(parts)) {
-            headingRows.push_back(PDFHeadingRow{y, parts[0].text});
+        const bool numberedRow = layout.numbered && layout.startsWithSceneNumber(parts);
+        if (numberedRow) {
             first = 1;
             if (end >= 3 && parts.back().text == parts[0].text) {
                 --end;  // the same number on the right
             }
+        }
+        QString rowText;
+        for (std::size_t i = first; i < end; ++i) {
+            rowText += parts[i].text + u' ';
+        }
+        if (isContinuedMarker(rowText, continuedWord)) {
+            continue;  // a page break's mark, not script
+        }
+        if (numberedRow) {
+            headingRows.push_back(PDFHeadingRow{y, parts[0].text});
         } else if (layout.numbered && parts[0].column == layout.actionColumn &&
                    layout.isHeading(page[row].mid(parts[0].column))) {
             headingRows.push_back(PDFHeadingRow{y, QString()});
@@ -251,6 +262,7 @@ void TextParsedScript::main() {
         return;
     }
     const std::vector<Page> pages = splitPages(*text);
+    const QString continuedWord = m_words.text(QStringLiteral("Continued")).toUpper();
     const Layout layout = measureLayout(pages, m_intExtTitles);
     m_hasSceneNumbers = layout.numbered;
 
@@ -267,7 +279,7 @@ void TextParsedScript::main() {
         }
         QString label = QString::number(index - layout.firstScriptPage + 1);
         headingRows.clear();
-        runs = pageRuns(pages[index], layout, label, headingRows);
+        runs = pageRuns(pages[index], layout, continuedWord, label, headingRows);
         if (runs.empty()) {
             continue;
         }

@@ -187,6 +187,11 @@ TEST_F(PreviewTest, TheSummaryCountsTheScenesAndNamesRepeatedNumbers) {
     EXPECT_EQ(window.summaryLabel()->text(),
               "Scenes found in the script: 5. Scene numbers used by more than one scene: 1, 5a. "
               "Each of those scenes is imported as a scene of its own.");
+    EXPECT_EQ(ImportPreviewWindow::summaryText(
+                  6, {}, {"INT. BARN", "EXT. FIELD", "INT. SHED", "EXT. ROAD"}),
+              QString::fromUtf8("Scenes found in the script: 6. Scene headings without a number: 4 "
+                                "(INT. BARN; EXT. FIELD; INT. SHED; …). Each of those scenes is "
+                                "imported with an empty scene number."));
 }
 
 TEST(PDFImportSheet, TheStartingPageMustBeOneOrMore) {

@@ -2,6 +2,7 @@
 
 #include "import_test_file.h"
 
+#include "brannock/parsers/text_parsed_script.h"
 #include "brannock/parsers/xml_parsed_script.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/statement.h"
@@ -168,6 +169,16 @@ std::shared_ptr<brannock::PDFParsedScript> parsedPDF(const QString& path) {
     auto reader = std::make_shared<brannock::PDFParsedScript>(path, 1, QString());
     reader->main();
     return reader;
+}
+
+std::shared_ptr<brannock::PDFParsedScript> parsedText(const QByteArray& data) {
+    brannock::TextParsedScript reader(data);
+    reader.main();
+    EXPECT_EQ(reader.finishCode(), brannock::kTextFinishedOK);
+    const brannock::PDFParsedScriptResults& results = reader.results();
+    return brannock::PDFParsedScript::withResults(results.scenes, results.scriptParts,
+                                                  results.elements, results.pageCount,
+                                                  results.endOfActPages);
 }
 
 }  // namespace tarvo::test

@@ -83,5 +83,6 @@ std::shared_ptr<brannock::PDFParsedScript> headingAndActionScript(
 // A fixture read by the real parsers, as the driver hands it to the import.
 std::shared_ptr<brannock::PDFParsedScript> parsedFinalDraft(const QByteArray& data);
 std::shared_ptr<brannock::PDFParsedScript> parsedPDF(const QString& path);
+std::shared_ptr<brannock::PDFParsedScript> parsedText(const QByteArray& data);
 
 }  // namespace tarvo::test

@@ -5,8 +5,6 @@
 
 #include "import_test_file.h"
 
-#include "brannock/parsers/text_parsed_script.h"
-
 #include <gtest/gtest.h>
 
 namespace tarvo::test {
@@ -77,16 +75,6 @@ QByteArray mccoyScript(int scenes) {
         }
     }
     return text;
-}
-
-std::shared_ptr<brannock::PDFParsedScript> parsedText(const QByteArray& text) {
-    brannock::TextParsedScript reader(text);
-    reader.main();
-    EXPECT_EQ(reader.finishCode(), brannock::kTextFinishedOK);
-    const brannock::PDFParsedScriptResults& results = reader.results();
-    return brannock::PDFParsedScript::withResults(results.scenes, results.scriptParts,
-                                                  results.elements, results.pageCount,
-                                                  results.endOfActPages);
 }
 
 }  // namespace

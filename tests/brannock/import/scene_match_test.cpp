@@ -8,6 +8,8 @@
 #include "brannock/import/repeated_scene_numbers.h"
 #include "import_test_file.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace tarvo::test {
@@ -88,6 +90,25 @@ const QStringList kRadioCues{"DAVE 1", "DJ 1", "JIM (O.S.) 1", "KAY 1"};
 
 }  // namespace
 
+TEST(SceneMatch, AHeadingWithoutANumberInANumberedScriptIsAnUnnumberedSceneTheSummaryNames) {
+    ImportTestFile file;
+    file.addRevision();
+    const auto parsed = parsedFinalDraft(
+        scriptFixture(QStringLiteral("fdx_radio-studio_second-heading-unnumbered.fdx")));
+    ASSERT_EQ(parsed->scenes().size(), 2u);
+    EXPECT_EQ(brannock::unnumberedSceneHeadings(*parsed),
+              QStringList{"EXT. OUTSIDE THE FOOD STORE"});
+    EXPECT_TRUE(brannock::repeatedSceneNumbers(*parsed).isEmpty());
+    ASSERT_EQ(file.runImport(parsed).outcome, Outcome::Imported);
+    const Holding held = holding(file);
+    EXPECT_EQ(held.numbers, (QStringList{"1", ""}));
+    EXPECT_EQ(held.currentScenesWithAStrip, 2);
+    EXPECT_EQ(held.cues, kRadioCues);
+    // A script without numbers names none.
+    EXPECT_TRUE(
+        brannock::unnumberedSceneHeadings(*parsedFinalDraft(radioStudioUnnumbered())).isEmpty());
+}
+
 TEST(SceneMatch, ARepeatedNumberGivesScenesOfTheirOwnInEveryImport) {
     const QByteArray script = radioStudioBothOne();
     ImportTestFile file;
@@ -160,19 +181,33 @@ TEST(SceneMatch, NumberedShotsUnderAHeadingAreScenesOfTheirOwn) {
 }
 
 TEST(SceneMatch, AnUnnumberedScriptImportedAgainChangesNothing) {
+    using Parse = std::function<std::shared_ptr<brannock::PDFParsedScript>()>;
     const struct {
         const char* name;
-        QByteArray script;
+        Parse parse;
         qint64 scenes;
     } cases[] = {
-        {"radio studio", radioStudioUnnumbered(), 2},
-        {"feature", scriptFixture(QString::fromLatin1(kUnnumberedFeature)), 115},
+        {"radio studio", [] { return parsedFinalDraft(radioStudioUnnumbered()); }, 2},
+        {"feature",
+         [] { return parsedFinalDraft(scriptFixture(QString::fromLatin1(kUnnumberedFeature))); },
+         115},
+        {"multicam PDF",
+         [] {
+             return parsedPDF(scriptFixturePath(
+                 QStringLiteral("pdf_mostly-genius-multicam-scrambled_finaldraft11.pdf")));
+         },
+         16},
+        {"feature as plain text",
+         [] {
+             return parsedText(scriptFixture(QStringLiteral("txt_vikings-scrambled_from-fdx.txt")));
+         },
+         114},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
         ImportTestFile file;
         file.addRevision();
-        ASSERT_EQ(file.runImport(parsedFinalDraft(entry.script)).outcome, Outcome::Imported);
+        ASSERT_EQ(file.runImport(entry.parse()).outcome, Outcome::Imported);
         const Holding once = holding(file);
         EXPECT_EQ(once.currentScenes, entry.scenes);
         EXPECT_EQ(once.numbers, QStringList(entry.scenes, QString()));
@@ -186,7 +221,7 @@ TEST(SceneMatch, AnUnnumberedScriptImportedAgainChangesNothing) {
                 .join(u',');
 
         file.addRevision(QStringLiteral("BLUE"));
-        const brannock::ScriptImportResult again = file.runImport(parsedFinalDraft(entry.script));
+        const brannock::ScriptImportResult again = file.runImport(entry.parse());
         ASSERT_EQ(again.outcome, Outcome::Imported);
         EXPECT_TRUE(again.scenesNotInScript.isEmpty())
             << again.scenesNotInScript.join(u',').toStdString();

@@ -104,6 +104,19 @@ std::vector<ScreenplayPage> scriptPages(bool labels) {
     return pages;
 }
 
+// The headings of scriptPages(), in order.
+QStringList scriptHeadings() {
+    return {
+        "EXT. DESERT ROAD - NIGHT (1977)",
+        "INT. PICKUP TRUCK - ROUTE 191 - NIGHT",
+        "INT. GAS STATION - NIGHT",
+        "EXT. ABANDONED DRIVE-IN THEATRE AT THE EDGE OF THE OLD MINING TOWN - LATER",
+        QString::fromUtf8("EXT. MOSES’ FLAT - DAWN"),
+        "INT. PICKUP TRUCK - CONTINUOUS",
+        "EXT. SALT FLATS - DAY",
+    };
+}
+
 QString writeScript(const tarvo::test::TempFolder& folder, const QString& name, bool labels,
                     bool watermarks, bool stamp = false) {
     ScreenplayPrint print;
@@ -171,15 +184,7 @@ TEST(PDFNumberedScript, TitlePageNumbersOnBothSidesAndEveryStartGiveTheSameScene
     };
     const QStringList numbers = {"1", "2", "", "3", "4", "4A", "5"};
     const QStringList pages = {"1", "1", "2", "2", "3", "3", "4"};
-    const QStringList headings = {
-        "EXT. DESERT ROAD - NIGHT (1977)",
-        "INT. PICKUP TRUCK - ROUTE 191 - NIGHT",
-        "INT. GAS STATION - NIGHT",
-        "EXT. ABANDONED DRIVE-IN THEATRE AT THE EDGE OF THE OLD MINING TOWN - LATER",
-        QString::fromUtf8("EXT. MOSES’ FLAT - DAWN"),
-        "INT. PICKUP TRUCK - CONTINUOUS",
-        "EXT. SALT FLATS - DAY",
-    };
+    const QStringList headings = scriptHeadings();
     const QMap<QString, int> cues = {{"LEO", 7}, {"MAYA", 6}, {"ROSA", 2}};
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,6 +222,75 @@ TEST(PDFNumberedScript, TitlePageNumbersOnBothSidesAndEveryStartGiveTheSameScene
         const QStringList actions = textsOfType(*script, kPartAction);
         EXPECT_TRUE(actions.contains("The fuel needle trembles on empty."));
         EXPECT_FALSE(actions.contains("1."));
+    }
+}
+
+TEST(PDFNumberedScript, WithoutNumbersOrPageLabelsEveryPagesFirstRowIsScript) {
+    // The same script with no scene numbers; pages 3 and 4 open with a heading and a cue, which
+    // are script when no page number is printed above them.
+    tarvo::test::TempFolder folder;
+    const QStringList headings = scriptHeadings();
+    for (const bool labels : {true, false}) {
+        SCOPED_TRACE(labels ? "page numbers" : "no page numbers");
+        ScreenplayPrint print;
+        print.pages.push_back(titlePage());
+        for (ScreenplayPage& page : scriptPages(labels)) {
+            for (ScreenplayRow& printed : page.rows) {
+                printed.number.clear();
+            }
+            print.pages.push_back(std::move(page));
+        }
+        const QString path = folder.filePath(labels ? "unnumbered.pdf" : "unnumbered-plain.pdf");
+        ASSERT_TRUE(test::writeScreenplayPDF(path, print));
+        const auto script = parse(path, 1);
+        QStringList pages;
+        for (const ScriptImportScene& scene : script->scenes()) {
+            EXPECT_EQ(scene.sceneNumber, "");
+            pages.append(scene.scriptPageNumber);
+        }
+        EXPECT_EQ(textsOfType(*script, kPartSceneHeading), headings);
+        EXPECT_EQ(cueCounts(*script), (QMap<QString, int>{{"LEO", 7}, {"MAYA", 6}, {"ROSA", 2}}));
+        EXPECT_EQ(pages, QStringList({"1", "1", "2", "2", "3", "3", "4"}));
+        EXPECT_TRUE(textsOfType(*script, kPartDualDialogue).isEmpty());
+        EXPECT_TRUE(textsOfType(*script, kPartDialogue).contains("We walk, then."));
+    }
+}
+
+TEST(PDFNumberedScript, AHeadingUnderTheOpenScenesNumberAtAPageTopIsItsOwnSceneUnlessItRepeats) {
+    // Page 2 opens with another heading under scene 1's number; page 3 opens with the open
+    // shot's heading printed again, which continues it.
+    tarvo::test::TempFolder folder;
+    ScreenplayPrint print;
+    print.pages = {
+        {QStringLiteral("1."),
+         {row(0, Kind::Heading, "INT. BARN - DAY", "1"),
+          row(2, Kind::Action, "Hay bales to the rafters."), row(4, Kind::Cue, "LEO"),
+          row(5, Kind::Dialogue, "Anybody home?")}},
+        {QStringLiteral("2."),
+         {row(0, Kind::Heading, "EXT. FIELD - DAY", "1"),
+          row(2, Kind::Action, "Wheat to the horizon."),
+          row(4, Kind::Heading, "ANGLE ON THE TRACTOR", "2"),
+          row(6, Kind::Action, "Rusted, but the keys are in it.")}},
+        {QStringLiteral("3."),
+         {row(0, Kind::Heading, "ANGLE ON THE TRACTOR", "2"), row(2, Kind::Action, "It coughs."),
+          row(4, Kind::Cue, "MAYA"), row(5, Kind::Dialogue, "Drive.")}},
+    };
+    const QString path = folder.filePath(QStringLiteral("repeated.pdf"));
+    ASSERT_TRUE(test::writeScreenplayPDF(path, print));
+    const auto script = parse(path, 1);
+    QStringList sceneNumbers;
+    for (const ScriptImportScene& scene : script->scenes()) {
+        sceneNumbers.append(scene.sceneNumber);
+    }
+    EXPECT_EQ(sceneNumbers, QStringList({"1", "1", "2"}));
+    EXPECT_EQ(textsOfType(*script, kPartSceneHeading),
+              QStringList({"INT. BARN - DAY", "EXT. FIELD - DAY", "ANGLE ON THE TRACTOR"}));
+    EXPECT_EQ(cueCounts(*script), (QMap<QString, int>{{"LEO", 1}, {"MAYA", 1}}));
+    ASSERT_EQ(script->scenes().size(), 3u);
+    for (const ScriptImportScriptPart& part : script->scriptParts()) {
+        if (part.scriptText == "It coughs.") {
+            EXPECT_EQ(part.sceneID, script->scenes().back().sceneID);
+        }
     }
 }
 

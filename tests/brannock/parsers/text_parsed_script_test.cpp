@@ -20,8 +20,7 @@ namespace {
 using test::scriptFixtureData;
 
 // What a reader made of a script: the scenes' numbers and headings in order, one a line, and
-// each cue with its count of speeches ("DAVE 2"), one a line. Apostrophes are straightened, as
-// one reader does and the other not yet.
+// each cue with its count of speeches ("DAVE 2"), one a line, names in their one normalised form.
 struct ScriptSummary {
     QStringList numberList;
     QStringList headingList;
@@ -207,6 +206,41 @@ TEST(TextParsedScript, APageBreakOfOurOwnNeverPartsACueFromItsSpeech) {
     EXPECT_EQ(speeches.keys(), QStringList({"KIRK", "McCOY"}));
     EXPECT_EQ(speeches["McCOY"], QStringList(40, "He's dead, Jim. Really dead."));
     EXPECT_EQ(speeches["KIRK"].size(), 40);
+}
+
+TEST(TextParsedScript, ContinuedMarksAreNoScriptAndALeftNumberAloneNumbersItsHeading) {
+    // A speech broken by the page's end, as screenwriting programs export it; the second
+    // heading carries its number on the left only.
+    const QByteArray text =
+        "12   INT. HALL - DAY                                              12\n\n"
+        "     Ann waits.\n\n"
+        "                          ANN\n"
+        "               Hello, is anybody\n"
+        "                         (MORE)\n"
+        "                                                        (CONTINUED)\n"
+        "\f"
+        "                                                             2.\n"
+        "12   CONTINUED:                                                   12\n\n"
+        "                          ANN (CONT'D)\n"
+        "               home?\n\n"
+        "13   EXT. PARK - NIGHT\n\n"
+        "     Rain.\n";
+    TextParsedScript reader(text);
+    reader.main();
+    ASSERT_EQ(reader.finishCode(), kTextFinishedOK);
+    EXPECT_TRUE(reader.hasSceneNumbers());
+    const ScriptSummary read = summary(reader.results().scenes, reader.results().scriptParts);
+    EXPECT_EQ(read.numberList, QStringList({"12", "13"}));
+    EXPECT_EQ(read.headingList, QStringList({"INT. HALL - DAY", "EXT. PARK - NIGHT"}));
+    QStringList speeches;
+    for (const ScriptImportScriptPart& part : reader.results().scriptParts) {
+        EXPECT_FALSE(part.scriptText.contains("MORE")) << part.scriptText.toStdString();
+        EXPECT_FALSE(part.scriptText.contains("CONTINUED")) << part.scriptText.toStdString();
+        if (part.partType == kPartDialogue) {
+            speeches.append(part.scriptText);
+        }
+    }
+    EXPECT_EQ(speeches, QStringList({"Hello, is anybody", "home?"}));
 }
 
 TEST(TextParsedScript, BinaryDataIsNoText) {
