@@ -3,6 +3,7 @@
 #include "kestrin/core/merge_sort.h"
 
 #include "kestrin/core/date_utilities.h"
+#include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
