@@ -94,7 +94,7 @@ void PDFRunBuilder::moveLine(double x, double y) {
     m_textMatrix = m_lineMatrix;
 }
 
-void PDFRunBuilder::show(const PDFCodeObject& record, bool watermarkTest, QString& waterMark,
+void PDFRunBuilder::show(const PDFCodeObject& record, QString& waterMark,
                          std::vector<PDFImportLine>& runs) {
     const TextState& t = m_text;
     if (record.code == PDFTextCode::TJ && record.value != 0) {
@@ -119,8 +119,9 @@ void PDFRunBuilder::show(const PDFCodeObject& record, bool watermarkTest, QStrin
         m_textMatrix.a != 0 && m_textMatrix.b != 0 && m_textMatrix.c != 0 && m_textMatrix.d != 0;
     const Matrix& ctm = m_transformation;
     const bool turnedPage = ctm.a != 0 && ctm.b != 0 && ctm.c != 0 && ctm.d != 0;
-    if (watermarkTest && !text.isEmpty() && (turnedText || turnedPage)) {
-        // Rotated or skewed text is a stamp across the page, not script text.
+    if (!text.isEmpty() && (turnedText || turnedPage)) {
+        // Rotated or skewed text is a stamp across the page, not script text, whichever
+        // operator shows it.
         if (waterMark.isEmpty()) {
             waterMark = text;
         } else if (!waterMark.contains(text)) {
@@ -198,7 +199,7 @@ bool PDFRunBuilder::makeRuns(const std::vector<PDFCodeObject>& records, QString&
                 m_text.rise = record.value;
                 break;
             case PDFTextCode::Tj:
-                show(record, true, waterMark, runs);
+                show(record, waterMark, runs);
                 break;
             case PDFTextCode::TDoubleQuote:
                 if (record.value != 0) {
@@ -208,10 +209,10 @@ bool PDFRunBuilder::makeRuns(const std::vector<PDFCodeObject>& records, QString&
                 [[fallthrough]];
             case PDFTextCode::TQuote:
                 moveLine(0, -m_text.leading);
-                show(record, false, waterMark, runs);
+                show(record, waterMark, runs);
                 break;
             case PDFTextCode::TJ:
-                show(record, false, waterMark, runs);
+                show(record, waterMark, runs);
                 break;
             case PDFTextCode::cm: {
                 const Matrix step{record.a, record.b, record.c, record.d, record.x, record.y};

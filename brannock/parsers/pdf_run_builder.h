@@ -68,9 +68,9 @@ private:
         TextState text;
     };
 
-    // Places a shown string at the text matrix and moves the matrix past it.
-    void show(const PDFCodeObject& record, bool watermarkTest, QString& waterMark,
-              std::vector<PDFImportLine>& runs);
+    // Places a shown string at the text matrix and moves the matrix past it; turned text goes
+    // to the watermark instead.
+    void show(const PDFCodeObject& record, QString& waterMark, std::vector<PDFImportLine>& runs);
     void moveLine(double x, double y);
     void addRun(const QString& text, double x, double y, double width, double height,
                 std::vector<PDFImportLine>& runs);

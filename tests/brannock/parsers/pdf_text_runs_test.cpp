@@ -224,9 +224,12 @@ TEST(PDFRunBuilder, PlacesRunsThroughTheWholeTransformation) {
             matrix(PDFTextCode::Tm, 0.7f, 0.7f, -0.7f, 0.7f, 200, 300),
             code(PDFTextCode::Tj, 0, 0, "DRAFT"),
             code(PDFTextCode::Tj, 0, 0, "DRAFT"),
+            // Whichever operator shows it.
+            code(PDFTextCode::TJ, 0, 0, "COPY"),
+            code(PDFTextCode::TQuote, 0, 0, "SEVEN"),
         },
         waterMark);
-    EXPECT_EQ(waterMark, "DRAFT");
+    EXPECT_EQ(waterMark, "DRAFT COPY SEVEN");
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].text, "Upright");
     EXPECT_EQ(runs[0].x, 108);
