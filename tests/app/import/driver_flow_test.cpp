@@ -37,6 +37,10 @@ TEST(DriverFlow, NothingIsWrittenWithoutAReaderAScriptOrAProceed) {
          "</FinalDraft>",
          true, "Import Script",
          "No scenes were found in the script, so there is nothing to import.", 0},
+        {"unbalanced Final Draft file", "broken.fdx",
+         "<?xml version=\"1.0\"?><FinalDraft DocumentType=\"Script\" Version=\"5\"><Content>"
+         "<Paragraph Type=\"Scene Heading\"><Text>INT. ROOM - DAY</Text></Content></FinalDraft>",
+         true, "Import Final Draft Script", "Unable to read the file.", 0},
         {"empty exchange file", "script.oskelares", "", true, "Import Tarvo Exchange File",
          "\u201cscript.oskelares\u201d is empty, so there is no script to import.", 0},
         {"exchange file not UTF-8", "script.oskelares", QByteArray("<SCRIPT\xff\xfe>", 10), true,
