@@ -17,7 +17,6 @@
 
 #include "tarvo-system/system_service.h"
 
-#include <QDir>
 #include <QMutexLocker>
 #include <QStringList>
 #include <QUuid>
@@ -30,6 +29,7 @@
 #include "tarvo-system/account_store.h"
 #include "tarvo-system/call_sheet_upload_answers.h"
 #include "tarvo-system/password_hasher.h"
+#include "tarvo-system/service_database_place.h"
 #include "tarvo-system/sharing_store.h"
 #include "tarvo-system/soap_reply_writer.h"
 #include "tarvo-system/soap_request_reader.h"
@@ -130,7 +130,7 @@ SystemService::SystemService(SystemServiceOptions options, LoginClock loginClock
       m_throttle(std::move(loginClock)),
       m_loginWait(std::move(loginWait)) {
     if (m_options.databasePath.isEmpty()) {
-        m_options.databasePath = defaultDatabasePath();
+        m_options.databasePath = prepareServiceDatabase(kestrin::dataFolder());
     }
     m_store = std::make_unique<AccountStore>(m_options.databasePath);
     if (m_store->isOpen()) {
@@ -149,7 +149,7 @@ SystemService::SystemService(SystemServiceOptions options, LoginClock loginClock
 SystemService::~SystemService() = default;
 
 QString SystemService::defaultDatabasePath() {
-    return QDir(kestrin::dataFolder()).filePath(QStringLiteral("tarvo-system.db"));
+    return serviceDatabasePath(kestrin::dataFolder());
 }
 
 bool SystemService::isReady() const {

@@ -46,7 +46,7 @@ inline constexpr int kMinimumLoginLength = 4;
 inline constexpr int kMinimumPasswordLength = 6;
 
 struct SystemServiceOptions {
-    // The service's SQLite file; empty: "tarvo-system.db" in the application's data folder.
+    // The service's SQLite file; empty: the default file (defaultDatabasePath()).
     QString databasePath;
     // Scrambler key shared with the clients; empty: the scrambler's default key.
     QByteArray scramblerKey;
@@ -82,7 +82,9 @@ public:
     SystemService(const SystemService&) = delete;
     SystemService& operator=(const SystemService&) = delete;
 
-    // The default database path: "tarvo-system.db" in the application's data folder.
+    // The default database path: "tarvo-system.db" in the service's own folder of the
+    // application's data folder (serviceDatabasePath), into which the first service without a
+    // path of its own moves an earlier version's file.
     static QString defaultDatabasePath();
 
     // Whether the database file could be opened; requests still get FAILURE replies otherwise.
