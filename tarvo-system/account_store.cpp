@@ -3,19 +3,16 @@
 
 #include "tarvo-system/account_store.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
-#include <cerrno>
 
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
+#include "tarvo-system/owner_only_files.h"
 #include "tarvo-system/system_logging.h"
 
 namespace tarvo::system {
@@ -51,31 +48,6 @@ QString newUUID() {
 
 QString folded(const QString& text) {
     return text.toCaseFolded();
-}
-
-// Creates the missing folders of `folder`, each readable by its owner only (the umask can only
-// narrow the mode further); folders that exist are left as they are.
-bool makeOwnerOnlyFolders(const QString& folder) {
-    const QFileInfo info(folder);
-    if (info.isDir()) {
-        return true;
-    }
-    if (info.exists() || !makeOwnerOnlyFolders(info.absolutePath())) {
-        return false;
-    }
-    return ::mkdir(QFile::encodeName(info.absoluteFilePath()).constData(), S_IRWXU) == 0 ||
-           QFileInfo(folder).isDir();
-}
-
-// Creates the empty file readable and writable by its owner only before SQLite opens it, so that
-// no byte of it is ever readable by others; an existing file is kept as it is.
-bool makeOwnerOnlyFile(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd >= 0) {
-        return ::close(fd) == 0;
-    }
-    return errno == EEXIST;
 }
 
 }  // namespace

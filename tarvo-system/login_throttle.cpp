@@ -1,5 +1,5 @@
 // The failure counts live in memory only: a restart forgets them, which costs a guesser one
-// restart of the service per few tries. The log names counts and waits, never a login or secret.
+// restart of the service per few tries. The log names counts and delays, never a login or secret.
 
 #include "tarvo-system/login_throttle.h"
 
@@ -15,8 +15,9 @@ void ThreadSleeper::sleep(std::chrono::milliseconds duration) {
     std::this_thread::sleep_for(duration);
 }
 
-LoginThrottle::LoginThrottle(std::shared_ptr<Sleeper> sleeper)
-    : m_sleeper(sleeper ? std::move(sleeper) : std::make_shared<ThreadSleeper>()) {}
+LoginThrottle::LoginThrottle(LoginClock clock)
+    : m_clock(clock ? std::move(clock)
+                    : LoginClock([] { return std::chrono::steady_clock::now(); })) {}
 
 std::chrono::milliseconds LoginThrottle::delayAfter(int failures) {
     if (failures <= 0) {
@@ -27,35 +28,35 @@ std::chrono::milliseconds LoginThrottle::delayAfter(int failures) {
     return std::min<std::chrono::milliseconds>(kFirstDelay * (1 << doublings), kMaximumDelay);
 }
 
-void LoginThrottle::waitBeforeTry(const QString& loginKey) {
-    int failures = 0;
-    {
-        QMutexLocker locker(&m_mutex);
-        failures = m_failures.value(loginKey);
+std::chrono::milliseconds LoginThrottle::remainingDelay(const QString& loginKey) {
+    QMutexLocker locker(&m_mutex);
+    const auto found = m_failures.constFind(loginKey);
+    if (found == m_failures.cend()) {
+        return std::chrono::milliseconds{0};
     }
-    const std::chrono::milliseconds delay = delayAfter(failures);
-    if (delay.count() > 0) {
-        m_sleeper->sleep(delay);
-    }
+    const auto left = found->closedUntil - m_clock();
+    // Rounded up, so that a login is never told it may try while it is still closed.
+    return std::max(std::chrono::ceil<std::chrono::milliseconds>(left),
+                    std::chrono::milliseconds{0});
 }
 
 void LoginThrottle::noteFailure(const QString& loginKey) {
     QMutexLocker locker(&m_mutex);
-    const auto found = m_failures.find(loginKey);
-    int failures = 1;
-    if (found != m_failures.end()) {
-        failures = ++found.value();
-    } else {
+    auto found = m_failures.find(loginKey);
+    if (found == m_failures.end()) {
         if (m_failures.size() >= kMaximumTracked && !m_order.empty()) {
             m_failures.remove(m_order.front());
             m_order.pop_front();
         }
-        m_failures.insert(loginKey, failures);
+        found = m_failures.insert(loginKey, {});
         m_order.push_back(loginKey);
     }
+    const int failures = ++found->inARow;
+    const std::chrono::milliseconds delay = delayAfter(failures);
+    found->closedUntil = m_clock() + delay;
     qCInfo(lcTarvoSystem).nospace()
-        << "a log-in failed: " << failures << " in a row for that login; its next try waits "
-        << delayAfter(failures).count() << " ms";
+        << "a log-in failed: " << failures << " in a row for that login; it is closed for "
+        << delay.count() << " ms";
 }
 
 void LoginThrottle::noteSuccess(const QString& loginKey) {

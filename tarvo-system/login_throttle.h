@@ -1,7 +1,8 @@
-// Slows guessing of passwords: every failed log-in of a login makes its next tries wait, the wait
-// doubling per failure up to a cap, and a success clears it. Unknown logins are counted the same
-// way, so their answers take as long as a known login's. Thread-safe; the wait happens on the
-// caller's thread, outside the service's own lock.
+// Slows guessing of passwords: every failed log-in of a login closes it for a while, the while
+// doubling per failure up to a cap, and a success clears it. A try while the login is closed is
+// refused without its password being checked, so it neither costs the hash nor counts. Unknown
+// logins are counted the same way, so their answers take as long as a known login's.
+// Thread-safe.
 
 #pragma once
 
@@ -10,11 +11,16 @@
 #include <QString>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace tarvo::system {
 
-// Waits on the calling thread; tests give their own to see the waits without spending them.
+// The time the throttle reads; tests give their own to pass the delays without spending them.
+using LoginClock = std::function<std::chrono::steady_clock::time_point()>;
+
+// Waits on the calling thread: a server's worker may wait out a closed login before its try is
+// checked; tests give their own to see the waits.
 class Sleeper {
 public:
     virtual ~Sleeper() = default;
@@ -34,23 +40,28 @@ public:
     // Logins remembered at once; the oldest is forgotten first beyond it.
     static constexpr qsizetype kMaximumTracked = 10000;
 
-    // A null sleeper means the real one.
-    explicit LoginThrottle(std::shared_ptr<Sleeper> sleeper = nullptr);
+    // An empty clock means the steady clock.
+    explicit LoginThrottle(LoginClock clock = {});
 
-    // The wait owed after `failures` failed log-ins in a row.
+    // How long a login stays closed after `failures` failed log-ins in a row.
     static std::chrono::milliseconds delayAfter(int failures);
 
-    // Waits what the login's failures in a row ask for, before its password is checked.
-    void waitBeforeTry(const QString& loginKey);
+    // The time left before the login's password may be checked again; zero when it may be now.
+    std::chrono::milliseconds remainingDelay(const QString& loginKey);
     // Records the outcome of a password check of the login.
     void noteFailure(const QString& loginKey);
     void noteSuccess(const QString& loginKey);
 
 private:
-    std::shared_ptr<Sleeper> m_sleeper;
+    struct Failures {
+        int inARow = 0;
+        std::chrono::steady_clock::time_point closedUntil;
+    };
+
+    LoginClock m_clock;
     QMutex m_mutex;
-    QHash<QString, int> m_failures;  // guarded by m_mutex
-    std::deque<QString> m_order;     // guarded by m_mutex; first failures, oldest first
+    QHash<QString, Failures> m_failures;  // guarded by m_mutex
+    std::deque<QString> m_order;          // guarded by m_mutex; first failures, oldest first
 };
 
 }  // namespace tarvo::system

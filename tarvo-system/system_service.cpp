@@ -17,10 +17,11 @@
 
 #include "tarvo-system/system_service.h"
 
-#include <QDir>
 #include <QMutexLocker>
 #include <QStringList>
 #include <QUuid>
+#include <algorithm>
+#include <chrono>
 
 #include "kestrin/online/service_configuration.h"
 #include "kestrin/online/soap_keys.h"
@@ -28,6 +29,7 @@
 #include "tarvo-system/account_store.h"
 #include "tarvo-system/call_sheet_upload_answers.h"
 #include "tarvo-system/password_hasher.h"
+#include "tarvo-system/service_database_place.h"
 #include "tarvo-system/sharing_store.h"
 #include "tarvo-system/soap_reply_writer.h"
 #include "tarvo-system/soap_request_reader.h"
@@ -83,6 +85,21 @@ bool checksPassword(SoapOperationId operation) {
            operation == SoapOperationId::prepareToUploadCallSheet;
 }
 
+QString logInFailed() {
+    return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
+}
+
+// The refusal of a try while the login is closed, with the whole seconds left, at least one.
+QString loginClosed(std::chrono::milliseconds left) {
+    const auto seconds = std::max<qint64>(std::chrono::ceil<std::chrono::seconds>(left).count(), 1);
+    return failureAnswer(kErrorLoginClosed,
+                         seconds == 1 ? QStringLiteral("Too many failed log-ins for this login. "
+                                                       "Try again in 1 second.")
+                                      : QStringLiteral("Too many failed log-ins for this login. "
+                                                       "Try again in %1 seconds.")
+                                            .arg(seconds));
+}
+
 QString unknownDevice() {
     return failureAnswer(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
 }
@@ -101,10 +118,19 @@ QString answerValue(const QHash<QString, QString>& values, const char* key) {
     return values.value(QString::fromLatin1(key));
 }
 
-SystemService::SystemService(SystemServiceOptions options, std::shared_ptr<Sleeper> sleeper)
-    : m_options(std::move(options)), m_throttle(std::move(sleeper)) {
+// The account a request's login and password name, or the reply that refuses it.
+struct SystemService::Verification {
+    std::optional<StoredAccount> account;
+    QString refusal;
+};
+
+SystemService::SystemService(SystemServiceOptions options, LoginClock loginClock,
+                             std::shared_ptr<Sleeper> loginWait)
+    : m_options(std::move(options)),
+      m_throttle(std::move(loginClock)),
+      m_loginWait(std::move(loginWait)) {
     if (m_options.databasePath.isEmpty()) {
-        m_options.databasePath = defaultDatabasePath();
+        m_options.databasePath = prepareServiceDatabase(kestrin::dataFolder());
     }
     m_store = std::make_unique<AccountStore>(m_options.databasePath);
     if (m_store->isOpen()) {
@@ -123,7 +149,7 @@ SystemService::SystemService(SystemServiceOptions options, std::shared_ptr<Sleep
 SystemService::~SystemService() = default;
 
 QString SystemService::defaultDatabasePath() {
-    return QDir(kestrin::dataFolder()).filePath(QStringLiteral("tarvo-system.db"));
+    return serviceDatabasePath(kestrin::dataFolder());
 }
 
 bool SystemService::isReady() const {
@@ -154,8 +180,12 @@ SystemReply SystemService::handle(const QString& path, const QByteArray& body,
         case SoapRequestReading::Status::Read:
             break;
     }
-    if (checksPassword(reading.operation->id)) {
-        m_throttle.waitBeforeTry(loginKey(answerValue(reading.values, kestrin::TRSOAPLogin)));
+    if (m_loginWait && checksPassword(reading.operation->id)) {
+        const std::chrono::milliseconds left =
+            m_throttle.remainingDelay(loginKey(answerValue(reading.values, kestrin::TRSOAPLogin)));
+        if (left.count() > 0) {
+            m_loginWait->sleep(left);
+        }
     }
     Caller caller;
     for (const kestrin::TarvSOAPRequest::Header& header : headers) {
@@ -227,8 +257,17 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
     }
 }
 
-std::optional<StoredAccount> SystemService::verifiedAccount(const Values& values) {
+SystemService::Verification SystemService::verifiedAccount(const Values& values) {
     const QString login = answerValue(values, kestrin::TRSOAPLogin);
+    const QString key = loginKey(login);
+    // Checked under the service's lock with the failure noted below, so that tries sent at once
+    // get one password check per delay between them.
+    if (const std::chrono::milliseconds left = m_throttle.remainingDelay(key); left.count() > 0) {
+        qCInfo(lcTarvoSystem).nospace()
+            << "a log-in was refused unchecked: its login is closed for " << left.count()
+            << " ms more";
+        return {std::nullopt, loginClosed(left)};
+    }
     const QString password = answerValue(values, kestrin::TRSOAPPassword);
     std::optional<StoredAccount> account = m_store->accountForLogin(login);
     bool verified = false;
@@ -238,26 +277,27 @@ std::optional<StoredAccount> SystemService::verifiedAccount(const Values& values
         PasswordHasher::verifyAgainstNothing(password);
     }
     if (!verified) {
-        m_throttle.noteFailure(loginKey(login));
-        return std::nullopt;
+        m_throttle.noteFailure(key);
+        return {std::nullopt, logInFailed()};
     }
-    m_throttle.noteSuccess(loginKey(login));
-    return account;
+    m_throttle.noteSuccess(key);
+    return {std::move(account), QString()};
 }
 
 // SUCCESS|user UUID|device ID|login
 QString SystemService::validateLogin(const Values& values) {
-    const std::optional<StoredAccount> account = verifiedAccount(values);
-    if (!account) {
-        return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
+    const Verification verified = verifiedAccount(values);
+    if (!verified.account) {
+        return verified.refusal;
     }
+    const StoredAccount& account = *verified.account;
     const QString deviceID =
-        m_store->registerDevice(account->userUUID, answerValue(values, kestrin::TRSOAPDeviceID));
+        m_store->registerDevice(account.userUUID, answerValue(values, kestrin::TRSOAPDeviceID));
     if (deviceID.isEmpty()) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The device could not be registered."));
     }
-    return success({account->userUUID, deviceID, account->login});
+    return success({account.userUUID, deviceID, account.login});
 }
 
 // SUCCESS|user UUID|device ID
@@ -332,10 +372,11 @@ QString SystemService::addAccount(const Values& values) {
 // state|postal code|country UUID|method|hint|(secret word: never sent back)|name for signature|
 // font|size
 QString SystemService::accountInfo(const Values& values) {
-    std::optional<StoredAccount> account = verifiedAccount(values);
-    if (!account) {
-        return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
+    Verification verified = verifiedAccount(values);
+    if (!verified.account) {
+        return verified.refusal;
     }
+    std::optional<StoredAccount>& account = verified.account;
     // Another account is answered only to a caller sharing a production with it, and without its
     // login and hint.
     const QString userUUID = answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID);
@@ -345,7 +386,7 @@ QString SystemService::accountInfo(const Values& values) {
         const std::optional<StoredAccount> other = m_store->accountForUserUUID(userUUID);
         // Refused as a failed log-in, so an answer tells nothing of the account.
         if (!other || !m_sharing->shareAProduction(account->userUUID, other->userUUID)) {
-            return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
+            return logInFailed();
         }
         StoredAccount shown = *other;
         shown.login.clear();
@@ -561,17 +602,17 @@ QString SystemService::renameSharingParticipant(const Values& values, const Call
 
 // SUCCESS|container address and signature|held attachments
 QString SystemService::prepareCallSheetUpload(const Values& values) {
-    const std::optional<StoredAccount> account = verifiedAccount(values);
-    if (!account) {
-        return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
+    const Verification verified = verifiedAccount(values);
+    if (!verified.account) {
+        return verified.refusal;
     }
+    const QString& user = verified.account->userUUID;
     const QString production = answerValue(values, kestrin::TRSOAPProductionUUID);
-    m_sharing->claim(production, account->userUUID);
-    if (!m_sharing->isMember(production, account->userUUID)) {
+    m_sharing->claim(production, user);
+    if (!m_sharing->isMember(production, user)) {
         return notSharingAnswer();
     }
-    return CallSheetUploadAnswers(*m_sharing, m_store->database())
-        .prepare(values, account->userUUID);
+    return CallSheetUploadAnswers(*m_sharing, m_store->database()).prepare(values, user);
 }
 
 }  // namespace tarvo::system

@@ -24,6 +24,9 @@ struct StoredAccount;
 
 // Error codes of FAILURE replies. -60024 and -60067 are the ones the account window names.
 inline constexpr char kErrorLoginFailed[] = "-60001";
+// A try of a login its recent failures closed: the password was not checked. The text says when
+// to try again.
+inline constexpr char kErrorLoginClosed[] = "-60002";
 inline constexpr char kErrorLoginTaken[] = "-60024";
 inline constexpr char kErrorUnknownDevice[] = "-60030";
 inline constexpr char kErrorNoSharingRecord[] = "-60040";
@@ -43,7 +46,7 @@ inline constexpr int kMinimumLoginLength = 4;
 inline constexpr int kMinimumPasswordLength = 6;
 
 struct SystemServiceOptions {
-    // The service's SQLite file; empty: "tarvo-system.db" in the application's data folder.
+    // The service's SQLite file; empty: the default file (defaultDatabasePath()).
     QString databasePath;
     // Scrambler key shared with the clients; empty: the scrambler's default key.
     QByteArray scramblerKey;
@@ -68,14 +71,20 @@ QString answerValue(const QHash<QString, QString>& values, const char* key);
 
 class SystemService {
 public:
-    // `sleeper` waits out the delays after failed log-ins; null: the real wait.
-    explicit SystemService(SystemServiceOptions options = {},
-                           std::shared_ptr<Sleeper> sleeper = nullptr);
+    // The throttle after failed log-ins reads `loginClock` (empty: the steady clock). A try while
+    // its login is closed is refused without its password being checked; `loginWait`, when given,
+    // first waits out the rest of the closed time outside the service's lock, as a server's worker
+    // thread may. Without it the refusal comes at once, as it must where requests are answered on
+    // the window's thread.
+    explicit SystemService(SystemServiceOptions options = {}, LoginClock loginClock = {},
+                           std::shared_ptr<Sleeper> loginWait = nullptr);
     ~SystemService();
     SystemService(const SystemService&) = delete;
     SystemService& operator=(const SystemService&) = delete;
 
-    // The default database path: "tarvo-system.db" in the application's data folder.
+    // The default database path: "tarvo-system.db" in the service's own folder of the
+    // application's data folder (serviceDatabasePath), into which the first service without a
+    // path of its own moves an earlier version's file.
     static QString defaultDatabasePath();
 
     // Whether the database file could be opened; requests still get FAILURE replies otherwise.
@@ -83,7 +92,8 @@ public:
 
     // The reply to a POST of `body` to `path` (a service path, possibly after a prefix:
     // "/AccountService.asmx", "/base/ProductionService.asmx"...) with the request's `headers`. A
-    // request with a password waits first when its login failed lately, outside the lock.
+    // request with a password whose login failed lately is refused (with `loginWait`: after
+    // waiting) until the login's delay has passed.
     SystemReply handle(const QString& path, const QByteArray& body,
                        const QList<kestrin::TarvSOAPRequest::Header>& headers = {});
 
@@ -126,14 +136,17 @@ private:
     // allowed. A participant the production never invited is named as such, before the rights.
     std::optional<QString> refuseParticipantChange(const QHash<QString, QString>& values,
                                                    const Caller& caller);
-    // The account the login and password name; nothing, after the same work, for an unknown login
-    // or a wrong password. Counts failures for the throttle.
-    std::optional<StoredAccount> verifiedAccount(const QHash<QString, QString>& values);
+    // The account the login and password name, or the refusal: the same, after the same work,
+    // for an unknown login and a wrong password; at once, without a check, for a login its
+    // failures closed. Counts failures for the throttle.
+    struct Verification;
+    Verification verifiedAccount(const QHash<QString, QString>& values);
 
     SystemServiceOptions m_options;
     std::unique_ptr<AccountStore> m_store;
     std::unique_ptr<SharingStore> m_sharing;
     LoginThrottle m_throttle;
+    std::shared_ptr<Sleeper> m_loginWait;
     QMutex m_mutex;
 };
 

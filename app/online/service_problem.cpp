@@ -5,6 +5,7 @@
 #include "app/online/tr.h"
 #include "app/service_client/account_client.h"
 #include "app/shell/application_defaults.h"
+#include "tarvo-system/system_service.h"
 
 #include <QCoreApplication>
 
@@ -21,8 +22,18 @@ QString serviceProblemText(const ServiceResult& result) {
 }
 
 QString logInProblemText(const ServiceResult& result) {
-    return result.outcome == ServiceOutcome::Failure ? online::Tr::tr("Log in failed.")
-                                                     : serviceProblemText(result);
+    if (result.outcome != ServiceOutcome::Failure) {
+        return serviceProblemText(result);
+    }
+    // A login closed by its failed log-ins: the service's words say when to try again.
+    if (result.errorCode == QLatin1String(system::kErrorLoginClosed)) {
+        return result.errorMessage.isEmpty()
+                   ? online::Tr::tr(
+                         "Too many failed log-ins for this login. Wait a few seconds, "
+                         "then try again.")
+                   : result.errorMessage;
+    }
+    return online::Tr::tr("Log in failed.");
 }
 
 void logServiceProblem(const char* operation, const ServiceResult& result) {

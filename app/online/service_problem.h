@@ -13,8 +13,8 @@ struct ServiceResult;
 // answer can't be used. The text says what the user can do.
 QString serviceProblemText(const ServiceResult& result);
 
-// For a log-in that did not succeed: "Log in failed." when the service refused it, else as
-// serviceProblemText().
+// For a log-in that did not succeed: "Log in failed." when the service refused it, its own words
+// when it refused a try too soon after failed log-ins, else as serviceProblemText().
 QString logInProblemText(const ServiceResult& result);
 
 // Logs that `operation` ("log-in", "account creation", ...) got no usable answer, or was refused

@@ -7,22 +7,13 @@
 
 namespace tarvo {
 
-namespace {
-
-// The in-process service answers on the window's thread: a wait after failed log-ins there would
-// freeze the application, and would guard nothing, since the service's file lies in the user's own
-// folder. A network service waits for real.
-class NoWaitSleeper : public system::Sleeper {
-public:
-    void sleep(std::chrono::milliseconds) override {}
-};
-
-}  // namespace
-
-InProcessTransport::InProcessTransport(system::SystemServiceOptions options)
+// The service is given no wait after failed log-ins: it answers on the window's thread, where a
+// wait would freeze the application, so a try too soon after failures is refused at once instead.
+InProcessTransport::InProcessTransport(system::SystemServiceOptions options,
+                                       system::LoginClock loginClock)
     : m_scramblerKey(options.scramblerKey),
-      m_service(std::make_unique<system::SystemService>(std::move(options),
-                                                        std::make_shared<NoWaitSleeper>())) {}
+      m_service(
+          std::make_unique<system::SystemService>(std::move(options), std::move(loginClock))) {}
 
 InProcessTransport::~InProcessTransport() = default;
 

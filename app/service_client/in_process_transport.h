@@ -16,8 +16,10 @@ public:
     // The local service's base URL: a loopback address, so the builders accept credentials for it.
     static constexpr char kLocalServiceURL[] = "http://localhost";
 
-    // A service with `options`; the empty database path means the default file.
-    explicit InProcessTransport(system::SystemServiceOptions options = {});
+    // A service with `options`; the empty database path means the default file. Its throttle
+    // after failed log-ins reads `loginClock` (empty: the steady clock) and never waits.
+    explicit InProcessTransport(system::SystemServiceOptions options = {},
+                                system::LoginClock loginClock = {});
     ~InProcessTransport() override;
 
     kestrin::ServiceConfiguration configuration() const override;

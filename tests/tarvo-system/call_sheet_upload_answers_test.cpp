@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QUuid>
+#include <chrono>
 
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
@@ -42,7 +43,7 @@ protected:
         setBlobStoreSettings(m_settings);
         SystemServiceOptions options;
         options.databasePath = m_folder.filePath(QStringLiteral("tarvo-system.db"));
-        m_service = std::make_unique<SystemService>(options);
+        m_service = std::make_unique<SystemService>(options, [this] { return m_now; });
         ASSERT_TRUE(m_service->isReady());
         m_aino = addAccount(QStringLiteral("aino"));
     }
@@ -115,6 +116,8 @@ protected:
 
     test::TempFolder m_folder;
     BlobStoreSettings m_settings;
+    // The time the service's throttle after failed log-ins reads.
+    std::chrono::steady_clock::time_point m_now{};
     std::unique_ptr<SystemService> m_service;
     QStringList m_aino;
     QString m_production = newUUID();
@@ -207,10 +210,11 @@ TEST_F(CallSheetUploadAnswersTest, AFollowUpAfterTheParticipantsRemovalIsRefused
 }
 
 TEST_F(CallSheetUploadAnswersTest, Refusals) {
-    EXPECT_EQ(prepare(newUUID(), QStringLiteral("wrong-password")).value(0),
-              QStringLiteral("Failure"));
+    EXPECT_EQ(prepare(newUUID(), QStringLiteral("wrong-password")).value(1), kErrorLoginFailed);
+    // The log-in the wrong password closed opens again after its delay.
+    m_now += LoginThrottle::kFirstDelay;
     // A container that is no UUID never reaches an address.
-    EXPECT_EQ(prepare(QStringLiteral("../other")).value(0), QStringLiteral("Failure"));
+    EXPECT_EQ(prepare(QStringLiteral("../other")).value(1), kErrorInvalidValue);
     // A follow-up for a container the service did not grant.
     EXPECT_EQ(uploaded(newUUID(), QString()).value(0), QStringLiteral("Failure"));
 

@@ -68,11 +68,21 @@ RequestDictionary newAccount(const QString& login, const QString& password, cons
             {k(kestrin::TRSOAPSignatureFontSize), QStringLiteral("18")}};
 }
 
-// Keeps the waits asked for instead of waiting.
+// Keeps the waits asked for; the clock it is given, when any, moves on by each.
 class RecordingSleeper : public Sleeper {
 public:
-    void sleep(std::chrono::milliseconds duration) override { waits.push_back(duration.count()); }
+    explicit RecordingSleeper(std::chrono::steady_clock::time_point* clock = nullptr)
+        : m_clock(clock) {}
+    void sleep(std::chrono::milliseconds duration) override {
+        waits.push_back(duration.count());
+        if (m_clock != nullptr) {
+            *m_clock += duration;
+        }
+    }
     std::vector<qint64> waits;
+
+private:
+    std::chrono::steady_clock::time_point* m_clock;
 };
 
 // The log of the service while it lives.
@@ -95,35 +105,50 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-TEST(LoginThrottleTest, WaitsDoubleUpToTheCapPerLoginAndASuccessClearsThem) {
-    const auto sleeper = std::make_shared<RecordingSleeper>();
-    LoginThrottle throttle(sleeper);
-    for (int attempt = 0; attempt < 9; ++attempt) {
-        throttle.waitBeforeTry(QStringLiteral("aino"));
-        throttle.noteFailure(QStringLiteral("aino"));
+TEST(LoginThrottleTest, EachFailureClosesTheLoginTwiceAsLongUpToTheCapAndASuccessOpensIt) {
+    using std::chrono::milliseconds;
+    std::chrono::steady_clock::time_point now{};
+    LoginThrottle throttle([&now] { return now; });
+    const QString aino = QStringLiteral("aino");
+    std::vector<qint64> closed;
+    for (int failure = 0; failure < 8; ++failure) {
+        throttle.noteFailure(aino);
+        const milliseconds delay = throttle.remainingDelay(aino);
+        closed.push_back(delay.count());
+        now += delay - milliseconds{1};
+        EXPECT_EQ(throttle.remainingDelay(aino), milliseconds{1});
+        now += milliseconds{1};
+        EXPECT_EQ(throttle.remainingDelay(aino), milliseconds{0});
     }
-    EXPECT_EQ(sleeper->waits, (std::vector<qint64>{250, 500, 1000, 2000, 4000, 8000, 8000, 8000}));
+    EXPECT_EQ(closed, (std::vector<qint64>{250, 500, 1000, 2000, 4000, 8000, 8000, 8000}));
     EXPECT_EQ(LoginThrottle::delayAfter(0).count(), 0);
     EXPECT_EQ(LoginThrottle::delayAfter(1000).count(), 8000);
 
-    sleeper->waits.clear();
-    throttle.waitBeforeTry(QStringLiteral("eino"));
-    throttle.noteSuccess(QStringLiteral("aino"));
-    throttle.waitBeforeTry(QStringLiteral("aino"));
-    EXPECT_TRUE(sleeper->waits.empty());
+    throttle.noteFailure(aino);
+    EXPECT_EQ(throttle.remainingDelay(aino), milliseconds{8000});
+    EXPECT_EQ(throttle.remainingDelay(QStringLiteral("eino")), milliseconds{0});
+    // A success opens the login at once and its failures count from one again.
+    throttle.noteSuccess(aino);
+    EXPECT_EQ(throttle.remainingDelay(aino), milliseconds{0});
+    throttle.noteFailure(aino);
+    EXPECT_EQ(throttle.remainingDelay(aino), milliseconds{250});
 }
 
 class SystemServiceTest : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
 
-    // The service waits after failed log-ins only in m_sleeper's record.
-    void open(SystemServiceOptions options = {}) {
+    // The service's throttle reads m_now, which only the test moves on.
+    void open(SystemServiceOptions options = {}, std::shared_ptr<Sleeper> loginWait = nullptr) {
         m_service.reset();
         options.databasePath = databasePath();
-        m_service = std::make_unique<SystemService>(options, m_sleeper);
+        m_service = std::make_unique<SystemService>(
+            options, [this] { return m_now; }, std::move(loginWait));
         ASSERT_TRUE(m_service->isReady());
     }
+
+    // Lets the time pass that closes a login for longest.
+    void passTheLongestDelay() { m_now += LoginThrottle::kMaximumDelay; }
 
     QString databasePath() const { return m_folder.filePath(QStringLiteral("tarvo-system.db")); }
 
@@ -228,7 +253,7 @@ protected:
     }
 
     test::TempFolder m_folder;
-    std::shared_ptr<RecordingSleeper> m_sleeper = std::make_shared<RecordingSleeper>();
+    std::chrono::steady_clock::time_point m_now{};
     std::unique_ptr<SystemService> m_service;
 };
 
@@ -254,6 +279,7 @@ TEST_F(SystemServiceTest, CreatedAccountLogsInWithItsPasswordOnly) {
     for (const auto& [login, password] :
          {std::pair{"aino", "Correct horse"}, std::pair{"aino", ""}, std::pair{"aino", "correct"},
           std::pair{"nobody", "correct horse"}}) {
+        passTheLongestDelay();
         const QStringList refused = logIn(login, password);
         EXPECT_EQ(refused.value(0).toUpper(), "FAILURE") << login << " / " << password;
         EXPECT_EQ(refused.value(1), kErrorLoginFailed);
@@ -360,6 +386,7 @@ TEST_F(SystemServiceTest, AccountInformationGivesTheStoredFieldsButNoSecret) {
     EXPECT_EQ(info("secret1", userUUID.toUpper()).value(0), "SUCCESS");
 
     EXPECT_EQ(info("secret2", QString()).value(1), kErrorLoginFailed);
+    passTheLongestDelay();
     EXPECT_EQ(info("secret1", QStringLiteral("00000000-0000-0000-0000-000000000000")).value(1),
               kErrorLoginFailed);
 }
@@ -439,57 +466,112 @@ TEST_F(SystemServiceTest, AnotherScramblerKeyIsRefusedAndTheOwnKeyAnswered) {
               (QStringList{"SUCCESS", "1.0"}));
 }
 
-TEST_F(SystemServiceTest, FailedLogInsSlowTheLoginsNextTriesUntilOneSucceeds) {
+// What a run of tries at once gets: one password check, then refusals that check nothing, the
+// right password among them, until the login's delay has passed.
+TEST_F(SystemServiceTest, WrongPasswordsInARowCloseTheLoginEvenToTheRightOne) {
     const Account aino = signUp("aino");
-    signUp("eino");
-    LogCapture log;
-    QLoggingCategory::setFilterRules(QStringLiteral("tarvo.system.info=true"));
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        EXPECT_EQ(logIn("aino", "wrong-guess"),
-                  (QStringList{"Failure", kErrorLoginFailed, "Log in failed."}));
+    const QStringList failed{"Failure", kErrorLoginFailed, "Log in failed."};
+    const QStringList closed{"Failure", kErrorLoginClosed,
+                             "Too many failed log-ins for this login. Try again in 1 second."};
+    EXPECT_EQ(logIn("aino", "wrong-guess"), failed);
+    for (int attempt = 1; attempt < 30; ++attempt) {
+        ASSERT_EQ(logIn("aino", "wrong-guess"), closed) << attempt;
     }
-    QLoggingCategory::setFilterRules(QString());
-    EXPECT_EQ(m_sleeper->waits, (std::vector<qint64>{250, 500}));
-    EXPECT_TRUE(log.lines().contains(
-        QStringLiteral("a log-in failed: 3 in a row for that login; its next try waits 1000 ms")))
-        << log.lines().join(u'\n').toStdString();
-    for (const QString& line : log.lines()) {
-        EXPECT_FALSE(line.contains(QStringLiteral("wrong-guess"))) << line.toStdString();
-        EXPECT_FALSE(line.contains(QStringLiteral("aino"))) << line.toStdString();
-    }
-
-    // Another login is not slowed; any request with the password counts, whatever the case and
-    // spaces of the login; the right password waits its turn, then clears the count.
-    m_sleeper->waits.clear();
-    EXPECT_EQ(logIn("eino", "secret-eino").value(0), "SUCCESS");
-    EXPECT_TRUE(m_sleeper->waits.empty());
-    EXPECT_EQ(call(SoapOperationId::getTarvoSystemAccountInfo,
-                   {{k(kestrin::TRSOAPLogin), " AINO "},
-                    {k(kestrin::TRSOAPPassword), "wrong-again"},
-                    {k(kestrin::TRSOAPTarvoSystemUserUUID), QString()}})
-                  .value(1),
-              kErrorLoginFailed);
-    EXPECT_EQ(logIn("Aino", aino.password).value(0), "SUCCESS");
-    EXPECT_EQ(m_sleeper->waits, (std::vector<qint64>{1000, 2000}));
-    m_sleeper->waits.clear();
-    EXPECT_EQ(logIn("aino", "wrong-guess").value(1), kErrorLoginFailed);
-    EXPECT_EQ(logIn("aino", "wrong-guess").value(1), kErrorLoginFailed);
-    EXPECT_EQ(m_sleeper->waits, std::vector<qint64>{250});
+    EXPECT_EQ(logIn("aino", aino.password), closed);
+    // The refused tries were not counted: the first delay ends the closing.
+    m_now += LoginThrottle::kFirstDelay;
+    EXPECT_EQ(logIn("aino", aino.password).value(0), "SUCCESS");
 }
 
-// A login without an account is answered as a known one with a wrong password, after the same
-// waits, so neither the answer nor its time tells whether the account exists.
-TEST_F(SystemServiceTest, AnUnknownLoginIsSlowedAsAKnownOne) {
-    signUp("aino");
-    QStringList known;
-    QStringList unknown;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        known = logIn("aino", "wrong-guess");
-        unknown = logIn("nobody", "wrong-guess");
+TEST_F(SystemServiceTest, EachFailureClosesTheLoginLongerUntilTheRightPasswordAfterTheDelay) {
+    const Account aino = signUp("aino");
+    const Account eino = signUp("eino");
+    LogCapture log;
+    QLoggingCategory::setFilterRules(QStringLiteral("tarvo.system.info=true"));
+    // The wait each failure brings, as the refusal that follows it at once tells it.
+    const char* const told[] = {"1 second",  "1 second",  "1 second", "2 seconds",
+                                "4 seconds", "8 seconds", "8 seconds"};
+    for (const char* wait : told) {
+        SCOPED_TRACE(wait);
+        EXPECT_EQ(logIn("aino", "wrong-guess"),
+                  (QStringList{"Failure", kErrorLoginFailed, "Log in failed."}));
+        const QString refusal = QStringLiteral(
+                                    "Too many failed log-ins for this login. Try again "
+                                    "in %1.")
+                                    .arg(QLatin1String(wait));
+        EXPECT_EQ(logIn("aino", aino.password),
+                  (QStringList{"Failure", kErrorLoginClosed, refusal}));
+        // Any request with the password is closed alike, whatever the case and spaces of the
+        // login; another login is not.
+        EXPECT_EQ(call(SoapOperationId::getTarvoSystemAccountInfo,
+                       {{k(kestrin::TRSOAPLogin), " AINO "},
+                        {k(kestrin::TRSOAPPassword), aino.password},
+                        {k(kestrin::TRSOAPTarvoSystemUserUUID), QString()}})
+                      .value(1),
+                  kErrorLoginClosed);
+        EXPECT_EQ(logIn("eino", eino.password).value(0), "SUCCESS");
+        passTheLongestDelay();
     }
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("a log-in failed: 3 in a row for that login; it is closed for 1000 ms")))
+        << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("a log-in was refused unchecked: its login is closed for 8000 ms more")));
+    for (const QString& line : log.lines()) {
+        for (const QString& secret : {QStringLiteral("wrong-guess"), aino.password,
+                                      QStringLiteral("aino"), QStringLiteral("AINO")}) {
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+        }
+    }
+
+    // After the delay the right password logs in, and the failures count from one again.
+    EXPECT_EQ(logIn("Aino", aino.password).value(0), "SUCCESS");
+    EXPECT_EQ(logIn("aino", "wrong-guess").value(1), kErrorLoginFailed);
+    m_now += LoginThrottle::kFirstDelay;
+    EXPECT_EQ(logIn("aino", aino.password).value(0), "SUCCESS");
+}
+
+// A login without an account is answered as a known one with a wrong password, closed alike, so
+// neither the answer nor its time tells whether the account exists.
+TEST_F(SystemServiceTest, AnUnknownLoginIsClosedAsAKnownOne) {
+    signUp("aino");
+    std::vector<QStringList> known;
+    std::vector<QStringList> unknown;
+    const auto tryBoth = [&] {
+        known.push_back(logIn("aino", "wrong-guess"));
+        unknown.push_back(logIn("nobody", "wrong-guess"));
+    };
+    tryBoth();
+    tryBoth();
+    m_now += LoginThrottle::kFirstDelay;
+    tryBoth();
+    tryBoth();
     EXPECT_EQ(known, unknown);
-    EXPECT_EQ(unknown, (QStringList{"Failure", kErrorLoginFailed, "Log in failed."}));
-    EXPECT_EQ(m_sleeper->waits, (std::vector<qint64>{250, 250, 500, 500}));
+    std::vector<QString> codes;
+    for (const QStringList& reply : unknown) {
+        codes.push_back(reply.value(1));
+    }
+    EXPECT_EQ(codes, (std::vector<QString>{kErrorLoginFailed, kErrorLoginClosed, kErrorLoginFailed,
+                                           kErrorLoginClosed}));
+}
+
+// A server may wait out a closed login before the check; the check still refuses a try the wait
+// did not carry past the delay (one of several sent at once).
+TEST_F(SystemServiceTest, WithAWaitATryWaitsOutTheClosedTimeAndTheSameRuleHolds) {
+    const auto waiting = std::make_shared<RecordingSleeper>(&m_now);
+    open({}, waiting);
+    const Account aino = signUp("aino");
+    EXPECT_EQ(logIn("aino", "wrong-guess").value(1), kErrorLoginFailed);
+    EXPECT_EQ(logIn("aino", "wrong-guess").value(1), kErrorLoginFailed);
+    EXPECT_EQ(logIn("aino", aino.password).value(0), "SUCCESS");
+    EXPECT_EQ(waiting->waits, (std::vector<qint64>{250, 500}));
+
+    const auto cutShort = std::make_shared<RecordingSleeper>();
+    open({}, cutShort);
+    EXPECT_EQ(logIn("aino", "wrong-guess").value(1), kErrorLoginFailed);
+    EXPECT_EQ(logIn("aino", aino.password).value(1), kErrorLoginClosed);
+    EXPECT_EQ(cutShort->waits, std::vector<qint64>{250});
 }
 
 // One rule for a typed login: the spaces creation trims are trimmed at log-in too.

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <chrono>
 
 #include "app/service_client/https_transport.h"
 #include "app/service_client/in_process_transport.h"
@@ -58,13 +59,17 @@ void processEventsUntil(Predicate done) {
 class AccountClientTest : public ::testing::Test {
 protected:
     AccountClientTest()
-        : m_transport(system::SystemServiceOptions{
-              .databasePath = m_folder.filePath(QStringLiteral("tarvo-system.db")),
-              .scramblerKey = {},
-              .latestApplicationVersion = QStringLiteral("3.1.0")}),
+        : m_transport(
+              system::SystemServiceOptions{
+                  .databasePath = m_folder.filePath(QStringLiteral("tarvo-system.db")),
+                  .scramblerKey = {},
+                  .latestApplicationVersion = QStringLiteral("3.1.0")},
+              [this] { return m_now; }),
           m_client(m_transport) {}
 
     test::TempFolder m_folder;
+    // The time the service's throttle after failed log-ins reads.
+    std::chrono::steady_clock::time_point m_now{};
     InProcessTransport m_transport;
     AccountClient m_client;
 };
@@ -85,6 +90,14 @@ TEST_F(AccountClientTest, AccountLifeCycleEndToEnd) {
         m_client.logIn(account.login, QStringLiteral("päivä-2025"), login.userUUID, login.deviceID);
     EXPECT_EQ(wrong.outcome, ServiceOutcome::Failure);
     EXPECT_EQ(wrong.errorCode, "-60001");
+    // The failure closes the login for a while, even to the right password.
+    const AccountInfoResult closed =
+        m_client.accountInformation(account.login, account.password, created.userUUID);
+    EXPECT_EQ(closed.outcome, ServiceOutcome::Failure);
+    EXPECT_EQ(closed.errorCode, "-60002");
+    EXPECT_EQ(closed.errorMessage,
+              "Too many failed log-ins for this login. Try again in 1 second.");
+    m_now += system::LoginThrottle::kFirstDelay;
 
     const AccountInfoResult info =
         m_client.accountInformation(account.login, account.password, created.userUUID);

@@ -13,12 +13,14 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "support/app/shell_fixture.h"
 #include "support/log_capture.h"
+#include "support/screenshot.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QTcpServer>
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -30,9 +32,12 @@ constexpr char kPassword[] = "kuvaus-2026";
 // The in-process service, counting what reaches it.
 class CountingTransport : public ServiceTransport {
 public:
-    explicit CountingTransport(const QString& databasePath)
-        : m_service(system::SystemServiceOptions{
-              .databasePath = databasePath, .scramblerKey = {}, .latestApplicationVersion = {}}) {}
+    // The service's throttle after failed log-ins reads `loginClock` (empty: the steady clock).
+    explicit CountingTransport(const QString& databasePath, system::LoginClock loginClock = {})
+        : m_service(
+              system::SystemServiceOptions{
+                  .databasePath = databasePath, .scramblerKey = {}, .latestApplicationVersion = {}},
+              std::move(loginClock)) {}
     kestrin::ServiceConfiguration configuration() const override {
         return m_service.configuration();
     }
@@ -132,6 +137,53 @@ TEST_F(AccountWindowsTest, EveryLogInAnswerButSuccessIsToldAndLoggedWithoutThePa
         EXPECT_TRUE(app().currentUserTarvoSystemUserUUID() ==
                     QString::fromLatin1(test::ShellFixture::kUserUUID));
     }
+}
+
+// A wrong password closes the login for a while: the right one typed at once is refused with the
+// service's words on when to try again, and logs in once that time has passed.
+TEST_F(AccountWindowsTest, TheRightPasswordTooSoonAfterAWrongOneIsToldWhenToTryAgain) {
+    std::chrono::steady_clock::time_point now{};
+    app().setTransport(std::make_unique<CountingTransport>(servicePath(), [&now] { return now; }));
+    AccountDetails account;
+    account.login = QStringLiteral("aino");
+    account.password = QString::fromLatin1(kPassword);
+    account.email = QStringLiteral("aino@example.com");
+    const CreateAccountResult created = app().accountClient().createAccount(account);
+    ASSERT_TRUE(created.succeeded());
+
+    test::LogCapture log;
+    TarvoSystemLoginWindow window(app());
+    window.show();
+    window.tfLogin()->setText(account.login);
+    struct Try {
+        const char* password;
+        const char* told;
+        const char* picture;
+    };
+    for (const Try& attempt :
+         {Try{"wrong-guess", "Log in failed.", "online/login-failed"},
+          Try{kPassword, "Too many failed log-ins for this login. Try again in 1 second.",
+              "online/login-closed"}}) {
+        SCOPED_TRACE(attempt.password);
+        window.tfPassword()->setText(QString::fromLatin1(attempt.password));
+        window.login();
+        ASSERT_NE(window.currentAlert(), nullptr);
+        const test::Screenshot shot =
+            test::saveScreenshot(window.currentAlert(), QString::fromLatin1(attempt.picture));
+        EXPECT_TRUE(shot.shows(QString::fromLatin1(attempt.told)));
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.result(), 0);
+        window.currentAlert()->alertPanelButtonClicked(1);
+    }
+    EXPECT_TRUE(log.contains(QStringLiteral("refused by the Tarvo System, code -60002")))
+        << log.lines().join('\n').toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("wrong-guess")));
+    EXPECT_FALSE(log.contains(QString::fromLatin1(kPassword)));
+
+    now += system::LoginThrottle::kFirstDelay;
+    window.login();
+    EXPECT_EQ(window.result(), LoginWindowInterface::kResultLoggedIn);
+    EXPECT_EQ(app().currentUserTarvoSystemUserUUID(), created.userUUID.toLower());
 }
 
 TEST_F(AccountWindowsTest, CreatingAnAccountWhereNobodyListensIsTold) {
