@@ -219,15 +219,13 @@ void ScenesWindow::showReadOnlyState() {
     if (!base.isEmpty()) {
         setWindowTitle(titleForBaseFileName(base, readOnly));
     }
-    m_readOnlyBar->setText(readOnly ? m_document->readOnlyNote() : QString());
-    m_readOnlyBar->setVisible(m_production && readOnly);
 }
 
 void ScenesWindow::observeNotifications() {
     auto& center = kestrin::NotificationCenter::defaultCenter();
     center.removeObserversWithContext(this);
     // The document became read-only or writable again: every field and button of the user's
-    // rights follows, and the bar says why.
+    // rights follows, and so does the title.
     center.addObserver(
         QString::fromLatin1(TRDocumentReadOnlyChangedNotification), m_document,
         [this](const kestrin::Notification&) {

@@ -126,7 +126,8 @@ public:
 
     // --- windows -------------------------------------------------------------------------
     QList<QWidget*> windowControllers() const;
-    // Adds a window to the production under a lookup class (the main window's, when empty).
+    // Adds a window to the production under a lookup class (the main window's, when empty), with
+    // the bar that shows readOnlyNote() while the production is read-only.
     void addWindowController(QWidget* window, const QString& className = QString());
     bool ownsWindow(const QWidget* window) const;
     // The first window of the main window's class, or null.
