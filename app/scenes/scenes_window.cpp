@@ -93,7 +93,7 @@ ScenesWindow::ScenesWindow(ApplicationServices& services, Document* document, QW
     // Told once the type's editor has closed.
     m_charactersModel.setWriteRefused([this] {
         QMetaObject::invokeMethod(
-            this, [this] { m_services.showMessage(tr("Scene"), changeNotSavedMessage()); },
+            this, [this] { m_services.showMessage(tr("Scene"), changeNotSavedMessage(this)); },
             Qt::QueuedConnection);
     });
     connect(m_cmdImportScript, &QPushButton::clicked, this, [this] {
@@ -545,7 +545,7 @@ void ScenesWindow::saveProductionText(QLineEdit* field,
     if (!m_production->save()) {
         (m_production->*set)(before);
         showStoredValue(field, before);
-        m_services.showMessage(tr("Production"), changeNotSavedMessage());
+        m_services.showMessage(tr("Production"), changeNotSavedMessage(field));
     }
 }
 

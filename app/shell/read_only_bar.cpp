@@ -25,6 +25,17 @@ ReadOnlyBar* ReadOnlyBar::of(const QWidget* window) {
     return host ? host->findChild<ReadOnlyBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+QString ReadOnlyBar::noteFor(const QWidget* control) {
+    // Up from the control's window through the windows a sheet or dialog was opened over.
+    for (const QWidget* window = control ? control->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (const ReadOnlyBar* bar = of(window)) {
+            return bar->m_document ? bar->m_document->readOnlyNote() : QString();
+        }
+    }
+    return QString();
+}
+
 QWidget* ReadOnlyBar::hostOf(const QWidget* window) {
     if (!window) {
         return nullptr;

@@ -22,6 +22,10 @@ public:
     static ReadOnlyBar* attach(QWidget* window, const Document& document);
     // The bar of `window`, or null.
     static ReadOnlyBar* of(const QWidget* window);
+    // Why nothing can be saved from `control`: the read-only note of the document whose window
+    // (or a sheet or dialog over it) holds the control; "" while it is writable or for a control
+    // of no document.
+    static QString noteFor(const QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
