@@ -1,12 +1,17 @@
 // Every window of a production while nothing may be written to it: a job writing to the file on a
 // connection of its own (as a script import does), a file that can't be written, one open in
 // another process. Each window shows why and drops the note when the job ends; a field edit made
-// meanwhile fails at once, says why and shows what is stored, and the file keeps what it held.
+// meanwhile (and a choice in a sheet over the main window) fails at once, says why and shows what
+// is stored, and the file keeps what it held.
 
+#include "app/actors/new_character_delegate.h"
+#include "app/actors/new_characters_sheet.h"
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window.h"
+#include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/shell/read_only_bar.h"
@@ -151,6 +156,9 @@ TEST_F(DocumentReadOnlyWindows, AnEditWhileAJobWritesFailsAtOnceSaysWhyAndLeaves
     const auto characterWindows = openWindowsOf<CharacterWindow>(*document);
     ASSERT_EQ(characterWindows.size(), 1u);
     CharacterWindow* characterWindow = characterWindows.front();
+    // The choices of the characters an import made, as the scenes window shows them.
+    auto* sheet = new NewCharactersSheet(episodes.front(), {character});
+    sheet->presentAsSheet(document->mainWindow());
 
     const BusyWaits busyWaits(production.database());
     const QByteArray before = fileHash(m_path);
@@ -174,6 +182,14 @@ TEST_F(DocumentReadOnlyWindows, AnEditWhileAJobWritesFailsAtOnceSaysWhyAndLeaves
         characterWindow->currentAlert()->alertPanelButtonClicked(1);
         QApplication::processEvents();
 
+        Q_EMIT sheet->rowClicks()->clicked(
+            sheet->model().index(0), QString::fromLatin1(NewCharacterDelegate::kSeriesButton));
+        ASSERT_NE(sheet->currentAlert(), nullptr);
+        EXPECT_EQ(sheet->currentAlert()->message(), notSaved(kJobNote));
+        EXPECT_FALSE(sheet->model().index(0).data(NewCharactersModel::SeriesWideRole).toBool());
+        sheet->currentAlert()->alertPanelButtonClicked(1);
+        QApplication::processEvents();
+
         // Refused before the file's lock was asked for: nothing waited out the busy timeout.
         EXPECT_EQ(busyWaits.count(), 0);
         document->endWritingJob();
@@ -186,6 +202,7 @@ TEST_F(DocumentReadOnlyWindows, AnEditWhileAJobWritesFailsAtOnceSaysWhyAndLeaves
     EXPECT_EQ(editStripTitle(*stripWindow, QStringLiteral("Rig the lights")), QString());
     EXPECT_EQ(storedTitle(production), QStringLiteral("Rig the lights"));
     EXPECT_EQ(busyWaits.count(), 0);
+    SheetHost::dismissSheet(sheet);
     close(document);
 }
 
