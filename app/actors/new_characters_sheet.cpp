@@ -4,6 +4,7 @@
 
 #include "app/actors/new_character_delegate.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/sheet_host.h"
 
 #include <QLabel>
@@ -40,8 +41,11 @@ NewCharactersSheet::NewCharactersSheet(const kestrin::EpisodePtr& episode,
                                    });
     connect(m_clicks, &RowButtonClicks::clicked, this,
             [this](const QModelIndex& index, const QString& button) {
-                m_model.setData(index, button == QLatin1String(NewCharacterDelegate::kSeriesButton),
-                                NewCharactersModel::SeriesWideRole);
+                if (!m_model.setData(index,
+                                     button == QLatin1String(NewCharacterDelegate::kSeriesButton),
+                                     NewCharactersModel::SeriesWideRole)) {
+                    tellChangeNotSaved(m_shownAlert, tr("New Characters"), m_tvCharacters);
+                }
             });
     auto* cmdDone = new QPushButton(tr("Done"), this);
     cmdDone->setDefault(true);

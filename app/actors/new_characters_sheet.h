@@ -1,10 +1,14 @@
 // The new-characters sheet: after a script import into a series, the characters the import made,
-// each with the choice of the whole series or the imported episode, written as it is made; Done
-// hands the list back to the opener, which numbers the characters.
+// each with the choice of the whole series or the imported episode, written as it is made (a choice
+// that could not be written says so, and the row keeps what is stored); Done hands the list back
+// to the opener, which numbers the characters.
 
 #pragma once
 
 #include "app/actors/new_characters_model.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/dialogs/shown_alert.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/episode.h"
@@ -47,6 +51,7 @@ public:
     QListView* tvCharacters() const { return m_tvCharacters; }
     NewCharactersModel& model() { return m_model; }
     RowButtonClicks* rowClicks() const { return m_clicks; }
+    AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
 private:
     kestrin::EpisodePtr m_episode;
@@ -55,6 +60,7 @@ private:
     QListView* m_tvCharacters = nullptr;
     RowButtonClicks* m_clicks = nullptr;
     NewCharactersViewDelegate* m_delegate = nullptr;
+    ShownAlert m_shownAlert;
 };
 
 }  // namespace tarvo

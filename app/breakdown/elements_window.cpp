@@ -414,9 +414,8 @@ void ElementsWindow::defaultDepartmentToggled(const QString& departmentUUID) {
         const bool carried = m_list.carryDefaultDepartmentChange(question);
         fillDetails();
         if (!carried) {
-            showAlert(AlertViewController::kMessageOnly, title,
-                      Tr::tr("The change could not be saved."), QStringLiteral("Ok"), QString(),
-                      m_tabs);
+            showAlert(AlertViewController::kMessageOnly, title, changeNotSavedMessage(m_tabs),
+                      QStringLiteral("Ok"), QString(), m_tabs);
         }
     };
     if (question == QLatin1String("removeDepartment")) {

@@ -7,6 +7,7 @@
 #include "app/breakdown/strip_breakdown_model.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/strip_editor/strip_rights.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
@@ -501,15 +502,7 @@ void StripBreakdownPaneWidget::stripCharactersExtrasDividerWantsToAddExtra() {
 }
 
 void StripBreakdownPaneWidget::tellChangeNotSaved() {
-    m_shownAlert.showMessage(
-        AlertViewController::kMessageOnly, tr("Strip Element"),
-        tr("The change could not be saved."),
-        [pane = QPointer<StripBreakdownPaneWidget>(this)](qint64) {
-            if (pane) {
-                pane->m_shownAlert.dismiss();
-            }
-        },
-        m_view);
+    tarvo::tellChangeNotSaved(m_shownAlert, tr("Strip Element"), m_view);
 }
 
 }  // namespace tarvo

@@ -5,6 +5,7 @@
 
 #include "app/callsheet_editor/call_sheet_permission.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/production.h"
@@ -116,7 +117,7 @@ void SideCellView::returnedChanged() {
         m_chkReturned->setChecked(m_sidesLog->returnedFlag() != 0);
         AlertViewController::showMessageInPopover(
             AlertViewController::kMessageOnly, tr("Call Sheet"),
-            tr("The change could not be saved."), nullptr, m_chkReturned);
+            changeNotSavedMessage(m_chkReturned), nullptr, m_chkReturned);
     }
 }
 

@@ -191,7 +191,7 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
                             tr("'%1' has already been used. Resetting unit name.").arg(takenBy),
                             m_title);
             } else if (result == UnitsEditor::RenameResult::Failed) {
-                showMessage(tr("Unit Name"), changeNotSavedMessage(), m_title);
+                showMessage(tr("Unit Name"), changeNotSavedMessage(m_title), m_title);
             }
             return;
         }

@@ -6,6 +6,7 @@
 #include "app/common/production_lists.h"
 #include "app/common/scene_script_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "brannock/views/custom_view.h"
 #include "kestrin/records/day_night.h"
@@ -421,8 +422,7 @@ void EditScriptWindow::moveParagraph(bool up) {
 
 void EditScriptWindow::writeFailed(QWidget* control) {
     showMessage(AlertViewController::kMessageOnly, tr("Edit Script"),
-                tr("The change could not be saved. Nothing was changed."), tr("Ok"), QString(),
-                control);
+                changeNotSavedMessage(control), tr("Ok"), QString(), control);
 }
 
 void EditScriptWindow::cancelParagraph() {

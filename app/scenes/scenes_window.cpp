@@ -93,7 +93,7 @@ ScenesWindow::ScenesWindow(ApplicationServices& services, Document* document, QW
     // Told once the type's editor has closed.
     m_charactersModel.setWriteRefused([this] {
         QMetaObject::invokeMethod(
-            this, [this] { m_services.showMessage(tr("Scene"), changeNotSavedMessage()); },
+            this, [this] { m_services.showMessage(tr("Scene"), changeNotSavedMessage(this)); },
             Qt::QueuedConnection);
     });
     connect(m_cmdImportScript, &QPushButton::clicked, this, [this] {
@@ -219,15 +219,13 @@ void ScenesWindow::showReadOnlyState() {
     if (!base.isEmpty()) {
         setWindowTitle(titleForBaseFileName(base, readOnly));
     }
-    m_readOnlyBar->setText(readOnly ? m_document->readOnlyNote() : QString());
-    m_readOnlyBar->setVisible(m_production && readOnly);
 }
 
 void ScenesWindow::observeNotifications() {
     auto& center = kestrin::NotificationCenter::defaultCenter();
     center.removeObserversWithContext(this);
     // The document became read-only or writable again: every field and button of the user's
-    // rights follows, and the bar says why.
+    // rights follows, and so does the title.
     center.addObserver(
         QString::fromLatin1(TRDocumentReadOnlyChangedNotification), m_document,
         [this](const kestrin::Notification&) {
@@ -547,7 +545,7 @@ void ScenesWindow::saveProductionText(QLineEdit* field,
     if (!m_production->save()) {
         (m_production->*set)(before);
         showStoredValue(field, before);
-        m_services.showMessage(tr("Production"), changeNotSavedMessage());
+        m_services.showMessage(tr("Production"), changeNotSavedMessage(field));
     }
 }
 

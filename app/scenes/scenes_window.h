@@ -301,7 +301,6 @@ public:
     QPushButton* cmdDeleteShot() const { return m_cmdDeleteShot; }
     QFrame* bxChangesToDownload() const { return m_bxChangesToDownload; }
     QFrame* bxChangesToUpload() const { return m_bxChangesToUpload; }
-    QLabel* readOnlyBar() const { return m_readOnlyBar; }
     ScenesListModel& scenesModel() { return m_scenesModel; }
     SceneStripsModel& stripsModel() { return m_stripsModel; }
     RowButtonClicks* stripClicks() const { return m_stripClicks; }
@@ -336,7 +335,7 @@ private:
     void deleteEpisodeAnswered(qint64 button);
     void openNewEpisodeFile();
     void observeNotifications();
-    // The title's read-only mark and the bar with the document's read-only note.
+    // The title's read-only mark.
     void showReadOnlyState();
     void showReadyToImportHint();
     using Answer = AlertViewController::Answer;
@@ -403,7 +402,6 @@ private:
     SceneShotsModel m_shotsModel;
 
     // --- views ---
-    QLabel* m_readOnlyBar = nullptr;
     QLineEdit* m_tfTitle = nullptr;
     QLineEdit* m_tfSubtitle = nullptr;
     QLineEdit* m_tfProductionCompany = nullptr;

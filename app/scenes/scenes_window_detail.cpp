@@ -299,7 +299,7 @@ void ScenesWindow::actChosen(int index) {
 
 void ScenesWindow::sceneNotSaved() {
     showSceneHeaderFields();
-    m_services.showMessage(tr("Scene"), changeNotSavedMessage());
+    m_services.showMessage(tr("Scene"), changeNotSavedMessage(this));
 }
 
 void ScenesWindow::omitIncludeScene() {

@@ -64,13 +64,6 @@ void ScenesWindow::buildView() {
     central->setObjectName(QStringLiteral("scenesView"));
     auto* page = new QVBoxLayout(central);
     page->setContentsMargins(8, 0, 8, 8);
-    m_readOnlyBar = new QLabel(central);
-    m_readOnlyBar->setObjectName(QStringLiteral("readOnlyBar"));
-    m_readOnlyBar->setWordWrap(true);
-    m_readOnlyBar->setStyleSheet(QStringLiteral(
-        "QLabel#readOnlyBar { background: #fff4ce; color: #5c4400; padding: 6px 16px; }"));
-    m_readOnlyBar->hide();
-    page->addWidget(m_readOnlyBar);
     page->addWidget(buildHeader());
     auto* splitter = new QSplitter(Qt::Horizontal, central);
     splitter->addWidget(buildScenesBox());

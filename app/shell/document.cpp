@@ -23,6 +23,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/single_save.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/core/write_refusal.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/crew/participant_lookups.h"
 #include "kestrin/crew/participant_record.h"
@@ -75,6 +76,7 @@ Document::Document(ApplicationServices& services, bool startingNewFile, QObject*
 
 Document::~Document() {
     m_closed = true;  // nothing is announced to the windows going below
+    m_writeRefusal.reset();
     if (m_production) {
         m_production->closeDatabase();
     }
@@ -275,7 +277,9 @@ QString Document::readOnlyNote() const {
 }
 
 void Document::beginWritingJob(const QString& note) {
-    ++m_writingJobs;
+    if (++m_writingJobs == 1 && m_production) {
+        m_writeRefusal = std::make_unique<kestrin::WriteRefusal>(m_production->database());
+    }
     m_writingJobNote = note;
     postReadOnlyChanged();
 }
@@ -285,6 +289,7 @@ void Document::endWritingJob() {
         return;
     }
     if (--m_writingJobs == 0) {
+        m_writeRefusal.reset();
         m_writingJobNote.clear();
     }
     postReadOnlyChanged();
@@ -616,6 +621,7 @@ void Document::closeCurrentProductionDatabase() {
     if (!m_production) {
         return;
     }
+    m_writeRefusal.reset();
     const int result = m_production->closeDatabase();
     if (result != SQLITE_OK) {
         qCWarning(lcTarvo).noquote()

@@ -21,6 +21,7 @@ namespace kestrin {
 class FileLock;
 struct FileLockHolder;
 class Production;
+class WriteRefusal;
 }  // namespace kestrin
 
 namespace tarvo {
@@ -118,15 +119,17 @@ public:
     static QString openElsewhereText(const QString& fileName,
                                      const kestrin::FileLockHolder& holder);
     // A job writes to the production on its own connection (a script import): until the matching
-    // endWritingJob() the windows are read-only with `note`, so no edit waits for the job's
-    // transaction. Each posts TRDocumentReadOnlyChangedNotification.
+    // endWritingJob() the windows are read-only with `note`, and the production's connection
+    // refuses every write at once, so no save from any window waits for the job's transaction.
+    // Each posts TRDocumentReadOnlyChangedNotification.
     void beginWritingJob(const QString& note);
     void endWritingJob();
     ApplicationServices& services() const { return m_services; }
 
     // --- windows -------------------------------------------------------------------------
     QList<QWidget*> windowControllers() const;
-    // Adds a window to the production under a lookup class (the main window's, when empty).
+    // Adds a window to the production under a lookup class (the main window's, when empty), with
+    // the bar that shows readOnlyNote() while the production is read-only.
     void addWindowController(QWidget* window, const QString& className = QString());
     bool ownsWindow(const QWidget* window) const;
     // The first window of the main window's class, or null.
@@ -188,6 +191,8 @@ private:
     std::unique_ptr<kestrin::FileLock> m_lock;
     QString m_filePath;
     std::unique_ptr<kestrin::Production> m_production;
+    // Held on the production's connection while m_writingJobs > 0; let go before it closes.
+    std::unique_ptr<kestrin::WriteRefusal> m_writeRefusal;
     QList<WindowEntry> m_windows;
 };
 

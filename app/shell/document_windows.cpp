@@ -10,6 +10,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/main_menu.h"
+#include "app/shell/read_only_bar.h"
 #include "app/shell/routed_window.h"
 #include "app/shell/window_registry.h"
 #include "kestrin/core/production.h"
@@ -38,6 +39,7 @@ void Document::addWindowController(QWidget* window, const QString& className) {
     m_windows.append(
         WindowEntry{window, className.isEmpty() ? QString::fromLatin1(kMainWindowClass) : className,
                     QString(), QString()});
+    ReadOnlyBar::attach(window, *this);
     // A window leaves the list when it goes away.
     connect(window, &QObject::destroyed, this, [this] {
         m_windows.removeIf([](const WindowEntry& entry) { return entry.window.isNull(); });

@@ -54,14 +54,6 @@ ProductionMainWindow::ProductionMainWindow(Document* document, MainMenu& menu, Q
     auto* page = new QVBoxLayout(central);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    m_readOnlyBar = new QLabel(central);
-    m_readOnlyBar->setObjectName(QStringLiteral("readOnlyBar"));
-    m_readOnlyBar->setWordWrap(true);
-    m_readOnlyBar->setStyleSheet(QStringLiteral(
-        "QLabel#readOnlyBar { background: #fff4ce; color: #5c4400; padding: 8px 32px;"
-        " border-bottom: 1px solid #e8d48b; }"));
-    m_readOnlyBar->hide();
-    page->addWidget(m_readOnlyBar);
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(32, 28, 32, 24);
     layout->setSpacing(10);
@@ -167,7 +159,6 @@ void ProductionMainWindow::refreshView() {
         m_lblStrips->setText(QStringLiteral("–"));
         m_lblStripBoards->setText(QStringLiteral("–"));
         m_lblPath->clear();
-        m_readOnlyBar->hide();
         if (!base.isEmpty()) {
             setWindowTitle(titleForBaseFileName(base));
         }
@@ -175,8 +166,6 @@ void ProductionMainWindow::refreshView() {
     }
     const bool readOnly = m_document && m_document->isReadOnly();
     setWindowTitle(titleForBaseFileName(base, readOnly));
-    m_readOnlyBar->setText(readOnly ? m_document->readOnlyNote() : QString());
-    m_readOnlyBar->setVisible(readOnly);
     m_counts = ProductionCounts::of(*m_production);
     m_lblTitle->setText(m_production->title().isEmpty() ? base : m_production->title());
     m_lblSubtitle->setText(m_production->subtitle().isEmpty() ? tr("No subtitle")

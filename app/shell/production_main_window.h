@@ -1,7 +1,8 @@
 // The main window of an open production until the scenes window takes its place: the
 // production's title and kind, who is working in it, and its counts of scenes, strips and
 // stripboards, with the application's menu bar. A production opened read-only says so in the
-// title and in a bar. Closing it asks before the production closes.
+// title (and in the bar its document gives every window). Closing it asks before the production
+// closes.
 
 #pragma once
 
@@ -42,8 +43,6 @@ public:
     // The window's title for a base file name: "<name> - Script", with a read-only mark.
     static QString titleForBaseFileName(const QString& baseFileName, bool readOnly = false);
     const ProductionCounts& counts() const { return m_counts; }
-    // The bar that tells a production is open read-only (hidden otherwise).
-    QLabel* readOnlyBar() const { return m_readOnlyBar; }
 
 public Q_SLOTS:
     void refreshView();
@@ -68,7 +67,6 @@ private:
     QLabel* m_lblStrips = nullptr;
     QLabel* m_lblStripBoards = nullptr;
     QLabel* m_lblPath = nullptr;
-    QLabel* m_readOnlyBar = nullptr;
 };
 
 }  // namespace tarvo

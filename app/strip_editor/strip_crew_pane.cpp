@@ -3,6 +3,7 @@
 #include "app/strip_editor/strip_crew_pane.h"
 
 #include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/records/unit_participant.h"
@@ -233,10 +234,9 @@ void StripCrewPane::writeFailed() {
     if (m_question) {
         m_question->dismiss();
     }
-    m_question = new AlertViewController(
-        AlertViewController::kMessageOnly, tr("Strip"),
-        tr("The change could not be saved. The strip shows what is stored."), tr("Ok"), QString(),
-        QString(), 1, 0, this);
+    m_question = new AlertViewController(AlertViewController::kMessageOnly, tr("Strip"),
+                                         changeNotSavedMessage(m_tvParticipants), tr("Ok"),
+                                         QString(), QString(), 1, 0, this);
     m_question->setAnswer([alert = m_question.data()](qint64) { alert->dismiss(); });
     m_question->showInPopover(m_tvParticipants);
 }

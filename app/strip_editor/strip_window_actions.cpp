@@ -93,7 +93,7 @@ void StripWindow::writeFailed(QWidget* control) {
         kestrin::putBackAfterFailedSave(m_production, *m_strip);
     }
     showStrip();
-    showMessage(tr("Strip"), changeNotSavedMessage(), control);
+    showMessage(tr("Strip"), changeNotSavedMessage(control ? control : this), control);
 }
 
 void StripWindow::copyStrip() {

@@ -155,7 +155,7 @@ void CallSheetNoteListView::rowButtonClicked(const QModelIndex& index, const QSt
                 m_popover->close();
             }
             auto* alert = AlertViewController::showMessageInPopover(
-                AlertViewController::kMessageOnly, tr("Call Sheet"), changeNotSavedMessage(),
+                AlertViewController::kMessageOnly, tr("Call Sheet"), changeNotSavedMessage(this),
                 nullptr, this);
             alert->setAnswer([alert](qint64) { alert->dismiss(); });
             m_popover = alert->parentPopover();

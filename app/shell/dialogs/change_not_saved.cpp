@@ -2,6 +2,7 @@
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/shown_alert.h"
+#include "app/shell/read_only_bar.h"
 #include "app/shell/tr.h"
 
 #include <QAbstractButton>
@@ -10,8 +11,10 @@
 
 namespace tarvo {
 
-QString changeNotSavedMessage() {
-    return shell::Tr::tr("The change could not be saved. Nothing was changed.");
+QString changeNotSavedMessage(const QWidget* control) {
+    const QString note = ReadOnlyBar::noteFor(control);
+    return note.isEmpty() ? shell::Tr::tr("The change could not be saved. Nothing was changed.")
+                          : shell::Tr::tr("The change could not be saved. %1").arg(note);
 }
 
 void showStoredValue(QLineEdit* field, const QString& stored) {
@@ -25,8 +28,8 @@ void showStoredValue(QAbstractButton* box, bool checked) {
 }
 
 AlertViewController* tellChangeNotSaved(ShownAlert& shown, const QString& title, QWidget* control) {
-    AlertViewController* alert = shown.showMessage(AlertViewController::kMessageOnly, title,
-                                                   changeNotSavedMessage(), nullptr, control);
+    AlertViewController* alert = shown.showMessage(
+        AlertViewController::kMessageOnly, title, changeNotSavedMessage(control), nullptr, control);
     alert->setAnswer([alert](qint64) { alert->dismiss(); });
     return alert;
 }

@@ -1,5 +1,6 @@
 // A field whose change could not be saved: it shows the stored value again, and a popover beside
-// it says so in the one wording every window uses for it.
+// it says so in the one wording every window uses for it, with the reason when the production is
+// read-only.
 
 #pragma once
 
@@ -14,8 +15,9 @@ namespace tarvo {
 class AlertViewController;
 class ShownAlert;
 
-// "The change could not be saved. Nothing was changed."
-QString changeNotSavedMessage();
+// "The change could not be saved. Nothing was changed.", or, while the production of the window
+// holding `control` is read-only, "The change could not be saved. " and its read-only note.
+QString changeNotSavedMessage(const QWidget* control);
 
 // Puts `stored` back into the field without sending its edit signals.
 void showStoredValue(QLineEdit* field, const QString& stored);

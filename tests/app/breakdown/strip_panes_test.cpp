@@ -186,7 +186,8 @@ TEST_F(StripPanesTest, AnyUserPutsAnElementRowOnTheCallSheetOrTakesItOff) {
     EXPECT_EQ(stored(), 1);
     EXPECT_TRUE(index.data(StripBreakdownModel::OnCallSheetRole).toBool());
     ASSERT_TRUE(pane.currentAlert());
-    EXPECT_EQ(pane.currentAlert()->message(), "The change could not be saved.");
+    EXPECT_EQ(pane.currentAlert()->message(),
+              "The change could not be saved. Nothing was changed.");
 }
 
 // The cast and extras headings: their titles and add-button tips, their adds asking the host, the

@@ -10,6 +10,7 @@
 #include "app/scenes/scenes_window.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/shell/read_only_bar.h"
 #include "brannock/import/import_parsed_script.h"
 #include "brannock/import/import_test_file.h"
 #include "brannock/parsers/xml_parsed_script.h"
@@ -224,8 +225,8 @@ TEST(ScriptRevisionsWindow, TheDocumentsWindowsAreReadOnlyWhileAnImportWrites) {
             QString::fromLatin1(brannock::ImportParsedScript::kOperationName);
         EXPECT_TRUE(window->driver().pendingOperations().isInProgress(importName));
         EXPECT_EQ(document->readOnlyNote(), note);
-        EXPECT_FALSE(scenesWindow->readOnlyBar()->isHidden());
-        EXPECT_EQ(scenesWindow->readOnlyBar()->text(), note);
+        EXPECT_FALSE(ReadOnlyBar::of(scenesWindow)->isHidden());
+        EXPECT_EQ(ReadOnlyBar::of(scenesWindow)->text(), note);
         EXPECT_EQ(scenesWindow->windowTitle(), QStringLiteral("Importing - Script (Read-Only)"));
         EXPECT_TRUE(scenesWindow->tfTitle()->isReadOnly());
         EXPECT_TRUE(window->importButton()->isHidden());
@@ -244,7 +245,7 @@ TEST(ScriptRevisionsWindow, TheDocumentsWindowsAreReadOnlyWhileAnImportWrites) {
             EXPECT_EQ(scenesWindow->scenesModel().rowCount(), 0);
         }
         proceed.stop();
-        EXPECT_TRUE(scenesWindow->readOnlyBar()->isHidden());
+        EXPECT_TRUE(ReadOnlyBar::of(scenesWindow)->isHidden());
         EXPECT_EQ(scenesWindow->windowTitle(), QStringLiteral("Importing - Script"));
         EXPECT_FALSE(scenesWindow->tfTitle()->isReadOnly());
         // The title is written again as typed.

@@ -1,9 +1,11 @@
 // The sheets the scenes window opens, on a real file: the new-strip sheet's proposals (the scene
 // number, the production's current phase, the scene's eighths) and a strip without a phase when
-// none is chosen; the new-characters sheet writing each series-or-episode choice at once.
+// none is chosen; the new-characters sheet writing each series-or-episode choice at once, and
+// saying so when one could not be written.
 
 #include "app/actors/new_character_delegate.h"
 #include "app/actors/new_characters_sheet.h"
+#include "app/notes_views/row_buttons.h"
 #include "app/scenes/add_strip_sheet.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/records/character.h"
@@ -11,9 +13,11 @@
 #include "kestrin/records/phase.h"
 #include "kestrin/records/scene.h"
 #include "support/app/model_checking.h"
+#include "support/files/refusing_connection.h"
 #include "support/files/scenes_test_file.h"
 #include "support/screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
@@ -104,6 +108,38 @@ TEST(NewCharactersSheet, EachChoiceIsWrittenAtOnce) {
     EXPECT_TRUE(shot.shows(sheet.model().index(0).data().toString()));
     sheet.done();
     EXPECT_EQ(delegate.done, &sheet);
+}
+
+// A click on a choice while another connection holds the file locked, or after it removed the
+// character's row: the sheet says the change was not saved, and the row shows what is stored.
+TEST(NewCharactersSheet, AChoiceThatCouldNotBeWrittenSaysSo) {
+    test::ScenesTestFile data(2);
+    const QString episode = data.firstEpisode();
+    NewCharactersSheet sheet(
+        kestrin::getRecordForUUID<kestrin::Episode>(data.production(), episode),
+        annAndBen(data, episode));
+    sheet.resize(480, 200);
+    sheet.show();
+    const QModelIndex ann = sheet.model().index(0);
+    test::forEachRefusingConnection(
+        data.production().database(), data.file.path(),
+        "DELETE FROM tblCharacter WHERE CharacterUUID = 'ann'",
+        [&] {
+            Q_EMIT sheet.rowClicks()->clicked(
+                ann, QString::fromLatin1(NewCharacterDelegate::kSeriesButton));
+            ASSERT_NE(sheet.currentAlert(), nullptr);
+            EXPECT_EQ(sheet.currentAlert()->title(), QStringLiteral("New Characters"));
+            EXPECT_EQ(sheet.currentAlert()->message(),
+                      QStringLiteral("The change could not be saved. Nothing was changed."));
+            EXPECT_FALSE(ann.data(NewCharactersModel::SeriesWideRole).toBool());
+            sheet.currentAlert()->alertPanelButtonClicked(1);
+            QApplication::processEvents();
+        },
+        [&] {
+            EXPECT_EQ(data.text("SELECT EpisodeUUID FROM tblCharacter WHERE CharacterUUID = ?",
+                                {QStringLiteral("ann")}),
+                      episode);
+        });
 }
 
 TEST(NewCharactersSheet, ItsModelHoldsThroughChoicesAndAnotherList) {

@@ -13,6 +13,7 @@
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/production_main_window.h"
+#include "app/shell/read_only_bar.h"
 #include "app/shell/routed_window.h"
 #include "app/shell/window_registry.h"
 #include "kestrin/core/production.h"
@@ -424,8 +425,8 @@ TEST_F(DocumentTest, ReadOnlyProductionWithAMissingTableOpensReadOnlyAndSaysSo) 
         auto* window = dynamic_cast<ProductionMainWindow*>(document->mainWindow());
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Locked - Script (Read-Only)"));
-        EXPECT_FALSE(window->readOnlyBar()->isHidden());
-        EXPECT_TRUE(window->readOnlyBar()->text().contains(QStringLiteral("read-only")));
+        EXPECT_FALSE(ReadOnlyBar::of(window)->isHidden());
+        EXPECT_TRUE(ReadOnlyBar::of(window)->text().contains(QStringLiteral("read-only")));
         EXPECT_FALSE(window->counts().scenes.has_value());
         EXPECT_TRUE(window->counts().strips.has_value());
         bool showsUnknown = false;
@@ -438,7 +439,7 @@ TEST_F(DocumentTest, ReadOnlyProductionWithAMissingTableOpensReadOnlyAndSaysSo) 
             const test::Screenshot shot =
                 test::saveScreenshot(window, QStringLiteral("shell/main_window_read_only"));
             EXPECT_EQ(shot.size, QSize(880, 560));
-            EXPECT_TRUE(shot.shows(window->readOnlyBar()->text()));
+            EXPECT_TRUE(shot.shows(ReadOnlyBar::of(window)->text()));
         }
 
         // A writing command is refused with a message and never runs; its item is disabled.
@@ -524,8 +525,8 @@ TEST_F(DocumentTest, AFileOpenElsewhereOpensReadOnlySaysWhoHasItAndIsNeverReplac
     auto* window = dynamic_cast<ScenesWindow*>(document->mainWindow());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Shared - Script (Read-Only)"));
-    EXPECT_FALSE(window->readOnlyBar()->isHidden());
-    EXPECT_EQ(window->readOnlyBar()->text(), note);
+    EXPECT_FALSE(ReadOnlyBar::of(window)->isHidden());
+    EXPECT_EQ(ReadOnlyBar::of(window)->text(), note);
     EXPECT_TRUE(window->tfTitle()->isReadOnly());
     // Typing into the title changes nothing.
     const QString title = window->tfTitle()->text();
@@ -614,7 +615,7 @@ TEST_F(DocumentTest, AnOpenProductionHoldsItsLockUntilItClosesAndTakesOverAStale
         EXPECT_FALSE(document->isReadOnly());
         auto* window = dynamic_cast<ScenesWindow*>(document->mainWindow());
         ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->readOnlyBar()->isHidden());
+        EXPECT_TRUE(ReadOnlyBar::of(window)->isHidden());
         EXPECT_FALSE(window->tfTitle()->isReadOnly());
         // A second process is kept out while the document is open.
         QLockFile second(lockPath);

@@ -1,0 +1,98 @@
+#include "app/shell/read_only_bar.h"
+
+#include "app/shell/document.h"
+#include "kestrin/platform/notification_center.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
+
+namespace tarvo {
+
+ReadOnlyBar* ReadOnlyBar::attach(QWidget* window, const Document& document) {
+    QWidget* host = hostOf(window);
+    if (!host) {
+        return nullptr;
+    }
+    if (ReadOnlyBar* bar = of(window)) {
+        return bar;
+    }
+    return new ReadOnlyBar(document, host);
+}
+
+ReadOnlyBar* ReadOnlyBar::of(const QWidget* window) {
+    const QWidget* host = hostOf(window);
+    return host ? host->findChild<ReadOnlyBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QString ReadOnlyBar::noteFor(const QWidget* control) {
+    // Up from the control's window through the windows a sheet or dialog was opened over.
+    for (const QWidget* window = control ? control->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (const ReadOnlyBar* bar = of(window)) {
+            return bar->m_document ? bar->m_document->readOnlyNote() : QString();
+        }
+    }
+    return QString();
+}
+
+QWidget* ReadOnlyBar::hostOf(const QWidget* window) {
+    if (!window) {
+        return nullptr;
+    }
+    if (const auto* main = qobject_cast<const QMainWindow*>(window);
+        main && main->centralWidget()) {
+        return main->centralWidget();
+    }
+    return const_cast<QWidget*>(window);
+}
+
+ReadOnlyBar::ReadOnlyBar(const Document& document, QWidget* host)
+    : QLabel(host),
+      m_document(&document),
+      m_host(host),
+      m_hostTopMargin(host->contentsMargins().top()) {
+    setObjectName(QStringLiteral("readOnlyBar"));
+    setWordWrap(true);
+    setStyleSheet(QStringLiteral(
+        "QLabel#readOnlyBar { background: #fff4ce; color: #5c4400; padding: 6px 16px; }"));
+    host->installEventFilter(this);
+    kestrin::NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(TRDocumentReadOnlyChangedNotification), &document,
+        [this](const kestrin::Notification&) { showState(); }, this);
+    showState();
+}
+
+bool ReadOnlyBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_host && event->type() == QEvent::Resize) {
+        place();
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+void ReadOnlyBar::showState() {
+    const QString note = m_document ? m_document->readOnlyNote() : QString();
+    setText(note);
+    setVisible(!note.isEmpty());
+    place();
+}
+
+void ReadOnlyBar::place() {
+    ensurePolished();  // the style sheet's padding is part of the height
+    const int width = m_host->width();
+    const int height = isHidden() ? 0 : heightForWidth(width);
+    setGeometry(0, 0, width, height);
+    raise();
+    QMargins margins = m_host->contentsMargins();
+    if (margins.top() != m_hostTopMargin + height) {
+        margins.setTop(m_hostTopMargin + height);
+        m_host->setContentsMargins(margins);
+        // Laid out now rather than at the next turn of the event loop, so the window is never
+        // drawn with the room of an earlier width.
+        if (QLayout* layout = m_host->layout()) {
+            layout->activate();
+        }
+    }
+}
+
+}  // namespace tarvo
