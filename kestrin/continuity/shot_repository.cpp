@@ -42,8 +42,7 @@ void retainShotScenesForShotUUID(Production& production, RecordList<ShotScene>& 
 bool anyShotsForScenesInEpisode(Production& production, const QString& episodeUUID) {
     const auto count = integerForQuery(production, kShotsForScenesInEpisode, {episodeUUID});
     if (!count) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error retainShots:'%1'").arg(sqliteMessage(production.database()));
+        repository_detail::logRetainFailure(production, Shot::tableDef());
         return false;
     }
     return *count > 0;

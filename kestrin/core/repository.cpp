@@ -11,6 +11,16 @@
 #include <utility>
 #include <vector>
 
+namespace kestrin {
+
+bool isMissingContinuityTable(DatabaseObject& owner, const TableDef& table) {
+    return table.creation == TableCreation::Continuity && owner.database() &&
+           sqlite3_table_column_metadata(owner.database(), "main", table.name, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr) != SQLITE_OK;
+}
+
+}  // namespace kestrin
+
 namespace kestrin::repository_detail {
 
 namespace {
@@ -51,6 +61,9 @@ QHash<QString, RecordPtr> loadRecordsForKeys(DatabaseObject& owner, const TableD
 }  // namespace
 
 void logRetainFailure(DatabaseObject& owner, const TableDef& table) {
+    if (isMissingContinuityTable(owner, table)) {
+        return;
+    }
     qCWarning(lcKestrinDatabase).noquote()
         << QStringLiteral("Error retain%1s:'%2'")
                .arg(QString::fromLatin1(table.className), sqliteMessage(owner.database()));

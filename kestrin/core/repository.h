@@ -59,9 +59,14 @@ private:
     QVariantList m_values;
 };
 
+// Whether the table is one of the continuity tables and the file has none by that name: such a
+// file has no rows of it, so its finders answer none without logging an error.
+bool isMissingContinuityTable(DatabaseObject& owner, const TableDef& table);
+
 namespace repository_detail {
 
-// Logs "Error retain<plural>:'<SQLite message>'": a retain's query failed.
+// Logs "Error retain<plural>:'<SQLite message>'": a retain's query failed. Nothing is logged for a
+// continuity table the file does not have.
 void logRetainFailure(DatabaseObject& owner, const TableDef& table);
 
 // The query's statement with its values bound: kept on the owner for a constant text, else
