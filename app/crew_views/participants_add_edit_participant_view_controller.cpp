@@ -209,7 +209,8 @@ void ParticipantsAddEditParticipantViewController::save() {
     const ParticipantEditorForm::SaveResult result =
         m_form.save(m_chkAddToMaster->isChecked(), m_contact->fields().email);
     if (result == ParticipantEditorForm::SaveResult::TitleMissing) {
-        m_questions.showMessage(tr("Save Participant"), tr("Please select a title."), m_cmbTitle);
+        m_questions.showMessage(tr("Department Title"), tr("You must also select a job/title."),
+                                m_cmbTitle);
         return;
     }
     if (result == ParticipantEditorForm::SaveResult::WriteFailed) {

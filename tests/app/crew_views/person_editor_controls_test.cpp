@@ -274,6 +274,30 @@ TEST_F(PersonEditorControlsTest, ADroppedImageBecomesThePhotoAndADoubleClickClea
     EXPECT_EQ(centreColour(photo), generic);
 }
 
+TEST_F(PersonEditorControlsTest, ANewParticipantWithADepartmentButNoTitleIsNotSaved) {
+    const QString production = crew.addDepartment(QStringLiteral("Production"), 2);
+    crew.addTitle(production, QStringLiteral("Producer"), 1, true);
+    auto participant = kestrin::newParticipant();
+    participant->setProductionUUID(crew.production().productionUUID());
+    participant->setLastName(QStringLiteral("Nyberg"));
+    ParticipantsAddEditParticipantViewController sheet(&crew.production(), nullptr, participant,
+                                                       nullptr);
+    bool saved = false;
+    sheet.setFinished([&saved](bool done) { saved = done; });
+    sheet.show();
+    const int item = sheet.cmbDepartment()->findText(QStringLiteral("Production"));
+    ASSERT_GT(item, 0);
+    sheet.cmbDepartment()->setCurrentIndex(item);
+    sheet.cmdSave()->click();
+    ASSERT_TRUE(sheet.questions().popover());
+    EXPECT_EQ(
+        qobject_cast<AlertViewController*>(sheet.questions().popover()->contentWidget())->message(),
+        QStringLiteral("You must also select a job/title."));
+    answer(sheet.questions(), QStringLiteral("Department Title"), 1);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblParticipant WHERE LastName = 'Nyberg'"), 0);
+}
+
 TEST_F(PersonEditorControlsTest, ANewNameOfASharingPersonGoesToTheServiceOnceSaved) {
     // Table: sharing status, whether the saved name is sent.
     const std::pair<qint64, bool> cases[] = {{kestrin::kDataSharingNone, false},
