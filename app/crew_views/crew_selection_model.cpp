@@ -55,12 +55,56 @@ QString CrewSelectionModel::titleText(const SelectParticipantForUnit& entry) con
     return QString();
 }
 
+bool CrewSelectionModel::choiceEditable(const QModelIndex& index) const {
+    if (m_selection.selectingForAdditionalCrew()) {
+        return false;  // the department title people are picked for holds for every row
+    }
+    if (index.column() == Department) {
+        return m_selection.departmentBoxEnabled();
+    }
+    // Titles are those of the chosen department.
+    return index.column() == Title &&
+           !m_selection.participants()[static_cast<size_t>(index.row())]->departmentUUID.isEmpty();
+}
+
+QVariant CrewSelectionModel::choices(const SelectParticipantForUnit& entry, int column,
+                                     int role) const {
+    QStringList texts;
+    QStringList keys;
+    if (column == Department) {
+        for (const auto& department : m_selection.departments()) {
+            texts.append(department->title());
+            keys.append(department->departmentUUID());
+        }
+    } else if (column == Title) {
+        for (const auto& title : m_selection.titlesOfDepartment(entry.departmentUUID)) {
+            texts.append(title->title());
+            keys.append(title->departmentParticipantTitleUUID());
+        }
+    } else {
+        return {};
+    }
+    return role == ChoiceTextsRole ? texts : keys;
+}
+
 QVariant CrewSelectionModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
     const SelectParticipantForUnit& entry =
         *m_selection.participants()[static_cast<size_t>(index.row())];
+    if (role == ChoiceTextsRole || role == ChoiceKeysRole) {
+        return choices(entry, index.column(), role);
+    }
+    if (role == Qt::EditRole) {
+        if (index.column() == Department) {
+            return entry.departmentUUID;
+        }
+        if (index.column() == Title) {
+            return entry.titleUUID;
+        }
+        return {};
+    }
     if (role == Qt::CheckStateRole) {
         if (index.column() == Picked) {
             return entry.selected ? Qt::Checked : Qt::Unchecked;
@@ -104,14 +148,35 @@ Qt::ItemFlags CrewSelectionModel::flags(const QModelIndex& index) const {
     if (index.column() == Picked || index.column() == Strips) {
         flags |= Qt::ItemIsUserCheckable;
     }
+    if (choiceEditable(index)) {
+        flags |= Qt::ItemIsEditable;
+    }
     return flags;
 }
 
 bool CrewSelectionModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::CheckStateRole || index.row() >= rowCount()) {
+    if (!index.isValid() || index.row() >= rowCount()) {
         return false;
     }
     SelectParticipantForUnit& entry = *m_selection.participants()[static_cast<size_t>(index.row())];
+    if (role == Qt::EditRole) {
+        const QString key = value.toString();
+        if (!choiceEditable(index) ||
+            !choices(entry, index.column(), ChoiceKeysRole).toStringList().contains(key)) {
+            return false;
+        }
+        if (index.column() == Department) {
+            m_selection.chooseDepartment(entry, key);
+        } else {
+            m_selection.chooseTitle(entry, key);
+        }
+        // A department choice may clear the title beside it.
+        Q_EMIT dataChanged(this->index(index.row(), Department), this->index(index.row(), Title));
+        return true;
+    }
+    if (role != Qt::CheckStateRole) {
+        return false;
+    }
     const bool checked = value.toInt() == Qt::Checked;
     if (index.column() == Picked) {
         entry.selected = checked;

@@ -1,6 +1,6 @@
 // The table model of the crew selection: one row per listed person with the pick box, name,
-// department, title, roles and the add-to-strips box. Ticking a box changes the entry; what may be
-// saved is the selection's to say.
+// department, title, roles and the add-to-strips box. Ticking a box or choosing a department or
+// title changes the entry; what may be saved is the selection's to say.
 
 #pragma once
 
@@ -15,6 +15,9 @@ class CrewSelectionModel : public QAbstractTableModel {
 
 public:
     enum Column { Picked, Name, Department, Title, Roles, Strips, ColumnCount };
+    // The department and title cells: their edit role is the chosen key ("" for none), these
+    // roles the choices offered, as texts and as keys in the same order.
+    enum ChoiceRole { ChoiceTextsRole = Qt::UserRole + 1, ChoiceKeysRole };
 
     explicit CrewSelectionModel(UnitCrewSelection& selection, QObject* parent = nullptr);
 
@@ -29,6 +32,8 @@ public:
     void applySearchText(const QString& text);
 
 private:
+    bool choiceEditable(const QModelIndex& index) const;
+    QVariant choices(const SelectParticipantForUnit& entry, int column, int role) const;
     QString departmentTitle(const QString& departmentUUID) const;
     QString titleText(const SelectParticipantForUnit& entry) const;
 

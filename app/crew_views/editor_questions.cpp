@@ -19,25 +19,41 @@ EditorQuestions::~EditorQuestions() {
     }
 }
 
-void EditorQuestions::askFlagQuestion(EditorQuestion question, QWidget* anchor,
-                                      std::function<void(bool yes)> answered) {
-    const bool owner = question == EditorQuestion::ChangeFileOwner;
-    const QString message =
-        owner ? Tr::tr(
-                    "Making someone a File Owner gives them permission to do anything and "
-                    "everything in the file.\n\nAre you sure you want to do that?")
-              : Tr::tr(
-                    "Changing the script manager could result in an older version of the "
-                    "script becoming the current version if the current script manager has "
-                    "not distributed the current version to all users.\n\nDo you still "
-                    "want to change the Script Manager?");
+void EditorQuestions::askYesNoQuestion(EditorQuestion question, QWidget* anchor,
+                                       std::function<void(bool yes)> answered) {
+    QString name;
+    QString title;
+    QString message;
+    switch (question) {
+        case EditorQuestion::ChangeFileOwner:
+            name = QStringLiteral("changeFileOwner");
+            title = Tr::tr("File Owner");
+            message = Tr::tr(
+                "Making someone a File Owner gives them permission to do anything and "
+                "everything in the file.\n\nAre you sure you want to do that?");
+            break;
+        case EditorQuestion::ChangeScriptManager:
+            name = QStringLiteral("changeScriptManager");
+            title = Tr::tr("Change Script Manager");
+            message = Tr::tr(
+                "Changing the script manager could result in an older version of the script "
+                "becoming the current version if the current script manager has not "
+                "distributed the current version to all users.\n\nDo you still want to change "
+                "the Script Manager?");
+            break;
+        case EditorQuestion::ClearPhoto:
+            name = QStringLiteral("clearHeadShot");
+            title = Tr::tr("Clear Participant Photo");
+            message = Tr::tr("Are you sure you want to remove the photo?");
+            break;
+        default:
+            return;
+    }
     if (m_popover) {
         m_popover->close();
     }
-    auto* alert = new AlertViewController(
-        owner ? QStringLiteral("changeFileOwner") : QStringLiteral("changeScriptManager"),
-        owner ? Tr::tr("File Owner") : Tr::tr("Change Script Manager"), message, Tr::tr("No"),
-        Tr::tr("Yes"), QString(), 1, 0, m_sheet);
+    auto* alert = new AlertViewController(name, title, message, Tr::tr("No"), Tr::tr("Yes"),
+                                          QString(), 1, 0, m_sheet);
     QObject::connect(
         alert, &AlertViewController::didClickButton, m_sheet,
         [this, answered = std::move(answered)](AlertViewController* clicked, qint64 button) {

@@ -1,6 +1,7 @@
 // The questions and messages of both person editor sheets, put through the application's alert:
-// the file-owner and script-manager questions beside their boxes, the data-sharing questions
-// application-modal, and one-button messages beside a control.
+// the file-owner and script-manager questions beside their boxes and the photo question beside
+// the photo, the data-sharing questions application-modal, and one-button messages beside a
+// control.
 
 #pragma once
 
@@ -23,10 +24,10 @@ public:
     EditorQuestions(const EditorQuestions&) = delete;
     EditorQuestions& operator=(const EditorQuestions&) = delete;
 
-    // "File Owner" or "Change Script Manager" beside `anchor`, "No" (1) and "Yes" (2);
-    // `answered` gets true for "Yes" once the popover closed.
-    void askFlagQuestion(EditorQuestion question, QWidget* anchor,
-                         std::function<void(bool yes)> answered);
+    // "File Owner", "Change Script Manager" or "Clear Participant Photo" beside `anchor`, "No"
+    // (1) and "Yes" (2); `answered` gets true for "Yes" once the popover closed.
+    void askYesNoQuestion(EditorQuestion question, QWidget* anchor,
+                          std::function<void(bool yes)> answered);
     // The data-sharing question, application-modal: the clicked button's number (0 when the
     // window was closed without a click).
     qint64 askSharingQuestion(EditorQuestion question);

@@ -53,11 +53,12 @@ enum class EditorClick {
     LastFileOwner,
 };
 
-// The questions of the flag boxes.
+// The questions of the flag boxes and the photo.
 enum class EditorQuestion {
     None,
     ChangeFileOwner,      // "File Owner": No (1), Yes (2)
     ChangeScriptManager,  // "Change Script Manager": No (1), Yes (2)
+    ClearPhoto,           // "Clear Participant Photo": No (1), Yes (2)
     CancelInvitation,     // status 2: Yes (1) removes with option "0", No (2)
     RemoveSharing,        // status 3, 99: Remove (1) "6", Remove and Delete File (2) "7", No (3)
     IncludeAgain,         // status 4: Yes (1) makes 5, No (2)

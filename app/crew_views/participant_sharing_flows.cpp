@@ -618,4 +618,21 @@ void ParticipantSharingFlows::removeFromDataSharing(const QString& participantUU
         deviceID());
 }
 
+void ParticipantSharingFlows::updateDataSharingParticipantName(
+    const kestrin::Participant& participant) {
+    if (!m_production || participant.participantUUID().isEmpty()) {
+        return;
+    }
+    const kestrin::RequestDictionary values{
+        {key(kestrin::TRSOAPProductionUUID), m_production->productionUUID()},
+        {key(kestrin::TRSOAPParticipantUUID), participant.participantUUID()},
+        {key(kestrin::TRSOAPFirstName), participant.firstName()},
+        {key(kestrin::TRSOAPLastName), participant.lastName()},
+        {key(kestrin::TRSOAPEmailAddress), participant.emailAddress()}};
+    // As the removal, it names its caller through the logged-in device.
+    m_client.send(
+        SoapOperationId::updateDataSharingParticipantName, values, this,
+        [](const CrewServiceReply&) {}, deviceID());
+}
+
 }  // namespace tarvo

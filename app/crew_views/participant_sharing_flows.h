@@ -1,8 +1,9 @@
 // The participants window's exchanges with the Tarvo System: sending invitations, reading which
-// were accepted, bringing contact data in line with the online accounts, and withdrawing a
-// deleted participant from data sharing. Requests of one run go out side by side; the run ends
-// (its progress sheet closes and its message shows) once every request it sent has answered or
-// failed, counted, so a reply that never comes for want of a request cannot keep a sheet open.
+// were accepted, bringing contact data in line with the online accounts, withdrawing a deleted
+// participant from data sharing, and telling it a sharing participant's new name. Requests of one
+// run go out side by side; the run ends (its progress sheet closes and its message shows) once
+// every request it sent has answered or failed, counted, so a reply that never comes for want of a
+// request cannot keep a sheet open.
 
 #pragma once
 
@@ -72,6 +73,9 @@ public:
     void removeFromDataSharing(const QString& participantUUID, const QString& option,
                                ParticipantSharingUi::Anchor anchor,
                                std::function<void()> removed = {});
+    // A name, e-mail address or phone changed in an editor: the service gets the participant's
+    // names and e-mail address. Its answer changes nothing and is not shown.
+    void updateDataSharingParticipantName(const kestrin::Participant& participant);
 
     // Whether a run with a progress sheet is under way.
     bool isRunning() const { return m_run != nullptr; }

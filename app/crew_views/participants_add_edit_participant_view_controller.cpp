@@ -1,8 +1,13 @@
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
 
 #include "app/crew_views/contact_fields_view.h"
+#include "app/crew_views/editor_date_field.h"
 #include "app/crew_views/person_sheet_wiring.h"
+#include "app/crew_views/radio_choice_box.h"
 #include "app/shell/dialogs/sheet_button_row.h"
+#include "brannock/views/drop_image_view.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/records/participant.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,10 +35,17 @@ ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantView
     m_contact->setFields(m_form.contactFields());
     m_contact->setCountries(m_form.countries(), m_form.selectedCountry());
     m_contact->setEditable(m_form.contactEditable());
-    m_photo = new QLabel(this);
+    m_photo = new brannock::DropImageView(this);
     m_photo->setFixedSize(96, 96);
     m_photo->setAlignment(Qt::AlignCenter);
+    m_photo->setToolTip(tr("Drop a photo here; double-click to remove it."));
+    m_photo->setDelegate(this);
     showPhoto();
+    m_hireDate = new EditorDateField(this);
+    m_terminationDate = new EditorDateField(this);
+    m_notifyMethod = newNotifyMethodBox(this);
+    m_sidesSize =
+        new RadioChoiceBox(tr("Sides"), {{1, tr("Full Size")}, {2, tr("Half Size")}}, this);
 
     m_cmbDepartment = new QComboBox(this);
     m_cmbTitle = new QComboBox(this);
@@ -43,7 +55,6 @@ ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantView
     m_chkShare = new QCheckBox(tr("Share project data"), this);
     m_chkAddToMaster = new QCheckBox(tr("Add to saved participants"), this);
     m_chkAddToMaster->setVisible(m_form.addToMasterShown());
-    showBoxes();
 
     const auto buttonRow = SheetButtonRow::make(this, m_form.isStored() ? tr("Done") : tr("Save"),
                                                 SheetButtonRow::SaveIsDefault);
@@ -54,6 +65,7 @@ ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantView
     m_form.setWriteRefused([this] {
         m_contact->setFields(m_form.contactFields());
         showBoxes();
+        showSettings();
         showPhoto();
         m_questions.showMessage(tr("Save Participant"), tr("The participant could not be saved."),
                                 m_cmdSave);
@@ -61,43 +73,57 @@ ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantView
 
     auto* side = new QVBoxLayout;
     side->addWidget(m_photo);
-    auto* membership = new QFormLayout;
-    membership->addRow(tr("Department:"), m_cmbDepartment);
-    membership->addRow(tr("Title:"), m_cmbTitle);
-    side->addLayout(membership);
+    m_membership = new QFormLayout;
+    m_membership->addRow(tr("Department:"), m_cmbDepartment);
+    m_membership->addRow(tr("Title:"), m_cmbTitle);
+    m_membership->addRow(tr("Hired:"), m_hireDate);
+    m_membership->addRow(tr("Finished:"), m_terminationDate);
+    side->addLayout(m_membership);
     for (QCheckBox* box : {m_chkFileOwner, m_chkScriptManager, m_chkShare}) {
         side->addWidget(box);
     }
     side->addStretch(1);
     auto* columns = new QHBoxLayout;
-    columns->addWidget(m_contact, 2);
-    columns->addLayout(side, 1);
+    columns->addWidget(m_contact, 3);
+    columns->addLayout(side, 2);
+    auto* settings = new QHBoxLayout;
+    settings->addWidget(m_notifyMethod);
+    settings->addWidget(m_sidesSize);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
+    layout->addLayout(settings);
     layout->addLayout(buttonRow.layout);
+    showBoxes();
+    showSettings();
 
     connect(m_chkFileOwner, &QCheckBox::clicked, this, [this] {
         if (m_form.fileOwnerClicked() == EditorClick::Ask) {
-            m_questions.askFlagQuestion(EditorQuestion::ChangeFileOwner, m_chkFileOwner,
-                                        [this](bool yes) {
-                                            m_form.answerFileOwner(yes);
-                                            showBoxes();
-                                        });
+            m_questions.askYesNoQuestion(EditorQuestion::ChangeFileOwner, m_chkFileOwner,
+                                         [this](bool yes) {
+                                             m_form.answerFileOwner(yes);
+                                             showBoxes();
+                                         });
         }
         showBoxes();
     });
     connect(m_chkScriptManager, &QCheckBox::clicked, this, [this] {
         if (m_form.scriptManagerClicked() == EditorClick::Ask) {
-            m_questions.askFlagQuestion(EditorQuestion::ChangeScriptManager, m_chkScriptManager,
-                                        [this](bool yes) {
-                                            m_form.answerScriptManager(yes);
-                                            showBoxes();
-                                        });
+            m_questions.askYesNoQuestion(EditorQuestion::ChangeScriptManager, m_chkScriptManager,
+                                         [this](bool yes) {
+                                             m_form.answerScriptManager(yes);
+                                             showBoxes();
+                                         });
         }
         showBoxes();
     });
     connect(m_chkShare, &QCheckBox::clicked, this,
             &ParticipantsAddEditParticipantViewController::shareProjectDataClicked);
+    wirePersonSettings(this, m_form, m_hireDate, m_terminationDate, m_notifyMethod,
+                       [this] { showSettings(); });
+    connect(m_sidesSize, &RadioChoiceBox::codeClicked, this, [this](qint64 size) {
+        m_form.sidesSizeClicked(size);
+        showSettings();
+    });
     connect(m_cmdSave, &QPushButton::clicked, this,
             &ParticipantsAddEditParticipantViewController::save);
     connect(buttonRow.cancel, &QPushButton::clicked, this, [this] {
@@ -120,10 +146,43 @@ void ParticipantsAddEditParticipantViewController::showPhoto() {
     m_photo->setPixmap(picture.scaled(m_photo->size(), Qt::KeepAspectRatio));
 }
 
+void ParticipantsAddEditParticipantViewController::showSettings() {
+    const bool dates = m_form.datesAndSharingShown();
+    for (EditorDateField* date : {m_hireDate, m_terminationDate}) {
+        m_membership->setRowVisible(date, dates);
+        // Only those who may change contact data pick dates.
+        date->button()->setVisible(m_form.contactEditable());
+    }
+    if (const kestrin::ParticipantPtr& participant = m_form.participant()) {
+        m_hireDate->setStoredDate(participant->hireDate());
+        m_terminationDate->setStoredDate(participant->terminationDate());
+    }
+    m_notifyMethod->setCode(m_form.dataMethod());
+    m_sidesSize->setCode(m_form.sidesSize());
+}
+
+void ParticipantsAddEditParticipantViewController::dropImageViewDropComplete(
+    brannock::DropImageView* view) {
+    // Text, or an image that does not decode, changes nothing.
+    if (view->droppedImage() && m_form.dropPhoto(*view->droppedImage())) {
+        showPhoto();
+    }
+}
+
+void ParticipantsAddEditParticipantViewController::dropImageViewWantsToClearImage(
+    brannock::DropImageView* view) {
+    m_questions.askYesNoQuestion(EditorQuestion::ClearPhoto, view, [this](bool yes) {
+        if (yes) {
+            m_form.clearPhoto();
+            showPhoto();
+        }
+    });
+}
+
 void ParticipantsAddEditParticipantViewController::showBoxes() {
     const bool people = m_form.fileOwnerAndScriptManagerShown();
-    m_cmbDepartment->setVisible(m_form.departmentControlsShown());
-    m_cmbTitle->setVisible(m_form.departmentControlsShown());
+    m_membership->setRowVisible(m_cmbDepartment, m_form.departmentControlsShown());
+    m_membership->setRowVisible(m_cmbTitle, m_form.departmentControlsShown());
     m_chkFileOwner->setVisible(people);
     m_chkScriptManager->setVisible(people);
     m_chkFileOwner->setChecked(m_form.fileOwnerChecked());
@@ -150,13 +209,17 @@ void ParticipantsAddEditParticipantViewController::save() {
     const ParticipantEditorForm::SaveResult result =
         m_form.save(m_chkAddToMaster->isChecked(), m_contact->fields().email);
     if (result == ParticipantEditorForm::SaveResult::TitleMissing) {
-        m_questions.showMessage(tr("Save Participant"), tr("Please select a title."), m_cmbTitle);
+        m_questions.showMessage(tr("Department Title"), tr("You must also select a job/title."),
+                                m_cmbTitle);
         return;
     }
     if (result == ParticipantEditorForm::SaveResult::WriteFailed) {
         m_questions.showMessage(tr("Save Participant"), tr("The participant could not be saved."),
                                 m_cmdSave);
         return;
+    }
+    if (m_form.needsNameUpdate() && m_sendNameUpdate) {
+        m_sendNameUpdate(*m_form.participant());
     }
     if (m_finished) {
         m_finished(true);

@@ -282,6 +282,9 @@ ParticipantsAddEditParticipantViewController* ParticipantsWindow::openEditor(
             m_flows->removeFromDataSharing(participantUUID, option, Anchor::ShareProjectData,
                                            std::move(removed));
         });
+        editor->setSendNameUpdate([this](const kestrin::Participant& renamed) {
+            m_flows->updateDataSharingParticipantName(renamed);
+        });
     }
     SheetHost::presentAsSheet(editor, this);
     return editor;

@@ -1,14 +1,20 @@
 // The wiring both person editor sheets share: the department and title combo boxes filled from
-// their form and the ends of editing handed to it. `Form` is ParticipantEditorForm or
-// UnitMemberEditorForm, which offer the same list and edit calls.
+// their form and the ends of editing handed to it, and the dates and notify method handed to it
+// as picked. `Form` is ParticipantEditorForm or UnitMemberEditorForm, which offer the same list
+// and edit calls.
 
 #pragma once
 
 #include "app/crew_views/contact_fields_view.h"
+#include "app/crew_views/editor_date_field.h"
 #include "app/crew_views/editor_questions.h"
 #include "app/crew_views/participant_editor_form.h"
+#include "app/crew_views/radio_choice_box.h"
+#include "app/crew_views/tr.h"
+#include "kestrin/crew/participant_record.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -20,6 +26,9 @@ namespace tarvo {
 // send, and what to do once the service removed the person.
 using RemoveFromDataSharing = std::function<void(
     const QString& participantUUID, const QString& option, std::function<void()> removed)>;
+// Sends a participant's saved names and e-mail address to the online service; its answer is not
+// awaited.
+using SendNameUpdate = std::function<void(const kestrin::Participant& participant)>;
 
 // The share-project-data box clicked: the form's question is asked and a removal it decides is
 // run. The status changes only once the service removed the person; a sheet closed by then
@@ -77,6 +86,38 @@ void wirePersonSheet(QObject* owner, Form& form, ContactFieldsView* contact, QCo
                      });
     QObject::connect(titles, &QComboBox::currentIndexChanged, owner,
                      [&form](int index) { form.selectTitle(index); });
+}
+
+// The notify-method buttons, one per stored method.
+inline RadioChoiceBox* newNotifyMethodBox(QWidget* parent) {
+    using crew_views::Tr;
+    return new RadioChoiceBox(Tr::tr("Notify By"),
+                              {{kestrin::kDataMethodPaper, Tr::tr("Paper")},
+                               {kestrin::kDataMethodEmail, Tr::tr("E-mail")},
+                               {kestrin::kDataMethodSchedulingApp, Tr::tr("Scheduling App")}},
+                              parent);
+}
+
+// Hands the picked dates and a clicked notify method to the form; `show` then shows what the
+// form holds (a click the current user may not make shows the stored method again).
+template <class Form>
+void wirePersonSettings(QObject* owner, Form& form, EditorDateField* hired,
+                        EditorDateField* finished, RadioChoiceBox* method,
+                        const std::function<void()>& show) {
+    QObject::connect(hired, &EditorDateField::dateChosen, owner,
+                     [&form, show](const std::optional<QDate>& date) {
+                         form.setHireDate(date);
+                         show();
+                     });
+    QObject::connect(finished, &EditorDateField::dateChosen, owner,
+                     [&form, show](const std::optional<QDate>& date) {
+                         form.setTerminationDate(date);
+                         show();
+                     });
+    QObject::connect(method, &RadioChoiceBox::codeClicked, owner, [&form, show](qint64 code) {
+        form.methodClicked(code);
+        show();
+    });
 }
 
 }  // namespace tarvo

@@ -1,9 +1,13 @@
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 
 #include "app/crew_views/contact_fields_view.h"
+#include "app/crew_views/editor_date_field.h"
 #include "app/crew_views/person_sheet_wiring.h"
+#include "app/crew_views/radio_choice_box.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
 #include "app/shell/dialogs/sheet_button_row.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/records/participant.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +36,24 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
     wirePersonSheet(this, m_form, m_contact, m_cmbDepartment, m_cmbTitle);
     m_cmbDepartment->setEnabled(m_form.editable());
     m_cmbTitle->setEnabled(m_form.editable());
+    m_hireDate = new EditorDateField(this);
+    m_terminationDate = new EditorDateField(this);
+    m_chkEligibleForLeave = new QCheckBox(tr("Eligible for leave time"), this);
+    m_notifyMethod = newNotifyMethodBox(this);
+    // Without the right to edit the person these are disabled.
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_hireDate->button()),
+          static_cast<QWidget*>(m_terminationDate->button()),
+          static_cast<QWidget*>(m_chkEligibleForLeave), static_cast<QWidget*>(m_notifyMethod)}) {
+        control->setEnabled(m_form.editable());
+    }
+    showSettings();
+    wirePersonSettings(this, m_form, m_hireDate, m_terminationDate, m_notifyMethod,
+                       [this] { showSettings(); });
+    connect(m_chkEligibleForLeave, &QCheckBox::clicked, this, [this](bool eligible) {
+        m_form.setEligibleForLeave(eligible);
+        showSettings();
+    });
 
     auto* rolesBox = new QGroupBox(tr("Roles"), this);
     auto* rolesLayout = new QGridLayout(rolesBox);
@@ -71,17 +93,28 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
         m_contact->setFields(m_form.contactFields());
         showRoles();
         showShareBox();
+        showSettings();
         m_questions.showMessage(tr("Save"), tr("The crew member could not be saved."), m_cmdSave);
     });
 
     auto* membership = new QFormLayout;
     membership->addRow(tr("Department:"), m_cmbDepartment);
     membership->addRow(tr("Title:"), m_cmbTitle);
+    auto* settingsBox = new QGroupBox(this);
+    auto* settings = new QFormLayout(settingsBox);
+    settings->addRow(tr("Hired:"), m_hireDate);
+    settings->addRow(tr("Finished:"), m_terminationDate);
+    settings->addRow(m_chkEligibleForLeave);
     auto* columns = new QHBoxLayout;
-    columns->addWidget(m_contact, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_contact);
+    left->addStretch(1);
+    columns->addLayout(left, 1);
     auto* right = new QVBoxLayout;
     right->addLayout(membership);
     right->addWidget(rolesBox);
+    right->addWidget(settingsBox);
+    right->addWidget(m_notifyMethod);
     right->addWidget(m_chkShare);
     right->addStretch(1);
     columns->addLayout(right, 1);
@@ -104,6 +137,14 @@ void UnitAddEditParticipantViewController::showRoles() {
     }
 }
 
+void UnitAddEditParticipantViewController::showSettings() {
+    const kestrin::ParticipantPtr& person = m_form.participant();
+    m_hireDate->setStoredDate(person->hireDate());
+    m_terminationDate->setStoredDate(person->terminationDate());
+    m_chkEligibleForLeave->setChecked(m_form.eligibleForLeave());
+    m_notifyMethod->setCode(m_form.dataMethod());
+}
+
 void UnitAddEditParticipantViewController::showShareBox() {
     m_chkShare->setChecked(m_form.shareProjectDataChecked());
     m_chkShare->setEnabled(m_form.shareProjectDataEnabled());
@@ -118,6 +159,9 @@ void UnitAddEditParticipantViewController::save() {
     if (!m_form.save(m_chkAddToMaster->isChecked())) {
         m_questions.showMessage(tr("Save"), tr("The crew member could not be saved."), m_cmdSave);
         return;
+    }
+    if (m_form.needsNameUpdate() && m_sendNameUpdate) {
+        m_sendNameUpdate(*m_form.participant());
     }
     if (m_delegate) {
         m_delegate->unitAddEditParticipantViewControllerDidSave(this);

@@ -1,5 +1,6 @@
 // The unit member editor sheet: the person's contact fields, department and title in the unit,
-// notify method, leave and file ownership, the role boxes and Save. Its rules live in
+// hired and finished dates, leave, notify method, file ownership, the role boxes and Save, which
+// tells the online service of a sharing person's new name. Its rules live in
 // UnitMemberEditorForm; the boxes show what the form's role rules leave.
 
 #pragma once
@@ -18,6 +19,8 @@ class QPushButton;
 namespace tarvo {
 
 class ContactFieldsView;
+class EditorDateField;
+class RadioChoiceBox;
 class UnitAddEditParticipantViewControllerDelegate;
 
 // Main thread only; the production outlives the sheet.
@@ -38,6 +41,10 @@ public:
     QCheckBox* roleBox(RoleBox box) const { return m_roles[static_cast<size_t>(box)]; }
     QComboBox* cmbDepartment() const { return m_cmbDepartment; }
     QComboBox* cmbTitle() const { return m_cmbTitle; }
+    EditorDateField* hireDate() const { return m_hireDate; }
+    EditorDateField* terminationDate() const { return m_terminationDate; }
+    QCheckBox* chkEligibleForLeaveTime() const { return m_chkEligibleForLeave; }
+    RadioChoiceBox* notifyMethod() const { return m_notifyMethod; }
     QPushButton* cmdSave() const { return m_cmdSave; }
 
     void save();
@@ -47,22 +54,30 @@ public:
     void setRemoveFromDataSharing(RemoveFromDataSharing remove) {
         m_removeFromDataSharing = std::move(remove);
     }
+    // Tells the online service of a sharing person's new name once it is saved.
+    void setSendNameUpdate(SendNameUpdate send) { m_sendNameUpdate = std::move(send); }
     QCheckBox* chkShareProjectData() const { return m_chkShare; }
     void shareProjectDataClicked();
 
 private:
     void showRoles();
     void showShareBox();
+    void showSettings();
 
     UnitMemberEditorForm m_form;
     UnitAddEditParticipantViewControllerDelegate* m_delegate = nullptr;
     ContactFieldsView* m_contact = nullptr;
     QComboBox* m_cmbDepartment = nullptr;
     QComboBox* m_cmbTitle = nullptr;
+    EditorDateField* m_hireDate = nullptr;
+    EditorDateField* m_terminationDate = nullptr;
+    QCheckBox* m_chkEligibleForLeave = nullptr;
+    RadioChoiceBox* m_notifyMethod = nullptr;
     std::array<QCheckBox*, kRoleBoxCount> m_roles{};
     QCheckBox* m_chkAddToMaster = nullptr;
     QCheckBox* m_chkShare = nullptr;
     RemoveFromDataSharing m_removeFromDataSharing;
+    SendNameUpdate m_sendNameUpdate;
     QPushButton* m_cmdSave = nullptr;
     EditorQuestions m_questions{this};
 };

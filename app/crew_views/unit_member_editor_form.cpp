@@ -284,6 +284,7 @@ void UnitMemberEditorForm::commitFields(const ParticipantContactFields& fields, 
     kestrin::Participant& p = *m_participant;
     const bool nameChanged = fields.firstName != p.firstName() || fields.lastName != p.lastName() ||
                              fields.email != p.emailAddress() || fields.phone != p.phone();
+    m_nameChanged = m_nameChanged || nameChanged;
     p.setFirstName(fields.firstName);
     p.setLastName(fields.lastName);
     p.setCompanyName(fields.companyName);
@@ -300,6 +301,10 @@ void UnitMemberEditorForm::commitFields(const ParticipantContactFields& fields, 
                                : QString());
     saveParticipantIfStored();
     postChanged(nameChanged);
+}
+
+bool UnitMemberEditorForm::needsNameUpdate() const {
+    return m_nameChanged && m_participant->dataSharingStatus() > kestrin::kDataSharingNone;
 }
 
 void UnitMemberEditorForm::selectCountry(int index) {

@@ -114,6 +114,9 @@ public:
     bool callSheetReviewerIsSelected() const {
         return m_saved.isChecked(RoleBox::CallSheetReviewer);
     }
+    // Whether the service must be told of the saved name: a name, e-mail or phone changed and the
+    // person shares data.
+    bool needsNameUpdate() const;
     // Crew rows the last save inserted or deleted on the strips.
     int stripRowsChanged() const { return m_stripRowsChanged; }
     // Runs when the file refuses an edit of a stored record; the record is read back first.
@@ -144,6 +147,8 @@ private:
     int m_titleIndex = -1;
     EditorQuestion m_question = EditorQuestion::None;
     int m_stripRowsChanged = 0;
+    // A name, e-mail or phone was changed; never cleared.
+    bool m_nameChanged = false;
 };
 
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 #include "app/crew_views/unit_select_participants_view_controller.h"
 
 #include "app/common/search_field.h"
+#include "app/crew_views/crew_choice_delegate.h"
 #include "app/crew_views/crew_selection_model.h"
 #include "app/crew_views/selected_crew_writer.h"
 
@@ -36,6 +37,15 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setColumnWidth(CrewSelectionModel::Picked, 28);
     m_table->setColumnWidth(CrewSelectionModel::Name, 140);
+    m_table->setColumnWidth(CrewSelectionModel::Department, 150);
+    m_table->setColumnWidth(CrewSelectionModel::Title, 150);
+    auto* choices = new CrewChoiceDelegate(m_table);
+    m_table->setItemDelegateForColumn(CrewSelectionModel::Department, choices);
+    m_table->setItemDelegateForColumn(CrewSelectionModel::Title, choices);
+    // A click on a department or title cell opens its choices.
+    m_table->setEditTriggers(QAbstractItemView::CurrentChanged |
+                             QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
+                             QAbstractItemView::EditKeyPressed);
     m_problem = new QLabel(this);
     m_problem->setStyleSheet(QStringLiteral("color: #a00;"));
     auto* cancelButton = new QPushButton(tr("Cancel"), this);
@@ -53,7 +63,7 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
-    resize(720, 420);
+    setMinimumSize(812, 490);
 
     connect(m_search, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_model->applySearchText(text); });
@@ -62,6 +72,8 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
         m_model->applySearchText(m_search->text());
     });
     connect(m_cmdSave, &QPushButton::clicked, this, &UnitSelectParticipantsViewController::save);
+    // A row being mended: the refusal it answered no longer stands.
+    connect(m_model, &QAbstractItemModel::dataChanged, m_problem, &QLabel::clear);
     connect(cancelButton, &QPushButton::clicked, this, [this] {
         if (m_finished) {
             m_finished(false);

@@ -1,7 +1,7 @@
 #include "app/crew_views/units_window.h"
 
 #include "app/common/search_field.h"
-#include "app/crew_views/editor_sharing_removal.h"
+#include "app/crew_views/editor_sharing_exchanges.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_crew_model.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
@@ -270,14 +270,15 @@ void UnitsWindow::editCrewRow(int row) {
         m_editor.production(), m_masterData, m_editor.rows()[static_cast<size_t>(row)].member);
     sheet->setDelegate(this);
     if (m_services) {
-        // The editor's share box removes a person through the participants' exchange.
-        auto* removal = new EditorSharingRemoval(
+        // The editor's share box and a new name go through the participants' exchanges.
+        auto* exchanges = new EditorSharingExchanges(
             m_services->accountClient().transport(), m_editor.production(), m_masterData,
             [sheet](const QString& title, const QString& message) {
                 sheet->questions().showMessage(title, message, sheet->chkShareProjectData());
             },
             sheet);
-        sheet->setRemoveFromDataSharing(removal->removal());
+        sheet->setRemoveFromDataSharing(exchanges->removal());
+        sheet->setSendNameUpdate(exchanges->nameUpdate());
     }
     SheetHost::presentAsSheet(sheet, this);
 }

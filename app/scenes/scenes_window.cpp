@@ -8,6 +8,7 @@
 
 #include "app/common/reorder_list_view.h"
 #include "app/common/scene_script_view.h"
+#include "app/import/script_import_route.h"
 #include "app/scenes/scenes_permissions.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
@@ -98,7 +99,7 @@ ScenesWindow::ScenesWindow(ApplicationServices& services, Document* document, QW
     });
     connect(m_cmdImportScript, &QPushButton::clicked, this, [this] {
         if (m_document) {
-            m_document->performCommand(QStringLiteral("scriptsMenuClicked"));
+            m_document->openWindow(scriptRevisionsRoute());
         }
     });
     connect(m_cmdPublish, &QPushButton::clicked, this, [this] {

@@ -5,6 +5,7 @@
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
+#include "brannock/views/drop_image_view.h"
 #include "crew_strips_fixture.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/records/participant.h"

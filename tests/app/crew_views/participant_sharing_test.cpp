@@ -2,13 +2,16 @@
 // invitations and their answers, accepted invitations and the per-production check time, replies
 // that never came, contact data applied only to the account it names, and removal messages.
 
+#include "app/crew_views/contact_fields_view.h"
 #include "app/crew_views/participant_editor_form.h"
 #include "app/crew_views/participant_sharing_flows.h"
+#include "app/crew_views/participants_add_edit_participant_view_controller.h"
 #include "app/crew_views/participants_window.h"
 #include "app/service_client/account_client.h"
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/platform/user_defaults.h"
@@ -22,8 +25,13 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include <sqlite3.h>
 
 namespace tarvo {
 namespace {
@@ -132,6 +140,23 @@ protected:
 
     QString column(test::CrewFile& file, const char* sql, const QString& person) {
         return file.file().queryText(sql, {person});
+    }
+
+    // A text the local service keeps about `person`, read from its own file.
+    QString invitationText(const char* sql, const QString& person) {
+        sqlite3* database = nullptr;
+        const QByteArray path = (home.path() + QStringLiteral("/tarvo-system.db")).toUtf8();
+        QString text;
+        if (sqlite3_open_v2(path.constData(), &database, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK) {
+            kestrin::Statement query(database, sql);
+            query.bindText(1, person);
+            if (query.step() == SQLITE_ROW) {
+                text = query.columnText(0);
+            }
+        }
+        sqlite3_close(database);
+        return text;
     }
 
     qint64 status(test::CrewFile& file, const QString& person) {
@@ -450,6 +475,42 @@ TEST_F(ParticipantSharingTest, AnEditorsRemovalClearsTheStatusOnlyOnceTheService
     EXPECT_EQ(ui.messages.front(),
               QStringLiteral("Cancel Data Sharing: Participant removed from data sharing."));
     EXPECT_EQ(status(a, person), kestrin::kDataSharingNone);
+}
+
+TEST_F(ParticipantSharingTest, ANameChangedInTheEditorReachesTheServicesInvitation) {
+    const QString person =
+        addPerson(a, QStringLiteral("nia"), kestrin::kDataSharingInvitationPending);
+    ParticipantsWindow window(&a.production(), nullptr, false, nullptr, &transport);
+    window.show();
+    window.cmdInvite()->click();
+    ASSERT_TRUE(test::waitFor([&] { return !window.flows()->isRunning(); }));
+    ASSERT_EQ(status(a, person), kestrin::kDataSharingInvited);
+    const auto invitedName = [&] {
+        return invitationText(
+            "SELECT FirstName || ' ' || LastName || ' ' || EmailAddress FROM "
+            "tblInvitation WHERE ParticipantUUID = ?",
+            person);
+    };
+    ASSERT_EQ(invitedName(), QStringLiteral("nia Person nia@example.com"));
+
+    // The person's editor: a new last name, then Done.
+    const int row = window.list().rowOfParticipantUUID(person);
+    ASSERT_GE(row, 0);
+    Q_EMIT window.listView()->doubleClicked(window.listView()->model()->index(row, 0));
+    auto* editor = window.findChild<ParticipantsAddEditParticipantViewController*>();
+    ASSERT_TRUE(editor);
+    auto* contact = editor->findChild<ContactFieldsView*>();
+    ASSERT_TRUE(contact);
+    QLineEdit* lastName = contact->field(1);
+    lastName->setFocus();
+    lastName->selectAll();
+    QTest::keyClicks(lastName, QStringLiteral("Novak"));
+    Q_EMIT lastName->editingFinished();
+    EXPECT_EQ(invitedName(), QStringLiteral("nia Person nia@example.com"));  // not before Done
+    editor->cmdSave()->click();
+    EXPECT_TRUE(test::waitFor([&] {
+        return invitedName() == QStringLiteral("nia Novak nia@example.com");
+    })) << invitedName().toStdString();
 }
 
 TEST_F(ParticipantSharingTest, TheWindowsInviteButtonRunsTheInvitations) {

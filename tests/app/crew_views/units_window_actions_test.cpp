@@ -3,6 +3,7 @@
 // selections rows open, the reorder of crew and of people by dragging through both lists' models,
 // and the crew list report of the selected unit.
 
+#include "app/crew_views/crew_selection_model.h"
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
 #include "app/crew_views/participants_list_model.h"
 #include "app/crew_views/participants_window.h"
@@ -17,10 +18,12 @@
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
+#include "support/app/model_checking.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
 #include "support/files/refusing_connection.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,8 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <memory>
 
 namespace tarvo {
@@ -407,6 +412,123 @@ TEST_F(UnitsWindowActionsTest, MemberRowsOpenTheirEditorAndDepartmentRowsTheCrew
     EXPECT_EQ(selection->selection().unitUUID(), crew.mainUnitUUID());
     ASSERT_FALSE(selection->selection().participants().empty());
     EXPECT_EQ(selection->selection().participants().front()->departmentUUID, camera);
+}
+
+// Clicks the crew selection's cell, which opens its drop-down of choices; the texts offered.
+QStringList openChoices(QTableView* table, int row, int column) {
+    const QModelIndex cell = table->model()->index(row, column);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    QComboBox* box = table->viewport()->findChild<QComboBox*>();
+    QStringList texts;
+    for (int i = 0; box && box->isVisible() && i < box->count(); ++i) {
+        texts.append(box->itemText(i));
+    }
+    return texts;
+}
+
+// Picks `text` in the open drop-down of the cell as a user does: its list, then the item.
+void choose(QTableView* table, const QString& text) {
+    QComboBox* box = table->viewport()->findChild<QComboBox*>();
+    ASSERT_TRUE(box);
+    const int item = box->findText(text);
+    ASSERT_GE(item, 0) << text.toStdString();
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(test::waitFor([&] { return list->isVisible(); }));
+    const QRect rect = list->visualRect(list->model()->index(item, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    ASSERT_TRUE(test::waitFor([&] { return !table->viewport()->findChild<QComboBox*>(); }));
+}
+
+TEST_F(UnitsWindowActionsTest, AddCrewGivesAPickedPersonTheDepartmentAndTitleOfItsRow) {
+    const QString lighting = crew.addDepartment(QStringLiteral("Lighting"), 2);
+    const QString gaffer = crew.addTitle(lighting, QStringLiteral("Gaffer"), 1);
+    crew.addTitle(lighting, QStringLiteral("Director of Photography"), 2, true);
+    const QString dana = crew.addParticipant(QStringLiteral("Dana"), QStringLiteral("Dahl"));
+    UnitsWindow window(crew.production());
+    window.show();
+    window.selectUnit(unitRow(window, crew.mainUnitUUID()));
+    window.cmdAddCrew()->click();
+    auto* sheet = presentedSheet<UnitSelectParticipantsViewController>(&window);
+    ASSERT_TRUE(sheet);
+    QTableView* table = sheet->tableView();
+    const auto tester = test::watchModel(table->model());
+    const int row = sheet->selection().rowOfParticipantUUID(dana);
+    ASSERT_GE(row, 0);
+
+    // Space ticks the person's pick box; without a department the save is refused.
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(row, CrewSelectionModel::Picked));
+    QTest::keyClick(table, Qt::Key_Space);
+    ASSERT_TRUE(sheet->selection().participants()[static_cast<size_t>(row)]->selected);
+    sheet->cmdSave()->click();
+    EXPECT_EQ(sheet->problemLabel()->text(),
+              QStringLiteral("Be sure to select the Department for all selected crew."));
+
+    // Every department is offered; a department's titles below the line only.
+    const QStringList departments = openChoices(table, row, CrewSelectionModel::Department);
+    EXPECT_TRUE(departments.contains(QStringLiteral("Camera Crew")))
+        << departments.join(", ").toStdString();
+    EXPECT_TRUE(departments.contains(QStringLiteral("Lighting")));
+    choose(table, QStringLiteral("Lighting"));
+    EXPECT_EQ(openChoices(table, row, CrewSelectionModel::Title),
+              QStringList{QStringLiteral("Gaffer")});
+    choose(table, QStringLiteral("Gaffer"));
+    QAbstractItemModel* model = table->model();
+    EXPECT_EQ(model->index(row, CrewSelectionModel::Department).data().toString(), "Lighting");
+    EXPECT_EQ(model->index(row, CrewSelectionModel::Title).data().toString(), "Gaffer");
+
+    // Another department takes the title away; Save asks for one again.
+    openChoices(table, row, CrewSelectionModel::Department);
+    choose(table, QStringLiteral("Camera Crew"));
+    EXPECT_EQ(model->index(row, CrewSelectionModel::Title).data().toString(), QString());
+    sheet->cmdSave()->click();
+    EXPECT_EQ(sheet->problemLabel()->text(),
+              QStringLiteral("Be sure to select the Title for all selected crew."));
+    openChoices(table, row, CrewSelectionModel::Department);
+    choose(table, QStringLiteral("Lighting"));
+    EXPECT_EQ(openChoices(table, row, CrewSelectionModel::Title),
+              QStringList{QStringLiteral("Gaffer")});
+    choose(table, QStringLiteral("Gaffer"));
+    const test::Screenshot shot =
+        test::saveScreenshot(sheet->window(), QStringLiteral("crew_views/unit_crew_selection"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Dana Dahl")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Lighting")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Gaffer")));
+
+    sheet->cmdSave()->click();
+    EXPECT_TRUE(test::waitFor(
+        [&] { return !presentedSheet<UnitSelectParticipantsViewController>(&window); }));
+    EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblUnitParticipant WHERE ParticipantUUID = ? AND "
+                         "UnitUUID = ? AND DepartmentUUID = ? AND DepartmentParticipantTitleUUID = "
+                         "? AND DeletedFlag = 0",
+                         {dana, crew.mainUnitUUID(), lighting, gaffer}),
+              1);
+    // The unit's crew shows the new member under the department.
+    window.departmentFilter()->setCurrentText(QStringLiteral("Lighting"));
+    bool listed = false;
+    for (int i = 0; i < window.editor().rowCount(); ++i) {
+        const auto participant = window.editor().participantOfRow(i);
+        listed = listed || (participant && participant->participantUUID() == dana);
+    }
+    EXPECT_TRUE(listed);
+}
+
+TEST_F(UnitsWindowActionsTest, OnlyThoseWhoManageTheUnitsCrewChooseADepartment) {
+    // A plain crew member of the unit picks titles of the department given, no department.
+    crew.production().setCurrentUser(
+        kestrin::getRecordForUUID<kestrin::Participant>(crew.production(), bo));
+    UnitsWindow window(crew.production());
+    window.show();
+    window.selectUnit(unitRow(window, crew.mainUnitUUID()));
+    window.departmentFilter()->setCurrentText(QStringLiteral("Camera Crew"));
+    window.cmdAddCrew()->click();
+    auto* sheet = presentedSheet<UnitSelectParticipantsViewController>(&window);
+    ASSERT_TRUE(sheet);
+    QTableView* table = sheet->tableView();
+    EXPECT_TRUE(openChoices(table, 0, CrewSelectionModel::Department).isEmpty());
+    EXPECT_EQ(openChoices(table, 0, CrewSelectionModel::Title),
+              QStringList{QStringLiteral("Operator")});
 }
 
 TEST_F(UnitsWindowActionsTest, TheUsersOwnRowCannotStaySelected) {

@@ -4,10 +4,13 @@
 // read-only with a note while it writes.
 
 #include "app/import/script_revisions_window.h"
+#include "app/common/reorder_list_view.h"
 #include "app/import/import_preview_window.h"
 #include "app/import/script_import_route.h"
 #include "app/import/script_revisions_model.h"
+#include "app/scenes/scenes_list_model.h"
 #include "app/scenes/scenes_window.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/shell/read_only_bar.h"
@@ -27,7 +30,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -47,6 +52,27 @@ Document* openNewProduction(ShellFixture& shell, const QString& name) {
     const QString path = shell.makeProductionFile(name);
     return path.isEmpty() ? nullptr : shell.documents().openDocumentWithPath(path);
 }
+
+// Clicks Proceed in the import preview as soon as it shows, while it lives.
+class PreviewProceeder {
+public:
+    PreviewProceeder() {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* preview = qobject_cast<ImportPreviewWindow*>(widget);
+                    preview && preview->isVisible()) {
+                    preview->proceedButton()->click();
+                }
+            }
+        });
+        m_timer.start();
+    }
+    void stop() { m_timer.stop(); }
+
+private:
+    QTimer m_timer;
+};
 
 }  // namespace
 
@@ -122,6 +148,67 @@ TEST(ScriptRevisionsWindow, AnImportShowsItsScenesInTheDocumentsScenesWindow) {
 
     window.refreshAfterImport();
     EXPECT_TRUE(waitFor([&] { return scenesWindow->scenesModel().rowCount() == 1; }));
+}
+
+// The user's own road: the scenes window's Import Script button opens the revisions window, Add
+// makes a revision, Import opens the file panel, a script file is chosen and the
+// preview proceeded from; the scenes window lists the script's scenes without another step.
+TEST(ScriptRevisionsWindow, AScriptImportedThroughTheWindowIsListedInTheScenesWindowAtOnce) {
+    ShellFixture shell;
+    Document* document =
+        shell.documents().newDocumentAtPath(shell.pathFor(QStringLiteral("Listed.tarvo")), false);
+    ASSERT_NE(document, nullptr);
+    auto* scenesWindow = dynamic_cast<ScenesWindow*>(document->mainWindow());
+    ASSERT_NE(scenesWindow, nullptr);
+    scenesWindow->show();
+    ASSERT_EQ(scenesWindow->tvScenes()->model()->rowCount(), 0);
+
+    scenesWindow->cmdImportScript()->click();
+    ScriptRevisionsWindow* window = nullptr;
+    for (QWidget* opened : document->windowControllers()) {
+        window = window ? window : qobject_cast<ScriptRevisionsWindow*>(opened);
+    }
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitFor([&] { return window->isVisible(); }));
+    // The production's maker manages its script.
+    ASSERT_TRUE(window->rules().isScriptManager());
+    window->addButton()->click();
+    ASSERT_TRUE(waitFor([&] { return !window->importButton()->isHidden(); }));
+
+    // The user proceeds from the preview, and answers the closing alerts, as they show.
+    PreviewProceeder proceed;
+    ModalAlertDriver alerts;
+    window->importButton()->click();
+    QFileDialog* panel = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        panel = window->findChild<QFileDialog*>();
+        return panel && panel->isVisible();
+    }));
+    panel->selectFile(QStringLiteral(TARVO_TEST_DATA_DIR) +
+                      QStringLiteral("/brannock/scripts/txt_radio-studio_numbered.txt"));
+    auto* panelButtons = panel->findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(panelButtons);
+    ASSERT_TRUE(panelButtons->button(QDialogButtonBox::Open));
+    panelButtons->button(QDialogButtonBox::Open)->click();
+
+    ASSERT_TRUE(waitFor([&] { return scenesWindow->tvScenes()->model()->rowCount() == 2; }, 60000))
+        << alerts.messages().join(u'\n').toStdString();
+    proceed.stop();
+    // The rows are the script's scenes, in its order.
+    const QAbstractItemModel* listed = scenesWindow->tvScenes()->model();
+    EXPECT_EQ(listed->index(0, 0).data(ScenesListModel::HeadingRole).toString(),
+              QStringLiteral("INT. RADIO STUDIO"));
+    EXPECT_EQ(listed->index(1, 0).data(ScenesListModel::HeadingRole).toString(),
+              QStringLiteral("EXT. OUTSIDE THE FOOD STORE"));
+    const Screenshot shot = saveScreenshot(scenesWindow, QStringLiteral("import/imported_scenes"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("1")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("2")));
+    for (QWidget* opened : document->windowControllers()) {
+        if (opened != scenesWindow) {
+            delete opened;
+        }
+    }
+    document->close();
 }
 
 TEST(ScriptRevisionsWindow, ClosingWhileAScriptIsReadCancelsTheReaderAndWritesNothing) {
@@ -207,17 +294,7 @@ TEST(ScriptRevisionsWindow, TheDocumentsWindowsAreReadOnlyWhileAnImportWrites) {
         ASSERT_EQ(window->model()->rowCount(), 1);
 
         // The user proceeds from the preview as soon as it shows.
-        QTimer proceed;
-        proceed.setInterval(10);
-        QObject::connect(&proceed, &QTimer::timeout, [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* preview = qobject_cast<ImportPreviewWindow*>(widget);
-                    preview && preview->isVisible()) {
-                    preview->proceedButton()->click();
-                }
-            }
-        });
-        proceed.start();
+        PreviewProceeder proceed;
         ModalAlertDriver alerts;
         window->driver().scriptFileChosen(script);
         ASSERT_TRUE(waitFor([&] { return document->isReadOnly(); }, 30000));

@@ -1,7 +1,7 @@
-// The removal from data sharing that a person editor opened outside the participants window (the
-// unit member editor) decides: the participants' exchange with the Tarvo System, its messages
-// beside the editor's share box. Owned by the editor sheet, so a reply after it closed is
-// dropped.
+// The exchanges with the Tarvo System of a person editor opened outside the participants window
+// (the unit member editor): the removal from data sharing its share box decides, with its
+// messages beside the box, and a saved new name. They are the participants' exchanges. Owned by
+// the editor sheet, so a reply after it closed is dropped.
 
 #pragma once
 
@@ -14,18 +14,21 @@
 namespace tarvo {
 
 // Main thread only. The production, master database and transport outlive it.
-class EditorSharingRemoval : public QObject, public ParticipantSharingUi {
+class EditorSharingExchanges : public QObject, public ParticipantSharingUi {
     Q_OBJECT
 
 public:
     using ShowMessage = std::function<void(const QString& title, const QString& message)>;
 
-    EditorSharingRemoval(ServiceTransport& transport, kestrin::Production& production,
-                         kestrin::MasterData* masterData, ShowMessage showMessage, QObject* parent);
-    ~EditorSharingRemoval() override;
+    EditorSharingExchanges(ServiceTransport& transport, kestrin::Production& production,
+                           kestrin::MasterData* masterData, ShowMessage showMessage,
+                           QObject* parent);
+    ~EditorSharingExchanges() override;
 
     // What the editor runs when its question decided a removal.
     RemoveFromDataSharing removal();
+    // What the editor runs when a sharing person's new name was saved.
+    SendNameUpdate nameUpdate();
 
     void showSharingMessage(Anchor anchor, const QString& title, const QString& message) override;
     // The other exchanges are the participants window's; an editor runs none of them.
