@@ -4,8 +4,10 @@
 #include "app/calendar_views/blocked_date_sheet.h"
 #include "app/calendar_views/calendar_phase_sheet.h"
 #include "app/calendar_views/calendar_routes.h"
+#include "app/calendar_views/row_edit_button_delegate.h"
 #include "app/calendar_views/working_days_period_sheet.h"
 #include "app/calendar_views/write_failure.h"
+#include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
@@ -61,6 +63,35 @@ QTableView* newTable(QWidget* parent, QStandardItemModel* model) {
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
+}
+
+// The table's last column holds each row's edit button; a click on it or a double-click on the
+// row edits the row when `allowed` says the user may.
+void addEditColumn(QTableView* table, QStandardItemModel* model,
+                   const std::function<bool()>& allowed, const std::function<void(int)>& edit) {
+    const int column = model->columnCount();
+    model->setColumnCount(column + 1);
+    model->setHorizontalHeaderItem(column, new QStandardItem(QString()));
+    table->setItemDelegateForColumn(column, new RowEditButtonDelegate(table));
+    auto* clicks = new RowButtonClicks(
+        table, [column](const QModelIndex& index, const QRect& cell, const QPoint& point) {
+            return index.column() == column &&
+                           RowEditButtonDelegate::editButtonRect(cell).contains(point)
+                       ? QString::fromLatin1(RowEditButtonDelegate::kEditButton)
+                       : QString();
+        });
+    const auto editRow = [allowed, edit](const QModelIndex& index) {
+        if (allowed()) {
+            edit(index.row());
+        }
+    };
+    QObject::connect(clicks, &RowButtonClicks::clicked, table, editRow);
+    QObject::connect(table, &QTableView::doubleClicked, table, editRow);
+}
+
+// Shows the edit buttons of the table's rows (its last column) or hides them.
+void showEditButtons(QTableView* table, bool shown) {
+    table->setColumnHidden(table->model()->columnCount() - 1, !shown);
 }
 
 int selectedRowOf(const QTableView* table) {
@@ -226,22 +257,18 @@ CalendarWindow::CalendarWindow(Production& production, Document* document, QWidg
             [this] { openPeriodSheet(nullptr); });
     connect(m_cmdAddBlockedDay, &QPushButton::clicked, this,
             [this] { openBlockedDateSheet(nullptr); });
-    // Double-clicks edit a row when the user may.
-    connect(m_tvPhases, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (m_editor.rights().editPhases) {
-            openPhaseSheet(m_editor.calendarPhases()[static_cast<size_t>(index.row())]);
-        }
-    });
-    connect(m_tvWorkingDays, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (m_editor.rights().editUnitSettings) {
-            openPeriodSheet(m_editor.unitCalendars()[static_cast<size_t>(index.row())]);
-        }
-    });
-    connect(m_tvBlockedDays, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (m_editor.rights().editUnitSettings) {
-            openBlockedDateSheet(m_editor.blockedDates()[static_cast<size_t>(index.row())]);
-        }
-    });
+    // Edit buttons and double-clicks edit a row when the user may.
+    addEditColumn(
+        m_tvPhases, m_phases, [this] { return m_editor.rights().editPhases; },
+        [this](int row) { openPhaseSheet(m_editor.calendarPhases()[static_cast<size_t>(row)]); });
+    addEditColumn(
+        m_tvWorkingDays, m_periods, [this] { return m_editor.rights().editUnitSettings; },
+        [this](int row) { openPeriodSheet(m_editor.unitCalendars()[static_cast<size_t>(row)]); });
+    addEditColumn(
+        m_tvBlockedDays, m_blocked, [this] { return m_editor.rights().editUnitSettings; },
+        [this](int row) {
+            openBlockedDateSheet(m_editor.blockedDates()[static_cast<size_t>(row)]);
+        });
     observe();
 }
 
@@ -429,6 +456,9 @@ void CalendarWindow::configureForCurrentUser() {
     m_cmdDeleteUnitCalendar->setVisible(rights.deletePeriod);
     m_cmdAddBlockedDay->setVisible(rights.addBlockedDate);
     m_cmdDeleteBlockedDay->setVisible(rights.deleteBlockedDate);
+    showEditButtons(m_tvPhases, rights.editPhases);
+    showEditButtons(m_tvWorkingDays, rights.editUnitSettings);
+    showEditButtons(m_tvBlockedDays, rights.editUnitSettings);
 }
 
 void CalendarWindow::weekdayClicked(int row, int weekday, bool on) {

@@ -37,8 +37,11 @@ void CallSheetStripRowsModel::setStrips(kestrin::Production& production,
                                  ? kestrin::scheduledDateForStripUUIDInStripBoardUUID(
                                        production, strip->stripUUID(), board->stripBoardUUID())
                                  : QString();
-        m_looks.push_back(
-            compactStripLook(production, board, *strip, schemes.of(production, *strip), date));
+        ScheduleRowLook look =
+            compactStripLook(production, board, *strip, schemes.of(production, *strip), date);
+        // Scene and non-scene strips open in the strip window; a banner has nothing to open.
+        look.openButton = strip->stripType() != 2;
+        m_looks.push_back(std::move(look));
         m_stripTypes.push_back(strip->stripType());
     }
     endResetModel();

@@ -1,5 +1,6 @@
 // The rows of the call sheet's "Strips" tab: each strip of the day in the compact look the
-// stripboard draws it in, its height by strip type, and a delegate that only paints the look.
+// stripboard draws it in, with the open button on scene and non-scene strips, its height by strip
+// type, and a delegate that only paints the look.
 
 #pragma once
 

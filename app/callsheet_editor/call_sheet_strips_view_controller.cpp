@@ -40,12 +40,17 @@ CallSheetStripsViewController::CallSheetStripsViewController(QWidget* parent)
 
 bool CallSheetStripsViewController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_tvStrips->viewport() && event->type() == QEvent::MouseButtonPress) {
-        // The caution button of a row takes the click before the selection does.
+        // The caution and open buttons of a row take the click before the selection does.
         const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
         const QModelIndex index = m_tvStrips->indexAt(point);
-        if (index.isValid() &&
-            ScheduleRowDelegate::cautionButtonRect(m_tvStrips->visualRect(index)).contains(point) &&
+        const QRect row = m_tvStrips->visualRect(index);
+        if (index.isValid() && ScheduleRowDelegate::cautionButtonRect(row).contains(point) &&
             showCautions(index.row())) {
+            return true;
+        }
+        if (index.isValid() && m_model->look(index.row()).openButton &&
+            ScheduleRowDelegate::openStripButtonRect(row).contains(point)) {
+            openStrip(index.row());
             return true;
         }
     }

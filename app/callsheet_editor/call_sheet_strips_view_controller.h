@@ -1,6 +1,7 @@
 // The "Strips" tab of the call-sheet window: the strips and banners placed on the shoot day in
-// their order on the stripboard, drawn as the stripboard's compact rows. A double click on a strip
-// opens it in the strip window with the day's strips (banners left out) to step through.
+// their order on the stripboard, drawn as the stripboard's compact rows. A strip row's open button,
+// or a double click on the strip, opens it in the strip window with the day's strips (banners left
+// out) to step through.
 
 #pragma once
 

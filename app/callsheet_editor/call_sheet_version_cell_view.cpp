@@ -33,7 +33,7 @@ void CallSheetVersionCellView::setCallSheet(const kestrin::CallSheetPtr& callShe
     if (!callSheet) {
         return;
     }
-    m_lblVersion->setText(callSheet->version().isEmpty() ? label : callSheet->version());
+    m_lblVersion->setText(label);
     m_light = CallSheetApprovals::versionLight(m_production, callSheet->callSheetUUID());
     const QColor color =
         m_light == CallSheetApprovals::Light::Approved ? QColor(40, 170, 60) : QColor(235, 190, 0);

@@ -27,7 +27,7 @@ public:
     explicit CallSheetVersionCellView(kestrin::Production& production, QWidget* parent = nullptr);
 
     void setDelegate(CallSheetVersionCellDelegate* delegate) { m_delegate = delegate; }
-    // Fills the row; writes nothing.
+    // Fills the row with the version and the label it shows; writes nothing.
     void setCallSheet(const kestrin::CallSheetPtr& callSheet, const QString& label);
     const kestrin::CallSheetPtr& callSheet() const { return m_callSheet; }
     CallSheetApprovals::Light light() const { return m_light; }

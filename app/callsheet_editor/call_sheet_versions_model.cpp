@@ -1,4 +1,5 @@
-// Version rows: the version's moment in the short date and time styles over its colour.
+// Version rows: the version's label, or for a version without one its number and moment in the
+// short date and time styles, over its colour.
 
 #include "app/callsheet_editor/call_sheet_versions_model.h"
 
@@ -27,6 +28,9 @@ QVariant CallSheetVersionsModel::data(const QModelIndex& index, int role) const 
     }
     switch (role) {
         case Qt::DisplayRole:
+            if (!callSheet->version().isEmpty()) {
+                return callSheet->version();
+            }
             return tr("Version %1 - %2")
                 .arg(index.row() + 1)
                 .arg(

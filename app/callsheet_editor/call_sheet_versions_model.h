@@ -1,5 +1,5 @@
 // The rows of the call-sheet window's versions table: one per version of the day, in the
-// window's list order, showing when the version was made in its own colour.
+// window's list order: its label (the display text its row's cell shows) in its own colour.
 
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "app/callsheet_editor/call_sheet_additional_crew.h"
 #include "app/callsheet_editor/call_sheet_pane_registry.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
+#include "app/callsheet_editor/call_sheet_version_row_delegate.h"
 #include "app/callsheet_editor/call_sheet_versions.h"
 #include "app/callsheet_editor/call_sheet_versions_model.h"
 #include "app/callsheet_panels/call_sheet_segue_registry.h"
@@ -133,6 +134,9 @@ void CallSheetViewController::buildView() {
     m_tvVersions = new QListView(this);
     m_tvVersions->setObjectName(QStringLiteral("tvVersions"));
     m_tvVersions->setModel(m_versionsModel.get());
+    // Each row is as high as its cell, whose label is the row's only text.
+    m_tvVersions->setItemDelegate(new CallSheetVersionRowDelegate(
+        CallSheetVersionCellView(m_production).sizeHint().height(), m_tvVersions));
     m_tvVersions->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tvVersions->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tvVersions->setMaximumHeight(110);

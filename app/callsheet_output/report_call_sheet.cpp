@@ -20,6 +20,7 @@
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/point_device.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/crew/participant_record.h"
@@ -122,6 +123,12 @@ QFont ReportCallSheet::fitted(const QString& text, qreal startSize, qreal width,
     return font(size);
 }
 
+qreal ReportCallSheet::lineHeight(const QFont& lineFont) {
+    // Measured in points, on the reference device the report's text is laid out on.
+    const QFontMetricsF metrics(lineFont, const_cast<QPaintDevice*>(kestrin::pointDevice()));
+    return std::ceil(metrics.height());
+}
+
 QString ReportCallSheet::dayDate() const {
     const kestrin::StripBoard* board = m_content->board();
     if (board == nullptr) {
@@ -213,7 +220,8 @@ void ReportCallSheet::addTitleBlock(Pass& pass) const {
     qreal r = trunc(y0);
     qreal leftHeight = 0;
     if (!production()->subtitle().isEmpty()) {
-        pass.layout->addText(QRectF(x, y0, columnWidth, 12 * s),
+        // Clear of the side rule, as the lines below it.
+        pass.layout->addText(QRectF(x + 2, y0, columnWidth, 12 * s),
                              QStringLiteral("EP Title: %1").arg(production()->subtitle()),
                              font(8 * s, true));
         r = trunc(r + 12 * s);
@@ -256,49 +264,56 @@ void ReportCallSheet::addTitleBlock(Pass& pass) const {
     const qreal xc = x + pass.width * 0.5 - 60 * s;
     const qreal boxWidth = 120 * s;
     pass.layout->addStrokeBox(QRectF(xc, y0, boxWidth, boxHeight), 2.0);
-    const auto centred = [&](qreal top, qreal height, const QString& text, qreal size) {
-        pass.layout->addText(QRectF(xc, top, boxWidth, height), text, font(size, true),
+    // Each line of the centre box stands at its place, or below the line above when that one
+    // reaches further down.
+    qreal below = y0;
+    const auto centred = [&](qreal top, const QString& text, qreal size) {
+        const QFont lineFont = font(size, true);
+        const qreal at = std::max(top, below);
+        pass.layout->addText(QRectF(xc, at, boxWidth, lineHeight(lineFont)), text, lineFont,
                              Qt::AlignHCenter);
+        below = at + lineHeight(lineFont);
     };
-    centred(y0 + 2, 45 * s, dayDate(), 13 * s);
-    centred(y0 + 22 * s, 45 * s, CompressedTime::fromTimeText(m_content->day().crewCallTime()),
-            15 * s);
+    centred(y0 + 2, dayDate(), 13 * s);
+    centred(y0 + 22 * s, CompressedTime::fromTimeText(m_content->day().crewCallTime()), 15 * s);
     if (m_callSheetStatus == 0) {
-        centred(y0 + 28 * s, 10 * s, kestrin::localizedString("PRELIMINARY"), 10 * s);
+        centred(y0 + 28 * s, kestrin::localizedString("PRELIMINARY"), 10 * s);
     }
-    centred(y0 + 44 * s, 15 * s, kestrin::localizedString("SHOOTING CALL"), 8 * s);
-    centred(y0 + 54 * s, 15 * s, CompressedTime::fromTimeText(m_content->day().shootCallTime()),
-            10 * s);
-    centred(y0 + 74 * s, 15 * s, QStringLiteral("DAY %1").arg(dayOfDays()), 10 * s);
+    centred(y0 + 44 * s, kestrin::localizedString("SHOOTING CALL"), 8 * s);
+    centred(y0 + 54 * s, CompressedTime::fromTimeText(m_content->day().shootCallTime()), 10 * s);
+    centred(y0 + 74 * s, QStringLiteral("DAY %1").arg(dayOfDays()), 10 * s);
 
     // The weather, temperature and sun rows stand at the bottom of the box, right of the centre.
     const qreal xm = x + pass.width * 0.5;
     const kestrin::StripBoardDay& day = m_content->day();
-    const qreal measured = trunc(
-        qreal(kestrin::heightInWidth(day.weatherNotes(), float(pass.centre - 6), font(8 * s))) - 2);
-    const qreal weather = 9 * s > measured ? trunc(9 * s) : measured;
-    const qreal r1 = trunc(boxHeight + y0 - weather - 18 * s - 3);
+    // One row of these labels, measured in their bold font, so that the rows stand clear.
+    const qreal row = lineHeight(font(8 * s, true));
+    const qreal measured = std::ceil(
+        qreal(kestrin::heightInWidth(day.weatherNotes(), float(pass.centre - 6), font(8 * s))));
+    const qreal weather = std::max(row, measured);
+    const qreal r1 = trunc(boxHeight + y0 - weather - 2 * row - 3);
     pass.layout->addLine(QPointF(xm + 60 * s, r1), QPointF(paperWidth() - rightMargin() * s, r1),
                          1.0);
     const auto label = [&](qreal left, qreal top, qreal width, const QString& text, bool bold) {
-        pass.layout->addText(QRectF(left, top, width, 12 * s), text, font(8 * s, bold));
+        pass.layout->addText(QRectF(left, top, width, row), text, font(8 * s, bold));
     };
-    label(xm + 65 * s, r1, 60 * s, QStringLiteral("Weather:"), true);
-    pass.layout->addText(QRectF(xm + 125 * s, r1, pass.centre - 6 * s, weather), day.weatherNotes(),
-                         font(8 * s));
-    const qreal r2 = r1 + weather;
+    // The rows start a point below the rule over them.
+    label(xm + 65 * s, r1 + 1, 60 * s, QStringLiteral("Weather:"), true);
+    pass.layout->addText(QRectF(xm + 125 * s, r1 + 1, pass.centre - 6 * s, weather),
+                         day.weatherNotes(), font(8 * s));
+    const qreal r2 = r1 + 1 + weather;
     label(xm + 65 * s, r2, 60 * s, QStringLiteral("Temperature:"), true);
     label(xm + 125 * s, r2, 30 * s, QStringLiteral("High"), true);
     label(xm + 155 * s, r2, 30 * s, QString::number(day.temperatureHigh()), false);
     label(xm + 185 * s, r2, 30 * s, QStringLiteral("Low"), true);
     label(xm + 215 * s, r2, 30 * s, QString::number(day.temperatureLow()), false);
-    const qreal r3 = trunc(r2 + 9 * s);
+    const qreal r3 = r2 + row;
     label(xm + 65 * s, r3, 40 * s, QStringLiteral("Sunrise:"), true);
     label(xm + 105 * s, r3, 40 * s, kestrin::localizedTimeFromDate(day.sunrise()), false);
     label(xm + 145 * s, r3, 40 * s, QStringLiteral("Sunset:"), true);
     label(xm + 185 * s, r3, 40 * s, kestrin::localizedTimeFromDate(day.sunset()), false);
 
-    const qreal rightBottom = trunc(r3 + 9 * s);
+    const qreal rightBottom = r3 + row;
     qreal bottom = std::max(rightBottom, leftBottom) + 2;
     const qreal minimum = qreal(pass.page) * paperHeight() + topMargin() * s + 75 * s;
     if (minimum > bottom) {
@@ -306,7 +321,7 @@ void ReportCallSheet::addTitleBlock(Pass& pass) const {
     }
     addRule(pass, bottom + 1);
     pass.y = bottom + 2;
-    const qreal gap = trunc(9 * s + trunc(boxHeight - weather - 18 * s));
+    const qreal gap = trunc(row + trunc(boxHeight - weather - 2 * row));
     pass.space = pass.fullPage - (std::max(trunc(9 * s + gap), leftHeight) + 2);
 }
 
@@ -369,12 +384,12 @@ void ReportCallSheet::addHeaderAndVersionNotes(Pass& pass) const {
         pass.space -= 1;
     }
     if (!m_versionNotes.isEmpty()) {
-        // Measured in the bold font, drawn in the regular one.
+        // Measured in the bold font, drawn in the regular one, a point below the rule over it.
         const qreal height =
-            trunc(qreal(kestrin::heightInWidth(m_versionNotes, float(w), font(8 * s, true))));
-        pass.layout->addText(QRectF(pass.x, pass.y - 2, w, height), m_versionNotes, font(8 * s));
-        pass.y += height + 2;
-        pass.space -= height + 2;
+            std::ceil(qreal(kestrin::heightInWidth(m_versionNotes, float(w), font(8 * s, true))));
+        pass.layout->addText(QRectF(pass.x, pass.y + 1, w, height), m_versionNotes, font(8 * s));
+        pass.y += height + 3;
+        pass.space -= height + 3;
     }
 }
 
@@ -624,24 +639,29 @@ void ReportCallSheet::addStrips(Pass& pass,
             pass.y += 9 * s + 2;
             pass.space -= 9 * s + 2;
         }
-        const auto location = [&](qreal left, qreal top, qreal nameSize) {
+        // The location's name over its address; answers the height the two take (0 for none).
+        const auto location = [&](qreal left, qreal top, qreal nameSize) -> qreal {
             if (strip.locationUUID().isEmpty() || strip.locationUUID() == previousLocation) {
                 if (!strip.locationUUID().isEmpty()) {
                     previousLocation = strip.locationUUID();
                 }
-                return;
+                return 0;
             }
             previousLocation = strip.locationUUID();
             const auto place =
                 kestrin::getRecordForUUID<kestrin::Location>(*production(), strip.locationUUID());
             if (!place) {
-                return;
+                return 0;
             }
-            pass.layout->addText(QRectF(left, top, 0.3 * w, 8 * s), place->locationName(),
-                                 font(nameSize), Qt::AlignHCenter);
+            const QFont nameFont = font(nameSize);
+            const qreal nameHeight = lineHeight(nameFont);
+            pass.layout->addText(QRectF(left, top, 0.3 * w, nameHeight), place->locationName(),
+                                 nameFont, Qt::AlignHCenter);
             const QString address = kestrin::oneLineAddressOnly(*place);
-            pass.layout->addText(QRectF(left, top + 8 * s, 0.3 * w, 8 * s), address,
-                                 fitted(address, 7 * s, 0.3 * w, false), Qt::AlignHCenter);
+            const QFont addressFont = fitted(address, 7 * s, 0.3 * w, false);
+            pass.layout->addText(QRectF(left, top + nameHeight, 0.3 * w, lineHeight(addressFont)),
+                                 address, addressFont, Qt::AlignHCenter);
+            return nameHeight + lineHeight(addressFont);
         };
         const auto heightOf = [](const QString& text, qreal width, const QFont& textFont) {
             return text.trimmed().isEmpty()
@@ -663,11 +683,12 @@ void ReportCallSheet::addStrips(Pass& pass,
             const QString cast =
                 kestrin::characterNumbersInStripUUID(*production(), strip.stripUUID());
             const QFont text = font(7 * s);
+            const qreal line = lineHeight(text);
             const qreal descriptionHeight =
                 heightOf(strip.description(), w - 36 * s - 0.3 * w, text);
             const qreal castHeight = heightOf(cast, 72 * s, text);
             const qreal sceneHeight = heightOf(sceneText, 36 * s, text);
-            const qreal h1 = std::max(8 * s, sceneHeight);
+            const qreal h1 = std::max(line, sceneHeight);
             const qreal h2 = std::max(h1, castHeight);
             const QString heading =
                 scene ? kestrin::sceneHeadingShort(*scene) : strip.description();
@@ -681,12 +702,12 @@ void ReportCallSheet::addStrips(Pass& pass,
             pass.layout->addText(QRectF(start + 144 * s + 0.33 * w, top, 36 * s, 8 * s),
                                  kestrin::stringWithPages(strip.stripEighths()), text,
                                  Qt::AlignHCenter);
-            location(start + 180 * s + 0.33 * w, top, 7 * s);
-            pass.layout->addText(QRectF(start + 36 * s, top + std::max(8 * s, h2),
-                                        w - 36 * s - 0.3 * w, descriptionHeight),
-                                 strip.description(), text);
+            const qreal placeHeight = location(start + 180 * s + 0.33 * w, top, 7 * s);
+            pass.layout->addText(
+                QRectF(start + 36 * s, top + h2, w - 36 * s - 0.3 * w, descriptionHeight),
+                strip.description(), text);
             eighths += strip.stripEighths();
-            const qreal step = std::max(8 * s, h2) + descriptionHeight + 8 * s;
+            const qreal step = std::max(h2 + descriptionHeight + 8 * s, placeHeight);
             pass.y += step;
             pass.space -= step;
         } else if (strip.stripType() == kestrin::kBannerStrip) {
@@ -711,14 +732,16 @@ void ReportCallSheet::addStrips(Pass& pass,
                                      kestrin::localizedTimeFromDate(strip.scheduledTime()),
                                      font(7 * s), Qt::AlignHCenter);
             }
-            location(start + 72 * s + 0.5 * w, top, 8 * s);
+            const qreal placeHeight = location(start + 72 * s + 0.5 * w, top, 8 * s);
+            const qreal line = lineHeight(font(7 * s, true));
             const qreal descriptionHeight =
                 heightOf(strip.description(), 0.5 * w + 30 * s, font(7 * s));
             pass.layout->addText(
-                QRectF(start + 2 + 36 * s, top + 8 * s, 0.5 * w + 30 * s, descriptionHeight),
+                QRectF(start + 2 + 36 * s, top + line, 0.5 * w + 30 * s, descriptionHeight),
                 strip.description(), font(6 * s));
-            pass.y += 16 * s + descriptionHeight;
-            pass.space -= 16 * s + descriptionHeight;
+            const qreal step = std::max(line + 8 * s + descriptionHeight, placeHeight);
+            pass.y += step;
+            pass.space -= step;
         }
     }
     if (pass.space < 8 * s) {
@@ -911,7 +934,8 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                                      kestrin::localizedString(title->toLatin1().constData()),
                                      font(6 * s, true));
             } else {
-                const qreal ready = x + 2 + half - 40 * s;
+                // Under their headings, clear of the rule between the halves.
+                const qreal ready = x + half - 40 * s;
                 const auto times = [&](const QString& rowText, const QString& readyText,
                                        const QString& reportText, const QString& leaveText) {
                     pass.layout->addText(QRectF(x + 2, l, 200 * s, 8 * s), rowText, text);
@@ -1026,7 +1050,8 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
             break;
         }
         const qreal lower = std::max(l, r);
-        addVerticalLine(pass, paperWidth() * s / 2.0, pass.y, lower - pass.y);
+        // Between the halves, where the totals' rule stands too (the margins may differ).
+        addVerticalLine(pass, x + half, pass.y, lower - pass.y);
         beginPage(pass);
         l = r = trunc(pass.y);
         leftSpace = rightSpace = trunc(pass.space);
@@ -1469,9 +1494,18 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
         }
         const QString phrase = blockDepartment->callSheetSubstitutePhrase();
         const qreal length = (blockSplit ? blockEnd : r) - blockTop;
-        pass.layout->addTurnedText(
-            QPointF(blockLeft + column - 16, blockTop + 12 + (length - 12) * 0.5), phrase,
-            fitted(phrase, 6 * m_scale, length - 13, true), 90.0);
+        const QFont turned = fitted(phrase, 6 * m_scale, length - 13, true);
+        if (QFontMetricsF(font(turned.pointSizeF(), true)).horizontalAdvance(phrase) <=
+            length - 13) {
+            pass.layout->addTurnedText(
+                QPointF(blockLeft + column - 16, blockTop + 12 + (length - 12) * 0.5), phrase,
+                turned, 90.0);
+            return;
+        }
+        // Too long to run down the block: upright in the time cell of its first row.
+        const QRectF cell(blockLeft + column - 26, blockTop + 10, 25, 8);
+        pass.layout->addText(cell, phrase, fitted(phrase, 6 * m_scale, cell.width(), true),
+                             Qt::AlignHCenter);
     };
     // Rows of a department with a substitute phrase show no call time.
     const auto substituted = [&](const QString& titleUUID) {
@@ -1885,6 +1919,9 @@ void ReportCallSheet::addColorLegend(Pass& pass) const {
         return;
     }
     beginHeadedPage(pass);
+    // The heading stands below the page header's rule.
+    pass.y += 2;
+    pass.space -= 2;
     pass.layout->addText(QRectF(leftMargin() * m_scale, pass.y, printableWidth() * m_scale, 25),
                          kestrin::localizedString("Crew Color Legend"), font(17 * m_scale, true));
     pass.y += 24;

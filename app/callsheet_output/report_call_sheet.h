@@ -78,6 +78,8 @@ private:
     QString dayOfDays() const;
     QFont font(qreal size, bool bold = false) const;
     QFont fitted(const QString& text, qreal startSize, qreal width, bool measureBold) const;
+    // The height of one line of the font, in whole points: the next line stands clear of it.
+    static qreal lineHeight(const QFont& lineFont);
 
     std::unique_ptr<CallSheetContent> m_content;
     std::unique_ptr<CallSheetCastTexts> m_castTexts;

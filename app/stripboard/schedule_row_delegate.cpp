@@ -49,6 +49,10 @@ QRect ScheduleRowDelegate::cautionButtonRect(const QRect& row) {
     return QRect(row.right() - 26, row.center().y() - 9, 20, 18);
 }
 
+QRect ScheduleRowDelegate::openStripButtonRect(const QRect& row) {
+    return cautionButtonRect(row).translated(-26, 0);
+}
+
 void ScheduleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     paintRow(
@@ -144,6 +148,11 @@ void ScheduleRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem
     }
     if (!look.cautions.isEmpty()) {
         trailing.setRight(paintCaution().left() - 6);
+    }
+    if (kind == ScheduledEntity::Kind::Strip && look.openButton) {
+        const QRect rect = openStripButtonRect(option.rect);
+        trailing.setRight(rect.left() - 6);
+        paintRowButton(painter, rect, text, option.font, QStringLiteral("✎"));
     }
     if (!look.trailing.isEmpty()) {
         painter.setPen(text);

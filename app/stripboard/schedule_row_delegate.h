@@ -36,6 +36,8 @@ public:
     static QRect dayCallSheetButtonRect(const QRect& row);
     // Where a strip row's caution button sits (shown only while the strip has conflicts).
     static QRect cautionButtonRect(const QRect& row);
+    // Where a strip row's open button sits, left of its caution button.
+    static QRect openStripButtonRect(const QRect& row);
 
 private:
     ScheduleRowLooks& m_looks;

@@ -456,6 +456,13 @@ const UpgradeOp kLadder[] = {
                "UPDATE tblEpisode SET ScriptManagerParticipantUUID = COALESCE((SELECT "
                "ParticipantUUID FROM tblParticipant WHERE ScriptManagerFlag = 1 AND DeletedFlag "
                "= 0 LIMIT 1), '')"),
+
+    // Approvals keep their time from here on; the day an older file kept (in whichever saved
+    // form) becomes that day's midnight, the not-approved marker stays.
+    sql(99,
+        "UPDATE tblStripBoardApproval SET ApprovedDateTime = substr(ApprovedDateTime, 1, 10) || "
+        "' 00:00:00' WHERE ApprovedDateTime <> '0001-01-01 00:00:00' AND ApprovedDateTime GLOB "
+        "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*'"),
 };
 
 }  // namespace

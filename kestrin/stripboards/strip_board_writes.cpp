@@ -316,8 +316,7 @@ bool approveStripBoard(Production& production, const QString& stripBoardApproval
     unitOfWork.touch(approval);
     approval->setApprovedByUUID(approverUUID);
     approval->setApprovalMethod(method);
-    // The file keeps the day of an approval (the column holds a date).
-    approval->setApprovedDateTime(dateStringForTransportingFromDate(when));
+    approval->setApprovedDateTime(dateTimeStringForTransportingFromDate(when));
     if (!unitOfWork.save(approval)) {
         return false;
     }

@@ -78,7 +78,7 @@ bool recountStripBoardsOfCalendar(Production& production, const QString& calenda
 // TRStripBoardActiveChangedNotification.
 bool addStripBoardApprovers(Production& production, const QString& stripBoardUUID,
                             const QStringList& participantUUIDs, UnitOfWork& unitOfWork);
-// The approval given by the approver in the way of `method`, on the day of `when`; the approval
+// The approval given by the approver in the way of `method`, at the moment `when`; the approval
 // deleted. Each announced with TRStripBoardActiveChangedNotification.
 bool approveStripBoard(Production& production, const QString& stripBoardApprovalUUID,
                        const QString& approverUUID, qint64 method, const QDateTime& when,

@@ -6,8 +6,11 @@
 #include "app/calendar_views/blocked_date_sheet.h"
 #include "app/calendar_views/calendar_phase_sheet.h"
 #include "app/calendar_views/calendar_routes.h"
+#include "app/calendar_views/row_edit_button_delegate.h"
+#include "app/calendar_views/working_days_period_sheet.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "calendar_views_fixture.h"
 #include "support/screenshot.h"
 
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +32,26 @@ namespace tarvo {
 namespace {
 
 using test::CalendarViewsFixture;
+
+// Clicks the edit button of the table's row, in the table's last column.
+void clickEditButton(QTableView* table, int row) {
+    const QModelIndex cell = table->model()->index(row, table->model()->columnCount() - 1);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      RowEditButtonDelegate::editButtonRect(table->visualRect(cell)).center());
+}
+
+// The sheet of type S shown over the application's windows; null for none.
+template <class S>
+S* shownSheet() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            if (auto* sheet = window->findChild<S*>()) {
+                return sheet;
+            }
+        }
+    }
+    return nullptr;
+}
 
 class CalendarWindowTest : public ::testing::Test {
 protected:
@@ -103,6 +127,41 @@ TEST_F(CalendarWindowTest, ASelectedPhaseShowsTheFirstUnitsSettings) {
               laterEnd.toStdString());
 }
 
+// The phase, period and blocked-date rows each open their editor on the row's record from their
+// edit button.
+TEST_F(CalendarWindowTest, EachRowsEditButtonOpensItsEditor) {
+    auto window = open();
+    window->tvPhases()->selectRow(0);
+    QApplication::processEvents();
+    for (QTableView* table :
+         {window->tvPhases(), window->tvWorkingDays(), window->tvBlockedDays()}) {
+        EXPECT_FALSE(table->isColumnHidden(table->model()->columnCount() - 1));
+    }
+    clickEditButton(window->tvPhases(), 0);
+    auto* phase = shownSheet<CalendarPhaseSheet>();
+    ASSERT_TRUE(phase);
+    EXPECT_EQ(phase->form().duration(), window->editor().calendarPhases().front()->durationDays());
+    SheetHost::dismissSheet(phase);
+    QApplication::processEvents();
+
+    clickEditButton(window->tvWorkingDays(), 1);
+    auto* period = shownSheet<WorkingDaysPeriodSheet>();
+    ASSERT_TRUE(period);
+    EXPECT_EQ(period->dpFrom()->date(), QDate(2025, 3, 17));
+    SheetHost::dismissSheet(period);
+    QApplication::processEvents();
+
+    clickEditButton(window->tvBlockedDays(), 0);
+    auto* blocked = shownSheet<BlockedDateSheet>();
+    ASSERT_TRUE(blocked);
+    EXPECT_EQ(blocked->dpFirstDay()->date(), QDate(2025, 3, 12));
+    SheetHost::dismissSheet(blocked);
+    QApplication::processEvents();
+    const test::Screenshot shot =
+        test::saveScreenshot(window.get(), QStringLiteral("calendar_views/calendar_edit_buttons"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Shooting")));
+}
+
 TEST_F(CalendarWindowTest, AnotherUserCannotEditTheCalendarOrItsUnits) {
     f.signInAs(f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Laine")));
     auto window = open();
@@ -113,6 +172,15 @@ TEST_F(CalendarWindowTest, AnotherUserCannotEditTheCalendarOrItsUnits) {
     EXPECT_FALSE(window->cmdAddUnitCalendar()->isVisible());
     EXPECT_FALSE(window->cmdAddBlockedDay()->isVisible());
     EXPECT_FALSE(window->cmdCopyUnit()->isVisible());
+    // No row offers its edit button, and a click where it would stand opens nothing.
+    for (QTableView* table :
+         {window->tvPhases(), window->tvWorkingDays(), window->tvBlockedDays()}) {
+        EXPECT_TRUE(table->isColumnHidden(table->model()->columnCount() - 1));
+    }
+    const QRect row = window->tvPhases()->visualRect(window->tvPhases()->model()->index(0, 0));
+    QTest::mouseClick(window->tvPhases()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(window->tvPhases()->viewport()->width() - 20, row.center().y()));
+    EXPECT_EQ(shownSheet<CalendarPhaseSheet>(), nullptr);
     // The active box flips back.
     window->chkActive()->click();
     EXPECT_TRUE(window->chkActive()->isChecked());

@@ -3,6 +3,7 @@
 // The logo window's records and the two-section container's sizes are checked here too.
 
 #include "app/callsheet_editor/call_sheet_logo.h"
+#include "app/callsheet_editor/call_sheet_strips_view_controller.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_view_controller.h"
 #include "app/callsheet_editor/call_sheet_window_controller.h"
@@ -12,40 +13,54 @@
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/strip_editor/strip_window.h"
+#include "app/stripboard/schedule_row_delegate.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/notes/attachment_record.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "support/app/document_windows.h"
 #include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
 
 #include <gtest/gtest.h>
+#include <QListView>
+#include <QTest>
 
 namespace tarvo::test {
 namespace {
 
-TEST(CallSheetRoutesTest, ADayOpensOneWindowAndAProductionReportOpensOnProduction) {
-    ShellFixture shell;
-    const QString path = shell.makeProductionFile(QStringLiteral("Shoot.tarvo"));
-    ASSERT_FALSE(path.isEmpty());
-    Document* document = shell.documents().openDocumentWithPath(path);
-    ASSERT_TRUE(document);
-    kestrin::Production& production = *document->currentProduction();
-    kestrin::StripBoard board;
-    board.setTitle(QStringLiteral("Main Unit"));
-    ASSERT_TRUE(board.insertIntoDatabase(production, true));
-    kestrin::StripBoardDay first;
-    first.setStripBoardUUID(board.key());
-    first.setPhaseDayNumber(1);
-    ASSERT_TRUE(first.insertIntoDatabase(production, true));
-    kestrin::StripBoardDay second;
-    second.setStripBoardUUID(board.key());
-    second.setPhaseDayNumber(2);
-    ASSERT_TRUE(second.insertIntoDatabase(production, true));
+// A production made and opened in the shell, with the board "Main Unit" and its first two days.
+class CallSheetRoutesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString path = shell.makeProductionFile(QStringLiteral("Shoot.tarvo"));
+        ASSERT_FALSE(path.isEmpty());
+        document = shell.documents().openDocumentWithPath(path);
+        ASSERT_TRUE(document);
+        kestrin::Production& production = *document->currentProduction();
+        kestrin::StripBoard board;
+        board.setTitle(QStringLiteral("Main Unit"));
+        ASSERT_TRUE(board.insertIntoDatabase(production, true));
+        for (kestrin::StripBoardDay* day : {&first, &second}) {
+            day->setStripBoardUUID(board.key());
+            day->setPhaseDayNumber(day == &first ? 1 : 2);
+            ASSERT_TRUE(day->insertIntoDatabase(production, true));
+        }
+    }
 
+    ShellFixture shell;
+    Document* document = nullptr;
+    kestrin::StripBoardDay first;
+    kestrin::StripBoardDay second;
+};
+
+TEST_F(CallSheetRoutesTest, ADayOpensOneWindowAndAProductionReportOpensOnProduction) {
     EXPECT_EQ(document->openWindow(callSheetRouteForStripBoardDay(first.key())),
               RouteResult::Opened);
     EXPECT_EQ(document->openWindow(callSheetRouteForProductionReportForStripBoardDay(first.key())),
@@ -61,6 +76,53 @@ TEST(CallSheetRoutesTest, ADayOpensOneWindowAndAProductionReportOpensOnProductio
     windows[0]->close();
     EXPECT_EQ(windows[1]->contentViewController()->stripBoardDay()->key(), second.key());
     EXPECT_TRUE(shell.app().commands().find(QStringLiteral("callSheetLogo")));
+}
+
+// On the "Strips" tab each scene and non-scene strip row's open button opens that strip in the
+// strip window; a banner row has none.
+TEST_F(CallSheetRoutesTest, EachStripRowsOpenButtonOpensItsStrip) {
+    kestrin::Production& production = *document->currentProduction();
+    const kestrin::StripBoardDay& day = first;
+    QStringList strips;
+    qint64 order = 0;
+    for (const auto& [title, type] :
+         {std::pair{"Move", 2}, std::pair{"12", 1}, std::pair{"Rig", 3}}) {
+        kestrin::Strip strip;
+        strip.setTitle(QString::fromLatin1(title));
+        strip.setStripType(type);
+        ASSERT_TRUE(strip.insertIntoDatabase(production, true));
+        kestrin::StripBoardDayStrip placed;
+        placed.setStripBoardDayUUID(day.key());
+        placed.setStripUUID(strip.key());
+        placed.setSortOrder(++order);
+        ASSERT_TRUE(placed.insertIntoDatabase(production, true));
+        strips << strip.key();
+    }
+    ASSERT_EQ(document->openWindow(callSheetRouteForStripBoardDay(day.key())), RouteResult::Opened);
+    const auto windows = openWindowsOf<CallSheetWindowController>(*document);
+    ASSERT_EQ(windows.size(), 1u);
+    auto* pane = windows.front()->findChild<CallSheetStripsViewController*>();
+    ASSERT_TRUE(pane);
+    QListView* list = pane->tvStrips();
+    ASSERT_TRUE(test::waitFor([&] {
+        return list->isVisible() && list->visualRect(list->model()->index(2, 0)).isValid();
+    }));
+    const auto clickOpen = [&](int row) {
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, Qt::NoModifier,
+            ScheduleRowDelegate::openStripButtonRect(list->visualRect(list->model()->index(row, 0)))
+                .center());
+    };
+    clickOpen(0);
+    EXPECT_TRUE(openWindowsOf<StripWindow>(*document).empty());
+    for (int row : {1, 2}) {
+        clickOpen(row);
+        const auto opened = openWindowsOf<StripWindow>(*document);
+        ASSERT_EQ(opened.size(), 1u) << row;
+        EXPECT_EQ(opened.front()->stripUUID(), strips[row]);
+        opened.front()->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST(CallSheetLogoTest, FirstOpeningMakesTheRecordsOnceAndOKStoresTheDrop) {

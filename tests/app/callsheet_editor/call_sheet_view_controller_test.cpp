@@ -6,20 +6,25 @@
 #include "app/callsheet_editor/call_sheet_notifications.h"
 #include "app/callsheet_editor/call_sheet_pane_registry.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
+#include "app/callsheet_editor/call_sheet_version_cell_view.h"
 #include "app/callsheet_editor/call_sheet_versions.h"
 #include "app/callsheet_editor/call_sheet_versions_model.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "call_sheet_editor_fixture.h"
+#include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/production.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/strip_board.h"
 #include "support/app/model_checking.h"
+#include "support/app/widget_waiting.h"
 #include "support/locale_guard.h"
 #include "support/notification_spy.h"
+#include "support/screenshot.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -475,6 +480,63 @@ TEST(CallSheetVersionsWindowTest, TheVersionsModelHoldsThroughADeleteAndAnotherD
             window.setStripBoardDay(other);
         });
         EXPECT_EQ(window.versionsModel().rowCount(), 1);
+    }
+    kestrin::UserDefaults::setPathOverride(QString());
+}
+
+// Each version row shows one text, its cell's label (the version's label, or its number and moment
+// for a version without one), over the version's colour, and is as high as its cell's buttons.
+TEST(CallSheetVersionsWindowTest, EachVersionRowShowsOneLabelOverItsColour) {
+    test::TempFolder folder;
+    kestrin::UserDefaults::setPathOverride(folder.filePath(QStringLiteral("defaults.ini")));
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    const QString labelled = fixture.addVersion(day->key(), QStringLiteral("12/17/2026 18:47:00"));
+    fixture.addVersion(day->key(), QStringLiteral("12/18/2026 07:05:00"));
+    fixture.file().execute(
+        "UPDATE tblCallSheet SET Version = 'V1 WHITE 12/17/26, 18:47', VersionColor = "
+        "'255|230|240|255' WHERE CallSheetUUID = ?",
+        {labelled});
+    {
+        CallSheetViewController window(fixture.production(), nullptr);
+        window.resize(1100, 800);
+        window.setStripBoardDay(day);
+        window.show();
+        QListView* list = window.tvVersions();
+        ASSERT_TRUE(test::waitFor([&] { return list->isVisible(); }));
+        ASSERT_EQ(window.versionsModel().rowCount(), 2);
+        const QString second =
+            QStringLiteral("Version 2 - %1")
+                .arg(kestrin::localizedShortDateTimeStringForDateTime("12/18/2026 07:05:00"));
+        const QStringList labels{QStringLiteral("V1 WHITE 12/17/26, 18:47"), second};
+        for (int row = 0; row < 2; ++row) {
+            CallSheetVersionCellView* cell = window.versionCell(row);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->lblVersion()->text(), labels[row]);
+            const QRect rect = list->visualRect(window.versionsModel().index(row));
+            EXPECT_GE(rect.height(), cell->sizeHint().height()) << row;
+        }
+        const test::Screenshot shot =
+            test::saveScreenshot(list, QStringLiteral("callsheet_editor/versions_list"));
+        EXPECT_TRUE(shot.shows(labels[0]));
+
+        // Without its cells, the list paints each row in its version's colour alone: no text
+        // lies under the cells' labels.
+        for (int row = 0; row < 2; ++row) {
+            window.versionCell(row)->hide();
+        }
+        const QImage rows = list->viewport()->grab().toImage();
+        const QColor colours[] = {QColor(255, 230, 240), QColor(Qt::white)};
+        for (int row = 0; row < 2; ++row) {
+            const QRect rect = list->visualRect(window.versionsModel().index(row));
+            int other = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    other += QColor(rows.pixel(x, y)) != colours[row] ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(other, 0) << row;
+        }
     }
     kestrin::UserDefaults::setPathOverride(QString());
 }

@@ -26,11 +26,13 @@
 #include "kestrin/records/scheduled_extra_time.h"
 #include "kestrin/records/scheduled_participant.h"
 #include "kestrin/records/scheduled_transportation.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/records/strip_character.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/settings/master_report_settings.h"
 #include "kestrin/settings/production_setting_keys.h"
+#include "support/pdf_text_boxes.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -53,15 +55,70 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The PDF's text; its pages go to PNG under the build folder.
-QString printed(const ReportCallSheet& report, const QString& name) {
-    TempFolder folder;
+// Prints the report into the folder; its pages go to PNG under the build folder.
+QString printInto(const TempFolder& folder, const ReportCallSheet& report, const QString& name,
+                  int resolution = 60) {
     const QString path = folder.filePath(name + ".pdf");
     EXPECT_TRUE(ReportPrinter::printToFile(report, path));
     const QString pngFolder = QStringLiteral(TARVO_BUILD_DIR "/callsheet-pages/") + name;
     QDir(pngFolder).removeRecursively();
     QDir().mkpath(pngFolder);
-    run("pdftoppm", {"-png", "-r", "60", path, pngFolder + "/page"});
+    run("pdftoppm", {"-png", "-r", QString::number(resolution), path, pngFolder + "/page"});
+    return path;
+}
+
+// "page N: 'word' [box] under the rule (x1,y1)-(x2,y2)" for each word read back from the PDF that
+// a rule of the layout runs through (more than a hair inside its box).
+QStringList wordsStruckByRules(const std::vector<PdfPageWords>& pages, const ReportLayout& layout) {
+    constexpr qreal kHair = 0.05;
+    QStringList found;
+    for (size_t page = 0; page < pages.size(); ++page) {
+        const qreal top = layout.pageHeight() * qreal(page);
+        for (const ReportItem* item : layout.itemsOnPage(qint64(page))) {
+            if (item->kind != ReportItem::Kind::Line) {
+                continue;
+            }
+            const QLineF rule = item->line.translated(0, -top);
+            for (const PdfWord& word : pages[page]) {
+                const QRectF inside = word.box.adjusted(kHair, kHair, -kHair, -kHair);
+                const bool horizontal = rule.dy() == 0 && rule.y1() > inside.top() &&
+                                        rule.y1() < inside.bottom() &&
+                                        std::max(rule.x1(), rule.x2()) > inside.left() &&
+                                        std::min(rule.x1(), rule.x2()) < inside.right();
+                const bool vertical = rule.dx() == 0 && rule.x1() > inside.left() &&
+                                      rule.x1() < inside.right() &&
+                                      std::max(rule.y1(), rule.y2()) > inside.top() &&
+                                      std::min(rule.y1(), rule.y2()) < inside.bottom();
+                if (horizontal || vertical) {
+                    found << QStringLiteral("page %1: %2 under the rule (%3,%4)-(%5,%6)")
+                                 .arg(page + 1)
+                                 .arg(describedWord(word))
+                                 .arg(rule.x1())
+                                 .arg(rule.y1())
+                                 .arg(rule.x2())
+                                 .arg(rule.y2());
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// The PDF's text; with pdftotext there, every page also passes the check that no text stands
+// over another text or is struck through by a rule.
+QString printed(const ReportCallSheet& report, const QString& name) {
+    TempFolder folder;
+    const QString path = printInto(folder, report, name);
+    if (hasPdfToText()) {
+        const auto pages = pdfPageWords(path);
+        EXPECT_TRUE(pages.has_value()) << name.toStdString();
+        if (pages) {
+            const QStringList faults =
+                overlappingWords(*pages) + wordsStruckByRules(*pages, report.layout());
+            EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n"
+                                          << faults.join('\n').toStdString();
+        }
+    }
     return run("pdftotext", {path, "-"});
 }
 
@@ -105,6 +162,75 @@ protected:
             EXPECT_TRUE(strip->save());
             fixture.place(strip->key(), dayUUID, index + 1);
         }
+    }
+
+    // Eeva Lind plays MAYA (1) on the strip, called for make-up at six, rehearsal at half past and
+    // ready at seven; GUARD (2) has no actor.
+    void addMayaAndGuard(const QString& stripUUID) {
+        const QString actor = fixture.add<Actor>([](Actor& row) {
+            row.setFirstName("Eeva");
+            row.setLastName("Lind");
+            row.setCallSheetNameType(1);
+        });
+        for (const auto& [number, name, player] :
+             {std::tuple{"1", "MAYA", actor}, std::tuple{"2", "GUARD", QString()}}) {
+            const QString character = fixture.add<Character>([&](Character& row) {
+                row.setCharacterNumber(number);
+                row.setCharacterName(name);
+                row.setActorUUID(player);
+            });
+            fixture.add<StripCharacter>([&](StripCharacter& link) {
+                link.setStripUUID(stripUUID);
+                link.setCharacterUUID(character);
+            });
+        }
+        fixture.add<ScheduledActor>([&](ScheduledActor& call) {
+            call.setStripBoardDayUUID(dayUUID);
+            call.setActorUUID(actor);
+            call.setShootDayActorType(1);
+            EXPECT_TRUE(call.setHairMakeupTime("06:00:00"));
+            EXPECT_TRUE(call.setRehearsalTime("06:30:00"));
+            EXPECT_TRUE(call.setReadyTime("07:00:00"));
+        });
+    }
+
+    // One block of the department on the day with a member for each last name (first name
+    // `firstName`, title `titleUUID` or none), each called half an hour before the crew; the last
+    // call's key.
+    QString addCrewBlock(const QString& department, const QString& titleUUID,
+                         const QString& firstName, const QStringList& lastNames) {
+        const QString block = fixture.add<ScheduledDepartment>([&](ScheduledDepartment& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setDepartmentUUID(department);
+        });
+        QString call;
+        for (const QString& lastName : lastNames) {
+            const QString person = fixture.addParticipant(firstName, lastName);
+            call = fixture.add<ScheduledParticipant>([&](ScheduledParticipant& row) {
+                row.setStripBoardDayUUID(dayUUID);
+                row.setParticipantUUID(person);
+                row.setCallSheetTimeType(2);
+                row.setCallSheetTimePlusMinus(-30);
+            });
+            fixture.add<ScheduledDepartmentParticipant>([&](ScheduledDepartmentParticipant& row) {
+                row.setScheduledDepartmentUUID(block);
+                row.setScheduledParticipantUUID(call);
+                row.setDepartmentParticipantTitleUUID(titleUUID);
+            });
+        }
+        return call;
+    }
+
+    // Ilkka Koski of Camera and a van at six; the crew call's key.
+    QString addCameraCrewAndVan() {
+        const QString call =
+            addCrewBlock(fixture.addDepartment("Camera", 1), QString(), "Ilkka", {"Koski"});
+        fixture.add<ScheduledTransportation>([&](ScheduledTransportation& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            EXPECT_TRUE(row.setTime("06:00:00"));
+            row.setDescription("Van from the hotel");
+        });
+        return call;
     }
 
     std::unique_ptr<ReportCallSheet> report(qint64 status) {
@@ -169,31 +295,10 @@ TEST_F(ReportCallSheetTest, CastRowsWithEarlyMakeupInRedAndUncastCharacters) {
         "SELECT StripUUID FROM tblStripBoardDayStrip WHERE "
         "StripBoardDayUUID = ?",
         {dayUUID});
-    const QString actor = fixture.add<Actor>([](Actor& row) {
-        row.setFirstName("Eeva");
-        row.setLastName("Lind");
-        row.setCallSheetNameType(1);
-    });
-    for (const auto& [number, name, player] :
-         {std::tuple{"1", "MAYA", actor}, std::tuple{"2", "GUARD", QString()}}) {
-        const QString character = fixture.add<Character>([&](Character& row) {
-            row.setCharacterNumber(number);
-            row.setCharacterName(name);
-            row.setActorUUID(player);
-        });
-        fixture.add<StripCharacter>([&](StripCharacter& link) {
-            link.setStripUUID(stripUUID);
-            link.setCharacterUUID(character);
-        });
-    }
-    fixture.add<ScheduledActor>([&](ScheduledActor& call) {
-        call.setStripBoardDayUUID(dayUUID);
-        call.setActorUUID(actor);
-        call.setShootDayActorType(1);
-        EXPECT_TRUE(call.setHairMakeupTime("06:00:00"));
-        EXPECT_TRUE(call.setRehearsalTime("06:30:00"));
-        EXPECT_TRUE(call.setReadyTime("07:00:00"));
-    });
+    auto first = fixture.load<Strip>(stripUUID);
+    first->setDescription("Maya finds the letter");
+    ASSERT_TRUE(first->save());
+    addMayaAndGuard(stripUUID);
     const auto sheet = report(0);
     const QStringList texts = sheet->layout().textsOnPage(0);
     EXPECT_TRUE(texts.contains("Eeva Lind"));
@@ -287,27 +392,7 @@ TEST_F(ReportCallSheetTest, BackPageWithCrewTransportationHospitalAndColourLegen
     harbour->setNearestHospitalName("TYKS");
     harbour->setNearestHospital("Kiinamyllynkatu 4");
     ASSERT_TRUE(harbour->save());
-    const QString camera = fixture.addDepartment("Camera", 1);
-    const QString block = fixture.add<ScheduledDepartment>([&](ScheduledDepartment& row) {
-        row.setStripBoardDayUUID(dayUUID);
-        row.setDepartmentUUID(camera);
-    });
-    const QString person = fixture.addParticipant("Ilkka", "Koski");
-    const QString call = fixture.add<ScheduledParticipant>([&](ScheduledParticipant& row) {
-        row.setStripBoardDayUUID(dayUUID);
-        row.setParticipantUUID(person);
-        row.setCallSheetTimeType(2);
-        row.setCallSheetTimePlusMinus(-30);
-    });
-    fixture.add<ScheduledDepartmentParticipant>([&](ScheduledDepartmentParticipant& row) {
-        row.setScheduledDepartmentUUID(block);
-        row.setScheduledParticipantUUID(call);
-    });
-    fixture.add<ScheduledTransportation>([&](ScheduledTransportation& row) {
-        row.setStripBoardDayUUID(dayUUID);
-        EXPECT_TRUE(row.setTime("06:00:00"));
-        row.setDescription("Van from the hotel");
-    });
+    const QString call = addCameraCrewAndVan();
 
     auto sheet = report(0);
     EXPECT_EQ(sheet->pageCount(), 2);
@@ -338,40 +423,33 @@ TEST_F(ReportCallSheetTest, BackPageWithCrewTransportationHospitalAndColourLegen
 }
 
 // A department with a substitute phrase prints it turned down its block in place of its members'
-// call times; the other departments keep theirs.
+// call times, or upright in the first row's time cell when the block is too short to hold it
+// turned; the other departments keep their times.
 TEST_F(ReportCallSheetTest, SubstitutePhraseRunsDownItsDepartmentInPlaceOfCallTimes) {
     addStrips(1);
+    // One block of the department with a member of the title for each last name.
     const auto addCrew = [&](const QString& department, const QString& title,
-                             const QString& lastName) {
-        const QString block = fixture.add<ScheduledDepartment>([&](ScheduledDepartment& row) {
-            row.setStripBoardDayUUID(dayUUID);
-            row.setDepartmentUUID(department);
-        });
+                             const QStringList& lastNames) {
         const QString titleUUID =
             fixture.add<DepartmentParticipantTitle>([&](DepartmentParticipantTitle& row) {
                 row.setDepartmentUUID(department);
                 row.setTitle(title);
             });
-        const QString person = fixture.addParticipant("Aino", lastName);
-        const QString call = fixture.add<ScheduledParticipant>([&](ScheduledParticipant& row) {
-            row.setStripBoardDayUUID(dayUUID);
-            row.setParticipantUUID(person);
-            row.setCallSheetTimeType(2);
-            row.setCallSheetTimePlusMinus(-30);
-        });
-        fixture.add<ScheduledDepartmentParticipant>([&](ScheduledDepartmentParticipant& row) {
-            row.setScheduledDepartmentUUID(block);
-            row.setScheduledParticipantUUID(call);
-            row.setDepartmentParticipantTitleUUID(titleUUID);
-        });
+        addCrewBlock(department, titleUUID, "Aino", lastNames);
+    };
+    const auto substitute = [&](const QString& department, const QString& phrase) {
+        auto record = fixture.load<Department>(department);
+        record->setCallSheetSubstitutePhrase(phrase);
+        ASSERT_TRUE(record->save());
     };
     const QString camera = fixture.addDepartment("Camera", 1);
     const QString grip = fixture.addDepartment("Grip", 2);
-    auto gripRecord = fixture.load<Department>(grip);
-    gripRecord->setCallSheetSubstitutePhrase("AS NEEDED");
-    ASSERT_TRUE(gripRecord->save());
-    addCrew(camera, "Operator", "Koski");
-    addCrew(grip, "Key Grip", "Virta");
+    const QString electric = fixture.addDepartment("Electric", 3);
+    substitute(grip, "AS NEEDED");
+    substitute(electric, "ON CALL");
+    addCrew(camera, "Operator", {"Koski"});
+    addCrew(grip, "Key Grip", {"Virta", "Laine", "Salo"});
+    addCrew(electric, "Gaffer", {"Aalto"});
 
     auto sheet = report(0);
     const QStringList back = sheet->layout().textsOnPage(1);
@@ -384,13 +462,22 @@ TEST_F(ReportCallSheetTest, SubstitutePhraseRunsDownItsDepartmentInPlaceOfCallTi
     // Turned, it stands taller than wide, over the time cells at the right of the Grip block.
     const QRectF bounds = phrase.bounds();
     EXPECT_GT(bounds.height(), bounds.width());
-    const ReportItem* heading = sheet->layout().findText("Grip (1)");
+    const ReportItem* heading = sheet->layout().findText("Grip (3)");
     ASSERT_NE(heading, nullptr);
     EXPECT_GE(bounds.center().y(), heading->rect.top());
     EXPECT_GT(bounds.center().x(), heading->rect.left() + heading->rect.width() / 2);
+    // The one-row Electric block holds its phrase upright, right of its member's name.
+    const ReportItem* onCall = sheet->layout().findText("ON CALL");
+    const ReportItem* gaffer = sheet->layout().findText("Aino Aalto");
+    ASSERT_TRUE(onCall && gaffer);
+    EXPECT_EQ(onCall->angle, 0.0);
+    EXPECT_GE(onCall->rect.left(), gaffer->rect.right());
+    EXPECT_LT(onCall->rect.top(), gaffer->rect.bottom());
+    EXPECT_GT(onCall->rect.bottom(), gaffer->rect.top());
 
     const QString text = printed(*sheet, "substitute-phrase");
     EXPECT_EQ(text.count("AS NEEDED"), 1);
+    EXPECT_EQ(text.count("ON CALL"), 1);
     EXPECT_EQ(text.count("7:00A"), 1);
     EXPECT_TRUE(text.contains("Aino Virta"));
 }
@@ -482,6 +569,65 @@ TEST_F(ReportCallSheetTest, AdvanceScheduleShowsTheNextDaysWithStripsAndTheirPro
     EXPECT_TRUE(inOrder(printed(*sheet, "advance"),
                         {"SHOOTING CALL", "SCENE #", "Total Pages:", "ADVANCE SCHEDULE",
                          "Projected Crew Call", "Other", "Projected Crew Call", "Other"}));
+}
+
+// Every text of a full call sheet, read back from the PDF, stands clear of every other and of the
+// rules: the crew call above "PRELIMINARY", the version note below the title block's rule, the
+// weather, temperature and sun rows one under the other.
+TEST_F(ReportCallSheetTest, NoTwoTextsOfAPrintedPageOverlap) {
+    if (!hasPdfToText()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    addStrips(3);
+    fixture.production().setSubtitle("The Pilot");
+    fixture.production().setProductionCompanyLocationUUID(location);
+    auto day = fixture.load<StripBoardDay>(dayUUID);
+    EXPECT_TRUE(day->setWeatherNotes("Light rain in the afternoon"));
+    day->setTemperatureHigh(14);
+    day->setTemperatureLow(6);
+    EXPECT_TRUE(day->setSunrise("06:41:00"));
+    EXPECT_TRUE(day->setSunset("18:02:00"));
+    EXPECT_TRUE(day->save());
+    const QString note = fixture.add<Note>([](Note& row) { row.setNote("Closed set today"); });
+    fixture.add<CallSheetNote>([&](CallSheetNote& row) {
+        row.setStripBoardDayUUID(dayUUID);
+        row.setCallSheetNoteType(1);
+        row.setNoteUUID(note);
+        row.setIncludeOnCallSheetFlag(1);
+    });
+    const QString stripUUID = fixture.file().queryText(
+        "SELECT StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? ORDER BY "
+        "SortOrder",
+        {dayUUID});
+    auto first = fixture.load<Strip>(stripUUID);
+    first->setDescription("Maya finds the letter");
+    ASSERT_TRUE(first->save());
+    addMayaAndGuard(stripUUID);
+    addCameraCrewAndVan();
+    const QString sheetUUID = fixture.add<CallSheet>([&](CallSheet& row) {
+        row.setStripBoardDayUUID(dayUUID);
+        row.setCallSheetStatus(0);
+        row.setVersionColor("255|255|204|255");
+        row.setVersionNotes("V1 WHITE: changes to the morning's scenes");
+    });
+    const ReportCallSheet sheet(fixture.production(), *fixture.load<StripBoardDay>(dayUUID),
+                                newMasterReportSetting(), *fixture.load<CallSheet>(sheetUUID));
+    TempFolder folder;
+    const auto pages = pdfPageWords(printInto(folder, sheet, "no-overlaps", 110));
+    ASSERT_TRUE(pages.has_value());
+    ASSERT_EQ(pages->size(), 2u);
+    QStringList front;
+    for (const PdfWord& word : pages->front()) {
+        front << word.text;
+    }
+    for (const char* word : {"PRELIMINARY", "7:30A", "SHOOTING", "Pilot", "WHITE:", "Closed",
+                             "Weather:", "Sunrise:", "Eeva", "Quay", "letter"}) {
+        EXPECT_TRUE(front.contains(word)) << word;
+    }
+    const QStringList overlaps = overlappingWords(*pages);
+    EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join('\n').toStdString();
+    const QStringList struck = wordsStruckByRules(*pages, sheet.layout());
+    EXPECT_TRUE(struck.isEmpty()) << struck.join('\n').toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/stripboard/cover_sets_drop.h"
 #include "app/stripboard/strip_board_approval_row.h"
 #include "app/stripboard/stripboard_pasteboard.h"
+#include "kestrin/core/date_display_texts.h"
 #include "kestrin/records/strip_board_approval.h"
 #include "schedule_fixture.h"
 
@@ -98,7 +99,7 @@ TEST_F(CoverSetsAndApprovalsTest, OnlyTheOwnerAndTheAskedSeeTheApproveButton) {
 
     approval.setApprovedByUUID(asked);
     approval.setApprovalMethod(2);
-    ASSERT_TRUE(approval.setApprovedDateTime("03/03/2025"));
+    ASSERT_TRUE(approval.setApprovedDateTime("03/03/2025 14:25:40"));
     f.signInAs(f.owner->participantUUID());
     const StripBoardApprovalRowText approved =
         StripBoardApprovalRow::fill(f.production(), approval);
@@ -106,6 +107,32 @@ TEST_F(CoverSetsAndApprovalsTest, OnlyTheOwnerAndTheAskedSeeTheApproveButton) {
     EXPECT_EQ(approved.approvedMethod, "Manual");
     EXPECT_FALSE(approved.approvedDate.isEmpty());
     EXPECT_FALSE(approved.approveShown);
+}
+
+// An approval shows its date and time; one of an older file, which kept its day alone as that
+// day's midnight, shows the day.
+TEST_F(CoverSetsAndApprovalsTest, AnApprovalShowsItsTimeAndAnOlderFilesApprovalItsDay) {
+    kestrin::StripBoardApproval approval;
+    approval.setStripBoardUUID(f.boardA);
+    approval.setParticipantUUID(f.owner->participantUUID());
+    approval.setApprovedByUUID(f.owner->participantUUID());
+    approval.setApprovalMethod(1);
+    const struct {
+        const char* stored;
+        QString shown;
+    } cases[] = {
+        {"03/03/2025 14:25:40",
+         kestrin::localizedShortDateTimeStringForDateTime("03/03/2025 14:25:40")},
+        {"03/03/2025 00:00:00", kestrin::localizedShortDateStringForDays(1, "03/03/2025")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(approval.setApprovedDateTime(c.stored));
+        EXPECT_EQ(StripBoardApprovalRow::fill(f.production(), approval).approvedDate, c.shown)
+            << c.stored;
+    }
+    // The time is there to see: the two texts differ.
+    EXPECT_NE(cases[0].shown, cases[1].shown);
+    EXPECT_FALSE(cases[1].shown.isEmpty());
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Tests of a stripboard's notes and approvals tabs on real files: another participant's private
 // notes stay out of the list, approvers picked in the pick-list sheet are added in one write and
 // not offered again, a manual and a digital approval (both through the row's approve button) are
-// announced, a refused log-in changes nothing, and a delete takes the approval the question
-// named; the note rows' edit button only on the user's own notes and their heights; with a
-// picture of the two tabs.
+// announced and keep their moment, a refused log-in changes nothing, and a delete takes the
+// approval the question named; the note rows' edit button only on the user's own notes and their
+// heights; with a picture of the two tabs.
 
 #include "app/stripboards/strip_board_notes_approvals.h"
 #include "app/notes_views/add_edit_note_sheet.h"
@@ -17,7 +17,9 @@
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/note.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
@@ -143,6 +146,7 @@ TEST_F(StripBoardNotesApprovalsTest, ApproversAreAddedTogetherAndAManualApproval
 
     view.reloadApprovals();
     show(owner, view);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     for (int row = 0; row < 2; ++row) {
         ASSERT_TRUE(clickApprove(view, row));
         AlertViewController* question = view.popoverAlert();
@@ -162,6 +166,19 @@ TEST_F(StripBoardNotesApprovalsTest, ApproversAreAddedTogetherAndAManualApproval
               QStringLiteral("Aino Virtanen"));
     EXPECT_EQ(first.data(StripBoardApprovalCellView::ApprovalMethodRole).toString(),
               QStringLiteral("Manual"));
+    // It keeps the moment of the click and shows its date and time.
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+    const std::optional<QDateTime> approved = dateFromSavedDateString(f.file().queryText(
+        "SELECT ApprovedDateTime FROM tblStripBoardApproval WHERE StripBoardApprovalUUID = ?",
+        {view.lists().approvals().front()->stripBoardApprovalUUID()}));
+    ASSERT_TRUE(approved.has_value());
+    EXPECT_GE(*approved, before.addMSecs(-before.time().msec()));
+    EXPECT_LE(*approved, after);
+    if (approved->time() != QTime(0, 0)) {
+        EXPECT_EQ(first.data(StripBoardApprovalCellView::ApprovedDateRole).toString(),
+                  localizedShortDateTimeStringForDateTime(
+                      dateTimeStringForTransportingFromDate(*approved)));
+    }
     EXPECT_FALSE(clickApprove(view, 0));
     EXPECT_EQ(posted.count(), 3);
 }

@@ -32,7 +32,7 @@ protected:
         pendingApproval("other");
         f.add<StripBoardApproval>("done", [](StripBoardApproval& approval) {
             approval.setStripBoardUUID("approved");
-            approval.setApprovedDateTime("03/04/2024");
+            approval.setApprovedDateTime("03/04/2024 11:00:00");
         });
         f.participant("owner", "Aino", "Owner", 1);
         f.participant("scheduler", "Sami", "Scheduler");

@@ -89,7 +89,7 @@ TEST_F(NewProductionFileTest, VersionAndProductionRow) {
     EXPECT_EQ(scalar(db,
                      "SELECT SettingValue FROM tblSetting WHERE SettingKey = "
                      "'tarvoProductionDatabaseVersion'"),
-              QStringLiteral("99"));
+              QStringLiteral("100"));
     EXPECT_EQ(count(db,
                     "SELECT COUNT(*) FROM tblSetting WHERE SettingKey = "
                     "'tarvoProductionDatabaseVersion'"),

@@ -3,6 +3,8 @@
 // rows, and that a newer file is left alone.
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip_board_approval.h"
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "schema_test_support.h"
@@ -43,7 +45,7 @@ TEST_F(UpgradeTest, Version20FileRunsStep20AndLater) {
     Connection db(path("v20.tarvo"));
     exec(db, fixture("production_v20.sql"));
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("99"));
+    EXPECT_EQ(version(db), QStringLiteral("100"));
     // Steps 20 and 21: unit calendars take their phase's dates and become main-unit calendars.
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(FromDate || '|' || ToDate || '|' || "
@@ -88,7 +90,7 @@ TEST_F(UpgradeTest, Version76FileGetsLinesBeforeTextOnlyWhenTheColumnWasMissing)
     Connection db(path("v76.tarvo"));
     exec(db, fixture("production_v76.sql"));
     SchedulingDatabaseTables::prepareDatabaseForOpen(db);
-    EXPECT_EQ(version(db), QStringLiteral("99"));
+    EXPECT_EQ(version(db), QStringLiteral("100"));
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(ElementType || ':' || LinesBeforeText) FROM (SELECT "
                      "* FROM tblScriptElement ORDER BY ScriptElementUUID)"),
@@ -111,7 +113,7 @@ TEST_F(UpgradeTest, Version76FileGetsLinesBeforeTextOnlyWhenTheColumnWasMissing)
 TEST_F(UpgradeTest, AFileWithoutVersionRowRunsEveryStep) {
     Connection db(path("empty.tarvo"));
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("99"));
+    EXPECT_EQ(version(db), QStringLiteral("100"));
     EXPECT_EQ(count(db,
                     "SELECT COUNT(*) FROM tblSetting WHERE SettingKey = "
                     "'tarvoProductionDatabaseVersion'"),
@@ -148,7 +150,7 @@ TEST_F(UpgradeTest, AFailedStepIsUndoneRetriedAndItsDataRunsOnce) {
 
     exec(db, "DROP TRIGGER lockActors");
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("99"));
+    EXPECT_EQ(version(db), QStringLiteral("100"));
     EXPECT_EQ(scalar(db, "SELECT ActorType FROM tblActor"), QStringLiteral("1"));
 
     // A user's value after the upgrade is never overwritten by a later open.
@@ -167,6 +169,38 @@ TEST_F(UpgradeTest, AnOpenFillsColumnsTheFileLacks) {
     SchedulingDatabaseTables::prepareDatabaseForOpen(db);
     EXPECT_EQ(tarvo::test::columnNames(db, QStringLiteral("tblBump")).size(), 8);
     EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblBump WHERE Abbreviation = '' AND Title = ''"), 1);
+}
+
+// Step 99: a file whose approvals kept their day (in the saved form, the saved long form or the
+// day form) keeps each day as its midnight, which the record reads as a date and time; a pending
+// approval stays pending.
+TEST_F(UpgradeTest, AnOlderFilesApprovalsKeepTheirDays) {
+    Connection db(path("approvals.tarvo"));
+    SchedulingDatabaseTables::prepareDatabaseForOpen(db);
+    exec(db,
+         "UPDATE tblSetting SET SettingValue = '99' WHERE SettingKey = "
+         "'tarvoProductionDatabaseVersion'; INSERT INTO tblStripBoardApproval "
+         "(StripBoardApprovalUUID, StripBoardUUID, ParticipantUUID, ApprovedDateTime, "
+         "ApprovalMethod, ApprovedByUUID) VALUES ('saved', 'b', 'p', '2025-03-03 00:00:00', 2, "
+         "'p'), ('long', 'b', 'p', '2025-03-04 00:00:00.000+0000', 2, 'p'), ('day', 'b', 'p', "
+         "'2025-03-05', 1, 'p'), ('pending', 'b', 'q', '0001-01-01 00:00:00', 0, '');");
+    EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
+    EXPECT_EQ(version(db), QStringLiteral("100"));
+    EXPECT_EQ(scalar(db,
+                     "SELECT group_concat(StripBoardApprovalUUID || '=' || ApprovedDateTime, ',') "
+                     "FROM (SELECT * FROM tblStripBoardApproval ORDER BY StripBoardApprovalUUID)"),
+              QStringLiteral("day=2025-03-05 00:00:00,long=2025-03-04 00:00:00,pending=0001-01-01 "
+                             "00:00:00,saved=2025-03-03 00:00:00"));
+    auto production = kestrin::Production::openWithDatabase(db);
+    const auto approval =
+        kestrin::loadRecord<kestrin::StripBoardApproval>(*production, QStringLiteral("long"));
+    ASSERT_TRUE(approval);
+    EXPECT_EQ(approval->approvedDateTime(), QStringLiteral("03/04/2025 00:00:00"));
+    EXPECT_TRUE(
+        kestrin::loadRecord<kestrin::StripBoardApproval>(*production, QStringLiteral("pending"))
+            ->approvedDateTime()
+            .isEmpty());
+    production->finalizeAllStatements();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/schema/production_file_access.h"
+#include "kestrin/schema/scheduling_database_tables.h"
 #include "schema_test_support.h"
 #include "support/file_damage.h"
 #include "support/file_hash.h"
@@ -13,6 +14,7 @@
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -87,8 +89,9 @@ TEST(StoredSchemaCheck, FilesOfEveryVersionMatchTheLayoutOfTheirVersion) {
         tarvo::test::Connection db(folder.filePath(QStringLiteral("v20-called-current")));
         tarvo::test::exec(db, fixture("production_v20.sql"));
         tarvo::test::exec(db,
-                          "UPDATE tblSetting SET SettingValue = '99' WHERE SettingKey = "
-                          "'tarvoProductionDatabaseVersion'");
+                          "UPDATE tblSetting SET SettingValue = '" +
+                              std::to_string(SchedulingDatabaseTables::kCurrentDatabaseVersion) +
+                              "' WHERE SettingKey = 'tarvoProductionDatabaseVersion'");
         EXPECT_TRUE(storedSchemaMismatches(db).contains(
             QStringLiteral("tblScheduledActor has no column HairMakeupActualTime")))
             << joined(storedSchemaMismatches(db));

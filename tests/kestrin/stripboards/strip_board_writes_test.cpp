@@ -251,7 +251,7 @@ TEST_F(StripBoardWritesTest, ATitleAndActiveFlagAreAnnouncedWithTheBoardOrRefuse
     EXPECT_EQ(activated.count(), 1);
 }
 
-TEST_F(StripBoardWritesTest, AnApprovalIsGivenAndDeletedAndEachIsAnnouncedOnce) {
+TEST_F(StripBoardWritesTest, AnApprovalIsGivenWithItsMomentAndDeletedAndEachIsAnnouncedOnce) {
     f.board("A");
     f.participant("ann", "Ann", "Aho");
     {
@@ -272,6 +272,11 @@ TEST_F(StripBoardWritesTest, AnApprovalIsGivenAndDeletedAndEachIsAnnouncedOnce) 
     EXPECT_EQ(f.count("SELECT ApprovalMethod FROM tblStripBoardApproval WHERE ApprovedByUUID = "
                       "'ann'"),
               2);
+    // The approval keeps its moment, not only its day.
+    EXPECT_EQ(f.file.queryText("SELECT ApprovedDateTime FROM tblStripBoardApproval WHERE "
+                               "StripBoardApprovalUUID = ?",
+                               {approval}),
+              "2026-03-02 15:30:00");
     EXPECT_EQ(posted.count(), 1);
     UnitOfWork work(f.production());
     ASSERT_TRUE(deleteStripBoardApproval(f.production(), approval, work));

@@ -210,7 +210,7 @@ TEST(StripBoardApprovalsTest, ABoardIsApprovedWhenNoLiveRowIsPending) {
     EXPECT_FALSE(isStripBoardApproved(production, f.boardA));
     EXPECT_TRUE(hasStripBoardUUIDBeenApprovedByParticipantUUID(production, f.boardA, approver));
 
-    ASSERT_TRUE(pending->setApprovedDateTime(QStringLiteral("03/01/2025")));
+    ASSERT_TRUE(pending->setApprovedDateTime(QStringLiteral("03/01/2025 09:10:00")));
     pending->setApprovalMethod(2);
     ASSERT_TRUE(pending->save());
     EXPECT_TRUE(isStripBoardApproved(production, f.boardA));
