@@ -32,6 +32,7 @@ struct ScheduleRowLook {
     bool onOtherBoard = false;  // a scene strip also scheduled on an active board of another unit
     QString cautions;           // a strip's availability conflicts, one a line
     bool callSheet = false;     // a day row offers its call sheet
+    bool banner = false;        // a banner: its title, then its description, its duration last
     int height = 30;
     std::optional<StripFace> face;  // a strip drawn from its board's style
 };
