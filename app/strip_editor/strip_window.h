@@ -107,17 +107,22 @@ public:
     // A pick in a header box (not while the window fills its boxes itself).
     void comboSelectionChanged(QComboBox* combo);
 
-    // Buttons that ask first.
+    // Buttons that ask first. A copy ("Yes") lands right after the strip on the open window of
+    // the board the window was opened from; with that window closed (or opened from no board) it
+    // is made on no board. Either way it joins the list after the strip and is shown.
     void copyStrip();
     void sendToBoneyard();
     // A new scene strip or to-do right after this strip on the open window of the board the
     // window was opened from; nothing when that window is not open.
     void stripboardInsertSceneStrip();
     void stripboardInsertToDo();
-    // How the stripboard views insert a strip of the type after a strip on the open window of a
-    // board: false when none is open. Registered by the stripboard views; none by default.
-    using StripBoardInserter = std::function<bool(Document* document, const QString& stripBoardUUID,
-                                                  const QString& stripUUID, qint64 stripType)>;
+    // What the window asks of the open window of its board for its strip.
+    enum class StripBoardRequest { InsertSceneStrip, InsertToDo, Copy };
+    // How the stripboard views do a request on the open window of a board: false when none is
+    // open (or it does not show the strip). Registered by the stripboard views; none by default.
+    using StripBoardInserter =
+        std::function<bool(Document* document, const QString& stripBoardUUID,
+                           const QString& stripUUID, StripBoardRequest request)>;
     static void setStripBoardInserter(StripBoardInserter inserter);
     void removeLocation();
     void selectLocation();
@@ -280,6 +285,9 @@ private:
     void phaseOrTypeAnswered(QComboBox* combo, qint64 button);
     void removeLocationAnswered(qint64 button);
     void copyStripAnswered(qint64 button);
+    // Does the request on the open window of the board the window was opened from; false when
+    // there is no such board or window, or it could not.
+    bool askStripBoard(StripBoardRequest request);
     void moveToBoneyardAnswered(qint64 button);
     void addCharactersToSceneAnswered(qint64 button);
     void addListValueAnswered(QComboBox* combo, qint64 button);

@@ -49,17 +49,20 @@ void StripWindow::setStripBoardInserter(StripBoardInserter inserter) {
     stripBoardInserter() = std::move(inserter);
 }
 
+bool StripWindow::askStripBoard(StripBoardRequest request) {
+    // The board may make this window show another strip while it works: it gets copies.
+    const QString board = m_sourceStripBoardUUID;
+    const QString strip = m_stripUUID;
+    return m_strip && !board.isEmpty() && stripBoardInserter() &&
+           stripBoardInserter()(m_document, board, strip, request);
+}
+
 void StripWindow::stripboardInsertSceneStrip() {
-    if (m_strip && !m_sourceStripBoardUUID.isEmpty() && stripBoardInserter()) {
-        stripBoardInserter()(m_document, m_sourceStripBoardUUID, m_stripUUID, kestrin::kSceneStrip);
-    }
+    askStripBoard(StripBoardRequest::InsertSceneStrip);
 }
 
 void StripWindow::stripboardInsertToDo() {
-    if (m_strip && !m_sourceStripBoardUUID.isEmpty() && stripBoardInserter()) {
-        stripBoardInserter()(m_document, m_sourceStripBoardUUID, m_stripUUID,
-                             kestrin::kNonSceneStrip);
-    }
+    askStripBoard(StripBoardRequest::InsertToDo);
 }
 
 void StripWindow::showQuestion(const QString& name, const QString& title, const QString& message,
@@ -159,8 +162,13 @@ void StripWindow::copyStripAnswered(qint64 button) {
     if (button != 1) {
         return;
     }
-    // Made on no board, whether or not the board's window is open; it joins the list right
-    // after the shown strip and is shown.
+    // The open window of the board places the copy after its original, and this window shows it
+    // when the board announces it.
+    if (askStripBoard(StripBoardRequest::Copy)) {
+        return;
+    }
+    // Without that window the copy is made on no board; it joins the list right after the shown
+    // strip and is shown.
     kestrin::UnitOfWork work(m_production);
     const auto copy = kestrin::copyStripOffBoard(m_production, *m_strip, work);
     if (!copy || !work.commit()) {

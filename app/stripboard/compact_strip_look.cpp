@@ -2,8 +2,10 @@
 
 #include "app/common/record_lookup.h"
 #include "app/stripboard/availability_conflicts.h"
+#include "app/stripboard/tr.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/string_utilities.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/location.h"
 #include "kestrin/strips/strip_ordering.h"
@@ -43,6 +45,12 @@ ScheduleRowLook compactStripLook(kestrin::Production& production, const kestrin:
     look.title = strip.title();
     look.scheme = scheme;
     if (strip.stripType() == 2) {
+        look.banner = true;
+        look.detail = strip.description();
+        if (strip.durationMinutes() != 0) {
+            look.trailing = stripboard::Tr::tr("Duration: %1")
+                                .arg(kestrin::stringWithHoursMinutes(strip.durationMinutes()));
+        }
         look.height = ScheduleRowLooks::kFixedRowHeight;
         return look;
     }

@@ -1,4 +1,5 @@
-// The compact face of a strip, as a row draws it where no strip style does: a banner's title; a
+// The compact face of a strip, as a row draws it where no strip style does: a banner's title,
+// description and duration (hours and minutes, when it has one); a
 // scene strip's title with its description, short heading, day or night, script day and location,
 // its length and character numbers; a non-scene strip's title and description. On a board, a scene
 // strip also shows whether an active board of another unit schedules it, and a board with a

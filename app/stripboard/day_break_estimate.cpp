@@ -4,14 +4,9 @@
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/phase_repository.h"
-#include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/calendar.h"
-#include "kestrin/records/unit_calendar.h"
-#include "kestrin/settings/production_setting_keys.h"
-#include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_board_day_estimate.h"
 #include "kestrin/stripboards/strip_board_day_run.h"
 #include "kestrin/strips/strip_repository.h"
@@ -61,20 +56,7 @@ InsertDayBreaksDecision DayBreakEstimate::decide() const {
 }
 
 float DayBreakEstimate::dayLimitMinutes() const {
-    kestrin::Production& production = m_schedule.production();
-    float hours = 0.0f;
-    if (m_schedule.hasCalendar()) {
-        if (const kestrin::CalendarPhasePtr phase = m_schedule.calendarPhase()) {
-            if (const auto unitCalendar = kestrin::getUnitCalendarForUnitUUIDForCalendarPhaseUUID(
-                    production, m_schedule.stripBoard()->unitUUID(), phase->calendarPhaseUUID())) {
-                hours = unitCalendar->hoursPerDay();
-            }
-        }
-    } else {
-        hours = kestrin::floatValue(kestrin::settingValueForKey(
-            production, QString::fromLatin1(kestrin::TRDefaultStripBoardHoursPerDay)));
-    }
-    return hours * 60.0f;
+    return kestrin::shootingDayMinutes(m_schedule.production(), m_schedule.stripBoardUUID());
 }
 
 bool DayBreakEstimate::calculateDayBreaks() {

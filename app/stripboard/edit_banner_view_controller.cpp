@@ -3,7 +3,9 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/stripboards/banner_strip_edit.h"
 #include "kestrin/strips/strip_notifications.h"
 
 #include <QGridLayout>
@@ -112,10 +114,17 @@ bool EditBannerViewController::save() {
         return false;
     }
     if (m_strip) {
-        m_strip->setTitle(m_title->text());
-        m_strip->setDescription(m_description->text());
-        m_strip->setDurationMinutes(totalMinutes());
-        if (!m_strip->save()) {
+        kestrin::Production* production = m_strip->production();
+        if (!production) {
+            return false;
+        }
+        kestrin::UnitOfWork work(*production);
+        if (!kestrin::editBannerStrip(
+                *production, m_strip,
+                kestrin::BannerStripValues{m_title->text(), m_description->text(), totalMinutes()},
+                work) ||
+            !work.commit()) {
+            work.rollback();
             return false;
         }
         Q_EMIT wantsToSaveBanner(this, m_strip);

@@ -204,8 +204,8 @@ bool ScheduleInsertCommands::copyStripAtIndex(int row) {
     if (!host || copy->stripType() == kestrin::kBannerStrip) {
         return true;
     }
-    if (copy->stripType() == kestrin::kSceneStrip &&
-        host->bringStripWindowForward(original->stripUUID())) {
+    // An open window of the original steps to the copy; otherwise the copy opens.
+    if (host->bringStripWindowForward(original->stripUUID())) {
         kestrin::NotificationCenter::defaultCenter().post(
             QString::fromLatin1(kestrin::TRStripCopiedFromStripNotification), nullptr,
             {{QString::fromLatin1(kestrin::kOriginalStripUUIDKey), original->stripUUID()},
@@ -216,15 +216,22 @@ bool ScheduleInsertCommands::copyStripAtIndex(int row) {
     return true;
 }
 
-void ScheduleInsertCommands::copyStripWithUUID(const QString& stripUUID) {
+bool ScheduleInsertCommands::copyStripWithUUID(const QString& stripUUID) {
+    // Held apart: the window that asked may show the copy (and change the key it lent) at once.
+    const QString original = stripUUID;
     ScheduledEntities& rows = m_schedule.entities();
+    bool copied = false;
     for (int row = 0; row < rows.size(); ++row) {
         const StripPtr strip = rows.stripAt(row);
         // The copies carry new keys, so the walk passes over them.
-        if (strip && strip->stripUUID() == stripUUID) {
-            copyStripAtIndex(row);
+        if (strip && strip->stripUUID() == original) {
+            if (!copyStripAtIndex(row)) {
+                return false;
+            }
+            copied = true;
         }
     }
+    return copied;
 }
 
 }  // namespace tarvo

@@ -41,8 +41,8 @@ public:
     // Duplicates the strip of the row and lists the copy right below it, placed like the original
     // (same day or the head, same side of the end-of-day row).
     bool copyStripAtIndex(int row);
-    // Duplicates every row that shows the strip.
-    void copyStripWithUUID(const QString& stripUUID);
+    // Duplicates every row that shows the strip; false when none does or a copy failed.
+    bool copyStripWithUUID(const QString& stripUUID);
 
     // Whether the strip commands are refused at the selected row.
     InsertRefusal stripRefusal(int selectedRow) const;

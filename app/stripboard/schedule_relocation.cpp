@@ -7,6 +7,7 @@
 #include "kestrin/stripboards/strip_board_moves.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tarvo {
 
@@ -124,27 +125,45 @@ bool ScheduleRelocation::moveDayBlock(const QString& dayUUID, int selected,
                                       kestrin::UnitOfWork& work) {
     const ScheduledEntities& rows = m_schedule.entities();
     const int first = rows.firstDayRow(dayUUID);
-    if (first < 0 || selected < 0) {
+    if (first < 0 || selected < 0 || selected >= rows.size()) {
         return work.ok();
     }
     int size = 1;
     while (first + size < rows.size() && !rows.isDay(first + size)) {
         ++size;
     }
-    // Blocks change places whole: above a strip the day lands at the next day below (or at the
-    // end), so no strip shows under a day that does not hold it.
-    int landing = selected;
-    while (landing < rows.size() && !rows.isDay(landing)) {
-        ++landing;
+    const auto inBlock = [&](int row) { return row >= first && row < first + size; };
+    if (inBlock(selected)) {
+        return work.ok();  // inside its own block: the day stays where it is
     }
-    if (landing >= first && landing <= first + size) {
-        return work.ok();  // at or inside its own block: the day stays where it is
+    // The block lands just above the selected row: among the days, before the next day from that
+    // row on (its own block passed over).
+    int next = selected;
+    while (next < rows.size() && (!rows.isDay(next) || inBlock(next))) {
+        ++next;
     }
-    const StripBoardDayPtr before = rows.dayAt(landing);
-    return kestrin::moveDay(
-        m_schedule.production(), m_schedule.stripBoardUUID(), dayUUID,
-        before ? before->stripBoardDayUUID() : QString(),
-        [this](const StripBoardDay& day) { return m_schedule.dayIsShown(day); }, work);
+    const StripBoardDayPtr before = rows.dayAt(next);
+    kestrin::Production& production = m_schedule.production();
+    const QString board = m_schedule.stripBoardUUID();
+    if (!kestrin::moveDay(
+            production, board, dayUUID, before ? before->stripBoardDayUUID() : QString(),
+            [this](const StripBoardDay& day) { return m_schedule.dayIsShown(day); }, work)) {
+        return false;
+    }
+    // Landing above a strip, the block stands before the rest of that day's rows (or of the head
+    // of the board): those strips now follow the moved day's own, and become its strips.
+    QStringList following;
+    for (int row = selected; row < rows.size() && !rows.isDay(row); ++row) {
+        if (const kestrin::StripPtr strip = rows.stripAt(row)) {
+            following.append(strip->stripUUID());
+        }
+    }
+    if (following.isEmpty()) {
+        return work.ok();
+    }
+    return kestrin::moveStrips(production, board, following,
+                               kestrin::DayPosition{dayUUID, std::numeric_limits<int>::max(), true},
+                               work);
 }
 
 }  // namespace tarvo

@@ -29,7 +29,8 @@ public:
     // walking up before a day.
     bool refusesStrips(const QStringList& entries, int selectedRow) const;
     // Moves the entries to the selected row, one unit of work: a day (its strips riding with it)
-    // above the next day at or below the row, else the strips below the row in the order cut. A
+    // just above the row, else the strips below the row in the order cut. A day put above a strip
+    // takes the strips shown from that row to the next day after its own (on its last side). A
     // day whose block would not move (no row selected, or the row inside the day's own block)
     // stays. A failed write is rolled back and the rows read again; answers whether it was kept.
     bool insertSelectedItems(const QStringList& entries, int selectedRow);

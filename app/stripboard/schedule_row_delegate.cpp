@@ -4,7 +4,9 @@
 #include "app/stripboard/schedule_row_looks.h"
 #include "app/stripboard/scheduled_entity.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -12,6 +14,19 @@ namespace {
 
 constexpr int kMarkerWidth = 14;
 constexpr int kInset = 6;
+
+constexpr int kBannerGap = 12;
+
+QFont boldOf(const QFont& font) {
+    QFont bold = font;
+    bold.setBold(true);
+    return bold;
+}
+
+// The row's inner box, where its texts go.
+QRect innerOf(const QRect& row) {
+    return row.adjusted(kMarkerWidth, 1, -1, -1).adjusted(kInset, 2, -kInset, -2);
+}
 
 // A small framed button drawn in the row: a glyph in a rounded frame.
 void paintRowButton(QPainter& painter, const QRect& rect, const QColor& color, const QFont& font,
@@ -51,6 +66,38 @@ QRect ScheduleRowDelegate::cautionButtonRect(const QRect& row) {
 
 QRect ScheduleRowDelegate::openStripButtonRect(const QRect& row) {
     return cautionButtonRect(row).translated(-26, 0);
+}
+
+ScheduleRowDelegate::BannerLayout ScheduleRowDelegate::bannerLayout(const QRect& row,
+                                                                    const ScheduleRowLook& look,
+                                                                    const QFont& font) {
+    BannerLayout layout;
+    const QRect inner = innerOf(row);
+    const QFontMetrics plain(font);
+    const QFontMetrics bold(boldOf(font));
+    int right = inner.right();
+    if (!look.trailing.isEmpty()) {
+        const int width = plain.horizontalAdvance(look.trailing) + 2;
+        layout.duration = QRect(inner.right() - width + 1, inner.top(), width, inner.height());
+        right = layout.duration.left() - kBannerGap;
+    }
+    const int titleWidth = std::min(bold.horizontalAdvance(look.title) + 2, inner.width());
+    int descriptionWidth = 0;
+    if (!look.detail.isEmpty()) {
+        // The pair is centred on the row; the description takes what is left before the duration.
+        const int room = right - inner.left() - titleWidth - kBannerGap;
+        descriptionWidth = std::max(0, std::min(plain.horizontalAdvance(look.detail) + 2, room));
+        layout.descriptionText = plain.elidedText(look.detail, Qt::ElideRight, descriptionWidth);
+    }
+    const int together = titleWidth + (descriptionWidth > 0 ? kBannerGap + descriptionWidth : 0);
+    int left = inner.center().x() - together / 2;
+    left = std::max(inner.left(), std::min(left, right - together));
+    layout.title = QRect(left, inner.top(), titleWidth, inner.height());
+    if (descriptionWidth > 0) {
+        layout.description = QRect(layout.title.right() + 1 + kBannerGap, inner.top(),
+                                   descriptionWidth, inner.height());
+    }
+    return layout;
 }
 
 void ScheduleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -98,9 +145,19 @@ void ScheduleRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem
         return;
     }
     painter.setPen(text);
-    QFont bold = option.font;
-    bold.setBold(true);
-    const QRect inner = body.adjusted(kInset, 2, -kInset, -2);
+    const QFont bold = boldOf(option.font);
+    const QRect inner = innerOf(option.rect);
+    if (look.banner) {
+        const BannerLayout layout = bannerLayout(option.rect, look, option.font);
+        painter.setFont(bold);
+        painter.drawText(layout.title, Qt::AlignCenter, look.title);
+        painter.setFont(option.font);
+        painter.drawText(layout.description, Qt::AlignLeft | Qt::AlignVCenter,
+                         layout.descriptionText);
+        painter.drawText(layout.duration, Qt::AlignRight | Qt::AlignVCenter, look.trailing);
+        painter.restore();
+        return;
+    }
     if (kind == ScheduledEntity::Kind::Strip && !look.detail.isEmpty()) {
         const int half = inner.height() / 2;
         painter.setFont(bold);

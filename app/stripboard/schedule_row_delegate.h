@@ -1,12 +1,15 @@
 // Paints one row of a stripboard's schedule from its look: a day row and an end-of-day row as a
-// bar in the day colours, a banner as a bar in its colours, a strip as its skinny face or the face
-// of its board's style, with a red border for a selected row. It decides nothing.
+// bar in the day colours, a banner as a bar in its colours with its title, description and
+// duration, a strip as its skinny face or the face of its board's style, with a red border for a
+// selected row. It decides nothing.
 
 #pragma once
 
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/scheduled_entity.h"
 
+#include <QRect>
+#include <QString>
 #include <QStyledItemDelegate>
 
 namespace tarvo {
@@ -38,6 +41,18 @@ public:
     static QRect cautionButtonRect(const QRect& row);
     // Where a strip row's open button sits, left of its caution button.
     static QRect openStripButtonRect(const QRect& row);
+
+    // A banner row's texts on one line: the title (bold) and the description after it, centred
+    // together, and the duration at the right-hand end; a description too long for the room left
+    // is elided.
+    struct BannerLayout {
+        QRect title;
+        QRect description;  // empty without a description
+        QString descriptionText;
+        QRect duration;  // empty without a duration
+    };
+    static BannerLayout bannerLayout(const QRect& row, const ScheduleRowLook& look,
+                                     const QFont& font);
 
 private:
     ScheduleRowLooks& m_looks;

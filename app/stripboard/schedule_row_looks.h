@@ -33,6 +33,7 @@ struct ScheduleRowLook {
     QString cautions;           // a strip's availability conflicts, one a line
     bool callSheet = false;     // a day row offers its call sheet
     bool openButton = false;    // a strip row offers the button that opens the strip
+    bool banner = false;        // a banner: its title, then its description, its duration last
     int height = 30;
     std::optional<StripFace> face;  // a strip drawn from its board's style
 };

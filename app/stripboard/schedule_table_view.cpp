@@ -8,9 +8,11 @@
 
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 namespace tarvo {
@@ -73,36 +75,101 @@ int ScheduleTableView::coverSetsButtonRowAt(const QPoint& point) const {
     return ScheduleRowDelegate::dayButtonRect(visualRect(index)).contains(point) ? index.row() : -1;
 }
 
-void ScheduleTableView::mousePressEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
+ScheduleTableView::RowButton ScheduleTableView::rowButtonAt(const QPoint& point, int* row) const {
     const QModelIndex index = indexAt(point);
-    if (index.isValid() && event->button() == Qt::LeftButton) {
-        const QRect row = visualRect(index);
-        const auto kind =
-            static_cast<ScheduledEntity::Kind>(index.data(ScheduleModel::KindRole).toInt());
-        const bool dayButton = index.data(ScheduleModel::DayButtonRole).toInt() !=
-                               static_cast<int>(ScheduleModel::DayButton::None);
-        // The buttons of a row take the click before the selection does.
-        void (ScheduleTableView::*signal)(int) = nullptr;
-        if (kind == ScheduledEntity::Kind::Day &&
-            ScheduleRowDelegate::dayEditButtonRect(row).contains(point)) {
+    if (!index.isValid()) {
+        return RowButton::None;
+    }
+    if (row) {
+        *row = index.row();
+    }
+    const QRect rect = visualRect(index);
+    const auto kind =
+        static_cast<ScheduledEntity::Kind>(index.data(ScheduleModel::KindRole).toInt());
+    const auto dayButton =
+        static_cast<ScheduleModel::DayButton>(index.data(ScheduleModel::DayButtonRole).toInt());
+    if (kind == ScheduledEntity::Kind::Day &&
+        ScheduleRowDelegate::dayEditButtonRect(rect).contains(point)) {
+        return RowButton::EditDay;
+    }
+    if (kind == ScheduledEntity::Kind::Day && m_callSheetShown &&
+        ScheduleRowDelegate::dayCallSheetButtonRect(rect).contains(point) &&
+        m_callSheetShown(index.row())) {
+        return RowButton::CallSheet;
+    }
+    if (kind == ScheduledEntity::Kind::Strip && m_cautionsShown &&
+        ScheduleRowDelegate::cautionButtonRect(rect).contains(point) &&
+        m_cautionsShown(index.row())) {
+        return RowButton::Cautions;
+    }
+    if (dayButton != ScheduleModel::DayButton::None &&
+        ScheduleRowDelegate::dayButtonRect(rect).contains(point)) {
+        return dayButton == ScheduleModel::DayButton::CoverSets ? RowButton::CoverSets
+                                                                : RowButton::RemoveDayBreak;
+    }
+    return RowButton::None;
+}
+
+QString ScheduleTableView::toolTipOf(RowButton button) {
+    switch (button) {
+        case RowButton::EditDay:
+            return tr("Edit the shoot day");
+        case RowButton::CallSheet:
+            return tr("Open the day's call sheet");
+        case RowButton::Cautions:
+            return tr("Show the strip's scheduling conflicts");
+        case RowButton::CoverSets:
+            return tr("Show the day's cover sets (drop strips here to add them)");
+        case RowButton::RemoveDayBreak:
+            return tr("Remove this day break");
+        case RowButton::None:
+            break;
+    }
+    return QString();
+}
+
+bool ScheduleTableView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = toolTipOf(rowButtonAt(help->pos()));
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        }
+        return true;
+    }
+    return QListView::viewportEvent(event);
+}
+
+void ScheduleTableView::mousePressEvent(QMouseEvent* event) {
+    int row = -1;
+    const RowButton button = event->button() == Qt::LeftButton
+                                 ? rowButtonAt(event->position().toPoint(), &row)
+                                 : RowButton::None;
+    // The buttons of a row take the click before the selection does.
+    void (ScheduleTableView::*signal)(int) = nullptr;
+    switch (button) {
+        case RowButton::EditDay:
             signal = &ScheduleTableView::dayEditClicked;
-        } else if (kind == ScheduledEntity::Kind::Day && m_callSheetShown &&
-                   ScheduleRowDelegate::dayCallSheetButtonRect(row).contains(point) &&
-                   m_callSheetShown(index.row())) {
+            break;
+        case RowButton::CallSheet:
             signal = &ScheduleTableView::callSheetClicked;
-        } else if (kind == ScheduledEntity::Kind::Strip && m_cautionsShown &&
-                   ScheduleRowDelegate::cautionButtonRect(row).contains(point) &&
-                   m_cautionsShown(index.row())) {
+            break;
+        case RowButton::Cautions:
             signal = &ScheduleTableView::cautionsClicked;
-        } else if (dayButton && ScheduleRowDelegate::dayButtonRect(row).contains(point)) {
+            break;
+        case RowButton::CoverSets:
+        case RowButton::RemoveDayBreak:
             signal = &ScheduleTableView::dayButtonClicked;
-        }
-        if (signal) {
-            Q_EMIT(this->*signal)(index.row());
-            event->accept();
-            return;
-        }
+            break;
+        case RowButton::None:
+            break;
+    }
+    if (signal) {
+        Q_EMIT(this->*signal)(row);
+        event->accept();
+        return;
     }
     QListView::mousePressEvent(event);
 }

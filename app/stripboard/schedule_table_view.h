@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QListView>
+#include <QString>
 #include <functional>
 
 namespace tarvo {
@@ -35,6 +36,11 @@ public:
     void setCallSheetShown(RowButtonShown shown) { m_callSheetShown = std::move(shown); }
     // The day row whose cover-sets button lies under the point; -1 for none.
     int coverSetsButtonRowAt(const QPoint& point) const;
+    // The buttons drawn in rows, and which one lies under a point of the viewport (with its row).
+    enum class RowButton { None, EditDay, CallSheet, Cautions, CoverSets, RemoveDayBreak };
+    RowButton rowButtonAt(const QPoint& point, int* row = nullptr) const;
+    // What a row button opens or does, as its tool tip says; "" for none.
+    static QString toolTipOf(RowButton button);
 
 Q_SIGNALS:
     // A day was dragged while non-working days are hidden.
@@ -53,6 +59,7 @@ Q_SIGNALS:
     void rowDoubleClicked(int row);
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;

@@ -16,9 +16,7 @@
 #include "app/stripboard/schedule_commands.h"
 #include "app/stripboard/schedule_day_edit.h"
 #include "app/stripboard/schedule_drag_session.h"
-#include "app/stripboard/schedule_insert_commands.h"
 #include "app/stripboard/schedule_model.h"
-#include "app/stripboard/schedule_relocation.h"
 #include "app/stripboard/schedule_row_delegate.h"
 #include "app/stripboard/schedule_row_looks.h"
 #include "app/stripboard/schedule_selection.h"
@@ -140,6 +138,7 @@ void StripBoardScheduleViewController::buildView() {
     connect(m_table, &ScheduleTableView::moveDayRefused, this,
             &StripBoardScheduleViewController::showMoveDayAlert);
     connect(m_sortStrips, &QToolButton::clicked, this, [this] { sortStrips(); });
+    connect(m_insertDayBreaks, &QToolButton::clicked, this, [this] { insertDayBreaks(); });
     m_table->setCoverSetsDrop([this](int dayRow, const QStringList& items, bool perform) {
         const auto day = m_schedule->entities().dayAt(dayRow);
         if (!day) {
@@ -309,6 +308,10 @@ void StripBoardScheduleViewController::setStripBoard(const kestrin::StripBoardPt
     // table lays them out.
 }
 
+const ScheduleRowLook& StripBoardScheduleViewController::rowLook(int row) const {
+    return m_looks->look(row);
+}
+
 const kestrin::StripBoardPtr& StripBoardScheduleViewController::stripBoard() const {
     return m_schedule->stripBoard();
 }
@@ -430,15 +433,9 @@ void StripBoardScheduleViewController::editBanner(const kestrin::StripPtr& banne
     sheet->setStrip(banner);
     connect(sheet, &EditBannerViewController::wantsToCancel, sheet,
             [](EditBannerViewController* shown) { shown->close(); });
-    connect(sheet, &EditBannerViewController::wantsToSaveBanner, this,
-            [this](EditBannerViewController* shown, const kestrin::StripPtr& saved) {
-                shown->close();
-                m_looks->forget(saved.get());
-                const int row = m_schedule->entities().rowOfIdentity(saved.get());
-                if (row >= 0) {
-                    m_schedule->entities().rowChanged(row);
-                }
-            });
+    // The saved banner's change notice redraws its row and its day's totals (stripChanged).
+    connect(sheet, &EditBannerViewController::wantsToSaveBanner, sheet,
+            [](EditBannerViewController* shown, const kestrin::StripPtr&) { shown->close(); });
     sheet->open();
 }
 
@@ -609,54 +606,6 @@ int StripBoardScheduleViewController::selectedRow() const {
     return rows.isEmpty() ? -1 : rows.front();
 }
 
-bool StripBoardScheduleViewController::validateMenuItem(const QString& outlet) {
-    return m_schedule->stripBoard() &&
-           ScheduleCommands(*m_schedule)
-               .validateMenuItem(outlet, m_table->selectedRows(), m_cutAndPasteItems.isEmpty());
-}
-
-void StripBoardScheduleViewController::insertDayBreak() {
-    const int row = selectedRow();
-    if (m_schedule->stripBoard() && !ScheduleInsertCommands(*m_schedule).insertDayBreak(row)) {
-        showMessageAtRow(tr("Insert Day Break"), tr("The day break could not be inserted."), row);
-        return;
-    }
-    // The selection comes back once the rows have settled.
-    const QPointer<StripBoardScheduleViewController> self(this);
-    QTimer::singleShot(100, this, [self, row] {
-        if (self && self->m_model->rowCount() > row && row >= 0) {
-            self->m_table->selectionModel()->select(self->m_model->index(row),
-                                                    QItemSelectionModel::ClearAndSelect);
-        }
-    });
-}
-
-void StripBoardScheduleViewController::insertBlankBanner() {
-    ScheduleInsertCommands(*m_schedule).insertBlankBanner(selectedRow());
-}
-
-void StripBoardScheduleViewController::insertStrip(qint64 stripType) {
-    const int row = selectedRow();
-    if (ScheduleInsertCommands(*m_schedule).insertStrip(row, stripType) ==
-        InsertRefusal::OutsideDay) {
-        if (stripType == 1) {
-            showMessageAtRow(tr("Add Strip"), tr("Strips must be added within a scheduled day."),
-                             row);
-        } else {
-            showMessageAtRow(tr("Add To Do"), tr("To do's must be added within a scheduled day."),
-                             row);
-        }
-    }
-}
-
-void StripBoardScheduleViewController::duplicateStrip() {
-    ScheduleInsertCommands(*m_schedule).copyStripAtIndex(selectedRow());
-}
-
-void StripBoardScheduleViewController::removeToBoneyard() {
-    ScheduleInsertCommands(*m_schedule).removeToBoneyard(m_table->selectedRows());
-}
-
 WindowRoute StripBoardScheduleViewController::boneyardRoute() const {
     const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
     return board ? boneyardWindowRoute(board->stripBoardUUID(), board->title()) : WindowRoute();
@@ -710,6 +659,10 @@ void StripBoardScheduleViewController::showCoverSets(const kestrin::StripBoardDa
     }
 }
 
+bool StripBoardScheduleViewController::bringStripWindowForward(const QString& stripUUID) {
+    return m_stripWindowRaiser && m_stripWindowRaiser(stripUUID);
+}
+
 void StripBoardScheduleViewController::openStrip(const QString& stripUUID) {
     if (m_routeOpener) {
         m_routeOpener(stripRoute(stripUUID));
@@ -754,43 +707,6 @@ void StripBoardScheduleViewController::deleteDayBreakForStripBoardDayUUID(
         m_alert->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
                                              m_table->viewport());
     }
-}
-
-void StripBoardScheduleViewController::relocateSelectedItems() {
-    m_cutAndPasteItems = ScheduleRelocation(*m_schedule).relocationList(m_table->selectedRows());
-}
-
-bool StripBoardScheduleViewController::insertSelectedItems() {
-    const QList<int> selected = m_table->selectedRows();
-    const int row = selected.isEmpty() ? -1 : selected.front();
-    ScheduleRelocation relocation(*m_schedule);
-    if (relocation.refusesStrips(m_cutAndPasteItems, row)) {
-        showMessageAtRow(tr("Paste Strip(s)"), tr("Strips must be pasted within a scheduled day."),
-                         row);
-        return false;
-    }
-    const bool kept = relocation.insertSelectedItems(m_cutAndPasteItems, row);
-    m_cutAndPasteItems.clear();
-    if (!kept) {
-        showMessageAtRow(tr("Paste Strip(s)"), tr("The items could not be moved."), row);
-    }
-    return kept;
-}
-
-bool StripBoardScheduleViewController::editInterceptorAnyThingToCut(EditInterceptorView*) {
-    return !m_table->selectedRows().isEmpty();
-}
-
-void StripBoardScheduleViewController::editInterceptorWantsToCut(EditInterceptorView*) {
-    relocateSelectedItems();
-}
-
-bool StripBoardScheduleViewController::editInterceptorAnythingToPaste(EditInterceptorView*) {
-    return !m_cutAndPasteItems.isEmpty();
-}
-
-void StripBoardScheduleViewController::editInterceptorWantsToPaste(EditInterceptorView*) {
-    insertSelectedItems();
 }
 
 void StripBoardScheduleViewController::redrawAll() {

@@ -32,6 +32,7 @@ class ScheduleDragSession;
 class ScheduleModel;
 class ScheduleRowDelegate;
 class ScheduleRowLooks;
+struct ScheduleRowLook;
 class ScheduleTableView;
 class StripBoardSchedule;
 class StripColorSelectorViewController;
@@ -52,6 +53,8 @@ public:
     ScheduleTableView* tableView() const { return m_table; }
     ScheduleModel* model() const { return m_model.get(); }
     ScheduleDragSession& dragSession() const { return *m_session; }
+    // What the row is painted with: its texts, colours and height.
+    const ScheduleRowLook& rowLook(int row) const;
 
     // Shows the board (null detaches); reads its styles, sets the filter buttons and rebuilds.
     void setStripBoard(const kestrin::StripBoardPtr& board);
@@ -79,6 +82,12 @@ public:
     void applySelectionRules();
     // Selects the scene strip whose whole title is the text; clears the selection otherwise.
     void findStrip(const QString& text);
+
+    // The Day Breaks button: asks first whether to clear the board's days (when it has more than
+    // one), estimates the days from the strips' durations when every strip has one, or offers a
+    // run of empty days ahead of the strips; the answers do it.
+    void insertDayBreaks();
+    QToolButton* insertDayBreaksButton() const { return m_insertDayBreaks; }
 
     // The schedule's menu items (their outlets: "mnuSSInsertDayBreak" ...), run on the selection.
     bool validateMenuItem(const QString& outlet);
@@ -145,9 +154,15 @@ public:
     void editDayViewDidChangeTitle(EditDayViewController* sheet, bool titleChanged,
                                    bool nonShootingDayChanged) override;
 
+    // How the schedule finds an open strip window of its production that shows a strip and
+    // brings it to the front: false when none shows it. Set by the stripboard views.
+    using StripWindowRaiser = std::function<bool(const QString& stripUUID)>;
+    void setStripWindowRaiser(StripWindowRaiser raiser) { m_stripWindowRaiser = std::move(raiser); }
+
     // ScheduleHost
     // Opens the strip window of a listed strip through the production's routing.
     void openStrip(const QString& stripUUID) override;
+    bool bringStripWindowForward(const QString& stripUUID) override;
     // Opens the banner editor on the banner strip; a saved banner's row is drawn again.
     void editBanner(const kestrin::StripPtr& banner) override;
     void refreshDayBreaksLater(const kestrin::RecordList<kestrin::StripBoardDay>& days,
@@ -168,6 +183,11 @@ private:
     void redrawAll();
     void showMoveDayAlert();
     void showMessageAtRow(const QString& title, const QString& message, int row);
+    // The answers to the Day Breaks questions (by the alert's name; `days` the run offered).
+    void dayBreaksQuestionAnswered(const QString& name, qint64 days, qint64 button);
+    // 1 keeps a copy of the board, then clears its day breaks; 2 asks once more, then clears.
+    void clearDayBreaksAnswered(qint64 button);
+    void showDayBreaksFailed();
     int selectedRow() const;
 
     kestrin::Production& m_production;
@@ -195,6 +215,7 @@ private:
     QString m_stripBoardDayUUIDToDelete;
     QPointer<AlertViewController> m_alert;
     RouteOpener m_routeOpener;
+    StripWindowRaiser m_stripWindowRaiser;
     bool m_skipSelection = false;
 };
 

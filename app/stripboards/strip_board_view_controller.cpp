@@ -14,8 +14,10 @@
 #include "app/stripboards/received_strip_observer.h"
 #include "app/stripboards/strip_board_header.h"
 #include "app/stripboards/strip_board_notes_approvals_view.h"
+#include "app/stripboards/strip_board_report_items.h"
 #include "app/stripboards/strip_board_reports_menu.h"
 #include "app/stripboards/strip_board_text_export.h"
+#include "app/stripboards/tr.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/phase_repository.h"
@@ -38,6 +40,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -121,6 +124,10 @@ void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
     m_cmbCalendar = new QComboBox(this);
     m_cmbCalendar->setMinimumWidth(200);
     m_cmdViewCalendar = new QPushButton(tr("View Calendar"), this);
+    m_cmdReports = new QPushButton(tr("Reports"), this);
+    m_cmdReports->setObjectName(QStringLiteral("cmdReports"));
+    m_cmdReports->setToolTip(tr("Print a report of this stripboard."));
+    m_cmdReports->setMenu(buildReportsMenu());
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(10, 8, 10, 0);
@@ -130,6 +137,7 @@ void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
     top->addSpacing(40);
     top->addWidget(m_cmdCopyStripboard);
     top->addStretch();
+    top->addWidget(m_cmdReports);
     auto* fields = new QHBoxLayout;
     fields->setContentsMargins(10, 0, 10, 4);
     fields->addWidget(new QLabel(tr("Title:"), this));
@@ -159,6 +167,25 @@ void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
     });
     connect(m_cmdViewCalendar, &QPushButton::clicked, this, [this] { viewCalendar(); });
     connect(m_cmdCopyStripboard, &QPushButton::clicked, this, [this] { copyStripBoard(); });
+}
+
+QMenu* StripBoardViewController::buildReportsMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("reportsMenu"));
+    for (const StripBoardReportItem& item : stripBoardReportItems()) {
+        QAction* action = menu->addAction(stripboards::Tr::tr(item.title));
+        action->setObjectName(QString::fromLatin1(item.outlet));
+        connect(action, &QAction::triggered, this, [this, run = item.run] { run(*this); });
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        const auto items = stripBoardReportItems();
+        const QList<QAction*> actions = menu->actions();
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            const StripBoardReportItem& item = items[static_cast<size_t>(i)];
+            actions[i]->setEnabled(m_board && (!item.enabled || item.enabled(*this)));
+        }
+    });
+    return menu;
 }
 
 void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board) {
@@ -225,6 +252,7 @@ ReportsSelectDaysViewController* StripBoardViewController::startReport(int repor
     if (!m_board || !StripBoardReportsMenu::isDayRangeReport(report)) {
         return nullptr;
     }
+    m_printingWhichReport = report;
     if (report == StripBoardReportsMenu::kDepartmentDayOutOfDays ||
         report == StripBoardReportsMenu::kCharactersDayOutOfDays) {
         StripPickList::Inputs inputs;
@@ -267,6 +295,7 @@ ReportsSelectDaysViewController* StripBoardViewController::askDayRange(int repor
     if (!m_board || !StripBoardReportsMenu::isDayRangeReport(report)) {
         return nullptr;
     }
+    m_printingWhichReport = report;
     auto* sheet = new ReportsSelectDaysViewController(
         m_production, m_board, StripBoardReportsMenu::zoomPreset(m_production, report),
         QDate::currentDate(), this);
@@ -664,6 +693,10 @@ EditDayViewController* StripBoardViewController::editDay(const kestrin::StripBoa
 
 void StripBoardViewController::editBanner(const kestrin::StripPtr& banner) {
     m_schedule->editBanner(banner);
+}
+
+bool StripBoardViewController::copyStripWithUUID(const QString& stripUUID) {
+    return ScheduleInsertCommands(m_schedule->schedule()).copyStripWithUUID(stripUUID);
 }
 
 bool StripBoardViewController::insertStripAfterStripUUID(const QString& stripUUID) {

@@ -4,7 +4,8 @@
 // the board to the schedule (giving back the earlier one's records first), holds the window at
 // the width the board's strip styles need, forwards the strip editor's requests to the schedule,
 // takes a strip off its board when another board has received it, copies the board in the
-// background on its own queue and exports the board as text.
+// background on its own queue, exports the board as text and prints its reports from its report
+// button.
 
 #pragma once
 
@@ -31,6 +32,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QMenu;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -74,7 +76,9 @@ public:
     EditDayViewController* editDay(const kestrin::StripBoardDayPtr& day);
     void editBanner(const kestrin::StripPtr& banner);
 
-    // The strip editor's requests, done by the schedule.
+    // The strip editor's requests, done by the schedule. A copy stands right after each row of
+    // its original; false when the board shows no such strip.
+    bool copyStripWithUUID(const QString& stripUUID);
     bool insertStripAfterStripUUID(const QString& stripUUID);
     bool insertToDoAfterStripUUID(const QString& stripUUID);
     bool moveStripToBoneyard(const QString& stripUUID);
@@ -93,6 +97,8 @@ public:
     // answer prints it. The department and character reports first open the pick-list sheet of
     // the board's departments or characters (none is returned then); its Save asks for the days.
     ReportsSelectDaysViewController* startReport(int report);
+    // The report the next answer of the day-range sheet prints (0 before the first).
+    int printingWhichReport() const { return m_printingWhichReport; }
     // The day-range sheet of the report, whose answer prints it.
     ReportsSelectDaysViewController* askDayRange(int report);
     // The choice of the department or characters, as the user made it.
@@ -143,6 +149,8 @@ public:
     QComboBox* cmbCalendar() const { return m_cmbCalendar; }
     QPushButton* cmdViewCalendar() const { return m_cmdViewCalendar; }
     QPushButton* cmdCopyStripboard() const { return m_cmdCopyStripboard; }
+    // The report button: its menu lists the board's reports (stripBoardReportItems()).
+    QPushButton* cmdReports() const { return m_cmdReports; }
     QTabWidget* tabs() const { return m_tabs; }
     // The question shown in a popover, or null.
     AlertViewController* popoverAlert() const;
@@ -159,6 +167,8 @@ public:
 
 private:
     void buildHeader(QVBoxLayout* layout);
+    // The report button's menu, each item enabled as its report allows.
+    QMenu* buildReportsMenu();
     void fillHeader();
     // "<file> - Stripboard - <board title>".
     QString windowTitleForBoard() const;
@@ -176,6 +186,7 @@ private:
     std::function<void(const WindowRoute&)> m_routeOpener;
     QString m_documentName;
     ApplicationServices* m_services = nullptr;
+    int m_printingWhichReport = 0;
     QString m_printingDepartmentUUID;
     QStringList m_charactersForDOOD;
     kestrin::RecordList<kestrin::StripBoard> m_stripboards;
@@ -191,6 +202,7 @@ private:
     QComboBox* m_cmbCalendar = nullptr;
     QPushButton* m_cmdViewCalendar = nullptr;
     QPushButton* m_cmdCopyStripboard = nullptr;
+    QPushButton* m_cmdReports = nullptr;
     QPointer<Popover> m_popover;
     QPointer<StripPickListSheet> m_reportPicker;
     QPointer<ReportsSelectDaysViewController> m_dayRangeSheet;

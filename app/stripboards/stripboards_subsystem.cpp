@@ -2,7 +2,8 @@
 // the board's key as the route argument "stripBoardUUID", and the list of boards through the
 // Production menu's Stripboards item; the schedule's items of the Production
 // menu (its commands and the board's boneyard) run on the stripboard window in front and are
-// enabled by its schedule's rules.
+// enabled by its schedule's rules, and so do the board's reports of the Reports menu (the list
+// the window's report button offers too).
 
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
@@ -13,14 +14,13 @@
 #include "app/shell/window_registry.h"
 #include "app/strip_editor/strip_window.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
-#include "app/stripboards/strip_board_reports_menu.h"
+#include "app/stripboards/strip_board_report_items.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "app/stripboards/strip_boards_view_controller.h"
 
 #include "app/stripboards/tr.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/strips/strip_repository.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,19 +40,37 @@ StripBoardViewController* windowInFront() {
     return qobject_cast<StripBoardViewController*>(QApplication::activeWindow());
 }
 
-// The strip window's insert buttons: a strip of the type after the strip on the first open
-// window of the board; false when none is open.
+// The strip window's requests on the first open window of the board: a scene strip or a to-do
+// after the strip, or a copy after it; false when none is open.
 bool insertStripOnOpenBoard(Document* document, const QString& stripBoardUUID,
-                            const QString& stripUUID, qint64 stripType) {
+                            const QString& stripUUID, StripWindow::StripBoardRequest request) {
     if (!document) {
         return false;
     }
     for (QWidget* window : document->windowControllers()) {
         auto* board = qobject_cast<StripBoardViewController*>(window);
         if (board && board->stripBoard() && board->stripBoard()->key() == stripBoardUUID) {
-            return stripType == kestrin::kNonSceneStrip
-                       ? board->insertToDoAfterStripUUID(stripUUID)
-                       : board->insertStripAfterStripUUID(stripUUID);
+            switch (request) {
+                case StripWindow::StripBoardRequest::InsertSceneStrip:
+                    return board->insertStripAfterStripUUID(stripUUID);
+                case StripWindow::StripBoardRequest::InsertToDo:
+                    return board->insertToDoAfterStripUUID(stripUUID);
+                case StripWindow::StripBoardRequest::Copy:
+                    return board->copyStripWithUUID(stripUUID);
+            }
+        }
+    }
+    return false;
+}
+
+// Brings the document's strip window that shows the strip to the front; false when none does.
+bool raiseStripWindow(Document& document, const QString& stripUUID) {
+    for (QWidget* window : document.windowControllers()) {
+        auto* strip = qobject_cast<StripWindow*>(window);
+        if (strip && strip->stripUUID() == stripUUID) {
+            strip->raise();
+            strip->activateWindow();
+            return true;
         }
     }
     return false;
@@ -63,9 +81,11 @@ StripBoardScheduleViewController* scheduleInFront() {
     return window ? window->scheduleViewController() : nullptr;
 }
 
-// An item run on the stripboard window in front and enabled while there is one.
+// An item run on the stripboard window in front and enabled while there is one (and, given
+// `enabled`, while that window allows it).
 void addWindowItem(ShellRegistrar& shell, MenuGroup group, int order, const char* outlet,
-                   const char* title, std::function<void(StripBoardViewController&)> action) {
+                   const QString& title, std::function<void(StripBoardViewController&)> action,
+                   std::function<bool(const StripBoardViewController&)> enabled = {}) {
     const QString name = QString::fromLatin1(outlet);
     Command command;
     command.scope = Command::Scope::Production;
@@ -74,9 +94,12 @@ void addWindowItem(ShellRegistrar& shell, MenuGroup group, int order, const char
             action(*window);
         }
     };
-    command.validate = [](QAction*) { return windowInFront() != nullptr; };
+    command.validate = [enabled](QAction*) {
+        const StripBoardViewController* window = windowInFront();
+        return window && window->stripBoard() && (!enabled || enabled(*window));
+    };
     shell.commands.add(name, std::move(command));
-    shell.menu.declare({group, order, name, name, Tr::tr(title)});
+    shell.menu.declare({group, order, name, name, title});
 }
 
 // The schedule report's choice between the departments and the crew's names.
@@ -149,6 +172,10 @@ void registerStripboardViews(ShellRegistrar& shell) {
                 }
             };
             window->scheduleViewController()->setRouteOpener(opener);
+            window->scheduleViewController()->setStripWindowRaiser(
+                [owner](const QString& stripUUID) {
+                    return owner && raiseStripWindow(*owner, stripUUID);
+                });
             window->setRouteOpener(opener);
             window->setServices(&document->services());
             window->setDocumentName(document->baseFileName());
@@ -199,33 +226,12 @@ void registerStripboardViews(ShellRegistrar& shell) {
     addScheduleItem(shell, 90, "mnuSSInsertSelectedItems", "Insert Selected Items",
                     [](Schedule& schedule, Document&) { schedule.insertSelectedItems(); });
     addWindowItem(shell, MenuGroup::ProductionStripboard, 100, "mnuSSExportStripboard",
-                  "Export Stripboard as Text...",
+                  Tr::tr("Export Stripboard as Text..."),
                   [](StripBoardViewController& window) { window.exportStripBoardToTextFile(); });
-    using Reports = StripBoardReportsMenu;
-    addWindowItem(
-        shell, MenuGroup::ReportsSchedule, 40, "mnuRShootingSchedule", "Shooting Schedule",
-        [](StripBoardViewController& window) { window.startReport(Reports::kShootingSchedule); });
-    addWindowItem(
-        shell, MenuGroup::ReportsSchedule, 50, "mnuRDOOD", "Day Out of Days",
-        [](StripBoardViewController& window) { window.startReport(Reports::kCastDayOutOfDays); });
-    addWindowItem(shell, MenuGroup::ReportsSchedule, 60, "mnuRDOODSelectedCharacters",
-                  "Day Out of Days for Chosen Characters", [](StripBoardViewController& window) {
-                      window.startReport(Reports::kCharactersDayOutOfDays);
-                  });
-    addWindowItem(shell, MenuGroup::ReportsSchedule, 70, "mnuRDOODDepartmental",
-                  "Departmental Day Out of Days", [](StripBoardViewController& window) {
-                      window.startReport(Reports::kDepartmentDayOutOfDays);
-                  });
-    addWindowItem(shell, MenuGroup::ReportsSchedule, 80, "mnuRDOODSpecialEquipment",
-                  "Special Equipment Day Out of Days", [](StripBoardViewController& window) {
-                      window.startReport(Reports::kSpecialEquipmentDayOutOfDays);
-                  });
-    addWindowItem(shell, MenuGroup::ReportsSchedule, 90, "mnuRDOODLocationsSets",
-                  "Locations and Sets Day Out of Days", [](StripBoardViewController& window) {
-                      window.startReport(Reports::kLocationsSetsDayOutOfDays);
-                  });
-    addWindowItem(shell, MenuGroup::ReportsSchedule, 100, "mnuRExtrasBreakdown", "Extras Breakdown",
-                  [](StripBoardViewController& window) { window.printExtrasBreakdown(); });
+    for (const StripBoardReportItem& item : stripBoardReportItems()) {
+        addWindowItem(shell, MenuGroup::ReportsSchedule, item.order, item.outlet,
+                      Tr::tr(item.title), item.run, item.enabled);
+    }
     // The Day-Out-of-Days over the boards selected in the Stripboards window in front.
     Command multiple;
     multiple.scope = Command::Scope::Production;

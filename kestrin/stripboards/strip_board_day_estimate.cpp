@@ -1,9 +1,16 @@
 #include "kestrin/stripboards/strip_board_day_estimate.h"
 
+#include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/string_utilities.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/unit_calendar.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_board_moves.h"
 
 namespace kestrin {
@@ -60,6 +67,25 @@ bool cutDayByDuration(Production& production, const QString& stripBoardUUID, con
         announceScheduleChange(stripBoardUUID, unitOfWork);
     }
     return unitOfWork.ok();
+}
+
+float shootingDayMinutes(Production& production, const QString& stripBoardUUID) {
+    const StripBoardPtr board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
+    if (!board) {
+        return 0.0f;
+    }
+    float hours = 0.0f;
+    if (board->calendarUUID().isEmpty()) {
+        hours = floatValue(
+            settingValueForKey(production, QString::fromLatin1(TRDefaultStripBoardHoursPerDay)));
+    } else if (const CalendarPhasePtr phase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
+                   production, board->calendarUUID(), board->phaseUUID())) {
+        if (const auto unitCalendar = getUnitCalendarForUnitUUIDForCalendarPhaseUUID(
+                production, board->unitUUID(), phase->calendarPhaseUUID())) {
+            hours = unitCalendar->hoursPerDay();
+        }
+    }
+    return hours * 60.0f;
 }
 
 }  // namespace kestrin

@@ -19,4 +19,9 @@ namespace kestrin {
 bool cutDayByDuration(Production& production, const QString& stripBoardUUID, const QString& dayUUID,
                       float dayMinutes, UnitOfWork& unitOfWork);
 
+// The length of one of the board's shooting days in minutes: the hours per day of the unit
+// calendar of the board's unit in the board's calendar phase, or, for a board without a
+// calendar, the production's default hours (TRDefaultStripBoardHoursPerDay). 0 when none is found.
+float shootingDayMinutes(Production& production, const QString& stripBoardUUID);
+
 }  // namespace kestrin

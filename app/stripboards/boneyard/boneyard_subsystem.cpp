@@ -4,7 +4,6 @@
 // is open).
 
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
@@ -35,16 +34,19 @@ StripBoardViewController* stripBoardWindow(Document& document, const QString& st
     return nullptr;
 }
 
-// A day's cover-sets sheet over its schedule, replacing one the schedule still shows; a strip
-// opened from it steps through the day's cover sets.
+// A day's cover-sets sheet over its schedule's window, replacing one still shown; a strip
+// opened from it steps through the day's cover sets. The sheet is its own window-modal dialog,
+// gone once closed.
 void presentCoverSets(StripBoardScheduleViewController& schedule,
                       const kestrin::StripBoardDayPtr& day) {
     static QPointer<CoverSetsViewController> shown;
     if (shown) {
         shown->close();
-        shown->deleteLater();
     }
-    shown = new CoverSetsViewController(schedule.schedule().production(), schedule.stripBoard());
+    shown = new CoverSetsViewController(schedule.schedule().production(), schedule.stripBoard(),
+                                        schedule.window());
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    shown->setWindowModality(Qt::WindowModal);
     const QPointer<StripBoardScheduleViewController> owner(&schedule);
     shown->setOpenStrip(
         [owner](const QString& stripUUID, const QStringList& stripUUIDs, const QString& title) {
@@ -52,8 +54,8 @@ void presentCoverSets(StripBoardScheduleViewController& schedule,
                 owner->openRoute(stripWindowRoute(stripUUID, stripUUIDs, title));
             }
         });
-    SheetHost::presentAsSheet(shown, &schedule);
     shown->setStripBoardDay(day);
+    shown->open();
 }
 
 void registerBoneyard(ShellRegistrar& shell) {

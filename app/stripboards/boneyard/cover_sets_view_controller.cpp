@@ -125,6 +125,7 @@ CoverSetsViewController::CoverSetsViewController(kestrin::Production& production
     m_delete->setObjectName(QStringLiteral("cmdDeleteStrip"));
     connect(m_delete, &QPushButton::clicked, this, &CoverSetsViewController::deleteCoverSetStrips);
     auto* done = new QPushButton(Tr::tr("Done"), this);
+    done->setObjectName(QStringLiteral("cmdDone"));
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(m_delete);
     buttons->addStretch(1);

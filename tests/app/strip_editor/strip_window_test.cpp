@@ -225,14 +225,15 @@ TEST_F(StripWindowTest, InASeriesTheHeaderShowsTheEpisodeOfTheStripsFirstScene) 
 }
 
 TEST_F(StripWindowTest, TheInsertButtonsAskTheSourceBoardForAStripAfterThisOne) {
+    using Request = StripWindow::StripBoardRequest;
     struct Call {
         QString board, strip;
-        qint64 type;
+        Request request;
     };
     std::vector<Call> calls;
     StripWindow::setStripBoardInserter(
-        [&calls](Document*, const QString& board, const QString& strip, qint64 type) {
-            calls.push_back({board, strip, type});
+        [&calls](Document*, const QString& board, const QString& strip, Request request) {
+            calls.push_back({board, strip, request});
             return true;
         });
     auto window = open(first->stripUUID(), f.boardA);
@@ -243,8 +244,8 @@ TEST_F(StripWindowTest, TheInsertButtonsAskTheSourceBoardForAStripAfterThisOne) 
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].board, f.boardA);
     EXPECT_EQ(calls[0].strip, first->stripUUID());
-    EXPECT_EQ(calls[0].type, 1);
-    EXPECT_EQ(calls[1].type, 3);
+    EXPECT_EQ(calls[0].request, Request::InsertSceneStrip);
+    EXPECT_EQ(calls[1].request, Request::InsertToDo);
 
     // Opened from no board: the buttons are hidden and the actions ask nothing.
     window = open(first->stripUUID());

@@ -1,12 +1,15 @@
 // A board's one day cut into shoot days by the strips' durations on a real file: only the first
 // strip of a day counts its set-up, a strip that ends at the limit stays, the strips after the
 // end-of-day row go along in their order; announced once after the commit, and a refused write
-// leaves the file as it was.
+// leaves the file as it was. A shooting day lasts its unit calendar's hours or the default ones.
 
 #include "kestrin/stripboards/strip_board_day_estimate.h"
 
 #include "board_fixture.h"
 #include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/unit_calendar.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "support/notification_spy.h"
@@ -84,6 +87,33 @@ TEST_F(StripBoardDayEstimateTest, ARefusedWriteLeavesTheFileAsItWasAndIsNotAnnou
     f.file.execute("PRAGMA query_only = OFF");
     EXPECT_EQ(days(), before);
     EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(StripBoardDayEstimateTest, AShootingDayLastsTheUnitCalendarsHoursOrTheDefaultOnes) {
+    setSettingValueForKey(f.production(), "7.5",
+                          QString::fromLatin1(TRDefaultStripBoardHoursPerDay));
+    EXPECT_FLOAT_EQ(shootingDayMinutes(f.production(), "A"), 450.0f);
+    // On a calendar the unit's hours in the board's phase count, and without a unit calendar
+    // there are none.
+    const auto board = loadRecord<StripBoard>(f.production(), "A");
+    board->setCalendarUUID("cal");
+    ASSERT_TRUE(board->save());
+    f.add<CalendarPhase>("cp", [](CalendarPhase& phase) {
+        phase.setCalendarUUID("cal");
+        phase.setPhaseUUID("phase-1");
+        phase.setStartDate("03/04/2024");
+        phase.setDurationDays(10);
+    });
+    EXPECT_FLOAT_EQ(shootingDayMinutes(f.production(), "A"), 0.0f);
+    f.add<UnitCalendar>("uc", [](UnitCalendar& period) {
+        period.setUnitUUID("unit-1");
+        period.setCalendarPhaseUUID("cp");
+        period.setFromDate("03/04/2024");
+        period.setToDate("03/15/2024");
+        period.setHoursPerDay(10.0f);
+    });
+    EXPECT_FLOAT_EQ(shootingDayMinutes(f.production(), "A"), 600.0f);
+    EXPECT_FLOAT_EQ(shootingDayMinutes(f.production(), "no board"), 0.0f);
 }
 
 }  // namespace

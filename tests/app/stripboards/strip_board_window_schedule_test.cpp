@@ -1,0 +1,210 @@
+// The stripboard window's schedule through the real application, offscreen: a day's cover sets
+// open as one sheet that Done takes away; relocating a day through the Production menu shows its
+// "Recalculating..." sheet and lands the day just above the row chosen; a strip copied from its
+// strip window lands right after its original while the board's window is open, and off the board
+// once it is closed.
+
+#include "app/shell/app_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/main_menu.h"
+#include "app/strip_editor/strip_window.h"
+#include "app/stripboard/schedule_model.h"
+#include "app/stripboard/schedule_row_delegate.h"
+#include "app/stripboard/schedule_table_view.h"
+#include "app/stripboard/strip_board_schedule.h"
+#include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "app/stripboards/boneyard/cover_sets_view_controller.h"
+#include "app/stripboards/strip_board_view_controller.h"
+#include "board_window_fixture.h"
+#include "support/app/document_windows.h"
+#include "support/app/progress_watcher.h"
+#include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
+
+#include "../stripboard/schedule_fixture.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+
+namespace tarvo {
+namespace {
+
+// The visible dialogs of the application.
+QList<QDialog*> visibleDialogs() {
+    QList<QDialog*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+            shown.append(dialog);
+        }
+    }
+    return shown;
+}
+
+// The menu item, validated and chosen on the board's window as the menu bar does.
+bool chooseOnBoard(test::BoardWindowFixture& fixture, const char* outlet) {
+    fixture.openActiveBoard();
+    QAction* item = fixture.shell().app().mainMenu().item(QString::fromLatin1(outlet));
+    if (!item || !fixture.shell().app().validateMenuItem(item)) {
+        return false;
+    }
+    item->trigger();
+    return true;
+}
+
+class StripBoardWindowScheduleTest : public ::testing::Test {
+protected:
+    StripBoardScheduleViewController& schedule() { return *window->scheduleViewController(); }
+    ScheduleTableView& table() { return *schedule().tableView(); }
+    QRect rowRect(int row) { return table().visualRect(schedule().model()->index(row)); }
+    void openWindow() {
+        window = f.openActiveBoard();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(test::waitFor([this] { return rowRect(0).height() > 0; }));
+    }
+
+    test::BoardWindowFixture f;
+    StripBoardViewController* window = nullptr;
+};
+
+TEST_F(StripBoardWindowScheduleTest, CoverSetsOpenAsOneSheetThatDoneTakesAway) {
+    f.giveBoardACalendar();
+    openWindow();
+    ASSERT_EQ(schedule().model()->index(0).data(ScheduleModel::DayButtonRole).toInt(),
+              static_cast<int>(ScheduleModel::DayButton::CoverSets));
+    QTest::mouseClick(table().viewport(), Qt::LeftButton, Qt::NoModifier,
+                      ScheduleRowDelegate::dayButtonRect(rowRect(0)).center());
+    ASSERT_TRUE(test::waitFor([] { return !visibleDialogs().isEmpty(); }));
+    const QList<QDialog*> shown = visibleDialogs();
+    ASSERT_EQ(shown.size(), 1);
+    auto* sheet = qobject_cast<CoverSetsViewController*>(shown.front());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(QApplication::activeModalWidget(), sheet);
+    EXPECT_EQ(sheet->parentWidget(), window);
+    const test::Screenshot shot =
+        test::saveScreenshot(sheet, QStringLiteral("stripboards/cover_sets_sheet"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Done")));
+
+    auto* done = sheet->findChild<QPushButton*>(QStringLiteral("cmdDone"));
+    ASSERT_TRUE(done);
+    done->click();
+    EXPECT_TRUE(test::waitFor([] { return visibleDialogs().isEmpty(); }));
+    // Nothing modal is left over the board.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(chooseOnBoard(f, "mnuVShowBoneyard"));
+}
+
+TEST(StripBoardWindowRelocationTest, ItShowsItsSheetAndADayLandsJustAboveTheChosenRow) {
+    struct Case {
+        const char* name;
+        const char* day;       // the day relocated: "day1" or "day2"
+        const char* selected;  // the row chosen: a strip's title or a day
+        QStringList rows;      // as the window shows them afterwards, the file alike
+    };
+    // Before: day 1, Harbour, Lighthouse, end 1, day 2, Ferry, end 2.
+    const Case cases[] = {
+        // Up above a strip of the day before: that strip follows the day's own strips.
+        {"up onto a strip",
+         "day2",
+         "Lighthouse",
+         {"day 1", "Harbour", "end 1", "day 2", "Ferry", "end 2", "Lighthouse"}},
+        // Down above the other day's strip: the day goes after it and takes the strip.
+        {"down onto a strip",
+         "day1",
+         "Ferry",
+         {"day 1", "end 1", "day 2", "Harbour", "Lighthouse", "end 2", "Ferry"}},
+        // Above a day row: just before that day.
+        {"onto a day",
+         "day2",
+         "day1",
+         {"day 1", "Ferry", "end 1", "day 2", "Harbour", "Lighthouse", "end 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::BoardWindowFixture fresh;
+        StripBoardViewController* board = fresh.openActiveBoard();
+        ASSERT_TRUE(board);
+        StripBoardScheduleViewController& view = *board->scheduleViewController();
+        StripBoardSchedule& rows = view.schedule();
+        ASSERT_EQ(
+            test::ScheduleFixture::listing(rows),
+            (QStringList{"day 1", "Harbour", "Lighthouse", "end 1", "day 2", "Ferry", "end 2"}));
+        const auto rowOf = [&](const QString& text) {
+            if (text == QLatin1String("day1") || text == QLatin1String("day2")) {
+                return rows.entities().firstDayRow(text == QLatin1String("day1") ? fresh.day1
+                                                                                 : fresh.day2);
+            }
+            for (int row = 0; row < rows.entities().size(); ++row) {
+                if (rows.entities().isStrip(row) && rows.entities().stripAt(row)->title() == text) {
+                    return row;
+                }
+            }
+            return -1;
+        };
+        const auto selectRow = [&](int row) {
+            view.tableView()->selectionModel()->select(view.model()->index(row),
+                                                       QItemSelectionModel::ClearAndSelect);
+        };
+        selectRow(rowOf(QString::fromLatin1(c.day)));
+        ASSERT_TRUE(chooseOnBoard(fresh, "mnuSSRelocateSelecteditems"));
+        selectRow(rowOf(QString::fromLatin1(c.selected)));
+        test::ProgressWatcher watcher;
+        ASSERT_TRUE(chooseOnBoard(fresh, "mnuSSInsertSelectedItems"));
+        EXPECT_EQ(watcher.shown, QStringList{"Updating Stripboard|Recalculating..."});
+        EXPECT_FALSE(board->findChild<ProgressViewController*>());
+        EXPECT_EQ(test::ScheduleFixture::listing(rows), c.rows);
+        // The file holds what the window shows.
+        rows.refreshScheduledItems();
+        EXPECT_EQ(test::ScheduleFixture::listing(rows), c.rows);
+        EXPECT_TRUE(view.cutAndPasteItems().isEmpty());
+    }
+}
+
+TEST_F(StripBoardWindowScheduleTest, ACopyLandsAfterItsOriginalWhileTheBoardIsOpenElseOffIt) {
+    openWindow();
+    // The strip window of Harbour, opened from the board.
+    const int harbour = schedule().schedule().entities().firstStripRow(f.first->stripUUID());
+    QTest::mouseDClick(table().viewport(), Qt::LeftButton, Qt::NoModifier,
+                       rowRect(harbour).center());
+    const auto strips = test::openWindowsOf<StripWindow>(f.document());
+    ASSERT_EQ(strips.size(), 1u);
+    StripWindow* strip = strips.front();
+    ASSERT_EQ(strip->stripUUID(), f.first->stripUUID());
+    const auto copy = [strip] {
+        strip->cmdCopyStrip()->click();
+        ASSERT_TRUE(strip->openQuestion());
+        EXPECT_EQ(strip->openQuestion()->alertName(), QStringLiteral("copyStrip"));
+        strip->openQuestion()->button(1)->click();  // Yes
+    };
+
+    const qint64 before = f.liveStripCount();
+    copy();
+    // The copy stands right after Harbour on day 1, and the strip window shows it.
+    EXPECT_EQ(f.liveStripCount(), before + 1);
+    const QString onBoard = strip->stripUUID();
+    ASSERT_NE(onBoard, f.first->stripUUID());
+    EXPECT_EQ(f.placementsOf(onBoard), QStringList{"1:2"});
+    EXPECT_EQ(f.placementsOf(f.second->stripUUID()), QStringList{"1:3"});
+    const ScheduledEntities& rows = schedule().schedule().entities();
+    ASSERT_EQ(rows.stripAt(harbour)->stripUUID(), f.first->stripUUID());
+    ASSERT_TRUE(rows.stripAt(harbour + 1));
+    EXPECT_EQ(rows.stripAt(harbour + 1)->stripUUID(), onBoard);
+    EXPECT_EQ(rows.stripAt(harbour + 2)->stripUUID(), f.second->stripUUID());
+    EXPECT_EQ(test::openWindowCount<StripWindow>(f.document()), 1);
+
+    // With the board's window closed the next copy is made on no board.
+    window->close();
+    ASSERT_TRUE(test::waitFor(
+        [this] { return test::openWindowCount<StripBoardViewController>(f.document()) == 0; }));
+    copy();
+    EXPECT_EQ(f.liveStripCount(), before + 2);
+    const QString offBoard = strip->stripUUID();
+    EXPECT_NE(offBoard, onBoard);
+    EXPECT_TRUE(f.placementsOf(offBoard).isEmpty());
+    EXPECT_EQ(f.placementsOf(onBoard), QStringList{"1:2"});
+}
+
+}  // namespace
+}  // namespace tarvo
