@@ -557,6 +557,9 @@ void StripBoardViewController::answerCopy(qint64 button) {
     const QString fileName = kestrin::databaseFilePath(m_production.database());
     auto operation = std::make_shared<CopyStripBoard>(*m_board, filled, fileName);
     operation->setDelegate(this);
+    m_copyJob.begin(
+        tr("A copy of the stripboard is being written, so this production can't be "
+           "changed until the copy has ended."));
     m_pendingOperations.startOperation(
         operation, [this, operation, target](bool) { finishCopy(operation, target); });
 }
@@ -583,6 +586,7 @@ void StripBoardViewController::dismissProgress() {
 void StripBoardViewController::finishCopy(const std::shared_ptr<CopyStripBoard>& operation,
                                           const StripBoardPtr& target) {
     m_pendingOperations.finishOperation(QString::fromLatin1(CopyStripBoard::kOperationName));
+    m_copyJob.end();
     dismissProgress();
     if (operation->result() != StripBoardJobResult::Finished) {
         // The copy wrote nothing; the empty board made for it goes too.

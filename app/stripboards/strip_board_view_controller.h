@@ -11,6 +11,7 @@
 
 #include "app/shell/routed_window.h"
 #include "app/shell/window_route.h"
+#include "app/shell/writing_job_mark.h"
 #include "app/strip_editor/strip_pick_list_sheet.h"
 #include "app/stripboard_reports/reports_select_days_view_controller.h"
 #include "brannock/operations/pending_operations.h"
@@ -37,6 +38,8 @@ class QTabWidget;
 class QVBoxLayout;
 
 namespace tarvo {
+
+class Document;
 
 class ApplicationServices;
 class EditDayViewController;
@@ -90,6 +93,8 @@ public:
 
     // The document's file name, which leads the window's title.
     void setDocumentName(const QString& name) { m_documentName = name; }
+    // The document a copy job marks read-only while it writes.
+    void setDocument(Document* document) { m_copyJob.setDocument(document); }
 
     // The application's services the reports print through.
     void setServices(ApplicationServices* services) { m_services = services; }
@@ -185,6 +190,7 @@ private:
     bool m_heldBoard = false;
     std::function<void(const WindowRoute&)> m_routeOpener;
     QString m_documentName;
+    WritingJobMark m_copyJob;
     ApplicationServices* m_services = nullptr;
     int m_printingWhichReport = 0;
     QString m_printingDepartmentUUID;

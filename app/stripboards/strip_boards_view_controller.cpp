@@ -38,6 +38,7 @@ constexpr int kMinimumHeight = 360;
 StripBoardsViewController::StripBoardsViewController(Production& production, Document* document,
                                                      QWidget* parent)
     : QWidget(parent), m_production(production), m_document(document), m_list(production) {
+    m_deleteJob.setDocument(document);
     m_model = new StripBoardsListModel(m_list, this);
     m_chrome = new ListWindowChrome(
         this, tr("%1 - Stripboards").arg(document ? document->baseFileName() : QString()), m_model,
@@ -274,6 +275,9 @@ void StripBoardsViewController::startDelete(const StripBoardPtr& board) {
         m_document ? m_document->filePath() : kestrin::databaseFilePath(m_production.database());
     auto operation = std::make_shared<DeleteStripBoard>(board, fileName, QString());
     operation->setDelegate(this);
+    m_deleteJob.begin(
+        tr("A stripboard is being deleted, so this production can't be changed "
+           "until the deletion has ended."));
     m_pendingOperations.startOperation(operation,
                                        [this, operation](bool) { finishDelete(operation); });
 }
@@ -300,6 +304,7 @@ void StripBoardsViewController::dismissProgress() {
 
 void StripBoardsViewController::finishDelete(const std::shared_ptr<DeleteStripBoard>& operation) {
     m_pendingOperations.finishOperation(QString::fromLatin1(DeleteStripBoard::kOperationName));
+    m_deleteJob.end();
     dismissProgress();
     const StripBoardPtr board = operation->deletingStripBoard();
     if (operation->result() != StripBoardJobResult::Finished) {

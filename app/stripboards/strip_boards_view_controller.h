@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/shell/routed_window.h"
+#include "app/shell/writing_job_mark.h"
 #include "app/stripboards/strip_boards_list.h"
 #include "brannock/operations/pending_operations.h"
 #include "kestrin/platform/notification_center.h"
@@ -102,6 +103,7 @@ private:
 
     kestrin::Production& m_production;
     QPointer<Document> m_document;
+    WritingJobMark m_deleteJob;
     StripBoardsList m_list;
     StripBoardsListModel* m_model = nullptr;
     ListWindowChrome* m_chrome = nullptr;

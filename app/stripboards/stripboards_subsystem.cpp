@@ -179,6 +179,7 @@ void registerStripboardViews(ShellRegistrar& shell) {
             window->setRouteOpener(opener);
             window->setServices(&document->services());
             window->setDocumentName(document->baseFileName());
+            window->setDocument(document);
             window->setAccountVerifier([owner] { return owner && verifyAccount(*owner); });
             return window;
         });

@@ -17,6 +17,7 @@
 #include "app/shell/read_only_bar.h"
 #include "app/strip_editor/strip_window.h"
 #include "app/strip_editor/strip_window_route.h"
+#include "app/stripboards/strip_boards_view_controller.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
@@ -25,6 +26,7 @@
 #include "kestrin/records/character.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
 #include "support/app/document_windows.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/shell_fixture.h"
@@ -254,6 +256,59 @@ TEST_F(DocumentReadOnlyWindows, EveryWindowShowsTheNoteWhileAJobWritesAndDropsIt
         EXPECT_TRUE(bar->isHidden());
         EXPECT_EQ(bar->parentWidget()->contentsRect().top(), contentTops.at(index));
     }
+    close(document);
+}
+
+// A stripboard deleted in the background writes on a connection of its own: the production is
+// read-only until the job has ended, and writable again after it.
+TEST_F(DocumentReadOnlyWindows,
+       AStripboardDeletedInTheBackgroundMakesTheProductionReadOnlyMeanwhile) {
+    Document* document = open(QStringLiteral("Boards.tarvo"));
+    ASSERT_NE(document, nullptr);
+    kestrin::Production& production = *document->currentProduction();
+    const auto firstKey = [&](const char* sql) {
+        kestrin::Statement statement(production.database(), sql);
+        return statement.step() == SQLITE_ROW ? statement.columnText(0) : QString();
+    };
+    kestrin::StripBoard board;
+    board.setTitle(QStringLiteral("Second Board"));
+    board.setUnitUUID(firstKey("SELECT UnitUUID FROM tblUnit WHERE DeletedFlag = 0"));
+    board.setPhaseUUID(firstKey("SELECT PhaseUUID FROM tblPhase WHERE DeletedFlag = 0"));
+    board.setActiveFlag(1);
+    board.setProductionUUID(production.productionUUID());
+    ASSERT_TRUE(board.insertIntoDatabase(production, true));
+    ASSERT_TRUE(document->performCommand(QStringLiteral("stripboardsMenuClicked")));
+    const auto lists = openWindowsOf<StripBoardsViewController>(*document);
+    ASSERT_EQ(lists.size(), 1u);
+    StripBoardsViewController& list = *lists.front();
+    list.refreshView();
+    const QString boardUUID = board.stripBoardUUID();
+    ASSERT_GE(list.list().rowOfStripBoardUUID(boardUUID), 0);
+    list.selectRow(list.list().rowOfStripBoardUUID(boardUUID));
+    list.deleteStripBoard();
+    ASSERT_NE(list.popoverAlert(), nullptr);
+    list.popoverAlert()->button(2)->click();
+    EXPECT_EQ(document->readOnlyReason(), Document::ReadOnlyReason::WritingJob);
+    EXPECT_FALSE(ReadOnlyBar::of(&list)->isHidden());
+    ASSERT_TRUE(
+        waitFor([&] { return document->readOnlyReason() == Document::ReadOnlyReason::None; }));
+    EXPECT_LT(list.list().rowOfStripBoardUUID(boardUUID), 0);
+    EXPECT_TRUE(ReadOnlyBar::of(&list)->isHidden());
+    close(document);
+}
+
+// A window that goes while its job runs takes its mark with it.
+TEST_F(DocumentReadOnlyWindows, AJobsMarkEndsWithTheWindowThatHeldIt) {
+    Document* document = open(QStringLiteral("Mark.tarvo"));
+    ASSERT_NE(document, nullptr);
+    {
+        WritingJobMark mark;
+        mark.setDocument(document);
+        mark.begin(kJobNote);
+        mark.begin(kJobNote);
+        EXPECT_EQ(document->readOnlyNote(), kJobNote);
+    }
+    EXPECT_EQ(document->readOnlyReason(), Document::ReadOnlyReason::None);
     close(document);
 }
 
