@@ -77,10 +77,9 @@ void AppController::registerShellCommands() {
     declareShellItems();
 
     // The production's main window until the scenes subsystem registers its own in its place.
-    m_windows.registerFactory(QStringLiteral("Document"), QStringLiteral("scenesWindowController"),
-                              [this](Document* document) -> QWidget* {
-                                  return new ProductionMainWindow(document, *m_mainMenu);
-                              });
+    m_windows.registerFactory(
+        QStringLiteral("Document"), QStringLiteral("scenesWindowController"),
+        [](Document* document) -> QWidget* { return new ProductionMainWindow(document); });
 }
 
 void AppController::declareShellItems() {

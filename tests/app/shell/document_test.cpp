@@ -391,9 +391,7 @@ TEST_F(DocumentTest, ReadOnlyProductionWithAMissingTableOpensReadOnlyAndSaysSo) 
     // The shell's own main window, in place of the one a window subsystem registers.
     m_shell.app().windows().registerFactory(
         QStringLiteral("Document"), QStringLiteral("scenesWindowController"),
-        [this](Document* document) -> QWidget* {
-            return new ProductionMainWindow(document, m_shell.app().mainMenu());
-        });
+        [](Document* document) -> QWidget* { return new ProductionMainWindow(document); });
     enum class Mark { File, Folder };
     for (const Mark mark : {Mark::File, Mark::Folder}) {
         SCOPED_TRACE(mark == Mark::File ? "file marked read-only" : "folder marked read-only");
