@@ -62,7 +62,7 @@ void AppController::registerShellCommands() {
     // A production file is always current; it is never saved under another name.
     m_commands.addApplicationCommand(QStringLiteral("fileSaveAs"), [](const QString&) {});
     m_commands.addApplicationCommand(QStringLiteral("terminate"),
-                                     [this](const QString&) { terminate(); });
+                                     [this](const QString&) { quitClosingProductions(); });
     m_commands.addApplicationCommand(QStringLiteral("checkForUpdates"), [this](const QString&) {
         checkForUpdates(UpdateCheckSender::MenuItem);
     });

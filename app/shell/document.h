@@ -159,9 +159,15 @@ public:
     // The enabling rule of the items the production decides.
     bool validateMenuItem(const QAction* item) const;
 
+    // The user answered No to the main window's "Close Production" question; announced as
+    // closeDeclined().
+    void declineClose();
+
 Q_SIGNALS:
     // The document closed; the controller forgets it.
     void closed(tarvo::Document* document);
+    // The user answered the "Close Production" question No: the production stays open.
+    void closeDeclined(tarvo::Document* document);
 
 protected:
     // Notes which window of the production the user is in.

@@ -101,6 +101,10 @@ QWidget* Document::windowInFront(const QMetaObject& kind) const {
     return latest ? latest->window.data() : nullptr;
 }
 
+void Document::declineClose() {
+    Q_EMIT closeDeclined(this);
+}
+
 QWidget* Document::mainWindow() const {
     for (const WindowEntry& entry : m_windows) {
         if (entry.window && entry.className == QLatin1String(kMainWindowClass)) {
