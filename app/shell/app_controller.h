@@ -129,7 +129,7 @@ public:
     // --- menus and account commands -----------------------------------------------------------
     bool validateMenuItem(QAction* item);
     void validateMenu(QMenu* menu);
-    // Enables or disables New, New Series, Open, Open Recent, Close and Save As.
+    // Enables or disables New, New Series, Open, Open Recent and Close.
     void setFileItemsEnabled(bool enabled);
     // New with the kind of production (1 stand-alone, 2 series).
     void newDocument(qint64 productionType);

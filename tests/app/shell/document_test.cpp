@@ -788,8 +788,8 @@ TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
     }
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"&File",
-         {"New Stand-Alone Production", "New Series", "Open…", "Open Recent: ", "-", "Close",
-          "Save As…", "-", "Check for Updates When Opening a File",
+         {"New Stand-Alone Production", "New Series", "Open…", "Open Recent: ", "-", "Close", "-",
+          "Check for Updates When Opening a File",
           "Publish Changes: Manually, Every 10 Minutes, Every 30 Minutes", "-", "Quit Tarvo"}},
         {"&Production",
          {"Scenes",
