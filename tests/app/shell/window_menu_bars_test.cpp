@@ -188,12 +188,20 @@ TEST_F(WindowMenuBarsTest, EveryWindowOfTheProductionCarriesTheApplicationsMenuB
     ASSERT_NE(callSheet, nullptr);
     ASSERT_EQ(document->openWindow(stripWindowRoute(strip, {strip}, QStringLiteral("Scenes"))),
               RouteResult::Opened);
-    for (const char* command : {"calendarsMenuClicked", "openMasterCalendar", "unitsMenuClicked",
-                                "charactersMenuClicked", "stripboardsMenuClicked"}) {
+    ASSERT_EQ(document->openWindow(calendarRoute(f.calendarUUID)), RouteResult::Opened);
+    ASSERT_EQ(document->openWindow(board->scheduleViewController()->boneyardRoute()),
+              RouteResult::Opened);
+    const char* const commands[] = {
+        "calendarsMenuClicked",   "openMasterCalendar",      "unitsMenuClicked",
+        "charactersMenuClicked",  "stripboardsMenuClicked",  "elementsMenuClicked",
+        "extraTypesMenuClicked",  "participantsMenuClicked", "onSiteItemsMenuClicked",
+        "stripStylesMenuClicked", "stripColorsMenuClicked",  "projectBanners",
+        "scriptsMenuClicked"};
+    for (const char* command : commands) {
         EXPECT_TRUE(document->performCommand(QString::fromLatin1(command))) << command;
     }
     const QList<QWidget*> windows = document->windowControllers();
-    ASSERT_GE(windows.size(), 9);
+    ASSERT_GE(windows.size(), 17);
     for (QWidget* window : windows) {
         SCOPED_TRACE(window->metaObject()->className());
         ASSERT_FALSE(qobject_cast<QDialog*>(window));
