@@ -50,10 +50,10 @@ protected:
     bool isOpen(Document* document) {
         return shell.documents().documents().contains(document) && !document->isClosed();
     }
-    // No question is shown over `main` (once the events have run).
-    static bool asksNothing(QWidget* main) {
+    // No question is shown over `main` (once the events have run), or the window has gone.
+    static bool asksNothing(const QPointer<QWidget>& main) {
         waitFor([] { return false; }, 100);
-        return main->findChild<AlertViewController*>() == nullptr;
+        return main.isNull() || main->findChild<AlertViewController*>() == nullptr;
     }
 
     ShellFixture shell;
@@ -88,7 +88,7 @@ TEST_F(QuitTest, NoKeepsThatProductionOpenAndEndsTheQuit) {
     mains.last()->close();
     answer(mains.last(), 2);
     EXPECT_TRUE(waitFor([&] { return !shell.documents().hasOpenDocuments(); }));
-    EXPECT_TRUE(asksNothing(mains.last()) || mains.last().isNull());
+    EXPECT_TRUE(asksNothing(mains.last()));
     EXPECT_EQ(runEnds, 0);
 
     // With nothing open, Quit ends the run at once.

@@ -22,6 +22,7 @@
 #include "app/stripboard_reports/reports_select_days_view_controller.h"
 #include "app/stripboards/strip_board_reports_menu.h"
 #include "app/stripboards/strip_board_view_controller.h"
+#include "app/stripboards/strip_boards_view_controller.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
 #include "support/app/document_windows.h"
@@ -37,7 +38,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLayout>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -315,6 +318,32 @@ TEST_F(WindowMenuBarsTest, TheCrewListPrintsFromTheUnitsWindowsMenuOrAnotherWind
 
     units->unitsView()->clearSelection();
     EXPECT_FALSE(menuItemEnabled(callSheet, kReports, crewList));
+}
+
+TEST_F(WindowMenuBarsTest, TheDayOutOfDaysOfSelectedBoardsPrintsFromAnotherWindowsMenu) {
+    auto* list = openByCommand<StripBoardsViewController>("stripboardsMenuClicked");
+    ASSERT_NE(list, nullptr);
+    settle();
+    CallSheetWindowController* callSheet = openCallSheet();
+    ASSERT_NE(callSheet, nullptr);
+    bringInFront(callSheet);
+    const QString item = QStringLiteral("mnuRDOODMultipleStripBoards");
+    EXPECT_FALSE(menuItemEnabled(callSheet, kReports, item));
+
+    // Both active boards chosen in the list, the list not in front.
+    QAbstractItemModel* rows = list->tvStripBoards()->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QString title = rows->index(row, 0).data().toString();
+        if (title == QLatin1String("A") || title == QLatin1String("B")) {
+            list->tvStripBoards()->selectionModel()->select(
+                rows->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+    ASSERT_TRUE(list->canReportDOODMultipleStripBoards());
+    ASSERT_TRUE(chooseFromMenuBar(callSheet, kReports, item));
+    EXPECT_TRUE(waitFor([&] { return printed.size() == 1; }));
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(isPdf(printed.front()));
 }
 
 TEST_F(WindowMenuBarsTest, OpenActiveStripboardsOpensEachActiveBoardOnce) {
