@@ -11,10 +11,10 @@
 #include "app/shell/document.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
+#include "app/shell/window_in_front.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include "app/crew_views/tr.h"
 
@@ -23,10 +23,6 @@ namespace tarvo {
 namespace {
 
 using crew_views::Tr;
-
-UnitsWindow* activeUnitsWindow() {
-    return qobject_cast<UnitsWindow*>(QApplication::activeWindow());
-}
 
 void registerCrewViews(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
@@ -64,16 +60,17 @@ void registerCrewViews(ShellRegistrar& shell) {
                     services.showMessage(title, message);
                 });
         });
-    // The crew list report belongs to the units window in front, for its selected unit.
+    // The crew list report belongs to the production's units window in front, for its selected
+    // unit.
     Command crewList;
     crewList.scope = Command::Scope::Production;
-    crewList.runOnDocument = [](Document&) {
-        if (auto* window = activeUnitsWindow()) {
+    crewList.runOnDocument = [](Document& document) {
+        if (auto* window = document.windowInFront<UnitsWindow>()) {
             window->crewListReport();
         }
     };
-    crewList.validate = [](QAction*) {
-        const UnitsWindow* window = activeUnitsWindow();
+    crewList.validate = [&services](QAction*) {
+        const UnitsWindow* window = windowInFront<UnitsWindow>(services);
         return window && window->crewListReportEnabled();
     };
     shell.commands.add(QStringLiteral("crewListReport"), crewList);

@@ -11,6 +11,7 @@
 #include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
+#include "app/shell/window_route.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -87,14 +88,11 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
     addWindowItem(shell, QStringLiteral("modifyScene"), &ScenesWindow::modifyScene, true);
     addWindowItem(shell, QStringLiteral("recoverDeletedStrip"), &ScenesWindow::recoverDeletedStrip,
                   true);
-    // The production reports window comes with a later subsystem, which registers the command
-    // again; until then the item follows the window's rule and says so.
-    Command reports;
-    reports.scope = Command::Scope::Production;
-    reports.runOnDocument = [&services](Document&) {
-        services.showMessage(Tr::tr("Not Available Yet"),
-                             Tr::tr("This command is not part of this version of Tarvo yet."));
-    };
+    // The production reports window, which a later subsystem registers; the item follows the
+    // scenes window's rule.
+    Command reports = CommandRegistry::windowCommand(
+        singleWindowRoute("ProductionReports", "productionReportsWindowController",
+                          "ProductionReportsWindowController", Tr::tr("%1 - Production Reports")));
     reports.validate = [&services](QAction* item) {
         Document* document = services.documentController().currentDocument();
         ScenesWindow* window = document ? scenesWindowOf(*document) : nullptr;

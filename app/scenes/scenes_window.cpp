@@ -17,7 +17,6 @@
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
-#include "app/shell/main_menu.h"
 #include "app/shell/production_close_question.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
@@ -42,7 +41,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -64,7 +62,6 @@ QString ScenesWindow::titleForBaseFileName(const QString& baseFileName, bool rea
 ScenesWindow::ScenesWindow(ApplicationServices& services, Document* document, QWidget* parent)
     : QMainWindow(parent), m_services(services), m_document(document) {
     setObjectName(QStringLiteral("scenesWindow"));
-    services.mainMenu().buildMenuBar(menuBar());
     buildView();
     resize(1400, 860);
 

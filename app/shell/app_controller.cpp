@@ -80,7 +80,8 @@ AppController::AppController(QObject* parent)
     connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this, &AppController::validateMenu);
     m_mainMenu->setRecentDocuments(m_documentController->recentDocumentPaths());
     connect(m_documentController.get(), &DocumentController::documentClosed, this, [this] {
-        if (m_state == StartupState::Ready && !m_documentController->hasOpenDocuments()) {
+        if (m_state == StartupState::Ready && !m_quitting &&
+            !m_documentController->hasOpenDocuments()) {
             showStartWindow();
         }
     });
@@ -533,6 +534,53 @@ QList<Country> AppController::countries() {
 
 void AppController::setTerminateHandler(std::function<void()> handler) {
     m_terminateHandler = std::move(handler);
+}
+
+void AppController::quitClosingProductions() {
+    if (m_quitOnClosed) {
+        return;  // a production's question is open
+    }
+    Document* next = nullptr;
+    for (Document* document : m_documentController->documents()) {
+        if (!document->isClosed()) {
+            next = document;
+            break;
+        }
+    }
+    if (!next) {
+        m_quitting = false;
+        terminate();
+        return;
+    }
+    m_quitting = true;
+    m_quitOnClosed = connect(m_documentController.get(), &DocumentController::documentClosed, this,
+                             [this, next](Document* closed) {
+                                 if (closed != next) {
+                                     return;
+                                 }
+                                 endQuitting();
+                                 // Once the closed production's windows have gone.
+                                 QTimer::singleShot(0, this, [this] { quitClosingProductions(); });
+                             });
+    m_quitOnDeclined = connect(next, &Document::closeDeclined, this, [this] {
+        m_quitting = false;
+        endQuitting();
+    });
+    if (QWidget* window = next->mainWindow()) {
+        // The question shows over the production's own window, brought forward.
+        window->raise();
+        window->activateWindow();
+        window->close();
+    } else {
+        next->close();
+    }
+}
+
+void AppController::endQuitting() {
+    disconnect(m_quitOnClosed);
+    disconnect(m_quitOnDeclined);
+    m_quitOnClosed = {};
+    m_quitOnDeclined = {};
 }
 
 void AppController::terminate() {

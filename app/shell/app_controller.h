@@ -129,7 +129,7 @@ public:
     // --- menus and account commands -----------------------------------------------------------
     bool validateMenuItem(QAction* item);
     void validateMenu(QMenu* menu);
-    // Enables or disables New, New Series, Open, Open Recent, Close and Save As.
+    // Enables or disables New, New Series, Open, Open Recent and Close.
     void setFileItemsEnabled(bool enabled);
     // New with the kind of production (1 stand-alone, 2 series).
     void newDocument(qint64 productionType);
@@ -145,6 +145,10 @@ public:
     // How the run ends (QCoreApplication::quit by default); tests replace it.
     void setTerminateHandler(std::function<void()> handler);
     void terminate() override;
+    // The Quit command: closes the open productions one after the other, each asking the
+    // question its main window asks when closed; then the run ends. An answer No keeps that
+    // production and the ones after it open, and the run goes on.
+    void quitClosingProductions();
 
     // Windows of the start-up, for the views' owners and tests.
     QDialog* loginWindow() const { return m_loginWindow; }
@@ -171,6 +175,7 @@ private:
     void showStartWindow();
     void openArgumentsOfLaunch();
     void updateCheckArrived(UpdateCheckSender sender, const struct UpdateCheckResult& result);
+    void endQuitting();
 
     StartupState m_state = StartupState::NotStarted;
     bool m_hasInternetConnection = false;
@@ -190,6 +195,10 @@ private:
     std::unique_ptr<DocumentController> m_documentController;
     std::unique_ptr<NetworkProbe> m_probe;
     std::function<void()> m_terminateHandler;
+    bool m_quitting = false;  // from Quit until a production is kept open
+    // While Quit waits for the answer about one production: its close and its refusal.
+    QMetaObject::Connection m_quitOnClosed;
+    QMetaObject::Connection m_quitOnDeclined;
 
     QPointer<QDialog> m_loginWindow;
     QPointer<QDialog> m_accountWindow;

@@ -26,8 +26,8 @@ namespace tarvo {
 namespace {
 
 const QStringList& fileItems() {
-    static const QStringList items{"menuFNew",        "menuFNewSeries", "menuFOpen",
-                                   "menuFOpenRecent", "menuFClose",     "menuFSaveAs"};
+    static const QStringList items{"menuFNew", "menuFNewSeries", "menuFOpen", "menuFOpenRecent",
+                                   "menuFClose"};
     return items;
 }
 
@@ -59,10 +59,10 @@ void AppController::registerShellCommands() {
             window->close();
         }
     });
-    // A production file is always current; it is never saved under another name.
-    m_commands.addApplicationCommand(QStringLiteral("fileSaveAs"), [](const QString&) {});
+    // A production file is always current and never saved under another name, so the File menu
+    // has no Save As.
     m_commands.addApplicationCommand(QStringLiteral("terminate"),
-                                     [this](const QString&) { terminate(); });
+                                     [this](const QString&) { quitClosingProductions(); });
     m_commands.addApplicationCommand(QStringLiteral("checkForUpdates"), [this](const QString&) {
         checkForUpdates(UpdateCheckSender::MenuItem);
     });
@@ -77,10 +77,9 @@ void AppController::registerShellCommands() {
     declareShellItems();
 
     // The production's main window until the scenes subsystem registers its own in its place.
-    m_windows.registerFactory(QStringLiteral("Document"), QStringLiteral("scenesWindowController"),
-                              [this](Document* document) -> QWidget* {
-                                  return new ProductionMainWindow(document, *m_mainMenu);
-                              });
+    m_windows.registerFactory(
+        QStringLiteral("Document"), QStringLiteral("scenesWindowController"),
+        [](Document* document) -> QWidget* { return new ProductionMainWindow(document); });
 }
 
 void AppController::declareShellItems() {
@@ -93,7 +92,6 @@ void AppController::declareShellItems() {
         {G::FileOpen, 40, "menuFOpenRecent", "openRecent", tr("Open Recent"), K::UnknownKey,
          MenuItemKind::RecentFiles},
         {G::FileClose, 10, "menuFClose", "performClose", tr("Close"), K::Close},
-        {G::FileClose, 20, "menuFSaveAs", "fileSaveAs", tr("Save As…")},
         {G::FileOptions, 10, "mnuFCheckForUpdatesWhenOpeningFile", "checkForUpdatesWhenOpeningFile",
          tr("Check for Updates When Opening a File"), K::UnknownKey, MenuItemKind::Check},
         {G::FilePublishFrequency, 10, "mnuFSPManually", "publishManually", tr("Manually"),
@@ -148,7 +146,7 @@ bool AppController::validateMenuItem(QAction* item) {
         if (m_state != StartupState::Ready) {
             return false;
         }
-        if (outlet == QLatin1String("menuFClose") || outlet == QLatin1String("menuFSaveAs")) {
+        if (outlet == QLatin1String("menuFClose")) {
             return m_documentController->currentDocument() != nullptr;
         }
         return true;

@@ -31,8 +31,16 @@ void CommandRegistry::addProductionCommand(const QString& name, std::function<vo
 
 void CommandRegistry::addWindowCommand(const QString& name, const WindowRoute& route,
                                        bool writesProduction) {
-    addProductionCommand(
-        name, [route](Document& document) { document.openWindow(route); }, writesProduction);
+    add(name, windowCommand(route, writesProduction));
+}
+
+Command CommandRegistry::windowCommand(const WindowRoute& route, bool writesProduction) {
+    Command command;
+    command.scope = Command::Scope::Production;
+    command.runOnDocument = [route](Document& document) { document.openWindow(route); };
+    command.writesProduction = writesProduction;
+    command.opens = route;
+    return command;
 }
 
 const Command* CommandRegistry::find(const QString& name) const {

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QAction;
 
@@ -31,6 +32,9 @@ struct Command {
     // The command writes into the production: disabled, and refused with a message, while the
     // production is open read-only.
     bool writesProduction = false;
+    // The window a window command opens or brings forward; a window nobody registered is answered
+    // as not part of this version yet.
+    std::optional<WindowRoute> opens;
 };
 
 // Main thread only; owned by the application's services, one per run.
@@ -45,6 +49,8 @@ public:
     // A production command that opens (or brings forward) the window of `route`.
     void addWindowCommand(const QString& name, const WindowRoute& route,
                           bool writesProduction = false);
+    // The command addWindowCommand() adds, for a registration that adds its own enabling rule.
+    static Command windowCommand(const WindowRoute& route, bool writesProduction = false);
 
     // The command of a name, or null.
     const Command* find(const QString& name) const;

@@ -15,7 +15,9 @@
 #include <memory>
 
 class QAction;
+class QEvent;
 class QWidget;
+struct QMetaObject;
 
 namespace kestrin {
 class FileLock;
@@ -129,11 +131,20 @@ public:
     // --- windows -------------------------------------------------------------------------
     QList<QWidget*> windowControllers() const;
     // Adds a window to the production under a lookup class (the main window's, when empty), with
-    // the bar that shows readOnlyNote() while the production is read-only.
+    // the application's menu bar (not on a dialog) and under it the bar that shows readOnlyNote()
+    // while the production is read-only.
     void addWindowController(QWidget* window, const QString& className = QString());
     bool ownsWindow(const QWidget* window) const;
     // The first window of the main window's class, or null.
     QWidget* mainWindow() const;
+    // The window of kind W that a command of the menus acts on: the window whose menu was used (or
+    // the active one, or the one a sheet in use is over) when it is a W of this production, else
+    // the W of this production the user was in last; null when none is open.
+    template <class W>
+    W* windowInFront() const {
+        return qobject_cast<W*>(windowInFront(W::staticMetaObject));
+    }
+    QWidget* windowInFront(const QMetaObject& kind) const;
     // Opens or brings forward the window of `route`: the one way every window of a production
     // opens. A registered window that does not implement RoutedWindow is refused (logged) and
     // answered as unavailable, never shown without its arguments.
@@ -148,9 +159,19 @@ public:
     // The enabling rule of the items the production decides.
     bool validateMenuItem(const QAction* item) const;
 
+    // The user answered No to the main window's "Close Production" question; announced as
+    // closeDeclined().
+    void declineClose();
+
 Q_SIGNALS:
     // The document closed; the controller forgets it.
     void closed(tarvo::Document* document);
+    // The user answered the "Close Production" question No: the production stays open.
+    void closeDeclined(tarvo::Document* document);
+
+protected:
+    // Notes which window of the production the user is in.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ReadResult refuse(ReadResult result, const QString& title, const QString& message);
@@ -178,7 +199,9 @@ private:
         QString className;
         QString key;
         QString listTitle;
+        quint64 inFrontSince = 0;  // when the user was last in it: higher is later
     };
+    void noteInFront(const QWidget* window);
 
     ApplicationServices& m_services;
     bool m_startingNewFile = false;
@@ -194,6 +217,7 @@ private:
     // Held on the production's connection while m_writingJobs > 0; let go before it closes.
     std::unique_ptr<kestrin::WriteRefusal> m_writeRefusal;
     QList<WindowEntry> m_windows;
+    quint64 m_inFrontCount = 0;
 };
 
 }  // namespace tarvo

@@ -35,10 +35,18 @@ Document* DocumentController::documentForPath(const QString& path) const {
     return nullptr;
 }
 
+QWidget* DocumentController::windowInFront() const {
+    if (QWidget* window = m_services.mainMenu().windowOfMenuInUse()) {
+        return window;
+    }
+    return QApplication::activeWindow();
+}
+
 Document* DocumentController::currentDocument() const {
-    if (QWidget* active = QApplication::activeWindow()) {
+    for (QWidget* window = windowInFront(); window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
         for (Document* document : m_documents) {
-            if (document->ownsWindow(active)) {
+            if (document->ownsWindow(window)) {
                 return document;
             }
         }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace tarvo {
 
 class ApplicationServices;
@@ -25,7 +27,11 @@ public:
     bool hasOpenDocuments() const { return !m_documents.isEmpty(); }
     // The open document of a file path (absolute, exact), or null.
     Document* documentForPath(const QString& path) const;
-    // The document of the active window, else the last opened one, else null.
+    // The window the menus' commands come from: the one whose menu is in use, else the active
+    // window; null when neither.
+    QWidget* windowInFront() const;
+    // The document of windowInFront() (or of the window a sheet or dialog in front is over), else
+    // the last opened one, else null.
     Document* currentDocument() const;
 
     // Opens a production file: an open one is brought forward; a refused one is gone again.

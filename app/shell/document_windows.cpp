@@ -9,6 +9,7 @@
 #include "app/shell/command_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/read_only_bar.h"
 #include "app/shell/routed_window.h"
@@ -17,6 +18,8 @@
 #include "kestrin/records/participant.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QMetaObject>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,8 +41,11 @@ void Document::addWindowController(QWidget* window, const QString& className) {
     }
     m_windows.append(
         WindowEntry{window, className.isEmpty() ? QString::fromLatin1(kMainWindowClass) : className,
-                    QString(), QString()});
+                    QString(), QString(), ++m_inFrontCount});
+    // The menu bar first: the read-only bar goes under it.
+    m_services.mainMenu().attachMenuBar(window);
     ReadOnlyBar::attach(window, *this);
+    window->installEventFilter(this);
     // A window leaves the list when it goes away.
     connect(window, &QObject::destroyed, this, [this] {
         m_windows.removeIf([](const WindowEntry& entry) { return entry.window.isNull(); });
@@ -53,6 +59,50 @@ bool Document::ownsWindow(const QWidget* window) const {
         }
     }
     return false;
+}
+
+bool Document::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+        noteInFront(static_cast<QWidget*>(watched));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Document::noteInFront(const QWidget* window) {
+    for (WindowEntry& entry : m_windows) {
+        if (entry.window && entry.window.data() == window) {
+            entry.inFrontSince = ++m_inFrontCount;
+            return;
+        }
+    }
+}
+
+QWidget* Document::windowInFront(const QMetaObject& kind) const {
+    // The window of the menu in use, else the active one; a sheet or dialog counts as the window
+    // it is over.
+    QWidget* front = m_services.documentController().windowInFront();
+    for (QWidget* window = front; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (ownsWindow(window)) {
+            if (window->metaObject()->inherits(&kind)) {
+                return window;
+            }
+            break;
+        }
+    }
+    const WindowEntry* latest = nullptr;
+    for (const WindowEntry& entry : m_windows) {
+        if (entry.window && entry.window->isVisible() &&
+            entry.window->metaObject()->inherits(&kind) &&
+            (!latest || entry.inFrontSince > latest->inFrontSince)) {
+            latest = &entry;
+        }
+    }
+    return latest ? latest->window.data() : nullptr;
+}
+
+void Document::declineClose() {
+    Q_EMIT closeDeclined(this);
 }
 
 QWidget* Document::mainWindow() const {
@@ -138,7 +188,8 @@ void Document::showUnavailableWindowMessage(const WindowRoute& route) {
     alert->setObjectName(QStringLiteral("unavailableWindowAlert"));
     connect(alert, &AlertViewController::didClickButton, alert,
             [alert](AlertViewController*, qint64) { alert->dismiss(); });
-    if (QWidget* window = mainWindow()) {
+    // Over the window the request came from.
+    if (QWidget* window = windowInFront(QWidget::staticMetaObject)) {
         alert->presentAsSheet(window);
     } else {
         alert->runModal();

@@ -6,10 +6,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLayout>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <algorithm>
 #include <iterator>
 
@@ -160,7 +164,8 @@ bool MainMenu::isProductionItem(const QAction* action) const {
     return false;
 }
 
-void MainMenu::buildMenuBar(QMenuBar* bar) {
+void MainMenu::buildMenuBar(QMenuBar* menuBar) {
+    const QPointer<QMenuBar> bar(menuBar);
     // The items by group, each group in its declared order.
     std::vector<Entry> sorted = m_entries;
     std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
@@ -200,10 +205,59 @@ void MainMenu::buildMenuBar(QMenuBar* bar) {
             }
         }
         if (menu) {
-            connect(menu, &QMenu::aboutToShow, this,
-                    [this, menu] { Q_EMIT aboutToShowMenu(menu); });
+            connect(menu, &QMenu::aboutToShow, this, [this, menu, bar] {
+                menuShown(menu, bar ? bar->window() : nullptr);
+                Q_EMIT aboutToShowMenu(menu);
+            });
+            connect(menu, &QMenu::aboutToHide, this, [this, menu] { menuHidden(menu); });
         }
     }
+}
+
+QMenuBar* MainMenu::attachMenuBar(QWidget* window) {
+    if (!window || qobject_cast<QDialog*>(window)) {
+        return nullptr;
+    }
+    QMenuBar* bar = menuBarOf(window);
+    if (!bar) {
+        if (auto* main = qobject_cast<QMainWindow*>(window)) {
+            bar = main->menuBar();
+        } else if (QLayout* layout = window->layout()) {
+            bar = new QMenuBar(window);
+            layout->setMenuBar(bar);
+        } else {
+            return nullptr;
+        }
+    }
+    if (bar->actions().isEmpty()) {
+        buildMenuBar(bar);
+    }
+    return bar;
+}
+
+QMenuBar* MainMenu::menuBarOf(const QWidget* window) {
+    if (const auto* main = qobject_cast<const QMainWindow*>(window)) {
+        return qobject_cast<QMenuBar*>(main->menuWidget());
+    }
+    const QLayout* layout = window ? window->layout() : nullptr;
+    return layout ? qobject_cast<QMenuBar*>(layout->menuBar()) : nullptr;
+}
+
+void MainMenu::menuShown(QMenu* menu, QWidget* window) {
+    m_menuInUse = menu;
+    m_windowOfMenuInUse = window;
+}
+
+void MainMenu::menuHidden(QMenu* menu) {
+    // A chosen item runs after its menu has closed: the window stays known until the event loop
+    // turns, unless another menu has opened meanwhile.
+    const QPointer<QMenu> hidden(menu);
+    QTimer::singleShot(0, this, [this, hidden] {
+        if (m_menuInUse == hidden && (!hidden || !hidden->isVisible())) {
+            m_menuInUse = nullptr;
+            m_windowOfMenuInUse = nullptr;
+        }
+    });
 }
 
 void MainMenu::setRecentDocuments(const QStringList& paths) {

@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -17,7 +19,6 @@
 
 class QAction;
 class QActionGroup;
-class QMenu;
 class QMenuBar;
 
 namespace tarvo {
@@ -109,6 +110,15 @@ public:
 
     // Fills `menuBar` (of any window) with the menus; the menus are children of the bar.
     void buildMenuBar(QMenuBar* menuBar);
+    // Puts the application's menu bar on a production's window, once: a main window's own bar;
+    // for any other window a bar its layout keeps above what the window shows. A dialog (a sheet)
+    // and a window without a layout get none. Answers the window's bar, or null.
+    QMenuBar* attachMenuBar(QWidget* window);
+    // The bar attachMenuBar() put on `window`, or null.
+    static QMenuBar* menuBarOf(const QWidget* window);
+    // The window whose menu bar holds the menu that is open, or whose item has just been chosen
+    // (until the event loop turns); null while no menu is in use, as for a shortcut.
+    QWidget* windowOfMenuInUse() const { return m_menuInUse ? m_windowOfMenuInUse : nullptr; }
 
     // The recent files listed in every "Open Recent" menu.
     void setRecentDocuments(const QStringList& paths);
@@ -129,12 +139,16 @@ private:
     };
 
     void fillRecentMenu(QMenu* menu, const QAction* openRecent);
+    void menuShown(QMenu* menu, QWidget* window);
+    void menuHidden(QMenu* menu);
 
     QHash<QString, QAction*> m_items;  // by outlet name, and by command name for the others
     QList<QAction*> m_ordered;
     std::vector<Entry> m_entries;             // in the order declared
     QHash<int, QActionGroup*> m_radioGroups;  // by MenuGroup
     QStringList m_recentDocuments;
+    QPointer<QMenu> m_menuInUse;
+    QPointer<QWidget> m_windowOfMenuInUse;
 };
 
 }  // namespace tarvo

@@ -40,6 +40,9 @@ void closeProductionWindow(QWidget& window, QCloseEvent* event, Document* docume
 void closeProductionWindowAnswered(QWidget& window, qint64 button, Document* document,
                                    bool& windowShouldClose) {
     if (button != 2) {
+        if (document) {
+            document->declineClose();
+        }
         return;
     }
     windowShouldClose = true;

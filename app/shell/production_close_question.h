@@ -25,7 +25,7 @@ void closeProductionWindow(QWidget& window, QCloseEvent* event, Document* docume
                            bool hasProduction, bool& windowShouldClose,
                            std::function<void(qint64 button)> answer);
 // The window's answer to the question: Yes (button 2) closes every window of the document and
-// then the window itself.
+// then the window itself; any other answer keeps them open and tells the document.
 void closeProductionWindowAnswered(QWidget& window, qint64 button, Document* document,
                                    bool& windowShouldClose);
 

@@ -6,7 +6,6 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
-#include "app/shell/main_menu.h"
 #include "app/shell/production_close_question.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/production.h"
@@ -20,7 +19,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -39,10 +37,9 @@ QString ProductionMainWindow::titleForBaseFileName(const QString& baseFileName, 
                     : tr("%1 - Script").arg(baseFileName);
 }
 
-ProductionMainWindow::ProductionMainWindow(Document* document, MainMenu& menu, QWidget* parent)
+ProductionMainWindow::ProductionMainWindow(Document* document, QWidget* parent)
     : QMainWindow(parent), m_document(document) {
     setObjectName(QStringLiteral("scenesWindow"));
-    menu.buildMenuBar(menuBar());
     resize(880, 560);
 
     auto* central = new QWidget(this);

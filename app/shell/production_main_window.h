@@ -16,7 +16,6 @@ class QLabel;
 namespace tarvo {
 
 class Document;
-class MainMenu;
 
 // The counts shown in the window, read from the production file. A count whose query fails (a
 // read-only file that lacks the table) is unknown, never 0.
@@ -33,7 +32,7 @@ class ProductionMainWindow : public QMainWindow, public ProductionWindow {
     Q_OBJECT
 
 public:
-    ProductionMainWindow(Document* document, MainMenu& menu, QWidget* parent = nullptr);
+    explicit ProductionMainWindow(Document* document, QWidget* parent = nullptr);
     ~ProductionMainWindow() override;
 
     void setProduction(kestrin::Production* production) override;

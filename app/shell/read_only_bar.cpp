@@ -51,7 +51,8 @@ ReadOnlyBar::ReadOnlyBar(const Document& document, QWidget* host)
     : QLabel(host),
       m_document(&document),
       m_host(host),
-      m_hostTopMargin(host->contentsMargins().top()) {
+      m_hostTopMargin(host->contentsMargins().top()),
+      m_layoutTopMargin(host->layout() ? host->layout()->contentsMargins().top() : 0) {
     setObjectName(QStringLiteral("readOnlyBar"));
     setWordWrap(true);
     setStyleSheet(QStringLiteral(
@@ -77,21 +78,50 @@ void ReadOnlyBar::showState() {
     place();
 }
 
+namespace {
+
+// The height the layout gives its menu bar at `width`, as the layout measures it.
+int menuBarHeight(const QWidget* menuBar, int width) {
+    if (!menuBar || menuBar->isHidden()) {
+        return 0;
+    }
+    const int height = menuBar->heightForWidth(width);
+    return height >= 0 ? height : menuBar->sizeHint().height();
+}
+
+}  // namespace
+
 void ReadOnlyBar::place() {
     ensurePolished();  // the style sheet's padding is part of the height
     const int width = m_host->width();
     const int height = isHidden() ? 0 : heightForWidth(width);
-    setGeometry(0, 0, width, height);
+    QLayout* layout = m_host->layout();
+    const QWidget* menuBar = layout ? layout->menuBar() : nullptr;
+    // The layout lays its menu bar at the top of the host's contents, so there the room is the
+    // layout's: the bar goes between the menu bar and the content.
+    setGeometry(0, menuBar ? m_host->contentsRect().top() + menuBarHeight(menuBar, width) : 0,
+                width, height);
     raise();
-    QMargins margins = m_host->contentsMargins();
-    if (margins.top() != m_hostTopMargin + height) {
-        margins.setTop(m_hostTopMargin + height);
-        m_host->setContentsMargins(margins);
-        // Laid out now rather than at the next turn of the event loop, so the window is never
-        // drawn with the room of an earlier width.
-        if (QLayout* layout = m_host->layout()) {
-            layout->activate();
+    bool moved = false;
+    if (menuBar) {
+        QMargins margins = layout->contentsMargins();
+        if (margins.top() != m_layoutTopMargin + height) {
+            margins.setTop(m_layoutTopMargin + height);
+            layout->setContentsMargins(margins);
+            moved = true;
         }
+    } else {
+        QMargins margins = m_host->contentsMargins();
+        if (margins.top() != m_hostTopMargin + height) {
+            margins.setTop(m_hostTopMargin + height);
+            m_host->setContentsMargins(margins);
+            moved = true;
+        }
+    }
+    // Laid out now rather than at the next turn of the event loop, so the window is never drawn
+    // with the room of an earlier width.
+    if (moved && layout) {
+        layout->activate();
     }
 }
 

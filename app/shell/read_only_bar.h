@@ -14,6 +14,8 @@ class Document;
 
 // Main thread only; a child of the window it is on (of its central widget, for a main window),
 // laid over the top margin it adds to that widget, so the window's own layout is left as it is.
+// On a window whose layout keeps a menu bar above the content the bar sits under the menu bar and
+// the margin it adds is the layout's.
 class ReadOnlyBar : public QLabel {
     Q_OBJECT
 
@@ -39,7 +41,8 @@ private:
 
     QPointer<const Document> m_document;
     QWidget* m_host;
-    int m_hostTopMargin;  // the host's own, without the bar
+    int m_hostTopMargin;    // the host's own, without the bar
+    int m_layoutTopMargin;  // the host layout's own, without the bar
 };
 
 }  // namespace tarvo

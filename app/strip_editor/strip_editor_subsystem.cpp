@@ -1,17 +1,17 @@
 // The strip editor's hook into the shell: the strip window opens from the storyboard "Strip" in
 // both of its layouts (a scene strip's and the others'), each the same window. The previous and
-// next strip and the script section's items of the Production menu run on the strip window in
-// front.
+// next strip and the script section's items of the Production menu run on the production's strip
+// window in front.
 
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
+#include "app/shell/window_in_front.h"
 #include "app/shell/window_registry.h"
 #include "app/strip_editor/strip_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <functional>
 #include "app/strip_editor/tr.h"
@@ -22,24 +22,21 @@ namespace {
 
 using strip_editor::Tr;
 
-StripWindow* stripWindowInFront() {
-    return qobject_cast<StripWindow*>(QApplication::activeWindow());
-}
-
 // An item of the Production menu run on the strip window in front and enabled as it says.
 void addStripWindowItem(ShellRegistrar& shell, int order, const char* outlet, const char* title,
                         std::function<void(StripWindow&)> action,
                         std::function<void(StripWindow&, QAction*)> retitle = {}) {
     const QString name = QString::fromLatin1(outlet);
+    ApplicationServices& services = shell.services;
     Command command;
     command.scope = Command::Scope::Production;
-    command.runOnDocument = [action](Document&) {
-        if (StripWindow* window = stripWindowInFront()) {
+    command.runOnDocument = [action](Document& document) {
+        if (StripWindow* window = document.windowInFront<StripWindow>()) {
             action(*window);
         }
     };
-    command.validate = [name, retitle](QAction* item) {
-        StripWindow* window = stripWindowInFront();
+    command.validate = [name, retitle, &services](QAction* item) {
+        StripWindow* window = windowInFront<StripWindow>(services);
         if (window && retitle && item) {
             retitle(*window, item);
         }

@@ -1,16 +1,19 @@
 // The stripboards views' hook into the shell: the stripboard window opens through its route, with
-// the board's key as the route argument "stripBoardUUID", and the list of boards through the
-// Production menu's Stripboards item; the schedule's items of the Production
-// menu (its commands and the board's boneyard) run on the stripboard window in front and are
-// enabled by its schedule's rules, and so do the board's reports of the Reports menu (the list
-// the window's report button offers too).
+// the board's key as the route argument "stripBoardUUID", the list of boards through the
+// Production menu's Stripboards item, and every active board through Open Active Stripboards; the
+// schedule's items of the Production menu (its commands and the board's boneyard) and the board's
+// reports of the Reports menu (the list the window's report button offers too) run on the
+// production's stripboard window in front (the one whose menu was used, else the one the user was
+// in last) and are enabled by its schedule's rules.
 
+#include "app/calendar_views/calendar_routes.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
 #include "app/shell/login_window_interface.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
+#include "app/shell/window_in_front.h"
 #include "app/shell/window_registry.h"
 #include "app/strip_editor/strip_window.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
@@ -19,11 +22,12 @@
 #include "app/stripboards/strip_boards_view_controller.h"
 
 #include "app/stripboards/tr.h"
+#include "kestrin/calendar/strip_board_visibility.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
@@ -35,10 +39,6 @@ namespace tarvo {
 namespace {
 
 using stripboards::Tr;
-
-StripBoardViewController* windowInFront() {
-    return qobject_cast<StripBoardViewController*>(QApplication::activeWindow());
-}
 
 // The strip window's requests on the first open window of the board: a scene strip or a to-do
 // after the strip, or a copy after it; false when none is open.
@@ -76,8 +76,7 @@ bool raiseStripWindow(Document& document, const QString& stripUUID) {
     return false;
 }
 
-StripBoardScheduleViewController* scheduleInFront() {
-    auto* window = windowInFront();
+StripBoardScheduleViewController* scheduleOf(StripBoardViewController* window) {
     return window ? window->scheduleViewController() : nullptr;
 }
 
@@ -87,15 +86,16 @@ void addWindowItem(ShellRegistrar& shell, MenuGroup group, int order, const char
                    const QString& title, std::function<void(StripBoardViewController&)> action,
                    std::function<bool(const StripBoardViewController&)> enabled = {}) {
     const QString name = QString::fromLatin1(outlet);
+    ApplicationServices& services = shell.services;
     Command command;
     command.scope = Command::Scope::Production;
-    command.runOnDocument = [action](Document&) {
-        if (StripBoardViewController* window = windowInFront()) {
+    command.runOnDocument = [action](Document& document) {
+        if (auto* window = document.windowInFront<StripBoardViewController>()) {
             action(*window);
         }
     };
-    command.validate = [enabled](QAction*) {
-        const StripBoardViewController* window = windowInFront();
+    command.validate = [&services, enabled](QAction*) {
+        const auto* window = windowInFront<StripBoardViewController>(services);
         return window && window->stripBoard() && (!enabled || enabled(*window));
     };
     shell.commands.add(name, std::move(command));
@@ -124,16 +124,19 @@ void addScheduleItem(ShellRegistrar& shell, int order, const char* outlet, const
                      std::function<void(StripBoardScheduleViewController&, Document&)> action,
                      bool writesProduction = true) {
     const QString name = QString::fromLatin1(outlet);
+    ApplicationServices& services = shell.services;
     Command command;
     command.scope = Command::Scope::Production;
     command.writesProduction = writesProduction;
     command.runOnDocument = [action](Document& document) {
-        if (StripBoardScheduleViewController* schedule = scheduleInFront()) {
+        if (StripBoardScheduleViewController* schedule =
+                scheduleOf(document.windowInFront<StripBoardViewController>())) {
             action(*schedule, document);
         }
     };
-    command.validate = [name](QAction*) {
-        StripBoardScheduleViewController* schedule = scheduleInFront();
+    command.validate = [name, &services](QAction*) {
+        StripBoardScheduleViewController* schedule =
+            scheduleOf(windowInFront<StripBoardViewController>(services));
         return schedule && schedule->validateMenuItem(name);
     };
     shell.commands.add(name, std::move(command));
@@ -153,6 +156,21 @@ bool verifyAccount(Document& document) {
     login->setVerifyOnly(true);
     window->setWindowModality(Qt::ApplicationModal);
     return window->exec() == LoginWindowInterface::kResultLoggedIn;
+}
+
+// Opens (or brings forward) the window of every active stripboard the user may see: the approved
+// ones first, then those waiting for approval.
+void openActiveStripBoards(Document& document) {
+    kestrin::Production* production = document.currentProduction();
+    if (!production) {
+        return;
+    }
+    kestrin::RetainedRecords<kestrin::StripBoard> boards(*production);
+    kestrin::retainActiveAndApprovedStripBoards(*production, boards.list());
+    kestrin::retainActiveNotApprovedStripBoards(*production, boards.list());
+    for (const auto& board : boards.list()) {
+        document.openWindow(stripBoardRoute(board->stripBoardUUID()));
+    }
 }
 
 void registerStripboardViews(ShellRegistrar& shell) {
@@ -201,6 +219,8 @@ void registerStripboardViews(ShellRegistrar& shell) {
     stripBoards.identifier = QStringLiteral("stripBoardsWindowController");
     stripBoards.className = QStringLiteral("StripBoardsWindowController");
     shell.commands.addWindowCommand(QStringLiteral("stripboardsMenuClicked"), stripBoards);
+    shell.commands.addProductionCommand(QStringLiteral("openActiveStripboardsClicked"),
+                                        openActiveStripBoards);
     shell.menu.declareAll({
         {MenuGroup::ProductionSchedule, 10, "menuStripboards", "stripboardsMenuClicked",
          Tr::tr("Stripboards")},
@@ -236,13 +256,13 @@ void registerStripboardViews(ShellRegistrar& shell) {
     // The Day-Out-of-Days over the boards selected in the Stripboards window in front.
     Command multiple;
     multiple.scope = Command::Scope::Production;
-    multiple.runOnDocument = [](Document&) {
-        if (auto* list = qobject_cast<StripBoardsViewController*>(QApplication::activeWindow())) {
+    multiple.runOnDocument = [](Document& document) {
+        if (auto* list = document.windowInFront<StripBoardsViewController>()) {
             list->reportDOODMultipleStripBoards();
         }
     };
-    multiple.validate = [](QAction*) {
-        auto* list = qobject_cast<StripBoardsViewController*>(QApplication::activeWindow());
+    multiple.validate = [&services = shell.services](QAction*) {
+        auto* list = windowInFront<StripBoardsViewController>(services);
         return list && list->canReportDOODMultipleStripBoards();
     };
     shell.commands.add(QStringLiteral("mnuRDOODMultipleStripBoards"), std::move(multiple));

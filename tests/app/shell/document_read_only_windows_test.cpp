@@ -14,6 +14,7 @@
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/shell/main_menu.h"
 #include "app/shell/read_only_bar.h"
 #include "app/strip_editor/strip_window.h"
 #include "app/strip_editor/strip_window_route.h"
@@ -39,9 +40,11 @@
 #include <sqlite3.h>
 #include <QApplication>
 #include <QFile>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QLockFile>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -223,12 +226,21 @@ TEST_F(DocumentReadOnlyWindows, EveryWindowShowsTheNoteWhileAJobWritesAndDropsIt
     const auto nameOf = [](const QWidget* window) {
         return std::string(window->metaObject()->className());
     };
+    // Where what the window shows begins, once laid out: its layout's contents, else the bar's
+    // host's.
+    const auto contentTop = [](QWidget* host) {
+        if (QLayout* layout = host->layout()) {
+            layout->activate();
+            return layout->contentsRect().top();
+        }
+        return host->contentsRect().top();
+    };
     QList<int> contentTops;
     for (QWidget* window : windows) {
         const ReadOnlyBar* bar = ReadOnlyBar::of(window);
         ASSERT_NE(bar, nullptr) << nameOf(window);
         EXPECT_TRUE(bar->isHidden()) << nameOf(window);
-        contentTops.append(bar->parentWidget()->contentsRect().top());
+        contentTops.append(contentTop(bar->parentWidget()));
     }
 
     document->beginWritingJob(kJobNote);
@@ -237,12 +249,17 @@ TEST_F(DocumentReadOnlyWindows, EveryWindowShowsTheNoteWhileAJobWritesAndDropsIt
         const ReadOnlyBar* bar = ReadOnlyBar::of(window);
         EXPECT_FALSE(bar->isHidden());
         EXPECT_EQ(bar->text(), kJobNote);
-        // Across the top, above what the window shows.
-        const QWidget* host = bar->parentWidget();
-        EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, 0));
+        // Across the top, right under the menu bar (a main window's is above the bar's host), above
+        // what the window shows.
+        QWidget* host = bar->parentWidget();
+        const QMenuBar* menuBar = MainMenu::menuBarOf(window);
+        ASSERT_NE(menuBar, nullptr);
+        const int top = menuBar->parentWidget() == host ? menuBar->geometry().bottom() + 1 : 0;
+        EXPECT_GT(menuBar->height(), 0);
+        EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, top));
         EXPECT_EQ(bar->width(), host->width());
         EXPECT_GT(bar->height(), 0);
-        EXPECT_GE(host->contentsRect().top(), bar->geometry().bottom() + 1);
+        EXPECT_GE(contentTop(host), bar->geometry().bottom() + 1);
     }
     StripWindow* stripWindow = openWindowsOf<StripWindow>(*document).front();
     stripWindow->resize(760, 560);
@@ -254,7 +271,7 @@ TEST_F(DocumentReadOnlyWindows, EveryWindowShowsTheNoteWhileAJobWritesAndDropsIt
         SCOPED_TRACE(nameOf(windows.at(index)));
         const ReadOnlyBar* bar = ReadOnlyBar::of(windows.at(index));
         EXPECT_TRUE(bar->isHidden());
-        EXPECT_EQ(bar->parentWidget()->contentsRect().top(), contentTops.at(index));
+        EXPECT_EQ(contentTop(bar->parentWidget()), contentTops.at(index));
     }
     close(document);
 }

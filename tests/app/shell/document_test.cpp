@@ -391,9 +391,7 @@ TEST_F(DocumentTest, ReadOnlyProductionWithAMissingTableOpensReadOnlyAndSaysSo) 
     // The shell's own main window, in place of the one a window subsystem registers.
     m_shell.app().windows().registerFactory(
         QStringLiteral("Document"), QStringLiteral("scenesWindowController"),
-        [this](Document* document) -> QWidget* {
-            return new ProductionMainWindow(document, m_shell.app().mainMenu());
-        });
+        [](Document* document) -> QWidget* { return new ProductionMainWindow(document); });
     enum class Mark { File, Folder };
     for (const Mark mark : {Mark::File, Mark::Folder}) {
         SCOPED_TRACE(mark == Mark::File ? "file marked read-only" : "folder marked read-only");
@@ -790,8 +788,8 @@ TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
     }
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"&File",
-         {"New Stand-Alone Production", "New Series", "Open…", "Open Recent: ", "-", "Close",
-          "Save As…", "-", "Check for Updates When Opening a File",
+         {"New Stand-Alone Production", "New Series", "Open…", "Open Recent: ", "-", "Close", "-",
+          "Check for Updates When Opening a File",
           "Publish Changes: Manually, Every 10 Minutes, Every 30 Minutes", "-", "Quit Tarvo"}},
         {"&Production",
          {"Scenes",

@@ -1,0 +1,144 @@
+// The menu items that say "Not Available Yet" (their command is nobody's, or the window they open
+// is not registered) are exactly the ones README.md lists under "What it does not do"; an item
+// that would do nothing and say nothing (Save As) is not in the menus.
+
+#include "app/shell/app_controller.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "app/shell/main_menu.h"
+#include "app/shell/window_registry.h"
+#include "support/app/menu_bar_driver.h"
+#include "support/app/modal_alert_driver.h"
+#include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+
+namespace tarvo::test {
+namespace {
+
+const QString kSeparator = QStringLiteral(" › ");
+
+// Every item of `menu` and its submenus, as "Menu › Submenu › Item", with its action.
+void collectItems(const QMenu& menu, const QString& path, QList<QPair<QString, QAction*>>& items) {
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        if (const QMenu* submenu = action->menu()) {
+            collectItems(*submenu, path + kSeparator + submenu->title(), items);
+        } else if (!action->objectName().isEmpty()) {
+            items.append({path + kSeparator + action->text(), action});
+        }
+    }
+}
+
+// The items of the README's bullet "These menu items say "Not Available Yet": A › B, C › D."
+QStringList readmeItems() {
+    QFile readme(QStringLiteral(TARVO_TEST_DATA_DIR "/../../README.md"));
+    EXPECT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QString heading = QStringLiteral("## What it does not do");
+    const QString lead = QStringLiteral("- These menu items say \"Not Available Yet\":");
+    const qsizetype section = text.indexOf(heading);
+    const qsizetype start = text.indexOf(lead, section);
+    EXPECT_GE(section, 0);
+    EXPECT_GT(start, section);
+    if (section < 0 || start < 0) {
+        return {};
+    }
+    // The bullet runs to the next bullet or the end of the section.
+    qsizetype end = text.indexOf(QStringLiteral("\n- "), start);
+    end = end < 0 ? text.size() : end;
+    QString bullet = text.mid(start + lead.size(), end - start - lead.size()).simplified();
+    if (bullet.endsWith(QLatin1Char('.'))) {
+        bullet.chop(1);
+    }
+    QStringList items = bullet.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    for (QString& item : items) {
+        item = item.trimmed();
+    }
+    return items;
+}
+
+TEST(UnavailableMenuItems, TheReadmeListsEveryItemThatSaysNotAvailableYetAndNoOther) {
+    ShellFixture shell;
+    const QString path = shell.makeProductionFile(QStringLiteral("Menus.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_NE(document, nullptr);
+    const QMenuBar* bar = MainMenu::menuBarOf(document->mainWindow());
+    ASSERT_NE(bar, nullptr);
+    QList<QPair<QString, QAction*>> items;
+    for (const QAction* action : bar->actions()) {
+        if (const QMenu* menu = action->menu()) {
+            collectItems(*menu, menu->title().remove(QLatin1Char('&')), items);
+        }
+    }
+    ASSERT_GT(items.size(), 80);
+
+    const CommandRegistry& commands = shell.app().commands();
+    const WindowRegistry& windows = shell.app().windows();
+    QStringList unavailable;
+    for (const auto& [name, action] : items) {
+        const Command* command = commands.find(MainMenu::commandOf(action));
+        if (!command || (command->opens && !windows.contains(command->opens->storyboard,
+                                                             command->opens->identifier))) {
+            unavailable.append(name);
+        }
+    }
+    EXPECT_FALSE(unavailable.isEmpty());
+    QStringList listed = readmeItems();
+    unavailable.sort();
+    listed.sort();
+    EXPECT_TRUE(listed == unavailable)
+        << "README lists:\n  " << listed.join(u"\n  ").toStdString() << "\nthe menus have:\n  "
+        << unavailable.join(u"\n  ").toStdString();
+
+    // Chosen from a menu, an item of an unregistered window says so over the production's window,
+    // and an item of nobody's command in a message.
+    QWidget* main = document->mainWindow();
+    const auto choose = [&](const QPair<QString, QAction*>& item) {
+        return chooseFromMenuBar(main, item.first.section(kSeparator, 0, 0),
+                                 item.second->objectName());
+    };
+    const auto ofNobody = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+        return commands.find(MainMenu::commandOf(item.second)) == nullptr;
+    });
+    const auto ofMissingWindow = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+        const Command* command = commands.find(MainMenu::commandOf(item.second));
+        return command && unavailable.contains(item.first);
+    });
+    ASSERT_NE(ofNobody, items.end());
+    ASSERT_NE(ofMissingWindow, items.end());
+    {
+        const ModalAlertDriver alerts;
+        ASSERT_TRUE(choose(*ofNobody)) << ofNobody->first.toStdString();
+        EXPECT_EQ(alerts.titles(), QStringList{QStringLiteral("Not Available Yet")});
+    }
+    ASSERT_TRUE(choose(*ofMissingWindow)) << ofMissingWindow->first.toStdString();
+    AlertViewController* sheet = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        sheet = main->findChild<AlertViewController*>(QStringLiteral("unavailableWindowAlert"));
+        return sheet != nullptr;
+    }));
+    EXPECT_EQ(sheet->title(), QStringLiteral("Not Available Yet"));
+    sheet->alertPanelButtonClicked(1);
+
+    // Save As would do nothing: it is in no menu.
+    EXPECT_EQ(shell.app().mainMenu().item(QStringLiteral("menuFSaveAs")), nullptr);
+    for (const auto& item : items) {
+        EXPECT_FALSE(item.first.contains(QStringLiteral("Save As"))) << item.first.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::test

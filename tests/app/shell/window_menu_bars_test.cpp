@@ -1,0 +1,377 @@
+// Every window of a production carries the application's menu bar (the same items on each; a
+// sheet none), and a command of "the window in front" chosen from any window's menu bar acts on
+// the window whose menu was used, else on the production's window of that kind the user was in
+// last: the stripboard's inserts and reports, the units window's crew list. Production › Open
+// Active Stripboards opens every active board's window once.
+
+#include "app/calendar_views/calendar_routes.h"
+#include "app/callsheet_editor/call_sheet_window_controller.h"
+#include "app/common/call_sheet_window_route.h"
+#include "app/crew_views/units_window.h"
+#include "app/reports/report_pipeline.h"
+#include "app/shell/app_controller.h"
+#include "app/shell/dialogs/report_page_settings.h"
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "app/shell/main_menu.h"
+#include "app/strip_editor/strip_window_route.h"
+#include "app/stripboard/edit_banner_view_controller.h"
+#include "app/stripboard/schedule_model.h"
+#include "app/stripboard/schedule_table_view.h"
+#include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "app/stripboard_reports/reports_select_days_view_controller.h"
+#include "app/stripboards/strip_board_reports_menu.h"
+#include "app/stripboards/strip_board_view_controller.h"
+#include "app/stripboards/strip_boards_view_controller.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/statement.h"
+#include "support/app/document_windows.h"
+#include "support/app/menu_bar_driver.h"
+#include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
+#include "support/files/strips_fixture.h"
+#include "support/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLayout>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace tarvo::test {
+namespace {
+
+const QString kProduction = QStringLiteral("Production");
+const QString kReports = QStringLiteral("Reports");
+
+// The strips fixture's file (boards A and B of the main unit, a day with a strip on each, a third
+// board "Old" that is inactive) open in the application, as its owner.
+class WindowMenuBarsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dayA = f.addDay(f.boardA, 1);
+        dayB = f.addDay(f.boardB, 1);
+        strip = f.addStrip(QStringLiteral("Kitchen"))->stripUUID();
+        f.place(strip, dayA, 1);
+        f.place(f.addStrip(QStringLiteral("Garden"))->stripUUID(), dayB, 1);
+        inactiveBoard = f.addBoard(QStringLiteral("Old"), f.mainUnitUUID, f.calendarUUID);
+        f.file().execute("UPDATE tblStripBoard SET ActiveFlag = 0 WHERE StripBoardUUID = ?",
+                         {inactiveBoard});
+        const QString path = f.file().path();
+        ASSERT_EQ(f.file().close(), SQLITE_OK);
+        document = shell.documents().openDocumentWithPath(path);
+        ASSERT_NE(document, nullptr);
+        m_printInfo = ReportPageSettings::saveSharedPrintInfo();
+        ReportPageSettings::setPageLayoutRunner(
+            [](QPrinter&, PageMarginsViewController&, QWidget*) { return true; });
+        ReportPipeline::setOpener([this](const QString& pdf) { printed.append(pdf); });
+    }
+    void TearDown() override {
+        ReportPipeline::setOpener({});
+        ReportPageSettings::setPageLayoutRunner({});
+        ReportPageSettings::restoreSharedPrintInfo(m_printInfo);
+    }
+
+    StripBoardViewController* openBoard(const QString& board) {
+        document->openWindow(stripBoardRoute(board));
+        for (StripBoardViewController* window :
+             openWindowsOf<StripBoardViewController>(*document)) {
+            if (window->stripBoard() && window->stripBoard()->key() == board) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+    template <class W>
+    W* openByCommand(const char* command) {
+        EXPECT_TRUE(document->performCommand(QString::fromLatin1(command))) << command;
+        const auto windows = openWindowsOf<W>(*document);
+        return windows.empty() ? nullptr : windows.back();
+    }
+    CallSheetWindowController* openCallSheet() {
+        document->openWindow(callSheetRouteForStripBoardDay(dayA));
+        const auto windows = openWindowsOf<CallSheetWindowController>(*document);
+        return windows.empty() ? nullptr : windows.back();
+    }
+    // Lets the windows just opened take their boards and lay themselves out.
+    static void settle() {
+        waitFor([] { return false; }, 200);
+    }
+    // Makes `window` the active window, as a click on it does.
+    static void bringInFront(QWidget* window) {
+        window->raise();
+        window->activateWindow();
+        EXPECT_TRUE(waitFor([window] { return QApplication::activeWindow() == window; }));
+    }
+    static void selectFirstRow(StripBoardViewController* board) {
+        StripBoardScheduleViewController* schedule = board->scheduleViewController();
+        schedule->tableView()->selectionModel()->select(schedule->model()->index(0, 0),
+                                                        QItemSelectionModel::ClearAndSelect);
+    }
+    // The banners placed on the days of `board`, as the file holds them.
+    qint64 bannersOn(const QString& board) {
+        kestrin::Statement count(
+            document->currentProduction()->database(),
+            "SELECT COUNT(*) FROM tblStripBoardDayStrip AS placement JOIN tblStrip AS strip ON "
+            "strip.StripUUID = placement.StripUUID JOIN tblStripBoardDay AS day ON "
+            "day.StripBoardDayUUID = placement.StripBoardDayUUID WHERE strip.StripType = 2 AND "
+            "strip.DeletedFlag = 0 AND placement.DeletedFlag = 0 AND day.StripBoardUUID = ?");
+        count.bindText(1, board);
+        return count.step() == SQLITE_ROW ? count.columnInteger(0) : -1;
+    }
+    // The banner editor a new banner opens over its board, closed.
+    static void closeBannerEditor(StripBoardViewController* board) {
+        ASSERT_TRUE(waitFor([board] { return board->findChild<EditBannerViewController*>(); }));
+        board->findChild<EditBannerViewController*>()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Answers the day-range sheet the board shows with its first and last day; the PDF printed.
+    QString proceedWithDayRange(StripBoardViewController* board) {
+        const qsizetype before = printed.size();
+        EXPECT_TRUE(waitFor([board] { return board->dayRangeSheet() != nullptr; }));
+        ReportsSelectDaysViewController* sheet = board->dayRangeSheet();
+        if (!sheet) {
+            return {};
+        }
+        EXPECT_EQ(MainMenu::menuBarOf(sheet), nullptr);
+        for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+            if (button->text() == QLatin1String("Proceed")) {
+                button->click();
+            }
+        }
+        waitFor([&] { return printed.size() > before; });
+        return printed.size() > before ? printed.last() : QString();
+    }
+    static bool isPdf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
+    }
+
+    StripsFixture f;
+    ShellFixture shell{QString::fromLatin1(ProductionFile::kOwnerUserUUID)};
+    Document* document = nullptr;
+    QString dayA;
+    QString dayB;
+    QString strip;
+    QString inactiveBoard;
+    QStringList printed;
+
+private:
+    QByteArray m_printInfo;
+};
+
+QStringList menuTitles(const QMenuBar* bar) {
+    QStringList titles;
+    for (const QAction* action : bar->actions()) {
+        if (action->menu()) {
+            titles.append(action->menu()->title());
+        }
+    }
+    return titles;
+}
+
+TEST_F(WindowMenuBarsTest, EveryWindowOfTheProductionCarriesTheApplicationsMenuBar) {
+    MainMenu& menu = shell.app().mainMenu();
+    const QMenuBar* mainBar = MainMenu::menuBarOf(document->mainWindow());
+    ASSERT_NE(mainBar, nullptr);
+    const QStringList titles = menuTitles(mainBar);
+    ASSERT_EQ(titles.size(), 7);
+
+    StripBoardViewController* board = openBoard(f.boardA);
+    ASSERT_NE(board, nullptr);
+    CallSheetWindowController* callSheet = openCallSheet();
+    ASSERT_NE(callSheet, nullptr);
+    ASSERT_EQ(document->openWindow(stripWindowRoute(strip, {strip}, QStringLiteral("Scenes"))),
+              RouteResult::Opened);
+    ASSERT_EQ(document->openWindow(calendarRoute(f.calendarUUID)), RouteResult::Opened);
+    ASSERT_EQ(document->openWindow(board->scheduleViewController()->boneyardRoute()),
+              RouteResult::Opened);
+    const char* const commands[] = {
+        "calendarsMenuClicked",   "openMasterCalendar",      "unitsMenuClicked",
+        "charactersMenuClicked",  "stripboardsMenuClicked",  "elementsMenuClicked",
+        "extraTypesMenuClicked",  "participantsMenuClicked", "onSiteItemsMenuClicked",
+        "stripStylesMenuClicked", "stripColorsMenuClicked",  "projectBanners",
+        "scriptsMenuClicked"};
+    for (const char* command : commands) {
+        EXPECT_TRUE(document->performCommand(QString::fromLatin1(command))) << command;
+    }
+    const QList<QWidget*> windows = document->windowControllers();
+    ASSERT_GE(windows.size(), 17);
+    for (QWidget* window : windows) {
+        SCOPED_TRACE(window->metaObject()->className());
+        ASSERT_FALSE(qobject_cast<QDialog*>(window));
+        const QMenuBar* bar = MainMenu::menuBarOf(window);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(menuTitles(bar), titles);
+        // One item on every bar: its state is the same wherever it is shown.
+        EXPECT_TRUE(menuOfBar(window, kReports)
+                        ->actions()
+                        .contains(menu.item(QStringLiteral("mnuRShootingSchedule"))));
+        // At the top of the window, above what the window shows.
+        if (window->layout() && window->layout()->menuBar() == bar) {
+            window->layout()->activate();
+            EXPECT_EQ(bar->geometry().top(), window->contentsRect().top());
+            EXPECT_GT(bar->height(), 0);
+            EXPECT_GE(window->layout()->geometry().top(), bar->geometry().bottom() + 1);
+        }
+    }
+
+    // A sheet over a window has none.
+    ReportsSelectDaysViewController* sheet =
+        board->startReport(StripBoardReportsMenu::kShootingSchedule);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(menu.attachMenuBar(sheet), nullptr);
+    EXPECT_EQ(MainMenu::menuBarOf(sheet), nullptr);
+    sheet->close();
+
+    for (QWidget* window : {static_cast<QWidget*>(board), static_cast<QWidget*>(callSheet)}) {
+        window->resize(1100, 640);
+        const Screenshot shot =
+            saveScreenshot(window, QStringLiteral("shell/menu_bar_%1")
+                                       .arg(QString::fromLatin1(window->metaObject()->className())
+                                                .section(QStringLiteral("::"), -1)));
+        EXPECT_EQ(shot.size, QSize(1100, 640));
+        EXPECT_EQ(MainMenu::menuBarOf(window)->width(), 1100);
+    }
+}
+
+TEST_F(WindowMenuBarsTest, StripboardItemsActOnTheBoardWhoseMenuWasUsedElseTheLastBoardInFront) {
+    StripBoardViewController* boardB = openBoard(f.boardB);
+    StripBoardViewController* boardA = openBoard(f.boardA);
+    ASSERT_TRUE(boardA && boardB);
+    CallSheetWindowController* callSheet = openCallSheet();
+    ASSERT_NE(callSheet, nullptr);
+    bringInFront(callSheet);
+    settle();
+    selectFirstRow(boardA);
+    selectFirstRow(boardB);
+    const QString banner = QStringLiteral("mnuSSInsertBlankBanner");
+
+    // From the call sheet's menu: the board the user was in last (A, opened last).
+    ASSERT_TRUE(chooseFromMenuBar(callSheet, kProduction, banner));
+    EXPECT_TRUE(waitFor([&] { return bannersOn(f.boardA) == 1; }));
+    EXPECT_EQ(bannersOn(f.boardB), 0);
+    closeBannerEditor(boardA);
+
+    // Once the user was in B, the call sheet's menu acts on B.
+    bringInFront(boardB);
+    bringInFront(callSheet);
+    ASSERT_TRUE(chooseFromMenuBar(callSheet, kProduction, banner));
+    EXPECT_TRUE(waitFor([&] { return bannersOn(f.boardB) == 1; }));
+    EXPECT_EQ(bannersOn(f.boardA), 1);
+    closeBannerEditor(boardB);
+
+    // A board's own menu acts on that board, whichever window was in front.
+    selectFirstRow(boardA);
+    ASSERT_TRUE(chooseFromMenuBar(boardA, kProduction, banner));
+    EXPECT_TRUE(waitFor([&] { return bannersOn(f.boardA) == 2; }));
+    EXPECT_EQ(bannersOn(f.boardB), 1);
+    closeBannerEditor(boardA);
+
+    // The shooting schedule of the board whose menu was used, then of the last board in front.
+    const QString schedule = QStringLiteral("mnuRShootingSchedule");
+    ASSERT_TRUE(chooseFromMenuBar(boardA, kReports, schedule));
+    EXPECT_EQ(boardB->dayRangeSheet(), nullptr);
+    const QString fromBoard = proceedWithDayRange(boardA);
+    EXPECT_EQ(QFileInfo(fromBoard).fileName(), QStringLiteral("ShootingSchedule.pdf"));
+    EXPECT_TRUE(isPdf(fromBoard));
+    bringInFront(boardB);
+    bringInFront(callSheet);
+    ASSERT_TRUE(chooseFromMenuBar(callSheet, kReports, schedule));
+    EXPECT_TRUE(isPdf(proceedWithDayRange(boardB)));
+
+    // Without a board's window the board's items are disabled everywhere.
+    boardA->close();
+    boardB->close();
+    ASSERT_TRUE(waitFor([&] { return openWindowCount<StripBoardViewController>(*document) == 0; }));
+    for (const QString& outlet :
+         {banner, QStringLiteral("mnuSSInsertSceneStrip"), QStringLiteral("mnuVShowBoneyard")}) {
+        EXPECT_FALSE(menuItemEnabled(callSheet, kProduction, outlet)) << outlet.toStdString();
+    }
+    EXPECT_FALSE(menuItemEnabled(callSheet, kReports, schedule));
+}
+
+TEST_F(WindowMenuBarsTest, TheCrewListPrintsFromTheUnitsWindowsMenuOrAnotherWindowsMenu) {
+    auto* units = openByCommand<UnitsWindow>("unitsMenuClicked");
+    ASSERT_NE(units, nullptr);
+    ASSERT_TRUE(waitFor([units] { return units->crewListReportEnabled(); }));
+    const QString crewList = QStringLiteral("mnuRCrewList");
+    ASSERT_TRUE(chooseFromMenuBar(units, kReports, crewList));
+    EXPECT_TRUE(waitFor([&] { return printed.size() == 1; }));
+
+    CallSheetWindowController* callSheet = openCallSheet();
+    ASSERT_NE(callSheet, nullptr);
+    bringInFront(callSheet);
+    ASSERT_TRUE(chooseFromMenuBar(callSheet, kReports, crewList));
+    EXPECT_TRUE(waitFor([&] { return printed.size() == 2; }));
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_TRUE(isPdf(printed.last()));
+
+    units->unitsView()->clearSelection();
+    EXPECT_FALSE(menuItemEnabled(callSheet, kReports, crewList));
+}
+
+TEST_F(WindowMenuBarsTest, TheDayOutOfDaysOfSelectedBoardsPrintsFromAnotherWindowsMenu) {
+    auto* list = openByCommand<StripBoardsViewController>("stripboardsMenuClicked");
+    ASSERT_NE(list, nullptr);
+    settle();
+    CallSheetWindowController* callSheet = openCallSheet();
+    ASSERT_NE(callSheet, nullptr);
+    bringInFront(callSheet);
+    const QString item = QStringLiteral("mnuRDOODMultipleStripBoards");
+    EXPECT_FALSE(menuItemEnabled(callSheet, kReports, item));
+
+    // Both active boards chosen in the list, the list not in front.
+    QAbstractItemModel* rows = list->tvStripBoards()->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QString title = rows->index(row, 0).data().toString();
+        if (title == QLatin1String("A") || title == QLatin1String("B")) {
+            list->tvStripBoards()->selectionModel()->select(
+                rows->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+    ASSERT_TRUE(list->canReportDOODMultipleStripBoards());
+    ASSERT_TRUE(chooseFromMenuBar(callSheet, kReports, item));
+    EXPECT_TRUE(waitFor([&] { return printed.size() == 1; }));
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(isPdf(printed.front()));
+}
+
+TEST_F(WindowMenuBarsTest, OpenActiveStripboardsOpensEachActiveBoardOnce) {
+    QWidget* main = document->mainWindow();
+    ASSERT_NE(main, nullptr);
+    const QString item = QStringLiteral("menuActiveStripboards");
+    const auto openBoards = [&] {
+        QStringList keys;
+        for (StripBoardViewController* window :
+             openWindowsOf<StripBoardViewController>(*document)) {
+            keys.append(window->stripBoard() ? window->stripBoard()->key() : QString());
+        }
+        keys.sort();
+        return keys;
+    };
+    QStringList active{f.boardA, f.boardB};
+    active.sort();
+
+    ASSERT_TRUE(chooseFromMenuBar(main, kProduction, item));
+    EXPECT_TRUE(waitFor([&] { return openBoards() == active; }));
+    EXPECT_FALSE(openBoards().contains(inactiveBoard));
+
+    // Again, from a board's own menu: the open windows come forward, none is added.
+    StripBoardViewController* board = openWindowsOf<StripBoardViewController>(*document).front();
+    ASSERT_TRUE(chooseFromMenuBar(board, kProduction, item));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openBoards(), active);
+}
+
+}  // namespace
+}  // namespace tarvo::test

@@ -1,0 +1,21 @@
+// Choosing from a window's menu bar the way a user does with the mouse: a click on the menu's
+// title in the bar, then a click on the item in the menu that opened.
+
+#pragma once
+
+#include <QString>
+
+class QMenu;
+class QWidget;
+
+namespace tarvo::test {
+
+// The menu of `window`'s menu bar titled `title` (without its mnemonic: "Reports"), or null.
+QMenu* menuOfBar(const QWidget* window, const QString& title);
+// Opens the menu `menuTitle` of `window`'s menu bar and clicks its item of outlet `outlet`. False
+// (the menu closed again, nothing chosen) when the menu has no such item or the item is disabled.
+bool chooseFromMenuBar(QWidget* window, const QString& menuTitle, const QString& outlet);
+// Opens the menu and answers whether its item of `outlet` is enabled; the menu closes again.
+bool menuItemEnabled(QWidget* window, const QString& menuTitle, const QString& outlet);
+
+}  // namespace tarvo::test
