@@ -2,11 +2,12 @@
 // joining the list, the header's field saves (times, eighths, pages, a blank title), the boxes the
 // window fills itself saving nothing, the episode of a series in the header, the insert buttons'
 // request to the source board, a strip deleted elsewhere, the boneyard, a saved location
-// chosen for two strips, the type change's question, an element row underlining its script text;
-// with screenshots of a scene strip and a to-do.
+// chosen for two strips, the type change's question, an element row underlining its script text
+// until the row is removed; with screenshots of a scene strip and a to-do.
 
 #include "app/strip_editor/strip_window.h"
 
+#include "app/breakdown/strip_breakdown_pane.h"
 #include "app/common/scene_script_view.h"
 #include "app/shell/application_defaults.h"
 #include "kestrin/platform/user_defaults.h"
@@ -15,6 +16,7 @@
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/records/element.h"
 #include "kestrin/records/master_location.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_extra.h"
@@ -31,9 +33,11 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -649,6 +653,69 @@ TEST_F(StripWindowTest, ASelectedElementRowUnderlinesItsScriptTextUntilElementsA
     paragraph = window->sceneScriptView()->paragraphForPart(QStringLiteral("p1"));
     ASSERT_NE(paragraph, nullptr);
     EXPECT_FALSE(paragraph->hasUnderline());
+}
+
+// The breakdown pane's removal of an element row, answered "Yes", takes the underlines of the
+// element's script text away; the element and its script links stay.
+TEST_F(StripWindowTest, RemovingAnElementRowTakesItsScriptUnderlinesAway) {
+    test::TemporaryHome home;
+    registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
+        return new StripBreakdownPaneWidget(host);
+    });
+    showScriptOfOneParagraph();
+    const QString section =
+        f.addStripDepartment(first->stripUUID(), f.addDepartment(QStringLiteral("Props"), 1));
+    const auto element = test::insertRow<kestrin::Element>(
+        f.production(), [](auto& row) { row.setTitle(QStringLiteral("Window")); });
+    const auto placed =
+        test::insertRow<kestrin::StripDepartmentElement>(f.production(), [&](auto& row) {
+            row.setStripDepartmentUUID(section);
+            row.setElementUUID(element->elementUUID());
+        });
+    auto window = open(first->stripUUID());
+    window->resize(1100, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ScriptParagraph* paragraph = window->sceneScriptView()->paragraphForPart(QStringLiteral("p1"));
+    ASSERT_NE(paragraph, nullptr);
+    const qsizetype opens = paragraph->shownText().indexOf(QStringLiteral("opens"));
+    f.file().execute(
+        "INSERT INTO tblElementScriptPart (ElementScriptPartUUID, ElementUUID, ScriptPartUUID, "
+        "RangeLocation, RangeLength, SelectedText, DeletedFlag) VALUES ('l1', ?, 'p1', ?, 5, "
+        "'opens', 0)",
+        {element->elementUUID(), QString::number(opens)});
+
+    auto* pane = window->findChild<StripBreakdownPaneWidget*>();
+    ASSERT_NE(pane, nullptr);
+    const int row = pane->breakdown().rowOf(StripBreakdownRow::Kind::Element, placed->key());
+    ASSERT_GE(row, 0);
+    StripBreakdownListView* rows = pane->tvDepartmentElements();
+    const QModelIndex index = rows->model()->index(row, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows->visualRect(index).height() > 0; }));
+    // A click on the row's text underlines the element's passage.
+    const QRect rect = rows->visualRect(index);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(rect.left() + 12, rect.center().y()));
+    ASSERT_TRUE(paragraph->isUnderlined(opens, 5));
+
+    pane->rowButtonClicked(row, QStringLiteral("Delete"));
+    ASSERT_TRUE(pane->currentAlert());
+    pane->currentAlert()->button(2)->click();
+    EXPECT_FALSE(paragraph->hasUnderline());
+    EXPECT_EQ(pane->breakdown().rowOf(StripBreakdownRow::Kind::Element, placed->key()), -1);
+    EXPECT_EQ(f.count("SELECT DeletedFlag FROM tblStripDepartmentElement WHERE "
+                      "StripDepartmentElementUUID = ?",
+                      {placed->key()}),
+              1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElement WHERE ElementUUID = ? AND DeletedFlag = 0",
+                      {element->elementUUID()}),
+              1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElementScriptPart WHERE DeletedFlag = 0"), 1);
+
+    window->cleanHouse();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    registerStripBreakdownPaneFactory({});
 }
 
 }  // namespace
