@@ -2,8 +2,9 @@
 // joining the list, the header's field saves (times, eighths, pages, a blank title), the boxes the
 // window fills itself saving nothing, the episode of a series in the header, the insert buttons'
 // request to the source board, a strip deleted elsewhere, the boneyard, a saved location
-// chosen for two strips, the type change's question, an element row underlining its script text
-// until the row is removed; with screenshots of a scene strip and a to-do.
+// chosen for two strips, the type change's question, the type box following the types and the
+// strip, an element row underlining its script text until the row is removed; with screenshots of
+// a scene strip and a to-do.
 
 #include "app/strip_editor/strip_window.h"
 
@@ -16,10 +17,12 @@
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/records/department_group.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/master_location.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_extra.h"
+#include "kestrin/scenes/strip_edits.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_notifications.h"
@@ -279,6 +282,47 @@ TEST_F(StripWindowTest, WhatTheWindowSelectsItselfSavesNothing) {
     EXPECT_EQ(window->openQuestion()->alertName(), QStringLiteral("changeType"));
     window->openQuestion()->button(1)->click();
     EXPECT_EQ(posts.count(), 0);
+}
+
+// The strip-type box lists the production's types anew when their list changes, and shows the
+// strip's type when another window changed it; the box keeps the strip's type and writes nothing.
+TEST_F(StripWindowTest, TheStripTypeBoxFollowsTheTypesListAndTheStripsType) {
+    const QString last = f.file().queryText(
+        "SELECT DepartmentGroupUUID FROM tblDepartmentGroup WHERE DeletedFlag = 0 ORDER BY Title "
+        "DESC LIMIT 1");
+    ASSERT_FALSE(last.isEmpty());
+    first->setDepartmentGroupUUID(last);
+    ASSERT_TRUE(first->save());
+    auto window = open(first->stripUUID());
+    QComboBox* box = window->cmbDepartmentGroup();
+    const int listed = box->count();
+    const QString shown = box->currentText();
+    ASSERT_EQ(box->currentIndex(), listed - 1);
+    test::NotificationSpy changes(kestrin::TRStripChangedNotification);
+
+    const auto added = test::insertRow<kestrin::DepartmentGroup>(f.production(), [&](auto& row) {
+        row.setProductionUUID(f.production().productionUUID());
+        row.setTitle(QStringLiteral("AAA Second Unit"));
+    });
+    EXPECT_EQ(box->count(), listed);
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRStripTypesListChangedNotification));
+    ASSERT_EQ(box->count(), listed + 1);
+    EXPECT_EQ(box->itemText(0), QStringLiteral("AAA Second Unit"));
+    EXPECT_EQ(box->currentText(), shown);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(stored("DepartmentGroupUUID", first->stripUUID()), last);
+
+    // The same strip given another type elsewhere.
+    kestrin::UnitOfWork work(f.production());
+    ASSERT_TRUE(kestrin::changeStripType(f.production(), window->strip(), added->key(),
+                                         f.production().currentUser().get(), work) &&
+                work.commit());
+    EXPECT_EQ(box->currentText(), QStringLiteral("AAA Second Unit"));
+    // Another strip's change leaves the box alone.
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRStripChangedNotification), second.get());
+    EXPECT_EQ(box->currentText(), QStringLiteral("AAA Second Unit"));
 }
 
 TEST_F(StripWindowTest, AStripDeletedElsewhereIsSteppedOverOrShownEmptyAndLocked) {
