@@ -437,7 +437,10 @@ void StripBreakdownPaneWidget::removeRow(StripBreakdownRow::Kind kind, const QSt
             m_breakdown.removeDepartment(row);
             break;
         case Kind::Element:
-            m_breakdown.removeElement(row);
+            // The removed element's passages are underlined no more.
+            if (m_breakdown.removeElement(row)) {
+                m_host.clearScriptElementUnderlines();
+            }
             break;
         case Kind::Character:
             m_breakdown.removeCharacter(row, m_host.canManageStrip());

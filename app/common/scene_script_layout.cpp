@@ -22,6 +22,11 @@ using kestrin::kPartTransition;
 constexpr float kPointsPerInch = 72.0f;
 constexpr float kTopMargin = 10.0f;
 constexpr float kHeightPadding = 12.0f;
+// Room left right of a paragraph that the pane is too narrow for: what the frame reaching
+// furthest (a dual dialogue's right column, 272 + 222 points) leaves in a pane of the default
+// width.
+constexpr float kRightMargin = 6.0f;
+constexpr float kNarrowestParagraph = 60.0f;
 
 struct Format {
     float left = 0;
@@ -83,14 +88,17 @@ bool hasCounterpart(const kestrin::ScriptPart& part,
 ScriptLayout layOutScript(kestrin::Production& production,
                           const std::vector<SceneParagraphs>& scenes,
                           const kestrin::RecordList<kestrin::ScriptPart>* compared,
-                          const TextHeightFunction& heightOf) {
+                          const TextHeightFunction& heightOf, float width) {
     ScriptLayout layout;
+    layout.width = std::max(width, kNarrowestScriptPaneWidth);
     const float base = scriptBaseLeft(production);
     const Format dialogue = formatFor(production, kPartDialogue);
     float y = kTopMargin;
 
+    // The pane widens to hold a paragraph that even at its narrowest does not fit.
+    float reached = layout.width;
     const auto frameFor = [&](const kestrin::Scene& scene, const kestrin::ScriptPart& part,
-                              bool first, float x, float width, const Format& format,
+                              bool first, float x, float formatWidth, const Format& format,
                               bool useAlignment) {
         const kestrin::ScriptPartDisplay display = kestrin::scriptPartDisplay(scene, part, first);
         ScriptParagraphFrame frame;
@@ -99,12 +107,14 @@ ScriptLayout layOutScript(kestrin::Production& production,
         frame.partType = part.partType();
         frame.x = x;
         frame.y = y;
-        frame.width = width;
+        frame.width =
+            std::max(std::min(formatWidth, layout.width - kRightMargin - x), kNarrowestParagraph);
+        reached = std::max(reached, x + frame.width + kRightMargin);
         frame.text = display.text;
         frame.textOffset = display.textOffset;
         frame.alignment = useAlignment ? format.alignment : ParagraphAlignment::Default;
         frame.red = compared && !hasCounterpart(part, *compared);
-        frame.height = heightOf(frame.text, width) + kHeightPadding;
+        frame.height = heightOf(frame.text, frame.width) + kHeightPadding;
         return frame;
     };
 
@@ -141,12 +151,13 @@ ScriptLayout layOutScript(kestrin::Production& production,
                 continue;
             }
             const float x = format.left * kPointsPerInch + 10 - base;
-            const float width = textWidth + widthAllowance(part.partType());
-            ScriptParagraphFrame frame = frameFor(scene, part, first, x, width, format, true);
+            const float formatWidth = textWidth + widthAllowance(part.partType());
+            ScriptParagraphFrame frame = frameFor(scene, part, first, x, formatWidth, format, true);
             y += std::trunc(frame.height);
             layout.frames.push_back(std::move(frame));
         }
     }
+    layout.width = std::ceil(reached);
     layout.height = y + kTopMargin;
     return layout;
 }

@@ -42,9 +42,14 @@ struct ScriptParagraphFrame {
     bool rightColumn = false;
 };
 
+// The pane's width before it knows its place, and the narrowest it lays out in (narrower places
+// scroll sideways).
+inline constexpr float kScriptPaneWidth = 500;
+inline constexpr float kNarrowestScriptPaneWidth = 300;
+
 struct ScriptLayout {
     std::vector<ScriptParagraphFrame> frames;  // in the order the views are made
-    float width = 500;
+    float width = kScriptPaneWidth;
     float height = 20;
 };
 
@@ -54,13 +59,16 @@ using TextHeightFunction = std::function<float(const QString& text, float width)
 
 // The base left of the layout: the Action format's left indent x 72, cut to whole points.
 float scriptBaseLeft(kestrin::Production& production);
-// Lays the scenes out from the top (y 10), one after another without a gap. With `compared`, a
+// Lays the scenes out from the top (y 10), one after another without a gap, in a pane `width`
+// wide (at least kNarrowestScriptPaneWidth). A paragraph keeps its format's place and width where
+// the pane has room for it; in a narrower pane it ends 6 points short of the pane's right edge
+// (never narrower than 60 points, the pane then as wide as it needs). With `compared`, a
 // paragraph without a counterpart among those paragraphs (an equal text, and for a speech an
 // equal cue) is red.
 ScriptLayout layOutScript(kestrin::Production& production,
                           const std::vector<SceneParagraphs>& scenes,
                           const kestrin::RecordList<kestrin::ScriptPart>* compared,
-                          const TextHeightFunction& heightOf);
+                          const TextHeightFunction& heightOf, float width = kScriptPaneWidth);
 // Whether the compared paragraphs hold a counterpart of the paragraph.
 bool hasCounterpart(const kestrin::ScriptPart& part,
                     const kestrin::RecordList<kestrin::ScriptPart>& compared);

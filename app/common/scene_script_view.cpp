@@ -7,6 +7,7 @@
 #include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/scenes/script_part_repository.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -57,8 +58,59 @@ SceneScriptView::~SceneScriptView() {
 }
 
 void SceneScriptView::releaseParts() {
+    m_sceneParagraphs.clear();
     kestrin::releaseRecords(m_production, m_parts, false);
     m_parts.clear();
+}
+
+float SceneScriptView::paneWidth() const {
+    return m_viewport ? static_cast<float>(m_viewport->width()) : kScriptPaneWidth;
+}
+
+void SceneScriptView::followParent() {
+    if (m_viewport) {
+        m_viewport->removeEventFilter(this);
+    }
+    QWidget* parent = parentWidget();
+    const auto* area =
+        parent ? qobject_cast<QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
+    m_viewport = area && area->viewport() == parent ? parent : nullptr;
+    if (m_viewport) {
+        m_viewport->installEventFilter(this);
+        reflow();
+    }
+}
+
+void SceneScriptView::reflow() {
+    if (paneWidth() == m_laidOutIn) {
+        return;
+    }
+    m_laidOutIn = paneWidth();
+    ScriptLayout layout =
+        layOutScript(m_production, m_sceneParagraphs, nullptr, scriptTextHeight, m_laidOutIn);
+    // The same paragraphs in the same order: each moves to its new frame, red as it was.
+    for (std::size_t index = 0; index < m_paragraphs.size() && index < layout.frames.size();
+         ++index) {
+        layout.frames[index].red = m_layout.frames[index].red;
+        m_paragraphs[index]->moveTo(layout.frames[index]);
+    }
+    m_layout = std::move(layout);
+    setFixedSize(static_cast<int>(m_layout.width), static_cast<int>(m_layout.height));
+    update();
+}
+
+bool SceneScriptView::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) {
+        followParent();
+    }
+    return QWidget::event(event);
+}
+
+bool SceneScriptView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_viewport && event->type() == QEvent::Resize) {
+        reflow();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 kestrin::ScriptPartPtr SceneScriptView::partForUUID(const QString& scriptPartUUID) const {
@@ -100,16 +152,17 @@ void SceneScriptView::setScenes(const kestrin::RecordList<kestrin::Scene>& scene
                                                m_compareWithScene->sceneUUID());
         kestrin::sortScriptPartsByPageOrder(compared.list());
     }
-    std::vector<SceneParagraphs> paragraphs;
     for (const auto& scene : scenes) {
         SceneParagraphs entry{scene, {}};
         kestrin::retainScriptPartsForSceneUUID(m_production, entry.parts, scene->sceneUUID());
         kestrin::sortScriptPartsByPageOrder(entry.parts);
         m_parts.insert(m_parts.end(), entry.parts.begin(), entry.parts.end());
-        paragraphs.push_back(std::move(entry));
+        m_sceneParagraphs.push_back(std::move(entry));
     }
-    m_layout = layOutScript(m_production, paragraphs,
-                            m_compareWithScene ? &compared.list() : nullptr, scriptTextHeight);
+    m_laidOutIn = paneWidth();
+    m_layout = layOutScript(m_production, m_sceneParagraphs,
+                            m_compareWithScene ? &compared.list() : nullptr, scriptTextHeight,
+                            m_laidOutIn);
 
     m_paragraphs.clear();
     m_paragraphs.reserve(m_layout.frames.size());

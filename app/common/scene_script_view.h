@@ -3,7 +3,8 @@
 // text: ranges for a strip (highlighted yellow), whole paragraphs by dragging across them, or one
 // paragraph for the paragraph editor; an element's script text underlined; and, against another
 // version of the scene, its changed paragraphs in red. Owners place the view in a scroll area of
-// their own.
+// their own; the view then takes the width of the area's viewport and lays its paragraphs out
+// again when that width changes (see layOutScript).
 
 #pragma once
 
@@ -17,6 +18,7 @@
 #include "kestrin/records/strip_script_part.h"
 
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <memory>
@@ -82,6 +84,8 @@ Q_SIGNALS:
     void paragraphPicked(const QString& scriptPartUUID);
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -91,12 +95,22 @@ protected:
 
 private:
     void releaseParts();
+    // The width to lay out in: the scroll area's viewport's once the view is its widget.
+    float paneWidth() const;
+    // Follows the viewport the view was put into (none when its parent is no scroll area's).
+    void followParent();
+    // Lays the shown paragraphs out again in the pane's width; marks and selections stay.
+    void reflow();
     kestrin::ScriptPartPtr partForUUID(const QString& scriptPartUUID) const;
 
     kestrin::Production& m_production;
     kestrin::RecordList<kestrin::Scene> m_scenes;
     kestrin::ScenePtr m_compareWithScene;
     kestrin::RecordList<kestrin::ScriptPart> m_parts;
+    // The shown scenes with their paragraphs (uses held by m_parts), for laying them out again.
+    std::vector<SceneParagraphs> m_sceneParagraphs;
+    QPointer<QWidget> m_viewport;
+    float m_laidOutIn = kScriptPaneWidth;  // the pane width the paragraphs were laid out in
     std::vector<std::unique_ptr<ScriptParagraph>> m_paragraphs;
     // The paragraph the mouse went down in, and where in its text.
     ScriptParagraph* m_pressed = nullptr;

@@ -56,13 +56,22 @@ ScriptParagraph::ScriptParagraph(const ScriptParagraphFrame& frame, const QFont&
     : m_sceneUUID(frame.sceneUUID),
       m_scriptPartUUID(frame.scriptPartUUID),
       m_text(frame.text),
-      m_geometry(static_cast<int>(std::lround(frame.x)), static_cast<int>(frame.y),
-                 static_cast<int>(std::lround(frame.width)), static_cast<int>(frame.height)),
+      m_geometry(geometryOf(frame)),
       m_red(frame.red),
       m_alignment(qtAlignment(frame.alignment)),
       m_font(font),
       m_highlighted(frame.text.size()),
       m_underlined(frame.text.size()) {}
+
+QRect ScriptParagraph::geometryOf(const ScriptParagraphFrame& frame) {
+    return {static_cast<int>(std::lround(frame.x)), static_cast<int>(frame.y),
+            static_cast<int>(std::lround(frame.width)), static_cast<int>(frame.height)};
+}
+
+void ScriptParagraph::moveTo(const ScriptParagraphFrame& frame) {
+    m_geometry = geometryOf(frame);
+    m_layout.reset();
+}
 
 bool ScriptParagraph::fits(qsizetype location, qsizetype length, qsizetype size) {
     return location >= 0 && length >= 0 && location <= size && location + length <= size;

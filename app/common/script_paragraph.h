@@ -30,6 +30,9 @@ public:
     const QString& scriptPartUUID() const { return m_scriptPartUUID; }
     // The frame in the view's coordinates.
     const QRect& geometry() const { return m_geometry; }
+    // Takes the place and size of the frame (the pane was laid out in another width); the text,
+    // its marks and the selection stay.
+    void moveTo(const ScriptParagraphFrame& frame);
     // The text as shown (plain text).
     const QString& shownText() const { return m_text; }
     bool isRed() const { return m_red; }
@@ -66,6 +69,7 @@ public:
     static QString layoutText(const QString& text);
 
 private:
+    static QRect geometryOf(const ScriptParagraphFrame& frame);
     static bool fits(qsizetype location, qsizetype length, qsizetype size);
     void layOut() const;
     QList<QTextLayout::FormatRange> formats(const QPalette& palette) const;

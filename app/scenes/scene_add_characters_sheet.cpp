@@ -49,15 +49,27 @@ SceneAddCharactersSheet::SceneAddCharactersSheet(kestrin::Production& production
         }
     });
     buttonRow.connectTo(this, &SceneAddCharactersSheet::cancel, &SceneAddCharactersSheet::save);
-    m_observer = kestrin::NotificationCenter::defaultCenter().addObserver(
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    m_observers.push_back(center.addObserver(
         QString::fromLatin1(kestrin::TRCharacterAddedNotification), nullptr,
-        [this](const kestrin::Notification&) { refreshView(); }, this);
+        [this](const kestrin::Notification&) { refreshView(); }, this));
+    // A renamed or renumbered character, or one given another actor, shows its new line; the
+    // choices made stay.
+    for (const char* name :
+         {kestrin::TRCharacterChangedNotification, kestrin::TRCharacterNumberChangedNotification,
+          kestrin::TRCharactersChangedNotification}) {
+        m_observers.push_back(center.addObserver(
+            QString::fromLatin1(name), nullptr,
+            [this](const kestrin::Notification&) { m_model.refreshRows(); }, this));
+    }
     refreshView();
     resize(460, 420);
 }
 
 SceneAddCharactersSheet::~SceneAddCharactersSheet() {
-    kestrin::NotificationCenter::defaultCenter().removeObserver(m_observer);
+    for (const auto token : m_observers) {
+        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+    }
 }
 
 QDialog* SceneAddCharactersSheet::presentAsSheet(QWidget* window) {

@@ -1,7 +1,7 @@
 // The "Select Characters" sheet of a scene: every character the scene lacks (of the series and the
 // scene's episode in a series), chosen by selecting rows; Save hands the chosen candidates to the
 // opener, which puts them into the scene. A character added to the production meanwhile (from the
-// characters window the sheet opens) joins the list.
+// characters window the sheet opens) joins the list; a listed one changed meanwhile is drawn anew.
 
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "kestrin/records/scene.h"
 
 #include <QWidget>
+#include <vector>
 
 class QDialog;
 class QLabel;
@@ -69,7 +70,7 @@ private:
     QListView* m_tvCharacters = nullptr;
     QPushButton* m_cmdSave = nullptr;
     SceneAddCharactersViewDelegate* m_delegate = nullptr;
-    kestrin::NotificationCenter::ObserverToken m_observer = 0;
+    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
 };
 
 }  // namespace tarvo

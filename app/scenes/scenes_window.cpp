@@ -289,14 +289,22 @@ void ScenesWindow::observeNotifications() {
             }
         },
         this);
+    // The scene's character rows follow the characters: a renumbering may reorder them.
+    for (const char* name : {kestrin::TRCharactersAddedToSceneNotification,
+                             kestrin::TRCharacterNumberChangedNotification,
+                             kestrin::TRCharactersChangedNotification}) {
+        center.addObserver(
+            text(name), nullptr,
+            [this](const kestrin::Notification&) {
+                if (m_scene) {
+                    refreshCharacters();
+                }
+            },
+            this);
+    }
     center.addObserver(
-        text(kestrin::TRCharactersAddedToSceneNotification), nullptr,
-        [this](const kestrin::Notification&) {
-            if (m_scene) {
-                refreshCharacters();
-            }
-        },
-        this);
+        text(kestrin::TRCharacterChangedNotification), nullptr,
+        [this](const kestrin::Notification&) { m_charactersModel.refreshRows(); }, this);
 }
 
 void ScenesWindow::setProduction(kestrin::Production* production) {

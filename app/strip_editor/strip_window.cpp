@@ -88,6 +88,35 @@ QComboBox* entryBox(QWidget* parent, bool editable) {
     return combo;
 }
 
+// Fills the box with the titles, telling nobody.
+void fillCombo(QComboBox* combo, const QStringList& titles) {
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    combo->addItems(titles);
+}
+
+// Selects the item at `index`; with none, clears the box when asked, telling nobody.
+void selectComboItem(QComboBox* combo, int index, bool clearWhenNone) {
+    const QSignalBlocker blocker(combo);
+    if (index >= 0) {
+        combo->setCurrentIndex(index);
+    } else if (clearWhenNone) {
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable()) {
+            combo->setEditText(QString());
+        }
+    }
+}
+
+template <class Records>
+QStringList titlesOf(const Records& records) {
+    QStringList list;
+    for (const auto& record : records) {
+        list.append(record->title());
+    }
+    return list;
+}
+
 // The pane shown in a tab whose pane is not built into this application yet.
 QWidget* placeholderPane(QWidget* parent) {
     auto* label = new QLabel(strip_editor::Tr::tr("Not Available Yet"), parent);
@@ -349,6 +378,15 @@ void StripWindow::observe() {
             }
         }
     });
+    // The strip-type box follows the production's list of types and the strip's own type, changed
+    // in another window; what the user is typing elsewhere in the header stays.
+    add(kestrin::TRStripTypesListChangedNotification,
+        [this](const kestrin::Notification&) { refreshStripTypes(); });
+    add(kestrin::TRStripChangedNotification, [this](const kestrin::Notification& n) {
+        if (m_strip && n.sender == m_strip.get()) {
+            selectStripType();
+        }
+    });
     add(kestrin::TRStripBoardsChangedNotification, [this](const kestrin::Notification&) {
         if (m_crewPane) {
             m_crewPane->refreshParticipants();
@@ -392,11 +430,7 @@ void StripWindow::setStripUUID(const QString& stripUUID) {
 void StripWindow::showStrip() {
     m_skipIt = true;
     if (!m_loaded) {
-        kestrin::RetainedRecords<kestrin::DepartmentGroup> groups(m_production);
-        groups.retainAll();
-        m_departmentGroups.assign(groups.list().begin(), groups.list().end());
-        kestrin::sortWithComparison<kestrin::DepartmentGroup>(m_departmentGroups,
-                                                              &kestrin::sortByTitle);
+        loadStripTypes();
         m_loaded = true;
     }
     fillCombos();
@@ -473,53 +507,52 @@ void StripWindow::showStrip() {
 }
 
 void StripWindow::fillCombos() {
-    const auto fill = [](QComboBox* combo, const QStringList& titles) {
-        const QSignalBlocker blocker(combo);
-        combo->clear();
-        combo->addItems(titles);
-    };
-    const auto titles = [](const auto& records) {
-        QStringList list;
-        for (const auto& record : records) {
-            list.append(record->title());
-        }
-        return list;
-    };
-    fill(m_cmbPhase, titles(keptList<kestrin::Phase>(m_production)));
-    fill(m_cmbDepartmentGroup, titles(m_departmentGroups));
-    fill(m_cmbIntExt, titles(keptList<kestrin::IntExt>(m_production)));
-    fill(m_cmbSet, titles(keptList<kestrin::SceneLocation>(m_production)));
-    fill(m_cmbDayNight, titles(keptList<kestrin::DayNight>(m_production)));
+    fillCombo(m_cmbPhase, titlesOf(keptList<kestrin::Phase>(m_production)));
+    fillCombo(m_cmbDepartmentGroup, titlesOf(m_departmentGroups));
+    fillCombo(m_cmbIntExt, titlesOf(keptList<kestrin::IntExt>(m_production)));
+    fillCombo(m_cmbSet, titlesOf(keptList<kestrin::SceneLocation>(m_production)));
+    fillCombo(m_cmbDayNight, titlesOf(keptList<kestrin::DayNight>(m_production)));
 }
 
 void StripWindow::selectStripValues() {
     if (!m_strip) {
         return;
     }
-    const auto select = [](QComboBox* combo, int index, bool clearWhenNone) {
-        const QSignalBlocker blocker(combo);
-        if (index >= 0) {
-            combo->setCurrentIndex(index);
-        } else if (clearWhenNone) {
-            combo->setCurrentIndex(-1);
-            if (combo->isEditable()) {
-                combo->setEditText(QString());
-            }
-        }
-    };
     const kestrin::Strip& strip = *m_strip;
-    select(m_cmbPhase, indexOfKey(keptList<kestrin::Phase>(m_production), strip.phaseUUID()),
-           false);
-    select(m_cmbDepartmentGroup, indexOfKey(m_departmentGroups, strip.departmentGroupUUID()),
-           false);
-    select(m_cmbIntExt, indexOfKey(keptList<kestrin::IntExt>(m_production), strip.intExtUUID()),
-           strip.intExtUUID().isEmpty());
-    select(m_cmbSet,
-           indexOfKey(keptList<kestrin::SceneLocation>(m_production), strip.sceneLocationUUID()),
-           strip.sceneLocationUUID().isEmpty());
-    select(m_cmbDayNight,
-           indexOfKey(keptList<kestrin::DayNight>(m_production), strip.dayNightUUID()),
-           strip.dayNightUUID().isEmpty());
+    selectComboItem(m_cmbPhase,
+                    indexOfKey(keptList<kestrin::Phase>(m_production), strip.phaseUUID()), false);
+    selectStripType();
+    selectComboItem(m_cmbIntExt,
+                    indexOfKey(keptList<kestrin::IntExt>(m_production), strip.intExtUUID()),
+                    strip.intExtUUID().isEmpty());
+    selectComboItem(
+        m_cmbSet,
+        indexOfKey(keptList<kestrin::SceneLocation>(m_production), strip.sceneLocationUUID()),
+        strip.sceneLocationUUID().isEmpty());
+    selectComboItem(m_cmbDayNight,
+                    indexOfKey(keptList<kestrin::DayNight>(m_production), strip.dayNightUUID()),
+                    strip.dayNightUUID().isEmpty());
+}
+
+void StripWindow::loadStripTypes() {
+    kestrin::RetainedRecords<kestrin::DepartmentGroup> groups(m_production);
+    groups.retainAll();
+    m_departmentGroups.assign(groups.list().begin(), groups.list().end());
+    kestrin::sortWithComparison<kestrin::DepartmentGroup>(m_departmentGroups,
+                                                          &kestrin::sortByTitle);
+}
+
+void StripWindow::selectStripType() {
+    if (m_strip) {
+        selectComboItem(m_cmbDepartmentGroup,
+                        indexOfKey(m_departmentGroups, m_strip->departmentGroupUUID()), false);
+    }
+}
+
+void StripWindow::refreshStripTypes() {
+    loadStripTypes();
+    fillCombo(m_cmbDepartmentGroup, titlesOf(m_departmentGroups));
+    selectStripType();
 }
 
 void StripWindow::showLocation() {

@@ -268,6 +268,11 @@ private:
     void observe();
     void fillCombos();
     void selectStripValues();
+    // The production's strip types, by title, into m_departmentGroups.
+    void loadStripTypes();
+    // The strip-type box shows the strip's type; refreshStripTypes first lists the types anew.
+    void selectStripType();
+    void refreshStripTypes();
     void showLocation();
     void showScript();
     // Fills the window from the shown strip as it is in memory.

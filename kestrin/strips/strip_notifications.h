@@ -29,4 +29,8 @@ inline constexpr char TRStripTitleChangedNotification[] = "tarvoStripTitleChange
 // A strip's continuity day changed; userInfo[kStripUUIDKey] holds its key.
 inline constexpr char TRStripContinuityDayChangedNotification[] =
     "tarvoStripContinuityDayChangedNotification";
+// The production's strip types (its department groups) were added, retitled or deleted; no
+// sender. Boxes that offer the types list them anew.
+inline constexpr char TRStripTypesListChangedNotification[] =
+    "tarvoStripTypesListChangedNotification";
 }  // namespace kestrin

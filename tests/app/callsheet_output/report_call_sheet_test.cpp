@@ -5,6 +5,7 @@
 #include "app/reports/report_printer.h"
 #include "app/shell/dialogs/report_page_settings.h"
 #include "call_sheet_output_fixture.h"
+#include "kestrin/callsheet/call_sheet_note_repository.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/call_sheet_approval.h"
@@ -42,6 +43,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <cmath>
+#include <map>
 
 namespace tarvo::test {
 namespace {
@@ -480,6 +482,50 @@ TEST_F(ReportCallSheetTest, SubstitutePhraseRunsDownItsDepartmentInPlaceOfCallTi
     EXPECT_EQ(text.count("ON CALL"), 1);
     EXPECT_EQ(text.count("7:00A"), 1);
     EXPECT_TRUE(text.contains("Aino Virta"));
+}
+
+// A crew block running on past a page break fills the columns of each new page to that page's
+// space less 9: the tall back-page notes that shortened the first crew page do not shorten the
+// next one, and no row runs into the foot of its page.
+TEST_F(ReportCallSheetTest, CrewColumnsAfterAPageBreakFillThatPagesSpace) {
+    addStrips(1);
+    const QString note = fixture.add<Note>(
+        [](Note& row) { row.setNote(QStringLiteral("Rigging notes\n").repeated(16)); });
+    fixture.add<CallSheetNote>([&](CallSheetNote& row) {
+        row.setStripBoardDayUUID(dayUUID);
+        row.setCallSheetNoteType(kestrin::kCallSheetNotePageTwoHeader);
+        row.setNoteUUID(note);
+        row.setIncludeOnCallSheetFlag(1);
+    });
+    QStringList names;
+    for (int index = 0; index < 600; ++index) {
+        names.append(QStringLiteral("Crew%1").arg(index, 3, 10, QLatin1Char('0')));
+    }
+    addCrewBlock(fixture.addDepartment("Grip", 1), QString(), "Aino", names);
+
+    const auto sheet = report(0);
+    const ReportLayout& layout = sheet->layout();
+    const qreal pageHeight = layout.pageHeight();
+    const qreal firstColumnEnd = sheet->leftMargin() + sheet->printableWidth() / 3;
+    // The lowest crew name of the first column on each page, from the page's top.
+    std::map<qint64, qreal> lowest;
+    for (const ReportItem& item : layout.items()) {
+        if (item.kind == ReportItem::Kind::Text &&
+            item.text.startsWith(QLatin1String("Aino Crew")) && item.rect.left() < firstColumnEnd) {
+            const auto page = static_cast<qint64>(std::floor(item.rect.top() / pageHeight));
+            lowest[page] = std::max(lowest[page], item.rect.bottom() - pageHeight * qreal(page));
+        }
+    }
+    ASSERT_GE(lowest.size(), 3u);
+    const qreal pageEnd = sheet->topMargin() +
+                          (sheet->paperHeight() - sheet->topMargin() - sheet->bottomMargin() - 30);
+    const auto first = lowest.begin();
+    const auto second = std::next(first);
+    // Both pages' columns end where their space does, 9 points short; one row may stand lower.
+    for (const auto& [page, bottom] : {*first, *second}) {
+        EXPECT_GT(bottom, pageEnd - 9 - 9 - 9) << page;
+        EXPECT_LE(bottom, pageEnd) << page;
+    }
 }
 
 TEST_F(ReportCallSheetTest, HeaderVersionAndOnSiteNotesAroundTheStrips) {

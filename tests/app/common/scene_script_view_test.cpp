@@ -1,7 +1,8 @@
 // The script pane as one painted view on a real production: no widget per paragraph, heights as a
 // text document measures them, picking by the mouse in each mode (a range grows and turns yellow,
 // a drag from between paragraphs picks them whole, one selection at a time, the paragraph editor's
-// pick), stored ranges that no longer fit left out, and underlines put on and taken off.
+// pick), stored ranges that no longer fit left out, underlines put on and taken off, and the
+// view following the width of the scroll area it is put in.
 
 #include "app/common/scene_script_view.h"
 
@@ -10,8 +11,12 @@
 #include "kestrin/scenes/script_element_repository.h"
 #include "support/files/production_file.h"
 #include "support/files/script_rows.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
@@ -172,6 +177,53 @@ TEST_F(SceneScriptViewTest, StoredRangesThatNoLongerFitAreLeftOutAndUnderlinesCo
     EXPECT_FALSE(view->grab().isNull());
     view->clearUnderlines();
     EXPECT_FALSE(paragraph("a").hasUnderline());
+}
+
+// In a scroll area the view is as wide as the area's viewport and lays its paragraphs out again
+// as that width changes: no sideways scroll bar down to the narrowest pane, a paragraph the pane
+// is too narrow for narrowed and taller, a wide pane keeping the formats' widths, and the
+// highlights, underlines and selection kept.
+TEST_F(SceneScriptViewTest, InAScrollAreaTheViewTakesTheViewportsWidth) {
+    view->setAllowHighlighting(true);
+    drag(pointIn("a", 0), pointIn("a", 4));
+    view->underlineRange(QStringLiteral("a"), 5, 5);
+    view->setAllowHighlighting(false);
+    drag(pointIn("d", 0), pointIn("d", 3));
+    const int formatWidth = paragraph("a").geometry().width();
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.setWidget(view.get());
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    for (const int width : {900, 420, 320, 200}) {
+        SCOPED_TRACE(width);
+        area.resize(width, 400);
+        QCoreApplication::processEvents();
+        const int viewport = area.viewport()->width();
+        EXPECT_EQ(view->width(), std::max(viewport, 300));
+        EXPECT_EQ(area.horizontalScrollBar()->isVisible(), viewport < 300);
+        for (const auto& shown : view->paragraphs()) {
+            EXPECT_LE(shown->geometry().right(), view->width())
+                << shown->scriptPartUUID().toStdString();
+        }
+        const QRect action = paragraph("a").geometry();
+        if (viewport >= 500) {
+            EXPECT_EQ(action.width(), formatWidth);
+        } else {
+            EXPECT_LT(action.width(), formatWidth);
+        }
+        EXPECT_EQ(action.height(),
+                  static_cast<int>(scriptTextHeight(paragraph("a").shownText(),
+                                                    static_cast<float>(action.width())) +
+                                   12));
+        EXPECT_TRUE(paragraph("a").isHighlighted(0, 4));
+        EXPECT_TRUE(paragraph("a").isUnderlined(5, 5));
+        EXPECT_EQ(paragraph("d").selectedRange().second, 3);
+    }
+    const test::Screenshot shot =
+        test::saveScreenshot(&area, QStringLiteral("common/scene_script_narrow_pane"));
+    EXPECT_EQ(shot.size, area.size());
+    area.takeWidget();
 }
 
 }  // namespace

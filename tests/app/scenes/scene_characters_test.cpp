@@ -1,9 +1,11 @@
 // The characters of a scene on real files: the numbers of new characters, a selected name found
 // or created, chosen characters put onto the scene's whole-scene strips with their elements, a
-// character taken out of the scene and its strips, and the numbering after an import.
+// character taken out of the scene and its strips, the "Select Characters" sheet following a
+// character changed elsewhere, and the numbering after an import.
 
 #include "app/scenes/scene_characters.h"
 
+#include "app/scenes/scene_add_characters_sheet.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_repository.h"
@@ -14,10 +16,15 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_repository.h"
 #include "support/files/scenes_test_file.h"
+#include "support/files/script_rows.h"
 #include "support/log_capture.h"
 #include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
 
 namespace tarvo {
 namespace {
@@ -207,6 +214,36 @@ TEST_F(SceneCharactersTest, RemovingTheLastLinkTakesTheCharacterOffTheStrips) {
     EXPECT_EQ(data.integer("SELECT DeletedFlag FROM tblStripCharacter WHERE StripCharacterUUID = "
                            "'sc'"),
               1);
+}
+
+// The "Select Characters" sheet offers the characters the scene lacks; one renamed or renumbered
+// elsewhere while the sheet is open is drawn with its new line, and the choices stay.
+TEST_F(SceneCharactersTest, TheSelectSheetDrawsACharacterChangedElsewhereAndKeepsTheChoices) {
+    test::insertCharacter(data.file, QStringLiteral("bob"), QStringLiteral("2"),
+                          QStringLiteral("BOB"));
+    test::insertCharacter(data.file, QStringLiteral("cy"), QStringLiteral("3"),
+                          QStringLiteral("CY"));
+    SceneAddCharactersSheet sheet(data.production(), scene);
+    sheet.show();
+    QAbstractItemModel* rows = sheet.tvCharacters()->model();
+    ASSERT_EQ(rows->rowCount(), 2);
+    ASSERT_EQ(rows->index(0, 0).data().toString(), QStringLiteral("2 BOB"));
+    sheet.tvCharacters()->selectionModel()->select(rows->index(0, 0),
+                                                   QItemSelectionModel::ClearAndSelect);
+    ASSERT_TRUE(sheet.cmdSave()->isEnabled());
+    QSignalSpy redrawn(rows, &QAbstractItemModel::dataChanged);
+
+    // Renamed, then renumbered: each time every row is drawn again.
+    data.changeCharacter(QStringLiteral("bob"), QStringLiteral("ROBERT"));
+    ASSERT_EQ(redrawn.size(), 1);
+    EXPECT_EQ(redrawn.front().at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(redrawn.front().at(1).toModelIndex().row(), 1);
+    data.changeCharacter(QStringLiteral("bob"), QStringLiteral("ROBERT"), QStringLiteral("2"));
+    EXPECT_EQ(redrawn.size(), 2);
+    EXPECT_EQ(rows->index(0, 0).data().toString(), QStringLiteral("2 ROBERT"));
+    EXPECT_TRUE(sheet.tvCharacters()->selectionModel()->isRowSelected(0));
+    EXPECT_EQ(rows->index(0, 0).data(SceneCharactersModel::ChosenRole).toBool(), true);
+    EXPECT_TRUE(sheet.cmdSave()->isEnabled());
 }
 
 TEST_F(SceneCharactersTest, ImportedCharactersAreNumberedSeriesWideThenForTheEpisode) {

@@ -1,7 +1,9 @@
 // The scenes window on a real series file: it reopens on the remembered episode, a scenes search
 // lists the matches of every episode and says where a selected scene matched, a script search
 // says how many scenes matched and marks the places in the script pane, no scene can be dragged
-// under a search, typed searches are cleaned and bounded, and screenshots of the searched window,
+// under a search, typed searches are cleaned and bounded, drops naming no listed record are
+// skipped, the character rows follow the characters, no new episode is built over an open
+// production, and screenshots of the searched window,
 // the script highlights, the paragraph editor and the comparison window go to the build folder.
 
 #include "app/scenes/scenes_window.h"
@@ -15,6 +17,8 @@
 #include "app/shell/app_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
 #include "kestrin/core/search_text.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/strip_script_part.h"
@@ -23,6 +27,7 @@
 #include "support/app/modal_alert_driver.h"
 #include "support/app/model_checking.h"
 #include "support/app/shell_fixture.h"
+#include "support/file_hash.h"
 #include "support/files/refusing_connection.h"
 #include "support/files/scenes_test_file.h"
 #include "support/screenshot.h"
@@ -30,9 +35,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QThread>
@@ -323,6 +330,97 @@ TEST_F(ScenesWindowTest, TheDetailListsTheScenesCharactersStripsNotesAndShots) {
     settle();
     EXPECT_EQ(window->tvCharacters()->model()->rowCount(), 0);
     EXPECT_EQ(window->tvShotList()->model()->rowCount(), 0);
+}
+
+// The scene's character rows follow the characters: a renamed one is drawn with its new name, a
+// renumbered one takes its place in number order.
+TEST_F(ScenesWindowTest, TheScenesCharacterRowsFollowARenamedOrRenumberedCharacter) {
+    for (const auto& [key, number, name] :
+         {std::tuple{"bob", "1", "BOB"}, std::tuple{"cy", "2", "CY"}}) {
+        test::insertCharacter(data.file, QString::fromLatin1(key), QString::fromLatin1(number),
+                              QString::fromLatin1(name));
+        test::linkCharacter(data.file, QStringLiteral("l-%1").arg(QLatin1String(key)),
+                            QStringLiteral("e3-12"), QString::fromLatin1(key), 1);
+    }
+    window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(1),
+                                                          QItemSelectionModel::ClearAndSelect);
+    settle();
+    QAbstractItemModel* rows = window->tvCharacters()->model();
+    const auto texts = [rows] {
+        QStringList list;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            list.append(rows->index(row, 0).data().toString());
+        }
+        return list;
+    };
+    ASSERT_EQ(texts(), (QStringList{"1 BOB", "2 CY"}));
+    QSignalSpy redrawn(rows, &QAbstractItemModel::dataChanged);
+    data.changeCharacter(QStringLiteral("bob"), QStringLiteral("ROBERT"));
+    EXPECT_EQ(redrawn.size(), 1);
+    EXPECT_EQ(texts(), (QStringList{"1 ROBERT", "2 CY"}));
+    data.changeCharacter(QStringLiteral("bob"), QStringLiteral("ROBERT"), QStringLiteral("3"));
+    EXPECT_EQ(texts(), (QStringList{"2 CY", "3 ROBERT"}));
+}
+
+// The file owner's drops in the notes and shots lists: a text naming no listed record is skipped,
+// the listed one moves and the stored orders follow the list; a drop of nothing listed writes
+// nothing.
+TEST_F(ScenesWindowTest, ANoteOrShotDropNamingNoListedRecordIsSkipped) {
+    const QString me = data.production().currentUser()->participantUUID();
+    data.file.execute(
+        "INSERT INTO tblNote (NoteUUID, EntityUUID, Note, PrivateFlag, NoteOwnerUUID, SortOrder, "
+        "DeletedFlag) VALUES ('first', 'e3-12', 'Rain towers.', 0, ?, 1, 0), ('second', "
+        "'e3-12', 'Permit.', 0, ?, 2, 0)",
+        {me, me});
+    data.file.execute(
+        "INSERT INTO tblSceneShot (SceneShotUUID, SceneUUID, Description, SortOrder, DeletedFlag) "
+        "VALUES ('wide', 'e3-12', 'Wide', 1, 0), ('close', 'e3-12', 'Close', 2, 0)");
+    window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(1),
+                                                          QItemSelectionModel::ClearAndSelect);
+    settle();
+    ASSERT_EQ(window->notes().size(), 2u);
+    ASSERT_EQ(window->sceneShots().size(), 2u);
+    const auto order = [&](const char* sql, const char* key) {
+        return data.integer(sql, {QString::fromLatin1(key)});
+    };
+    const char* noteOrder = "SELECT SortOrder FROM tblNote WHERE NoteUUID = ?";
+    const char* shotOrder = "SELECT SortOrder FROM tblSceneShot WHERE SceneShotUUID = ?";
+
+    // The first note dropped below the last: it moves below the second.
+    window->notesDropped({QStringLiteral("Note:nowhere"), QStringLiteral("Note:first")}, 2);
+    EXPECT_EQ(window->notes()[0]->key(), QStringLiteral("second"));
+    EXPECT_EQ(order(noteOrder, "second"), 1);
+    EXPECT_EQ(order(noteOrder, "first"), 2);
+    window->shotsDropped({QStringLiteral("SceneShot:gone"), QStringLiteral("SceneShot:wide")}, 2);
+    EXPECT_EQ(window->sceneShots()[0]->key(), QStringLiteral("close"));
+    EXPECT_EQ(order(shotOrder, "close"), 1);
+    EXPECT_EQ(order(shotOrder, "wide"), 2);
+
+    const QByteArray before = test::fileHash(data.file.path());
+    window->notesDropped({QStringLiteral("Note:nowhere"), QStringLiteral("plain text")}, 1);
+    window->shotsDropped({QStringLiteral("SceneShot:gone")}, 2);
+    EXPECT_EQ(window->notes()[0]->key(), QStringLiteral("second"));
+    EXPECT_EQ(window->sceneShots()[0]->key(), QStringLiteral("close"));
+    EXPECT_EQ(test::fileHash(data.file.path()), before);
+}
+
+// A new episode file is never built over a production that is open: the user is told, and the
+// open file keeps every byte.
+TEST_F(ScenesWindowTest, ANewEpisodeIsNeverBuiltOverAnOpenProduction) {
+    const QString path = shell.makeProductionFile(QStringLiteral("Open Episode.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_TRUE(document);
+    const QByteArray before = test::fileHash(path);
+    test::ModalAlertDriver ok;
+    EXPECT_FALSE(window->setupNewEpisodeWithFileName(path));
+    ASSERT_EQ(ok.messages().size(), 1);
+    EXPECT_EQ(ok.messages().front(),
+              QStringLiteral("Open Episode.tarvo is open. Close it first or choose another name."));
+    EXPECT_EQ(test::fileHash(path), before);
+    EXPECT_EQ(shell.documents().documentForPath(path), document);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".new")));
+    document->close();
 }
 
 TEST_F(ScenesWindowTest, TabsTimerAndDraggedScenes) {

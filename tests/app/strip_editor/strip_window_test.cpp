@@ -2,11 +2,13 @@
 // joining the list, the header's field saves (times, eighths, pages, a blank title), the boxes the
 // window fills itself saving nothing, the episode of a series in the header, the insert buttons'
 // request to the source board, a strip deleted elsewhere, the boneyard, a saved location
-// chosen for two strips, the type change's question, an element row underlining its script text;
-// with screenshots of a scene strip and a to-do.
+// chosen for two strips, the type change's question, the type box following the types and the
+// strip, an element row underlining its script text until the row is removed; with screenshots of
+// a scene strip and a to-do.
 
 #include "app/strip_editor/strip_window.h"
 
+#include "app/breakdown/strip_breakdown_pane.h"
 #include "app/common/scene_script_view.h"
 #include "app/shell/application_defaults.h"
 #include "kestrin/platform/user_defaults.h"
@@ -15,9 +17,12 @@
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/records/department_group.h"
+#include "kestrin/records/element.h"
 #include "kestrin/records/master_location.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_extra.h"
+#include "kestrin/scenes/strip_edits.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_notifications.h"
@@ -31,9 +36,11 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -276,6 +283,47 @@ TEST_F(StripWindowTest, WhatTheWindowSelectsItselfSavesNothing) {
     EXPECT_EQ(window->openQuestion()->alertName(), QStringLiteral("changeType"));
     window->openQuestion()->button(1)->click();
     EXPECT_EQ(posts.count(), 0);
+}
+
+// The strip-type box lists the production's types anew when their list changes, and shows the
+// strip's type when another window changed it; the box keeps the strip's type and writes nothing.
+TEST_F(StripWindowTest, TheStripTypeBoxFollowsTheTypesListAndTheStripsType) {
+    const QString last = f.file().queryText(
+        "SELECT DepartmentGroupUUID FROM tblDepartmentGroup WHERE DeletedFlag = 0 ORDER BY Title "
+        "DESC LIMIT 1");
+    ASSERT_FALSE(last.isEmpty());
+    first->setDepartmentGroupUUID(last);
+    ASSERT_TRUE(first->save());
+    auto window = open(first->stripUUID());
+    QComboBox* box = window->cmbDepartmentGroup();
+    const int listed = box->count();
+    const QString shown = box->currentText();
+    ASSERT_EQ(box->currentIndex(), listed - 1);
+    test::NotificationSpy changes(kestrin::TRStripChangedNotification);
+
+    const auto added = test::insertRow<kestrin::DepartmentGroup>(f.production(), [&](auto& row) {
+        row.setProductionUUID(f.production().productionUUID());
+        row.setTitle(QStringLiteral("AAA Second Unit"));
+    });
+    EXPECT_EQ(box->count(), listed);
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRStripTypesListChangedNotification));
+    ASSERT_EQ(box->count(), listed + 1);
+    EXPECT_EQ(box->itemText(0), QStringLiteral("AAA Second Unit"));
+    EXPECT_EQ(box->currentText(), shown);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(stored("DepartmentGroupUUID", first->stripUUID()), last);
+
+    // The same strip given another type elsewhere.
+    kestrin::UnitOfWork work(f.production());
+    ASSERT_TRUE(kestrin::changeStripType(f.production(), window->strip(), added->key(),
+                                         f.production().currentUser().get(), work) &&
+                work.commit());
+    EXPECT_EQ(box->currentText(), QStringLiteral("AAA Second Unit"));
+    // Another strip's change leaves the box alone.
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRStripChangedNotification), second.get());
+    EXPECT_EQ(box->currentText(), QStringLiteral("AAA Second Unit"));
 }
 
 TEST_F(StripWindowTest, AStripDeletedElsewhereIsSteppedOverOrShownEmptyAndLocked) {
@@ -650,6 +698,69 @@ TEST_F(StripWindowTest, ASelectedElementRowUnderlinesItsScriptTextUntilElementsA
     paragraph = window->sceneScriptView()->paragraphForPart(QStringLiteral("p1"));
     ASSERT_NE(paragraph, nullptr);
     EXPECT_FALSE(paragraph->hasUnderline());
+}
+
+// The breakdown pane's removal of an element row, answered "Yes", takes the underlines of the
+// element's script text away; the element and its script links stay.
+TEST_F(StripWindowTest, RemovingAnElementRowTakesItsScriptUnderlinesAway) {
+    test::TemporaryHome home;
+    registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
+        return new StripBreakdownPaneWidget(host);
+    });
+    showScriptOfOneParagraph();
+    const QString section =
+        f.addStripDepartment(first->stripUUID(), f.addDepartment(QStringLiteral("Props"), 1));
+    const auto element = test::insertRow<kestrin::Element>(
+        f.production(), [](auto& row) { row.setTitle(QStringLiteral("Window")); });
+    const auto placed =
+        test::insertRow<kestrin::StripDepartmentElement>(f.production(), [&](auto& row) {
+            row.setStripDepartmentUUID(section);
+            row.setElementUUID(element->elementUUID());
+        });
+    auto window = open(first->stripUUID());
+    window->resize(1100, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ScriptParagraph* paragraph = window->sceneScriptView()->paragraphForPart(QStringLiteral("p1"));
+    ASSERT_NE(paragraph, nullptr);
+    const qsizetype opens = paragraph->shownText().indexOf(QStringLiteral("opens"));
+    f.file().execute(
+        "INSERT INTO tblElementScriptPart (ElementScriptPartUUID, ElementUUID, ScriptPartUUID, "
+        "RangeLocation, RangeLength, SelectedText, DeletedFlag) VALUES ('l1', ?, 'p1', ?, 5, "
+        "'opens', 0)",
+        {element->elementUUID(), QString::number(opens)});
+
+    auto* pane = window->findChild<StripBreakdownPaneWidget*>();
+    ASSERT_NE(pane, nullptr);
+    const int row = pane->breakdown().rowOf(StripBreakdownRow::Kind::Element, placed->key());
+    ASSERT_GE(row, 0);
+    StripBreakdownListView* rows = pane->tvDepartmentElements();
+    const QModelIndex index = rows->model()->index(row, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows->visualRect(index).height() > 0; }));
+    // A click on the row's text underlines the element's passage.
+    const QRect rect = rows->visualRect(index);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(rect.left() + 12, rect.center().y()));
+    ASSERT_TRUE(paragraph->isUnderlined(opens, 5));
+
+    pane->rowButtonClicked(row, QStringLiteral("Delete"));
+    ASSERT_TRUE(pane->currentAlert());
+    pane->currentAlert()->button(2)->click();
+    EXPECT_FALSE(paragraph->hasUnderline());
+    EXPECT_EQ(pane->breakdown().rowOf(StripBreakdownRow::Kind::Element, placed->key()), -1);
+    EXPECT_EQ(f.count("SELECT DeletedFlag FROM tblStripDepartmentElement WHERE "
+                      "StripDepartmentElementUUID = ?",
+                      {placed->key()}),
+              1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElement WHERE ElementUUID = ? AND DeletedFlag = 0",
+                      {element->elementUUID()}),
+              1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElementScriptPart WHERE DeletedFlag = 0"), 1);
+
+    window->cleanHouse();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    registerStripBreakdownPaneFactory({});
 }
 
 }  // namespace

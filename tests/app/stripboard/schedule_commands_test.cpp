@@ -1,7 +1,8 @@
 // Tests of the schedule's commands on real files, where a careless version loses strips: removing
 // a day break carries every strip of the day (those after its end-of-day row too) to the day above
-// or, without one, to the head of the board; shelved and deleted strips leave only their rows; a
-// copy is placed like its original; a dropped item that names no record adds no row.
+// or, without one, to the head of the board; clearing the day breaks spares the day receiving the
+// strips; shelved and deleted strips leave only their rows; a copy is placed like its original; a
+// dropped item that names no record adds no row.
 
 #include "app/stripboard/schedule_commands.h"
 #include "app/stripboard/schedule_insert_commands.h"
@@ -71,6 +72,27 @@ TEST_F(ScheduleCommandsTest, RemovingADayBreakCarriesEveryStripOfTheDay) {
     ASSERT_TRUE(ScheduleCommands(*schedule).removeDayBreak(day1));
     for (const char* title : {"A", "After1", "B", "After2"}) {
         EXPECT_EQ(f.linkDay(key(title)), board) << title;
+    }
+    EXPECT_EQ(ScheduleFixture::listing(*schedule).join(' ').toStdString(),
+              f.fileListing(board).join(' ').toStdString());
+}
+
+// Clearing the day breaks merges every day into the first day row (not row 0: a strip heads the
+// board), then takes the board's days off away, all but the receiving first day, which stays
+// even when it is a day off itself.
+TEST_F(ScheduleCommandsTest, ClearingTheDayBreaksSparesTheReceivingFirstDay) {
+    f.file().execute(
+        "UPDATE tblStripBoardDay SET AccountingDayNumber = 0 WHERE StripBoardDayUUID = ?", {day1});
+    const QString offDay = f.day(board, 3, 0);
+    const auto schedule = f.open(board);
+    ASSERT_TRUE(ScheduleCommands(*schedule).clearDayBreaks());
+    const char* deleted = "SELECT DeletedFlag FROM tblStripBoardDay WHERE StripBoardDayUUID = ?";
+    EXPECT_EQ(f.count(deleted, {day1}), 0);
+    EXPECT_EQ(f.count(deleted, {day2}), 1);
+    EXPECT_EQ(f.count(deleted, {offDay}), 1);
+    EXPECT_EQ(f.linkDay(key("Head")), board);
+    for (const char* title : {"A", "After1", "B", "After2"}) {
+        EXPECT_EQ(f.linkDay(key(title)), day1) << title;
     }
     EXPECT_EQ(ScheduleFixture::listing(*schedule).join(' ').toStdString(),
               f.fileListing(board).join(' ').toStdString());

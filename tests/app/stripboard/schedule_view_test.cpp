@@ -1,7 +1,8 @@
 // Widget tests of a stripboard's schedule tab, offscreen: a full board with every kind of row and
 // a selection (saved as a picture in the build folder), a palette day dropped on the table, the
-// selection rules, finding a strip, the texts of day and end-of-day rows, and a strip style that
-// widens the window and sizes its rows.
+// selection rules, finding a strip, the texts of day and end-of-day rows, a day row's call-sheet
+// button (offered, or hidden with the day's call sheet left alone), and a strip style that widens
+// the window and sizes its rows.
 
 #include "app/common/edit_interceptor_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -412,6 +413,45 @@ TEST_F(ScheduleViewTest, ADayWithStripsOnAnActiveBoardWithACalendarOffersItsCall
     view->refreshScheduledItems();
     click(1);
     EXPECT_EQ(opened.size(), 2);
+}
+
+// A day row that may no longer offer its call sheet (its board made inactive, or the day left
+// without strips) only hides the button: refreshing and drawing the rows leaves the day's call
+// sheet and scheduled cast as they are and writes nothing.
+TEST_F(ScheduleViewTest, ARowHidingItsCallSheetButtonLeavesTheDaysCallSheetAlone) {
+    fill(f.boardA);
+    const QString empty = f.day(boardKey, 3, 3);
+    for (const QString& day : {day1, empty}) {
+        f.file().execute(
+            "INSERT INTO tblCallSheet (CallSheetUUID, StripBoardDayUUID, DeletedFlag) VALUES "
+            "(?, ?, 0)",
+            {QStringLiteral("sheet-") + day, day});
+        f.file().execute(
+            "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, DeletedFlag) "
+            "VALUES (?, ?, 0)",
+            {QStringLiteral("cast-") + day, day});
+    }
+    f.publish();
+    const char* live =
+        "SELECT (SELECT COUNT(*) FROM tblCallSheet WHERE DeletedFlag = 0) + (SELECT COUNT(*) "
+        "FROM tblScheduledActor WHERE DeletedFlag = 0)";
+    const char* logged = "SELECT COUNT(*) FROM tblDataChangeLog";
+    const qint64 changes = f.count(logged);
+    const auto view = openView();
+    ScheduleTableView& table = *view->tableView();
+    const auto board = boardRecord(boardKey);
+    board->setActiveFlag(0);
+    ASSERT_TRUE(board->save());
+    const qint64 afterSave = f.count(logged);
+    for (int pass = 0; pass < 2; ++pass) {
+        view->refreshScheduledItems();
+        test::waitFor([&] { return table.visualRect(view->model()->index(1)).height() > 0; });
+        EXPECT_FALSE(view->grab().isNull());
+    }
+    EXPECT_EQ(f.count(live), 4);
+    // The production logs its writes (the board's save shows it): the rows wrote none.
+    EXPECT_GT(afterSave, changes);
+    EXPECT_EQ(f.count(logged), afterSave);
 }
 
 TEST_F(ScheduleViewTest, AStripChosenElsewhereIsSelectedOnlyOnItsBoard) {

@@ -5,6 +5,7 @@
 #include "brannock/parsers/pdf_parsed_script.h"
 #include "brannock/parsers/parser_text.h"
 #include "brannock/parsers/pdf_document.h"
+#include "brannock/parsers/pdf_font.h"
 
 #include <QFile>
 #include <QMap>
@@ -524,31 +525,113 @@ TEST(PDFParsedScript, ContentStreamsOfAPageReadAsOne) {
 
 TEST(PDFParsedScript, HostileContentEndsWithOneCode) {
     tarvo::test::TempFolder folder;
-    const std::string cases[] = {
-        // Operators beyond the page's cap.
-        [] {
-            std::string many;
-            for (int i = 0; i < (1 << 22) + 10; ++i) {
-                many += "q Q ";
-            }
-            return many;
-        }(),
-        // Unbalanced arrays, dictionaries and strings, huge and non-finite numbers.
-        "BT /F1 12 Tf 1e308 1e308 Td [ [ [ (A) ] << /X [ >> ] TJ (unclosed Tj ET",
-        "BT /F1 12 Tf 1 0 0 1 -1e38 3e38 Tm (Far) Tj 0 0 0 0 0 0 cm (Flat) Tj ET",
-        "BT /F1 12 Tf 72 700 Td ID \x01\x02 EI (After) Tj ET",
+    const auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        text.reserve(piece.size() * static_cast<std::size_t>(times));
+        for (int i = 0; i < times; ++i) {
+            text += piece;
+        }
+        return text;
+    };
+    const struct {
+        const char* label;
+        std::string content;
+        qint64 code;
+    } cases[] = {
+        {"operators beyond the page's cap", repeated("q Q ", (1 << 22) + 10), kPDFNoRoomForText},
+        {"runs beyond the page's cap",
+         "BT /F1 12 Tf 72 700 Td " + repeated("(a) Tj ", (1 << 18) + 100) + "ET",
+         kPDFNoRoomForText},
+        {"unbalanced arrays, dictionaries and strings, huge numbers",
+         "BT /F1 12 Tf 1e308 1e308 Td [ [ [ (A) ] << /X [ >> ] TJ (unclosed Tj ET", kPDFFinishedOK},
+        {"non-finite and flat matrices",
+         "BT /F1 12 Tf 1 0 0 1 -1e38 3e38 Tm (Far) Tj 0 0 0 0 0 0 cm (Flat) Tj ET", kPDFFinishedOK},
+        {"an inline image cut short", "BT /F1 12 Tf 72 700 Td ID \x01\x02 EI (After) Tj ET",
+         kPDFFinishedOK},
     };
     int index = 0;
-    for (const std::string& content : cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
         const QString path = folder.filePath(QStringLiteral("hostile%1.pdf").arg(index++));
-        ASSERT_TRUE(test::writeOnePagePDF(path, content, true));
+        ASSERT_TRUE(test::writeOnePagePDF(path, c.content, true));
         const PDFRun run = parse(path, 1);
-        ASSERT_EQ(run.delegate->codes.size(), 1u) << index;
-        if (index == 1) {
-            EXPECT_EQ(run.code(), kPDFNoRoomForText);
-        } else {
-            EXPECT_EQ(run.code(), kPDFFinishedOK) << index;
-        }
+        EXPECT_EQ(run.delegate->codes, std::vector<qint64>{c.code});
+    }
+}
+
+// Fonts and their character maps as a hostile file makes them: a long chain of references to the
+// font, a resource dictionary and a composite font that name themselves, nesting far deeper than
+// any font needs, and a character map past its caps of ranges, entries and bytes. Each page ends
+// with one finish code, never a crash or a hang.
+TEST(PDFParsedScript, HostileFontsAndCharacterMapsEndWithOneCode) {
+    tarvo::test::TempFolder folder;
+    const std::string content = "BT /F1 12 Tf 108 700 Td (INT. KITCHEN - DAY) Tj ET";
+    const std::string courier =
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>";
+    std::vector<std::string> chain;
+    constexpr int kLinks = 100000;
+    for (int link = 0; link < kLinks; ++link) {
+        chain.push_back(std::to_string(6 + link) + " 0 R");
+    }
+    chain.push_back(courier);
+    std::string nested = "1 ";
+    for (int level = 0; level < 50000; ++level) {
+        nested += "[";
+    }
+    nested += std::string(50000, ']');
+    std::string map = "begincmap\n1 begincodespacerange <00000000> <FFFFFFFF> endcodespacerange\n";
+    map += "70000 beginbfrange\n";
+    char line[64];
+    for (int code = 0; code < 70000; ++code) {
+        std::snprintf(line, sizeof line, "<%08X> <%08X> <0041>\n", 2 * code, 2 * code);
+        map += line;
+    }
+    map += "endbfrange\n70000 beginbfchar\n";
+    for (int code = 0; code < 70000; ++code) {
+        std::snprintf(line, sizeof line, "<%08X> <0042>\n", 2 * code + 1);
+        map += line;
+    }
+    map += "endbfchar\nendcmap\n";
+    ASSERT_LT(map.size(), PDFFont::kMaxCMapBytes);
+    const std::string composite =
+        "<< /Type /Font /Subtype /Type0 /BaseFont /Hostile /Encoding /Identity-H "
+        "/DescendantFonts [6 0 R] /ToUnicode 7 0 R >>";
+    const struct {
+        const char* label;
+        std::string fonts;
+        std::vector<std::string> objects;
+    } cases[] = {
+        {"a chain of references to the font", "<< /F1 5 0 R >>",
+         [&] {
+             std::vector<std::string> objects{"6 0 R"};
+             objects.insert(objects.end(), chain.begin(), chain.end());
+             return objects;
+         }()},
+        {"a resource dictionary naming itself", "5 0 R", {"<< /F1 5 0 R /F2 5 0 R >>"}},
+        {"a composite font its own descendant and map",
+         "<< /F1 5 0 R >>",
+         {"<< /Type /Font /Subtype /Type0 /BaseFont /Loop /Encoding 5 0 R /DescendantFonts [5 0 "
+          "R] /ToUnicode 5 0 R >>"}},
+        {"widths nested far too deep",
+         "<< /F1 5 0 R >>",
+         {composite, "<< /Type /Font /Subtype /CIDFontType2 /W [" + nested + "] >>",
+          test::pdfStream(map)}},
+        {"a character map past its caps",
+         "<< /F1 5 0 R >>",
+         {composite, "<< /Type /Font /Subtype /CIDFontType2 /DW 600 >>", test::pdfStream(map)}},
+        {"a character map past its byte cap",
+         "<< /F1 5 0 R >>",
+         {composite, "<< /Type /Font /Subtype /CIDFontType2 /DW 600 >>",
+          test::pdfStream(map + std::string(PDFFont::kMaxCMapBytes, '%'))}},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path = folder.filePath(QStringLiteral("font%1.pdf").arg(index++));
+        ASSERT_TRUE(test::writeRawOnePagePDF(path, c.fonts, content, c.objects));
+        const PDFRun run = parse(path, 1);
+        ASSERT_EQ(run.delegate->codes.size(), 1u);
+        EXPECT_TRUE(run.code() == kPDFFinishedOK || run.code() == kPDFNoRoomForText) << run.code();
     }
 }
 

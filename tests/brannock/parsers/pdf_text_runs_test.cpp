@@ -1,14 +1,18 @@
 // Tests of the PDF recording and run stages on small hand-made operator lists: TJ numbers and
 // glyph widths, fonts through encodings, glyph names and the unknown-text marker, reading order,
-// watermarks, revision marks and text drawn twice, and the transformation with q and Q.
+// watermarks, revision marks and text drawn twice, the transformation with q and Q, and the caps
+// of a character map.
 
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <string>
 
 #include "brannock/parsers/pdf_font_collection.h"
 #include "brannock/parsers/pdf_run_builder.h"
 #include "brannock/parsers/pdf_text_recorder.h"
+#include "brannock/parsers/pdf_to_unicode_map.h"
 
 namespace brannock {
 namespace {
@@ -160,6 +164,44 @@ TEST_F(PDFRecorderTest, FontsDecodeThroughTheirEncodings) {
     EXPECT_EQ(records[1].text, QString::fromUtf8("ąffŁ"));
     EXPECT_EQ(records[2].text, "unknownunichar9999");
     EXPECT_TRUE(records[3].text.isNull());
+}
+
+// A character map past its caps keeps what comes first: ranges beyond kMaxRanges and entries
+// beyond kMaxEntries are left out, and an array range's destinations count towards the entries.
+TEST(PDFToUnicodeMap, RangesAndEntriesPastTheCapsAreLeftOut) {
+    const int over = PDFToUnicodeMap::kMaxRanges + 100;
+    std::string data = "1 begincodespacerange <00000000> <FFFFFFFF> endcodespacerange\n";
+    char line[64];
+    data += std::to_string(over) + " beginbfrange\n";
+    for (int range = 0; range < over; ++range) {
+        std::snprintf(line, sizeof line, "<%08X> <%08X> <0041>\n", 4 * range, 4 * range + 1);
+        data += line;
+    }
+    data += "endbfrange\n" + std::to_string(over) + " beginbfchar\n";
+    for (int entry = 0; entry < over; ++entry) {
+        std::snprintf(line, sizeof line, "<%08X> <0042>\n", 4 * entry + 2);
+        data += line;
+    }
+    data += "endbfchar\n";
+    const PDFToUnicodeMap map = PDFToUnicodeMap::fromCMapData(data);
+    EXPECT_EQ(map.textForCode(0), QStringLiteral("A"));
+    EXPECT_EQ(map.textForCode(1), QStringLiteral("B"));  // the range's next code
+    EXPECT_EQ(map.textForCode(4 * (PDFToUnicodeMap::kMaxRanges - 1)), QStringLiteral("A"));
+    EXPECT_TRUE(map.textForCode(4 * PDFToUnicodeMap::kMaxRanges).isNull());
+    EXPECT_EQ(map.textForCode(2), QStringLiteral("B"));
+    EXPECT_EQ(map.textForCode(4 * (PDFToUnicodeMap::kMaxEntries - 1) + 2), QStringLiteral("B"));
+    EXPECT_TRUE(map.textForCode(4 * PDFToUnicodeMap::kMaxEntries + 2).isNull());
+
+    // An array range names one destination per code, as far as the entry cap allows.
+    std::string arrays = "1 begincodespacerange <0000> <FFFF> endcodespacerange\n1 beginbfrange\n";
+    arrays += "<0000> <FFFF> [";
+    for (int entry = 0; entry < PDFToUnicodeMap::kMaxEntries + 10; ++entry) {
+        arrays += "<0044>";
+    }
+    arrays += "]\nendbfrange\n";
+    const PDFToUnicodeMap listed = PDFToUnicodeMap::fromCMapData(arrays);
+    EXPECT_EQ(listed.textForCode(PDFToUnicodeMap::kMaxEntries - 1), QStringLiteral("D"));
+    EXPECT_TRUE(listed.textForCode(PDFToUnicodeMap::kMaxEntries).isNull());
 }
 
 TEST_F(PDFRecorderTest, OperandsAreTakenFromTheTopOfTheStack) {

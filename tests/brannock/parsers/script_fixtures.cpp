@@ -3,6 +3,7 @@
 #include "script_fixtures.h"
 
 #include <QFile>
+#include <cstdio>
 #include <qpdf/Buffer.hh>
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/Pl_Flate.hh>
@@ -104,6 +105,39 @@ bool writeManyStreamPDF(const QString& target, const std::string& content, int p
     } catch (const std::exception&) {
         return false;
     }
+}
+
+std::string pdfStream(const std::string& data) {
+    return "<< /Length " + std::to_string(data.size()) + " >>\nstream\n" + data + "\nendstream";
+}
+
+bool writeRawOnePagePDF(const QString& target, const std::string& fonts, const std::string& content,
+                        const std::vector<std::string>& objects) {
+    std::vector<std::string> bodies = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font " + fonts +
+            " >> /Contents 4 0 R >>",
+        pdfStream(content)};
+    bodies.insert(bodies.end(), objects.begin(), objects.end());
+    std::string file = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t index = 0; index < bodies.size(); ++index) {
+        offsets.push_back(file.size());
+        file += std::to_string(index + 1) + " 0 obj\n" + bodies[index] + "\nendobj\n";
+    }
+    const std::size_t xref = file.size();
+    file += "xref\n0 " + std::to_string(bodies.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t offset : offsets) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        file += entry;
+    }
+    file += "trailer\n<< /Size " + std::to_string(bodies.size() + 1) +
+            " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    QFile out(target);
+    return out.open(QIODevice::WriteOnly) &&
+           out.write(file.data(), static_cast<qint64>(file.size())) ==
+               static_cast<qint64>(file.size());
 }
 
 }  // namespace brannock::test

@@ -25,6 +25,14 @@ bool writeOnePagePDF(const QString& target, const std::string& content, bool com
 // A PDF of `pages` letter-size pages whose content is an array of `streams` Flate streams, each
 // holding `content` (the font as writeOnePagePDF's).
 bool writeManyStreamPDF(const QString& target, const std::string& content, int pages, int streams);
+// A one-page letter-size PDF written byte by byte, as a hostile file can be: its page's font
+// resource dictionary is `fonts` (the text between "/Font" and the next key), its content
+// stream `content` (uncompressed), and `objects` the bodies of the further objects, numbered
+// from 5 (objects 1 to 4 are the catalog, the page tree, the page and its content).
+bool writeRawOnePagePDF(const QString& target, const std::string& fonts, const std::string& content,
+                        const std::vector<std::string>& objects);
+// The body of a stream object holding `data` uncompressed.
+std::string pdfStream(const std::string& data);
 
 class RecordingXMLDelegate : public XMLParsedScriptDelegate, public MMXMLParsedScriptDelegate {
 public:

@@ -2,7 +2,12 @@
 
 #include "support/files/scenes_test_file.h"
 
+#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/character.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +54,21 @@ void ScenesTestFile::addScene(const QString& key, const QString& revision, const
     row.dayNight = dayNight;
     row.intExt = intExt;
     insertScene(file, row);
+}
+
+void ScenesTestFile::changeCharacter(const QString& key, const QString& name,
+                                     const QString& number) {
+    const auto character = kestrin::getRecordForUUID<kestrin::Character>(production(), key);
+    ASSERT_TRUE(character);
+    character->setCharacterName(name);
+    if (!number.isEmpty()) {
+        character->setCharacterNumber(number);
+    }
+    ASSERT_TRUE(character->save());
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(number.isEmpty() ? kestrin::TRCharacterChangedNotification
+                                             : kestrin::TRCharacterNumberChangedNotification),
+        nullptr, {{QString::fromLatin1(kestrin::kCharacterUUIDKey), key}});
 }
 
 }  // namespace tarvo::test

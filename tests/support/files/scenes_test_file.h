@@ -31,6 +31,9 @@ public:
     void addScene(const QString& key, const QString& revision, const QString& number,
                   qint64 sortOrder, const QString& set = QString(),
                   const QString& dayNight = QString(), const QString& intExt = QString());
+    // The character given the name and the number (empty: kept) and saved, then announced as the
+    // character window announces it: a number change as one, a name change as the other.
+    void changeCharacter(const QString& key, const QString& name, const QString& number = {});
     qint64 integer(const char* sql, const QStringList& values = {}) {
         return file.queryInteger(sql, values);
     }
