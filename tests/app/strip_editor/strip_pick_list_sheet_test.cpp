@@ -25,7 +25,7 @@
 namespace tarvo {
 namespace {
 
-class CountingOpener : public StripPickListDelegate {
+class CountingPickListOpener : public StripPickListDelegate {
 public:
     void stripPickListWantsToCancel(StripPickListSheet*) override { ++cancels; }
     void stripPickListWantsToSave(StripPickListSheet*,
@@ -187,7 +187,7 @@ TEST_F(StripPickListSheetTest, OpeningASheetClosesTheOneStillOpen) {
     departmentWithElement(QStringLiteral("Props"), 1);
     QWidget window;
     window.show();
-    CountingOpener opener;
+    CountingPickListOpener opener;
     QPointer<StripPickListSheet> open;
     StripPickListSheet* first = StripPickListSheet::openSheet(
         open, f.production(), StripPickList::DoodDepartment, boardInputs(), &opener, &window);
