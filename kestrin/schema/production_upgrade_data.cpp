@@ -469,7 +469,9 @@ const UpgradeOp kLadder[] = {
 
     // Indexes for the finders that read rows of the call sheets, the breakdown, the strips and
     // the scenes by a key no earlier index serves, among them the shoot day of a scheduled actor
-    // (whose index of the old program step 92 dropped).
+    // (whose index of the old program step 92 dropped). They leave DeletedFlag out, so that a
+    // soft delete does not rewrite them; the scenes' keep it, or their finders would run on the
+    // current-scene flags, which every live scene shares.
     indexes(100),
 };
 
