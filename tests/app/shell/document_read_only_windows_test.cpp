@@ -42,6 +42,7 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 namespace tarvo::test {
 namespace {
@@ -160,7 +161,7 @@ TEST_F(DocumentReadOnlyWindows, AnEditWhileAJobWritesFailsAtOnceSaysWhyAndLeaves
     auto* sheet = new NewCharactersSheet(episodes.front(), {character});
     sheet->presentAsSheet(document->mainWindow());
 
-    const BusyWaits busyWaits(production.database());
+    auto busyWaits = std::make_unique<BusyWaits>(production.database());
     const QByteArray before = fileHash(m_path);
     {
         const WritingJobConnection job(m_path);
@@ -191,7 +192,7 @@ TEST_F(DocumentReadOnlyWindows, AnEditWhileAJobWritesFailsAtOnceSaysWhyAndLeaves
         QApplication::processEvents();
 
         // Refused before the file's lock was asked for: nothing waited out the busy timeout.
-        EXPECT_EQ(busyWaits.count(), 0);
+        EXPECT_EQ(busyWaits->count(), 0);
         document->endWritingJob();
         EXPECT_FALSE(kestrin::WriteRefusal::isRefusing(production.database()));
     }
@@ -201,7 +202,9 @@ TEST_F(DocumentReadOnlyWindows, AnEditWhileAJobWritesFailsAtOnceSaysWhyAndLeaves
     // Once the job has ended the same edit is kept.
     EXPECT_EQ(editStripTitle(*stripWindow, QStringLiteral("Rig the lights")), QString());
     EXPECT_EQ(storedTitle(production), QStringLiteral("Rig the lights"));
-    EXPECT_EQ(busyWaits.count(), 0);
+    EXPECT_EQ(busyWaits->count(), 0);
+    // The connection gets its busy timeout back while it is still open.
+    busyWaits.reset();
     SheetHost::dismissSheet(sheet);
     close(document);
 }
