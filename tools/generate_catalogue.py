@@ -229,6 +229,9 @@ def parse(paths):
                         value = columns[-1][len("created="):]
                         if not re.fullmatch(r"upgrade:[1-9][0-9]*", value):
                             raise CatalogueError(f"{where}: an index is 'created=upgrade:N'")
+                        if table.database != "production":
+                            raise CatalogueError(
+                                f"{where}: only a production index is made by an upgrade step")
                         index_step = int(value[len("upgrade:"):])
                         columns = columns[:-1]
                     if columns and columns[0] == "on":
