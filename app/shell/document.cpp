@@ -12,6 +12,7 @@
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/production_window.h"
+#include "app/shell/window_frames.h"
 #include "app/shell/window_registry.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/continuity/shot_look_defaults.h"
@@ -508,7 +509,9 @@ bool Document::makeWindowControllers() {
     } else if (auto* production = dynamic_cast<ProductionWindow*>(window)) {
         production->setProduction(m_production.get());
     }
+    placeWindow(window);
     window->show();
+    refitShownWindow(*window);
     return true;
 }
 
@@ -666,6 +669,7 @@ void Document::close() {
         if (auto* production = dynamic_cast<ProductionWindow*>(window)) {
             production->setWindowShouldClose(true);
         }
+        keepFrame(entry);
         window->close();
         window->deleteLater();
     }
@@ -680,6 +684,7 @@ void Document::closeAllWindows() {
             const WindowEntry entry = m_windows.at(i);
             if (entry.window && entry.className != QLatin1String(kMainWindowClass)) {
                 m_windows.removeAt(i);
+                keepFrame(entry);
                 entry.window->close();
                 closedOne = true;
                 break;
