@@ -54,14 +54,28 @@ QString addCalendar(Document& document) {
     return calendar && work.commit() ? calendar->calendarUUID() : QString();
 }
 
-TEST(DocumentWindowsSurvey, EveryWindowShowsItsTextsWholeOnTheScreen) {
+struct SurveyedScript {
+    const char* file;
+    int scenes;
+    const char* shots;  // the screenshots' folder
+};
+
+// A short script with numbered scenes, and a feature of unnumbered scenes (untitled strips) with
+// many characters.
+constexpr SurveyedScript kScripts[] = {
+    {"txt_radio-studio_numbered.txt", 2, "survey"},
+    {"fdx_vikings-scrambled_v4_dual-dialogue.fdx", 115, "survey/feature"},
+};
+
+void surveyWindows(const SurveyedScript& script) {
     ShellFixture shell;
     Document* document =
         shell.documents().newDocumentAtPath(shell.pathFor(QStringLiteral("Survey.tarvo")), false);
     ASSERT_NE(document, nullptr);
     ASSERT_TRUE(importScriptThroughWindows(
         *document,
-        QStringLiteral(TARVO_TEST_DATA_DIR "/brannock/scripts/txt_radio-studio_numbered.txt"), 2));
+        QStringLiteral(TARVO_TEST_DATA_DIR "/brannock/scripts/") + QString::fromLatin1(script.file),
+        script.scenes));
     const ModalAlertDriver alerts;
     const QString board = firstText(*document, "SELECT StripBoardUUID FROM tblStripBoard");
     const QString day = firstText(*document, "SELECT StripBoardDayUUID FROM tblStripBoardDay");
@@ -101,7 +115,8 @@ TEST(DocumentWindowsSurvey, EveryWindowShowsItsTextsWholeOnTheScreen) {
             QString::fromLatin1(window->metaObject()->className()).section(u':', -1);
         kinds.append(kind);
         SCOPED_TRACE(kind.toStdString());
-        const Screenshot shot = saveScreenshot(window, QStringLiteral("survey/") + kind);
+        const Screenshot shot =
+            saveScreenshot(window, QString::fromLatin1(script.shots) + u'/' + kind);
         EXPECT_EQ(shot.size, window->size());
         EXPECT_TRUE(cutOffTexts(*window).isEmpty())
             << cutOffTexts(*window).join(u'\n').toStdString();
@@ -122,7 +137,9 @@ TEST(DocumentWindowsSurvey, EveryWindowShowsItsTextsWholeOnTheScreen) {
                 const QStringList cut = cutOffTexts(*window);
                 EXPECT_TRUE(cut.isEmpty()) << name.toStdString() << ":\n"
                                            << cut.join(u'\n').toStdString();
-                saveScreenshot(window, QStringLiteral("survey/%1 %2").arg(kind, name));
+                saveScreenshot(
+                    window,
+                    QStringLiteral("%1/%2 %3").arg(QString::fromLatin1(script.shots), kind, name));
             }
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(shown).center());
         }
@@ -143,6 +160,13 @@ TEST(DocumentWindowsSurvey, EveryWindowShowsItsTextsWholeOnTheScreen) {
     }
     // Every kind of window the production opens.
     EXPECT_EQ(kinds.size(), 20) << kinds.join(u' ').toStdString();
+}
+
+TEST(DocumentWindowsSurvey, EveryWindowShowsItsTextsWholeOnTheScreen) {
+    for (const SurveyedScript& script : kScripts) {
+        SCOPED_TRACE(script.file);
+        surveyWindows(script);
+    }
 }
 
 }  // namespace
