@@ -14,6 +14,7 @@
 #include "app/shell/production_window.h"
 #include "app/shell/window_frames.h"
 #include "app/shell/window_registry.h"
+#include "kestrin/breakdown/location_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/continuity/shot_look_defaults.h"
 #include "kestrin/core/connection.h"
@@ -31,6 +32,7 @@
 #include "kestrin/online/data_sharing_withdrawal.h"
 #include "kestrin/platform/file_lock.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/platform/number_formatter.h"
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/character.h"
@@ -211,6 +213,7 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         m_production->currentUser()->fileCreatorFlag() == 0) {
         startDataSharingStatusCheck();
     }
+    useProductionCurrency();
     if (!m_openElsewhereNote.isEmpty()) {
         showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
                           m_openElsewhereNote);
@@ -355,6 +358,13 @@ bool Document::openProduction(const QString& path) {
                               .arg(fileName));
     }
     return true;
+}
+
+void Document::useProductionCurrency() {
+    if (m_production) {
+        kestrin::NumberFormatter::setFallbackCurrencyCode(
+            kestrin::currencyCodeOfLocations(*m_production));
+    }
 }
 
 void Document::copyMasterShotLooks() {
@@ -607,6 +617,7 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
         return false;
     }
     setCurrentUserForCurrentProduction();
+    useProductionCurrency();
     if (auto* window = dynamic_cast<ProductionWindow*>(mainWindow())) {
         window->setProduction(m_production.get());
     }

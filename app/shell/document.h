@@ -183,6 +183,9 @@ private:
     bool openProductionReadOnly(const QString& path);
     // Tells the user that `what` can't be done in a production opened read-only.
     void refuseWriting(const QString& what);
+    // Money written from now on under a locale without a currency shows the production's (that of
+    // the country its locations name most), or no sign; nothing without a production.
+    void useProductionCurrency();
     void copyMasterShotLooks();
     void setReportMenuTicks();
     void ensureDefaultEpisode();

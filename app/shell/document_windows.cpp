@@ -68,6 +68,7 @@ bool Document::ownsWindow(const QWidget* window) const {
 bool Document::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
         noteInFront(static_cast<QWidget*>(watched));
+        useProductionCurrency();
     } else if (event->type() == QEvent::Close && watched->isWidgetType()) {
         for (const WindowEntry& entry : m_windows) {
             if (entry.window.data() == watched) {
