@@ -26,15 +26,13 @@ namespace {
 
 using Kind = StripBreakdownRow::Kind;
 
-constexpr int kSectionButtonWidth = 44;
 constexpr int kTextInset = 8;
+// A row's text and its buttons keep this much room above and below.
+constexpr int kRowPadding = 4;
 
-QFont titleFont() {
-    return kestrin::systemFont(13, false);
-}
-
-QFont detailFont() {
-    return kestrin::systemFont(11, false);
+// A row button holds its caption in the title font.
+int buttonHeight() {
+    return std::max(20, QFontMetrics(StripBreakdownDelegate::titleFont()).height() + 6);
 }
 
 int wrappedHeight(const QString& text, int width, const QFont& font) {
@@ -67,13 +65,34 @@ QString caption(const QString& button) {
 
 }  // namespace
 
+QFont StripBreakdownDelegate::titleFont() {
+    // The application's size, in which the window's other texts are: the breakdown's headings
+    // and cast rows stand out by weight, not by size.
+    return kestrin::systemFont(0, false);
+}
+
+QFont StripBreakdownDelegate::detailFont() {
+    QFont font = titleFont();
+    font.setPointSizeF(font.pointSizeF() * 11.0 / 13.0);
+    return font;
+}
+
+int StripBreakdownDelegate::buttonWidth() {
+    QStringList captions;
+    for (const char* button :
+         {kDeleteButton, kEditButton, kAddButton, kCrewButton, kEquipmentButton}) {
+        captions.append(caption(QString::fromLatin1(button)));
+    }
+    return rowButtonWidth(captions, titleFont());
+}
+
 StripBreakdownDelegate::StripBreakdownDelegate(Buttons buttons, QObject* parent)
     : QStyledItemDelegate(parent), m_buttons(std::move(buttons)) {}
 
 QString StripBreakdownDelegate::buttonAt(int row, const QRect& rect, const QPoint& point) const {
     const QStringList buttons = m_buttons ? m_buttons(row) : QStringList();
     for (int position = 0; position < buttons.size(); ++position) {
-        if (rowButtonRect(rect, position, kSectionButtonWidth).contains(point)) {
+        if (rowButtonRect(rect, position, buttonWidth(), buttonHeight()).contains(point)) {
             return buttons[position];
         }
     }
@@ -81,7 +100,7 @@ QString StripBreakdownDelegate::buttonAt(int row, const QRect& rect, const QPoin
 }
 
 QRect StripBreakdownDelegate::textRect(const QRect& rowRect, int buttonCount, bool indented) {
-    const int textRight = rowRect.right() - buttonCount * (kSectionButtonWidth + 4) - 4;
+    const int textRight = rowRect.right() - buttonCount * (buttonWidth() + 4) - 4;
     const int inset = indented ? 2 * kTextInset : kTextInset;
     return {rowRect.left() + inset, rowRect.top() + 4, textRight - rowRect.left() - inset,
             rowRect.height() - 8};
@@ -102,7 +121,7 @@ int StripBreakdownDelegate::elementRowHeight(const QString& title, const QString
     if (!detail.isEmpty()) {
         height += wrappedHeight(detail, painted, detailFont());
     }
-    const int rowHeight = std::max(25, height + 8);
+    const int rowHeight = std::max(25, height + 2 * kRowPadding);
     m_heights.insert(key, rowHeight);
     return rowHeight;
 }
@@ -121,7 +140,11 @@ QSize StripBreakdownDelegate::sizeHint(const QStyleOptionViewItem& option,
                                         index.data(StripBreakdownModel::DetailRole).toString(),
                                         width, static_cast<int>(buttons))};
     }
-    return {width, row.fixedHeight()};
+    // A heading's bold text and a button with its caption fit whatever the application's size.
+    QFont bold = titleFont();
+    bold.setBold(true);
+    return {width, std::max({row.fixedHeight(), QFontMetrics(bold).height() + 2 * kRowPadding,
+                             buttonHeight() + kRowPadding})};
 }
 
 bool StripBreakdownDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
@@ -190,7 +213,7 @@ void StripBreakdownDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     }
     painter->setFont(titleFont());
     for (int position = 0; position < buttons.size(); ++position) {
-        QRect button = rowButtonRect(rect, position, kSectionButtonWidth);
+        QRect button = rowButtonRect(rect, position, buttonWidth(), buttonHeight());
         if (buttons[position] == QLatin1String(kCallSheetButton)) {
             paintCallSheetBox(painter, option, button,
                               index.data(StripBreakdownModel::OnCallSheetRole).toBool());

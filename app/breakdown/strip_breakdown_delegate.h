@@ -1,7 +1,9 @@
 // Drawing the rows of a strip's breakdown pane: headers, cast and extras, department headings in
 // alternating shades, element rows with their description, notes and character wrapped below the
-// title, labels and crew rows, each with the buttons its owner allows. Element rows are measured
-// as the painter wraps their texts and the heights kept until the texts or width change.
+// title, labels and crew rows, each with the buttons its owner allows. Every row's text is in the
+// application's own size, as the window's other texts; the buttons are as wide as their widest
+// caption and the rows as high as their text. Element rows are measured as the painter wraps
+// their texts and the heights kept until the texts or width change.
 
 #pragma once
 
@@ -19,8 +21,20 @@ class StripBreakdownDelegate : public QStyledItemDelegate {
 public:
     // The buttons a row shows, rightmost first.
     using Buttons = std::function<QStringList(int row)>;
+    // The buttons' names (their captions, translated).
+    static constexpr char kDeleteButton[] = "Delete";
+    static constexpr char kEditButton[] = "Edit";
+    static constexpr char kAddButton[] = "Add";
+    static constexpr char kCrewButton[] = "Crew";
+    static constexpr char kEquipmentButton[] = "Equip";
     // The element row's on-call-sheet box, drawn as a check box in a button's place.
     static constexpr char kCallSheetButton[] = "CallSheet";
+
+    // The fonts of a row's title and of an element's details below it.
+    static QFont titleFont();
+    static QFont detailFont();
+    // The width of every row button: the widest caption whole.
+    static int buttonWidth();
 
     explicit StripBreakdownDelegate(Buttons buttons, QObject* parent = nullptr);
 

@@ -31,11 +31,11 @@ namespace {
 
 using Kind = StripBreakdownRow::Kind;
 
-const QString kDelete = QStringLiteral("Delete");
-const QString kEdit = QStringLiteral("Edit");
-const QString kAdd = QStringLiteral("Add");
-const QString kCrew = QStringLiteral("Crew");
-const QString kEquipment = QStringLiteral("Equip");
+const QString kDelete = QString::fromLatin1(StripBreakdownDelegate::kDeleteButton);
+const QString kEdit = QString::fromLatin1(StripBreakdownDelegate::kEditButton);
+const QString kAdd = QString::fromLatin1(StripBreakdownDelegate::kAddButton);
+const QString kCrew = QString::fromLatin1(StripBreakdownDelegate::kCrewButton);
+const QString kEquipment = QString::fromLatin1(StripBreakdownDelegate::kEquipmentButton);
 // The element row's check box: on the call sheet or not.
 const QString kCallSheet = QString::fromLatin1(StripBreakdownDelegate::kCallSheetButton);
 

@@ -12,6 +12,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/document.h"
+#include "app/shell/title_text.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/cast/actor_record.h"
@@ -419,7 +420,8 @@ void CharacterWindow::refreshLists() {
     for (const auto& row : m_lists.strips()) {
         if (const auto* board = std::get_if<kestrin::StripBoardPtr>(&row)) {
             boardUUID = (*board)->stripBoardUUID();
-            addHeading(m_strips, Tr::tr("%1 Stripboard").arg((*board)->title()));
+            addHeading(m_strips,
+                       withoutRepeatedWords(Tr::tr("%1 Stripboard").arg((*board)->title())));
         } else {
             const auto& placement = std::get<kestrin::StripBoardDayStripPtr>(row);
             const CharacterStripRowText text = CharacterStripRowText::forPlacement(

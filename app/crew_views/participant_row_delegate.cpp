@@ -81,15 +81,15 @@ void ParticipantRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     line(left, middle - left - 6, 0, texts.email);
     line(left, middle - left - 6, 1, texts.phone);
     if (texts.showsDatesAndStatus) {
-        line(middle, right - middle, 0,
-             Tr::tr("Hired: %1").arg(texts.hireDate) + QStringLiteral("   ") +
-                 Tr::tr("Ends: %1").arg(texts.terminationDate));
+        // A line each, so a narrow list still shows both dates whole.
+        line(middle, right - middle, 0, Tr::tr("Hired: %1").arg(texts.hireDate));
+        line(middle, right - middle, 1, Tr::tr("Ends: %1").arg(texts.terminationDate));
         const QString label = Tr::tr("Status:") + QLatin1Char(' ');
-        line(middle, right - middle, 1, label);
+        line(middle, right - middle, 2, label);
         const int statusLeft = middle + metrics.horizontalAdvance(label);
         if (!texts.status.isEmpty()) {
             // The state on a band of its colour, so a pale colour still reads.
-            const QRect band(statusLeft, option.rect.top() + 23 + 18,
+            const QRect band(statusLeft, option.rect.top() + 23 + 2 * 18,
                              metrics.horizontalAdvance(texts.status) + 8, 16);
             painter->fillRect(band, texts.statusColor == QColor(Qt::black) ? option.palette.base()
                                                                            : texts.statusColor);

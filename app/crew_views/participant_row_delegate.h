@@ -17,7 +17,7 @@ public:
     static constexpr char kEditButton[] = "edit";
     static constexpr char kNotifyButton[] = "notify";
     static constexpr int kHeadingHeight = 22;
-    static constexpr int kPersonHeight = 64;
+    static constexpr int kPersonHeight = 80;
 
     // `withButtons` false for the picker, whose rows are only chosen.
     explicit ParticipantRowDelegate(bool withButtons, QObject* parent = nullptr)

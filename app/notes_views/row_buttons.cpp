@@ -4,10 +4,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -15,6 +17,18 @@ QRect rowButtonRect(const QRect& row, int position, int width, int height) {
     const int gap = 4;
     const int right = row.right() - gap - position * (width + gap);
     return QRect(right - width + 1, row.top() + (row.height() - height) / 2, width, height);
+}
+
+int rowButtonWidth(const QStringList& captions, const QFont& font, int least) {
+    const QStyle* style = QApplication::style();
+    const int padding = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin) +
+                             style->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    const QFontMetrics metrics(font);
+    int width = least;
+    for (const QString& caption : captions) {
+        width = std::max(width, metrics.horizontalAdvance(caption) + padding);
+    }
+    return width;
 }
 
 void paintRowSelection(QPainter* painter, const QStyleOptionViewItem& option) {

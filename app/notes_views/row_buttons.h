@@ -9,9 +9,11 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QAbstractItemView;
+class QFont;
 class QPainter;
 class QStyleOptionViewItem;
 
@@ -19,6 +21,9 @@ namespace tarvo {
 
 // The rectangle of the row's `position`-th button from the right edge (0 is the rightmost).
 QRect rowButtonRect(const QRect& row, int position, int width = 44, int height = 20);
+// The width of row buttons that hold each of `captions` whole in `font`, as the application's style
+// pads a push button's text; never less than `least`.
+int rowButtonWidth(const QStringList& captions, const QFont& font, int least = 44);
 // Draws a push button with the text in the rectangle.
 void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
                     const QString& text);

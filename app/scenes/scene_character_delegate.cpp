@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -17,11 +18,30 @@ QString SceneCharacterDelegate::buttonAt(const QRect& row, const QPoint& point) 
     return rowButtonRect(row, 0).contains(point) ? QString::fromLatin1(kOpenButton) : QString();
 }
 
-QRect SceneCharacterDelegate::typeRect(const QRect& row) {
-    // A narrow list keeps room for the number and the name.
-    const int width = std::clamp(row.width() / 4, 60, 120);
+namespace {
+
+constexpr int kInset = 6;
+
+// The room of the row's texts, left of its button: the number, then the name and the actor on the
+// first line, how the character is in the scene on the second.
+QRect textsRect(const QRect& row) {
     const QRect button = rowButtonRect(row, 0);
-    return QRect(button.left() - 4 - width, row.top() + 2, width, row.height() - 4);
+    return QRect(row.left() + kInset, row.top() + 2, button.left() - 4 - row.left() - kInset,
+                 row.height() - 4);
+}
+
+int numberWidth(const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(QStringLiteral("000")) + 8;
+}
+
+}  // namespace
+
+QRect SceneCharacterDelegate::typeRect(const QRect& row, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const QRect texts = textsRect(row);
+    const int left = texts.left() + numberWidth(metrics);
+    return QRect(left, texts.top() + texts.height() / 2, texts.right() + 1 - left,
+                 texts.height() - texts.height() / 2);
 }
 
 void SceneCharacterDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -33,28 +53,27 @@ void SceneCharacterDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     } else {
         painter->setPen(option.palette.text().color());
     }
-    const QRect type = typeRect(option.rect);
-    const QRect text(option.rect.left() + 6, option.rect.top(),
-                     type.left() - option.rect.left() - 10, option.rect.height());
-    const int numberWidth = 40;
-    painter->drawText(QRect(text.left(), text.top(), numberWidth, text.height()),
+    const QFontMetrics metrics(option.font);
+    const QRect texts = textsRect(option.rect);
+    const int number = numberWidth(metrics);
+    const QRect firstLine(texts.left(), texts.top(), texts.width(), texts.height() / 2);
+    painter->drawText(QRect(firstLine.left(), firstLine.top(), number, firstLine.height()),
                       Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(SceneCharactersModel::CharacterNumberRole).toString());
-    // The name takes the whole width when no actor plays the character.
-    const bool hasActor = !index.data(SceneCharactersModel::ActorNameRole).toString().isEmpty();
-    const int nameWidth = text.width() - numberWidth;
-    const QRect name(text.left() + numberWidth, text.top(), hasActor ? nameWidth / 2 : nameWidth,
-                     text.height());
-    painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(
-                          index.data(SceneCharactersModel::CharacterNameRole).toString(),
-                          Qt::ElideRight, name.width()));
-    const QRect actor(name.right() + 4, text.top(), text.right() - name.right() - 4, text.height());
+    // The name takes the whole line when no actor plays the character.
+    const QString actorName = index.data(SceneCharactersModel::ActorNameRole).toString();
+    const int nameWidth = firstLine.width() - number;
+    const QRect name(firstLine.left() + number, firstLine.top(),
+                     actorName.isEmpty() ? nameWidth : nameWidth / 2, firstLine.height());
+    painter->drawText(
+        name, Qt::AlignLeft | Qt::AlignVCenter,
+        metrics.elidedText(index.data(SceneCharactersModel::CharacterNameRole).toString(),
+                           Qt::ElideRight, name.width()));
+    const QRect actor(name.right() + 4, firstLine.top(), firstLine.right() - name.right() - 4,
+                      firstLine.height());
     painter->drawText(actor, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(
-                          index.data(SceneCharactersModel::ActorNameRole).toString(),
-                          Qt::ElideRight, actor.width()));
-    painter->drawText(type, Qt::AlignLeft | Qt::AlignVCenter,
+                      metrics.elidedText(actorName, Qt::ElideRight, actor.width()));
+    painter->drawText(typeRect(option.rect, option.font), Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(SceneCharactersModel::InSceneTypeTextRole).toString());
     paintRowButton(painter, option, rowButtonRect(option.rect, 0), scenes::Tr::tr("Open"));
     painter->restore();
@@ -62,7 +81,8 @@ void SceneCharacterDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 
 QSize SceneCharacterDelegate::sizeHint(const QStyleOptionViewItem& option,
                                        const QModelIndex& index) const {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight);
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(),
+                 std::max(kRowHeight, 2 * QFontMetrics(option.font).height() + 8));
 }
 
 QWidget* SceneCharacterDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -100,7 +120,7 @@ void SceneCharacterDelegate::updateEditorGeometry(QWidget* editor,
                                                   const QStyleOptionViewItem& option,
                                                   const QModelIndex& index) const {
     Q_UNUSED(index);
-    editor->setGeometry(typeRect(option.rect));
+    editor->setGeometry(typeRect(option.rect, option.font));
 }
 
 }  // namespace tarvo

@@ -1,6 +1,7 @@
-// The row of a scene's character list: the character's number and name, the actor who plays it,
-// how it is in the scene (chosen in a combo box by the file owner; the model refuses anyone
-// else), and a button that opens the character.
+// The row of a scene's character list: the character's number and name and the actor who plays
+// it, under them how it is in the scene (chosen in a combo box by the file owner; the model
+// refuses anyone else), and a button that opens the character. Two lines, so a narrow list keeps
+// room for the name.
 
 #pragma once
 
@@ -14,13 +15,13 @@ class SceneCharacterDelegate : public QStyledItemDelegate {
 
 public:
     static constexpr char kOpenButton[] = "openCharacter";
-    static constexpr int kRowHeight = 26;
+    static constexpr int kRowHeight = 40;  // the least height of a row
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
     static QString buttonAt(const QRect& row, const QPoint& point);
-    // Where the in-scene type stands in a row (its combo box when edited).
-    static QRect typeRect(const QRect& row);
+    // Where the in-scene type stands in a row drawn in `font` (its combo box when edited).
+    static QRect typeRect(const QRect& row, const QFont& font);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

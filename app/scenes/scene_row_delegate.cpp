@@ -4,9 +4,33 @@
 
 #include "app/scenes/scenes_list_model.h"
 
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace tarvo {
+
+namespace {
+
+constexpr int kNumberWidth = 64;
+constexpr int kMinimumHeight = 38;
+
+// Where the row's texts go: inside its margins, the heading and revision right of the number.
+QRect areaOf(const QRect& row) {
+    return row.adjusted(6, 2, -6, -2);
+}
+
+int headingWidthOf(const QRect& area) {
+    return std::max(1, area.width() - kNumberWidth);
+}
+
+int wrappedHeight(const QFontMetrics& metrics, int width, const QString& text) {
+    return metrics.boundingRect(QRect(0, 0, width, 100000), Qt::AlignLeft | Qt::TextWordWrap, text)
+        .height();
+}
+
+}  // namespace
 
 void SceneRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
@@ -18,30 +42,33 @@ void SceneRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->fillRect(option.rect, QColor(255, 165, 0));
     }
     const QColor text = selected ? option.palette.highlightedText().color() : QColor(Qt::black);
-    const QRect area = option.rect.adjusted(6, 2, -6, -2);
-    const int numberWidth = 64;
+    const QRect area = areaOf(option.rect);
+    const QFontMetrics metrics(option.font);
+    // The heading wraps onto as many lines as it needs; the revision takes the line below it.
+    const int lineHeight = metrics.height();
+    const int headingHeight =
+        std::max(lineHeight, wrappedHeight(metrics, headingWidthOf(area),
+                                           index.data(ScenesListModel::HeadingRole).toString()));
+    const int top = area.top() + std::max(0, (area.height() - headingHeight - lineHeight) / 2);
     QFont bold = option.font;
     bold.setBold(true);
     painter->setFont(bold);
     painter->setPen(index.data(ScenesListModel::MatchedRole).toBool() && !selected ? QColor(Qt::red)
                                                                                    : text);
-    const QRect number(area.left(), area.top(), numberWidth, area.height() / 2);
+    const QRect number(area.left(), top, kNumberWidth, lineHeight);
     painter->drawText(
         number, Qt::AlignLeft | Qt::AlignVCenter,
         painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, number.width()));
     painter->setFont(option.font);
     painter->setPen(text);
-    const QRect heading(area.left() + numberWidth, area.top(), area.width() - numberWidth,
-                        area.height() / 2);
-    painter->drawText(
-        heading, Qt::AlignLeft | Qt::AlignVCenter,
-        painter->fontMetrics().elidedText(index.data(ScenesListModel::HeadingRole).toString(),
-                                          Qt::ElideRight, heading.width()));
+    const QRect heading(area.left() + kNumberWidth, top, headingWidthOf(area), headingHeight);
+    painter->drawText(heading, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                      index.data(ScenesListModel::HeadingRole).toString());
     painter->setPen(index.data(ScenesListModel::LatestRevisionRole).toBool() && !selected
                         ? QColor(Qt::red)
                         : text);
-    const QRect revision(area.left() + numberWidth, area.top() + area.height() / 2,
-                         area.width() - numberWidth, area.height() - area.height() / 2);
+    const QRect revision(area.left() + kNumberWidth, top + headingHeight, headingWidthOf(area),
+                         lineHeight);
     painter->drawText(
         revision, Qt::AlignLeft | Qt::AlignVCenter,
         painter->fontMetrics().elidedText(index.data(ScenesListModel::RevisionRole).toString(),
@@ -51,7 +78,15 @@ void SceneRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
 QSize SceneRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 38);
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const int width = view ? view->viewport()->width() : option.rect.width();
+    const QFontMetrics metrics(option.font);
+    const QRect area = areaOf(QRect(0, 0, width, kMinimumHeight));
+    const int heading = std::max(
+        metrics.height(), wrappedHeight(metrics, headingWidthOf(area),
+                                        index.data(ScenesListModel::HeadingRole).toString()));
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(),
+                 std::max(kMinimumHeight, heading + metrics.height() + 4));
 }
 
 }  // namespace tarvo

@@ -1,6 +1,6 @@
 // The row of the scenes list: the scene number (red when a search matched the scene), its
-// heading, and its script revision (red when it is the episode's latest and not its first); an
-// omitted scene's row is filled orange.
+// heading wrapped onto as many lines as the list's width asks, and its script revision (red when
+// it is the episode's latest and not its first); an omitted scene's row is filled orange.
 
 #pragma once
 

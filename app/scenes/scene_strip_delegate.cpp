@@ -6,8 +6,12 @@
 #include "app/scenes/scene_strips_model.h"
 #include "app/scenes/tr.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 namespace tarvo {
 
@@ -27,6 +31,61 @@ QString SceneStripDelegate::buttonAt(const QRect& row, const QPoint& point) {
     return QString();
 }
 
+namespace {
+
+// The room the texts have inside the strip's box, left of the two buttons.
+QRect textsRect(const QRect& row) {
+    return row.adjusted(2, 2, -3, -2).adjusted(6, 3, -2 * (44 + 4) - 6, -3);
+}
+
+// The row's texts, each wrapped in the width: the title in bold, the description, then the facts
+// (phase, completed, location, scheduled), as many to a line as fit.
+struct StripBlock {
+    QString text;
+    bool bold = false;
+};
+
+std::vector<StripBlock> blocksOf(const QModelIndex& index, const QFont& font, int width) {
+    std::vector<StripBlock> blocks{{index.data().toString(), true}};
+    const QString description = index.data(SceneStripsModel::DescriptionRole).toString();
+    if (!description.isEmpty()) {
+        blocks.push_back({description, false});
+    }
+    const QStringList facts{
+        Tr::tr("Phase: %1").arg(index.data(SceneStripsModel::PhaseRole).toString()),
+        Tr::tr("Completed: %1").arg(index.data(SceneStripsModel::CompletedDateRole).toString()),
+        Tr::tr("Location: %1").arg(index.data(SceneStripsModel::LocationRole).toString()),
+        Tr::tr("Scheduled: %1").arg(index.data(SceneStripsModel::ScheduledDateRole).toString())};
+    const QFontMetrics metrics(font);
+    const QString gap = QStringLiteral("   ");
+    QString line;
+    for (const QString& fact : facts) {
+        const QString longer = line.isEmpty() ? fact : line + gap + fact;
+        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+        } else {
+            blocks.push_back({line, false});
+            line = fact;
+        }
+    }
+    blocks.push_back({line, false});
+    return blocks;
+}
+
+QFont fontOf(const StripBlock& block, const QFont& font) {
+    QFont shown = font;
+    shown.setBold(block.bold);
+    return shown;
+}
+
+int heightOf(const StripBlock& block, const QFont& font, int width) {
+    return QFontMetrics(fontOf(block, font))
+        .boundingRect(QRect(0, 0, width, 100000), Qt::AlignLeft | Qt::TextWordWrap, block.text)
+        .height();
+}
+
+}  // namespace
+
 void SceneStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
     painter->save();
@@ -43,30 +102,17 @@ void SceneStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setBrush(fill);
     painter->drawRect(box);
 
-    QRect lines = box.adjusted(6, 2, -2 * (44 + 4) - 6, -2);
-    QFont bold = option.font;
-    bold.setBold(true);
     painter->setPen(text);
-    painter->setFont(bold);
-    const int half = lines.height() / 2;
-    const QRect top(lines.left(), lines.top(), lines.width() / 2, half);
-    painter->drawText(
-        top, Qt::AlignLeft | Qt::AlignVCenter,
-        painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, top.width()));
+    const QRect texts = textsRect(option.rect);
+    int top = texts.top();
+    for (const StripBlock& block : blocksOf(index, option.font, texts.width())) {
+        const int height = heightOf(block, option.font, texts.width());
+        painter->setFont(fontOf(block, option.font));
+        painter->drawText(QRect(texts.left(), top, texts.width(), height),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, block.text);
+        top += height;
+    }
     painter->setFont(option.font);
-    const QRect description(top.right() + 6, lines.top(), lines.width() / 2 - 6, half);
-    painter->drawText(
-        description, Qt::AlignLeft | Qt::AlignVCenter,
-        painter->fontMetrics().elidedText(index.data(SceneStripsModel::DescriptionRole).toString(),
-                                          Qt::ElideRight, description.width()));
-    const QString facts = Tr::tr("Phase: %1   Completed: %2   Location: %3   Scheduled: %4")
-                              .arg(index.data(SceneStripsModel::PhaseRole).toString(),
-                                   index.data(SceneStripsModel::CompletedDateRole).toString(),
-                                   index.data(SceneStripsModel::LocationRole).toString(),
-                                   index.data(SceneStripsModel::ScheduledDateRole).toString());
-    const QRect bottom(lines.left(), lines.top() + half, lines.width(), lines.height() - half);
-    painter->drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(facts, Qt::ElideRight, bottom.width()));
     paintRowButton(painter, option, rowButtonRect(option.rect, 1), Tr::tr("Open"));
     paintRowButton(painter, option, rowButtonRect(option.rect, 0), Tr::tr("Link"));
     painter->restore();
@@ -74,7 +120,16 @@ void SceneStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
 QSize SceneStripDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight);
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const int width =
+        textsRect(QRect(0, 0, view ? view->viewport()->width() : option.rect.width(), kRowHeight))
+            .width();
+    int height = kRowHeight - textsRect(QRect(0, 0, 100, kRowHeight)).height();
+    for (const StripBlock& block : blocksOf(index, option.font, width)) {
+        height += heightOf(block, option.font, width);
+    }
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(),
+                 std::max(kRowHeight, height));
 }
 
 }  // namespace tarvo

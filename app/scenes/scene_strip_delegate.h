@@ -1,7 +1,8 @@
 // The row of a scene's strip list: the strip drawn as a box in its strip colours (fill, a
 // two-point border, text) with its title, description, phase, completed date, shooting location
 // and scheduled date, and two buttons, one opening the strip and one linking it to further scenes.
-// A selected row is drawn red with white text.
+// The texts wrap in the list's width, the row growing to hold them. A selected row is drawn red
+// with white text.
 
 #pragma once
 
@@ -16,7 +17,7 @@ class SceneStripDelegate : public QStyledItemDelegate {
 public:
     static constexpr char kOpenButton[] = "openStrip";
     static constexpr char kLinkButton[] = "linkToOtherScenes";
-    static constexpr int kRowHeight = 44;
+    static constexpr int kRowHeight = 44;  // the least height of a row
 
     using QStyledItemDelegate::QStyledItemDelegate;
 

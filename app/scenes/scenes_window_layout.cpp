@@ -250,6 +250,8 @@ QWidget* ScenesWindow::buildDetailBox() {
     m_tvStrips->setObjectName(QStringLiteral("tvStrips"));
     m_tvStrips->setModel(&m_stripsModel);
     m_tvStrips->setItemDelegate(new SceneStripDelegate(m_tvStrips));
+    // Its rows wrap their texts: a change of width lays them out again.
+    m_tvStrips->setResizeMode(QListView::Adjust);
     m_tvStrips->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_recoverDeletedStripsAction = new QAction(tr("Recover Deleted Strips…"), m_tvStrips);
     m_recoverDeletedStripsAction->setObjectName(QStringLiteral("recoverDeletedStrip"));

@@ -12,7 +12,9 @@
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/production_window.h"
+#include "app/shell/window_frames.h"
 #include "app/shell/window_registry.h"
+#include "kestrin/breakdown/location_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/continuity/shot_look_defaults.h"
 #include "kestrin/core/connection.h"
@@ -30,6 +32,7 @@
 #include "kestrin/online/data_sharing_withdrawal.h"
 #include "kestrin/platform/file_lock.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/platform/number_formatter.h"
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/character.h"
@@ -210,6 +213,7 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         m_production->currentUser()->fileCreatorFlag() == 0) {
         startDataSharingStatusCheck();
     }
+    useProductionCurrency();
     if (!m_openElsewhereNote.isEmpty()) {
         showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
                           m_openElsewhereNote);
@@ -354,6 +358,13 @@ bool Document::openProduction(const QString& path) {
                               .arg(fileName));
     }
     return true;
+}
+
+void Document::useProductionCurrency() {
+    if (m_production) {
+        kestrin::NumberFormatter::setFallbackCurrencyCode(
+            kestrin::currencyCodeOfLocations(*m_production));
+    }
 }
 
 void Document::copyMasterShotLooks() {
@@ -508,7 +519,9 @@ bool Document::makeWindowControllers() {
     } else if (auto* production = dynamic_cast<ProductionWindow*>(window)) {
         production->setProduction(m_production.get());
     }
+    placeWindow(window);
     window->show();
+    refitShownWindow(*window);
     return true;
 }
 
@@ -604,6 +617,7 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
         return false;
     }
     setCurrentUserForCurrentProduction();
+    useProductionCurrency();
     if (auto* window = dynamic_cast<ProductionWindow*>(mainWindow())) {
         window->setProduction(m_production.get());
     }
@@ -666,6 +680,7 @@ void Document::close() {
         if (auto* production = dynamic_cast<ProductionWindow*>(window)) {
             production->setWindowShouldClose(true);
         }
+        keepFrame(entry);
         window->close();
         window->deleteLater();
     }
@@ -680,6 +695,7 @@ void Document::closeAllWindows() {
             const WindowEntry entry = m_windows.at(i);
             if (entry.window && entry.className != QLatin1String(kMainWindowClass)) {
                 m_windows.removeAt(i);
+                keepFrame(entry);
                 entry.window->close();
                 closedOne = true;
                 break;

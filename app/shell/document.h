@@ -170,7 +170,7 @@ Q_SIGNALS:
     void closeDeclined(tarvo::Document* document);
 
 protected:
-    // Notes which window of the production the user is in.
+    // Notes which window of the production the user is in, and keeps a closing window's frame.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -183,6 +183,9 @@ private:
     bool openProductionReadOnly(const QString& path);
     // Tells the user that `what` can't be done in a production opened read-only.
     void refuseWriting(const QString& what);
+    // Money written from now on under a locale without a currency shows the production's (that of
+    // the country its locations name most), or no sign; nothing without a production.
+    void useProductionCurrency();
     void copyMasterShotLooks();
     void setReportMenuTicks();
     void ensureDefaultEpisode();
@@ -200,8 +203,14 @@ private:
         QString key;
         QString listTitle;
         quint64 inFrontSince = 0;  // when the user was last in it: higher is later
+        QString frameKey;          // the user default keeping its frame
     };
     void noteInFront(const QWidget* window);
+    // Before a new window first shows: its kept frame (else its own size, its menu bar whole) on
+    // the screen's room.
+    void placeWindow(QWidget* window);
+    // Keeps the frame of the window of `entry` as it is now (the window closes next).
+    void keepFrame(const WindowEntry& entry);
 
     ApplicationServices& m_services;
     bool m_startingNewFile = false;

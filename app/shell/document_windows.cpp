@@ -1,6 +1,7 @@
 // The routing of a production's windows: the lookup of an open window by class and key, the one
-// way a window opens, the production commands of the registry, and the production's menu
-// validation by the rule each item was declared with.
+// way a window opens (where it is placed, and its frame kept when it closes), the production
+// commands of the registry, and the production's menu validation by the rule each item was
+// declared with.
 
 #include "app/shell/document.h"
 
@@ -13,12 +14,15 @@
 #include "app/shell/main_menu.h"
 #include "app/shell/read_only_bar.h"
 #include "app/shell/routed_window.h"
+#include "app/shell/window_frames.h"
 #include "app/shell/window_registry.h"
 #include "kestrin/core/production.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QMenuBar>
 #include <QMetaObject>
 #include <QTimer>
 #include <QWidget>
@@ -39,9 +43,9 @@ void Document::addWindowController(QWidget* window, const QString& className) {
     if (!window || ownsWindow(window)) {
         return;
     }
+    const QString kind = className.isEmpty() ? QString::fromLatin1(kMainWindowClass) : className;
     m_windows.append(
-        WindowEntry{window, className.isEmpty() ? QString::fromLatin1(kMainWindowClass) : className,
-                    QString(), QString(), ++m_inFrontCount});
+        WindowEntry{window, kind, QString(), QString(), ++m_inFrontCount, windowFrameKey(kind)});
     // The menu bar first: the read-only bar goes under it.
     m_services.mainMenu().attachMenuBar(window);
     ReadOnlyBar::attach(window, *this);
@@ -64,8 +68,32 @@ bool Document::ownsWindow(const QWidget* window) const {
 bool Document::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
         noteInFront(static_cast<QWidget*>(watched));
+        useProductionCurrency();
+    } else if (event->type() == QEvent::Close && watched->isWidgetType()) {
+        for (const WindowEntry& entry : m_windows) {
+            if (entry.window.data() == watched) {
+                keepFrame(entry);
+            }
+        }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void Document::keepFrame(const WindowEntry& entry) {
+    if (entry.window) {
+        keepWindowFrame(*entry.window, entry.frameKey, kestrin::UserDefaults::standard());
+    }
+}
+
+void Document::placeWindow(QWidget* window) {
+    for (const WindowEntry& entry : m_windows) {
+        if (entry.window.data() == window) {
+            const QMenuBar* bar = MainMenu::menuBarOf(window);
+            restoreWindowFrame(*window, entry.frameKey, bar ? bar->sizeHint().width() : 0,
+                               kestrin::UserDefaults::standard());
+            return;
+        }
+    }
 }
 
 void Document::noteInFront(const QWidget* window) {
@@ -155,13 +183,18 @@ RouteResult Document::openWindow(const WindowRoute& route) {
     WindowEntry& entry = m_windows.last();
     entry.key = route.key;
     entry.listTitle = route.listTitle;
+    if (!route.frameKey.isEmpty()) {
+        entry.frameKey = route.frameKey;
+    }
     routed->setRouteArguments(route.arguments);
     if (!route.title.isEmpty()) {
         window->setWindowTitle(route.title.contains(QLatin1String("%1"))
                                    ? route.title.arg(baseFileName())
                                    : route.title);
     }
+    placeWindow(window);
     window->show();
+    refitShownWindow(*window);
     window->raise();
     window->activateWindow();
     if (route.refresh) {

@@ -30,6 +30,7 @@ struct WindowRoute {
     QString title;                  // window title when not empty; "%1" is the base file name
     QVariantMap arguments;          // what the window is about, read by the window itself
     bool refresh = true;            // refresh a new window once it is shown
+    QString frameKey;  // the user default keeping the window's frame; empty: its class's own
 };
 
 // The route of a single-instance window (no record key), titled `title` when not empty.

@@ -8,6 +8,7 @@
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
+#include "app/shell/window_frames.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/platform/notification_center.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <cmath>
@@ -43,24 +43,15 @@ QStandardItem* checkItem(const QString& text, bool ticked) {
 }  // namespace
 
 QRect AddElementsSheet::frameFromStoredText(const QString& text, const QPoint& origin) {
-    static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?"));
-    QList<double> values;
-    for (auto match = number.globalMatch(text); match.hasNext();) {
-        values.append(match.next().captured(0).toDouble());
-    }
-    if (values.size() == 4 && values[2] >= 1000 && values[3] >= 400) {
-        return QRect(static_cast<int>(values[0]), static_cast<int>(values[1]),
-                     static_cast<int>(values[2]), static_cast<int>(values[3]));
+    const QRect kept = frameFromText(text);
+    if (kept.width() >= 1000 && kept.height() >= 400) {
+        return kept;
     }
     return QRect(origin, QSize(1000, 400));
 }
 
 QString AddElementsSheet::storedTextForFrame(const QRect& frame) {
-    return QStringLiteral("{{%1, %2}, {%3, %4}}")
-        .arg(frame.x())
-        .arg(frame.y())
-        .arg(frame.width())
-        .arg(frame.height());
+    return textForFrame(frame);
 }
 
 AddElementsSheet::AddElementsSheet(kestrin::Production& production, AddElementsForm::Target target,

@@ -52,6 +52,11 @@ QString stripDisplayTitle(kestrin::Production& production, const kestrin::Strip&
 
 QString stripWindowTitle(const QString& baseFileName, const QString& displayTitle,
                          const QString& stripsFrom) {
+    // An untitled strip leaves its place out rather than a gap.
+    if (displayTitle.trimmed().isEmpty()) {
+        return stripsFrom.isEmpty() ? Tr::tr("%1 - Strip").arg(baseFileName)
+                                    : Tr::tr("%1 - Strip From %2").arg(baseFileName, stripsFrom);
+    }
     if (stripsFrom.isEmpty()) {
         return Tr::tr("%1 - Strip - %2").arg(baseFileName, displayTitle);
     }

@@ -21,7 +21,8 @@ std::optional<qint64> eighthsOfPageText(const QString& text);
 // number, else the title.
 QString stripDisplayTitle(kestrin::Production& production, const kestrin::Strip& strip,
                           const QString& episodeNumber);
-// "<file> - Strip - <title> From <list>", or without " From <list>" when the list has no name.
+// "<file> - Strip - <title> From <list>", without " From <list>" when the list has no name and
+// without " - <title>" for an untitled strip.
 QString stripWindowTitle(const QString& baseFileName, const QString& displayTitle,
                          const QString& stripsFrom);
 // The label above the header: a scene strip's title (with the episode in a series), a to-do's

@@ -1,5 +1,6 @@
 #include "app/stripboard/boneyard_route.h"
 
+#include "app/shell/title_text.h"
 #include "app/stripboard/tr.h"
 
 #include <QCoreApplication>
@@ -19,8 +20,8 @@ WindowRoute boneyardWindowRoute(const QString& stripBoardUUID, const QString& st
     route.className = QStringLiteral("UnscheduledWindowController");
     route.key = stripBoardUUID;
     // "%1" is the file's name, filled in by the document.
-    route.title =
-        Tr::tr("%1 - Boneyard for %2 Stripboard").replace(QLatin1String("%2"), stripBoardTitle);
+    route.title = withoutRepeatedWords(
+        Tr::tr("%1 - Boneyard for %2 Stripboard").replace(QLatin1String("%2"), stripBoardTitle));
     route.arguments.insert(kBoneyardRouteStripBoardUUIDKey, stripBoardUUID);
     return route;
 }

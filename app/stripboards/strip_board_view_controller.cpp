@@ -5,6 +5,7 @@
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/progress_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "app/shell/title_text.h"
 #include "app/stripboard/schedule_insert_commands.h"
 #include "app/stripboard/schedule_table_view.h"
 #include "app/stripboard/select_strip_styles_view_controller.h"
@@ -345,7 +346,7 @@ void StripBoardViewController::setAccountVerifier(std::function<bool()> verifier
 
 void StripBoardViewController::fillHeader() {
     m_cmdViewCalendar->setVisible(!m_board->calendarUUID().isEmpty());
-    m_lblHeading->setText(tr("%1 Stripboard").arg(m_board->title()));
+    m_lblHeading->setText(headingForBoard());
     setWindowTitle(windowTitleForBoard());
     m_tfTitle->setText(m_board->title());
     if (m_board->activeFlag() == 1 || m_board->activeFlag() == 0) {
@@ -418,7 +419,11 @@ void StripBoardViewController::selectStripBoardRow(int row) {
 }
 
 QString StripBoardViewController::windowTitleForBoard() const {
-    return tr("%1 - Stripboard - %2").arg(m_documentName, m_board->title());
+    return withoutRepeatedWords(tr("%1 - Stripboard - %2").arg(m_documentName, m_board->title()));
+}
+
+QString StripBoardViewController::headingForBoard() const {
+    return withoutRepeatedWords(tr("%1 Stripboard").arg(m_board->title()));
 }
 
 void StripBoardViewController::titleEditingEnded() {
@@ -434,7 +439,7 @@ void StripBoardViewController::titleEditingEnded() {
         return;
     }
     if (renamed == StripBoardHeader::Rename::Saved) {
-        m_lblHeading->setText(tr("%1 Stripboard").arg(m_board->title()));
+        m_lblHeading->setText(headingForBoard());
         setWindowTitle(windowTitleForBoard());
         m_skipIt = true;
         for (size_t row = 0; row < m_stripboards.size(); ++row) {

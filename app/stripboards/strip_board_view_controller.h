@@ -177,6 +177,8 @@ private:
     void fillHeader();
     // "<file> - Stripboard - <board title>".
     QString windowTitleForBoard() const;
+    // "<title> Stripboard", the kind said once.
+    QString headingForBoard() const;
     void closePopover();
     void answerCalendar(qint64 button);
     void answerCopy(qint64 button);

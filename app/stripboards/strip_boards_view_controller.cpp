@@ -15,13 +15,11 @@
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/connection.h"
-#include "kestrin/platform/user_defaults.h"
 
 #include <sqlite3.h>
 #include <QCloseEvent>
 #include <QListView>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace tarvo {
 
@@ -54,13 +52,9 @@ StripBoardsViewController::StripBoardsViewController(Production& production, Doc
     m_cmdCopy = m_chrome->cmdCopy();
     m_cmdDelete = m_chrome->cmdDelete();
 
-    // The kept frame, unless it is smaller than the window may be.
-    const QRect kept = rectFromString(UserDefaults::standard().stringForKey(kFrameDefault));
-    if (kept.width() >= kMinimumWidth && kept.height() >= kMinimumHeight) {
-        setGeometry(kept);
-    } else {
-        resize(kMinimumWidth, kMinimumHeight);
-    }
+    // Its frame is kept by the document under kFrameDefault, never below this size.
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(kMinimumWidth, kMinimumHeight);
 
     connect(m_tvStripBoards->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { configureButtons(); });
@@ -137,25 +131,7 @@ void StripBoardsViewController::cleanHouse() {
 void StripBoardsViewController::closeEvent(QCloseEvent* event) {
     m_chrome->removeObservers();
     cleanHouse();
-    UserDefaults::standard().setString(kFrameDefault, stringFromRect(geometry()));
     QWidget::closeEvent(event);
-}
-
-QString StripBoardsViewController::stringFromRect(const QRect& rect) {
-    return QStringLiteral("{{%1, %2}, {%3, %4}}")
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height());
-}
-
-QRect StripBoardsViewController::rectFromString(const QString& text) {
-    static const QRegularExpression numbers(QStringLiteral("-?\\d+(?:\\.\\d+)?"));
-    QList<int> values;
-    for (auto it = numbers.globalMatch(text); it.hasNext() && values.size() < 4;) {
-        values.append(static_cast<int>(it.next().captured().toDouble()));
-    }
-    return values.size() == 4 ? QRect(values[0], values[1], values[2], values[3]) : QRect();
 }
 
 int StripBoardsViewController::selectedRow() const {

@@ -38,7 +38,7 @@ class StripBoardsViewController : public QWidget,
     Q_OBJECT
 
 public:
-    // The user default that keeps the window's frame.
+    // The user default that keeps the window's frame (its route names it to the document).
     static inline const QString kFrameDefault = QStringLiteral("StripBoardsList");
 
     StripBoardsViewController(kestrin::Production& production, Document* document,
@@ -86,10 +86,6 @@ public:
                                             const QString& text) override;
     void deleteStripBoardDidFinishDeleting(const kestrin::StripBoardPtr& board,
                                            kestrin::DeleteStripBoard& operation) override;
-
-    // "{{x, y}, {width, height}}", as the frame is kept.
-    static QString stringFromRect(const QRect& rect);
-    static QRect rectFromString(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -218,6 +218,7 @@ void registerStripboardViews(ShellRegistrar& shell) {
     stripBoards.storyboard = QStringLiteral("Stripboards");
     stripBoards.identifier = QStringLiteral("stripBoardsWindowController");
     stripBoards.className = QStringLiteral("StripBoardsWindowController");
+    stripBoards.frameKey = StripBoardsViewController::kFrameDefault;
     shell.commands.addWindowCommand(QStringLiteral("stripboardsMenuClicked"), stripBoards);
     shell.commands.addProductionCommand(QStringLiteral("openActiveStripboardsClicked"),
                                         openActiveStripBoards);

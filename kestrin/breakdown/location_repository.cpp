@@ -5,13 +5,17 @@
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/notes/attachment_repository.h"
 #include "kestrin/notes/note_repository.h"
+#include "kestrin/platform/logging.h"
+#include "kestrin/platform/number_formatter.h"
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/type_lists/country_table.h"
 
 namespace kestrin {
 
@@ -21,6 +25,9 @@ const FinderText kCountStripsAtLocation(
     "SELECT COUNT(StripUUID) FROM tblStrip WHERE LocationUUID = ? AND DeletedFlag = 0");
 const FinderText kRecurringLocations(
     "SELECT LocationUUID FROM tblLocation WHERE RecurringFlag = 1 AND DeletedFlag = 0");
+const FinderText kLocationsPerCountry(
+    "SELECT MasterCountryUUID, COUNT(LocationUUID) FROM tblLocation WHERE DeletedFlag = 0 AND "
+    "IFNULL(MasterCountryUUID, '') <> '' GROUP BY MasterCountryUUID");
 
 qint64 weekdayFlag(const Location& location, int dayOfWeek) {
     switch (dayOfWeek) {
@@ -128,6 +135,33 @@ void retainLocationSetsForStripBoardUUID(Production& production, RecordList<Reco
 
 void retainRecurringLocations(Production& production, RecordList<Location>& list) {
     retainRecords(production, list, Query(kRecurringLocations));
+}
+
+QString currencyCodeOfLocations(Production& production) {
+    const std::optional<std::vector<QStringList>> rows =
+        rowsForQuery(production, kLocationsPerCountry);
+    if (!rows) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        return {};
+    }
+    const std::vector<BuiltInCountry> list = countries();
+    const BuiltInCountry* best = nullptr;
+    qint64 bestCount = 0;
+    QString bestCurrency;
+    for (const QStringList& row : *rows) {
+        const BuiltInCountry* country = masterCountryForUUID(row.at(0), list);
+        const QString currency = country ? currencyCodeForCountry(country->isoCode) : QString();
+        const qint64 count = row.at(1).toLongLong();
+        if (currency.isEmpty() || count < bestCount ||
+            (count == bestCount && best && sortByCountryName(*country, *best) > 0)) {
+            continue;
+        }
+        best = country;
+        bestCount = count;
+        bestCurrency = currency;
+    }
+    return bestCurrency;
 }
 
 }  // namespace kestrin

@@ -1,7 +1,7 @@
 // The finders of shooting locations (tblLocation) beyond the repository template: whether a strip
 // names a location, whether a location is available on a date's weekday, the locations of a shoot
-// day, the locations and sets of a stripboard, the recurring locations; and the delete of a
-// location with its attachments, notes and availability dates.
+// day, the locations and sets of a stripboard, the recurring locations, the production's currency;
+// and the delete of a location with its attachments, notes and availability dates.
 
 #pragma once
 
@@ -36,5 +36,9 @@ void retainLocationSetsForStripBoardUUID(Production& production, RecordList<Reco
                                          const QString& stripBoardUUID);
 // The live locations with RecurringFlag 1, one use each, unordered.
 void retainRecurringLocations(Production& production, RecordList<Location>& list);
+// The production's currency, as it stores none of its own: the ISO 4217 code of the currency of
+// the country that most live locations name, among the built-in countries with a currency (a tie
+// goes to the first by name); empty when no location names one, or when it can't be asked (logged).
+QString currencyCodeOfLocations(Production& production);
 
 }  // namespace kestrin

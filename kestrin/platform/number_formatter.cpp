@@ -3,13 +3,18 @@
 
 #include "kestrin/platform/number_formatter.h"
 
+#include <QByteArray>
 #include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
 #include <cmath>
+#include <memory>
 
 #include <unicode/fmtable.h>
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
 #include <unicode/parsepos.h>
+#include <unicode/ucurr.h>
 #include <unicode/unistr.h>
 
 #include "kestrin/platform/icu_strings.h"
@@ -35,14 +40,70 @@ std::optional<double> parseWhole(const icu::NumberFormat& format, const QString&
     return value;
 }
 
+// ICU's code for "no currency".
+constexpr char16_t kNoCurrency[] = u"XXX";
+
+// The currency ICU gives a locale name ("de_DE", "und_DE"); empty when it names none.
+QString currencyCodeForLocaleName(const QByteArray& localeName) {
+    UErrorCode status = U_ZERO_ERROR;
+    UChar code[4] = {};
+    const int32_t length = ucurr_forLocale(localeName.constData(), code, 4, &status);
+    const QString currency = U_SUCCESS(status) && length == 3
+                                 ? QString(reinterpret_cast<const QChar*>(code), length)
+                                 : QString();
+    return currency == QStringView(kNoCurrency) ? QString() : currency;
+}
+
+struct FallbackCurrency {
+    QMutex mutex;
+    QString code;
+};
+
+FallbackCurrency& fallbackCurrency() {
+    static FallbackCurrency fallback;
+    return fallback;
+}
+
+// A currency format of the locale in its own currency, else in the fallback currency, else a
+// decimal format with two fraction digits, so no text carries the generic sign.
+std::unique_ptr<icu::NumberFormat> createMoneyFormat(const icu::Locale& locale,
+                                                     const QByteArray& localeName,
+                                                     UErrorCode& status) {
+    if (!currencyCodeForLocaleName(localeName).isEmpty()) {
+        return std::unique_ptr<icu::NumberFormat>(
+            icu::NumberFormat::createCurrencyInstance(locale, status));
+    }
+    if (const QString fallback = NumberFormatter::fallbackCurrencyCode(); !fallback.isEmpty()) {
+        std::unique_ptr<icu::NumberFormat> format(
+            icu::NumberFormat::createCurrencyInstance(locale, status));
+        if (U_FAILURE(status) || !format) {
+            return format;
+        }
+        UErrorCode currencyStatus = U_ZERO_ERROR;
+        format->setCurrency(reinterpret_cast<const UChar*>(fallback.utf16()), currencyStatus);
+        if (U_SUCCESS(currencyStatus)) {
+            return format;
+        }
+        qCWarning(lcKestrin) << "No currency" << fallback << u_errorName(currencyStatus);
+    }
+    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(locale, status));
+    if (format) {
+        format->setMinimumFractionDigits(2);
+        format->setMaximumFractionDigits(2);
+    }
+    return format;
+}
+
 }  // namespace
 
 NumberFormatter::NumberFormatter(Style style) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(QLocale().name().toLatin1().constData());
-    std::unique_ptr<icu::NumberFormat> format(
-        style == Style::Currency ? icu::NumberFormat::createCurrencyInstance(locale, status)
-                                 : icu::NumberFormat::createInstance(locale, status));
+    const QByteArray localeName = QLocale().name().toLatin1();
+    const icu::Locale locale(localeName.constData());
+    std::unique_ptr<icu::NumberFormat> format =
+        style == Style::Currency
+            ? createMoneyFormat(locale, localeName, status)
+            : std::unique_ptr<icu::NumberFormat>(icu::NumberFormat::createInstance(locale, status));
     if (U_FAILURE(status) || !format) {
         qCWarning(lcKestrin) << "No number format for" << QLocale().name() << u_errorName(status);
         return;
@@ -94,6 +155,25 @@ std::optional<double> NumberFormatter::parse(const QString& text) const {
         return parseWhole(*m_format, noBreak);
     }
     return std::nullopt;
+}
+
+void NumberFormatter::setFallbackCurrencyCode(const QString& currencyCode) {
+    FallbackCurrency& fallback = fallbackCurrency();
+    const QMutexLocker lock(&fallback.mutex);
+    fallback.code = currencyCode;
+}
+
+QString NumberFormatter::fallbackCurrencyCode() {
+    FallbackCurrency& fallback = fallbackCurrency();
+    const QMutexLocker lock(&fallback.mutex);
+    return fallback.code;
+}
+
+QString currencyCodeForCountry(const QString& isoCountryCode) {
+    if (isoCountryCode.size() != 2) {
+        return {};
+    }
+    return currencyCodeForLocaleName("und_" + isoCountryCode.toLatin1());
 }
 
 }  // namespace kestrin

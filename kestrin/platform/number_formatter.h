@@ -1,6 +1,7 @@
 // A number formatter over ICU's NumberFormat in the user's locale (QLocale's default): currency
-// texts ("$1,234.50") and plain decimal texts, with strict whole-text parsing. One formatter serves
-// one thread.
+// texts ("$1,234.50") and plain decimal texts, with strict whole-text parsing. A locale that names
+// no currency ("C", "en_001") writes money in the process's fallback currency, else as a bare
+// amount with two fraction digits; never with the generic sign. One formatter serves one thread.
 
 #pragma once
 
@@ -38,8 +39,17 @@ public:
     // The value of the whole text, or nothing.
     std::optional<double> parse(const QString& text) const;
 
+    // The ISO 4217 code ("EUR") a currency formatter made after the call uses when the locale
+    // names no currency; empty for none. Any thread.
+    static void setFallbackCurrencyCode(const QString& currencyCode);
+    static QString fallbackCurrencyCode();
+
 private:
     std::unique_ptr<icu::NumberFormat> m_format;
 };
+
+// The ISO 4217 code of the currency in use in the country of an ISO 3166 code ("DE" gives "EUR");
+// empty for an empty or unknown code and for a place without a currency of its own.
+QString currencyCodeForCountry(const QString& isoCountryCode);
 
 }  // namespace kestrin

@@ -11,7 +11,8 @@ std::vector<BuiltInCountry> countries() {
     list.reserve(kCountryRowCount);
     for (const CountryRow& row : kCountryRows) {
         list.push_back(BuiltInCountry{QString::fromLatin1(row.masterCountryUUID),
-                                      QString::fromUtf16(row.countryName), 0});
+                                      QString::fromUtf16(row.countryName), 0,
+                                      QString::fromLatin1(row.isoCode)});
     }
     return list;
 }

@@ -12,6 +12,7 @@ struct BuiltInCountry {
     QString masterCountryUUID;
     QString countryName;
     qint64 deletedFlag = 0;
+    QString isoCode;  // ISO 3166 alpha-2 ("US"), by which its currency is found; may be empty
 };
 
 // `countries`: a new list of the 239 countries in table order.

@@ -10,6 +10,7 @@ namespace kestrin {
 struct CountryRow {
     const char* masterCountryUUID;
     const char16_t* countryName;
+    const char* isoCode;  // ISO 3166 alpha-2, or empty
 };
 
 inline constexpr std::size_t kCountryRowCount = 239;

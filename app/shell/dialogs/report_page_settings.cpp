@@ -1,5 +1,6 @@
 // Report page settings: the master record per report name, the shared printer set to write a
-// PDF file, and QPageSetupDialog with the report margins pane added below its own controls.
+// PDF file, and QPageSetupDialog with the report margins pane added below its own controls, in
+// the panel's unit.
 
 #include "app/shell/dialogs/report_page_settings.h"
 
@@ -9,6 +10,7 @@
 #include "kestrin/core/single_save.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -110,6 +112,26 @@ bool ReportPageSettings::runPageSetupDialog(QPrinter& printer, PageMarginsViewCo
                                             QWidget* parent) {
     QPageSetupDialog dialog(&printer, parent);
     dialog.setWindowTitle(QObject::tr("Page Setup"));
+    // The panel's own measures and the margins pane speak one unit: the panel opens in the
+    // locale's (whatever the printer was last set up in), and the pane follows the unit the user
+    // picks in the panel.
+    if (auto* units = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo"))) {
+        const int localeUnit =
+            units->findData(QVariant::fromValue(PageMarginsViewController::localeUnit()));
+        if (localeUnit >= 0 && localeUnit != units->currentIndex()) {
+            units->setCurrentIndex(localeUnit);
+            // The panel converts its fields on the user's choice alone: made as one.
+            Q_EMIT units->activated(localeUnit);
+        }
+        const auto follow = [&margins, units] {
+            const QVariant unit = units->currentData();
+            if (unit.canConvert<QPageLayout::Unit>()) {
+                margins.setUnit(unit.value<QPageLayout::Unit>());
+            }
+        };
+        follow();
+        QObject::connect(units, &QComboBox::currentIndexChanged, &margins, follow);
+    }
     // The margins pane goes between the panel's own controls and its buttons; a panel laid out
     // otherwise gets it appended.
     if (auto* box = qobject_cast<QBoxLayout*>(dialog.layout())) {

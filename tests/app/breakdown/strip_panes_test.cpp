@@ -329,14 +329,15 @@ TEST_F(StripPanesTest, AnElementRowHoldsEveryDetailLineItPaints) {
         const QRect text =
             StripBreakdownDelegate::textRect(QRect(0, 0, view->viewport()->width(), height),
                                              static_cast<int>(pane.buttonsForRow(4).size()), true);
-        const auto needed = [&](qreal points, const QString& words) {
-            return QFontMetrics(kestrin::systemFont(points, false))
+        const auto needed = [&](const QFont& font, const QString& words) {
+            return QFontMetrics(font)
                 .boundingRect(QRect(0, 0, text.width(), 10000), Qt::TextWordWrap, words)
                 .height();
         };
         EXPECT_GE(text.height(),
-                  needed(13, element.data().toString()) +
-                      needed(11, element.data(StripBreakdownModel::DetailRole).toString()))
+                  needed(StripBreakdownDelegate::titleFont(), element.data().toString()) +
+                      needed(StripBreakdownDelegate::detailFont(),
+                             element.data(StripBreakdownModel::DetailRole).toString()))
             << width;
     }
 }

@@ -5,7 +5,6 @@
 
 #include "app/import/script_revisions_window.h"
 #include "app/common/reorder_list_view.h"
-#include "app/import/import_preview_window.h"
 #include "app/import/script_import_route.h"
 #include "app/import/script_revisions_model.h"
 #include "app/scenes/scenes_list_model.h"
@@ -24,22 +23,19 @@
 #include "kestrin/records/script_revision.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/model_checking.h"
+#include "support/app/script_import_walk.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -52,27 +48,6 @@ Document* openNewProduction(ShellFixture& shell, const QString& name) {
     const QString path = shell.makeProductionFile(name);
     return path.isEmpty() ? nullptr : shell.documents().openDocumentWithPath(path);
 }
-
-// Clicks Proceed in the import preview as soon as it shows, while it lives.
-class PreviewProceeder {
-public:
-    PreviewProceeder() {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* preview = qobject_cast<ImportPreviewWindow*>(widget);
-                    preview && preview->isVisible()) {
-                    preview->proceedButton()->click();
-                }
-            }
-        });
-        m_timer.start();
-    }
-    void stop() { m_timer.stop(); }
-
-private:
-    QTimer m_timer;
-};
 
 }  // namespace
 
@@ -163,37 +138,15 @@ TEST(ScriptRevisionsWindow, AScriptImportedThroughTheWindowIsListedInTheScenesWi
     scenesWindow->show();
     ASSERT_EQ(scenesWindow->tvScenes()->model()->rowCount(), 0);
 
-    scenesWindow->cmdImportScript()->click();
-    ScriptRevisionsWindow* window = nullptr;
-    for (QWidget* opened : document->windowControllers()) {
-        window = window ? window : qobject_cast<ScriptRevisionsWindow*>(opened);
-    }
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitFor([&] { return window->isVisible(); }));
+    ASSERT_TRUE(importScriptThroughWindows(
+        *document,
+        QStringLiteral(TARVO_TEST_DATA_DIR "/brannock/scripts/txt_radio-studio_numbered.txt"), 2));
     // The production's maker manages its script.
-    ASSERT_TRUE(window->rules().isScriptManager());
-    window->addButton()->click();
-    ASSERT_TRUE(waitFor([&] { return !window->importButton()->isHidden(); }));
-
-    // The user proceeds from the preview, and answers the closing alerts, as they show.
-    PreviewProceeder proceed;
-    ModalAlertDriver alerts;
-    window->importButton()->click();
-    QFileDialog* panel = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        panel = window->findChild<QFileDialog*>();
-        return panel && panel->isVisible();
-    }));
-    panel->selectFile(QStringLiteral(TARVO_TEST_DATA_DIR) +
-                      QStringLiteral("/brannock/scripts/txt_radio-studio_numbered.txt"));
-    auto* panelButtons = panel->findChild<QDialogButtonBox*>();
-    ASSERT_TRUE(panelButtons);
-    ASSERT_TRUE(panelButtons->button(QDialogButtonBox::Open));
-    panelButtons->button(QDialogButtonBox::Open)->click();
-
-    ASSERT_TRUE(waitFor([&] { return scenesWindow->tvScenes()->model()->rowCount() == 2; }, 60000))
-        << alerts.messages().join(u'\n').toStdString();
-    proceed.stop();
+    for (QWidget* opened : document->windowControllers()) {
+        if (auto* window = qobject_cast<ScriptRevisionsWindow*>(opened)) {
+            EXPECT_TRUE(window->rules().isScriptManager());
+        }
+    }
     // The rows are the script's scenes, in its order.
     const QAbstractItemModel* listed = scenesWindow->tvScenes()->model();
     EXPECT_EQ(listed->index(0, 0).data(ScenesListModel::HeadingRole).toString(),

@@ -1,15 +1,26 @@
 // The bump pickers on a real file: the production's bumps in their order, Select enabled only with
 // a selection and handing the chosen bumps back in row order, and the amount sheet's rewriting of
-// an amount by the bump's type under two locales.
+// an amount by the bump's type under two locales, and in the production's currency under a locale
+// without one.
 
 #include "app/callsheet_editor/bump_amount_view_controller.h"
 #include "app/callsheet_editor/select_bumps_view_controller.h"
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/daily_schedule/bump_repository.h"
+#include "kestrin/platform/number_formatter.h"
+#include "support/app/modal_alert_driver.h"
+#include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
 #include "support/files/production_file.h"
 #include "support/locale_guard.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -97,6 +108,76 @@ TEST(BumpAmountViewController, RewritesTheAmountInTheFormOfItsType) {
             EXPECT_EQ(opener.saves, 1);
         }
     }
+}
+
+// Adds live locations in `countries` to a closed production file.
+void addLocationsTo(const QString& path, const QStringList& countries) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &database), SQLITE_OK);
+    for (qsizetype i = 0; i < countries.size(); ++i) {
+        kestrin::Statement insert(database,
+                                  "INSERT INTO tblLocation (LocationUUID, LocationName, "
+                                  "MasterCountryUUID, DeletedFlag) VALUES (?, ?, ?, 0)");
+        insert.bindText(1, QStringLiteral("location-%1").arg(i));
+        insert.bindText(2, QStringLiteral("Location %1").arg(i));
+        insert.bindText(3, countries.at(i));
+        EXPECT_EQ(insert.step(), SQLITE_DONE);
+    }
+    sqlite3_close(database);
+}
+
+// The flat-amount text the sheet makes of a typed "12.5".
+QString flatAmountShown(BumpAmountViewController& sheet) {
+    sheet.setBumpType(kestrin::kBumpFlatAmount);
+    sheet.tfAmount()->setText(QStringLiteral("12.5"));
+    sheet.amountEditingFinished();
+    return sheet.tfAmount()->text();
+}
+
+TEST(BumpAmountViewController, ShowsTheProductionsCurrencyUnderALocaleWithoutOne) {
+    const QString portugal = QStringLiteral("3c39e1e8-01d2-4ecc-aa44-5a8997b038ad");
+    const QString kingdom = QStringLiteral("c7c560a7-5b7b-4a96-835f-f1565f297159");
+    const QString kept = kestrin::NumberFormatter::fallbackCurrencyCode();
+    {
+        const test::LocaleGuard locale("C");
+        test::ShellFixture shell;
+        const QString lisbonPath = shell.makeProductionFile(QStringLiteral("Lisbon.tarvo"));
+        const QString londonPath = shell.makeProductionFile(QStringLiteral("London.tarvo"));
+        addLocationsTo(lisbonPath, {portugal, portugal, kingdom});
+        addLocationsTo(londonPath, {kingdom});
+        const test::ModalAlertDriver alerts;
+
+        // The production that opens gives its currency: Lisbon's locations are mostly in Portugal.
+        Document* lisbon = shell.documents().openDocumentWithPath(lisbonPath);
+        ASSERT_TRUE(lisbon);
+        BumpAmountViewController sheet;
+        QString shown = flatAmountShown(sheet);
+        EXPECT_TRUE(shown.contains(u'€')) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(u'\u00A4')) << shown.toStdString();
+        EXPECT_FLOAT_EQ(kestrin::floatValueFromCurrencyString(shown), 12.5f);
+        const test::Screenshot shot = test::saveScreenshot(
+            &sheet, QStringLiteral("list_editors/bump_amount_production_currency"));
+        EXPECT_TRUE(shot.shows(shown));
+
+        Document* london = shell.documents().openDocumentWithPath(londonPath);
+        ASSERT_TRUE(london);
+        shown = flatAmountShown(sheet);
+        EXPECT_TRUE(shown.contains(u'£')) << shown.toStdString();
+        EXPECT_FLOAT_EQ(kestrin::floatValueFromCurrencyString(shown), 12.5f);
+
+        // Back in a window of Lisbon's, its currency again.
+        QWidget* lisbonWindow = lisbon->mainWindow();
+        ASSERT_TRUE(lisbonWindow);
+        lisbonWindow->show();
+        lisbonWindow->raise();
+        lisbonWindow->activateWindow();
+        ASSERT_TRUE(
+            test::waitFor([lisbonWindow] { return QApplication::activeWindow() == lisbonWindow; }));
+        shown = flatAmountShown(sheet);
+        EXPECT_TRUE(shown.contains(u'€')) << shown.toStdString();
+        EXPECT_TRUE(alerts.messages().isEmpty()) << alerts.messages().join(u'\n').toStdString();
+    }
+    kestrin::NumberFormatter::setFallbackCurrencyCode(kept);
 }
 
 }  // namespace

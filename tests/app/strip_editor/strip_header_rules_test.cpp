@@ -56,6 +56,11 @@ TEST(StripHeaderRules, Titles) {
     EXPECT_EQ(stripWindowTitle(QStringLiteral("Film"), QStringLiteral("12"),
                                QStringLiteral("Stripboard: A")),
               QStringLiteral("Film - Strip - 12 From Stripboard: A"));
+    // An untitled strip (a script without scene numbers) leaves no gap.
+    EXPECT_EQ(stripWindowTitle(QStringLiteral("Film"), QString(), QStringLiteral("Scenes")),
+              QStringLiteral("Film - Strip From Scenes"));
+    EXPECT_EQ(stripWindowTitle(QStringLiteral("Film"), QString(), QString()),
+              QStringLiteral("Film - Strip"));
     EXPECT_EQ(scheduledDateDisplayText(QString()), QString());
     EXPECT_TRUE(scheduledDateDisplayText(QStringLiteral("03/04/2025*")).endsWith(u'*'));
     EXPECT_EQ(scheduledDateDisplayText(QStringLiteral("03/04/2025*")).chopped(1),

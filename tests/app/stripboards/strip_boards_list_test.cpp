@@ -12,7 +12,6 @@
 #include "app/stripboards/strip_boards_list_model.h"
 #include "app/stripboards/strip_boards_view_controller.h"
 #include "kestrin/calendar/unit_repository.h"
-#include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/unit.h"
 #include "support/app/model_checking.h"
 #include "support/app/progress_watcher.h"
@@ -326,25 +325,6 @@ TEST_F(StripBoardsListTest,
 
 namespace tarvo {
 namespace {
-
-TEST_F(StripBoardsListTest, TheWindowKeepsItsFrameButNeverBelowItsSmallestSize) {
-    UserDefaults::standard().setString(StripBoardsViewController::kFrameDefault,
-                                       QStringLiteral("{{10, 20}, {500, 200}}"));
-    {
-        StripBoardsViewController small(f.production(), nullptr);
-        EXPECT_EQ(small.size(), QSize(838, 360));
-    }
-    UserDefaults::standard().setString(StripBoardsViewController::kFrameDefault,
-                                       QStringLiteral("{{10, 20}, {900, 400}}"));
-    auto* window = new StripBoardsViewController(f.production(), nullptr);
-    EXPECT_EQ(window->size(), QSize(900, 400));
-    window->resize(950, 420);
-    window->close();
-    EXPECT_EQ(StripBoardsViewController::rectFromString(
-                  UserDefaults::standard().stringForKey(StripBoardsViewController::kFrameDefault))
-                  .size(),
-              QSize(950, 420));
-}
 
 TEST_F(StripBoardsListTest, TheListIsReadUnderTheLoadingSheetGoneOnceItIsShown) {
     StripBoardsViewController window(f.production(), nullptr);

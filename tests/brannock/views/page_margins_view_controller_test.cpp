@@ -62,12 +62,39 @@ TEST(PageMarginsViewControllerTest, MarginsLeavingLessThanAnInchOnThePaperAreRef
         const auto says = [&](const char* text) { return refusal.contains(QLatin1String(text)); };
         SCOPED_TRACE(::testing::Message()
                      << "case " << (&c - cases) << ": " << refusal.toStdString());
-        EXPECT_EQ(says("less than an inch of printable width"), c.width);
-        EXPECT_EQ(says("less than an inch of printable height"), c.height);
+        EXPECT_EQ(says("less than 1 in of printable width"), c.width);
+        EXPECT_EQ(says("less than 1 in of printable height"), c.height);
         EXPECT_EQ(refusal.isEmpty(), !c.width && !c.height);
     }
     margins.setMargins(0.5, 0.5, 3.8, 3.75);
     EXPECT_TRUE(margins.refusalOnPaper(letter).endsWith(QStringLiteral("(8.5 × 11 in).")));
+}
+
+// Shown in millimetres or points, typed in them, the margins are still inches to the caller, and
+// the refusal speaks the unit shown.
+TEST(PageMarginsViewControllerTest, TheMarginsAreShownAndReadInThePanelsUnit) {
+    PageMarginsViewController margins;
+    EXPECT_EQ(margins.unit(), QPageLayout::Inch);  // the tests' locale measures in inches
+    margins.setMargins(0.5, 0.25, 1.0, 0.75);
+    margins.setUnit(QPageLayout::Millimeter);
+    EXPECT_EQ(margins.tfTop()->text(), QStringLiteral("12.70 mm"));
+    EXPECT_EQ(margins.tfBottom()->text(), QStringLiteral("6.35 mm"));
+    EXPECT_DOUBLE_EQ(margins.topMargin(), 0.5);
+    EXPECT_DOUBLE_EQ(margins.leftMargin(), 1.0);
+    margins.tfLeft()->findChild<QLineEdit*>()->setText(QStringLiteral("50.8 mm"));
+    EXPECT_DOUBLE_EQ(margins.leftMargin(), 2.0);
+    margins.tfTop()->stepUp();
+    EXPECT_EQ(margins.tfTop()->text(), QStringLiteral("13.70 mm"));
+
+    margins.setMargins(0.5, 0.5, 4.0, 4.0);
+    const QString refusal = margins.refusalOnPaper(QSizeF(612, 792));
+    EXPECT_TRUE(refusal.contains(QStringLiteral("less than 25.4 mm of printable width")))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.endsWith(QStringLiteral("(215.9 × 279.4 mm)."))) << refusal.toStdString();
+
+    margins.setUnit(QPageLayout::Point);
+    EXPECT_EQ(margins.tfTop()->text(), QStringLiteral("36.0 pt"));
+    EXPECT_DOUBLE_EQ(margins.rightMargin(), 4.0);
 }
 
 TEST(PageMarginsViewControllerTest, TheRefusalShowsUnderTheFieldsUntilCleared) {

@@ -1,6 +1,7 @@
 // Locations and saved locations on real files: the address texts, the copies between the two that
 // keep one UUID, availability by weekday, the locations of a shoot day and of a board, the in-use
-// test, and the delete with attachments, notes and availability dates.
+// test, the delete with attachments, notes and availability dates, and the production's currency
+// by its locations' countries.
 
 #include "kestrin/breakdown/location_repository.h"
 #include "kestrin/breakdown/master_location_record.h"
@@ -253,6 +254,58 @@ TEST_F(LocationRepositoryTest, RecurringLocationsLeaveOutDeletedOnes) {
     RetainedRecords<Location> list(f.production());
     retainRecurringLocations(f.production(), list.list());
     EXPECT_EQ(keysOf(list.list()), (QStringList{recurring->key()}));
+}
+
+TEST_F(LocationRepositoryTest, TheCurrencyOfTheCountryMostLocationsName) {
+    const QString germany = QStringLiteral("775c9f9b-58ff-4cbb-bf6d-55e144944607");
+    const QString kingdom = QStringLiteral("c7c560a7-5b7b-4a96-835f-f1565f297159");
+    const QString antarctica = QStringLiteral("6da9fba0-e51d-4ee5-bf24-607e33922d95");
+    const QString neutralZone = QStringLiteral("b29493dc-8adf-4c00-98fb-54f995264e77");
+    const QString japan = QStringLiteral("7f7c6264-0a37-4ed5-8739-39550e07a1bf");
+    struct Case {
+        const char* what;
+        QStringList live;
+        QStringList deleted;
+        const char* currency;
+    };
+    const Case cases[] = {
+        {"no location", {}, {}, ""},
+        {"no country", {QString()}, {}, ""},
+        {"one", {japan}, {}, "JPY"},
+        {"most", {kUnitedStates, germany, germany}, {}, "EUR"},
+        {"a tie by name", {kUnitedStates, kingdom}, {}, "GBP"},
+        {"deleted ones don't count", {kUnitedStates}, {germany, germany}, "USD"},
+        // Places without a currency, and keys of no country, are passed over.
+        {"no currency", {antarctica, antarctica, neutralZone, neutralZone, kingdom}, {}, "GBP"},
+        {"unknown keys",
+         {QStringLiteral("no-such-country"), QStringLiteral("no-such-country")},
+         {},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.file().execute("DELETE FROM tblLocation");
+        const auto add = [this](const QString& country) {
+            auto location = newLocation();
+            location->setMasterCountryUUID(country);
+            EXPECT_TRUE(location->insertIntoDatabase(f.production(), true));
+            return location;
+        };
+        for (const QString& country : c.live) {
+            add(country);
+        }
+        for (const QString& country : c.deleted) {
+            EXPECT_TRUE(add(country)->deleteFromDatabaseWithGroupUUID(QString()));
+        }
+        EXPECT_EQ(currencyCodeOfLocations(f.production()), QLatin1String(c.currency));
+    }
+}
+
+TEST_F(LocationRepositoryTest, NoCurrencyWhenTheLocationsCantBeRead) {
+    f.file().execute("DROP TABLE tblLocation");
+    const LogCapture log;
+    EXPECT_EQ(currencyCodeOfLocations(f.production()), QString());
+    EXPECT_TRUE(log.contains(QStringLiteral("Error: no such table: tblLocation")));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
-// The built-in country table: its size, order, fixed keys and look-up.
+// The built-in country table: its size, order, fixed keys, ISO codes and look-up.
 
 #include "kestrin/type_lists/country_table.h"
 
+#include "kestrin/platform/number_formatter.h"
+
 #include <gtest/gtest.h>
 #include <QSet>
+#include <algorithm>
+#include <utility>
 
 namespace kestrin {
 namespace {
@@ -31,6 +35,47 @@ TEST(CountryTable, TheTableInItsOrder) {
         }
     }
     EXPECT_EQ(keys.size(), 239);
+}
+
+TEST(CountryTable, EachCountryHasItsOwnIsoCode) {
+    const std::vector<BuiltInCountry> list = countries();
+    const std::pair<const char*, const char*> known[] = {
+        {"UNITED STATES", "US"},
+        {"UNITED KINGDOM", "GB"},
+        {"GERMANY", "DE"},
+        {"C\u00D4TE D'IVOIRE", "CI"},
+        {"KOREA, REPUBLIC OF", "KR"},
+        {"AUSTRIA", "AT"},
+        {"AUSTRALIA", "AU"},
+        // Withdrawn codes give way to their successors'.
+        {"EAST TIMOR", "TL"},
+        {"NETHERLANDS ANTILLES", "CW"},
+        {"YUGOSLAVIA", "RS"},
+        {"ZAIRE", "CD"},
+        {"NEUTRAL ZONE", ""},
+    };
+    for (const auto& [name, code] : known) {
+        const auto found = std::find_if(list.begin(), list.end(), [&](const BuiltInCountry& c) {
+            return c.countryName == QString::fromUtf8(name);
+        });
+        ASSERT_NE(found, list.end()) << name;
+        EXPECT_EQ(found->isoCode, QLatin1String(code)) << name;
+    }
+    // Every code is one of a real country: each but Antarctica's names a currency in use.
+    QSet<QString> codes;
+    for (const BuiltInCountry& country : list) {
+        const std::string name = country.countryName.toStdString();
+        if (country.countryName != QStringLiteral("NEUTRAL ZONE")) {
+            EXPECT_EQ(country.isoCode.size(), 2) << name;
+            EXPECT_EQ(country.isoCode, country.isoCode.toUpper()) << name;
+            codes.insert(country.isoCode);
+        }
+        const bool hasCurrency = !currencyCodeForCountry(country.isoCode).isEmpty();
+        EXPECT_EQ(hasCurrency,
+                  country.isoCode != QStringLiteral("AQ") && !country.isoCode.isEmpty())
+            << name;
+    }
+    EXPECT_EQ(codes.size(), 238);
 }
 
 TEST(CountryTable, LookUpByExactKey) {

@@ -10,9 +10,12 @@
 #include "brannock/views/page_margins_view_controller.h"
 #include "dialogs_test_files.h"
 #include "kestrin/catalogue_tables.h"
+#include "support/locale_guard.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,7 +189,7 @@ TEST_F(ReportPageSettingsTest, MarginsLeavingLessThanAnInchAreRefusedAndTheStore
               nullptr);
     ASSERT_EQ(refusalsShown.size(), 2u);
     EXPECT_TRUE(refusalsShown[0].isEmpty());
-    EXPECT_TRUE(refusalsShown[1].contains(QStringLiteral("less than an inch of printable height")))
+    EXPECT_TRUE(refusalsShown[1].contains(QStringLiteral("less than 1 in of printable height")))
         << refusalsShown[1].toStdString();
     EXPECT_EQ(m_marginsShown, (std::vector<double>{4.0, 3.6, 0.5, 0.5}));
     EXPECT_EQ(m_file.file().queryText(QStringLiteral(
@@ -279,6 +282,66 @@ TEST_F(ReportPageSettingsTest, ThePageSetupPanelCarriesTheMarginsPane) {
               nullptr);
     EXPECT_TRUE(paneShown);
     EXPECT_EQ(rowCount(), 1);
+}
+
+// The panel's own measures and the margins pane below them in one unit: the locale's at first
+// (inches in the United States, millimetres in Germany; also after the panel was last confirmed
+// in points), then whichever the user picks in the panel; the margins stored in inches whatever
+// was shown.
+TEST_F(ReportPageSettingsTest, ThePanelAndItsMarginsPaneSpeakOneUnit) {
+    struct Case {
+        const char* locale;
+        const char* shown;   // the pane's top margin as the locale's unit shows 0.5 in
+        const char* symbol;  // its unit
+    };
+    const Case cases[] = {{"en_US", "0.50 in", "in"}, {"de_DE", "12,70 mm", "mm"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const test::LocaleGuard locale(c.locale);
+        QString panelUnit;
+        QString paneShown;
+        QString paneInPoints;
+        QStringList panelSuffixes;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* panel = qobject_cast<QPageSetupDialog*>(window);
+                auto* pane = panel ? panel->findChild<PageMarginsViewController*>() : nullptr;
+                auto* units =
+                    panel ? panel->findChild<QComboBox*>(QStringLiteral("unitCombo")) : nullptr;
+                if (!pane || !units || !panel->isVisible()) {
+                    continue;
+                }
+                panelUnit = units->currentText();
+                paneShown = pane->tfTop()->text();
+                test::saveScreenshot(panel,
+                                     QStringLiteral("shell/page_setup_") + QLatin1String(c.locale));
+                // The panel's own margin fields speak the same unit.
+                for (const char* field : {"topMargin", "leftMargin"}) {
+                    if (auto* panelField =
+                            panel->findChild<QDoubleSpinBox*>(QString::fromLatin1(field))) {
+                        panelSuffixes.append(panelField->suffix().trimmed());
+                    }
+                }
+                // The user picks points in the panel: the pane follows.
+                units->setCurrentIndex(units->findData(QVariant::fromValue(QPageLayout::Point)));
+                paneInPoints = pane->tfTop()->text();
+                panel->accept();
+            }
+        });
+        const MasterReportSettingPtr setting = ReportPageSettings::masterReportSettingForReport(
+            m_file.masterData(), QString::fromLatin1(TRReportShotList),
+            QStringLiteral("/tmp/shots.pdf"));
+        ASSERT_NE(setting, nullptr);
+        EXPECT_TRUE(panelUnit.contains(QStringLiteral("(%1)").arg(QLatin1String(c.symbol))))
+            << panelUnit.toStdString();
+        EXPECT_EQ(paneShown, QString::fromUtf8(c.shown));
+        EXPECT_EQ(panelSuffixes, QStringList(2, QString::fromLatin1(c.symbol)));
+        EXPECT_TRUE(paneInPoints.startsWith(QStringLiteral("36")) &&
+                    paneInPoints.endsWith(QStringLiteral(" pt")))
+            << paneInPoints.toStdString();
+        EXPECT_FLOAT_EQ(setting->topMargin(), 0.5f);
+        EXPECT_FLOAT_EQ(setting->rightMargin(), 0.25f);
+    }
 }
 
 TEST(PrintSettingsArchiveTest, RoundTripsThePageAndTheJob) {

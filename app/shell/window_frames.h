@@ -1,0 +1,48 @@
+// Where a production's window opens: at the size and place a window of its kind had when it last
+// closed (a rectangle text kept in the user's defaults under the kind's key), else at its own size
+// in the middle of the screen, wide enough for its menu bar; either way moved, then made smaller
+// (never below the smallest size its layout allows), until its frame lies within the screen's
+// room.
+
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace kestrin {
+class UserDefaults;
+}
+
+namespace tarvo {
+
+// A rectangle as the user defaults keep window frames: "{{x, y}, {width, height}}".
+QString textForFrame(const QRect& frame);
+// The rectangle of such a text (its first four numbers); a null rectangle when it has fewer.
+QRect frameFromText(const QString& text);
+
+// The user-defaults key of the frame of a window kind (a window's lookup class).
+QString windowFrameKey(const QString& kind);
+
+// The geometry (inside the frame's `margins`) nearest to `wanted` whose frame lies within `room`:
+// moved in first, then narrowed or lowered, but never below `minimum`; a window that can't fit
+// keeps its top-left corner in the room.
+QRect fittedGeometry(const QRect& wanted, const QMargins& margins, const QSize& minimum,
+                     const QRect& room);
+
+// Main thread only. Sets the geometry of a window not yet shown from the frame kept under `key`,
+// else from its own size (at least `leastWidth` wide) centred on the screen, fitted to the room of
+// the screen it will be on.
+void restoreWindowFrame(QWidget& window, const QString& key, int leastWidth,
+                        kestrin::UserDefaults& defaults);
+// Once shown, with the window system's frame around it: moves and narrows the window again when
+// that frame reaches outside its screen's room.
+void refitShownWindow(QWidget& window);
+// Keeps the geometry of a shown, normal window under `key`; a hidden, minimized or maximized one
+// leaves what was kept.
+void keepWindowFrame(const QWidget& window, const QString& key, kestrin::UserDefaults& defaults);
+
+}  // namespace tarvo

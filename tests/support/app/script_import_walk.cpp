@@ -1,0 +1,83 @@
+#include "support/app/script_import_walk.h"
+
+#include "app/common/reorder_list_view.h"
+#include "app/import/import_preview_window.h"
+#include "app/import/script_revisions_window.h"
+#include "app/scenes/scenes_window.h"
+#include "app/shell/document.h"
+#include "support/app/modal_alert_driver.h"
+#include "support/app/widget_waiting.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+
+PreviewProceeder::PreviewProceeder() {
+    m_timer.setInterval(10);
+    QObject::connect(&m_timer, &QTimer::timeout, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* preview = qobject_cast<ImportPreviewWindow*>(widget);
+                preview && preview->isVisible()) {
+                preview->proceedButton()->click();
+            }
+        }
+    });
+    m_timer.start();
+}
+
+bool importScriptThroughWindows(Document& document, const QString& scriptPath, int scenes) {
+    auto* scenesWindow = dynamic_cast<ScenesWindow*>(document.mainWindow());
+    if (!scenesWindow) {
+        ADD_FAILURE() << "the production has no scenes window";
+        return false;
+    }
+    scenesWindow->show();
+    scenesWindow->cmdImportScript()->click();
+    ScriptRevisionsWindow* window = nullptr;
+    for (QWidget* opened : document.windowControllers()) {
+        window = window ? window : qobject_cast<ScriptRevisionsWindow*>(opened);
+    }
+    if (!window || !waitFor([&] { return window->isVisible(); })) {
+        ADD_FAILURE() << "Scripts… opened no revisions window";
+        return false;
+    }
+    window->addButton()->click();
+    if (!waitFor([&] { return !window->importButton()->isHidden(); })) {
+        ADD_FAILURE() << "Add left Import hidden";
+        return false;
+    }
+    PreviewProceeder proceed;
+    ModalAlertDriver alerts;
+    window->importButton()->click();
+    QFileDialog* panel = nullptr;
+    if (!waitFor([&] {
+            panel = window->findChild<QFileDialog*>();
+            return panel && panel->isVisible();
+        })) {
+        ADD_FAILURE() << "Import opened no file panel";
+        return false;
+    }
+    panel->selectFile(scriptPath);
+    auto* buttons = panel->findChild<QDialogButtonBox*>();
+    if (!buttons || !buttons->button(QDialogButtonBox::Open)) {
+        ADD_FAILURE() << "the file panel has no Open button";
+        return false;
+    }
+    buttons->button(QDialogButtonBox::Open)->click();
+    const bool listed =
+        waitFor([&] { return scenesWindow->tvScenes()->model()->rowCount() == scenes; }, 60000);
+    proceed.stop();
+    if (!listed) {
+        ADD_FAILURE() << "the scenes window lists " << scenesWindow->tvScenes()->model()->rowCount()
+                      << " scenes; alerts: " << alerts.messages().join(u'\n').toStdString();
+    }
+    return listed;
+}
+
+}  // namespace tarvo::test

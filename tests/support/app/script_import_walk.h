@@ -1,0 +1,30 @@
+// A script imported into an open production the way a user imports one: the scenes window's
+// Scripts… button, Add and Import in the revisions window, the file chosen in the file panel, and
+// Proceed in the import preview; the alerts on the way answered OK.
+
+#pragma once
+
+#include <QString>
+#include <QTimer>
+
+namespace tarvo {
+class Document;
+}
+
+namespace tarvo::test {
+
+// Clicks Proceed in the import preview as soon as it shows, while it lives.
+class PreviewProceeder {
+public:
+    PreviewProceeder();
+    void stop() { m_timer.stop(); }
+
+private:
+    QTimer m_timer;
+};
+
+// Imports the script at `scriptPath` through the document's windows; true once the scenes window
+// lists `scenes` scenes (a failure says which step stopped). The revisions window stays open.
+bool importScriptThroughWindows(Document& document, const QString& scriptPath, int scenes);
+
+}  // namespace tarvo::test
