@@ -8,9 +8,7 @@
 #include "app/callsheet_editor/call_sheet_window_controller.h"
 #include "app/common/call_sheet_window_route.h"
 #include "app/crew_views/units_window.h"
-#include "app/reports/report_pipeline.h"
 #include "app/shell/app_controller.h"
-#include "app/shell/dialogs/report_page_settings.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
@@ -27,6 +25,7 @@
 #include "kestrin/core/statement.h"
 #include "support/app/document_windows.h"
 #include "support/app/menu_bar_driver.h"
+#include "support/app/printed_reports.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
@@ -43,7 +42,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QPushButton>
 
 namespace tarvo::test {
@@ -69,15 +67,6 @@ protected:
         ASSERT_EQ(f.file().close(), SQLITE_OK);
         document = shell.documents().openDocumentWithPath(path);
         ASSERT_NE(document, nullptr);
-        m_printInfo = ReportPageSettings::saveSharedPrintInfo();
-        ReportPageSettings::setPageLayoutRunner(
-            [](QPrinter&, PageMarginsViewController&, QWidget*) { return true; });
-        ReportPipeline::setOpener([this](const QString& pdf) { printed.append(pdf); });
-    }
-    void TearDown() override {
-        ReportPipeline::setOpener({});
-        ReportPageSettings::setPageLayoutRunner({});
-        ReportPageSettings::restoreSharedPrintInfo(m_printInfo);
     }
 
     StripBoardViewController* openBoard(const QString& board) {
@@ -135,7 +124,7 @@ protected:
     }
     // Answers the day-range sheet the board shows with its first and last day; the PDF printed.
     QString proceedWithDayRange(StripBoardViewController* board) {
-        const qsizetype before = printed.size();
+        const qsizetype before = printed.files().size();
         EXPECT_TRUE(waitFor([board] { return board->dayRangeSheet() != nullptr; }));
         ReportsSelectDaysViewController* sheet = board->dayRangeSheet();
         if (!sheet) {
@@ -147,8 +136,8 @@ protected:
                 button->click();
             }
         }
-        waitFor([&] { return printed.size() > before; });
-        return printed.size() > before ? printed.last() : QString();
+        waitFor([&] { return printed.files().size() > before; });
+        return printed.files().size() > before ? printed.files().last() : QString();
     }
     static bool isPdf(const QString& path) {
         QFile file(path);
@@ -162,10 +151,7 @@ protected:
     QString dayB;
     QString strip;
     QString inactiveBoard;
-    QStringList printed;
-
-private:
-    QByteArray m_printInfo;
+    PrintedReports printed;
 };
 
 QStringList menuTitles(const QMenuBar* bar) {
@@ -306,15 +292,15 @@ TEST_F(WindowMenuBarsTest, TheCrewListPrintsFromTheUnitsWindowsMenuOrAnotherWind
     ASSERT_TRUE(waitFor([units] { return units->crewListReportEnabled(); }));
     const QString crewList = QStringLiteral("mnuRCrewList");
     ASSERT_TRUE(chooseFromMenuBar(units, kReports, crewList));
-    EXPECT_TRUE(waitFor([&] { return printed.size() == 1; }));
+    EXPECT_TRUE(waitFor([&] { return printed.files().size() == 1; }));
 
     CallSheetWindowController* callSheet = openCallSheet();
     ASSERT_NE(callSheet, nullptr);
     bringInFront(callSheet);
     ASSERT_TRUE(chooseFromMenuBar(callSheet, kReports, crewList));
-    EXPECT_TRUE(waitFor([&] { return printed.size() == 2; }));
-    ASSERT_EQ(printed.size(), 2);
-    EXPECT_TRUE(isPdf(printed.last()));
+    EXPECT_TRUE(waitFor([&] { return printed.files().size() == 2; }));
+    ASSERT_EQ(printed.files().size(), 2);
+    EXPECT_TRUE(isPdf(printed.files().last()));
 
     units->unitsView()->clearSelection();
     EXPECT_FALSE(menuItemEnabled(callSheet, kReports, crewList));
@@ -341,9 +327,9 @@ TEST_F(WindowMenuBarsTest, TheDayOutOfDaysOfSelectedBoardsPrintsFromAnotherWindo
     }
     ASSERT_TRUE(list->canReportDOODMultipleStripBoards());
     ASSERT_TRUE(chooseFromMenuBar(callSheet, kReports, item));
-    EXPECT_TRUE(waitFor([&] { return printed.size() == 1; }));
-    ASSERT_EQ(printed.size(), 1);
-    EXPECT_TRUE(isPdf(printed.front()));
+    EXPECT_TRUE(waitFor([&] { return printed.files().size() == 1; }));
+    ASSERT_EQ(printed.files().size(), 1);
+    EXPECT_TRUE(isPdf(printed.files().front()));
 }
 
 TEST_F(WindowMenuBarsTest, OpenActiveStripboardsOpensEachActiveBoardOnce) {
