@@ -154,12 +154,6 @@ protected:
         });
         return opened && opened->stripBoard() ? opened : nullptr;
     }
-    // Makes `window` the active window, as a click on it does.
-    static void bringInFront(QWidget* window) {
-        window->raise();
-        window->activateWindow();
-        EXPECT_TRUE(waitFor([window] { return QApplication::activeWindow() == window; }));
-    }
     // The sheet of class W shown over any window, once it shows.
     template <class W>
     static W* shownSheet() {
@@ -408,7 +402,7 @@ void MainRoadWalkTest::printEveryReportFrom(QWidget* window) {
         const QString outlet = item->objectName();
         SCOPED_TRACE(outlet.toStdString());
         ASSERT_TRUE(reportsOfTheMenu().contains(outlet)) << "a report the walk does not know";
-        bringInFront(window);
+        EXPECT_TRUE(bringInFront(window));
         const qsizetype before = printed.files().size();
         ASSERT_TRUE(chooseFromMenuBar(window, kReports, outlet)) << "disabled";
         expectPrinted(outlet, before);
@@ -427,7 +421,7 @@ void MainRoadWalkTest::printEveryItemOfTheReportButton() {
     ASSERT_FALSE(outlets.isEmpty());
     for (const QString& outlet : outlets) {
         SCOPED_TRACE(outlet.toStdString());
-        bringInFront(board);
+        EXPECT_TRUE(bringInFront(board));
         const qsizetype before = printed.files().size();
         ASSERT_TRUE(chooseFromButtonMenu(board->cmdReports(), outlet)) << "disabled";
         expectPrinted(outlet, before);

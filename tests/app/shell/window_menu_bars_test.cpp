@@ -33,7 +33,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -93,12 +92,6 @@ protected:
     // Lets the windows just opened take their boards and lay themselves out.
     static void settle() {
         waitFor([] { return false; }, 200);
-    }
-    // Makes `window` the active window, as a click on it does.
-    static void bringInFront(QWidget* window) {
-        window->raise();
-        window->activateWindow();
-        EXPECT_TRUE(waitFor([window] { return QApplication::activeWindow() == window; }));
     }
     static void selectFirstRow(StripBoardViewController* board) {
         StripBoardScheduleViewController* schedule = board->scheduleViewController();
@@ -236,7 +229,7 @@ TEST_F(WindowMenuBarsTest, StripboardItemsActOnTheBoardWhoseMenuWasUsedElseTheLa
     ASSERT_TRUE(boardA && boardB);
     CallSheetWindowController* callSheet = openCallSheet();
     ASSERT_NE(callSheet, nullptr);
-    bringInFront(callSheet);
+    EXPECT_TRUE(bringInFront(callSheet));
     settle();
     selectFirstRow(boardA);
     selectFirstRow(boardB);
@@ -249,8 +242,8 @@ TEST_F(WindowMenuBarsTest, StripboardItemsActOnTheBoardWhoseMenuWasUsedElseTheLa
     closeBannerEditor(boardA);
 
     // Once the user was in B, the call sheet's menu acts on B.
-    bringInFront(boardB);
-    bringInFront(callSheet);
+    EXPECT_TRUE(bringInFront(boardB));
+    EXPECT_TRUE(bringInFront(callSheet));
     ASSERT_TRUE(chooseFromMenuBar(callSheet, kProduction, banner));
     EXPECT_TRUE(waitFor([&] { return bannersOn(f.boardB) == 1; }));
     EXPECT_EQ(bannersOn(f.boardA), 1);
@@ -270,8 +263,8 @@ TEST_F(WindowMenuBarsTest, StripboardItemsActOnTheBoardWhoseMenuWasUsedElseTheLa
     const QString fromBoard = proceedWithDayRange(boardA);
     EXPECT_EQ(QFileInfo(fromBoard).fileName(), QStringLiteral("ShootingSchedule.pdf"));
     EXPECT_TRUE(isPdf(fromBoard));
-    bringInFront(boardB);
-    bringInFront(callSheet);
+    EXPECT_TRUE(bringInFront(boardB));
+    EXPECT_TRUE(bringInFront(callSheet));
     ASSERT_TRUE(chooseFromMenuBar(callSheet, kReports, schedule));
     EXPECT_TRUE(isPdf(proceedWithDayRange(boardB)));
 
@@ -296,7 +289,7 @@ TEST_F(WindowMenuBarsTest, TheCrewListPrintsFromTheUnitsWindowsMenuOrAnotherWind
 
     CallSheetWindowController* callSheet = openCallSheet();
     ASSERT_NE(callSheet, nullptr);
-    bringInFront(callSheet);
+    EXPECT_TRUE(bringInFront(callSheet));
     ASSERT_TRUE(chooseFromMenuBar(callSheet, kReports, crewList));
     EXPECT_TRUE(waitFor([&] { return printed.files().size() == 2; }));
     ASSERT_EQ(printed.files().size(), 2);
@@ -312,7 +305,7 @@ TEST_F(WindowMenuBarsTest, TheDayOutOfDaysOfSelectedBoardsPrintsFromAnotherWindo
     settle();
     CallSheetWindowController* callSheet = openCallSheet();
     ASSERT_NE(callSheet, nullptr);
-    bringInFront(callSheet);
+    EXPECT_TRUE(bringInFront(callSheet));
     const QString item = QStringLiteral("mnuRDOODMultipleStripBoards");
     EXPECT_FALSE(menuItemEnabled(callSheet, kReports, item));
 
