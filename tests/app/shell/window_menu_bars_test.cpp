@@ -8,9 +8,7 @@
 #include "app/callsheet_editor/call_sheet_window_controller.h"
 #include "app/common/call_sheet_window_route.h"
 #include "app/crew_views/units_window.h"
-#include "app/reports/report_pipeline.h"
 #include "app/shell/app_controller.h"
-#include "app/shell/dialogs/report_page_settings.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
@@ -27,6 +25,7 @@
 #include "kestrin/core/statement.h"
 #include "support/app/document_windows.h"
 #include "support/app/menu_bar_driver.h"
+#include "support/app/printed_reports.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
@@ -34,7 +33,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +41,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QPushButton>
 
 namespace tarvo::test {
@@ -69,15 +66,6 @@ protected:
         ASSERT_EQ(f.file().close(), SQLITE_OK);
         document = shell.documents().openDocumentWithPath(path);
         ASSERT_NE(document, nullptr);
-        m_printInfo = ReportPageSettings::saveSharedPrintInfo();
-        ReportPageSettings::setPageLayoutRunner(
-            [](QPrinter&, PageMarginsViewController&, QWidget*) { return true; });
-        ReportPipeline::setOpener([this](const QString& pdf) { printed.append(pdf); });
-    }
-    void TearDown() override {
-        ReportPipeline::setOpener({});
-        ReportPageSettings::setPageLayoutRunner({});
-        ReportPageSettings::restoreSharedPrintInfo(m_printInfo);
     }
 
     StripBoardViewController* openBoard(const QString& board) {
@@ -105,12 +93,6 @@ protected:
     static void settle() {
         waitFor([] { return false; }, 200);
     }
-    // Makes `window` the active window, as a click on it does.
-    static void bringInFront(QWidget* window) {
-        window->raise();
-        window->activateWindow();
-        EXPECT_TRUE(waitFor([window] { return QApplication::activeWindow() == window; }));
-    }
     static void selectFirstRow(StripBoardViewController* board) {
         StripBoardScheduleViewController* schedule = board->scheduleViewController();
         schedule->tableView()->selectionModel()->select(schedule->model()->index(0, 0),
@@ -135,7 +117,7 @@ protected:
     }
     // Answers the day-range sheet the board shows with its first and last day; the PDF printed.
     QString proceedWithDayRange(StripBoardViewController* board) {
-        const qsizetype before = printed.size();
+        const qsizetype before = printed.files().size();
         EXPECT_TRUE(waitFor([board] { return board->dayRangeSheet() != nullptr; }));
         ReportsSelectDaysViewController* sheet = board->dayRangeSheet();
         if (!sheet) {
@@ -147,8 +129,8 @@ protected:
                 button->click();
             }
         }
-        waitFor([&] { return printed.size() > before; });
-        return printed.size() > before ? printed.last() : QString();
+        waitFor([&] { return printed.files().size() > before; });
+        return printed.files().size() > before ? printed.files().last() : QString();
     }
     static bool isPdf(const QString& path) {
         QFile file(path);
@@ -162,10 +144,7 @@ protected:
     QString dayB;
     QString strip;
     QString inactiveBoard;
-    QStringList printed;
-
-private:
-    QByteArray m_printInfo;
+    PrintedReports printed;
 };
 
 QStringList menuTitles(const QMenuBar* bar) {
@@ -250,7 +229,7 @@ TEST_F(WindowMenuBarsTest, StripboardItemsActOnTheBoardWhoseMenuWasUsedElseTheLa
     ASSERT_TRUE(boardA && boardB);
     CallSheetWindowController* callSheet = openCallSheet();
     ASSERT_NE(callSheet, nullptr);
-    bringInFront(callSheet);
+    EXPECT_TRUE(bringInFront(callSheet));
     settle();
     selectFirstRow(boardA);
     selectFirstRow(boardB);
@@ -263,8 +242,8 @@ TEST_F(WindowMenuBarsTest, StripboardItemsActOnTheBoardWhoseMenuWasUsedElseTheLa
     closeBannerEditor(boardA);
 
     // Once the user was in B, the call sheet's menu acts on B.
-    bringInFront(boardB);
-    bringInFront(callSheet);
+    EXPECT_TRUE(bringInFront(boardB));
+    EXPECT_TRUE(bringInFront(callSheet));
     ASSERT_TRUE(chooseFromMenuBar(callSheet, kProduction, banner));
     EXPECT_TRUE(waitFor([&] { return bannersOn(f.boardB) == 1; }));
     EXPECT_EQ(bannersOn(f.boardA), 1);
@@ -284,8 +263,8 @@ TEST_F(WindowMenuBarsTest, StripboardItemsActOnTheBoardWhoseMenuWasUsedElseTheLa
     const QString fromBoard = proceedWithDayRange(boardA);
     EXPECT_EQ(QFileInfo(fromBoard).fileName(), QStringLiteral("ShootingSchedule.pdf"));
     EXPECT_TRUE(isPdf(fromBoard));
-    bringInFront(boardB);
-    bringInFront(callSheet);
+    EXPECT_TRUE(bringInFront(boardB));
+    EXPECT_TRUE(bringInFront(callSheet));
     ASSERT_TRUE(chooseFromMenuBar(callSheet, kReports, schedule));
     EXPECT_TRUE(isPdf(proceedWithDayRange(boardB)));
 
@@ -306,15 +285,15 @@ TEST_F(WindowMenuBarsTest, TheCrewListPrintsFromTheUnitsWindowsMenuOrAnotherWind
     ASSERT_TRUE(waitFor([units] { return units->crewListReportEnabled(); }));
     const QString crewList = QStringLiteral("mnuRCrewList");
     ASSERT_TRUE(chooseFromMenuBar(units, kReports, crewList));
-    EXPECT_TRUE(waitFor([&] { return printed.size() == 1; }));
+    EXPECT_TRUE(waitFor([&] { return printed.files().size() == 1; }));
 
     CallSheetWindowController* callSheet = openCallSheet();
     ASSERT_NE(callSheet, nullptr);
-    bringInFront(callSheet);
+    EXPECT_TRUE(bringInFront(callSheet));
     ASSERT_TRUE(chooseFromMenuBar(callSheet, kReports, crewList));
-    EXPECT_TRUE(waitFor([&] { return printed.size() == 2; }));
-    ASSERT_EQ(printed.size(), 2);
-    EXPECT_TRUE(isPdf(printed.last()));
+    EXPECT_TRUE(waitFor([&] { return printed.files().size() == 2; }));
+    ASSERT_EQ(printed.files().size(), 2);
+    EXPECT_TRUE(isPdf(printed.files().last()));
 
     units->unitsView()->clearSelection();
     EXPECT_FALSE(menuItemEnabled(callSheet, kReports, crewList));
@@ -326,7 +305,7 @@ TEST_F(WindowMenuBarsTest, TheDayOutOfDaysOfSelectedBoardsPrintsFromAnotherWindo
     settle();
     CallSheetWindowController* callSheet = openCallSheet();
     ASSERT_NE(callSheet, nullptr);
-    bringInFront(callSheet);
+    EXPECT_TRUE(bringInFront(callSheet));
     const QString item = QStringLiteral("mnuRDOODMultipleStripBoards");
     EXPECT_FALSE(menuItemEnabled(callSheet, kReports, item));
 
@@ -341,9 +320,9 @@ TEST_F(WindowMenuBarsTest, TheDayOutOfDaysOfSelectedBoardsPrintsFromAnotherWindo
     }
     ASSERT_TRUE(list->canReportDOODMultipleStripBoards());
     ASSERT_TRUE(chooseFromMenuBar(callSheet, kReports, item));
-    EXPECT_TRUE(waitFor([&] { return printed.size() == 1; }));
-    ASSERT_EQ(printed.size(), 1);
-    EXPECT_TRUE(isPdf(printed.front()));
+    EXPECT_TRUE(waitFor([&] { return printed.files().size() == 1; }));
+    ASSERT_EQ(printed.files().size(), 1);
+    EXPECT_TRUE(isPdf(printed.files().front()));
 }
 
 TEST_F(WindowMenuBarsTest, OpenActiveStripboardsOpensEachActiveBoardOnce) {

@@ -15,19 +15,17 @@
 #include "app/stripboards/strip_board_reports_menu.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "board_window_fixture.h"
+#include "support/app/menu_bar_driver.h"
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
-#include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
 
 namespace tarvo {
 namespace {
@@ -59,21 +57,7 @@ protected:
     // Chooses the item of the window's report button as a user does: the click opens the menu,
     // the item is chosen in it. Answers whether the item was there and enabled.
     bool chooseFromReportButton(const QString& outlet) {
-        bool chosen = false;
-        QTimer::singleShot(0, window, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) {
-                return;
-            }
-            QAction* item = menu->findChild<QAction*>(outlet);
-            chosen = item && item->isEnabled();
-            menu->close();
-            if (chosen) {
-                item->trigger();
-            }
-        });
-        QTest::mouseClick(window->cmdReports(), Qt::LeftButton);
-        return chosen;
+        return test::chooseFromButtonMenu(window->cmdReports(), outlet);
     }
     // The Reports menu's item of the window, validated and chosen as the menu bar does.
     bool chooseFromReportsMenu(const QString& outlet) {

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 
 namespace tarvo::test {
 
@@ -96,6 +98,25 @@ bool menuItemEnabled(QWidget* window, const QString& menuTitle, const QString& o
     const bool enabled = item && item->isEnabled();
     closeMenu(menu);
     return enabled;
+}
+
+bool chooseFromButtonMenu(QPushButton* button, const QString& outlet) {
+    bool chosen = false;
+    // The press shows the menu and waits in it: the item is chosen from there.
+    QTimer::singleShot(0, button, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            return;
+        }
+        QAction* item = itemOf(menu, outlet);
+        chosen = item && item->isEnabled();
+        menu->close();
+        if (chosen) {
+            item->trigger();
+        }
+    });
+    click(button, button->rect().center());
+    return chosen;
 }
 
 }  // namespace tarvo::test

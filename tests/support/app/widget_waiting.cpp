@@ -2,8 +2,10 @@
 
 #include "support/app/widget_waiting.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QWidget>
 
 namespace tarvo::test {
 
@@ -18,6 +20,12 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+bool bringInFront(QWidget* window) {
+    window->raise();
+    window->activateWindow();
+    return waitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 }  // namespace tarvo::test
