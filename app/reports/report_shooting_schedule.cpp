@@ -5,9 +5,12 @@
 
 #include "app/reports/report_shooting_schedule.h"
 
+#include "app/reports/held_lookup_lists.h"
+
 #include "app/reports/report_sorting.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
+#include "kestrin/breakdown/strip_elements.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
@@ -65,6 +68,7 @@ ReportShootingSchedule::ReportShootingSchedule(kestrin::Production& production,
         m_userDepartmentUUID = user->permissionsDepartmentUUID();
     }
     const kestrin::ReadSnapshot reading(production.database());
+    const HeldLookupLists held(production);
     buildRows(firstDay, lastDay);
     layOutReport();
 }
@@ -191,6 +195,9 @@ void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
     kestrin::Production& production = file();
     const kestrin::Strip& strip = *row.strip;
 
+    // The strip's elements in one read, held while their titles are sorted and listed.
+    kestrin::RetainedRecords<kestrin::Element> held(production);
+    kestrin::retainElementsForStripUUID(production, held.list(), strip.stripUUID());
     kestrin::RetainedRecords<kestrin::StripDepartment> sections(production);
     kestrin::retainStripDepartmentsForStripUUID(production, sections.list(), strip.stripUUID());
     kestrin::sortWithComparison(sections.list(), &kestrin::sortBySortOrder);
@@ -209,7 +216,7 @@ void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
             kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
                 production, elements.list(), section->stripDepartmentUUID(), m_userDepartmentUUID);
         }
-        kestrin::sortWithComparison(elements.list(), &kestrin::sortByElementTitle);
+        kestrin::sortByElementTitle(elements.list());
         if (elements.empty()) {
             continue;
         }

@@ -169,6 +169,8 @@ void StripBoardScheduleViewController::buildView() {
     m_table->setCautionsShown([this](int row) {
         return m_schedule->entities().isStrip(row) && !m_looks->look(row).cautions.isEmpty();
     });
+    m_table->setShownRowsMeasure(
+        [this](int first, int last) { m_looks->measureShownRows(first, last); });
     m_table->setCallSheetShown([this](int row) {
         return m_schedule->entities().isDay(row) && m_looks->look(row).callSheet;
     });

@@ -57,7 +57,7 @@ TEST_F(BreakdownFindersTest, SectionsByOwnerAndRowsByCharacter) {
     EXPECT_EQ(keysOf(rows.list()), QStringList{"a"});
     RetainedRecords<StripDepartmentElement> ofAnn(file.production());
     retainStripDepartmentElementsForCharacterUUID(file.production(), ofAnn.list(), "ann");
-    sortWithComparison(ofAnn.list(), sortByElementTitle);
+    sortByElementTitle(ofAnn.list());
     EXPECT_EQ(keysOf(ofAnn.list()), (QStringList{"c", "a"}));
 }
 
