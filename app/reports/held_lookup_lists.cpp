@@ -6,6 +6,7 @@ HeldLookupLists::HeldLookupLists(kestrin::Production& production)
     : m_departments(production),
       m_people(production),
       m_characters(production),
+      m_elements(production),
       m_extraTypes(production),
       m_locations(production),
       m_sets(production),
@@ -14,6 +15,7 @@ HeldLookupLists::HeldLookupLists(kestrin::Production& production)
     m_departments.retainAll();
     m_people.retainAll();
     m_characters.retainAll();
+    m_elements.retainAll();
     m_extraTypes.retainAll();
     m_locations.retainAll();
     m_sets.retainAll();

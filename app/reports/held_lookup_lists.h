@@ -1,7 +1,7 @@
-// The short lists that a report's rows look up one key at a time (departments, people,
-// characters, extras types, locations, sets, day and night, interior and exterior), each read
-// whole once and held while the report is laid out, so that no row reads one of their records
-// from the file.
+// The lists that a report's rows look up one key at a time (departments, people, characters,
+// elements, extras types, locations, sets, day and night, interior and exterior), each read whole
+// once and held while the report is laid out, so that no row reads one of their records from the
+// file.
 
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "kestrin/records/character.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/department.h"
+#include "kestrin/records/element.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/location.h"
@@ -27,6 +28,7 @@ private:
     kestrin::RetainedRecords<kestrin::Department> m_departments;
     kestrin::RetainedRecords<kestrin::Participant> m_people;
     kestrin::RetainedRecords<kestrin::Character> m_characters;
+    kestrin::RetainedRecords<kestrin::Element> m_elements;
     kestrin::RetainedRecords<kestrin::ExtraType> m_extraTypes;
     kestrin::RetainedRecords<kestrin::Location> m_locations;
     kestrin::RetainedRecords<kestrin::SceneLocation> m_sets;

@@ -10,7 +10,6 @@
 #include "app/reports/report_sorting.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
-#include "kestrin/breakdown/strip_elements.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
@@ -195,9 +194,6 @@ void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
     kestrin::Production& production = file();
     const kestrin::Strip& strip = *row.strip;
 
-    // The strip's elements in one read, held while their titles are sorted and listed.
-    kestrin::RetainedRecords<kestrin::Element> held(production);
-    kestrin::retainElementsForStripUUID(production, held.list(), strip.stripUUID());
     kestrin::RetainedRecords<kestrin::StripDepartment> sections(production);
     kestrin::retainStripDepartmentsForStripUUID(production, sections.list(), strip.stripUUID());
     kestrin::sortWithComparison(sections.list(), &kestrin::sortBySortOrder);
@@ -213,8 +209,12 @@ void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
         } else {
             kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
                 production, elements.list(), section->stripDepartmentUUID(), QString());
-            kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
-                production, elements.list(), section->stripDepartmentUUID(), m_userDepartmentUUID);
+            // Without a department of their own the user sees the shared rows alone.
+            if (!m_userDepartmentUUID.isEmpty()) {
+                kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
+                    production, elements.list(), section->stripDepartmentUUID(),
+                    m_userDepartmentUUID);
+            }
         }
         kestrin::sortByElementTitle(elements.list());
         if (elements.empty()) {

@@ -1,5 +1,6 @@
 #include "kestrin/strips/strip_department_element_repository.h"
 
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
 
 namespace kestrin {
@@ -100,8 +101,8 @@ StripDepartmentElementPtr makeStripDepartmentElement() {
 void retainStripDepartmentElementsForStripDepartmentUUID(Production& production,
                                                          RecordList<StripDepartmentElement>& list,
                                                          const QString& stripDepartmentUUID) {
-    retainRecords(production, list,
-                  Query(kStripDepartmentElementRowsOfSection, {stripDepartmentUUID}));
+    retainRecordsFromRows(production, list, kStripDepartmentElementRowsOfSection,
+                          {stripDepartmentUUID});
 }
 
 void retainStripDepartmentElementsForStripDepartmentUUIDForElementUUID(
@@ -122,8 +123,8 @@ void retainStripDepartmentElementsForStripDepartmentUUIDForElementUUIDCharacterU
 void retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
     Production& production, RecordList<StripDepartmentElement>& list,
     const QString& stripDepartmentUUID, const QString& ownerDepartmentUUID) {
-    retainRecords(production, list,
-                  Query(kRowsOfSectionOwnedBy, {stripDepartmentUUID, ownerDepartmentUUID}));
+    retainRecordsFromRows(production, list, kRowsOfSectionOwnedBy,
+                          {stripDepartmentUUID, ownerDepartmentUUID});
 }
 
 void retainStripDepartmentElementsForCallSheetForStripDepartmentUUID(
