@@ -224,11 +224,24 @@ def parse(paths):
                     name = words[1]
                     on_table = table.name
                     columns = words[2:]
-                    if columns[0] == "on":
+                    index_step = 0
+                    if columns[-1].startswith("created="):
+                        value = columns[-1][len("created="):]
+                        if not re.fullmatch(r"upgrade:[1-9][0-9]*", value):
+                            raise CatalogueError(f"{where}: an index is 'created=upgrade:N'")
+                        if table.database != "production":
+                            raise CatalogueError(
+                                f"{where}: only a production index is made by an upgrade step")
+                        index_step = int(value[len("upgrade:"):])
+                        columns = columns[:-1]
+                    if columns and columns[0] == "on":
                         if len(columns) < 3:
                             raise CatalogueError(f"{where}: index NAME on TABLE COLUMN...")
                         on_table, columns = columns[1], columns[2:]
-                    table.indexes.append((name, on_table, unique, [c.strip(",") for c in columns]))
+                    if not columns:
+                        raise CatalogueError(f"{where}: index NAME COLUMN...")
+                    table.indexes.append(
+                        (name, on_table, unique, [c.strip(",") for c in columns], index_step))
                 else:
                     if table is None or group is None:
                         raise CatalogueError(f"{where}: column outside a table's group")
@@ -248,6 +261,7 @@ def parse(paths):
 
 def validate(tables):
     names = set()
+    index_names = set()
     numbers = {}
     classes = set()
     for table in tables:
@@ -284,7 +298,10 @@ def validate(tables):
                 if column.decl_type.lower() == "datetime" and column.kind_mark is None:
                     print(f"warning: {where}: {table.name}.{column.name} datetime without "
                           f"(date)/(time)/(date-time); taken as date-time", file=sys.stderr)
-        for name, on_table, _unique, columns in table.indexes:
+        for name, on_table, _unique, columns, _step in table.indexes:
+            if (table.database, name) in index_names:
+                raise CatalogueError(f"{where}: index {name} declared twice")
+            index_names.add((table.database, name))
             if on_table == table.name:
                 known = {c.name for c in table.file_columns}
                 for column in columns:
@@ -395,10 +412,10 @@ def generate_catalogue_data(tables, prefix):
             out.append("};")
         if table.indexes:
             out.append(f"constexpr IndexDef k{ident}Indexes[] = {{")
-            for name, on_table, unique, columns in table.indexes:
+            for name, on_table, unique, columns, step in table.indexes:
                 sql = "CREATE {}INDEX IF NOT EXISTS {} ON {} ({})".format(
                     "UNIQUE " if unique else "", name, on_table, ", ".join(columns))
-                out.append(f"    {{{cstr(name)}, {cstr(sql)}}},")
+                out.append(f"    {{{cstr(name)}, {cstr(sql)}, {step}}},")
             out.append("};")
         if table.class_name and table.class_name not in HANDWRITTEN_CLASSES:
             out.append(f"std::shared_ptr<Record> create{table.class_name}() "

@@ -26,9 +26,11 @@ const FinderText kInScenesForCharacter(
     "SELECT tblCharacterInScene.CharacterInSceneUUID FROM tblCharacterInScene JOIN tblScene ON "
     "tblScene.SceneUUID = tblCharacterInScene.SceneUUID WHERE tblCharacterInScene.CharacterUUID "
     "= ? AND tblScene.CurrentVersionFlag = 1");
+// CROSS JOIN starts from the character's rows: the current-scene flags, which every live scene
+// has, would otherwise lead.
 const FinderText kForCharacterInEpisode(
     "SELECT cis.CharacterInSceneUUID FROM tblCharacterInScene cis "
-    "JOIN tblScene s ON s.SceneUUID = cis.SceneUUID "
+    "CROSS JOIN tblScene s ON s.SceneUUID = cis.SceneUUID "
     "JOIN tblScriptRevision r ON r.ScriptRevisionUUID = s.ScriptRevisionUUID "
     "WHERE cis.CharacterUUID = ? AND r.EpisodeUUID = ? AND s.CurrentVersionFlag = 1 AND "
     "cis.DeletedFlag = 0 AND s.DeletedFlag = 0 AND r.DeletedFlag = 0");

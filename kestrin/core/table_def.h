@@ -66,6 +66,7 @@ struct ClassColumn {
 struct IndexDef {
     const char* name;
     const char* sql;  // "CREATE INDEX IF NOT EXISTS ..."
+    int upgradeStep;  // the step that makes it; 0 for one the verification or its step makes
 };
 
 struct TableDef {

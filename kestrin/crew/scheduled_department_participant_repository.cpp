@@ -1,6 +1,7 @@
 #include "kestrin/crew/scheduled_department_participant_repository.h"
 
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/crew/participant_record.h"
@@ -108,6 +109,7 @@ template <class Compare>
 void sortByPlaces(Production& production, RecordList<ScheduledDepartmentParticipant>& list,
                   bool withCrewMembers, Compare compare) {
     QHash<const ScheduledDepartmentParticipant*, AssignmentPlace> places;
+    const ReadSnapshot reading(production.database());
     for (const auto& row : list) {
         AssignmentPlace place{departmentSortOrder(production, *row),
                               titleSortOrder(production, *row), nullptr};

@@ -5,6 +5,7 @@
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/records/scheduled_actor.h"
@@ -84,6 +85,7 @@ int sortByActorFullName(Production& production, const ScheduledExtraScheduledAct
 void sortScheduledExtraScheduledActorsByActorFullName(
     Production& production, RecordList<ScheduledExtraScheduledActor>& list) {
     QHash<QString, ActorPtr> actors;
+    const ReadSnapshot reading(production.database());
     for (const auto& link : list) {
         if (!actors.contains(link->scheduledActorUUID())) {
             actors.insert(link->scheduledActorUUID(), actorOfLink(production, *link));

@@ -65,16 +65,18 @@ const FinderText kSceneNumberInUse(
 const FinderText kScenesForSet(
     "SELECT SceneUUID FROM tblScene WHERE SceneLocationUUID = ? AND CurrentVersionFlag = 1 AND "
     "IncludedFlag = 1 AND DeletedFlag = 0");
+// The actor's characters lead (CROSS JOIN keeps the order): the current-scene flags, which every
+// live scene has, would otherwise.
 const FinderText kScenesForActor(
-    "SELECT DISTINCT tblScene.SceneUUID FROM tblScene JOIN tblCharacterInScene ON "
-    "tblCharacterInScene.SceneUUID = tblScene.SceneUUID JOIN tblCharacter ON "
-    "tblCharacter.CharacterUUID = tblCharacterInScene.CharacterUUID WHERE tblCharacter.ActorUUID "
+    "SELECT DISTINCT tblScene.SceneUUID FROM tblCharacter CROSS JOIN tblCharacterInScene ON "
+    "tblCharacterInScene.CharacterUUID = tblCharacter.CharacterUUID CROSS JOIN tblScene ON "
+    "tblScene.SceneUUID = tblCharacterInScene.SceneUUID WHERE tblCharacter.ActorUUID "
     "= ? AND tblScene.CurrentVersionFlag = 1 AND tblScene.DeletedFlag = 0 AND "
     "tblCharacterInScene.DeletedFlag = 0 AND tblCharacter.DeletedFlag = 0");
 const FinderText kScenesForActorInEpisode(
-    "SELECT DISTINCT tblScene.SceneUUID FROM tblScene JOIN tblCharacterInScene ON "
-    "tblCharacterInScene.SceneUUID = tblScene.SceneUUID JOIN tblCharacter ON "
-    "tblCharacter.CharacterUUID = tblCharacterInScene.CharacterUUID JOIN tblScriptRevision ON "
+    "SELECT DISTINCT tblScene.SceneUUID FROM tblCharacter CROSS JOIN tblCharacterInScene ON "
+    "tblCharacterInScene.CharacterUUID = tblCharacter.CharacterUUID CROSS JOIN tblScene ON "
+    "tblScene.SceneUUID = tblCharacterInScene.SceneUUID JOIN tblScriptRevision ON "
     "tblScriptRevision.ScriptRevisionUUID = tblScene.ScriptRevisionUUID WHERE "
     "tblCharacter.ActorUUID = ? AND tblScriptRevision.EpisodeUUID = ? AND "
     "tblScene.CurrentVersionFlag = 1 AND tblScene.DeletedFlag = 0 AND "

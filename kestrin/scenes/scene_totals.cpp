@@ -18,9 +18,11 @@ namespace kestrin {
 
 namespace {
 
+// A CROSS JOIN keeps the keyed rows (a character's, a page's) first: the current-scene flags,
+// which every live scene has, would otherwise lead.
 const FinderText kSceneScenesOfCharacter(
-    "SELECT DISTINCT tblScene.SceneUUID FROM tblScene JOIN tblCharacterInScene ON "
-    "tblCharacterInScene.SceneUUID = tblScene.SceneUUID WHERE tblCharacterInScene.CharacterUUID = "
+    "SELECT DISTINCT tblScene.SceneUUID FROM tblCharacterInScene CROSS JOIN tblScene ON "
+    "tblScene.SceneUUID = tblCharacterInScene.SceneUUID WHERE tblCharacterInScene.CharacterUUID = "
     "? AND tblScene.CurrentVersionFlag = 1 AND tblScene.DeletedFlag = 0 AND "
     "tblCharacterInScene.DeletedFlag = 0");
 const FinderText kScenesOfPageInRevision(
@@ -31,16 +33,16 @@ const FinderText kScenesOfPageInRevision(
     "tblScene.CurrentVersionFlag = 1 AND tblScene.DeletedFlag = 0 AND tblScriptPart.DeletedFlag = "
     "0 AND tblScriptRevision.DeletedFlag = 0 ORDER BY tblScene.SortOrder");
 const FinderText kScenesOfPageInEpisode(
-    "SELECT DISTINCT tblScene.SceneUUID FROM tblScene JOIN tblScriptPart ON "
-    "tblScriptPart.SceneUUID = tblScene.SceneUUID JOIN tblScriptRevision ON "
+    "SELECT DISTINCT tblScene.SceneUUID FROM tblScriptPart CROSS JOIN tblScene ON "
+    "tblScene.SceneUUID = tblScriptPart.SceneUUID JOIN tblScriptRevision ON "
     "tblScriptRevision.ScriptRevisionUUID = tblScene.ScriptRevisionUUID WHERE "
     "tblScriptPart.PageNumber = ? AND tblScriptRevision.EpisodeUUID = ? AND "
     "tblScene.CurrentVersionFlag = 1 AND tblScene.DeletedFlag = 0 AND tblScriptPart.DeletedFlag = "
     "0 AND tblScriptRevision.DeletedFlag = 0 ORDER BY tblScene.SortOrder");
 // The page's own episode; the revision's flag is not tested.
 const FinderText kScenesOfPageOfEpisode(
-    "SELECT DISTINCT tblScene.SceneUUID FROM tblScene JOIN tblScriptPart ON "
-    "tblScriptPart.SceneUUID = tblScene.SceneUUID JOIN tblScriptRevision ON "
+    "SELECT DISTINCT tblScene.SceneUUID FROM tblScriptPart CROSS JOIN tblScene ON "
+    "tblScene.SceneUUID = tblScriptPart.SceneUUID JOIN tblScriptRevision ON "
     "tblScriptRevision.ScriptRevisionUUID = tblScene.ScriptRevisionUUID WHERE "
     "tblScriptPart.PageNumber = ? AND tblScriptRevision.EpisodeUUID = ? AND "
     "tblScene.CurrentVersionFlag = 1 AND tblScene.DeletedFlag = 0 AND tblScriptPart.DeletedFlag = "

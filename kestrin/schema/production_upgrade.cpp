@@ -63,6 +63,22 @@ std::string notNullDefault(std::string_view declaration) {
     return std::string(declaration.substr(at + 8));
 }
 
+// The catalogue's indexes that `step` makes, on the tables the file has; a table it lacks gets them
+// when the open after the ladder creates it.
+bool createIndexesOfStep(sqlite3* database, int step) {
+    for (const TableDef* table : catalogue::tablesOf(DatabaseKind::Production)) {
+        if (!schema::tableExists(database, table->name)) {
+            continue;
+        }
+        for (const IndexDef& index : table->indexes) {
+            if (index.upgradeStep == step && !schema::run(database, index.sql)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace upgrade {
@@ -282,6 +298,8 @@ bool runOp(sqlite3* database, const UpgradeOp& op, bool& lastAdded) {
             return !lastAdded || schema::run(database, op.text);
         case Op::SqlPerKey:
             return runPerKey(database, op.text, op.keys);
+        case Op::Indexes:
+            return createIndexesOfStep(database, op.step);
         case Op::Custom:
             return op.custom(database);
     }
@@ -342,7 +360,8 @@ bool insertVersionRow(sqlite3* database) {
 
 // After the ladder: tables and columns of the catalogue that a current file still lacks (a file
 // written by a faulty program, or one whose tables were made by hand) are added, so that no record
-// loads defaults for a column that isn't there. Continuity tables are left as they are.
+// loads defaults for a column that isn't there; a table added here gets its key index and the
+// indexes of the upgrade steps. Continuity tables are left as they are.
 void addMissingCatalogueColumns(sqlite3* database) {
     for (const TableDef* table : catalogue::tablesOf(DatabaseKind::Production)) {
         if (table->creation == TableCreation::Continuity) {
@@ -350,8 +369,10 @@ void addMissingCatalogueColumns(sqlite3* database) {
         }
         if (!schema::tableExists(database, table->name)) {
             schema::createTableInCurrentLayout(database, *table);
-            if (!table->indexes.empty()) {
-                schema::run(database, table->indexes[0].sql);
+            for (size_t index = 0; index < table->indexes.size(); ++index) {
+                if (index == 0 || table->indexes[index].upgradeStep > 0) {
+                    schema::run(database, table->indexes[index].sql);
+                }
             }
         }
         for (const ColumnDef& column : table->fileColumns) {

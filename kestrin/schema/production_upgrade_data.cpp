@@ -78,6 +78,9 @@ constexpr UpgradeOp sqlIfAdded(int step, const char* text) {
 constexpr UpgradeOp sqlPerKey(int step, const char* text, std::span<const char* const> keys) {
     return {step, Op::SqlPerKey, nullptr, nullptr, text, keys};
 }
+constexpr UpgradeOp indexes(int step) {
+    return {step, Op::Indexes};
+}
 // `rebuilt` names the table the function replaces by one of the catalogue's layout.
 constexpr UpgradeOp custom(int step, bool (*function)(sqlite3*), const char* rebuilt = nullptr) {
     return {step, Op::Custom, rebuilt, nullptr, "", {}, function};
@@ -463,6 +466,13 @@ const UpgradeOp kLadder[] = {
         "UPDATE tblStripBoardApproval SET ApprovedDateTime = substr(ApprovedDateTime, 1, 10) || "
         "' 00:00:00' WHERE ApprovedDateTime <> '0001-01-01 00:00:00' AND ApprovedDateTime GLOB "
         "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*'"),
+
+    // Indexes for the finders that read rows of the call sheets, the breakdown, the strips and
+    // the scenes by a key no earlier index serves, among them the shoot day of a scheduled actor
+    // (whose index of the old program step 92 dropped). They leave DeletedFlag out, so that a
+    // soft delete does not rewrite them; the scenes' keep it, or their finders would run on the
+    // current-scene flags, which every live scene shares.
+    indexes(100),
 };
 
 }  // namespace

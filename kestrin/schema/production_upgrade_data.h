@@ -17,6 +17,7 @@ enum class Op {
     Sql,          // one statement
     SqlIfAdded,   // one statement, only when the last Add of the step added its column
     SqlPerKey,    // one statement run once per key, the key bound as its parameter
+    Indexes,      // the catalogue's indexes declared as made by this step
     Custom,       // a function of the ladder's code
 };
 

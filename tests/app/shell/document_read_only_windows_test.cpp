@@ -165,49 +165,52 @@ TEST_F(DocumentReadOnlyWindows, AnEditWhileAJobWritesFailsAtOnceSaysWhyAndLeaves
     auto* sheet = new NewCharactersSheet(episodes.front(), {character});
     sheet->presentAsSheet(document->mainWindow());
 
-    const BusyWaits busyWaits(production.database());
-    const QByteArray before = fileHash(m_path);
+    // The counter goes before the document closes its connection.
     {
-        const WritingJobConnection job(m_path);
-        document->beginWritingJob(kJobNote);
-        EXPECT_TRUE(kestrin::WriteRefusal::isRefusing(production.database()));
+        const BusyWaits busyWaits(production.database());
+        const QByteArray before = fileHash(m_path);
+        {
+            const WritingJobConnection job(m_path);
+            document->beginWritingJob(kJobNote);
+            EXPECT_TRUE(kestrin::WriteRefusal::isRefusing(production.database()));
 
-        EXPECT_EQ(editStripTitle(*stripWindow, QStringLiteral("Rig the lights")),
-                  notSaved(kJobNote));
-        EXPECT_EQ(stripWindow->tfTitle()->text(), QStringLiteral("Rig"));
+            EXPECT_EQ(editStripTitle(*stripWindow, QStringLiteral("Rig the lights")),
+                      notSaved(kJobNote));
+            EXPECT_EQ(stripWindow->tfTitle()->text(), QStringLiteral("Rig"));
 
-        QLineEdit* name = characterWindow->nameField();
-        name->setFocus();
-        name->selectAll();
-        QTest::keyClicks(name, QStringLiteral("BENNY"));
-        QTest::keyClick(name, Qt::Key_Return);
-        EXPECT_EQ(name->text(), QStringLiteral("BEN"));
-        ASSERT_NE(characterWindow->currentAlert(), nullptr);
-        EXPECT_EQ(characterWindow->currentAlert()->message(), notSaved(kJobNote));
-        characterWindow->currentAlert()->alertPanelButtonClicked(1);
-        QApplication::processEvents();
+            QLineEdit* name = characterWindow->nameField();
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("BENNY"));
+            QTest::keyClick(name, Qt::Key_Return);
+            EXPECT_EQ(name->text(), QStringLiteral("BEN"));
+            ASSERT_NE(characterWindow->currentAlert(), nullptr);
+            EXPECT_EQ(characterWindow->currentAlert()->message(), notSaved(kJobNote));
+            characterWindow->currentAlert()->alertPanelButtonClicked(1);
+            QApplication::processEvents();
 
-        Q_EMIT sheet->rowClicks()->clicked(
-            sheet->model().index(0), QString::fromLatin1(NewCharacterDelegate::kSeriesButton));
-        ASSERT_NE(sheet->currentAlert(), nullptr);
-        EXPECT_EQ(sheet->currentAlert()->message(), notSaved(kJobNote));
-        EXPECT_FALSE(sheet->model().index(0).data(NewCharactersModel::SeriesWideRole).toBool());
-        sheet->currentAlert()->alertPanelButtonClicked(1);
-        QApplication::processEvents();
+            Q_EMIT sheet->rowClicks()->clicked(
+                sheet->model().index(0), QString::fromLatin1(NewCharacterDelegate::kSeriesButton));
+            ASSERT_NE(sheet->currentAlert(), nullptr);
+            EXPECT_EQ(sheet->currentAlert()->message(), notSaved(kJobNote));
+            EXPECT_FALSE(sheet->model().index(0).data(NewCharactersModel::SeriesWideRole).toBool());
+            sheet->currentAlert()->alertPanelButtonClicked(1);
+            QApplication::processEvents();
 
-        // Refused before the file's lock was asked for: nothing waited out the busy timeout.
+            // Refused before the file's lock was asked for: nothing waited out the busy timeout.
+            EXPECT_EQ(busyWaits.count(), 0);
+            document->endWritingJob();
+            EXPECT_FALSE(kestrin::WriteRefusal::isRefusing(production.database()));
+        }
+        EXPECT_EQ(fileHash(m_path), before);
+        EXPECT_EQ(storedTitle(production), QStringLiteral("Rig"));
+
+        // Once the job has ended the same edit is kept.
+        EXPECT_EQ(editStripTitle(*stripWindow, QStringLiteral("Rig the lights")), QString());
+        EXPECT_EQ(storedTitle(production), QStringLiteral("Rig the lights"));
         EXPECT_EQ(busyWaits.count(), 0);
-        document->endWritingJob();
-        EXPECT_FALSE(kestrin::WriteRefusal::isRefusing(production.database()));
+        SheetHost::dismissSheet(sheet);
     }
-    EXPECT_EQ(fileHash(m_path), before);
-    EXPECT_EQ(storedTitle(production), QStringLiteral("Rig"));
-
-    // Once the job has ended the same edit is kept.
-    EXPECT_EQ(editStripTitle(*stripWindow, QStringLiteral("Rig the lights")), QString());
-    EXPECT_EQ(storedTitle(production), QStringLiteral("Rig the lights"));
-    EXPECT_EQ(busyWaits.count(), 0);
-    SheetHost::dismissSheet(sheet);
     close(document);
 }
 

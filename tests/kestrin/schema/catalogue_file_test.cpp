@@ -1,6 +1,6 @@
-// Every record class against a real new file: the file's columns (PRAGMA table_info) are the
-// catalogue's, in file order, and one insert and one load per class leave nothing open, so the
-// connection closes with SQLITE_OK.
+// Every record class against a real new file: the file's columns (PRAGMA table_info) and indexes
+// (PRAGMA index_list) are the catalogue's, the columns in file order, and one insert and one load
+// per class leave nothing open, so the connection closes with SQLITE_OK.
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/record.h"
@@ -11,6 +11,7 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -57,6 +58,27 @@ TEST_F(CatalogueFileTest, EveryClassColumnListMatchesTheFile) {
         ++checked;
     }
     EXPECT_GT(checked, 150);
+}
+
+// Each table's indexes (PRAGMA index_list) are the ones the catalogue declares with it, those of
+// the upgrade steps among them; all but idxScheduledActor, which the rebuild of its table in the
+// ladder drops from every file past it.
+TEST_F(CatalogueFileTest, EveryTablesIndexesAreTheCataloguesIndexes) {
+    tarvo::test::Connection db(path);
+    int byUpgrade = 0;
+    for (const TableDef* table : kestrin::catalogue::tablesOf(DatabaseKind::Production)) {
+        QStringList declared;
+        for (const kestrin::IndexDef& index : table->indexes) {
+            if (std::string_view(index.name) != "idxScheduledActor") {
+                declared << QString::fromLatin1(index.name);
+            }
+            byUpgrade += index.upgradeStep > 0 ? 1 : 0;
+        }
+        declared.sort();
+        EXPECT_EQ(tarvo::test::indexNamesOfTable(db, QString::fromLatin1(table->name)), declared)
+            << table->name;
+    }
+    EXPECT_GT(byUpgrade, 0);
 }
 
 TEST_F(CatalogueFileTest, OneInsertAndOneLoadPerClassThenTheFileCloses) {

@@ -78,6 +78,8 @@ TEST_F(NewProductionFileTest, IndexesFollowTheRebuildAndTheNoteTables) {
     const QStringList indexes = tarvo::test::indexNames(db);
     EXPECT_TRUE(indexes.contains(QStringLiteral("idxScheduledActorID")));
     EXPECT_FALSE(indexes.contains(QStringLiteral("idxScheduledActor")));
+    // The later step's index serves the finders of a shoot day's cast.
+    EXPECT_TRUE(indexes.contains(QStringLiteral("idxScheduledActorStripBoardDay")));
     EXPECT_TRUE(indexes.contains(QStringLiteral("idxCallSheetTransporationNote")));
     EXPECT_TRUE(indexes.contains(QStringLiteral("idxCallSheetOnSiteNote")));
     EXPECT_TRUE(indexes.contains(QStringLiteral("idxStripCharacters")));
@@ -89,7 +91,7 @@ TEST_F(NewProductionFileTest, VersionAndProductionRow) {
     EXPECT_EQ(scalar(db,
                      "SELECT SettingValue FROM tblSetting WHERE SettingKey = "
                      "'tarvoProductionDatabaseVersion'"),
-              QStringLiteral("100"));
+              QStringLiteral("101"));
     EXPECT_EQ(count(db,
                     "SELECT COUNT(*) FROM tblSetting WHERE SettingKey = "
                     "'tarvoProductionDatabaseVersion'"),

@@ -5,12 +5,16 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board_approval.h"
+#include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "schema_test_support.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +49,7 @@ TEST_F(UpgradeTest, Version20FileRunsStep20AndLater) {
     Connection db(path("v20.tarvo"));
     exec(db, fixture("production_v20.sql"));
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("100"));
+    EXPECT_EQ(version(db), QStringLiteral("101"));
     // Steps 20 and 21: unit calendars take their phase's dates and become main-unit calendars.
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(FromDate || '|' || ToDate || '|' || "
@@ -90,7 +94,7 @@ TEST_F(UpgradeTest, Version76FileGetsLinesBeforeTextOnlyWhenTheColumnWasMissing)
     Connection db(path("v76.tarvo"));
     exec(db, fixture("production_v76.sql"));
     SchedulingDatabaseTables::prepareDatabaseForOpen(db);
-    EXPECT_EQ(version(db), QStringLiteral("100"));
+    EXPECT_EQ(version(db), QStringLiteral("101"));
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(ElementType || ':' || LinesBeforeText) FROM (SELECT "
                      "* FROM tblScriptElement ORDER BY ScriptElementUUID)"),
@@ -113,7 +117,7 @@ TEST_F(UpgradeTest, Version76FileGetsLinesBeforeTextOnlyWhenTheColumnWasMissing)
 TEST_F(UpgradeTest, AFileWithoutVersionRowRunsEveryStep) {
     Connection db(path("empty.tarvo"));
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("100"));
+    EXPECT_EQ(version(db), QStringLiteral("101"));
     EXPECT_EQ(count(db,
                     "SELECT COUNT(*) FROM tblSetting WHERE SettingKey = "
                     "'tarvoProductionDatabaseVersion'"),
@@ -150,7 +154,7 @@ TEST_F(UpgradeTest, AFailedStepIsUndoneRetriedAndItsDataRunsOnce) {
 
     exec(db, "DROP TRIGGER lockActors");
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("100"));
+    EXPECT_EQ(version(db), QStringLiteral("101"));
     EXPECT_EQ(scalar(db, "SELECT ActorType FROM tblActor"), QStringLiteral("1"));
 
     // A user's value after the upgrade is never overwritten by a later open.
@@ -185,7 +189,7 @@ TEST_F(UpgradeTest, AnOlderFilesApprovalsKeepTheirDays) {
          "'p'), ('long', 'b', 'p', '2025-03-04 00:00:00.000+0000', 2, 'p'), ('day', 'b', 'p', "
          "'2025-03-05', 1, 'p'), ('pending', 'b', 'q', '0001-01-01 00:00:00', 0, '');");
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("100"));
+    EXPECT_EQ(version(db), QStringLiteral("101"));
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(StripBoardApprovalUUID || '=' || ApprovedDateTime, ',') "
                      "FROM (SELECT * FROM tblStripBoardApproval ORDER BY StripBoardApprovalUUID)"),
@@ -201,6 +205,56 @@ TEST_F(UpgradeTest, AnOlderFilesApprovalsKeepTheirDays) {
             ->approvedDateTime()
             .isEmpty());
     production->finalizeAllStatements();
+}
+
+// Step 100: a file of version 100, as the program before it left it (without the step's indexes;
+// here without its cast-note table too), gains every index of the step and keeps every row; the
+// table it lacked comes with its indexes.
+TEST_F(UpgradeTest, AVersion100FileGainsTheIndexesOfStep100AndKeepsItsRows) {
+    Connection db(path("v100.tarvo"));
+    SchedulingDatabaseTables::prepareDatabaseForOpen(db);
+    std::vector<std::pair<QString, QString>> stepIndexes;  // table, index
+    for (const kestrin::TableDef* table :
+         kestrin::catalogue::tablesOf(kestrin::DatabaseKind::Production)) {
+        for (const kestrin::IndexDef& index : table->indexes) {
+            if (index.upgradeStep == 100) {
+                stepIndexes.emplace_back(QString::fromLatin1(table->name),
+                                         QString::fromLatin1(index.name));
+                exec(db, std::string("DROP INDEX ") + index.name);
+            }
+        }
+    }
+    ASSERT_GT(stepIndexes.size(), 5u);
+    exec(db,
+         "DROP TABLE tblCallSheetCastNote; UPDATE tblSetting SET SettingValue = '100' WHERE "
+         "SettingKey = 'tarvoProductionDatabaseVersion'; INSERT INTO tblScheduledActor "
+         "(ScheduledActorUUID, StripBoardDayUUID, ActorUUID) VALUES ('cast-1', 'day-1', "
+         "'actor-1'), ('cast-2', 'day-2', 'actor-1'); INSERT INTO tblStripDepartmentElement "
+         "(StripDepartmentElementUUID, StripDepartmentUUID, ElementUUID) VALUES ('booking-1', "
+         "'section-1', 'element-1'); INSERT INTO tblScheduledTransportation "
+         "(ScheduledTransportationUUID, StripBoardDayUUID, EntityUUID) VALUES ('ride-1', "
+         "'day-1', 'cast-1');");
+    const std::map<QString, qint64> rowsBefore = tarvo::test::rowCounts(db);
+
+    EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
+    EXPECT_EQ(version(db), QStringLiteral("101"));
+    for (const auto& [table, index] : stepIndexes) {
+        EXPECT_TRUE(tarvo::test::indexNamesOfTable(db, table).contains(index))
+            << index.toStdString();
+    }
+    std::map<QString, qint64> rowsAfter = tarvo::test::rowCounts(db);
+    EXPECT_EQ(rowsAfter.erase(QStringLiteral("tblCallSheetCastNote")), 1u);
+    EXPECT_EQ(rowsAfter, rowsBefore);
+    EXPECT_EQ(scalar(db,
+                     "SELECT group_concat(ScheduledActorUUID) FROM tblScheduledActor WHERE "
+                     "StripBoardDayUUID = 'day-1' AND DeletedFlag = 0"),
+              QStringLiteral("cast-1"));
+    EXPECT_EQ(scalar(db,
+                     "SELECT StripDepartmentElementUUID || ScheduledTransportationUUID FROM "
+                     "tblStripDepartmentElement, tblScheduledTransportation WHERE ElementUUID = "
+                     "'element-1' AND EntityUUID = 'cast-1'"),
+              QStringLiteral("booking-1ride-1"));
+    EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Current);
 }
 
 }  // namespace

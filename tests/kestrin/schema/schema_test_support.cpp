@@ -89,6 +89,11 @@ QStringList columnNames(sqlite3* database, const QString& table) {
         database, "SELECT name FROM pragma_table_info('" + table.toStdString() + "') ORDER BY cid");
 }
 
+QStringList indexNamesOfTable(sqlite3* database, const QString& table) {
+    return firstColumn(database, "SELECT name FROM pragma_index_list('" + table.toStdString() +
+                                     "') WHERE origin = 'c' ORDER BY name");
+}
+
 std::map<QString, qint64> rowCounts(sqlite3* database) {
     std::map<QString, qint64> counts;
     for (const QString& table : tableNames(database)) {

@@ -33,6 +33,8 @@ qint64 count(sqlite3* database, const std::string& sql);
 QStringList tableNames(sqlite3* database);
 QStringList indexNames(sqlite3* database);
 QStringList columnNames(sqlite3* database, const QString& table);
+// The indexes that CREATE INDEX made on the table (PRAGMA index_list), by name.
+QStringList indexNamesOfTable(sqlite3* database, const QString& table);
 // Rows of every table.
 std::map<QString, qint64> rowCounts(sqlite3* database);
 // The whole schema text (sqlite_master), for before/after comparisons.
