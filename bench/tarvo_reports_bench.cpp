@@ -2,7 +2,7 @@
 // strips (3 cast, 2 extras, a location, 6 departments of 4 elements and a note each) made and
 // printed to PDF, against a plain QPdfWriter loop writing the same texts and lines at the same
 // places (goal: at most 3x); and the cast Day-Out-of-Days of 200 characters over the 120 days at
-// 100 %, its codes computed before timing, printed against a plain loop drawing the same grid
+// 100 %, its codes gathered, laid out and printed, against a plain loop drawing the same grid
 // (goal: at most 2x). Both in the same run; files go to a temporary folder that is removed.
 
 #include "app/reports/report_dood.h"
@@ -176,8 +176,8 @@ void BareSchedulePainting(benchmark::State& state) {
 }
 
 void CastDayOutOfDays(benchmark::State& state) {
-    const tarvo::ReportDooD report(*g_production, g_board, g_settings, *g_firstDay, *g_lastDay);
     for (auto _ : state) {
+        const tarvo::ReportDooD report(*g_production, g_board, g_settings, *g_firstDay, *g_lastDay);
         tarvo::ReportPrinter::printToFile(report, g_folder + QStringLiteral("/dood.pdf"));
     }
 }
