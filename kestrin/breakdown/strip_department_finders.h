@@ -28,5 +28,7 @@ void retainStripDepartmentElementsForCharacterUUID(Production& production,
 
 // The rows' element titles ignoring case (0 for titles that differ only in case).
 int sortByElementTitle(const StripDepartmentElement& first, const StripDepartmentElement& second);
+// Sorts the rows stably in the order of sortByElementTitle, each row's element title read once.
+void sortStripDepartmentElementsByElementTitle(RecordList<StripDepartmentElement>& rows);
 
 }  // namespace kestrin
