@@ -2,8 +2,8 @@
 // 500 and of 2,000 strips over 120 days: the shooting schedule and the printed stripboard (in the
 // board's 12-field strip style) of every day, each made and printed to PDF, against a plain
 // QPdfWriter loop writing the same texts and lines at the same places (goal: at most 1.5x); and
-// the cast Day-Out-of-Days of the 2,000-strip board at 100 %, its codes computed before timing,
-// printed against a plain loop drawing the same grid (goal: at most 2x). All in the same run;
+// the cast Day-Out-of-Days of the 2,000-strip board at 100 %, its codes gathered, laid out and
+// printed, against a plain loop drawing the same grid (goal: at most 2x). All in the same run;
 // files go to a temporary folder that is removed.
 
 #include "app/reports/report_dood.h"
@@ -105,8 +105,8 @@ void BareStripboardPainting(benchmark::State& state, int strips) {
 }
 
 void CastDayOutOfDays(benchmark::State& state) {
-    const tarvo::ReportDooD report(*g_production, g_board, g_settings, *g_firstDay, *g_lastDay);
     for (auto _ : state) {
+        const tarvo::ReportDooD report(*g_production, g_board, g_settings, *g_firstDay, *g_lastDay);
         tarvo::ReportPrinter::printToFile(report, g_folder + QStringLiteral("/dood.pdf"));
     }
 }

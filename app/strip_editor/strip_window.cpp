@@ -23,6 +23,7 @@
 #include "kestrin/cast/strip_characters.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/department_group_record.h"
 #include "kestrin/crew/strip_departments_of_strip.h"
@@ -409,6 +410,8 @@ void StripWindow::setRouteArguments(const QVariantMap& arguments) {
 }
 
 void StripWindow::setStripUUID(const QString& stripUUID) {
+    // The strip and everything the window and its pane show of it, read under one lock.
+    const kestrin::ReadSnapshot reading(m_production.database());
     if (m_strip) {
         dropPane();
         kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Strip>{m_strip}, false);

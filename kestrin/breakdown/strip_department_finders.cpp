@@ -53,6 +53,9 @@ void retainStripDepartmentElementsForCharacterUUID(Production& production,
 }
 
 void sortByElementTitle(RecordList<StripDepartmentElement>& rows) {
+    if (rows.size() < 2) {
+        return;
+    }
     // Each row's title read once, then the rows sorted along with their titles.
     std::vector<std::pair<QString, StripDepartmentElementPtr>> titled;
     titled.reserve(rows.size());
