@@ -330,6 +330,8 @@ void StripBoardScheduleViewController::refreshScheduledItems() {
 void StripBoardScheduleViewController::cleanHouse() {
     m_looks->releaseStyles();
     stopObserving();
+    // The closed board's rows and placements go with it, not when the next board opens.
+    m_schedule->setStripBoard(nullptr);
 }
 
 void StripBoardScheduleViewController::calendarChanged() {
