@@ -1,10 +1,11 @@
 // The characters window on the real production (bench_real_production.h) of 500 and of 2,000
 // strips, all in the same run. Opening: a new window shown and refreshed, up to its first painted
 // frame, against its floor: the open window painted again plus the bare reads of its rows and
-// counts; goal at most 1.5x. The refresh of the open window with its painting against the same
-// floor (goal at most 1.5x); dragging the first character of the first group to the group's end
-// (all renumbered, one transaction) against as many prepared UPDATEs in one transaction (goal at
-// most 2x). Each drag goes there and back, so the group stays as imported.
+// counts (scenes and dialogue paragraphs of each character); goal at most 1.5x. The refresh of the
+// open window with its painting against the same floor (goal at most 1.5x); dragging the first
+// character of the first group to the group's end (all renumbered, one transaction) against as many
+// prepared UPDATEs in one transaction (goal at most 2x). Each drag goes there and back, so the
+// group stays as imported.
 
 #include "app/characters/character_reorder.h"
 #include "app/characters/characters_list_view.h"
@@ -54,7 +55,10 @@ void readRowsAndCountsBare(sqlite3* db) {
           "c.EpisodeUUID, CAST(c.CharacterNumber AS INTEGER)",
           "SELECT cis.CharacterUUID, COUNT(DISTINCT cis.SceneUUID) FROM tblCharacterInScene "
           "cis JOIN tblScene s ON s.SceneUUID = cis.SceneUUID WHERE cis.DeletedFlag = 0 AND "
-          "s.CurrentVersionFlag = 1 GROUP BY cis.CharacterUUID"}) {
+          "s.CurrentVersionFlag = 1 GROUP BY cis.CharacterUUID",
+          "SELECT p.Character, COUNT(p.ScriptPartUUID) FROM tblScriptPart p JOIN tblScene s ON "
+          "s.SceneUUID = p.SceneUUID WHERE s.CurrentVersionFlag = 1 AND s.DeletedFlag = 0 AND "
+          "p.DeletedFlag = 0 GROUP BY p.Character"}) {
         readBare(db, sql);
     }
 }
